@@ -7829,5 +7829,233 @@ Total: %3 gold</translation>
         <source>player_trade_select_player_to_trade</source>
         <translation>Select a player to trade with.</translation>
     </message>
+    <message id="hotkey_use_object">
+        <source>hotkey_use_object</source>
+        <translation>Use Object</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <source>hotkey_use_object_on_yourself</source>
+        <translation>Use Object on Yourself</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <source>hotkey_use_object_on_target</source>
+        <translation>Use Object on Target</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <source>hotkey_use_object_with_crosshair</source>
+        <translation>Use Object with Crosshairs</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <source>hotkey_equip_object</source>
+        <translation>Equip or Unequip Object</translation>
+    </message>
+    <message id="hotkey_empty">
+        <source>hotkey_empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="bottom">
+        <source>bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="left">
+        <source>left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="right">
+        <source>right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="actionbar">
+        <source>actionbar</source>
+        <translation>Action Bar</translation>
+    </message>
+    <message id="blessings_dialog_premium_promoted">
+        <source>blessings_dialog_premium_promoted</source>
+        <translation>Your promotion reduces what you lose on death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_premium_unpromoted">
+        <source>blessings_dialog_premium_unpromoted</source>
+        <translation>A promotion would reduce what you lose on death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_promoted">
+        <source>blessings_dialog_nopremium_promoted</source>
+        <translation>Your promotion would reduce what you lose on death by %1% while you have premium time.</translation>
+    </message>
+    <message id="blessings_dialog_nopremium_unpromoted">
+        <source>blessings_dialog_nopremium_unpromoted</source>
+        <translation>A promotion and premium time would reduce what you lose on death by %1%.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_single_chance">
+        <source>blessings_dialog_pvp_death_single_chance</source>
+        <translation>Killed by other players, you lose %1% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_pvp_death_range_chance">
+        <source>blessings_dialog_pvp_death_range_chance</source>
+        <translation>Killed by other players, you lose %1% to %2% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_pve_death">
+        <source>blessings_dialog_pve_death</source>
+        <translation>Killed by creatures, you lose %1% of your experience and skills.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss">
+        <source>blessings_dialog_backpack_loss</source>
+        <translation>The chance to lose your backpack is %1%.</translation>
+    </message>
+    <message id="blessings_dialog_backpack_loss_pvp_pve">
+        <source>blessings_dialog_backpack_loss_pvp_pve</source>
+        <translation>The chance to lose your backpack is %1% when killed by players and %2% when killed by creatures.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss">
+        <source>blessings_dialog_items_loss</source>
+        <translation>The chance to lose each other item you wear is %1%.</translation>
+    </message>
+    <message id="blessings_dialog_items_loss_pvp_pve">
+        <source>blessings_dialog_items_loss_pvp_pve</source>
+        <translation>The chance to lose each other item you wear is %1% when killed by players and %2% when killed by creatures.</translation>
+    </message>
+    <message id="blessings_dialog_adventurers_blessing">
+        <source>blessings_dialog_adventurers_blessing</source>
+        <translation>The adventurer's blessing keeps all you would lose on death.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss">
+        <source>blessings_dialog_amulet_of_loss</source>
+        <translation>Your amulet of loss keeps your items on death.</translation>
+    </message>
+    <message id="blessings_dialog_amulet_of_loss_disabled_by_skull">
+        <source>blessings_dialog_amulet_of_loss_disabled_by_skull</source>
+        <translation>Your amulet of loss cannot keep your items while you carry a skull.</translation>
+    </message>
+    <message id="blessings_dialog_has_skull">
+        <source>blessings_dialog_has_skull</source>
+        <translation>With a skull you lose all your items on death, whatever your blessings.</translation>
+    </message>
+    <message id="critical_hit_caption">
+        <source>critical_hit_caption</source>
+        <translation>Critical Hit</translation>
+    </message>
+    <message id="magic_shield_capacity_bonus_caption">
+        <source>magic_shield_capacity_bonus_caption</source>
+        <translation>Magic Shield Capacity</translation>
+    </message>
+    <message id="perfect_shot_extra_damage_caption">
+        <source>perfect_shot_extra_damage_caption</source>
+        <translation>Perfect Shot</translation>
+    </message>
+    <message id="experience">
+        <source>experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="experience_short">
+        <source>experience_short</source>
+        <translation>XP</translation>
+    </message>
+    <message id="experience_gain">
+        <source>experience_gain</source>
+        <translation>XP Gain Rate</translation>
+    </message>
+    <message id="magic_level">
+        <source>magic_level</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="speed">
+        <source>speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="shielding">
+        <source>shielding</source>
+        <translation>Shielding</translation>
+    </message>
+    <message id="distance_fighting">
+        <source>distance_fighting</source>
+        <translation>Distance Fighting</translation>
+    </message>
+    <message id="club_fighting">
+        <source>club_fighting</source>
+        <translation>Club Fighting</translation>
+    </message>
+    <message id="sword_fighting">
+        <source>sword_fighting</source>
+        <translation>Sword Fighting</translation>
+    </message>
+    <message id="axe_fighting">
+        <source>axe_fighting</source>
+        <translation>Axe Fighting</translation>
+    </message>
+    <message id="fist_fighting">
+        <source>fist_fighting</source>
+        <translation>Fist Fighting</translation>
+    </message>
+    <message id="fishing">
+        <source>fishing</source>
+        <translation>Fishing</translation>
+    </message>
+    <message id="food">
+        <source>food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="stamina">
+        <source>stamina</source>
+        <translation>Stamina</translation>
+    </message>
+    <message id="offline_training">
+        <source>offline_training</source>
+        <translation>Offline Training</translation>
+    </message>
+    <message id="skill_chance">
+        <source>skill_chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message id="critical_extra_damage">
+        <source>critical_extra_damage</source>
+        <translation>Extra Damage</translation>
+    </message>
+    <message id="life_leech">
+        <source>life_leech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="mana_leech">
+        <source>mana_leech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="onslaught_caption">
+        <source>onslaught_caption</source>
+        <translation>Onslaught</translation>
+    </message>
+    <message id="ruse_caption">
+        <source>ruse_caption</source>
+        <translation>Ruse</translation>
+    </message>
+    <message id="momentum_caption">
+        <source>momentum_caption</source>
+        <translation>Momentum</translation>
+    </message>
+    <message id="transcendence_caption">
+        <source>transcendence_caption</source>
+        <translation>Transcendence</translation>
+    </message>
+    <message id="cleave_percent">
+        <source>cleave_percent</source>
+        <translation>Cleave</translation>
+    </message>
+    <message id="magic_shield_capacity_flat_bonus">
+        <source>magic_shield_capacity_flat_bonus</source>
+        <translation>Flat</translation>
+    </message>
+    <message id="magic_shield_capacity_percent_bonus">
+        <source>magic_shield_capacity_percent_bonus</source>
+        <translation>Percent</translation>
+    </message>
+    <message id="perfect_shot_range_extra_damage">
+        <source>perfect_shot_range_extra_damage</source>
+        <translation>At Range %1</translation>
+    </message>
+    <message id="damage_reflection_amount">
+        <source>damage_reflection_amount</source>
+        <translation>Damage Reflection</translation>
+    </message>
+    <message id="passiveability_name_giftoflife">
+        <source>passiveability_name_giftoflife</source>
+        <translation>Gift of Life</translation>
+    </message>
 </context>
 </TS>

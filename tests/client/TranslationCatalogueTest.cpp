@@ -1,6 +1,5 @@
 // The English catalogue must hold a text for every translation id that the
-// views and controllers of the start screen, the login and the character
-// selection use; a missing one shows the bare id to the player. The ids are
+// client uses; a missing one shows the bare id to the player. The ids are
 // read from the sources themselves, so that a new qsTrId is checked as soon
 // as it is written.
 #include "support/TestText.h"
@@ -8,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -19,16 +17,6 @@
 namespace {
 
 using dravo::test::text;
-
-// Folders and files, below the source tree, whose texts a player sees on the
-// way into the game and in the game window: views, controllers, bars, panels,
-// durations, channel names and the chat's own lines, and the display names of
-// vocations and worlds; every feature's views (src/<feature>/view) come with
-// them.
-const QStringList ScannedPaths { QStringLiteral("src/authentication"), QStringLiteral("src/gamewindow"),
-    QStringLiteral("src/client"), QStringLiteral("src/game/premium"), QStringLiteral("src/inputhandling"),
-    QStringLiteral("src/qmlcomponents"), QStringLiteral("src/shared/textformatting"),
-    QStringLiteral("src/input/chatidentifiers"), QStringLiteral("src/chat") };
 
 struct TUse {
     QString file;
@@ -46,31 +34,17 @@ QString sourcePath(const QString &relativePath)
     return QStringLiteral(DRAVO_SOURCE_DIR "/") + relativePath;
 }
 
-QStringList scannedPaths()
-{
-    QStringList paths = ScannedPaths;
-    const QDir sources(sourcePath(QStringLiteral("src")));
-    for (const QString &module : sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (sources.exists(module + QStringLiteral("/view")))
-            paths.append(QStringLiteral("src/") + module + QStringLiteral("/view"));
-    }
-    return paths;
-}
-
+// Every source file: an id asked for anywhere, in a view or in the module
+// that hands a view its texts (skill names, hotkey texts, dialog lines), ends
+// in front of the player.
 QStringList scannedFiles()
 {
     QStringList files;
-    for (const QString &path : scannedPaths()) {
-        if (QFileInfo(sourcePath(path)).isFile()) {
-            files.append(sourcePath(path));
-            continue;
-        }
-        QDirIterator folder(sourcePath(path),
-            { QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (folder.hasNext())
-            files.append(folder.next());
-    }
+    QDirIterator folder(sourcePath(QStringLiteral("src")),
+        { QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.cpp"), QStringLiteral("*.h") },
+        QDir::Files, QDirIterator::Subdirectories);
+    while (folder.hasNext())
+        files.append(folder.next());
     return files;
 }
 
@@ -159,7 +133,7 @@ TCatalogue englishCatalogue()
     return catalogue;
 }
 
-TEST(TranslationCatalogueTest, EveryIdShownOnTheWayIntoTheGameHasAnEnglishText)
+TEST(TranslationCatalogueTest, EveryIdTheClientShowsHasAnEnglishText)
 {
     const QHash<QString, TUse> used = usedIds();
     const TCatalogue catalogue = englishCatalogue();
