@@ -2,6 +2,8 @@
 #include "cyclopedia/view/analytics/TLootAndWasteWidgetController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/TestText.h"
 
 namespace {
 
@@ -91,9 +93,11 @@ TEST_F(LootAndWasteWidgetTest, TheGridMergesRowsByTypeAndCapsTheStackNumber)
 }
 
 // A slot shows the first of a count's forms that fits it: a small count in
-// digits, not in thousands; a huge one in its shortest form.
+// digits, not in thousands; a huge one in its shortest form, whose width lies
+// near the slot's, where choosing the tight font must not depend on itself.
 TEST_F(LootAndWasteWidgetTest, TheGridsSlotShowsTheFirstCountFormThatFits)
 {
+    const TLogCapture log;
     // Shown, as wide as a sidebar.
     m_Loot.widgetQuickItem()->setParentItem(m_Window.rootItem());
     m_Loot.widgetQuickItem()->setSize({ 176, 250 });
@@ -115,6 +119,8 @@ TEST_F(LootAndWasteWidgetTest, TheGridsSlotShowsTheFirstCountFormThatFits)
         EXPECT_EQ(pSlot->property("slotText").toString(), QLatin1String(shown));
         EXPECT_EQ(pSlot->property("objectAppearanceInstanceTypeId").toInt(), Sword);
     }
+    EXPECT_TRUE(log.warnings().filter(QStringLiteral("Binding loop")).isEmpty())
+        << dravo::test::text(log.warnings().join(QLatin1Char('\n')));
 }
 
 TEST_F(LootAndWasteWidgetTest, GaugeTargetsAreStoredAsEnteredAndShownTruncated)

@@ -119,9 +119,17 @@ Item {
             style: Text.Outline
             styleColor: "black"
             font.pixelSize: 10
-            // The tight font when the default one does not fit.
-            font.letterSpacing: contentWidth > inner.width ? -1 : 0
+            // The tight font when the default one does not fit; measured
+            // apart, since the text's own width follows its spacing.
+            font.letterSpacing: defaultSpacingWidth.advanceWidth > inner.width ? -1 : 0
             elide: Text.ElideRight
+        }
+        TextMetrics {
+            id: defaultSpacingWidth
+
+            font.family: slotText.font.family
+            font.pixelSize: slotText.font.pixelSize
+            text: slotText.text
         }
         ToolTip.visible: root.slotTooltip !== "" && mouseArea.containsMouse && !root.lenshelpActive
         ToolTip.text: root.slotTooltip
