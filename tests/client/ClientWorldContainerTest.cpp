@@ -253,7 +253,8 @@ TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMa
 
 // A drag starts once the pressed mouse has moved four pixels from where it was
 // pressed: at three no object follows the cursor, at four the coins do, and
-// letting go over the field east of the player moves the whole stack there.
+// letting go over the field east of the player moves the whole stack there
+// and puts the coin that followed the cursor away.
 TEST_F(ClientWorldContainerTest, APressMovedFourPixelsStartsTheDragOfTheStack)
 {
     openTheBackpack();
@@ -264,21 +265,37 @@ TEST_F(ClientWorldContainerTest, APressMovedFourPixelsStartsTheDragOfTheStack)
         const QStringList hotSpot = runDriverCommand(QStringLiteral("cursor")).split(QLatin1Char(' '));
         return hotSpot.size() == 2 && hotSpot.at(0).toInt() > 0 && hotSpot.at(1).toInt() > 0;
     };
+    const QString icon = QStringLiteral("dragApperanceInstanceIcon");
     ASSERT_EQ(runDriverCommand(QStringLiteral("press containerSlot0 10 10")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 13 10")), QStringLiteral("ok"));
     EXPECT_FALSE(crosshair()) << runDriverCommand(QStringLiteral("cursor")).toStdString();
+    EXPECT_EQ(property(icon + QStringLiteral(" visible")), QStringLiteral("false"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 14 10")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(crosshair)) << runDriverCommand(QStringLiteral("cursor")).toStdString();
+    EXPECT_EQ(property(icon + QStringLiteral(" typeid")), QString::number(typeOf("gold coin")));
 
+    // The coin follows the pointer over the map, ten pixels below and right
+    // of it, drawn above the map.
     const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
     const QPointF field = m_mapWindow.topLeft() + fieldCentre(m_playerX + 1, m_playerY) - slot.topLeft();
     ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 %1 %2").arg(field.x()).arg(field.y())),
         QStringLiteral("ok"));
+    // The driver moves the pointer to the whole pixel nearest the point.
+    const QPoint pointer = (slot.topLeft() + field).toPoint();
+    EXPECT_TRUE(waitUntil([&] { return itemRect(icon).topLeft().toPoint() == pointer + QPoint(10, 10); }))
+        << "the icon stands at " << itemRect(icon).x() << "," << itemRect(icon).y();
+    const std::set<QRgb> coin = objectColours("gold coin");
+    const QPoint iconCentre = itemRect(icon).center().toPoint();
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage grab = grabWindow();
+        return !grab.isNull() && coin.count(grab.pixel(iconCentre)) > 0;
+    })) << "no coin drawn at the icon";
     ASSERT_EQ(runDriverCommand(QStringLiteral("release containerSlot0 %1 %2").arg(field.x()).arg(field.y())),
         QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerMoveOpcode) == 1; })) << worldsView();
     EXPECT_EQ(lastMoveCount(), 80);
     EXPECT_TRUE(waitUntil([&] { return !crosshair(); })) << "the drag ends with the drop";
+    EXPECT_EQ(property(icon + QStringLiteral(" visible")), QStringLiteral("false"));
 }
 
 // Opcode, source (ffff, the inventory slot or 40 + container, the slot),

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 
 // The game window: the start screen with the login form, or the game screen.
 // Every decision is the controller's; this file only shows its state.
@@ -379,5 +380,17 @@ Item {
         objectName: "dialogPlaceholder"
         anchors.fill: root
         z: 10
+    }
+
+    // The object that follows the cursor while it is dragged, one field in
+    // size, above everything; the drag-and-drop controller fills, moves,
+    // shows and hides it.
+    SingleObjecAppearanceInstanceRenderer {
+        objectName: "dragApperanceInstanceIcon"
+        width: 32
+        height: 32
+        z: 20
+        visible: false
+        animated: true
     }
 }

@@ -222,6 +222,9 @@ private:
         QPoint point;
         if (!windowPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
+        // The pointer itself moves too, as a hand moves it: what follows the
+        // cursor during a drag reads its place from there.
+        QCursor::setPos(pWindow->mapToGlobal(point));
         QTest::mouseMove(pWindow, point);
         return QStringLiteral("ok");
     }
