@@ -105,6 +105,15 @@ Item {
 
                     objectName: "worldmap"
                     anchors.fill: worldMapContainer
+                    // The blend reads the world through this layer, drawn at
+                    // the scaling's texture multiple and read unfiltered. Its
+                    // own copy would hold one pixel per sub-field and be read
+                    // smoothed, so that the larger texture of retro mode
+                    // would spread every sprite's edge over its neighbour.
+                    layer.enabled: root.useLightMap
+                    layer.smooth: false
+                    layer.textureSize: Qt.size(root.mapWindowUnscaledWidth * scaledWorldMap.textureMultiple,
+                                               root.mapWindowUnscaledHeight * scaledWorldMap.textureMultiple)
                 }
                 // Shader effects exist only where the light map is used, never
                 // under the software scene graph.
