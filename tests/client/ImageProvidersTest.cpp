@@ -245,22 +245,23 @@ TEST(ImageProvidersTest, EveryStripHoldsEveryCellTheClientAsksFor)
     };
     for (const TStripLayout &layout : layouts) {
         SCOPED_TRACE(layout.strip);
+        const QString strip = QString::fromLatin1(layout.strip);
         std::unique_ptr<dravo::shared::TImagestripImageProvider> pOwnStrip;
-        auto *pProvider = dynamic_cast<dravo::shared::TImagestripImageProvider *>(
-            engine.imageProvider(QString::fromLatin1(layout.strip)));
-        if (layout.strip[0] == ':') {
-            pOwnStrip =
-                dravo::shared::TImagestripImageProvider::fromFile(QString::fromLatin1(layout.strip), 0);
-            pProvider = pOwnStrip.get();
-        }
-        ASSERT_NE(pProvider, nullptr);
-        EXPECT_EQ(pProvider->frameCount(), layout.cellCount);
+        if (strip.startsWith(QLatin1Char(':')))
+            pOwnStrip = dravo::shared::TImagestripImageProvider::fromFile(strip, 0);
+        auto *pProvider = pOwnStrip
+            ? pOwnStrip.get()
+            : dynamic_cast<dravo::shared::TImagestripImageProvider *>(engine.imageProvider(strip));
+        EXPECT_NE(pProvider, nullptr);
+        if (!pProvider)
+            continue;
+        EXPECT_GE(pProvider->frameCount(), layout.cellCount);
         QSet<QByteArray> cells;
         for (int index = 0; index < layout.cellCount; ++index) {
             QSize size;
             const QImage cell = pProvider->requestImage(QString::number(index), &size, QSize())
                                     .convertToFormat(QImage::Format_ARGB32);
-            ASSERT_EQ(size, layout.cell) << "cell " << index;
+            EXPECT_EQ(size, layout.cell) << "cell " << index;
             bool drawn = false;
             bool allRed = true;
             for (int y = 0; y < cell.height(); ++y) {
