@@ -203,7 +203,7 @@ TEST(ImageProvidersTest, EveryStripHoldsEveryCellTheClientAsksFor)
         { "passiveability-icons-32x32", { 32, 32 }, 1 },
         { "action-bar-cooldown", { ::shared::CooldownPieFrameSize, ::shared::CooldownPieFrameSize },
             ::shared::CooldownPieFrameCount, 1 },
-        { "store-button-animation", { 106, 26 }, 8 },
+        { "store-button-animation", { 106, 26 }, 10 },
         // The purchase dialog's six idle frames and its pressed frames 0 to 12.
         { "purchasecomplete-idle-animation", { 108, 108 }, 6 },
         { "purchasecomplete-pressed-animation", { 108, 108 }, 13 },
@@ -219,7 +219,8 @@ TEST(ImageProvidersTest, EveryStripHoldsEveryCellTheClientAsksFor)
         { "skills-icons", { 9, 9 }, 9 },
         { "containerslot-glowingborders", { 34, 34 }, 10 },
         { "containerslot-coloredges", { 34, 34 }, 10 },
-        { "charactertrade-categories", { 16, 16 }, 16 },
+        // Highlight categories 0 to 14, 9 pixels wide.
+        { "charactertrade-categories", { 9, 9 }, 15 },
         // An upgrade tier is a byte; tier t is cell t - 1.
         { "upgrade-tiers", { 9, 9 }, 255 },
         { "upgrade-tiers-big", { 18, 18 }, 255 },
@@ -236,10 +237,11 @@ TEST(ImageProvidersTest, EveryStripHoldsEveryCellTheClientAsksFor)
         // Grades 0 to 3, and highlighted at grade plus 4.
         { "backdrop-mod-grade", { 16, 16 }, 8 },
         { "overlay-mod-grade-potential", { 16, 16 }, 4 },
-        { "backdrop-grades-circle-bottom", { 64, 64 }, 8 },
-        { "backdrop-grades-circle-mid", { 64, 64 }, 8 },
-        { "backdrop-grades-circle-top", { 64, 64 }, 8 },
-        { "backdrop-grades-line", { 4, 32 }, 8 },
+        // The 27 frames of the animation over a grade circle and its line.
+        { "backdrop-grades-circle-bottom", { 64, 64 }, 27 },
+        { "backdrop-grades-circle-mid", { 64, 64 }, 27 },
+        { "backdrop-grades-circle-top", { 64, 64 }, 27 },
+        { "backdrop-grades-line", { 4, 32 }, 27 },
         // House states 0 and 1 as the server assigns them, 2 until then.
         { ":images/icon-map-house-status.png", { 11, 11 }, 3 },
     };

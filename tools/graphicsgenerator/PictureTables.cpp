@@ -130,6 +130,8 @@ const char *const DamageTypeNames[] = { "physical", "fire", "earth", "energy", "
     "healing", "drowning", "lifeleech", "manadrain", "agony" };
 
 constexpr int ModGradeCount = 4;
+// The animation over a grade circle and the line below it.
+constexpr int GradeAnimationFrames = 27;
 
 const std::vector<TStripPicture> StripPictures = {
     // The status panel's 9-pixel flags: 29 conditions, the resting area
@@ -176,7 +178,8 @@ const std::vector<TStripPicture> StripPictures = {
     // class or upgrade tier.
     { "images/containerslot-glowingborders.png", { 34, 34 }, 10, 37, ECellStyle::Rim },
     { "images/containerslot-coloredges.png", { 34, 34 }, 10, 37, ECellStyle::Rim },
-    { "images/icons-charactertrade-highlights.png", { 16, 16 }, 16, 29, ECellStyle::Filled },
+    // The character trade's 9-pixel highlight categories 0 to 14.
+    { "images/icons-charactertrade-highlights.png", { 9, 9 }, 15, 29, ECellStyle::Filled },
     // The upgrade tier in an object's corner: any tier a byte can name.
     { "images/tiers-strip.png", { 9, 9 }, 255, 37, ECellStyle::Filled },
     { "images/tiers-strip-big.png", { 18, 18 }, 255, 37, ECellStyle::Filled },
@@ -194,13 +197,17 @@ const std::vector<TStripPicture> StripPictures = {
     { "images/skillwheel/icons-skillwheel-suprememods.png", { 16, 16 }, 76, 37, ECellStyle::Filled },
     { "images/skillwheel/backdrop_modgrades.png", { 16, 16 }, 2 * ModGradeCount, 43, ECellStyle::Filled },
     { "images/skillwheel/icons-modgrades-potential.png", { 16, 16 }, ModGradeCount, 83, ECellStyle::Rim },
-    { "images/skillwheel/backdrop_grades_circle_bottom_anim.png", { 64, 64 }, 8, 41, ECellStyle::Rim },
-    { "images/skillwheel/backdrop_grades_circle_mid_anim.png", { 64, 64 }, 8, 41, ECellStyle::Rim },
-    { "images/skillwheel/backdrop_grades_circle_top_anim.png", { 64, 64 }, 8, 41, ECellStyle::Rim },
-    { "images/skillwheel/backdrop_grades_line_anim.png", { 4, 32 }, 8, 41, ECellStyle::Filled },
-    // The store's animations: the store button's, and the purchase dialog's
-    // six idle and thirteen pressed frames.
-    { "animations/button-store-animation.png", { 106, 26 }, 8, 41, ECellStyle::Filled },
+    { "images/skillwheel/backdrop_grades_circle_bottom_anim.png", { 64, 64 }, GradeAnimationFrames, 41,
+        ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_circle_mid_anim.png", { 64, 64 }, GradeAnimationFrames, 41,
+        ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_circle_top_anim.png", { 64, 64 }, GradeAnimationFrames, 41,
+        ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_line_anim.png", { 4, 32 }, GradeAnimationFrames, 41,
+        ECellStyle::Filled },
+    // The store's animations: the store button's ten frames, and the
+    // purchase dialog's six idle and thirteen pressed frames.
+    { "animations/button-store-animation.png", { 106, 26 }, 10, 41, ECellStyle::Filled },
     { "animations/animation-purchasecomplete-idle.png", { 108, 108 }, 6, 53, ECellStyle::Filled },
     { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
     { "animations/animation-dragonheader.png", { 192, 48 }, 8, 41, ECellStyle::Filled },
