@@ -217,8 +217,9 @@ TEST(ImageProvidersTest, EveryStripHoldsEveryCellTheClientAsksFor)
         { "map-layers", { 14, 14 }, 16 },
         // The skills widget's icons 0 to 8, 9 pixels large.
         { "skills-icons", { 9, 9 }, 9 },
-        { "containerslot-glowingborders", { 34, 34 }, 10 },
-        { "containerslot-coloredges", { 34, 34 }, 10 },
+        // Loot-value classes 1 to 5.
+        { "containerslot-glowingborders", { 34, 34 }, 5 },
+        { "containerslot-coloredges", { 34, 34 }, 5 },
         // Highlight categories 0 to 14, 9 pixels wide.
         { "charactertrade-categories", { 9, 9 }, 15 },
         // An upgrade tier is a byte; tier t is cell t - 1.

@@ -174,10 +174,10 @@ const std::vector<TStripPicture> StripPictures = {
     { "images/automap-indicator-maplayers.png", { 14, 14 }, 16, 23, ECellStyle::Filled },
     // The skills widget's 9-pixel icons, experience to fishing.
     { "images/icons-skills.png", { 9, 9 }, 9, 41, ECellStyle::Filled },
-    // Laid over or under an object in a 34-pixel slot: one per loot-value
-    // class or upgrade tier.
-    { "images/containerslot-glowingborders.png", { 34, 34 }, 10, 37, ECellStyle::Rim },
-    { "images/containerslot-coloredges.png", { 34, 34 }, 10, 37, ECellStyle::Rim },
+    // Laid under or over an object in a 34-pixel slot: one per loot-value
+    // class, 1 to 5.
+    { "images/containerslot-glowingborders.png", { 34, 34 }, 5, 37, ECellStyle::Rim },
+    { "images/containerslot-coloredges.png", { 34, 34 }, 5, 37, ECellStyle::Rim },
     // The character trade's 9-pixel highlight categories 0 to 14.
     { "images/icons-charactertrade-highlights.png", { 9, 9 }, 15, 29, ECellStyle::Filled },
     // The upgrade tier in an object's corner: any tier a byte can name.
