@@ -151,7 +151,8 @@ void drawLoading(QPainter &painter, const QSize &size)
     painter.drawArc(ring, 90 * 16, -90 * 16);
 }
 
-// The banner pieces of the account form: green for a complete part, grey else.
+// A plain fill of one colour: the banner pieces of the account form (green for
+// a complete part, grey else) and the blessings dialog's tiles.
 std::function<void(QPainter &, const QSize &)> banner(QColor colour)
 {
     return
