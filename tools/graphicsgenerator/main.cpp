@@ -1,6 +1,7 @@
 // Draws the images of the external graphics resource file and writes the
 // resource collection that lists them:
 //   dravo_graphicsgenerator <output directory>
+#include "PictureTables.h"
 #include "shared/imageprovider/CooldownPie.h"
 
 #include <QDir>
@@ -150,7 +151,8 @@ void drawLoading(QPainter &painter, const QSize &size)
     painter.drawArc(ring, 90 * 16, -90 * 16);
 }
 
-// The banner pieces of the account form: green for a complete part, grey else.
+// A plain fill of one colour: the banner pieces of the account form (green for
+// a complete part, grey else) and the blessings dialog's tiles.
 std::function<void(QPainter &, const QSize &)> banner(QColor colour)
 {
     return
@@ -217,16 +219,27 @@ std::function<void(QPainter &, const QSize &)> coinPicture(QColor colour)
     };
 }
 
-// A strip of flags, one square frame each, told apart by hue: a dark rim
-// around a filled square with a light centre.
-std::function<void(QPainter &, const QSize &)> flagStrip(int hueStep)
+// A strip of cells told apart by hue, each `cell` large: filled, a dark rim
+// around a filled square with a light centre; or only a rim in the hue,
+// clear inside, for frames laid over an object.
+std::function<void(QPainter &, const QSize &)> cellStrip(
+    QSize cell, int hueStep, dravo::graphicsgenerator::ECellStyle style)
 {
-    return [hueStep](QPainter &painter, const QSize &size) {
-        const int side = size.height();
-        for (int flag = 0; flag < size.width() / side; ++flag) {
-            const QRect frame(flag * side, 0, side, side);
+    return [cell, hueStep, style](QPainter &painter, const QSize &size) {
+        const int side = std::min(cell.width(), cell.height());
+        for (int index = 0; index < size.width() / cell.width(); ++index) {
+            const QRect frame(QPoint(index * cell.width(), 0), cell);
+            const QColor hue = QColor::fromHsv(index * hueStep % 360, 200, 220);
+            if (style == dravo::graphicsgenerator::ECellStyle::Rim) {
+                const int rim = std::max(1, side / 12);
+                painter.fillRect(frame, hue);
+                painter.setCompositionMode(QPainter::CompositionMode_Clear);
+                painter.fillRect(frame.adjusted(rim, rim, -rim, -rim), Qt::transparent);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                continue;
+            }
             painter.fillRect(frame, QColor(0x10, 0x10, 0x10));
-            painter.fillRect(frame.adjusted(1, 1, -1, -1), QColor::fromHsv(flag * hueStep % 360, 200, 220));
+            painter.fillRect(frame.adjusted(1, 1, -1, -1), hue);
             painter.fillRect(
                 QRect(frame.center() - QPoint(side / 6, side / 6), QSize(side / 3 + 1, side / 3 + 1)),
                 QColor(0xf0, 0xf0, 0xf0));
@@ -436,6 +449,36 @@ void drawTimeStrip(QPainter &painter, const QSize &size)
     painter.fillRect(QRect(QPoint(), size), gradient);
 }
 
+// Every other pixel darkened, tiled over a blessing that has no charges left.
+void drawDither(QPainter &painter, const QSize &size)
+{
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = (y % 2); x < size.width(); x += 2)
+            painter.fillRect(x, y, 1, 1, QColor(0, 0, 0, 0x90));
+}
+
+// The line from a parent row down and across to its child in a tree.
+void drawBranch(QPainter &painter, const QSize &size)
+{
+    const QColor line(0x90, 0x98, 0xa0);
+    const int middle = size.height() / 2;
+    painter.fillRect(3, 0, 1, middle + 1, line);
+    painter.fillRect(3, middle, size.width() - 3, 1, line);
+}
+
+// The fill of a status bar, stretched over its filled part: the hue of the
+// bar, lighter along one edge, across the bar's thickness.
+std::function<void(QPainter &, const QSize &)> barFill(QColor colour, bool vertical)
+{
+    return [colour, vertical](QPainter &painter, const QSize &size) {
+        QLinearGradient gradient(0, 0, vertical ? size.width() : 0, vertical ? 0 : size.height());
+        gradient.setColorAt(0.0, colour.lighter(140));
+        gradient.setColorAt(0.5, colour);
+        gradient.setColorAt(1.0, colour.darker(130));
+        painter.fillRect(QRect(QPoint(), size), gradient);
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -478,6 +521,12 @@ int main(int argc, char **argv)
         { "images/banneralldatainvalid.png", { 150, 40 }, banner(QColor(0x60, 0x68, 0x70)) },
         { "images/bannercharacterdatavalid.png", { 150, 40 }, banner(QColor(0x2f, 0x7d, 0x32)) },
         { "images/bannercharacterdatainvalid.png", { 150, 40 }, banner(QColor(0x50, 0x58, 0x60)) },
+        // The tile behind each blessing, and the pattern over one without charges.
+        { "images/backdrop-dark-grey.png", { 66, 66 }, banner(QColor(0x2c, 0x2e, 0x32)) },
+        { "images/ditherpattern.png", { 4, 4 }, drawDither },
+        { "images/premium/illustration-welcomeback.png", { 128, 96 }, tutorialPicture(40) },
+        { "images/skin/classic/client-dragon-logo-regular.png", { 96, 96 }, drawLogo },
+        { "images/hierarchy-branch.png", { 12, 12 }, drawBranch },
     };
     const char *const vocations[] = { "knight", "paladin", "sorcerer", "druid" };
     const std::vector<std::pair<QString, QSize>> tutorialPictures = [&vocations] {
@@ -533,44 +582,6 @@ int main(int argc, char **argv)
         { QStringLiteral("images/icon-goldcoin.png"), coinPicture(QColor(0xf0, 0xd0, 0x30)) },
     };
 
-    // The store's own pictures: flags, arrows, navigation and button icons,
-    // the store button with its indicators and the premium panel's parts.
-    struct TStorePicture {
-        const char *path;
-        QSize size;
-        QColor colour;
-        char letter;
-    };
-    const TStorePicture storePictures[] = {
-        { "images/store-flag-new.png", { 24, 24 }, QColor(0x44, 0xad, 0x25), 'N' },
-        { "images/store-flag-sale.png", { 24, 24 }, QColor(0xff, 0x4d, 0x4d), '%' },
-        { "images/store-flag-expires.png", { 24, 24 }, QColor(0xf0, 0xc0, 0x40), 'T' },
-        { "images/button-featured-offers-left.png", { 20, 40 }, QColor(0x50, 0x50, 0x58), '<' },
-        { "images/button-featured-offers-left-highlight.png", { 20, 40 }, QColor(0x80, 0x80, 0x90), '<' },
-        { "images/button-featured-offers-right.png", { 20, 40 }, QColor(0x50, 0x50, 0x58), '>' },
-        { "images/button-featured-offers-right-highlight.png", { 20, 40 }, QColor(0x80, 0x80, 0x90), '>' },
-        { "images/icon-store-home.png", { 13, 13 }, QColor(0x70, 0x90, 0x50), 'H' },
-        { "images/icon-store-search-result.png", { 13, 13 }, QColor(0x50, 0x70, 0x90), '?' },
-        { "images/icon-arrow7x7-down.png", { 7, 7 }, QColor(0xc0, 0xc0, 0xc0), 'v' },
-        { "images/icon-arrow7x7-right.png", { 7, 7 }, QColor(0xc0, 0xc0, 0xc0), '>' },
-        { "images/icon-search.png", { 16, 16 }, QColor(0x60, 0x60, 0x70), 'S' },
-        { "images/skin/classic/icon-transfercoins.png", { 16, 16 }, QColor(0x40, 0xa0, 0xe0), 'T' },
-        { "images/icon-charactertrade.png", { 16, 16 }, QColor(0x90, 0x60, 0x30), 'C' },
-        { "images/icon-dravostore.png", { 20, 20 }, QColor(0xe0, 0xa0, 0x20), '$' },
-        { "images/button-store-new.png", { 12, 12 }, QColor(0x44, 0xad, 0x25), 'N' },
-        { "images/button-store-sale.png", { 12, 12 }, QColor(0xff, 0x4d, 0x4d), '%' },
-        { "images/dailyreward/icon-have-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
-        { "images/dailyreward/icon-get-premium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
-        { "images/skin/classic/pic-premium.png", { 96, 40 }, QColor(0xb0, 0x90, 0x30), 'P' },
-        { "images/skin/classic/max-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), '+' },
-        { "images/skin/classic/max-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), '+' },
-        { "images/skin/classic/max-button-small-highlight-up.png", { 9, 9 }, QColor(0x80, 0x80, 0x88), '+' },
-        { "images/skin/classic/max-button-small-highlight-down.png", { 9, 9 }, QColor(0x58, 0x58, 0x60),
-            '+' },
-        { "images/skin/classic/min-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), '-' },
-        { "images/skin/classic/min-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), '-' },
-    };
-
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -592,10 +603,6 @@ int main(int argc, char **argv)
             return 1;
     for (const auto &[path, draw] : coinIcons)
         if (!write(path, { 12, 12 }, draw))
-            return 1;
-    for (const TStorePicture &picture : storePictures)
-        if (!write(QString::fromLatin1(picture.path), picture.size,
-                letterBadge(picture.colour, QLatin1Char(picture.letter))))
             return 1;
     for (const ImageRow &row : rows)
         if (!write(QString::fromLatin1(row.path), row.size, row.draw))
@@ -629,35 +636,14 @@ int main(int argc, char **argv)
             return 1;
         filterHue = (filterHue + 31) % 360;
     }
-    // Flag strips told apart by hue, one square frame per value. The status
-    // panel's 9-pixel ones: 29 conditions, the resting area without and with
-    // its bonus, hunger and the nine stages of rotten blood; the six
-    // player-killer marks; the guild-war flag. The 11-pixel ones over
-    // creatures and in the battle-list rows, one per value the server can
-    // send: non-player categories, summons of the character and of others,
-    // player-killer marks, party and guild flags, and the two sets of other
-    // icons.
-    struct TFlagStrip {
-        const char *path;
-        int count;
-        int side;
-        int hueStep;
-    };
-    const TFlagStrip flagStrips[] = { { "creatures/player-state-flags", 41, 9, 37 },
-        { "creatures/player-state-playerkiller-flags", 6, 9, 60 },
-        { "creatures/player-state-guildwar-flag", 1, 9, 0 }, { "creatures/hud/flags/speech", 7, 11, 45 },
-        { "creatures/hud/flags/summon", 2, 11, 90 }, { "creatures/hud/flags/playerkiller", 6, 11, 60 },
-        { "creatures/hud/flags/party", 11, 11, 30 }, { "creatures/hud/flags/guild", 5, 11, 70 },
-        { "creatures/hud/flags/quests", 7, 11, 50 }, { "creatures/hud/flags/modifications", 7, 11, 40 },
-        // One icon per icon index of the spell table (0 to 160) in both sizes,
-        // and one per spell group (0 to 10).
-        { "spells/spell-icons-20x20", 161, 20, 13 }, { "spells/spell-icons-32x32", 161, 32, 13 },
-        { "spells/spellgroup-icons-20x20", 11, 20, 33 } };
-    for (const TFlagStrip &strip : flagStrips) {
-        if (!write(QStringLiteral("images/%1.png").arg(QLatin1String(strip.path)),
-                { strip.side * strip.count, strip.side }, flagStrip(strip.hueStep)))
+    for (const dravo::graphicsgenerator::TStripPicture &strip : dravo::graphicsgenerator::stripPictures()) {
+        if (!write(QString::fromLatin1(strip.path), { strip.cell.width() * strip.count, strip.cell.height() },
+                cellStrip(strip.cell, strip.hueStep, strip.style)))
             return 1;
     }
+    for (const dravo::graphicsgenerator::TBadgePicture &picture : dravo::graphicsgenerator::badgePictures())
+        if (!write(picture.path, picture.size, letterBadge(picture.colour, QLatin1Char(picture.letter))))
+            return 1;
     const std::vector<std::pair<const char *, QColor>> blessingColours { { "grey", QColor(0x80, 0x88, 0x90) },
         { "gold", QColor(0xd8, 0xb0, 0x50) }, { "green", QColor(0x40, 0xa8, 0x50) } };
     for (const auto &[name, colour] : blessingColours) {
@@ -697,6 +683,29 @@ int main(int argc, char **argv)
         if (!write(QStringLiteral("cursors/cursor-%1.png").arg(QLatin1String(cursor.name)),
                 { CursorSide * cursor.frames, CursorSide }, drawStrip))
             return 1;
+    }
+    // The status bar's hit points in the colour of their share, from green
+    // when full to dark red, and its mana; small and large, lying and standing.
+    const std::vector<std::pair<const char *, QColor>> hitpointFills { { "100", QColor(0x30, 0xb0, 0x40) },
+        { "95", QColor(0x70, 0xb0, 0x30) }, { "60", QColor(0xc0, 0xb0, 0x30) },
+        { "30", QColor(0xd0, 0x70, 0x20) }, { "10", QColor(0xc0, 0x30, 0x30) },
+        { "4", QColor(0x80, 0x10, 0x10) } };
+    for (const bool large : { false, true }) {
+        for (const bool vertical : { false, true }) {
+            const int thickness = large ? 25 : 12;
+            const QSize size = vertical ? QSize(thickness, 96) : QSize(96, thickness);
+            const QString sizeWord = QLatin1String(large ? "large" : "small");
+            const QString suffix = vertical ? QStringLiteral("-vertical") : QString();
+            for (const auto &[share, colour] : hitpointFills) {
+                if (!write(QStringLiteral("images/progressbar-%1-%2%3.png")
+                               .arg(sizeWord, QLatin1String(share), suffix),
+                        size, barFill(colour, vertical)))
+                    return 1;
+            }
+            if (!write(QStringLiteral("images/progressbar-blue-%1%2.png").arg(sizeWord, suffix), size,
+                    barFill(QColor(0x30, 0x50, 0xd0), vertical)))
+                return 1;
+        }
     }
     const char *const roseDirections[3][3] = { { "nw", "n", "ne" }, { "w", "idle", "e" },
         { "sw", "s", "se" } };

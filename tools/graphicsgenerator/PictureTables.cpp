@@ -1,0 +1,242 @@
+#include "PictureTables.h"
+
+#include <iterator>
+
+namespace dravo::graphicsgenerator {
+
+namespace {
+
+// The store's own pictures: flags, arrows, navigation and button icons,
+// the store button with its indicators and the premium panel's parts.
+const TBadgePicture StoreIcons[] = {
+    { "images/store-flag-new.png", { 24, 24 }, QColor(0x44, 0xad, 0x25), 'N' },
+    { "images/store-flag-sale.png", { 24, 24 }, QColor(0xff, 0x4d, 0x4d), '%' },
+    { "images/store-flag-expires.png", { 24, 24 }, QColor(0xf0, 0xc0, 0x40), 'T' },
+    { "images/button-featured-offers-left.png", { 20, 40 }, QColor(0x50, 0x50, 0x58), '<' },
+    { "images/button-featured-offers-left-highlight.png", { 20, 40 }, QColor(0x80, 0x80, 0x90), '<' },
+    { "images/button-featured-offers-right.png", { 20, 40 }, QColor(0x50, 0x50, 0x58), '>' },
+    { "images/button-featured-offers-right-highlight.png", { 20, 40 }, QColor(0x80, 0x80, 0x90), '>' },
+    { "images/icon-store-home.png", { 13, 13 }, QColor(0x70, 0x90, 0x50), 'H' },
+    { "images/icon-store-search-result.png", { 13, 13 }, QColor(0x50, 0x70, 0x90), '?' },
+    { "images/icon-arrow7x7-down.png", { 7, 7 }, QColor(0xc0, 0xc0, 0xc0), 'v' },
+    { "images/icon-arrow7x7-right.png", { 7, 7 }, QColor(0xc0, 0xc0, 0xc0), '>' },
+    { "images/icon-search.png", { 16, 16 }, QColor(0x60, 0x60, 0x70), 'S' },
+    { "images/skin/classic/icon-transfercoins.png", { 16, 16 }, QColor(0x40, 0xa0, 0xe0), 'T' },
+    { "images/icon-charactertrade.png", { 16, 16 }, QColor(0x90, 0x60, 0x30), 'C' },
+    { "images/icon-dravostore.png", { 20, 20 }, QColor(0xe0, 0xa0, 0x20), '$' },
+    { "images/button-store-new.png", { 12, 12 }, QColor(0x44, 0xad, 0x25), 'N' },
+    { "images/button-store-sale.png", { 12, 12 }, QColor(0xff, 0x4d, 0x4d), '%' },
+    { "images/dailyreward/icon-have-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
+    { "images/dailyreward/icon-get-premium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
+    { "images/skin/classic/pic-premium.png", { 96, 40 }, QColor(0xb0, 0x90, 0x30), 'P' },
+    { "images/skin/classic/max-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), '+' },
+    { "images/skin/classic/max-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), '+' },
+    { "images/skin/classic/max-button-small-highlight-up.png", { 9, 9 }, QColor(0x80, 0x80, 0x88), '+' },
+    { "images/skin/classic/max-button-small-highlight-down.png", { 9, 9 }, QColor(0x58, 0x58, 0x60), '+' },
+    { "images/skin/classic/min-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), '-' },
+    { "images/skin/classic/min-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), '-' },
+};
+
+// The sidebar widgets' title icons, 12 pixels like the battle list's.
+const TBadgePicture WidgetTitleIcons[] = {
+    { "images/skin/classic/icon-analyticsselector-widget.png", { 12, 12 }, QColor(0x50, 0x70, 0xa0), 'A' },
+    { "images/skin/classic/icon-bestiarytracker-widget.png", { 12, 12 }, QColor(0x70, 0x90, 0x40), 'B' },
+    { "images/skin/classic/icon-bosscodextracker-widget.png", { 12, 12 }, QColor(0x90, 0x40, 0x40), 'C' },
+    { "images/skin/classic/icon-bosstracker-widget.png", { 12, 12 }, QColor(0xa0, 0x50, 0x30), 'T' },
+    { "images/skin/classic/icon-defensiveanalyser-widget.png", { 12, 12 }, QColor(0x40, 0x60, 0x90), 'D' },
+    { "images/skin/classic/icon-huntingsessionanalyser-widget.png", { 12, 12 }, QColor(0x60, 0x80, 0x30),
+        'H' },
+    { "images/skin/classic/icon-impactanalyser-widget.png", { 12, 12 }, QColor(0xa0, 0x30, 0x30), 'I' },
+    { "images/skin/classic/icon-loottracker-widget.png", { 12, 12 }, QColor(0xb0, 0x90, 0x30), 'L' },
+    { "images/skin/classic/icon-lootanalyser-widget.png", { 12, 12 }, QColor(0xc0, 0xa0, 0x30), 'G' },
+    { "images/skin/classic/icon-wasteanalyser-widget.png", { 12, 12 }, QColor(0x80, 0x50, 0x90), 'W' },
+    { "images/skin/classic/icon-partyhunt-widget.png", { 12, 12 }, QColor(0x30, 0x90, 0x40), 'P' },
+    { "images/skin/classic/icon-progressanalyser-widget.png", { 12, 12 }, QColor(0x30, 0x80, 0x80), 'R' },
+    { "images/skin/classic/icon-skills-widget.png", { 12, 12 }, QColor(0x60, 0x60, 0xa0), 'S' },
+    { "images/skin/classic/icon-spell-list-widget.png", { 12, 12 }, QColor(0x70, 0x40, 0xa0), 'M' },
+    { "images/skin/classic/icon-trade.png", { 12, 12 }, QColor(0x90, 0x70, 0x30), '$' },
+    { "images/icon-widget-search.png", { 12, 12 }, QColor(0x50, 0x60, 0x70), 'S' },
+    // The widget's context-menu button, pressed darker.
+    { "images/skin/classic/button-contextmenu-12x12-idle.png", { 12, 12 }, QColor(0x60, 0x60, 0x68), '=' },
+    { "images/skin/classic/button-contextmenu-12x12-pressed.png", { 12, 12 }, QColor(0x40, 0x40, 0x48), '=' },
+    // The party hunt's rows: balance, damage and healing of each member.
+    { "images/skin/classic/icon-balance.png", { 12, 12 }, QColor(0xb0, 0x90, 0x30), '=' },
+    { "images/skin/classic/icon-damage.png", { 12, 12 }, QColor(0xb0, 0x30, 0x30), 'D' },
+    { "images/skin/classic/icon-healing.png", { 12, 12 }, QColor(0x30, 0xa0, 0x40), '+' },
+};
+
+// The cyclopedia's tabs, its character page and bosses.
+const TBadgePicture CyclopediaIcons[] = {
+    { "images/icon-cyclopedia-iteminfo.png", { 16, 16 }, QColor(0x80, 0x70, 0x50), 'I' },
+    { "images/icon-cyclopedia-monsterinfo.png", { 16, 16 }, QColor(0x90, 0x40, 0x40), 'M' },
+    { "images/icon-cyclopedia-monsterbonusinfo.png", { 16, 16 }, QColor(0x40, 0x80, 0x50), 'B' },
+    { "images/icon-cyclopedia-map.png", { 16, 16 }, QColor(0x40, 0x70, 0x90), 'K' },
+    { "images/icon-cyclopedia-houses.png", { 16, 16 }, QColor(0x90, 0x70, 0x40), 'H' },
+    { "images/icon-cyclopedia-characterinfo.png", { 16, 16 }, QColor(0x50, 0x60, 0x90), 'C' },
+    { "images/icon-cyclopedia-bosscodex.png", { 16, 16 }, QColor(0x70, 0x30, 0x50), 'X' },
+    { "images/icon-cyclopedia-bossslots.png", { 16, 16 }, QColor(0x50, 0x30, 0x70), 'S' },
+    { "images/cyclopedia-hunting-session-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
+    { "images/icon-bosscodex-bane.png", { 16, 16 }, QColor(0x70, 0x80, 0x50), 'B' },
+    { "images/icon-bosscodex-archfoe.png", { 16, 16 }, QColor(0x90, 0x60, 0x30), 'A' },
+    { "images/icon-bosscodex-nemesis.png", { 16, 16 }, QColor(0xa0, 0x30, 0x30), 'N' },
+    { "images/icon-cooldown-finished.png", { 12, 12 }, QColor(0x40, 0xa0, 0x50), 'R' },
+    { "images/icon-cooldown-running.png", { 12, 12 }, QColor(0xa0, 0x40, 0x40), 'C' },
+    { "images/icon-imminentraid.png", { 16, 16 }, QColor(0xc0, 0x40, 0x30), 'R' },
+    { "images/icon-map-improvedrespawn.png", { 16, 16 }, QColor(0x40, 0xa0, 0x60), '+' },
+    { "images/unknownoutfit.png", { 64, 64 }, QColor(0x40, 0x44, 0x4c), '?' },
+};
+
+// Buttons and marks of the dialogs: editing lists, the character trade,
+// containers, the depot search and the blessings dialog.
+const TBadgePicture DialogIcons[] = {
+    { "images/icon-edit.png", { 12, 12 }, QColor(0x50, 0x70, 0x90), 'E' },
+    { "images/icon-delete.png", { 12, 12 }, QColor(0xa0, 0x30, 0x30), 'x' },
+    { "images/icon-erase-small.png", { 12, 12 }, QColor(0x80, 0x40, 0x40), 'x' },
+    { "images/icon-exclamationmark.png", { 16, 16 }, QColor(0xd0, 0x90, 0x20), '!' },
+    { "images/skin/classic/icon-add.png", { 16, 16 }, QColor(0x40, 0x90, 0x40), '+' },
+    { "images/skin/classic/icon-add-small.png", { 12, 12 }, QColor(0x40, 0x90, 0x40), '+' },
+    { "images/skin/classic/warning-triangle.png", { 16, 16 }, QColor(0xe0, 0xc0, 0x30), '!' },
+    { "images/skin/classic/show-gui-help-orange.png", { 16, 16 }, QColor(0xe0, 0x80, 0x20), '?' },
+    { "images/edit-list-logo.png", { 32, 32 }, QColor(0x50, 0x60, 0x80), 'E' },
+    { "images/icon-boxed.png", { 11, 11 }, QColor(0x90, 0x60, 0x30), 'B' },
+    { "images/icon-loot-container.png", { 11, 11 }, QColor(0xd8, 0xb0, 0x50), 'L' },
+    { "images/icon-search-tiny.png", { 13, 13 }, QColor(0x50, 0x60, 0x70), 'S' },
+    { "images/icon-refresh.png", { 16, 16 }, QColor(0x40, 0x80, 0x60), 'R' },
+    { "images/icon-displayresults.png", { 16, 16 }, QColor(0x50, 0x60, 0x90), '=' },
+    { "images/icon-depot.png", { 32, 32 }, QColor(0x80, 0x60, 0x40), 'D' },
+    { "images/icon-supplystash.png", { 32, 32 }, QColor(0x60, 0x80, 0x40), 'S' },
+    { "images/icon-inbox.png", { 32, 32 }, QColor(0x40, 0x60, 0x90), 'I' },
+    { "images/premium/icon-banner-premium-16x16.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
+    { "images/button-store-small-up.png", { 66, 20 }, QColor(0x44, 0xad, 0x25), '$' },
+    { "images/button-store-small-down.png", { 66, 20 }, QColor(0x2a, 0x70, 0x18), '$' },
+    { "images/imbuing/imbuing-icon-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
+    { "images/imbuing/imbuing-icon-nopremium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
+};
+
+// The minimap's own marks, drawn centred on their place; the house status
+// is a strip of its three states (assigned 0 or 1, not yet known).
+const TBadgePicture MapIcons[] = {
+    { "images/icon-map-npc.png", { 11, 11 }, QColor(0x40, 0x90, 0xe0), 'N' },
+    { "images/icon-map-passage-idle.png", { 11, 11 }, QColor(0x80, 0x80, 0x80), 'O' },
+    { "images/icon-map-passage-selected.png", { 11, 11 }, QColor(0xe0, 0xd0, 0x40), 'O' },
+    { "images/icon-map-pointofinterest.png", { 11, 11 }, QColor(0xa0, 0x50, 0xd0), '*' },
+    { "images/icon-raid.png", { 11, 11 }, QColor(0xd0, 0x30, 0x30), 'R' },
+    { "images/icon-map-player.png", { 11, 11 }, QColor(0xf0, 0xf0, 0xf0), 'P' },
+};
+
+// The English names of the damage types, lower case without spaces, as the
+// resistance icons are named.
+const char *const DamageTypeNames[] = { "physical", "fire", "earth", "energy", "ice", "holy", "death",
+    "healing", "drowning", "lifeleech", "manadrain", "agony" };
+
+constexpr int ModGradeCount = 4;
+// The animation over a grade circle and the line below it.
+constexpr int GradeAnimationFrames = 27;
+
+const std::vector<TStripPicture> StripPictures = {
+    // The status panel's 9-pixel flags: 29 conditions, the resting area
+    // without and with its bonus, hunger and the nine stages of rotten blood;
+    // the six player-killer marks; the guild-war flag.
+    { "images/creatures/player-state-flags.png", { 9, 9 }, 41, 37, ECellStyle::Filled },
+    { "images/creatures/player-state-playerkiller-flags.png", { 9, 9 }, 6, 60, ECellStyle::Filled },
+    { "images/creatures/player-state-guildwar-flag.png", { 9, 9 }, 1, 0, ECellStyle::Filled },
+    // The 11-pixel ones over creatures and in the battle-list rows, one per
+    // value the server can send: non-player categories, summons of the
+    // character and of others, player-killer marks, party and guild flags,
+    // and the two sets of other icons.
+    { "images/creatures/hud/flags/speech.png", { 11, 11 }, 7, 45, ECellStyle::Filled },
+    { "images/creatures/hud/flags/summon.png", { 11, 11 }, 2, 90, ECellStyle::Filled },
+    { "images/creatures/hud/flags/playerkiller.png", { 11, 11 }, 6, 60, ECellStyle::Filled },
+    { "images/creatures/hud/flags/party.png", { 11, 11 }, 11, 30, ECellStyle::Filled },
+    { "images/creatures/hud/flags/guild.png", { 11, 11 }, 5, 70, ECellStyle::Filled },
+    { "images/creatures/hud/flags/quests.png", { 11, 11 }, 7, 50, ECellStyle::Filled },
+    { "images/creatures/hud/flags/modifications.png", { 11, 11 }, 7, 40, ECellStyle::Filled },
+    // One icon per icon index of the spell table (0 to 160) in both sizes,
+    // and one per spell group (0 to 10).
+    { "images/spells/spell-icons-20x20.png", { 20, 20 }, 161, 13, ECellStyle::Filled },
+    { "images/spells/spell-icons-32x32.png", { 32, 32 }, 161, 13, ECellStyle::Filled },
+    { "images/spells/spellgroup-icons-20x20.png", { 20, 20 }, 11, 33, ECellStyle::Filled },
+    // The VIP list's icons, 12 pixels, the 11 a VIP can be given.
+    { "images/creatures/vip-icons.png", { 12, 12 }, 11, 33, ECellStyle::Filled },
+    // One per blessing.
+    { "images/blessings/blessings-icons.png", { 32, 32 }, 9, 41, ECellStyle::Filled },
+    { "images/imbuing/imbuement-icons.png", { 32, 32 }, 64, 37, ECellStyle::Filled },
+    // Left, right and middle button and the wheel.
+    { "images/tutorial/tutorial-mouse-hint-icons.png", { 32, 32 }, 4, 83, ECellStyle::Filled },
+    { "images/social/friend-badge-icons.png", { 16, 16 }, 32, 37, ECellStyle::Filled },
+    { "images/passiveabilities/passiveability-icons-32x32.png", { 32, 32 }, 1, 0, ECellStyle::Filled },
+    { "images/dailyreward/icon-restingareabonuseslevels.png", { 16, 16 }, 8, 43, ECellStyle::Filled },
+    // Any bonus effect a byte can name, and the 21 classes after "none".
+    { "images/monster-bonus-effects.png", { 16, 16 }, 256, 37, ECellStyle::Filled },
+    { "images/monster-classifications.png", { 16, 16 }, 22, 47, ECellStyle::Filled },
+    { "images/store-icons-inline.png", { 16, 16 }, 24, 43, ECellStyle::Filled },
+    // One per floor.
+    { "images/automap-indicator-maplayers.png", { 14, 14 }, 16, 23, ECellStyle::Filled },
+    // The skills widget's 9-pixel icons, experience to fishing.
+    { "images/icons-skills.png", { 9, 9 }, 9, 41, ECellStyle::Filled },
+    // Laid under or over an object in a 34-pixel slot: one per loot-value
+    // class, 1 to 5.
+    { "images/containerslot-glowingborders.png", { 34, 34 }, 5, 37, ECellStyle::Rim },
+    { "images/containerslot-coloredges.png", { 34, 34 }, 5, 37, ECellStyle::Rim },
+    // The character trade's 9-pixel highlight categories 0 to 14.
+    { "images/icons-charactertrade-highlights.png", { 9, 9 }, 15, 29, ECellStyle::Filled },
+    // The upgrade tier in an object's corner: any tier a byte can name.
+    { "images/tiers-strip.png", { 9, 9 }, 255, 37, ECellStyle::Filled },
+    { "images/tiers-strip-big.png", { 18, 18 }, 255, 37, ECellStyle::Filled },
+    { "images/icon-map-house-status.png", { 11, 11 }, 3, 120, ECellStyle::Filled },
+    // The skill wheel: perks, gems (12 variants of each vocation), sockets
+    // (vessel level, domain and socketed state), basic and supreme mods, mod
+    // grades with their highlighted forms, and the grade animations.
+    { "images/skillwheel/icons-skillwheel-smallperks.png", { 16, 16 }, 48, 37, ECellStyle::Filled },
+    { "images/skillwheel/icons-skillwheel-mediumperks.png", { 32, 32 }, 48, 37, ECellStyle::Filled },
+    { "images/skillwheel/icons-skillwheel-largeperks.png", { 48, 48 }, 48, 37, ECellStyle::Filled },
+    { "images/skillwheel/icons-gematelier-gemvariants.png", { 32, 32 }, 48, 37, ECellStyle::Filled },
+    { "images/skillwheel/icons-skillwheel-sockets.png", { 40, 40 }, 25, 43, ECellStyle::Rim },
+    { "images/skillwheel/icons-gematelier-domainaffinity.png", { 16, 16 }, 4, 90, ECellStyle::Filled },
+    { "images/skillwheel/icons-skillwheel-basicmods.png", { 16, 16 }, 49, 37, ECellStyle::Filled },
+    { "images/skillwheel/icons-skillwheel-suprememods.png", { 16, 16 }, 76, 37, ECellStyle::Filled },
+    { "images/skillwheel/backdrop_modgrades.png", { 16, 16 }, 2 * ModGradeCount, 43, ECellStyle::Filled },
+    { "images/skillwheel/icons-modgrades-potential.png", { 16, 16 }, ModGradeCount, 83, ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_circle_bottom_anim.png", { 64, 64 }, GradeAnimationFrames, 41,
+        ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_circle_mid_anim.png", { 64, 64 }, GradeAnimationFrames, 41,
+        ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_circle_top_anim.png", { 64, 64 }, GradeAnimationFrames, 41,
+        ECellStyle::Rim },
+    { "images/skillwheel/backdrop_grades_line_anim.png", { 4, 32 }, GradeAnimationFrames, 41,
+        ECellStyle::Filled },
+    // The store's animations: the store button's ten frames, and the
+    // purchase dialog's six idle and thirteen pressed frames.
+    { "animations/button-store-animation.png", { 106, 26 }, 10, 41, ECellStyle::Filled },
+    { "animations/animation-purchasecomplete-idle.png", { 108, 108 }, 6, 53, ECellStyle::Filled },
+    { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
+    { "animations/animation-dragonheader.png", { 192, 48 }, 8, 41, ECellStyle::Filled },
+};
+
+} // namespace
+
+std::vector<TBadgePicture> badgePictures()
+{
+    std::vector<TBadgePicture> pictures(std::begin(StoreIcons), std::end(StoreIcons));
+    pictures.insert(pictures.end(), std::begin(WidgetTitleIcons), std::end(WidgetTitleIcons));
+    pictures.insert(pictures.end(), std::begin(CyclopediaIcons), std::end(CyclopediaIcons));
+    pictures.insert(pictures.end(), std::begin(DialogIcons), std::end(DialogIcons));
+    pictures.insert(pictures.end(), std::begin(MapIcons), std::end(MapIcons));
+    int hue = 0;
+    for (const char *name : DamageTypeNames) {
+        pictures.push_back({ QStringLiteral("images/monster-icon-%1-resist.png").arg(QLatin1String(name)),
+            { 16, 16 }, QColor::fromHsv(hue, 150, 170), name[0] });
+        hue += 360 / int(std::size(DamageTypeNames));
+    }
+    for (int grade = 1; grade <= ModGradeCount; ++grade)
+        pictures.push_back({ QStringLiteral("images/skillwheel/icon-modgrade%1.png").arg(grade), { 16, 16 },
+            QColor::fromHsv(grade * 60, 140, 170), char('0' + grade) });
+    return pictures;
+}
+
+const std::vector<TStripPicture> &stripPictures()
+{
+    return StripPictures;
+}
+
+} // namespace dravo::graphicsgenerator

@@ -1,0 +1,42 @@
+#pragma once
+
+// The tables of the pictures the generator draws as letter badges and icon
+// strips, kept apart from the drawing code so that each stays readable.
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace dravo::graphicsgenerator {
+
+// A small rounded badge of one colour with one letter on it.
+struct TBadgePicture {
+    QString path;
+    QSize size;
+    QColor colour;
+    char letter;
+};
+
+// How the cells of a strip are drawn: filled squares for icons, or only a
+// coloured rim for the frames laid over an object.
+enum class ECellStyle { Filled, Rim };
+
+// A strip of `count` cells side by side, each `cell` large and in a hue of
+// its own (the hue steps by `hueStep` from cell to cell).
+struct TStripPicture {
+    const char *path;
+    QSize cell;
+    int count;
+    int hueStep;
+    ECellStyle style;
+};
+
+// The client's icons, title icons and buttons drawn as badges, with those
+// whose names are built from a pattern (one per damage type or grade).
+std::vector<TBadgePicture> badgePictures();
+// The icon strips the image providers cut into cells, each holding every
+// cell the client can ask for.
+const std::vector<TStripPicture> &stripPictures();
+
+} // namespace dravo::graphicsgenerator
