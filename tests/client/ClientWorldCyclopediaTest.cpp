@@ -9,7 +9,12 @@
 // through several tabs, back walks them in reverse.
 #include "ClientWorldMapWindowFixture.h"
 
+#include <QImage>
+#include <QResource>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +94,44 @@ TEST_F(ClientWorldCyclopediaTest, KillingARatRevealsItInTheBestiaryAndAsksForThe
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"))
         << "the client stays in the world with the world's answers\n"
         << m_output.toStdString();
+}
+
+// Each tab of the bar shows its own picture beside its caption.
+TEST_F(ClientWorldCyclopediaTest, EachTabShowsItsPicture)
+{
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("cyclopediaDialog visible")) == QLatin1String("true"); }));
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    const std::pair<int, const char *> tabs[] = { { 1, "iteminfo" }, { 2, "monsterinfo" },
+        { 3, "monsterbonusinfo" }, { 4, "map" }, { 5, "characterinfo" }, { 6, "houses" }, { 7, "bosscodex" },
+        { 8, "bossslots" } };
+    // A picture's own colour: its fill beside the letter in the middle.
+    std::vector<std::pair<QRect, QRgb>> expected;
+    for (const auto &[tab, picture] : tabs) {
+        const QImage shipped(QStringLiteral(":/images/icon-cyclopedia-%1.png").arg(QLatin1String(picture)));
+        ASSERT_FALSE(shipped.isNull()) << picture;
+        expected.emplace_back(itemRect(QStringLiteral("cyclopediaTab_%1").arg(tab)).toRect(),
+            shipped.pixel(3, shipped.height() / 2));
+    }
+    QResource::unregisterResource(graphics);
+    const auto showsColour = [](const QImage &grab, const QRect &area, QRgb colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (grab.valid(x, y) && grab.pixel(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QImage grab;
+    EXPECT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return std::all_of(expected.begin(), expected.end(),
+            [&](const auto &tab) { return showsColour(grab, tab.first, tab.second); });
+    })) << "a tab lacks its picture";
 }
 
 TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackReturnsToItsClassification)

@@ -89,6 +89,9 @@ DravoDialog {
                 TabButton {
                     objectName: "cyclopediaTab_" + modelData.tab
                     text: qsTrId(modelData.id)
+                    // The picture as drawn, not tinted in the text's colour.
+                    icon.source: modelData.icon
+                    icon.color: "transparent"
                     enabled: root.tabController(modelData.tab) !== null
                     ToolTip.text: qsTrId(modelData.id)
                     ToolTip.visible: hovered
