@@ -2,8 +2,9 @@
 
 #include "sprites/spritesheet/TSpritesheetID.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <set>
 
 namespace dravo::appearances {
@@ -28,7 +29,10 @@ public:
         const appearances::TAppearanceType &type) const;
 
 private:
-    std::map<int, std::map<std::uint16_t, std::set<TSpritesheetID>>> m_Mapping;
+    // Per category, indexed by type id: asked whenever a type's first
+    // instance is made or its last one ends. A deque keeps the sets handed
+    // out in place when it grows.
+    std::array<std::deque<std::set<TSpritesheetID>>, 4> m_Mapping;
 };
 
 } // namespace dravo::sprites

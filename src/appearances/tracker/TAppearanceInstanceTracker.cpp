@@ -52,12 +52,12 @@ void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
         return;
     const std::set<sprites::TSpritesheetID> &spritesheets =
         m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
+    // A sheet no longer used keeps its entry at zero: the types of short-lived
+    // things, effects above all, come and go all the time.
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets) {
         const auto it = m_SpritesheetUseCounts.find(spritesheetID);
-        if (it == m_SpritesheetUseCounts.end())
-            continue;
-        if (--it->second <= 0)
-            m_SpritesheetUseCounts.erase(it);
+        if (it != m_SpritesheetUseCounts.end() && it->second > 0)
+            --it->second;
     }
 }
 
