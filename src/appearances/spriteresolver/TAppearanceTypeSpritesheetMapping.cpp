@@ -24,10 +24,13 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(
                 spritesheets.insert(sprite->m_SpritesheetFile);
         }
     }
-    std::deque<std::set<TSpritesheetID>> &byID = m_Mapping.at(static_cast<std::size_t>(type.m_Category));
+    auto &byID = m_Mapping.at(static_cast<std::size_t>(type.m_Category));
     if (type.m_ID >= byID.size())
         byID.resize(std::size_t(type.m_ID) + 1);
-    byID[type.m_ID] = std::move(spritesheets);
+    std::unique_ptr<std::set<TSpritesheetID>> &pSpritesheets = byID[type.m_ID];
+    if (!pSpritesheets)
+        pSpritesheets = std::make_unique<std::set<TSpritesheetID>>();
+    *pSpritesheets = std::move(spritesheets);
 }
 
 const std::set<TSpritesheetID> &TAppearanceTypeSpritesheetMapping::getSpritesheetIDsForAppearanceType(
@@ -35,7 +38,7 @@ const std::set<TSpritesheetID> &TAppearanceTypeSpritesheetMapping::getSpriteshee
 {
     static const std::set<TSpritesheetID> none;
     const auto &byID = m_Mapping.at(static_cast<std::size_t>(type.m_Category));
-    return type.m_ID < byID.size() ? byID[type.m_ID] : none;
+    return type.m_ID < byID.size() && byID[type.m_ID] ? *byID[type.m_ID] : none;
 }
 
 } // namespace dravo::sprites

@@ -4,8 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace dravo::appearances {
 struct TAppearanceType;
@@ -29,10 +30,10 @@ public:
         const appearances::TAppearanceType &type) const;
 
 private:
-    // Per category, indexed by type id: asked whenever a type's first
-    // instance is made or its last one ends. A deque keeps the sets handed
-    // out in place when it grows.
-    std::array<std::deque<std::set<TSpritesheetID>>, 4> m_Mapping;
+    // Per category, indexed by type id, null where no type was added: asked
+    // whenever a type's first instance is made or its last one ends. The sets
+    // handed out stay in place when a list grows.
+    std::array<std::vector<std::unique_ptr<std::set<TSpritesheetID>>>, 4> m_Mapping;
 };
 
 } // namespace dravo::sprites
