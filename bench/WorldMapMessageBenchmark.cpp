@@ -93,6 +93,26 @@ void BM_MakeThingsOfFullMap(benchmark::State &state)
 }
 BENCHMARK(BM_MakeThingsOfFullMap)->Unit(benchmark::kMillisecond);
 
+// The same while the map shows the full map: every type already has live
+// instances, as in a scroll, so no thing made is the first or last of its type.
+void BM_MakeThingsBesideTheFullMap(benchmark::State &state)
+{
+    const auto messages = TWorldMapMessageApplication::translate(fullMapBytes());
+    const auto &fields =
+        messages.front()->GetExtension(pp::gameserver_full_map).area().field_data().fields().fields();
+    const auto pMap = worldMap();
+    pMap->dispatch(*messages.front());
+    const dravo::worldmap::TWorldMapCoordinate field(100, 100, 7);
+    for (auto _ : state) {
+        for (const pp::MapField &mapField : fields) {
+            for (const pp::AppearanceInstance &thing : mapField.things())
+                benchmark::DoNotOptimize(pMap->pFactory->createObjectInstanceFromProtocol(thing, field, {}));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MakeThingsBesideTheFullMap)->Unit(benchmark::kMillisecond);
+
 void BM_TranslateScroll(benchmark::State &state)
 {
     const QByteArray bytes = scrollBytes();

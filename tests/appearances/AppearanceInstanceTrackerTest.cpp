@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -79,6 +80,42 @@ TEST_F(AppearanceInstanceTrackerTest, FirstInstanceRequestsTheSheetsLastReleases
 
     spy.clear();
     const auto again = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+    EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
+}
+
+TEST_F(AppearanceInstanceTrackerTest, ReleasesOnManyThreadsWhileThisOneMakesKeepEveryCountExact)
+{
+    // Instances end on other threads while this one makes and drops more of
+    // the same types, so that one type's count keeps reaching zero. No end may
+    // be lost, and the sheets must be counted by exactly the types still alive.
+    constexpr int Threads = 4;
+    constexpr int InstancesPerThread = 1000;
+    const auto pKept = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo {});
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::vector<std::shared_ptr<TObjectAppearanceInstance>>> batches(Threads);
+        for (auto &batch : batches) {
+            for (int i = 0; i < InstancesPerThread; ++i)
+                batch.push_back(m_Tracker.make_shared<TObjectAppearanceInstance>(
+                    i % 2 == 0 ? m_Shared : m_Other, TAnimationInfo {}));
+        }
+        std::vector<std::thread> releasers;
+        for (auto &batch : batches)
+            releasers.emplace_back([&batch] { batch.clear(); });
+        for (int i = 0; i < InstancesPerThread; ++i)
+            m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+        for (std::thread &releaser : releasers)
+            releaser.join();
+
+        ASSERT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U) << "round " << round;
+        ASSERT_EQ(m_Tracker.getInstanceCount(m_Other), 1U) << "round " << round;
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 1) << "round " << round;
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("b.png"), 0) << "round " << round;
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("c.png"), 1) << "round " << round;
+    }
+
+    // The type that kept reaching zero asks for its sheets again.
+    QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    const auto pAgain = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
     EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
 }
 

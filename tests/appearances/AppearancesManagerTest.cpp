@@ -122,6 +122,42 @@ TEST_F(AppearancesManagerTest, UnknownIdsAndCategories)
         m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag).m_Name, QStringLiteral("bag"));
 }
 
+TEST_F(AppearancesManagerTest, FindingATypeMeetsTheStoredTypeAfterEveryChange)
+{
+    const auto expectEveryTypeFound = [this](const char *step) {
+        int types = 0;
+        m_Manager.forEachAppearanceType([&](const TAppearanceType &type) {
+            EXPECT_EQ(m_Manager.findAppearanceType(type.m_Category, type.m_ID), &type)
+                << step << ": " << type.m_Category << " " << type.m_ID;
+            ++types;
+            return true;
+        });
+        return types;
+    };
+    EXPECT_EQ(m_Manager.findAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag), nullptr);
+    m_Manager.loadAppearances(m_Bytes, m_pMetadata);
+    EXPECT_EQ(m_Manager.findAppearanceType(APPEARANCE_CATEGORY_OUTFIT, 0), nullptr);
+    expectEveryTypeFound("loaded");
+
+    // Post-processing makes outfit 0 and may add the coins.
+    m_Manager.postprocessAppearances(*m_pMetadata);
+    EXPECT_NE(m_Manager.findAppearanceType(APPEARANCE_CATEGORY_OUTFIT, 0), nullptr);
+    EXPECT_NE(m_Manager.findAppearanceType(
+                  APPEARANCE_CATEGORY_OBJECT, TSpecialMeaningAppearanceIds::current().m_GoldCoinID),
+        nullptr);
+    const int processed = expectEveryTypeFound("post-processed");
+
+    TAppearanceType highest;
+    highest.m_ID = 65535;
+    m_Manager.insertAppearanceType(APPEARANCE_CATEGORY_OBJECT, 65535, highest);
+    m_Manager.loadAppearances(QByteArray(), m_pMetadata);
+    EXPECT_EQ(expectEveryTypeFound("inserted and loaded again"), processed + 1);
+
+    for (const int category : { -1, 4 })
+        EXPECT_EQ(m_Manager.findAppearanceType(category, ids::Bag), nullptr) << category;
+    EXPECT_EQ(m_Manager.findAppearanceType(APPEARANCE_CATEGORY_EFFECT, 65534), nullptr);
+}
+
 TEST_F(AppearancesManagerTest, SecondLoadKeepsKnownTypesAndLaterDuplicatesWin)
 {
     loadGenerated();

@@ -102,6 +102,35 @@ TEST(PatternObjectTest, FieldsOfOnePatternShareTheirSpriteInfos)
     EXPECT_EQ(shown(first), 0U);
 }
 
+TEST(PatternObjectTest, EveryCellOfTheGridShowsItsOwnSpriteToEveryFieldOfIt)
+{
+    // Grids with unequal sides, and one too large to keep its infos by cell.
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        std::uint32_t depth;
+    } grids[] = { { 3, 2, 2 }, { 2, 3, 4 }, { 1, 1, 1 }, { 70, 70, 1 } };
+    for (const auto &grid : grids) {
+        const TAppearanceType type = gridType(grid.width, grid.height, grid.depth);
+        for (std::uint32_t z = 0; z < grid.depth; ++z) {
+            for (std::uint32_t y = 0; y < grid.height; ++y) {
+                for (std::uint32_t x = 0; x < grid.width; ++x) {
+                    const auto cell = [&](std::uint32_t repeat) {
+                        return TWorldMapCoordinate(static_cast<std::int32_t>(x + repeat * grid.width),
+                            static_cast<std::int32_t>(y + repeat * grid.height),
+                            static_cast<std::int32_t>(z + repeat * grid.depth));
+                    };
+                    const TPatternObjectAppearanceInstance first(type, cell(0), {});
+                    const TPatternObjectAppearanceInstance repeated(type, cell(3), {});
+                    ASSERT_EQ(shown(first), 100 * z + 10 * y + x) << grid.width << "x" << grid.height;
+                    ASSERT_EQ(first.getCurrentSpriteInfo(), repeated.getCurrentSpriteInfo())
+                        << grid.width << "x" << grid.height << " at " << x << "," << y << "," << z;
+                }
+            }
+        }
+    }
+}
+
 TEST(ExpireObjectTest, CountsDownInWholeSecondSteps)
 {
     const TAppearanceType torch = gridType(1, 1);

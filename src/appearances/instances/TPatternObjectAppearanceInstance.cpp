@@ -2,8 +2,6 @@
 
 #include "appearances/types/TAppearanceType.h"
 
-#include <algorithm>
-
 namespace dravo::appearances {
 
 TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance(const TAppearanceType &type,
@@ -16,8 +14,9 @@ TAppearanceInstancePattern TPatternObjectAppearanceInstance::patternForField(
     const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field)
 {
     const TFrameGroup &group = type.getInitialFrameGroup();
+    // Most groups repeat along few axes: a division only where one does.
     const auto wrap = [](std::int32_t position, std::uint32_t size) {
-        return static_cast<std::uint32_t>(position) % std::max<std::uint32_t>(size, 1);
+        return size <= 1 ? 0 : static_cast<std::uint32_t>(position) % size;
     };
     return { wrap(field.x, group.m_PatternWidth), wrap(field.y, group.m_PatternHeight),
         wrap(field.z, group.m_PatternDepth) };

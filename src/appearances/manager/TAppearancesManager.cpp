@@ -102,6 +102,7 @@ void TAppearancesManager::loadAppearances(
             converted[id] = std::move(type);
         }
         m_AppearanceTypes.at(category).merge(converted);
+        indexAppearanceTypes(category);
     }
 
     m_pMarketAppearanceTypes = std::make_shared<std::vector<TAppearanceType>>();
@@ -166,6 +167,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     outfit.m_ShiftY = SynthesizedOutfitShift;
     outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE] = std::move(group);
     m_AppearanceTypes.at(APPEARANCE_CATEGORY_OUTFIT)[0] = completeFrameGroups(std::move(outfit));
+    indexAppearanceTypes(APPEARANCE_CATEGORY_OUTFIT);
 
     forEachAppearanceType([this, &metadata](const TAppearanceType &type) {
         m_pSpritesheetMapping->addAppearanceType(metadata, type);
@@ -176,6 +178,16 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     auto &objects = m_AppearanceTypes.at(APPEARANCE_CATEGORY_OBJECT);
     for (const std::uint16_t coin : { ids.m_GoldCoinID, ids.m_PlatinumCoinID, ids.m_CrystalCoinID })
         objects[coin].m_ObjectCategory = common::OBJECT_CATEGORY_GOLD;
+    indexAppearanceTypes(APPEARANCE_CATEGORY_OBJECT);
+}
+
+void TAppearancesManager::indexAppearanceTypes(int category)
+{
+    const std::map<std::uint16_t, TAppearanceType> &byID = m_AppearanceTypes.at(category);
+    std::vector<const TAppearanceType *> &index = m_AppearanceTypesByID.at(std::size_t(category));
+    index.assign(byID.empty() ? 0 : std::size_t(byID.rbegin()->first) + 1, nullptr);
+    for (const auto &[id, type] : byID)
+        index[id] = &type;
 }
 
 const TAppearanceType &TAppearancesManager::getAppearanceType(int category, const std::uint16_t &id) const
@@ -194,7 +206,13 @@ const TAppearanceType &TAppearancesManager::getAppearanceType(int category, cons
 void TAppearancesManager::insertAppearanceType(
     int category, const std::uint16_t &id, const TAppearanceType &type)
 {
-    m_AppearanceTypes.at(category).emplace(id, type);
+    const auto [it, isNew] = m_AppearanceTypes.at(category).emplace(id, type);
+    if (!isNew)
+        return;
+    std::vector<const TAppearanceType *> &index = m_AppearanceTypesByID.at(std::size_t(category));
+    if (id >= index.size())
+        index.resize(std::size_t(id) + 1, nullptr);
+    index[id] = &it->second;
 }
 
 bool TAppearancesManager::hasAppearanceType(int category, const std::uint16_t &id) const
@@ -204,11 +222,10 @@ bool TAppearancesManager::hasAppearanceType(int category, const std::uint16_t &i
 
 const TAppearanceType *TAppearancesManager::findAppearanceType(int category, std::uint16_t id) const
 {
-    const auto byCategory = m_AppearanceTypes.find(category);
-    if (byCategory == m_AppearanceTypes.end())
+    if (category < 0 || std::size_t(category) >= m_AppearanceTypesByID.size())
         return nullptr;
-    const auto found = byCategory->second.find(id);
-    return found == byCategory->second.end() ? nullptr : &found->second;
+    const std::vector<const TAppearanceType *> &index = m_AppearanceTypesByID[std::size_t(category)];
+    return id < index.size() ? index[id] : nullptr;
 }
 
 const protocol::TSpecialAppearancesForProtocolParsing &

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,8 +55,12 @@ private:
     std::vector<TAppearanceType> objectTypesWhere(
         const std::function<bool(const TAppearanceType &)> &condition) const;
     void linkExpireCounterparts();
+    void indexAppearanceTypes(int category);
 
     std::map<int, std::map<std::uint16_t, TAppearanceType>> m_AppearanceTypes;
+    // The same types by category and id, null where there is none: the
+    // factory looks up every thing of a map description.
+    std::array<std::vector<const TAppearanceType *>, 4> m_AppearanceTypesByID;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<protocol::TSpecialAppearancesForProtocolParsing> m_pSpecialAppearancesForProtocolParsing;

@@ -10,14 +10,7 @@ const TSpritesheetID InvalidSpritesheetID = QStringLiteral("invalid_spritesheet_
 
 } // namespace
 
-TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping()
-{
-    for (const int category :
-        { appearances::APPEARANCE_CATEGORY_OBJECT, appearances::APPEARANCE_CATEGORY_OUTFIT,
-            appearances::APPEARANCE_CATEGORY_EFFECT, appearances::APPEARANCE_CATEGORY_MISSILE })
-        m_Mapping[category];
-}
-
+TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping() = default;
 TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = default;
 
 void TAppearanceTypeSpritesheetMapping::addAppearanceType(
@@ -31,16 +24,21 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(
                 spritesheets.insert(sprite->m_SpritesheetFile);
         }
     }
-    m_Mapping[type.m_Category][type.m_ID] = std::move(spritesheets);
+    auto &byID = m_Mapping.at(static_cast<std::size_t>(type.m_Category));
+    if (type.m_ID >= byID.size())
+        byID.resize(std::size_t(type.m_ID) + 1);
+    std::unique_ptr<std::set<TSpritesheetID>> &pSpritesheets = byID[type.m_ID];
+    if (!pSpritesheets)
+        pSpritesheets = std::make_unique<std::set<TSpritesheetID>>();
+    *pSpritesheets = std::move(spritesheets);
 }
 
 const std::set<TSpritesheetID> &TAppearanceTypeSpritesheetMapping::getSpritesheetIDsForAppearanceType(
     const appearances::TAppearanceType &type) const
 {
     static const std::set<TSpritesheetID> none;
-    const auto &byID = m_Mapping.at(type.m_Category);
-    const auto it = byID.find(type.m_ID);
-    return it == byID.end() ? none : it->second;
+    const auto &byID = m_Mapping.at(static_cast<std::size_t>(type.m_Category));
+    return type.m_ID < byID.size() && byID[type.m_ID] ? *byID[type.m_ID] : none;
 }
 
 } // namespace dravo::sprites

@@ -2,9 +2,11 @@
 
 #include "sprites/spritesheet/TSpritesheetID.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace dravo::appearances {
 struct TAppearanceType;
@@ -28,7 +30,10 @@ public:
         const appearances::TAppearanceType &type) const;
 
 private:
-    std::map<int, std::map<std::uint16_t, std::set<TSpritesheetID>>> m_Mapping;
+    // Per category, indexed by type id, null where no type was added: asked
+    // whenever a type's first instance is made or its last one ends. The sets
+    // handed out stay in place when a list grows.
+    std::array<std::vector<std::unique_ptr<std::set<TSpritesheetID>>>, 4> m_Mapping;
 };
 
 } // namespace dravo::sprites

@@ -128,14 +128,16 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePatt
     if (!m_SharesSpriteInfos) {
         fillSpriteInfos(pattern, showOwnSpriteInfos());
     } else {
-        const TFrameGroupSpriteInfoCache::TKey key { pattern.m_X, pattern.m_Y, pattern.m_Z };
-        m_pSpriteInfos = m_pFrameGroup->m_SpriteInfoCache.find(key);
-        if (!m_pSpriteInfos) {
+        const TFrameGroup &group = *m_pFrameGroup;
+        std::shared_ptr<const TSpriteInfos> &pShared =
+            group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
+                { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
+        if (!pShared) {
             auto pInfos = std::make_shared<TSpriteInfos>();
             fillSpriteInfos(pattern, *pInfos);
-            m_pFrameGroup->m_SpriteInfoCache.insert(key, pInfos);
-            m_pSpriteInfos = std::move(pInfos);
+            pShared = std::move(pInfos);
         }
+        m_pSpriteInfos = pShared;
     }
     resetAnimator(animationInfo.m_StartTime);
 }

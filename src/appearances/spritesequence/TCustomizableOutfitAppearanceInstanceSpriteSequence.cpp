@@ -50,8 +50,10 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(
     const std::uint64_t phases = m_pFrameGroup->getPhaseCount();
     infos.reserve(static_cast<std::size_t>(phases));
     for (std::uint64_t phase = 0; phase < phases; ++phase) {
-        std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> parts { partInfo(
-            row(0), phase, boundingRect) };
+        // The base and up to two add-ons.
+        std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> parts;
+        parts.reserve(3);
+        parts.push_back(partInfo(row(0), phase, boundingRect));
         const auto addPart = [&](bool wanted, std::uint32_t y) {
             if (wanted)
                 parts.push_back(partInfo(row(y), phase, boundingRect));

@@ -16,73 +16,59 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
 {
     // Sheet requests may cross threads to the sprite-sheet manager.
     sprites::registerSpritesheetMetaTypes();
-    for (const int category : { APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT,
-             APPEARANCE_CATEGORY_EFFECT, APPEARANCE_CATEGORY_MISSILE })
-        m_InstanceCounts[category];
 }
 
 void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
 {
-    std::uint32_t before = 0;
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
-        std::uint32_t &count = instanceCountOf(type);
-        before = count;
-        ++count;
-    }
-    if (before != 0)
+    if (m_InstanceCounts.incrementUnlessFirst(type))
+        return;
+    std::unique_lock<std::mutex> lock(m_SpritesheetUseCountsMutex);
+    // Another thread may have made the first instance since.
+    if (m_InstanceCounts.increment(type) != 0)
         return;
     const std::set<sprites::TSpritesheetID> &spritesheets =
         m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
-        emit loadSpritesheetWithID(spritesheetID);
-    std::lock_guard<std::recursive_mutex> lock(m_SpritesheetUseCountsMutex);
-    for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
         ++m_SpritesheetUseCounts[spritesheetID];
+    // Slots may make instances themselves.
+    lock.unlock();
+    for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
+        emit loadSpritesheetWithID(spritesheetID);
 }
 
 void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
-        std::uint32_t &count = instanceCountOf(type);
-        if (count == 0) {
-            qWarning().nospace() << "Tried to decrease instance count of " << type.m_Category << " "
-                                 << type.m_ID << " below zero.";
-            return;
-        }
-        if (--count != 0)
-            return;
+    if (m_InstanceCounts.decrementUnlessLast(type))
+        return;
+    std::lock_guard<std::mutex> lock(m_SpritesheetUseCountsMutex);
+    const std::optional<std::uint32_t> count = m_InstanceCounts.decrement(type);
+    if (!count) {
+        qWarning().nospace() << "Tried to decrease instance count of " << type.m_Category << " " << type.m_ID
+                             << " below zero.";
+        return;
     }
+    // Raised by another thread since.
+    if (*count != 0)
+        return;
     const std::set<sprites::TSpritesheetID> &spritesheets =
         m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
-    std::lock_guard<std::recursive_mutex> lock(m_SpritesheetUseCountsMutex);
+    // A sheet no longer used keeps its entry at zero: the types of short-lived
+    // things, effects above all, come and go all the time.
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets) {
         const auto it = m_SpritesheetUseCounts.find(spritesheetID);
-        if (it == m_SpritesheetUseCounts.end())
-            continue;
-        if (--it->second <= 0)
-            m_SpritesheetUseCounts.erase(it);
+        if (it != m_SpritesheetUseCounts.end() && it->second > 0)
+            --it->second;
     }
 }
 
 std::uint32_t TAppearanceInstanceTracker::getInstanceCount(const TAppearanceType &type)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
-    return instanceCountOf(type);
-}
-
-std::uint32_t &TAppearanceInstanceTracker::instanceCountOf(const TAppearanceType &type)
-{
-    std::vector<std::uint32_t> &counts = m_InstanceCounts[type.m_Category];
-    if (type.m_ID >= counts.size())
-        counts.resize(std::size_t(type.m_ID) + 1, 0);
-    return counts[type.m_ID];
+    return m_InstanceCounts.count(type);
 }
 
 int TAppearanceInstanceTracker::getSpritesheetUseCount(const sprites::TSpritesheetID &spritesheetID)
 {
-    std::lock_guard<std::recursive_mutex> lock(m_SpritesheetUseCountsMutex);
+    std::lock_guard<std::mutex> lock(m_SpritesheetUseCountsMutex);
     const auto it = m_SpritesheetUseCounts.find(spritesheetID);
     return it == m_SpritesheetUseCounts.end() ? 0 : it->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/tracker/TAppearanceInstanceCounts.h"
 #include "sprites/spritesheet/TSpritesheetID.h"
 
 #include <QObject>
@@ -61,7 +62,9 @@ private:
 
 // Counts the live instances of every appearance type. The first instance of
 // a type asks for the type's sprite sheets, so they are decoded before it is
-// drawn. Instances may be released on any thread.
+// drawn. Instances may be released on any thread: a count moves without a
+// lock, only the first and the last instance of a type take one, so that the
+// sheets' use counts follow the types' in the order they happen.
 class TAppearanceInstanceTracker : public QObject {
     Q_OBJECT
 
@@ -96,14 +99,10 @@ signals:
     void loadSpritesheetWithID(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
-    // The count of the type; callers hold the counts' lock.
-    std::uint32_t &instanceCountOf(const TAppearanceType &type);
-
-    // Per category, indexed by type id: counted for every thing the map makes.
-    std::map<int, std::vector<std::uint32_t>> m_InstanceCounts;
-    std::recursive_mutex m_InstanceCountsMutex;
+    TAppearanceInstanceCounts m_InstanceCounts;
+    // Guards the sheets' use counts and every count leaving or reaching zero.
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
-    std::recursive_mutex m_SpritesheetUseCountsMutex;
+    std::mutex m_SpritesheetUseCountsMutex;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pAppearanceTypeSpritesheetMapping;
     // The sheets of the last request, kept for their storage.
     std::vector<sprites::TSpritesheetID> m_RequestedSpritesheets;

@@ -58,8 +58,9 @@ int TAppearanceType::drawOrderClass(bool callerFlag) const
 
 const TFrameGroup &TAppearanceType::getInitialFrameGroup() const
 {
-    if (m_FrameGroups.count(FRAME_GROUP_OBJECT_INITIAL) != 0)
-        return getFrameGroup(FRAME_GROUP_OBJECT_INITIAL);
+    // The initial group has the lowest key, so it is the first when present.
+    if (!m_FrameGroups.empty() && m_FrameGroups.begin()->first == FRAME_GROUP_OBJECT_INITIAL)
+        return m_FrameGroups.begin()->second;
     return getFrameGroup(FRAME_GROUP_OUTFIT_IDLE);
 }
 

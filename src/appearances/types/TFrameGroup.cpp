@@ -13,15 +13,19 @@ bool TAnimationPhase::operator==(const TAnimationPhase &other) const
     return m_MinDuration == other.m_MinDuration && m_MaxDuration == other.m_MaxDuration;
 }
 
-std::shared_ptr<const TSpriteInfos> TFrameGroupSpriteInfoCache::find(const TKey &key) const
+std::shared_ptr<const TSpriteInfos> &TFrameGroupSpriteInfoCache::entry(
+    const TKey &pattern, const TKey &extent)
 {
-    const auto found = m_Entries.find(key);
-    return found == m_Entries.end() ? nullptr : found->second;
-}
-
-void TFrameGroupSpriteInfoCache::insert(const TKey &key, std::shared_ptr<const TSpriteInfos> pInfos)
-{
-    m_Entries[key] = std::move(pInfos);
+    const auto [width, height, depth] = extent;
+    // A group whose extent changed names other cells by the same index.
+    if (width != m_CellsExtent[0] || height != m_CellsExtent[1] || depth != m_CellsExtent[2]) {
+        const std::uint64_t cells = cappedPatternProduct(width, height, depth, 1);
+        m_Cells.assign(cells <= MaxIndexedCells ? static_cast<std::size_t>(cells) : 0, nullptr);
+        m_CellsExtent = extent;
+    }
+    if (m_Cells.empty() || pattern[0] >= width || pattern[1] >= height || pattern[2] >= depth)
+        return m_Others[pattern];
+    return m_Cells[(std::size_t(pattern[2]) * height + pattern[1]) * width + pattern[0]];
 }
 
 const TFrameGroup &TFrameGroup::defaultFrameGroup()

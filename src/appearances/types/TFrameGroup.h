@@ -21,6 +21,7 @@ using TSpriteInfos = std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>>
 // main thread, where instances are made.
 class TFrameGroupSpriteInfoCache {
 public:
+    // x, y and z of a pattern, or the width, height and depth of a group.
     using TKey = std::array<std::uint32_t, 3>;
 
     TFrameGroupSpriteInfoCache() = default;
@@ -29,16 +30,25 @@ public:
     TFrameGroupSpriteInfoCache(const TFrameGroupSpriteInfoCache &) { }
     TFrameGroupSpriteInfoCache &operator=(const TFrameGroupSpriteInfoCache &)
     {
-        m_Entries.clear();
+        m_CellsExtent = {};
+        m_Cells.clear();
+        m_Others.clear();
         return *this;
     }
 
-    // None when the pattern has not been made yet.
-    std::shared_ptr<const TSpriteInfos> find(const TKey &key) const;
-    void insert(const TKey &key, std::shared_ptr<const TSpriteInfos> pInfos);
+    // The list of the pattern in a group of the extent; null until the
+    // caller fills it in. Valid until the next call.
+    std::shared_ptr<const TSpriteInfos> &entry(const TKey &pattern, const TKey &extent);
 
 private:
-    std::map<TKey, std::shared_ptr<const TSpriteInfos>> m_Entries;
+    // Every thing made asks once: the patterns of a grid of up to this many
+    // cells are found by index, any other in the map.
+    static constexpr std::uint64_t MaxIndexedCells = 4096;
+
+    // Empty for a grid too big to index.
+    TKey m_CellsExtent {};
+    std::vector<std::shared_ptr<const TSpriteInfos>> m_Cells;
+    std::map<TKey, std::shared_ptr<const TSpriteInfos>> m_Others;
 };
 
 enum EFrameGroupKey : int {

@@ -1,0 +1,95 @@
+#include "appearances/tracker/TAppearanceInstanceCounts.h"
+
+#include "appearances/types/TAppearanceType.h"
+
+#include <stdexcept>
+
+namespace dravo::appearances {
+
+TAppearanceInstanceCounts::~TAppearanceInstanceCounts()
+{
+    for (auto &blocks : m_Blocks) {
+        for (std::atomic<TBlock *> &pBlock : blocks)
+            delete pBlock.load(std::memory_order_relaxed);
+    }
+}
+
+std::atomic<std::uint32_t> *TAppearanceInstanceCounts::findCounter(const TAppearanceType &type) const
+{
+    const auto category = static_cast<std::size_t>(type.m_Category);
+    if (category >= Categories)
+        return nullptr;
+    TBlock *pBlock = m_Blocks[category][type.m_ID / IdsPerBlock].load(std::memory_order_acquire);
+    return pBlock ? &(*pBlock)[type.m_ID % IdsPerBlock] : nullptr;
+}
+
+std::atomic<std::uint32_t> &TAppearanceInstanceCounts::counter(const TAppearanceType &type)
+{
+    if (std::atomic<std::uint32_t> *pCounter = findCounter(type))
+        return *pCounter;
+    const auto category = static_cast<std::size_t>(type.m_Category);
+    if (category >= Categories)
+        throw std::out_of_range("no instances are counted for the appearance category");
+    std::atomic<TBlock *> &slot = m_Blocks[category][type.m_ID / IdsPerBlock];
+    // Counters that start at zero; whichever thread publishes its block
+    // first wins, the other drops its own.
+    auto pBlock = new TBlock {};
+    TBlock *pExpected = nullptr;
+    if (!slot.compare_exchange_strong(pExpected, pBlock, std::memory_order_acq_rel)) {
+        delete pBlock;
+        pBlock = pExpected;
+    }
+    return (*pBlock)[type.m_ID % IdsPerBlock];
+}
+
+std::uint32_t TAppearanceInstanceCounts::count(const TAppearanceType &type) const
+{
+    const std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    return pCounter ? pCounter->load(std::memory_order_relaxed) : 0;
+}
+
+std::uint32_t TAppearanceInstanceCounts::increment(const TAppearanceType &type)
+{
+    return counter(type).fetch_add(1, std::memory_order_relaxed);
+}
+
+std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppearanceType &type)
+{
+    std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    if (!pCounter)
+        return std::nullopt;
+    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
+    while (count != 0) {
+        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
+            return count - 1;
+    }
+    return std::nullopt;
+}
+
+bool TAppearanceInstanceCounts::incrementUnlessFirst(const TAppearanceType &type)
+{
+    std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    if (!pCounter)
+        return false;
+    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
+    while (count != 0) {
+        if (pCounter->compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
+            return true;
+    }
+    return false;
+}
+
+bool TAppearanceInstanceCounts::decrementUnlessLast(const TAppearanceType &type)
+{
+    std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    if (!pCounter)
+        return false;
+    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
+    while (count > 1) {
+        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
+            return true;
+    }
+    return false;
+}
+
+} // namespace dravo::appearances
