@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -423,6 +424,43 @@ TEST_F(WorldMapFieldTest, CreaturesAreMarkedWhileTheyStandOnTheField)
         EXPECT_TRUE(pCreature->isOnMap());
     }
     EXPECT_FALSE(pCreature->isOnMap());
+}
+
+// A creature pushed off or taken away leaves the other one marked, and the
+// field's next description or its end still clears that one.
+TEST_F(WorldMapFieldTest, TheCreatureLeftOnTheFieldStaysMarkedUntilItIsDescribedAgainOrEnds)
+{
+    const auto pStaying = creature(7);
+    const auto pLeaving = creature(8);
+    const TEntry staying = pStaying->getPlaceholderAppearanceInstance();
+    const TEntry leaving = pLeaving->getPlaceholderAppearanceInstance();
+    // Full, the leaving creature on top.
+    std::vector<TEntry> crowded { object(flags::ground) };
+    for (int i = 0; i < 7; ++i)
+        crowded.push_back(object(flags::top));
+    crowded.push_back(staying);
+    crowded.push_back(leaving);
+    const std::function<TEntry(TWorldMapField &)> waysOff[] = {
+        [this](TWorldMapField &field) { return field.addAppearanceInstance(object(flags::clip)); },
+        [&leaving](TWorldMapField &field) {
+            return field.takeCreaturePlaceholderAt(field.stackPositionOf(leaving));
+        },
+    };
+    for (const auto &takeOff : waysOff) {
+        for (const bool describedAgain : { true, false }) {
+            SCOPED_TRACE(describedAgain ? "described again" : "ended");
+            {
+                TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+                field.setAppearanceInstances(crowded);
+                EXPECT_EQ(takeOff(field), leaving);
+                EXPECT_FALSE(pLeaving->isOnMap());
+                ASSERT_TRUE(pStaying->isOnMap());
+                if (describedAgain)
+                    field.setAppearanceInstances({ object(flags::ground) });
+            }
+            EXPECT_FALSE(pStaying->isOnMap());
+        }
+    }
 }
 
 TEST_F(WorldMapFieldTest, AFieldHoldsEachEntryOnceAndNoOtherOutfits)

@@ -97,6 +97,8 @@ TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
 
 TWorldMapField::~TWorldMapField()
 {
+    if (m_Placeholders == 0)
+        return;
     // A creature that has walked on since is marked by its new field.
     for (const TEntry &entry : m_AppearanceInstances) {
         const auto pCreature = creatureOf(entry);
@@ -135,37 +137,57 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() c
     return result;
 }
 
+// Every entry taken is announced as it is placed, but the lists and marks are
+// derived once, from the whole stack, before the closing signal: a field
+// described whole would otherwise derive them once per entry.
 void TWorldMapField::setAppearanceInstances(const TEntries &entries)
 {
-    for (const TEntry &entry : m_AppearanceInstances)
-        clearOnMap(entry);
+    clearStack();
+    for (const TEntry &entry : entries)
+        describeEntry(TEntry(entry));
+    stackChanged();
+}
+
+void TWorldMapField::setAppearanceInstances(TEntries &&entries)
+{
+    clearStack();
+    for (TEntry &entry : entries)
+        describeEntry(std::move(entry));
+    stackChanged();
+}
+
+void TWorldMapField::describeEntry(TEntry &&entry)
+{
+    if (placeEntry(std::move(entry), m_MaximumStackSize).taken)
+        announceChange();
+}
+
+void TWorldMapField::clearStack()
+{
+    if (m_Placeholders != 0) {
+        for (const TEntry &entry : m_AppearanceInstances)
+            clearOnMap(entry);
+        m_Placeholders = 0;
+    }
     m_AppearanceInstances.clear();
     m_AppearanceInstancesInDrawOrder.clear();
-    // Every entry taken is announced as it is placed, but the lists and marks
-    // are derived once, from the whole stack, before the closing signal: a
-    // field described whole would otherwise derive them once per entry.
-    for (const TEntry &entry : entries) {
-        if (placeEntry(entry, m_MaximumStackSize).taken)
-            announceChange();
-    }
-    stackChanged();
 }
 
 TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_t position)
 {
-    TPlacement placement = placeEntry(entry, position);
+    TPlacement placement = placeEntry(TEntry(entry), position);
     if (placement.taken)
         stackChanged();
     return std::move(placement.pushedOff);
 }
 
-TWorldMapField::TPlacement TWorldMapField::placeEntry(const TEntry &entry, std::uint8_t position)
+TWorldMapField::TPlacement TWorldMapField::placeEntry(TEntry &&entry, std::uint8_t position)
 {
     if (!entry || stackPositionOf(entry) != NoStackPosition)
         return {};
-    if (entry->isOutfit() &&
-        !std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(entry))
-        return { false, entry };
+    const bool outfit = entry->isOutfit();
+    if (outfit && !dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(entry.get()))
+        return { false, std::move(entry) };
 
     // Room for a full stack and the entry it pushes off, so that filling a
     // field grows neither list. Made with the first entry: a field that the
@@ -175,16 +197,28 @@ TWorldMapField::TPlacement TWorldMapField::placeEntry(const TEntry &entry, std::
         m_AppearanceInstancesInDrawOrder.reserve(m_MaximumStackSize + 1);
     }
     const auto place = std::min<std::size_t>(position, m_AppearanceInstances.size());
-    m_AppearanceInstances.insert(m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), entry);
-    setOnMap(entry);
+    const auto placed = m_AppearanceInstances.insert(
+        m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
+    if (outfit) {
+        ++m_Placeholders;
+        setOnMap(*placed);
+    }
     TEntry pushedOff;
     if (m_AppearanceInstances.size() > m_MaximumStackSize) {
-        pushedOff = m_AppearanceInstances[m_MaximumStackSize];
-        m_AppearanceInstances.resize(m_MaximumStackSize);
+        pushedOff = std::move(m_AppearanceInstances.back());
+        m_AppearanceInstances.pop_back();
         // A creature pushed off the field stands on no field.
-        clearOnMap(pushedOff);
+        entryLeft(pushedOff);
     }
     return { true, std::move(pushedOff) };
+}
+
+void TWorldMapField::entryLeft(const TEntry &entry)
+{
+    if (!entry->isOutfit())
+        return;
+    --m_Placeholders;
+    clearOnMap(entry);
 }
 
 TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
@@ -203,7 +237,7 @@ TEntry TWorldMapField::removeAppearanceInstance(std::uint8_t position)
     if (position < m_AppearanceInstances.size()) {
         removed = m_AppearanceInstances[position];
         m_AppearanceInstances.erase(m_AppearanceInstances.begin() + position);
-        clearOnMap(removed);
+        entryLeft(removed);
     }
     stackChanged();
     return removed;

@@ -64,6 +64,9 @@ public:
     // Replaces the stack, in the given order; entries after the tenth are
     // dropped.
     virtual void setAppearanceInstances(const TEntries &entries);
+    // The same, moving the entries it takes out of the list instead of
+    // sharing them, so that nothing counts their references up and down again.
+    virtual void setAppearanceInstances(TEntries &&entries);
     // Before the entry at position, or on top when position is past the top.
     // Returns the entry pushed off a full stack, or empty. An entry the field
     // holds already, or an outfit that is not a creature placeholder, is not
@@ -129,7 +132,13 @@ private:
     };
 
     // Puts the entry onto the stack without deriving lists and marks.
-    TPlacement placeEntry(const TEntry &entry, std::uint8_t position);
+    TPlacement placeEntry(TEntry &&entry, std::uint8_t position);
+    // Places one entry of a field described whole and announces it.
+    void describeEntry(TEntry &&entry);
+    // Empties the stack, taking the creatures on it off the map.
+    void clearStack();
+    // Takes the creature of an entry leaving the stack off the map.
+    void entryLeft(const TEntry &entry);
     std::uint8_t stackingPosition(const TEntry &entry) const;
     // Tells the listener, then emits appearanceInstancesChanged.
     void announceChange();
@@ -140,6 +149,10 @@ private:
     TEntries m_AppearanceInstancesInDrawOrder;
     TWorldMapCoordinate m_Coordinate;
     IWorldMapFieldListener *m_pListener = nullptr;
+    // How many creature placeholders the stack holds: a field without any,
+    // the usual one, spares every entry the look for a creature when it
+    // is cleared or destroyed.
+    std::uint8_t m_Placeholders = 0;
     std::uint8_t m_Elevation = 0;
     std::uint8_t m_MaximumStackSize = 10;
     bool m_IsRoof = false;
