@@ -135,6 +135,10 @@ private:
     // Every stored field is heard here and re-announced by its coordinate.
     void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
+    // Calls visit(coordinate) for each cell of the previous volume that the
+    // stored volume no longer covers, floor by floor and row by row.
+    template<typename TVisitor>
+    void forEachCellLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const;
     TFields::const_iterator firstFieldToVisit(const TWorldMapCuboid &volume) const;
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
     void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
@@ -148,8 +152,15 @@ private:
     int m_RightMargin = 0;
     int m_TopMargin = 0;
     int m_BottomMargin = 0;
-    // Room for the coordinates a new volume forgets, kept between scrolls.
-    std::vector<TWorldMapCoordinate> m_Outside;
+    // A field a new volume forgets, found once.
+    struct TLeavingField {
+        TWorldMapCoordinate coordinate;
+        TFields::iterator field;
+    };
+    // Room for the fields a new volume forgets, kept between scrolls.
+    std::vector<TLeavingField> m_Leaving;
+    // Counts the volumes whose fields were forgotten.
+    std::uint64_t m_VolumesSet = 0;
 };
 
 // Whether the coordinate lies in the cuboid once projected onto its top floor.
