@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -460,6 +461,54 @@ TEST_F(WorldMapFieldTest, TheCreatureLeftOnTheFieldStaysMarkedUntilItIsDescribed
             }
             EXPECT_FALSE(pStaying->isOnMap());
         }
+    }
+}
+
+// The field keeps its things in both of its lists; a thing that leaves the
+// stack in any way is held by neither, and the things that stay keep their
+// order in both.
+TEST_F(WorldMapFieldTest, AThingOffTheStackIsHeldByNeitherList)
+{
+    struct Row {
+        const char *way;
+        std::function<void(TWorldMapField &, const TEntry &)> takeOff;
+    };
+    const Row rows[] = {
+        { "removed",
+            [](TWorldMapField &field, const TEntry &entry) {
+                field.removeAppearanceInstance(field.stackPositionOf(entry));
+            } },
+        { "replaced",
+            [this](TWorldMapField &field, const TEntry &entry) {
+                field.replaceAppearanceInstance(field.stackPositionOf(entry), object());
+            } },
+        { "pushed off",
+            [this](TWorldMapField &field, const TEntry &) {
+                for (int i = 0; i < 7; ++i)
+                    field.addAppearanceInstance(object(flags::clip));
+            } },
+        { "described again",
+            [this](TWorldMapField &field, const TEntry &) {
+                field.setAppearanceInstances({ object(flags::ground), object() });
+            } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.way);
+        TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+        std::weak_ptr<dravo::appearances::TWorldMapAppearanceInstance> leaving;
+        {
+            const TEntry common = object();
+            leaving = common;
+            field.setAppearanceInstances({ object(flags::ground), object(flags::bottom), object(), common });
+            row.takeOff(field, common);
+            EXPECT_EQ(field.stackPositionOf(common), TWorldMapField::NoStackPosition);
+        }
+        EXPECT_TRUE(leaving.expired());
+        const std::vector<TEntry> stack = field.appearanceInstances();
+        const std::vector<TEntry> drawOrder = field.appearanceInstancesInDrawOrder();
+        EXPECT_EQ(std::set<TEntry>(stack.begin(), stack.end()),
+            std::set<TEntry>(drawOrder.begin(), drawOrder.end()));
+        EXPECT_EQ(stack.size(), drawOrder.size());
     }
 }
 

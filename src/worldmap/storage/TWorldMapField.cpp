@@ -79,7 +79,7 @@ void clearOnMap(const TEntry &entry)
 }
 
 template<typename TPredicate>
-bool anyEntry(const TWorldMapField::TEntries &entries, TPredicate predicate)
+bool anyEntry(const TWorldMapFieldEntries &entries, TPredicate predicate)
 {
     return std::any_of(entries.begin(), entries.end(), predicate);
 }
@@ -117,12 +117,12 @@ const TWorldMapCoordinate &TWorldMapField::coordinate() const
     return m_Coordinate;
 }
 
-const TWorldMapField::TEntries &TWorldMapField::appearanceInstances() const
+const TWorldMapFieldEntries &TWorldMapField::appearanceInstances() const
 {
     return m_AppearanceInstances;
 }
 
-const TWorldMapField::TEntries &TWorldMapField::appearanceInstancesInDrawOrder() const
+const TWorldMapFieldEntries &TWorldMapField::appearanceInstancesInDrawOrder() const
 {
     return m_AppearanceInstancesInDrawOrder;
 }
@@ -158,7 +158,7 @@ void TWorldMapField::setAppearanceInstances(TEntries &&entries)
 
 void TWorldMapField::describeEntry(TEntry &&entry)
 {
-    if (placeEntry(std::move(entry), m_MaximumStackSize).taken)
+    if (placeEntry(std::move(entry), MaximumStackSize).taken)
         announceChange();
 }
 
@@ -189,13 +189,6 @@ TWorldMapField::TPlacement TWorldMapField::placeEntry(TEntry &&entry, std::uint8
     if (outfit && !dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(entry.get()))
         return { false, std::move(entry) };
 
-    // Room for a full stack and the entry it pushes off, so that filling a
-    // field grows neither list. Made with the first entry: a field that the
-    // server describes as empty is created and removed again at once.
-    if (m_AppearanceInstances.capacity() == 0) {
-        m_AppearanceInstances.reserve(m_MaximumStackSize + 1);
-        m_AppearanceInstancesInDrawOrder.reserve(m_MaximumStackSize + 1);
-    }
     const auto place = std::min<std::size_t>(position, m_AppearanceInstances.size());
     const auto placed = m_AppearanceInstances.insert(
         m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
@@ -204,7 +197,7 @@ TWorldMapField::TPlacement TWorldMapField::placeEntry(TEntry &&entry, std::uint8
         setOnMap(*placed);
     }
     TEntry pushedOff;
-    if (m_AppearanceInstances.size() > m_MaximumStackSize) {
+    if (m_AppearanceInstances.size() > MaximumStackSize) {
         pushedOff = std::move(m_AppearanceInstances.back());
         m_AppearanceInstances.pop_back();
         // A creature pushed off the field stands on no field.
@@ -226,7 +219,7 @@ TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
     if (!entry)
         return nullptr;
     const std::uint8_t position = stackingPosition(entry);
-    if (position >= m_MaximumStackSize)
+    if (position >= MaximumStackSize)
         return entry;
     return insertAppearanceInstance(entry, position);
 }

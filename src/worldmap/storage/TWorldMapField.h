@@ -3,6 +3,7 @@
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/TimeTypes.h"
 #include "worldmap/storage/IWorldMapFieldListener.h"
+#include "worldmap/storage/TWorldMapFieldEntries.h"
 
 #include <QColor>
 #include <QObject>
@@ -56,8 +57,8 @@ public:
 
     virtual bool isEmpty() const;
     virtual const TWorldMapCoordinate &coordinate() const;
-    virtual const TEntries &appearanceInstances() const;
-    virtual const TEntries &appearanceInstancesInDrawOrder() const;
+    virtual const TWorldMapFieldEntries &appearanceInstances() const;
+    virtual const TWorldMapFieldEntries &appearanceInstancesInDrawOrder() const;
     // One per placeholder in stack order; empty for a creature that is gone.
     virtual std::vector<std::shared_ptr<creatures::TCreature>> creatures() const;
 
@@ -145,8 +146,12 @@ private:
     // Redraws the lists and marks after a change and announces it.
     void stackChanged();
 
-    TEntries m_AppearanceInstances;
-    TEntries m_AppearanceInstancesInDrawOrder;
+    static constexpr std::uint8_t MaximumStackSize = 10;
+    // A full stack and the entry it pushes off.
+    static_assert(TWorldMapFieldEntries::Capacity == MaximumStackSize + 1);
+
+    TWorldMapFieldEntries m_AppearanceInstances;
+    TWorldMapFieldEntries m_AppearanceInstancesInDrawOrder;
     TWorldMapCoordinate m_Coordinate;
     IWorldMapFieldListener *m_pListener = nullptr;
     // How many creature placeholders the stack holds: a field without any,
@@ -154,7 +159,6 @@ private:
     // is cleared or destroyed.
     std::uint8_t m_Placeholders = 0;
     std::uint8_t m_Elevation = 0;
-    std::uint8_t m_MaximumStackSize = 10;
     bool m_IsRoof = false;
     bool m_BlocksView = false;
 };
