@@ -125,6 +125,24 @@ TEST_F(WorldMapFieldTest, SettingTwelveEntriesKeepsTenWithASignalEach)
     EXPECT_EQ(m_Changed.count(), 14);
 }
 
+// A field that nobody connected to sends no signal; one connected to later,
+// by a functor or by name, announces every change from then on.
+TEST_F(WorldMapFieldTest, AFieldConnectedToLaterAnnouncesEachChangeFromThen)
+{
+    TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+    field.setAppearanceInstances({ object(flags::ground), object() });
+    int heard = 0;
+    QObject::connect(&field, &TWorldMapField::appearanceInstancesChanged,
+        [&heard, &field](const TWorldMapField *pField) { heard += pField == &field ? 1 : 100; });
+    QSignalSpy byName(&field, SIGNAL(appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *)));
+    ASSERT_TRUE(byName.isValid());
+
+    field.setAppearanceInstances({ object(flags::ground), object(), object() });
+    field.addAppearanceInstance(object());
+    EXPECT_EQ(heard, 5);
+    EXPECT_EQ(byName.count(), 5);
+}
+
 // A field described whole ends as the same things placed one by one would
 // leave it: drawing order, elevations and marks, also over an earlier stack.
 TEST_F(WorldMapFieldTest, AFieldDescribedWholeEndsAsItsThingsPlacedOneByOne)

@@ -6,6 +6,8 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 namespace dravo::worldmap {
@@ -587,7 +589,15 @@ void TWorldMapField::announceChange()
 {
     if (m_pListener != nullptr)
         m_pListener->onFieldAppearanceInstancesChanged(this);
-    emit appearanceInstancesChanged(this);
+    if (m_ChangesConnected)
+        emit appearanceInstancesChanged(this);
+}
+
+void TWorldMapField::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TWorldMapField::appearanceInstancesChanged))
+        m_ChangesConnected = true;
+    QObject::connectNotify(signal);
 }
 
 } // namespace dravo::worldmap

@@ -124,6 +124,9 @@ public:
 signals:
     void appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     // Whether the entry went onto the stack, and what a full stack pushed off
     // (or the refused entry itself).
@@ -158,6 +161,10 @@ private:
     // the usual one, spares every entry the look for a creature when it
     // is cleared or destroyed.
     std::uint8_t m_Placeholders = 0;
+    // Whether anything was ever connected to appearanceInstancesChanged. The
+    // client hears fields through their storage, and a field that nobody
+    // listens to spares each change the signal's dispatch.
+    bool m_ChangesConnected = false;
     std::uint8_t m_Elevation = 0;
     bool m_IsRoof = false;
     bool m_BlocksView = false;
