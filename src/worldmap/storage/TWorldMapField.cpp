@@ -132,6 +132,8 @@ const TWorldMapFieldEntries &TWorldMapField::appearanceInstancesInDrawOrder() co
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> result;
+    if (m_Placeholders == 0)
+        return result;
     for (const TEntry &entry : m_AppearanceInstances) {
         if (const TPlaceholder pPlaceholder = placeholderOf(entry))
             result.push_back(pPlaceholder->getCreature());
@@ -345,6 +347,8 @@ TWorldMapField::TStackEntry TWorldMapField::topUseTargetEntry() const
 TWorldMapField::TPlaceholder TWorldMapField::topCreaturePlaceholder() const
 {
     TPlaceholder result;
+    if (m_Placeholders == 0)
+        return result;
     for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
         if (TPlaceholder pPlaceholder = placeholderOf(entry))
             result = std::move(pPlaceholder);

@@ -95,19 +95,27 @@ void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &pr
     // volume forgets into a list of its own.
     std::vector<TLeavingField> leaving = std::move(m_Leaving);
     leaving.clear();
-    const TWorldMapExtent &extent = previous.extent();
-    const std::int64_t previousCells =
-        extent.x > 0 && extent.y > 0 && extent.z > 0 ? std::int64_t(extent.x) * extent.y * extent.z : 0;
+    std::int64_t cellsLeftBehind = 0;
+    forEachRunLeftBehind(previous, [&cellsLeftBehind](std::int64_t, int, std::int64_t from, std::int64_t to) {
+        cellsLeftBehind += to - from;
+    });
     // Every stored field lies in the previous volume, so the fields to forget
-    // are among the cells that the new volume no longer covers: a scroll
-    // leaves one column of them, and looking those up beats walking every
-    // field. A jump far away walks the fields as the cells would be many.
-    if (previousCells > 0 && previousCells <= std::int64_t(4 * m_Fields.size() + 64)) {
-        forEachCellLeftBehind(previous, [this, &leaving](const TWorldMapCoordinate &coordinate) {
-            const auto found = m_Fields.find(coordinate);
-            if (found != m_Fields.end())
-                leaving.push_back({ coordinate, found });
-        });
+    // are among the cells that the new volume no longer covers. A scroll
+    // leaves one column or row of them, and looking those up beats walking
+    // every field; a floor change or a jump leaves most, and a walk over the
+    // fields costs less than a look-up for each.
+    constexpr std::int64_t LookUpsPerStep = 8;
+    if (cellsLeftBehind * LookUpsPerStep <= std::int64_t(m_Fields.size())) {
+        forEachRunLeftBehind(
+            previous, [this, &leaving](std::int64_t y, int z, std::int64_t from, std::int64_t to) {
+                for (std::int64_t x = from; x < to; ++x) {
+                    const TWorldMapCoordinate coordinate(
+                        static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), z);
+                    const auto found = m_Fields.find(coordinate);
+                    if (found != m_Fields.end())
+                        leaving.push_back({ coordinate, found });
+                }
+            });
         // In the order of the fields, as a walk over them would find them.
         std::sort(leaving.begin(), leaving.end(),
             [](const TLeavingField &a, const TLeavingField &b) { return a.coordinate < b.coordinate; });
@@ -136,10 +144,12 @@ void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &pr
 }
 
 template<typename TVisitor>
-void TWorldMapStorage::forEachCellLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const
+void TWorldMapStorage::forEachRunLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const
 {
     const TWorldMapCoordinate &origin = previous.origin();
     const TWorldMapExtent &extent = previous.extent();
+    if (extent.x <= 0 || extent.y <= 0)
+        return;
     const TWorldMapCoordinate &keptOrigin = m_StoredVolume.origin();
     const TWorldMapCoordinate &keptEnd = m_StoredVolume.end();
     for (int floor = 0; floor < extent.z; ++floor) {
@@ -154,8 +164,8 @@ void TWorldMapStorage::forEachCellLeftBehind(const TWorldMapCuboid &previous, TV
         const std::int64_t keptY0 = keptOrigin.y - keptShift;
         const std::int64_t keptY1 = keptEnd.y - keptShift;
         const auto visitRun = [&visit, z](std::int64_t y, std::int64_t from, std::int64_t to) {
-            for (std::int64_t x = from; x < to; ++x)
-                visit(TWorldMapCoordinate(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), z));
+            if (from < to)
+                visit(y, z, from, to);
         };
         for (std::int64_t y = std::int64_t(origin.y) - floor; y < std::int64_t(origin.y) - floor + extent.y;
              ++y) {

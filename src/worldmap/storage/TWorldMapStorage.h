@@ -135,10 +135,11 @@ private:
     // Every stored field is heard here and re-announced by its coordinate.
     void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
-    // Calls visit(coordinate) for each cell of the previous volume that the
-    // stored volume no longer covers, floor by floor and row by row.
+    // Calls visit(y, z, fromX, toX) for each run of cells of one row of the
+    // previous volume that the stored volume no longer covers, floor by floor
+    // and row by row.
     template<typename TVisitor>
-    void forEachCellLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const;
+    void forEachRunLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const;
     TFields::const_iterator firstFieldToVisit(const TWorldMapCuboid &volume) const;
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
     void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
