@@ -1,12 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -19,7 +19,8 @@ namespace dravo::worldmap {
 // The things of one field in one order, held inside the field: a stack never
 // holds more than a full field and the thing a new one pushes off, so a field
 // needs no memory of its own for its lists, and whoever reads a field finds
-// its things' list beside it. The places past the end hold nothing.
+// its things' list beside it. Only the places in use hold an entry: a new
+// field touches none of the others.
 class TWorldMapFieldEntries {
 public:
     using value_type = std::shared_ptr<appearances::TWorldMapAppearanceInstance>;
@@ -30,32 +31,41 @@ public:
     static constexpr std::size_t Capacity = 11;
 
     TWorldMapFieldEntries() = default;
-    TWorldMapFieldEntries(const TWorldMapFieldEntries &other) { *this = other; }
+    TWorldMapFieldEntries(const TWorldMapFieldEntries &other)
+    {
+        std::uninitialized_copy(other.begin(), other.end(), begin());
+        m_Size = other.m_Size;
+    }
     TWorldMapFieldEntries &operator=(const TWorldMapFieldEntries &other)
     {
         if (this == &other)
             return *this;
-        std::copy(other.begin(), other.end(), begin());
-        releaseFrom(other.m_Size);
+        const std::size_t kept = std::min(size(), other.size());
+        std::copy(other.begin(), other.begin() + kept, begin());
+        if (other.size() > kept)
+            std::uninitialized_copy(other.begin() + kept, other.end(), begin() + kept);
+        else
+            std::destroy(begin() + kept, end());
         m_Size = other.m_Size;
         return *this;
     }
+    ~TWorldMapFieldEntries() { std::destroy(begin(), end()); }
 
     bool empty() const { return m_Size == 0; }
     std::size_t size() const { return m_Size; }
-    const value_type *data() const { return m_Entries.data(); }
+    const value_type *data() const { return begin(); }
 
-    iterator begin() { return m_Entries.data(); }
+    iterator begin() { return std::launder(reinterpret_cast<value_type *>(m_Storage)); }
     iterator end() { return begin() + m_Size; }
-    const_iterator begin() const { return m_Entries.data(); }
+    const_iterator begin() const { return std::launder(reinterpret_cast<const value_type *>(m_Storage)); }
     const_iterator end() const { return begin() + m_Size; }
     const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
     const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
 
-    const value_type &operator[](std::size_t index) const { return m_Entries[index]; }
-    const value_type &front() const { return m_Entries[0]; }
-    const value_type &back() const { return m_Entries[m_Size - 1]; }
-    value_type &back() { return m_Entries[m_Size - 1]; }
+    const value_type &operator[](std::size_t index) const { return begin()[index]; }
+    const value_type &front() const { return *begin(); }
+    const value_type &back() const { return end()[-1]; }
+    value_type &back() { return end()[-1]; }
 
     // A copy in a list of its own, for those who keep one.
     operator std::vector<value_type>() const { return std::vector<value_type>(begin(), end()); }
@@ -65,8 +75,13 @@ public:
     {
         assert(m_Size < Capacity);
         const auto place = begin() + (position - begin());
-        std::move_backward(place, end(), end() + 1);
-        *place = std::move(entry);
+        if (place == end()) {
+            new (place) value_type(std::move(entry));
+        } else {
+            new (end()) value_type(std::move(back()));
+            std::move_backward(place, end() - 1, end());
+            *place = std::move(entry);
+        }
         ++m_Size;
         return place;
     }
@@ -78,22 +93,16 @@ public:
         pop_back();
     }
 
-    void pop_back() { m_Entries[--m_Size].reset(); }
+    void pop_back() { std::destroy_at(begin() + --m_Size); }
 
     void clear()
     {
-        releaseFrom(0);
+        std::destroy(begin(), end());
         m_Size = 0;
     }
 
 private:
-    void releaseFrom(std::size_t first)
-    {
-        for (std::size_t i = first; i < m_Size; ++i)
-            m_Entries[i].reset();
-    }
-
-    std::array<value_type, Capacity> m_Entries;
+    alignas(value_type) unsigned char m_Storage[Capacity * sizeof(value_type)];
     std::uint8_t m_Size = 0;
 };
 
