@@ -462,6 +462,28 @@ TEST_F(WorldMapStorageTest, ANewVolumeForgetsExactlyTheFieldsItNoLongerCoversInF
     }
 }
 
+// A storage that nobody connected to sends no signal; one connected to later
+// announces each change of a field from then on: made, changed, removed and
+// forgotten.
+TEST_F(WorldMapStorageTest, AStorageConnectedToLaterAnnouncesEachChangeFromThen)
+{
+    const TWorldMapCoordinate kept(100, 105, 7);
+    const TWorldMapCoordinate west(92, 105, 7);
+    m_pStorage->fieldOrCreate(west);
+    groundAt(kept);
+    std::vector<TWorldMapCoordinate> announced;
+    QObject::connect(m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+        [&announced](const TWorldMapCoordinate &coordinate) { announced.push_back(coordinate); });
+
+    const TWorldMapCoordinate made(101, 105, 7);
+    groundAt(made);
+    m_pStorage->field(kept)->removeAppearanceInstance(0);
+    m_pStorage->setField(kept, nullptr);
+    m_pStorage->setStoredVolume(TWorldMapCuboid({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8)));
+
+    EXPECT_EQ(announced, (std::vector<TWorldMapCoordinate> { made, made, kept, kept, west }));
+}
+
 // A slot that sets another volume while the storage forgets the fields of
 // the last one, near by or far away: the storage ends with the fields both
 // volumes keep, and each field it forgets is announced once. Every fifth

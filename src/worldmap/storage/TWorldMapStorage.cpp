@@ -12,6 +12,7 @@
 #include "shared/clock/IClockService.h"
 #include "worldmap/storage/TWorldMapField.h"
 
+#include <QMetaMethod>
 #include <QString>
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &pr
         }
         disconnectField(found->second);
         m_Fields.erase(found);
-        emit informationAtWorldMapCoordinateHasChanged(field.coordinate);
+        announceInformationAt(field.coordinate);
     }
     leaving.clear();
     m_Leaving = std::move(leaving);
@@ -254,7 +255,7 @@ std::shared_ptr<TWorldMapField> TWorldMapStorage::fieldOrCreate(const TWorldMapC
     auto pField = std::make_shared<TWorldMapField>(coordinate);
     m_Fields.emplace_hint(place, coordinate, pField);
     connectField(pField);
-    emit informationAtWorldMapCoordinateHasChanged(coordinate);
+    announceInformationAt(coordinate);
     return pField;
 }
 
@@ -272,7 +273,7 @@ void TWorldMapStorage::setField(
     } else if (found != m_Fields.end()) {
         m_Fields.erase(found);
     }
-    emit informationAtWorldMapCoordinateHasChanged(coordinate);
+    announceInformationAt(coordinate);
 }
 
 void TWorldMapStorage::moveCreature(
@@ -505,7 +506,20 @@ void TWorldMapStorage::fillMinimapData(
 
 void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField)
 {
-    emit informationAtWorldMapCoordinateHasChanged(pWorldMapField->coordinate());
+    announceInformationAt(pWorldMapField->coordinate());
+}
+
+void TWorldMapStorage::announceInformationAt(const TWorldMapCoordinate &coordinate)
+{
+    if (m_InformationConnected)
+        emit informationAtWorldMapCoordinateHasChanged(coordinate);
+}
+
+void TWorldMapStorage::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TWorldMapStorage::informationAtWorldMapCoordinateHasChanged))
+        m_InformationConnected = true;
+    QObject::connectNotify(signal);
 }
 
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)

@@ -131,9 +131,16 @@ signals:
     void informationAtWorldMapCoordinateHasChanged(dravo::worldmap::TWorldMapCoordinate Coordinate);
     void storedVolumeHasChanged(dravo::worldmap::TWorldMapCuboid NewStoredVolume);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     // Every stored field is heard here and re-announced by its coordinate.
     void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
+    // Emits informationAtWorldMapCoordinateHasChanged once anything has been
+    // connected to it: a map description changes every field many times,
+    // and nothing in the client itself listens.
+    void announceInformationAt(const TWorldMapCoordinate &coordinate);
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
     // Calls visit(y, z, fromX, toX) for each run of cells of one row of the
     // previous volume that the stored volume no longer covers, floor by floor
@@ -162,6 +169,7 @@ private:
     std::vector<TLeavingField> m_Leaving;
     // Counts the volumes whose fields were forgotten.
     std::uint64_t m_VolumesSet = 0;
+    bool m_InformationConnected = false;
 };
 
 // Whether the coordinate lies in the cuboid once projected onto its top floor.
