@@ -1,6 +1,7 @@
 // Applying world-map messages to a world map beside translating the same
 // bytes: a full map with ten things on each of its 2,016 fields, and a scroll
-// by one column (112 fields of ten things). The things are of the generated
+// by one column (112 fields of ten things), and that scroll over fields of a
+// ground and one thing. The things are of the generated
 // appearances, so that the factory finds every type as it does in play. The goal is that applying is no
 // slower than translating. The scroll benchmarks also count the allocations
 // (every allocation function) per scroll once the map has settled.
@@ -35,24 +36,28 @@ std::vector<mg::TThing> tenThings(const mg::TPosition &)
     return things;
 }
 
+// A ground and one thing lying on it: the usual field, where what the field
+// itself costs counts most.
+std::vector<mg::TThing> groundAndBag(const mg::TPosition &)
+{
+    return { mg::TObject { ids::Ground }, mg::TObject { ids::Bag } };
+}
+
 std::unique_ptr<TWorldMapMessageApplication> worldMap()
 {
     return std::make_unique<TWorldMapMessageApplication>(
         std::make_shared<TManualClock>(), makeGeneratedAppearanceFactory());
 }
 
-QByteArray fullMapBytes()
+QByteArray fullMapBytes(const mg::TContentsOfField &contents = tenThings)
 {
-    return mg::TMapMessageWriter().fullMap(Home, tenThings).bytes();
+    return mg::TMapMessageWriter().fullMap(Home, contents).bytes();
 }
 
 // East and back west, so that the map ends where it started.
-QByteArray scrollBytes()
+QByteArray scrollBytes(const mg::TContentsOfField &contents = tenThings)
 {
-    return mg::TMapMessageWriter()
-        .rightColumn(Home, tenThings)
-        .leftColumn({ 101, 100, 7 }, tenThings)
-        .bytes();
+    return mg::TMapMessageWriter().rightColumn(Home, contents).leftColumn({ 101, 100, 7 }, contents).bytes();
 }
 
 void BM_TranslateFullMap(benchmark::State &state)
@@ -113,9 +118,9 @@ void BM_MakeThingsBesideTheFullMap(benchmark::State &state)
 }
 BENCHMARK(BM_MakeThingsBesideTheFullMap)->Unit(benchmark::kMillisecond);
 
-void BM_TranslateScroll(benchmark::State &state)
+void translateScrolls(benchmark::State &state, const mg::TContentsOfField &contents)
 {
-    const QByteArray bytes = scrollBytes();
+    const QByteArray bytes = scrollBytes(contents);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = dravo::bench::allocationCount();
@@ -127,11 +132,23 @@ void BM_TranslateScroll(benchmark::State &state)
     state.counters["allocationsPerScroll"] = benchmark::Counter(
         static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
 }
+
+void BM_TranslateScroll(benchmark::State &state)
+{
+    translateScrolls(state, tenThings);
+}
 BENCHMARK(BM_TranslateScroll)->Unit(benchmark::kMicrosecond);
 
-void BM_ApplyScroll(benchmark::State &state)
+void BM_TranslateScrollOfGroundAndOneThing(benchmark::State &state)
 {
-    const auto messages = TWorldMapMessageApplication::translate(fullMapBytes() + scrollBytes());
+    translateScrolls(state, groundAndBag);
+}
+BENCHMARK(BM_TranslateScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
+
+void applyScrolls(benchmark::State &state, const mg::TContentsOfField &contents)
+{
+    const auto messages =
+        TWorldMapMessageApplication::translate(fullMapBytes(contents) + scrollBytes(contents));
     const auto pMap = worldMap();
     pMap->dispatch(*messages[0]);
     // Warm-up: a few rounds so that every reusable buffer has its size.
@@ -150,7 +167,19 @@ void BM_ApplyScroll(benchmark::State &state)
     state.counters["allocationsPerScroll"] = benchmark::Counter(
         static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
 }
+
+void BM_ApplyScroll(benchmark::State &state)
+{
+    applyScrolls(state, tenThings);
+}
 BENCHMARK(BM_ApplyScroll)->Unit(benchmark::kMicrosecond);
+
+// The same scroll over fields of a ground and one thing.
+void BM_ApplyScrollOfGroundAndOneThing(benchmark::State &state)
+{
+    applyScrolls(state, groundAndBag);
+}
+BENCHMARK(BM_ApplyScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
 
 // What the fuzz target does with each input, without the sanitizers: a new
 // world map, the input translated and applied, the invariants checked after

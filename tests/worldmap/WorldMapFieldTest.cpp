@@ -6,7 +6,9 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 namespace {
@@ -121,6 +123,24 @@ TEST_F(WorldMapFieldTest, SettingTwelveEntriesKeepsTenWithASignalEach)
     EXPECT_TRUE(m_Field.isEmpty());
     EXPECT_TRUE(drawOrder().empty());
     EXPECT_EQ(m_Changed.count(), 14);
+}
+
+// A field that nobody connected to sends no signal; one connected to later,
+// by a functor or by name, announces every change from then on.
+TEST_F(WorldMapFieldTest, AFieldConnectedToLaterAnnouncesEachChangeFromThen)
+{
+    TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+    field.setAppearanceInstances({ object(flags::ground), object() });
+    int heard = 0;
+    QObject::connect(&field, &TWorldMapField::appearanceInstancesChanged,
+        [&heard, &field](const TWorldMapField *pField) { heard += pField == &field ? 1 : 100; });
+    QSignalSpy byName(&field, SIGNAL(appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *)));
+    ASSERT_TRUE(byName.isValid());
+
+    field.setAppearanceInstances({ object(flags::ground), object(), object() });
+    field.addAppearanceInstance(object());
+    EXPECT_EQ(heard, 5);
+    EXPECT_EQ(byName.count(), 5);
 }
 
 // A field described whole ends as the same things placed one by one would
@@ -423,6 +443,91 @@ TEST_F(WorldMapFieldTest, CreaturesAreMarkedWhileTheyStandOnTheField)
         EXPECT_TRUE(pCreature->isOnMap());
     }
     EXPECT_FALSE(pCreature->isOnMap());
+}
+
+// A creature pushed off or taken away leaves the other one marked, and the
+// field's next description or its end still clears that one.
+TEST_F(WorldMapFieldTest, TheCreatureLeftOnTheFieldStaysMarkedUntilItIsDescribedAgainOrEnds)
+{
+    const auto pStaying = creature(7);
+    const auto pLeaving = creature(8);
+    const TEntry staying = pStaying->getPlaceholderAppearanceInstance();
+    const TEntry leaving = pLeaving->getPlaceholderAppearanceInstance();
+    // Full, the leaving creature on top.
+    std::vector<TEntry> crowded { object(flags::ground) };
+    for (int i = 0; i < 7; ++i)
+        crowded.push_back(object(flags::top));
+    crowded.push_back(staying);
+    crowded.push_back(leaving);
+    const std::function<TEntry(TWorldMapField &)> waysOff[] = {
+        [this](TWorldMapField &field) { return field.addAppearanceInstance(object(flags::clip)); },
+        [&leaving](TWorldMapField &field) {
+            return field.takeCreaturePlaceholderAt(field.stackPositionOf(leaving));
+        },
+    };
+    for (const auto &takeOff : waysOff) {
+        for (const bool describedAgain : { true, false }) {
+            SCOPED_TRACE(describedAgain ? "described again" : "ended");
+            {
+                TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+                field.setAppearanceInstances(crowded);
+                EXPECT_EQ(takeOff(field), leaving);
+                EXPECT_FALSE(pLeaving->isOnMap());
+                ASSERT_TRUE(pStaying->isOnMap());
+                if (describedAgain)
+                    field.setAppearanceInstances({ object(flags::ground) });
+            }
+            EXPECT_FALSE(pStaying->isOnMap());
+        }
+    }
+}
+
+// The field keeps its things in both of its lists; a thing that leaves the
+// stack in any way is held by neither, and the things that stay keep their
+// order in both.
+TEST_F(WorldMapFieldTest, AThingOffTheStackIsHeldByNeitherList)
+{
+    struct Row {
+        const char *way;
+        std::function<void(TWorldMapField &, const TEntry &)> takeOff;
+    };
+    const Row rows[] = {
+        { "removed",
+            [](TWorldMapField &field, const TEntry &entry) {
+                field.removeAppearanceInstance(field.stackPositionOf(entry));
+            } },
+        { "replaced",
+            [this](TWorldMapField &field, const TEntry &entry) {
+                field.replaceAppearanceInstance(field.stackPositionOf(entry), object());
+            } },
+        { "pushed off",
+            [this](TWorldMapField &field, const TEntry &) {
+                for (int i = 0; i < 7; ++i)
+                    field.addAppearanceInstance(object(flags::clip));
+            } },
+        { "described again",
+            [this](TWorldMapField &field, const TEntry &) {
+                field.setAppearanceInstances({ object(flags::ground), object() });
+            } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.way);
+        TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+        std::weak_ptr<dravo::appearances::TWorldMapAppearanceInstance> leaving;
+        {
+            const TEntry common = object();
+            leaving = common;
+            field.setAppearanceInstances({ object(flags::ground), object(flags::bottom), object(), common });
+            row.takeOff(field, common);
+            EXPECT_EQ(field.stackPositionOf(common), TWorldMapField::NoStackPosition);
+        }
+        EXPECT_TRUE(leaving.expired());
+        const std::vector<TEntry> stack = field.appearanceInstances();
+        const std::vector<TEntry> drawOrder = field.appearanceInstancesInDrawOrder();
+        EXPECT_EQ(std::set<TEntry>(stack.begin(), stack.end()),
+            std::set<TEntry>(drawOrder.begin(), drawOrder.end()));
+        EXPECT_EQ(stack.size(), drawOrder.size());
+    }
 }
 
 TEST_F(WorldMapFieldTest, AFieldHoldsEachEntryOnceAndNoOtherOutfits)

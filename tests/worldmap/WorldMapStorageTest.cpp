@@ -13,9 +13,11 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -457,6 +459,82 @@ TEST_F(WorldMapStorageTest, ANewVolumeForgetsExactlyTheFieldsItNoLongerCoversInF
         for (const QList<QVariant> &arguments : information)
             announced.push_back(arguments.at(0).value<TWorldMapCoordinate>());
         EXPECT_EQ(announced, forgotten);
+    }
+}
+
+// A storage that nobody connected to sends no signal; one connected to later
+// announces each change of a field from then on: made, changed, removed and
+// forgotten.
+TEST_F(WorldMapStorageTest, AStorageConnectedToLaterAnnouncesEachChangeFromThen)
+{
+    const TWorldMapCoordinate kept(100, 105, 7);
+    const TWorldMapCoordinate west(92, 105, 7);
+    m_pStorage->fieldOrCreate(west);
+    groundAt(kept);
+    std::vector<TWorldMapCoordinate> announced;
+    QObject::connect(m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+        [&announced](const TWorldMapCoordinate &coordinate) { announced.push_back(coordinate); });
+
+    const TWorldMapCoordinate made(101, 105, 7);
+    groundAt(made);
+    m_pStorage->field(kept)->removeAppearanceInstance(0);
+    m_pStorage->setField(kept, nullptr);
+    m_pStorage->setStoredVolume(TWorldMapCuboid({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8)));
+
+    EXPECT_EQ(announced, (std::vector<TWorldMapCoordinate> { made, made, kept, kept, west }));
+}
+
+// A slot that sets another volume while the storage forgets the fields of
+// the last one, near by or far away: the storage ends with the fields both
+// volumes keep, and each field it forgets is announced once. Every fifth
+// field is stored, few enough that a volume far away walks the fields.
+TEST_F(WorldMapStorageTest, AVolumeSetWhileTheLastOneIsForgottenLeavesWhatBothKeep)
+{
+    const TWorldMapCuboid first = m_pStorage->storedVolume();
+    const TWorldMapCuboid east({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8));
+    std::vector<TWorldMapCoordinate> cells;
+    for (int floor = 0; floor < first.extent().z; ++floor) {
+        for (int y = first.origin().y - floor; y < first.end().y - floor; ++y) {
+            for (int x = first.origin().x - floor; x < first.end().x - floor; ++x) {
+                if ((x + y) % 5 == 0)
+                    cells.emplace_back(x, y, first.origin().z + floor);
+            }
+        }
+    }
+    const TWorldMapCuboid nestedVolumes[] = {
+        TWorldMapCuboid({ 100, 103, 0 }, TWorldMapExtent(18, 14, 8)),
+        TWorldMapCuboid({ 2000, 2000, 0 }, TWorldMapExtent(18, 14, 8)),
+    };
+    for (const TWorldMapCuboid &nested : nestedVolumes) {
+        SCOPED_TRACE(nested.origin().x);
+        m_pStorage->setStoredVolume(first);
+        for (const TWorldMapCoordinate &coordinate : cells)
+            ASSERT_NE(m_pStorage->fieldOrCreate(coordinate), nullptr);
+        bool moved = false;
+        std::vector<TWorldMapCoordinate> announced;
+        const QMetaObject::Connection connection =
+            QObject::connect(m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+                [&](const TWorldMapCoordinate &coordinate) {
+                    announced.push_back(coordinate);
+                    if (!std::exchange(moved, true))
+                        m_pStorage->setStoredVolume(nested);
+                });
+
+        m_pStorage->setStoredVolume(east);
+        QObject::disconnect(connection);
+
+        ASSERT_TRUE(moved);
+        std::size_t forgotten = 0;
+        for (const TWorldMapCoordinate &coordinate : cells) {
+            const bool kept = dravo::worldmap::isInProjectedVolume(east, coordinate) &&
+                dravo::worldmap::isInProjectedVolume(nested, coordinate);
+            EXPECT_EQ(m_pStorage->hasField(coordinate), kept);
+            if (!kept) {
+                ++forgotten;
+                EXPECT_EQ(std::count(announced.begin(), announced.end(), coordinate), 1);
+            }
+        }
+        EXPECT_EQ(announced.size(), forgotten);
     }
 }
 

@@ -56,7 +56,7 @@ void prefetch(const void *pAddress)
 // beyond, so that each has arrived when it is read.
 void prefetchFieldsAhead(const TFieldsInVolume &fields, std::size_t current)
 {
-    const auto entriesOf = [&fields](std::size_t ahead) -> const TWorldMapField::TEntries & {
+    const auto entriesOf = [&fields](std::size_t ahead) -> const TWorldMapFieldEntries & {
         return fields[ahead].second->appearanceInstancesInDrawOrder();
     };
     const std::size_t count = fields.size();
@@ -238,7 +238,7 @@ void TWorldMapRenderProvider::drawFields(const TFieldsInVolume &fields)
 void TWorldMapRenderProvider::drawField(const TFieldInVolume &field)
 {
     TLootHighlight loot;
-    const TWorldMapField::TEntries &entries = field.second->appearanceInstancesInDrawOrder();
+    const TWorldMapFieldEntries &entries = field.second->appearanceInstancesInDrawOrder();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const appearances::TWorldMapAppearanceInstance &instance = *entries[i];
         const auto stackIndex = static_cast<std::uint8_t>(i);

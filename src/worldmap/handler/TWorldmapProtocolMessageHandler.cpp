@@ -321,7 +321,8 @@ void TWorldmapProtocolMessageHandler::applyMapField(
     if (m_FieldEntries.empty())
         m_pWorldMapStorage->setField(coordinate, nullptr);
     else
-        pField->setAppearanceInstances(m_FieldEntries);
+        pField->setAppearanceInstances(std::move(m_FieldEntries));
+    // The field took the entries, the list keeps its room for the next field.
     m_FieldEntries.clear();
     notifyMinimap(coordinate);
 }

@@ -6,6 +6,8 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 
+#include <QMetaMethod>
+
 #include <algorithm>
 
 namespace dravo::worldmap {
@@ -79,7 +81,7 @@ void clearOnMap(const TEntry &entry)
 }
 
 template<typename TPredicate>
-bool anyEntry(const TWorldMapField::TEntries &entries, TPredicate predicate)
+bool anyEntry(const TWorldMapFieldEntries &entries, TPredicate predicate)
 {
     return std::any_of(entries.begin(), entries.end(), predicate);
 }
@@ -97,6 +99,8 @@ TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
 
 TWorldMapField::~TWorldMapField()
 {
+    if (m_Placeholders == 0)
+        return;
     // A creature that has walked on since is marked by its new field.
     for (const TEntry &entry : m_AppearanceInstances) {
         const auto pCreature = creatureOf(entry);
@@ -115,12 +119,12 @@ const TWorldMapCoordinate &TWorldMapField::coordinate() const
     return m_Coordinate;
 }
 
-const TWorldMapField::TEntries &TWorldMapField::appearanceInstances() const
+const TWorldMapFieldEntries &TWorldMapField::appearanceInstances() const
 {
     return m_AppearanceInstances;
 }
 
-const TWorldMapField::TEntries &TWorldMapField::appearanceInstancesInDrawOrder() const
+const TWorldMapFieldEntries &TWorldMapField::appearanceInstancesInDrawOrder() const
 {
     return m_AppearanceInstancesInDrawOrder;
 }
@@ -128,6 +132,8 @@ const TWorldMapField::TEntries &TWorldMapField::appearanceInstancesInDrawOrder()
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> result;
+    if (m_Placeholders == 0)
+        return result;
     for (const TEntry &entry : m_AppearanceInstances) {
         if (const TPlaceholder pPlaceholder = placeholderOf(entry))
             result.push_back(pPlaceholder->getCreature());
@@ -135,56 +141,81 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() c
     return result;
 }
 
+// Every entry taken is announced as it is placed, but the lists and marks are
+// derived once, from the whole stack, before the closing signal: a field
+// described whole would otherwise derive them once per entry.
 void TWorldMapField::setAppearanceInstances(const TEntries &entries)
 {
-    for (const TEntry &entry : m_AppearanceInstances)
-        clearOnMap(entry);
+    clearStack();
+    for (const TEntry &entry : entries)
+        describeEntry(TEntry(entry));
+    stackChanged();
+}
+
+void TWorldMapField::setAppearanceInstances(TEntries &&entries)
+{
+    clearStack();
+    for (TEntry &entry : entries)
+        describeEntry(std::move(entry));
+    stackChanged();
+}
+
+void TWorldMapField::describeEntry(TEntry &&entry)
+{
+    if (placeEntry(std::move(entry), MaximumStackSize).taken)
+        announceChange();
+}
+
+void TWorldMapField::clearStack()
+{
+    if (m_Placeholders != 0) {
+        for (const TEntry &entry : m_AppearanceInstances)
+            clearOnMap(entry);
+        m_Placeholders = 0;
+    }
     m_AppearanceInstances.clear();
     m_AppearanceInstancesInDrawOrder.clear();
-    // Every entry taken is announced as it is placed, but the lists and marks
-    // are derived once, from the whole stack, before the closing signal: a
-    // field described whole would otherwise derive them once per entry.
-    for (const TEntry &entry : entries) {
-        if (placeEntry(entry, m_MaximumStackSize).taken)
-            announceChange();
-    }
-    stackChanged();
 }
 
 TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_t position)
 {
-    TPlacement placement = placeEntry(entry, position);
+    TPlacement placement = placeEntry(TEntry(entry), position);
     if (placement.taken)
         stackChanged();
     return std::move(placement.pushedOff);
 }
 
-TWorldMapField::TPlacement TWorldMapField::placeEntry(const TEntry &entry, std::uint8_t position)
+TWorldMapField::TPlacement TWorldMapField::placeEntry(TEntry &&entry, std::uint8_t position)
 {
     if (!entry || stackPositionOf(entry) != NoStackPosition)
         return {};
-    if (entry->isOutfit() &&
-        !std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(entry))
-        return { false, entry };
+    const bool outfit = entry->isOutfit();
+    if (outfit && !dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(entry.get()))
+        return { false, std::move(entry) };
 
-    // Room for a full stack and the entry it pushes off, so that filling a
-    // field grows neither list. Made with the first entry: a field that the
-    // server describes as empty is created and removed again at once.
-    if (m_AppearanceInstances.capacity() == 0) {
-        m_AppearanceInstances.reserve(m_MaximumStackSize + 1);
-        m_AppearanceInstancesInDrawOrder.reserve(m_MaximumStackSize + 1);
-    }
     const auto place = std::min<std::size_t>(position, m_AppearanceInstances.size());
-    m_AppearanceInstances.insert(m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), entry);
-    setOnMap(entry);
+    const auto placed = m_AppearanceInstances.insert(
+        m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), std::move(entry));
+    if (outfit) {
+        ++m_Placeholders;
+        setOnMap(*placed);
+    }
     TEntry pushedOff;
-    if (m_AppearanceInstances.size() > m_MaximumStackSize) {
-        pushedOff = m_AppearanceInstances[m_MaximumStackSize];
-        m_AppearanceInstances.resize(m_MaximumStackSize);
+    if (m_AppearanceInstances.size() > MaximumStackSize) {
+        pushedOff = std::move(m_AppearanceInstances.back());
+        m_AppearanceInstances.pop_back();
         // A creature pushed off the field stands on no field.
-        clearOnMap(pushedOff);
+        entryLeft(pushedOff);
     }
     return { true, std::move(pushedOff) };
+}
+
+void TWorldMapField::entryLeft(const TEntry &entry)
+{
+    if (!entry->isOutfit())
+        return;
+    --m_Placeholders;
+    clearOnMap(entry);
 }
 
 TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
@@ -192,7 +223,7 @@ TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
     if (!entry)
         return nullptr;
     const std::uint8_t position = stackingPosition(entry);
-    if (position >= m_MaximumStackSize)
+    if (position >= MaximumStackSize)
         return entry;
     return insertAppearanceInstance(entry, position);
 }
@@ -203,7 +234,7 @@ TEntry TWorldMapField::removeAppearanceInstance(std::uint8_t position)
     if (position < m_AppearanceInstances.size()) {
         removed = m_AppearanceInstances[position];
         m_AppearanceInstances.erase(m_AppearanceInstances.begin() + position);
-        clearOnMap(removed);
+        entryLeft(removed);
     }
     stackChanged();
     return removed;
@@ -316,6 +347,8 @@ TWorldMapField::TStackEntry TWorldMapField::topUseTargetEntry() const
 TWorldMapField::TPlaceholder TWorldMapField::topCreaturePlaceholder() const
 {
     TPlaceholder result;
+    if (m_Placeholders == 0)
+        return result;
     for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
         if (TPlaceholder pPlaceholder = placeholderOf(entry))
             result = std::move(pPlaceholder);
@@ -560,7 +593,15 @@ void TWorldMapField::announceChange()
 {
     if (m_pListener != nullptr)
         m_pListener->onFieldAppearanceInstancesChanged(this);
-    emit appearanceInstancesChanged(this);
+    if (m_ChangesConnected)
+        emit appearanceInstancesChanged(this);
+}
+
+void TWorldMapField::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TWorldMapField::appearanceInstancesChanged))
+        m_ChangesConnected = true;
+    QObject::connectNotify(signal);
 }
 
 } // namespace dravo::worldmap

@@ -3,6 +3,7 @@
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/TimeTypes.h"
 #include "worldmap/storage/IWorldMapFieldListener.h"
+#include "worldmap/storage/TWorldMapFieldEntries.h"
 
 #include <QColor>
 #include <QObject>
@@ -56,14 +57,17 @@ public:
 
     virtual bool isEmpty() const;
     virtual const TWorldMapCoordinate &coordinate() const;
-    virtual const TEntries &appearanceInstances() const;
-    virtual const TEntries &appearanceInstancesInDrawOrder() const;
+    virtual const TWorldMapFieldEntries &appearanceInstances() const;
+    virtual const TWorldMapFieldEntries &appearanceInstancesInDrawOrder() const;
     // One per placeholder in stack order; empty for a creature that is gone.
     virtual std::vector<std::shared_ptr<creatures::TCreature>> creatures() const;
 
     // Replaces the stack, in the given order; entries after the tenth are
     // dropped.
     virtual void setAppearanceInstances(const TEntries &entries);
+    // The same, moving the entries it takes out of the list instead of
+    // sharing them, so that nothing counts their references up and down again.
+    virtual void setAppearanceInstances(TEntries &&entries);
     // Before the entry at position, or on top when position is past the top.
     // Returns the entry pushed off a full stack, or empty. An entry the field
     // holds already, or an outfit that is not a creature placeholder, is not
@@ -120,6 +124,9 @@ public:
 signals:
     void appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     // Whether the entry went onto the stack, and what a full stack pushed off
     // (or the refused entry itself).
@@ -129,19 +136,36 @@ private:
     };
 
     // Puts the entry onto the stack without deriving lists and marks.
-    TPlacement placeEntry(const TEntry &entry, std::uint8_t position);
+    TPlacement placeEntry(TEntry &&entry, std::uint8_t position);
+    // Places one entry of a field described whole and announces it.
+    void describeEntry(TEntry &&entry);
+    // Empties the stack, taking the creatures on it off the map.
+    void clearStack();
+    // Takes the creature of an entry leaving the stack off the map.
+    void entryLeft(const TEntry &entry);
     std::uint8_t stackingPosition(const TEntry &entry) const;
     // Tells the listener, then emits appearanceInstancesChanged.
     void announceChange();
     // Redraws the lists and marks after a change and announces it.
     void stackChanged();
 
-    TEntries m_AppearanceInstances;
-    TEntries m_AppearanceInstancesInDrawOrder;
+    static constexpr std::uint8_t MaximumStackSize = 10;
+    // A full stack and the entry it pushes off.
+    static_assert(TWorldMapFieldEntries::Capacity == MaximumStackSize + 1);
+
+    TWorldMapFieldEntries m_AppearanceInstances;
+    TWorldMapFieldEntries m_AppearanceInstancesInDrawOrder;
     TWorldMapCoordinate m_Coordinate;
     IWorldMapFieldListener *m_pListener = nullptr;
+    // How many creature placeholders the stack holds: a field without any,
+    // the usual one, spares every entry the look for a creature when it
+    // is cleared or destroyed.
+    std::uint8_t m_Placeholders = 0;
+    // Whether anything was ever connected to appearanceInstancesChanged. The
+    // client hears fields through their storage, and a field that nobody
+    // listens to spares each change the signal's dispatch.
+    bool m_ChangesConnected = false;
     std::uint8_t m_Elevation = 0;
-    std::uint8_t m_MaximumStackSize = 10;
     bool m_IsRoof = false;
     bool m_BlocksView = false;
 };

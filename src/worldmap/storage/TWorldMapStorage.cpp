@@ -12,6 +12,7 @@
 #include "shared/clock/IClockService.h"
 #include "worldmap/storage/TWorldMapField.h"
 
+#include <QMetaMethod>
 #include <QString>
 
 #include <algorithm>
@@ -91,43 +92,92 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
 
 void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous)
 {
-    m_Outside.clear();
-    const TWorldMapExtent &extent = previous.extent();
-    const std::int64_t previousCells =
-        extent.x > 0 && extent.y > 0 && extent.z > 0 ? std::int64_t(extent.x) * extent.y * extent.z : 0;
+    // Taken out while it runs: a slot of the signals below that sets another
+    // volume forgets into a list of its own.
+    std::vector<TLeavingField> leaving = std::move(m_Leaving);
+    leaving.clear();
+    std::int64_t cellsLeftBehind = 0;
+    forEachRunLeftBehind(previous, [&cellsLeftBehind](std::int64_t, int, std::int64_t from, std::int64_t to) {
+        cellsLeftBehind += to - from;
+    });
     // Every stored field lies in the previous volume, so the fields to forget
-    // are among the cells that the new volume no longer covers: a scroll
-    // leaves one column of them, and looking those up beats walking every
-    // field. A jump far away walks the fields as the cells would be many.
-    if (previousCells > 0 && previousCells <= std::int64_t(4 * m_Fields.size() + 64)) {
-        const TWorldMapCoordinate &origin = previous.origin();
-        for (int floor = 0; floor < extent.z; ++floor) {
-            const int z = origin.z + floor;
-            for (int y = origin.y - floor; y < origin.y - floor + extent.y; ++y) {
-                for (int x = origin.x - floor; x < origin.x - floor + extent.x; ++x) {
-                    const TWorldMapCoordinate coordinate(x, y, z);
-                    if (!isInProjectedVolume(m_StoredVolume, coordinate) && m_Fields.count(coordinate) != 0)
-                        m_Outside.push_back(coordinate);
+    // are among the cells that the new volume no longer covers. A scroll
+    // leaves one column or row of them, and looking those up beats walking
+    // every field; a floor change or a jump leaves most, and a walk over the
+    // fields costs less than a look-up for each.
+    constexpr std::int64_t LookUpsPerStep = 8;
+    if (cellsLeftBehind * LookUpsPerStep <= std::int64_t(m_Fields.size())) {
+        forEachRunLeftBehind(
+            previous, [this, &leaving](std::int64_t y, int z, std::int64_t from, std::int64_t to) {
+                for (std::int64_t x = from; x < to; ++x) {
+                    const TWorldMapCoordinate coordinate(
+                        static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), z);
+                    const auto found = m_Fields.find(coordinate);
+                    if (found != m_Fields.end())
+                        leaving.push_back({ coordinate, found });
                 }
-            }
-        }
+            });
         // In the order of the fields, as a walk over them would find them.
-        std::sort(m_Outside.begin(), m_Outside.end());
+        std::sort(leaving.begin(), leaving.end(),
+            [](const TLeavingField &a, const TLeavingField &b) { return a.coordinate < b.coordinate; });
     } else {
-        for (const auto &[coordinate, pField] : m_Fields) {
-            if (!isInProjectedVolume(m_StoredVolume, coordinate))
-                m_Outside.push_back(coordinate);
+        for (auto it = m_Fields.begin(); it != m_Fields.end(); ++it) {
+            if (!isInProjectedVolume(m_StoredVolume, it->first))
+                leaving.push_back({ it->first, it });
         }
     }
-    for (const TWorldMapCoordinate &coordinate : m_Outside) {
-        const auto found = m_Fields.find(coordinate);
-        if (found == m_Fields.end())
-            continue;
+    // Slots of the signal may change the map; only a volume they set removes
+    // fields outside this one, and after that each is looked up again.
+    const std::uint64_t volumeSet = ++m_VolumesSet;
+    for (const TLeavingField &field : leaving) {
+        auto found = field.field;
+        if (volumeSet != m_VolumesSet) {
+            found = m_Fields.find(field.coordinate);
+            if (found == m_Fields.end())
+                continue;
+        }
         disconnectField(found->second);
         m_Fields.erase(found);
-        emit informationAtWorldMapCoordinateHasChanged(coordinate);
+        announceInformationAt(field.coordinate);
     }
-    m_Outside.clear();
+    leaving.clear();
+    m_Leaving = std::move(leaving);
+}
+
+template<typename TVisitor>
+void TWorldMapStorage::forEachRunLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const
+{
+    const TWorldMapCoordinate &origin = previous.origin();
+    const TWorldMapExtent &extent = previous.extent();
+    if (extent.x <= 0 || extent.y <= 0)
+        return;
+    const TWorldMapCoordinate &keptOrigin = m_StoredVolume.origin();
+    const TWorldMapCoordinate &keptEnd = m_StoredVolume.end();
+    for (int floor = 0; floor < extent.z; ++floor) {
+        const int z = origin.z + floor;
+        const std::int64_t x0 = std::int64_t(origin.x) - floor;
+        const std::int64_t x1 = x0 + extent.x;
+        // The rectangle the stored volume keeps of this floor, in its cells.
+        const std::int64_t keptShift = std::int64_t(z) - keptOrigin.z;
+        const bool floorKept = keptOrigin.z <= z && z < keptEnd.z;
+        const std::int64_t keptX0 = keptOrigin.x - keptShift;
+        const std::int64_t keptX1 = keptEnd.x - keptShift;
+        const std::int64_t keptY0 = keptOrigin.y - keptShift;
+        const std::int64_t keptY1 = keptEnd.y - keptShift;
+        const auto visitRun = [&visit, z](std::int64_t y, std::int64_t from, std::int64_t to) {
+            if (from < to)
+                visit(y, z, from, to);
+        };
+        for (std::int64_t y = std::int64_t(origin.y) - floor; y < std::int64_t(origin.y) - floor + extent.y;
+             ++y) {
+            if (!floorKept || y < keptY0 || y >= keptY1) {
+                visitRun(y, x0, x1);
+                continue;
+            }
+            visitRun(y, x0, std::min(x1, keptX0));
+            visitRun(y, std::max(x0, keptX1), x1);
+        }
+    }
 }
 
 TWorldMapCuboid TWorldMapStorage::storedVolume() const
@@ -205,7 +255,7 @@ std::shared_ptr<TWorldMapField> TWorldMapStorage::fieldOrCreate(const TWorldMapC
     auto pField = std::make_shared<TWorldMapField>(coordinate);
     m_Fields.emplace_hint(place, coordinate, pField);
     connectField(pField);
-    emit informationAtWorldMapCoordinateHasChanged(coordinate);
+    announceInformationAt(coordinate);
     return pField;
 }
 
@@ -223,7 +273,7 @@ void TWorldMapStorage::setField(
     } else if (found != m_Fields.end()) {
         m_Fields.erase(found);
     }
-    emit informationAtWorldMapCoordinateHasChanged(coordinate);
+    announceInformationAt(coordinate);
 }
 
 void TWorldMapStorage::moveCreature(
@@ -456,7 +506,20 @@ void TWorldMapStorage::fillMinimapData(
 
 void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField)
 {
-    emit informationAtWorldMapCoordinateHasChanged(pWorldMapField->coordinate());
+    announceInformationAt(pWorldMapField->coordinate());
+}
+
+void TWorldMapStorage::announceInformationAt(const TWorldMapCoordinate &coordinate)
+{
+    if (m_InformationConnected)
+        emit informationAtWorldMapCoordinateHasChanged(coordinate);
+}
+
+void TWorldMapStorage::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TWorldMapStorage::informationAtWorldMapCoordinateHasChanged))
+        m_InformationConnected = true;
+    QObject::connectNotify(signal);
 }
 
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)

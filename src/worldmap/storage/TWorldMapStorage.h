@@ -131,10 +131,22 @@ signals:
     void informationAtWorldMapCoordinateHasChanged(dravo::worldmap::TWorldMapCoordinate Coordinate);
     void storedVolumeHasChanged(dravo::worldmap::TWorldMapCuboid NewStoredVolume);
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     // Every stored field is heard here and re-announced by its coordinate.
     void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
+    // Emits informationAtWorldMapCoordinateHasChanged once anything has been
+    // connected to it: a map description changes every field many times,
+    // and nothing in the client itself listens.
+    void announceInformationAt(const TWorldMapCoordinate &coordinate);
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
+    // Calls visit(y, z, fromX, toX) for each run of cells of one row of the
+    // previous volume that the stored volume no longer covers, floor by floor
+    // and row by row.
+    template<typename TVisitor>
+    void forEachRunLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const;
     TFields::const_iterator firstFieldToVisit(const TWorldMapCuboid &volume) const;
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
     void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
@@ -148,8 +160,16 @@ private:
     int m_RightMargin = 0;
     int m_TopMargin = 0;
     int m_BottomMargin = 0;
-    // Room for the coordinates a new volume forgets, kept between scrolls.
-    std::vector<TWorldMapCoordinate> m_Outside;
+    // A field a new volume forgets, found once.
+    struct TLeavingField {
+        TWorldMapCoordinate coordinate;
+        TFields::iterator field;
+    };
+    // Room for the fields a new volume forgets, kept between scrolls.
+    std::vector<TLeavingField> m_Leaving;
+    // Counts the volumes whose fields were forgotten.
+    std::uint64_t m_VolumesSet = 0;
+    bool m_InformationConnected = false;
 };
 
 // Whether the coordinate lies in the cuboid once projected onto its top floor.
