@@ -1,13 +1,19 @@
+#include "client/ClientResources.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/TPreventCloseEventFilter.h"
+#include "client/gameclient/TGameClient.h"
+#include "client/gameclient/TQmlPreloader.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "client/logging/QtMessageLogging.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -185,6 +191,24 @@ TEST(ExceptionBoundaryTest, ExceptionsBecomeCriticalLogLinesAndTheFallback)
                   "a test", 7, []() -> int { throw std::runtime_error("broken"); }),
         7);
     EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, []() -> int { throw 42; }), 7);
+}
+
+} // namespace
+
+namespace {
+
+// A file renamed or moved would leave its preload doing nothing at all.
+TEST(StartScreenQmlTest, EveryFileTheClientPreloadsIsOneItCanMake)
+{
+    dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    const dravo::client::TQmlPreloader preloader(&engine, dravo::client::TGameClient::startScreenQmlUrls());
+    for (const QUrl &url : dravo::client::TGameClient::startScreenQmlUrls()) {
+        QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
+        EXPECT_TRUE(component.isReady())
+            << url.toString().toStdString() << ": " << component.errorString().toStdString();
+    }
 }
 
 } // namespace
