@@ -126,7 +126,6 @@ const std::vector<QUrl> &TGameClient::startScreenQmlUrls()
         QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
         QUrl(QStringLiteral("qrc:/qmlcomponents/CooldownBar.qml")),
         QUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml")),
-        QUrl(QStringLiteral("qrc:/qml/LightMapBlend.qml")),
     };
     return urls;
 }
