@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -209,6 +210,48 @@ TEST(StartScreenQmlTest, EveryFileTheClientPreloadsIsOneItCanMake)
         EXPECT_TRUE(component.isReady())
             << url.toString().toStdString() << ": " << component.errorString().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+QStringList g_DiskCacheMessages;
+
+void collectDiskCacheMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QLatin1String(context.category) == QLatin1String("qt.qml.diskcache"))
+        g_DiskCacheMessages.append(message);
+}
+
+// The next start takes the start screen's compiled QML from the disk cache;
+// a file the cache turns down (an inline component does that here) is
+// compiled anew on every start.
+TEST(StartScreenQmlTest, TheNextStartTakesTheStartScreenFromTheDiskCache)
+{
+    dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
+    QTemporaryDir cacheHome;
+    const QByteArray previousCacheHome = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    const auto makeStartScreen = [] {
+        QQmlEngine engine;
+        for (const QUrl &url : dravo::client::TGameClient::startScreenQmlUrls()) {
+            QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
+            EXPECT_TRUE(component.isReady()) << url.toString().toStdString();
+        }
+    };
+    makeStartScreen();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.diskcache.debug=true"));
+    g_DiskCacheMessages.clear();
+    const QtMessageHandler previousHandler = qInstallMessageHandler(&collectDiskCacheMessage);
+    makeStartScreen();
+    qInstallMessageHandler(previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+    qputenv("XDG_CACHE_HOME", previousCacheHome);
+
+    EXPECT_TRUE(g_DiskCacheMessages.isEmpty()) << g_DiskCacheMessages.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
