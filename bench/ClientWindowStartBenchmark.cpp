@@ -2,7 +2,8 @@
 // shows its login form, as the program builds it: the window, the game client
 // on an installation of its own, and the user interface that follows the
 // appearances (their loading is left out). Against a bare window of the same
-// size loaded the same way.
+// size loaded the same way. Taking a start down again is not part of it: each
+// case destroys what it made, and what that left for deletion, untimed.
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
@@ -14,7 +15,9 @@
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
@@ -42,6 +45,23 @@ std::unique_ptr<QQuickWindow> createWindow(QQmlComponent &component)
     return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(component.create()));
 }
 
+// One start of a window: its engine, its component and the window it made.
+struct TWindowStart {
+    QQmlEngine engine;
+    QQmlComponent component { &engine };
+    std::unique_ptr<QQuickWindow> pWindow;
+};
+
+// Destroys the parts of a start in the order given, outside the measured time.
+template<typename... TParts>
+void tearDownUntimed(benchmark::State &state, std::unique_ptr<TParts> &...pParts)
+{
+    state.PauseTiming();
+    (pParts.reset(), ...);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
 // Runs the event loop until the window swaps a frame for which `shown` holds;
 // false after five seconds without one.
 bool waitForFrame(QQuickWindow &window, const std::function<bool()> &shown)
@@ -65,16 +85,17 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
     const auto pFileSystem = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
         QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
     for (auto _ : state) {
-        QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
-        const std::unique_ptr<QQuickWindow> pWindow = createWindow(component);
+        auto pStart = std::make_unique<TWindowStart>();
+        pStart->component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        pStart->pWindow = createWindow(pStart->component);
+        QQuickWindow *pWindow = pStart->pWindow.get();
         auto *pPlaceholder =
             pWindow ? pWindow->findChild<QQuickItem *>(QStringLiteral("placeholder")) : nullptr;
         if (pPlaceholder == nullptr) {
             state.SkipWithError("the QML did not make the client window");
             return;
         }
-        dravo::client::TGameClient client(&engine, pFileSystem,
+        auto pClient = std::make_unique<dravo::client::TGameClient>(&pStart->engine, pFileSystem,
             std::make_shared<dravo::config::TClientOptions>(),
             std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
                 base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
@@ -82,10 +103,10 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
             std::make_shared<::shared::TDownloadPool>(1,
                 std::make_shared<::shared::QNetworkAccessManagerWrapper>(
                     std::make_shared<QNetworkAccessManager>())));
-        client.initialize();
-        client.onAssetFinishedLoading(
+        pClient->initialize();
+        pClient->onAssetFinishedLoading(
             dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("appearances")), nullptr);
-        const bool shown = waitForFrame(*pWindow, [&pWindow] {
+        const bool shown = waitForFrame(*pWindow, [pWindow] {
             const auto *pField = pWindow->findChild<QQuickItem *>(QStringLiteral("loginEmailField"));
             return pField != nullptr && pField->isVisible();
         });
@@ -93,6 +114,7 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
             state.SkipWithError("the client window drew no login form");
             return;
         }
+        tearDownUntimed(state, pClient, pStart);
     }
 }
 BENCHMARK(BM_ClientWindowToLoginFormFrame)->Unit(benchmark::kMillisecond);
@@ -100,18 +122,18 @@ BENCHMARK(BM_ClientWindowToLoginFormFrame)->Unit(benchmark::kMillisecond);
 void BM_BareWindowToFirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
-        const std::unique_ptr<QQuickWindow> pWindow = createWindow(component);
-        if (pWindow == nullptr) {
+        auto pStart = std::make_unique<TWindowStart>();
+        pStart->component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
+        pStart->pWindow = createWindow(pStart->component);
+        if (pStart->pWindow == nullptr) {
             state.SkipWithError("the QML did not make a window");
             return;
         }
-        if (!waitForFrame(*pWindow, [] { return true; })) {
+        if (!waitForFrame(*pStart->pWindow, [] { return true; })) {
             state.SkipWithError("the bare window drew no frame");
             return;
         }
+        tearDownUntimed(state, pStart);
     }
 }
 BENCHMARK(BM_BareWindowToFirstFrame)->Unit(benchmark::kMillisecond);

@@ -66,21 +66,23 @@ TEST_P(FrameRateLimiterTest, FramesWaitForTheirSlotOnTheGrid)
 
 INSTANTIATE_TEST_SUITE_P(Runs, FrameRateLimiterTest,
     ::testing::Values(
-        // 60 per second: slots of 16,666 us from the moment the limit took effect.
-        PacingParams { "firstFrameWaitsAWholeInterval", { { 1000, 60, 16666 } } },
+        // 60 per second: slots of 16,666 us from the first paced frame.
         PacingParams {
-            "earlyFrameWaitsForTheRestOfItsSlot", { { 0, 60, 16666 }, { 16666 + 3000, 60, 13666 } } },
-        PacingParams { "nearlyDueFrameWaitsLittle", { { 0, 60, 16666 }, { 16666 + 15000, 60, 1666 } } },
+            "firstFrameIsNotHeldAndOpensTheGrid", { { 1000, 60, std::nullopt }, { 4000, 60, 13666 } } },
+        PacingParams { "earlyFrameWaitsForTheRestOfItsSlot",
+            { { 0, 60, std::nullopt }, { 3000, 60, 13666 }, { 16666 + 3000, 60, 13666 } } },
+        PacingParams { "nearlyDueFrameWaitsLittle", { { 0, 60, std::nullopt }, { 15000, 60, 1666 } } },
         // Late by more than an interval: no wait, and the slot snaps to the last grid point.
         PacingParams { "lateFrameIsNotHeldAndTheGridStays",
-            { { 0, 60, 16666 }, { 16666 + 40000, 60, std::nullopt }, { 49998 + 10000, 60, 6666 } } },
-        PacingParams { "changedLimitStartsANewGrid", { { 0, 60, 16666 }, { 20000, 30, 33333 } } },
+            { { 0, 60, std::nullopt }, { 40000, 60, std::nullopt }, { 33332 + 10000, 60, 6666 } } },
+        PacingParams { "changedLimitStartsANewGridAndWaitsAWholeInterval",
+            { { 0, 60, std::nullopt }, { 20000, 30, 33333 }, { 20000 + 33333 + 5000, 30, 28333 } } },
         // Limits outside the offered range are clamped, never divided by.
-        PacingParams { "zeroLimitIsTheSlowestOffered", { { 0, 0, 100000 } } },
-        PacingParams { "negativeLimitIsTheSlowestOffered", { { 0, -5, 100000 } } },
-        PacingParams { "hugeLimitIsTheFastestOffered", { { 0, 100000, 5000 } } },
+        PacingParams { "zeroLimitIsTheSlowestOffered", { { 0, 0, std::nullopt }, { 10, 0, 99990 } } },
+        PacingParams { "negativeLimitIsTheSlowestOffered", { { 0, -5, std::nullopt }, { 10, -5, 99990 } } },
         PacingParams {
-            "clampedLimitsThatMeetKeepTheirGrid", { { 0, 0, 100000 }, { 100000 + 10, 3, 99990 } } }),
+            "hugeLimitIsTheFastestOffered", { { 0, 100000, std::nullopt }, { 10, 100000, 4990 } } },
+        PacingParams { "clampedLimitsThatMeetKeepTheirGrid", { { 0, 0, std::nullopt }, { 10, 3, 99990 } } }),
     [](const ::testing::TestParamInfo<PacingParams> &info) { return std::string(info.param.name); });
 
 TEST(SlidingFPSCounterTest, RateChangesOnlyWhenANewSecondBegins)
@@ -150,26 +152,34 @@ TEST(FramePacerTest, RequestsBeforeTheirSlotAreHeldAndHandedOnWhenItComes)
     TFramePacer pacer(&window, pClock, [&limit] { return limit; });
 
     requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 1) << "the first frame is drawn at once: no frame came before it";
     requestUpdate(window);
-    EXPECT_EQ(window.m_updates, 0) << "a new limit waits one interval; a second request joins the first";
+    requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 1) << "the next slot is at 100 ms; a second request joins the held one";
     pClock->setMilliseconds(100);
-    EXPECT_EVENTUALLY(window.m_updates == 1);
+    EXPECT_EVENTUALLY(window.m_updates == 2);
     QTest::qWait(150);
-    EXPECT_EQ(window.m_updates, 1) << "the held request is handed on once";
+    EXPECT_EQ(window.m_updates, 2) << "the held request is handed on once";
 
     pClock->setMilliseconds(150);
     requestUpdate(window);
-    EXPECT_EQ(window.m_updates, 1) << "the next slot is at 200 ms";
+    EXPECT_EQ(window.m_updates, 2) << "the next slot is at 200 ms";
     pClock->setMilliseconds(200);
-    EXPECT_EVENTUALLY(window.m_updates == 2);
+    EXPECT_EVENTUALLY(window.m_updates == 3);
 
     pClock->setMilliseconds(450);
     requestUpdate(window);
-    EXPECT_EQ(window.m_updates, 3) << "a request after its slot passes at once";
+    EXPECT_EQ(window.m_updates, 4) << "a request after its slot passes at once";
+
+    limit = 20;
+    requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 4) << "a changed limit holds the frame for one interval of its own";
+    pClock->setMilliseconds(500);
+    EXPECT_EVENTUALLY(window.m_updates == 5);
 
     limit.reset();
     requestUpdate(window);
-    EXPECT_EQ(window.m_updates, 4) << "without a limit nothing is held";
+    EXPECT_EQ(window.m_updates, 6) << "without a limit nothing is held";
 }
 
 // Whatever in a scene asks for frames, here an animation that never ends, the

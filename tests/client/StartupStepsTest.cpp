@@ -1,13 +1,20 @@
+#include "client/ClientResources.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/TPreventCloseEventFilter.h"
+#include "client/gameclient/TGameClient.h"
+#include "client/gameclient/TQmlPreloader.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "client/logging/QtMessageLogging.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -185,6 +192,66 @@ TEST(ExceptionBoundaryTest, ExceptionsBecomeCriticalLogLinesAndTheFallback)
                   "a test", 7, []() -> int { throw std::runtime_error("broken"); }),
         7);
     EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, []() -> int { throw 42; }), 7);
+}
+
+} // namespace
+
+namespace {
+
+// A file renamed or moved would leave its preload doing nothing at all.
+TEST(StartScreenQmlTest, EveryFileTheClientPreloadsIsOneItCanMake)
+{
+    dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    const dravo::client::TQmlPreloader preloader(&engine, dravo::client::TGameClient::startScreenQmlUrls());
+    for (const QUrl &url : dravo::client::TGameClient::startScreenQmlUrls()) {
+        QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
+        EXPECT_TRUE(component.isReady())
+            << url.toString().toStdString() << ": " << component.errorString().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QStringList g_DiskCacheMessages;
+
+void collectDiskCacheMessage(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    if (QLatin1String(context.category) == QLatin1String("qt.qml.diskcache"))
+        g_DiskCacheMessages.append(message);
+}
+
+// The next start takes the start screen's compiled QML from the disk cache;
+// a file the cache turns down (an inline component does that here) is
+// compiled anew on every start.
+TEST(StartScreenQmlTest, TheNextStartTakesTheStartScreenFromTheDiskCache)
+{
+    dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
+    QTemporaryDir cacheHome;
+    const QByteArray previousCacheHome = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    const auto makeStartScreen = [] {
+        QQmlEngine engine;
+        for (const QUrl &url : dravo::client::TGameClient::startScreenQmlUrls()) {
+            QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
+            EXPECT_TRUE(component.isReady()) << url.toString().toStdString();
+        }
+    };
+    makeStartScreen();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.diskcache.debug=true"));
+    g_DiskCacheMessages.clear();
+    const QtMessageHandler previousHandler = qInstallMessageHandler(&collectDiskCacheMessage);
+    makeStartScreen();
+    qInstallMessageHandler(previousHandler);
+    QLoggingCategory::setFilterRules(QString());
+    qputenv("XDG_CACHE_HOME", previousCacheHome);
+
+    EXPECT_TRUE(g_DiskCacheMessages.isEmpty()) << g_DiskCacheMessages.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -14,7 +14,8 @@ public:
     static constexpr int MaximumLimit = 200;
 
     // How long a frame arriving now has to wait, in microseconds; none when
-    // its slot has passed. A new limit starts a grid at now and waits one full
+    // its slot has passed. The first limit starts a grid at now and lets that
+    // frame pass; a changed limit starts a new grid and waits one full
     // interval. Limits outside the range offered to the player are clamped.
     std::optional<std::int64_t> remainingWait(std::int64_t nowMicroseconds, int limit);
     // Moves the current slot to the last grid point not after now.

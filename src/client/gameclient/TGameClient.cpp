@@ -118,8 +118,24 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
 
 TGameClient::~TGameClient() = default;
 
+const std::vector<QUrl> &TGameClient::startScreenQmlUrls()
+{
+    static const std::vector<QUrl> urls {
+        QUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShield.qml")),
+        QUrl(QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml")),
+        QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
+        QUrl(QStringLiteral("qrc:/qmlcomponents/CooldownBar.qml")),
+        QUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml")),
+    };
+    return urls;
+}
+
 void TGameClient::initialize()
 {
+    // The loader thread compiles the start screen while this thread sets up
+    // the managers and the assets load; building the interface would
+    // otherwise wait for it file by file.
+    m_pStartScreenQml = std::make_unique<TQmlPreloader>(m_pQmlEngine, startScreenQmlUrls());
     TGameClientBase::initialize();
     initializeMinimap();
     connect(&m_WatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
@@ -279,6 +295,7 @@ void TGameClient::initializeUserInterface()
     // A session taken up before the interface existed needs its screen now.
     if (m_pCurrentGameSession)
         buildGameScreen();
+    m_pStartScreenQml.reset();
 }
 
 void TGameClient::buildGameScreen()

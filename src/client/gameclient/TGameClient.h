@@ -3,6 +3,7 @@
 #include "assets/catalog/TAsset.h"
 #include "client/framepacing/TFramePacer.h"
 #include "client/gameclient/TGameClientBase.h"
+#include "client/gameclient/TQmlPreloader.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 // Complete, so that the game actions of its signals are known to the meta-object system.
 #include "input/gameactions/IGameAction.h"
@@ -195,6 +196,10 @@ public:
     ~TGameClient() override;
 
     void initialize() override;
+
+    // The QML files the start screen is made of, in the order it makes them;
+    // they are compiled while the client starts and loads its assets.
+    static const std::vector<QUrl> &startScreenQmlUrls();
 
     void setPackageIsUpToDate(bool packageIsUpToDate) { m_PackageIsUpToDate = packageIsUpToDate; }
     void setStartMode(int startMode) { m_StartMode = startMode; }
@@ -532,6 +537,8 @@ private:
     std::shared_ptr<input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
     std::shared_ptr<input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
     std::unique_ptr<TFramePacer> m_pFramePacer;
+    // Until the user interface is built.
+    std::unique_ptr<TQmlPreloader> m_pStartScreenQml;
     QTimer m_WatchdogTimer;
     QTimer m_NetworkTickTimer;
     static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;

@@ -116,10 +116,11 @@ Item {
                                                root.mapWindowUnscaledHeight * scaledWorldMap.textureMultiple)
                 }
                 // Shader effects exist only where the light map is used, never
-                // under the software scene graph.
+                // under the software scene graph, and only once the pane is
+                // shown: the start screen has it hidden.
                 Loader {
                     anchors.fill: worldMapContainer
-                    active: root.useLightMap
+                    active: root.useLightMap && root.visible
                     source: "LightMapBlend.qml"
                     onLoaded: {
                         item.source = worldMap

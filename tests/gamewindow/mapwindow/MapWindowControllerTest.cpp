@@ -590,11 +590,10 @@ TEST(MapWindowControllerWithoutItemsTest, NamesTheMissingItemsAndKeepsWorking)
     controller.connectWorldMapToGameSession(nullptr);
 }
 
-// With the light map in use the world map is multiplied by the light map;
-// the blend is a file of its own that only then is loaded.
-TEST(MapWindowPaneLightMapTest, TheBlendMultipliesTheWorldMapByTheLightMap)
+// A map pane under a controller that uses the light map.
+QByteArray lightMapPaneQml(bool visible)
 {
-    const TFrameTestWindow window(R"(
+    return QByteArray(R"(
 import QtQuick 2.15
 import "qrc:/qml"
 Item {
@@ -604,23 +603,48 @@ Item {
         property bool showNumericalEffects: true
         property int antialiasingMode: 0
     }
-    MapWindowPane { objectName: "mapWindowPane"; anchors.fill: parent; mapWindowController: controller }
+    MapWindowPane {
+        objectName: "mapWindowPane"; anchors.fill: parent; mapWindowController: controller
+        visible: )") +
+        (visible ? "true" : "false") + " }\n}\n";
 }
-)");
+
+// The loaded blend, if any: its own effect items, further down, have a
+// foreground source too.
+QObject *loadedBlend(const TFrameTestWindow &window)
+{
+    for (QObject *pChild : window.gameWindowItem()->findChildren<QObject *>()) {
+        if (pChild->property("foregroundSource").isValid())
+            return pChild;
+    }
+    return nullptr;
+}
+
+// With the light map in use the world map is multiplied by the light map;
+// the blend is a file of its own that only then is loaded.
+TEST(MapWindowPaneLightMapTest, TheBlendMultipliesTheWorldMapByTheLightMap)
+{
+    const TFrameTestWindow window(lightMapPaneQml(true));
     const QQuickItem *pWorldMap = window.item("worldmap");
     const QQuickItem *pLightMap = window.item("lightmap");
     ASSERT_TRUE(pWorldMap && pLightMap);
-    // The loaded blend: its own effect items, further down, have a
-    // foreground source too.
-    QObject *pBlend = nullptr;
-    for (QObject *pChild : window.gameWindowItem()->findChildren<QObject *>()) {
-        if (pBlend == nullptr && pChild->property("foregroundSource").isValid())
-            pBlend = pChild;
-    }
+    QObject *pBlend = loadedBlend(window);
     ASSERT_NE(pBlend, nullptr) << "no blend was loaded";
     EXPECT_EQ(pBlend->property("mode").toString(), QStringLiteral("multiply"));
     EXPECT_EQ(qvariant_cast<QObject *>(pBlend->property("source")), pWorldMap);
     EXPECT_EQ(qvariant_cast<QObject *>(pBlend->property("foregroundSource")), pLightMap->parentItem());
+}
+
+// The start screen hides the map pane: the graphical effects are loaded when
+// the game shows it, not while the login form is made.
+TEST(MapWindowPaneLightMapTest, AHiddenPaneLoadsItsBlendWhenItIsShown)
+{
+    const TFrameTestWindow window(lightMapPaneQml(false));
+    QQuickItem *pPane = window.item("mapWindowPane");
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(loadedBlend(window), nullptr);
+    pPane->setVisible(true);
+    EXPECT_NE(loadedBlend(window), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // The spell groups and the spells cooling down. Each icon's bar runs down by
 // itself from the remaining time it was made with; idle icons are dimmed.
@@ -12,70 +11,6 @@ Item {
     objectName: "cooldownBar"
     implicitHeight: 24
     visible: false
-
-    component CooldownIcon: Item {
-        id: icon
-
-        property QtObject data: null
-
-        width: 22
-        height: 24
-
-        Rectangle {
-            id: frame
-
-            width: 22
-            height: 22
-            color: "#101010"
-            border.color: "#404040"
-
-            Image {
-                anchors.fill: parent
-                anchors.margins: 1
-                source: icon.data ? icon.data.sourceURL : ""
-            }
-
-            Rectangle {
-                objectName: "idleOverlay"
-                anchors.fill: parent
-                color: "black"
-                opacity: 0.7
-                visible: icon.data === null || icon.data.remainingDurationMilliseconds === 0
-            }
-        }
-
-        Rectangle {
-            y: 22
-            width: frame.width
-            height: 2
-            color: "black"
-
-            Rectangle {
-                id: progress
-
-                height: parent.height
-                color: "white"
-                width: icon.data ? parent.width * Math.min(icon.data.remainingDurationMilliseconds
-                                                           / icon.data.totalDurationMilliseconds, 1.0) : 0
-
-                NumberAnimation on width {
-                    running: icon.data !== null && icon.data.remainingDurationMilliseconds > 0
-                    to: 0
-                    duration: icon.data ? icon.data.remainingDurationMilliseconds : 0
-                }
-            }
-        }
-
-        MouseArea {
-            id: hover
-
-            anchors.fill: parent
-            hoverEnabled: true
-        }
-
-        ToolTip.text: icon.data ? icon.data.tooltip : ""
-        ToolTip.visible: hover.containsMouse && ToolTip.text !== ""
-    }
 
     Row {
         x: 3
