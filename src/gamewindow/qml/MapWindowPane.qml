@@ -109,6 +109,7 @@ Item {
                 // Shader effects exist only where the light map is used, never
                 // under the software scene graph.
                 Loader {
+                    objectName: "lightMapBlendLoader"
                     anchors.fill: worldMapContainer
                     active: root.useLightMap
                     source: "LightMapBlend.qml"
