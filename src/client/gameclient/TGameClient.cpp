@@ -23,6 +23,7 @@
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
+#include "gamewindow/frame/TQmlPreload.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
@@ -120,6 +121,11 @@ TGameClient::~TGameClient() = default;
 
 void TGameClient::initialize()
 {
+    // Compiled on the engine's loader thread while the assets load, so that
+    // the interface built from them does not wait for their imports.
+    m_pStartScreenPreload = std::make_unique<gamewindow::TQmlPreload>(m_pQmlEngine,
+        gamewindow::TContextMenuController::documentUrls()
+            << gamewindow::TGameWindowController::documentUrl());
     TGameClientBase::initialize();
     initializeMinimap();
     connect(&m_WatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
@@ -279,6 +285,7 @@ void TGameClient::initializeUserInterface()
     // A session taken up before the interface existed needs its screen now.
     if (m_pCurrentGameSession)
         buildGameScreen();
+    m_pStartScreenPreload.reset();
 }
 
 void TGameClient::buildGameScreen()

@@ -130,6 +130,7 @@ class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
 class TMouseCursorController;
+class TQmlPreload;
 } // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
@@ -481,6 +482,8 @@ private:
     std::shared_ptr<gamewindow::IEventFilterModes> m_pEventFilterModes;
     std::unique_ptr<gamewindow::TDialogStackController> m_pDialogStackController;
     std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;
+    // The start screen's documents, compiling until the interface is built.
+    std::unique_ptr<gamewindow::TQmlPreload> m_pStartScreenPreload;
     std::unique_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;

@@ -37,6 +37,11 @@ const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dra
 
 const QString TGameWindowController::InGameState = QStringLiteral("INGAME");
 
+QUrl TGameWindowController::documentUrl()
+{
+    return GameWindowUrl;
+}
+
 TGameWindowController::TGameWindowController(
     QQmlEngine *pEngine, std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pContainerItem)
     : m_pEngine(pEngine)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,8 @@ class TGameWindowController : public QObject {
 
 public:
     static const QString InGameState;
+    // The QML document of the game window.
+    static QUrl documentUrl();
 
     TGameWindowController(QQmlEngine *pEngine, std::shared_ptr<config::TClientOptions> pClientOptions,
         QQuickItem *pContainerItem);
