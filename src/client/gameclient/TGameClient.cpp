@@ -292,6 +292,7 @@ void TGameClient::buildGameScreen()
 {
     if (!m_pGameWindowController || m_pSidebarManager)
         return;
+    m_pGameWindowController->buildGameScreenItems();
     createSidebars();
     createActionBars();
     createChatConsole();

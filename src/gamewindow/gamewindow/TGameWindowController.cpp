@@ -110,6 +110,12 @@ void TGameWindowController::initialize()
         m_pEventFilterModes->setDiscardUnhandledMouseButtons(true);
 }
 
+void TGameWindowController::buildGameScreenItems()
+{
+    if (m_pGameWindowItem != nullptr)
+        m_pGameWindowItem->setProperty("gameScreenBuilt", true);
+}
+
 void TGameWindowController::onClientOptionsChangedAfterShowGameWindows()
 {
     if (m_pContainerItem)
