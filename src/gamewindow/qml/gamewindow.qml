@@ -96,6 +96,8 @@ Item {
         anchors.bottom: root.bottom
         height: item && item.visible && root.inGame ? item.implicitHeight : 0
         source: "qrc:/qmlcomponents/CooldownBar.qml"
+        // The start screen has no room for the bar.
+        onLoaded: item.shown = Qt.binding(function() { return root.inGame })
     }
 
     // The action bars frame the map on three edges; an edge without a bar
