@@ -3,6 +3,9 @@
 // the same way: both on the offscreen platform with the software scene graph,
 // the client in an installation of its own with generated assets. Each
 // iteration starts both, so the ratio compares figures of the same moment.
+// Both keep their caches (the compiled QML) in the installation, away from
+// other programs of the user, and one untimed start of each fills them, as
+// every start of the player's but the first finds them filled.
 #include "QtBenchmarkMain.h"
 #include "TAssetGenerator.h"
 
@@ -47,6 +50,7 @@ public:
 
     QString program() const { return m_root.filePath(QStringLiteral("bin/client")); }
     QString workingDirectory() const { return m_root.path(); }
+    QString cacheDirectory() const { return m_root.filePath(QStringLiteral("cache")); }
 
 private:
     QTemporaryDir m_root;
@@ -54,10 +58,11 @@ private:
 
 // Milliseconds from the start of the program to its report of the first
 // frame; none when it did not report within 30 seconds.
-std::optional<double> millisecondsToFirstFrame(
-    const QString &program, const QString &workingDirectory, const QString &itemName)
+std::optional<double> millisecondsToFirstFrame(const QString &program, const QString &workingDirectory,
+    const QString &itemName, const QString &cacheDirectory)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDirectory);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_FIRST_FRAME_REPORTER));
@@ -94,13 +99,23 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
         state.SkipWithError("the client could not be installed");
         return;
     }
+    const auto startClient = [&installation] {
+        return millisecondsToFirstFrame(installation.program(), installation.workingDirectory(),
+            QStringLiteral("loginEmailField"), installation.cacheDirectory());
+    };
+    const auto startBare = [&installation] {
+        return millisecondsToFirstFrame(
+            QStringLiteral(DRAVO_BARE_QML_WINDOW), QDir::tempPath(), {}, installation.cacheDirectory());
+    };
+    if (!startClient() || !startBare()) {
+        state.SkipWithError("the programs did not start to their first frames");
+        return;
+    }
     double client = 0;
     double bare = 0;
     for (auto _ : state) {
-        const std::optional<double> clientStart = millisecondsToFirstFrame(
-            installation.program(), installation.workingDirectory(), QStringLiteral("loginEmailField"));
-        const std::optional<double> bareStart =
-            millisecondsToFirstFrame(QStringLiteral(DRAVO_BARE_QML_WINDOW), QDir::tempPath(), {});
+        const std::optional<double> clientStart = startClient();
+        const std::optional<double> bareStart = startBare();
         if (!clientStart || !bareStart) {
             state.SkipWithError(
                 clientStart ? "the bare window drew no frame" : "the client drew no login form");

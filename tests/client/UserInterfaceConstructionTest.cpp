@@ -701,6 +701,19 @@ TEST_F(UserInterfaceConstructionTest, TheCooldownBarStandsInTheGameWindowWithThe
     EXPECT_EQ(pCooldownBar->property("spellGroupCooldowns").toList().size(), 9);
 }
 
+// The start screen has no room for the bar: its icons are made in the game.
+TEST_F(UserInterfaceConstructionTest, TheCooldownBarMakesNoIconsOnTheStartScreen)
+{
+    buildUserInterface();
+    auto *pCooldownBar = findItem("cooldownBar");
+    ASSERT_NE(pCooldownBar, nullptr);
+    ASSERT_EQ(pCooldownBar->property("spellGroupCooldowns").toList().size(), 9);
+    const auto *pIcons = pCooldownBar->findChild<QQuickItem *>(QStringLiteral("spellGroupIcons"));
+    ASSERT_NE(pIcons, nullptr);
+    EXPECT_EQ(pIcons->property("count").toInt(), 0);
+    EXPECT_FALSE(pCooldownBar->property("shown").toBool());
+}
+
 TEST_F(UserInterfaceConstructionTest, TheTutorialsOptionsComeAndGoWithItsActions)
 {
     buildUserInterface();

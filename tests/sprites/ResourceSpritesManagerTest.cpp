@@ -4,8 +4,11 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <array>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,33 @@ TEST(ResourceSpritesManagerTest, IconRectangleIsOneCellCentredOnThePoint)
     EXPECT_EQ(manager.staticImageRectCenteredAt(7, QPointF(2.0, 3.0)), QRect(-3, -2, 11, 11));
     EXPECT_THROW(manager.staticImageRectCenteredAt(8, QPointF()), std::out_of_range);
     EXPECT_THROW(manager.getStaticImage(8), std::out_of_range);
+}
+
+// The start does not wait for images only the game screen draws: each is read
+// on its first use, and threads using it first at the same moment read it
+// once and all see that one image.
+TEST(ResourceSpritesManagerTest, AnImageIsReadOnItsFirstUseAndOnceForAllThreads)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath("late.png");
+    TResourceSpritesManager manager;
+    manager.registerResourceImage(5, path);
+    // Written only after the registration.
+    QImage strip(20, 10, QImage::Format_ARGB32);
+    strip.fill(Qt::blue);
+    ASSERT_TRUE(strip.save(path));
+
+    std::array<const TResourceSpritesManager::TStaticImage *, 4> seen {};
+    std::vector<std::thread> users;
+    for (std::size_t user = 0; user < seen.size(); ++user)
+        users.emplace_back([&manager, &seen, user] { seen[user] = &manager.getStaticImage(5); });
+    for (std::thread &user : users)
+        user.join();
+    for (const TResourceSpritesManager::TStaticImage *pImage : seen)
+        EXPECT_EQ(pImage, seen.front());
+    EXPECT_EQ(seen.front()->size, QSize(10, 10));
+    EXPECT_EQ(seen.front()->image.pixel(19, 9), QColor(Qt::blue).rgba());
 }
 
 TEST(ResourceSpritesManagerTest, BuiltInResourcesAreNumberedTwoToNine)

@@ -48,6 +48,7 @@
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "news/storage/TNewsStorage.h"
 #include "news/view/startscreen/TStartScreenController.h"
+#include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
 #include "reporting/view/TCrashReportDialogController.h"
 #include "screenshot/TScreenshotManager.h"
@@ -120,13 +121,15 @@ TGameClient::~TGameClient() = default;
 
 const std::vector<QUrl> &TGameClient::startScreenQmlUrls()
 {
-    static const std::vector<QUrl> urls {
-        QUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShield.qml")),
-        QUrl(QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml")),
-        QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
-        QUrl(QStringLiteral("qrc:/qmlcomponents/CooldownBar.qml")),
-        QUrl(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml")),
-    };
+    static const std::vector<QUrl> urls = [] {
+        const QList<QUrl> contextMenu = gamewindow::TContextMenuController::documentUrls();
+        std::vector<QUrl> inOrderOfUse(contextMenu.begin(), contextMenu.end());
+        inOrderOfUse.push_back(gamewindow::TGameWindowController::documentUrl());
+        // The game window loads the bar by its own file name.
+        inOrderOfUse.emplace_back(QStringLiteral("qrc:/qmlcomponents/CooldownBar.qml"));
+        inOrderOfUse.emplace_back(QString::fromLatin1(worldmap::TSpeechBubbleOvelayQuickItem::TemplateUrl));
+        return inOrderOfUse;
+    }();
     return urls;
 }
 
@@ -302,6 +305,7 @@ void TGameClient::buildGameScreen()
 {
     if (!m_pGameWindowController || m_pSidebarManager)
         return;
+    m_pGameWindowController->buildGameScreenItems();
     createSidebars();
     createActionBars();
     createChatConsole();

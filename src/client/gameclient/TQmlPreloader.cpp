@@ -3,6 +3,8 @@
 #include <QQmlComponent>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace dravo::client {
 
 TQmlPreloader::TQmlPreloader(QQmlEngine *pEngine, const std::vector<QUrl> &urls)
@@ -23,5 +25,11 @@ TQmlPreloader::TQmlPreloader(QQmlEngine *pEngine, const std::vector<QUrl> &urls)
 }
 
 TQmlPreloader::~TQmlPreloader() = default;
+
+bool TQmlPreloader::isLoading() const
+{
+    return std::any_of(m_Components.begin(), m_Components.end(),
+        [](const std::unique_ptr<QQmlComponent> &pComponent) { return pComponent->isLoading(); });
+}
 
 } // namespace dravo::client

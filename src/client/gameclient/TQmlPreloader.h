@@ -22,6 +22,9 @@ public:
     TQmlPreloader(const TQmlPreloader &) = delete;
     TQmlPreloader &operator=(const TQmlPreloader &) = delete;
 
+    // Whether a file is still being compiled.
+    bool isLoading() const;
+
 private:
     std::vector<std::unique_ptr<QQmlComponent>> m_Components;
 };

@@ -3,6 +3,7 @@
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 #include <array>
@@ -32,15 +33,32 @@ QString useTypeName(EHotkeyUseObjectType useType)
     return index < UseTypeNames.size() ? QString(UseTypeNames[index]) : QString();
 }
 
+// Reads the key texts of one options document. A document names the same
+// few keys in every set and chat mode, and reading a key text is slow (the
+// names of the keys are looked up one by one), so each text is read once.
+class TKeySequenceReader {
+public:
+    QKeySequence read(const QString &text)
+    {
+        const auto known = m_read.constFind(text);
+        if (known != m_read.constEnd())
+            return *known;
+        return *m_read.insert(text, QKeySequence(text, QKeySequence::NativeText));
+    }
+
+private:
+    QHash<QString, QKeySequence> m_read;
+};
+
 void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode chatMode,
-    THotkeyOptions &options, QStringList &problems)
+    THotkeyOptions &options, TKeySequenceReader &keys, QStringList &problems)
 {
     for (const QJsonValue &element : bindings) {
         const QJsonObject binding = element.toObject();
         if (!element.isObject() || !::shared::isJsonString(binding, KeySequenceKey) ||
             !::shared::isJsonObject(binding, ActionSettingKey))
             continue;
-        const QKeySequence keySequence(binding.value(KeySequenceKey).toString(), QKeySequence::NativeText);
+        const QKeySequence keySequence = keys.read(binding.value(KeySequenceKey).toString());
         try {
             options.setHotkey(setName, chatMode, keySequence,
                 hotkeyActionSettingFromJson(binding.value(ActionSettingKey).toObject()));
@@ -190,16 +208,17 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
         ::shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
 
     const QJsonObject sets = ::shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
+    TKeySequenceReader keys;
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
         const QJsonObject set = ::shared::getJsonObject(sets, setName);
         THotkeySet &hotkeySet = options.getHotkeySets()[setName];
         hotkeySet.bindingTables[ChatModeOff].clear();
         hotkeySet.bindingTables[ChatModeOn].clear();
-        readBindings(
-            ::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
-        readBindings(
-            ::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
+        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options,
+            keys, problems);
+        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options,
+            keys, problems);
         if (::shared::isJsonObject(set, QStringLiteral("actionBarOptions"))) {
             const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
             options.getHotkeySets()[setName].actionBarMappings =

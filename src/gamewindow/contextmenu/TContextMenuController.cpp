@@ -28,6 +28,9 @@ namespace {
 
 QPointer<TContextMenuController> g_pContextMenuController;
 
+const QUrl ContextMenuShieldUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShield.qml"));
+const QUrl ContextMenuTemplateUrl(QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml"));
+
 // The modifier's type: the first of its bound types that the menu offers.
 int firstOfferedType(const std::vector<int> &boundTypes, const input::TGameActionList &gameActions)
 {
@@ -74,16 +77,19 @@ TContextMenuController *TContextMenuController::instance()
     return g_pContextMenuController;
 }
 
+QList<QUrl> TContextMenuController::documentUrls()
+{
+    return { ContextMenuShieldUrl, ContextMenuTemplateUrl };
+}
+
 void TContextMenuController::createItems()
 {
     try {
-        m_pMouseShieldItem = createQuickItem(QUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShield.qml")),
-            m_pEngine, m_pPlacementItem, this);
+        m_pMouseShieldItem = createQuickItem(ContextMenuShieldUrl, m_pEngine, m_pPlacementItem, this);
         m_pMouseShieldItem->setVisible(false);
         m_pMouseShieldItem->setZ(m_pMouseShieldItem->z() + 1);
         QQuickItem *pPlaceholder = findChildItemNamed(m_pMouseShieldItem, QStringLiteral("placeholder"));
-        m_pMenuItem = createQuickItem(QUrl(QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml")),
-            m_pEngine, pPlaceholder, this);
+        m_pMenuItem = createQuickItem(ContextMenuTemplateUrl, m_pEngine, pPlaceholder, this);
     } catch (const std::exception &error) {
         qWarning().noquote() << "The context menu cannot be shown:" << error.what();
         return;

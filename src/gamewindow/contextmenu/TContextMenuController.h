@@ -2,11 +2,13 @@
 
 #include "input/gameactions/IGameAction.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -45,6 +47,8 @@ public:
 
     // The process-wide menu; null while there is none.
     static TContextMenuController *instance();
+    // The QML documents the menu is made of.
+    static QList<QUrl> documentUrls();
 
     QList<QObject *> entries() const;
     const std::vector<TContextMenuEntryItem *> &entryItems() const { return m_Entries; }

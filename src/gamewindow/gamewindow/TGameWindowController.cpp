@@ -37,6 +37,11 @@ const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dra
 
 const QString TGameWindowController::InGameState = QStringLiteral("INGAME");
 
+QUrl TGameWindowController::documentUrl()
+{
+    return GameWindowUrl;
+}
+
 TGameWindowController::TGameWindowController(
     QQmlEngine *pEngine, std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pContainerItem)
     : m_pEngine(pEngine)
@@ -103,6 +108,12 @@ void TGameWindowController::initialize()
     }
     if (m_pEventFilterModes)
         m_pEventFilterModes->setDiscardUnhandledMouseButtons(true);
+}
+
+void TGameWindowController::buildGameScreenItems()
+{
+    if (m_pGameWindowItem != nullptr)
+        m_pGameWindowItem->setProperty("gameScreenBuilt", true);
 }
 
 void TGameWindowController::onClientOptionsChangedAfterShowGameWindows()

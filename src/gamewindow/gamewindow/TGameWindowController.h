@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,8 @@ class TGameWindowController : public QObject {
 
 public:
     static const QString InGameState;
+    // The QML document of the game window.
+    static QUrl documentUrl();
 
     TGameWindowController(QQmlEngine *pEngine, std::shared_ptr<config::TClientOptions> pClientOptions,
         QQuickItem *pContainerItem);
@@ -82,6 +85,10 @@ public:
     // drop and the target selection of its items; throws std::runtime_error
     // when the item cannot be made.
     void initialize();
+    // Makes the game window's items only the game screen shows (the frames
+    // of the action bars and of the sidebars' buttons), so that they can be
+    // found by name; once, before the game screen's parts are made.
+    void buildGameScreenItems();
     // Null before initialize. The game client connects the router's internal
     // publication to the target selection's handleGameAction; its own actions
     // leave through this controller's publishGameAction.

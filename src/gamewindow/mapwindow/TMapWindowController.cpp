@@ -72,6 +72,10 @@ TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMap
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pWindow(pMapPane->window())
 {
+    // The pane binds to the options as soon as it has the controller: they
+    // must be read first, or it would build the light-map blend the options
+    // may not want, just to drop it again.
+    onMapWindowControllerOptionsChanged();
     pMapPane->setProperty("mapWindowController", QVariant::fromValue<QObject *>(this));
     m_pMapWindow = findPaneItem<QQuickItem>(pMapPane, "mapWindow");
     m_pMouseArea = findPaneItem<QQuickItem>(pMapPane, "mapWindowMouseArea");
@@ -88,7 +92,6 @@ TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMap
     m_pTutorialMarkerOverlay = std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(
         findPaneItem<QQuickItem>(pMapPane, "tutorialMarkerOverlay"));
 
-    onMapWindowControllerOptionsChanged();
     if (m_pClientOptions) {
         m_Connections.add(
             connect(m_pClientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,

@@ -119,6 +119,7 @@ Item {
                 // under the software scene graph, and only once the pane is
                 // shown: the start screen has it hidden.
                 Loader {
+                    objectName: "lightMapBlendLoader"
                     anchors.fill: worldMapContainer
                     active: root.useLightMap && root.visible
                     source: "LightMapBlend.qml"

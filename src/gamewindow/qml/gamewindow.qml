@@ -10,6 +10,9 @@ Item {
 
     property QtObject controller
     readonly property bool inGame: root.controller !== null && root.controller.gameWindowState === "INGAME"
+    // The action bars' and sidebars' frames are made with the game screen,
+    // the first time a session is taken up: the start screen never shows them.
+    property bool gameScreenBuilt: false
 
     // The chat input keeps the keyboard in the game; on the start screen the
     // login form takes it.
@@ -94,47 +97,61 @@ Item {
         anchors.bottom: root.bottom
         height: item && item.visible && root.inGame ? item.implicitHeight : 0
         source: "qrc:/qmlcomponents/CooldownBar.qml"
+        // The start screen has no room for the bar.
+        onLoaded: item.shown = Qt.binding(function() { return root.inGame })
     }
 
     // The action bars frame the map on three edges; an edge without a bar
     // takes no room.
-    VerticalActionBarContainer {
+    Loader {
         id: leftActionBars
 
-        objectName: "leftActionBars"
         anchors.left: leftSidebarPlaceholder.right
         anchors.top: root.top
         anchors.bottom: root.bottom
-        width: visible ? implicitWidth : 0
-        shown: root.inGame
-        leftActionBars: true
-        // A scroll forced while the window is not in the game is not the player's.
-        firstVisibleButtonIdCanBeSaved: root.inGame
+        width: item !== null && item.visible ? item.implicitWidth : 0
+        active: root.gameScreenBuilt
+        source: "VerticalActionBarContainer.qml"
+        onLoaded: {
+            item.objectName = "leftActionBars"
+            item.leftActionBars = true
+            item.shown = Qt.binding(function() { return root.inGame })
+            // A scroll forced while the window is not in the game is not the player's.
+            item.firstVisibleButtonIdCanBeSaved = Qt.binding(function() { return root.inGame })
+        }
     }
 
-    VerticalActionBarContainer {
+    Loader {
         id: rightActionBars
 
-        objectName: "rightActionBars"
         anchors.right: rightSidebarPlaceholder.left
         anchors.top: root.top
         anchors.bottom: root.bottom
-        width: visible ? implicitWidth : 0
-        shown: root.inGame
-        leftActionBars: false
-        // A scroll forced while the window is not in the game is not the player's.
-        firstVisibleButtonIdCanBeSaved: root.inGame
+        width: item !== null && item.visible ? item.implicitWidth : 0
+        active: root.gameScreenBuilt
+        source: "VerticalActionBarContainer.qml"
+        onLoaded: {
+            item.objectName = "rightActionBars"
+            item.leftActionBars = false
+            item.shown = Qt.binding(function() { return root.inGame })
+            // A scroll forced while the window is not in the game is not the player's.
+            item.firstVisibleButtonIdCanBeSaved = Qt.binding(function() { return root.inGame })
+        }
     }
 
-    HorizontalActionBarContainer {
+    Loader {
         id: bottomActionBars
 
-        objectName: "bottomActionBars"
         anchors.left: leftActionBars.right
         anchors.right: rightActionBars.left
         anchors.bottom: cooldownBar.top
-        height: visible ? implicitHeight : 0
-        shown: root.inGame
+        height: item !== null && item.visible ? item.implicitHeight : 0
+        active: root.gameScreenBuilt
+        source: "HorizontalActionBarContainer.qml"
+        onLoaded: {
+            item.objectName = "bottomActionBars"
+            item.shown = Qt.binding(function() { return root.inGame })
+        }
     }
 
     // The sidebars stand left and right of the map; each newly opened one
@@ -162,24 +179,32 @@ Item {
         visible: root.inGame
     }
 
-    SidebarManager {
-        objectName: "leftSidebarManager"
+    Loader {
         anchors.left: leftSidebarPlaceholder.right
         anchors.top: root.top
         anchors.margins: 2
-        position: "left"
         visible: root.inGame
         z: 1
+        active: root.gameScreenBuilt
+        source: "SidebarManager.qml"
+        onLoaded: {
+            item.objectName = "leftSidebarManager"
+            item.position = "left"
+        }
     }
 
-    SidebarManager {
-        objectName: "rightSidebarManager"
+    Loader {
         anchors.right: rightSidebarPlaceholder.left
         anchors.top: root.top
         anchors.margins: 2
-        position: "right"
         visible: root.inGame
         z: 1
+        active: root.gameScreenBuilt
+        source: "SidebarManager.qml"
+        onLoaded: {
+            item.objectName = "rightSidebarManager"
+            item.position = "right"
+        }
     }
 
     // A first start offers the choice between a new account and the login;

@@ -22,11 +22,14 @@ const std::vector<std::pair<int, QString>> &TResourceSpritesManager::builtInReso
     return resources;
 }
 
+TResourceSpritesManager::TEntry::TEntry(QString path)
+    : resourcePath(std::move(path))
+{
+}
+
 void TResourceSpritesManager::registerResourceImage(int id, const QString &resourcePath)
 {
-    QImage image(resourcePath);
-    const QSize cellSize(image.height(), image.height());
-    m_StaticImages.insert_or_assign(id, TStaticImage { std::move(image), cellSize, resourcePath });
+    m_StaticImages.insert_or_assign(id, std::make_unique<TEntry>(resourcePath));
 }
 
 const TResourceSpritesManager::TStaticImage &TResourceSpritesManager::getStaticImage(int id) const
@@ -34,7 +37,13 @@ const TResourceSpritesManager::TStaticImage &TResourceSpritesManager::getStaticI
     const auto it = m_StaticImages.find(id);
     if (it == m_StaticImages.end())
         throw std::out_of_range("no static image " + std::to_string(id));
-    return it->second;
+    TEntry &entry = *it->second;
+    std::call_once(entry.read, [&entry] {
+        QImage image(entry.resourcePath);
+        const QSize cellSize(image.height(), image.height());
+        entry.image = TStaticImage { std::move(image), cellSize, entry.resourcePath };
+    });
+    return entry.image;
 }
 
 QRect TResourceSpritesManager::staticImageRectCenteredAt(int id, const QPointF &centre) const

@@ -647,4 +647,41 @@ TEST(MapWindowPaneLightMapTest, AHiddenPaneLoadsItsBlendWhenItIsShown)
     EXPECT_NE(loadedBlend(window), nullptr);
 }
 
+struct LightMapBlendCase {
+    const char *name;
+    renderer::EGraphicsBackend backend;
+    bool lightEffectsEnabled;
+    int blendsBuilt;
+};
+
+class MapWindowPaneLightMapChoiceTest : public ::testing::TestWithParam<LightMapBlendCase> { };
+
+// The pane follows the controller's options the moment it is handed the
+// controller: a blend the options do not want is never built, not even for
+// the moment before the controller has read them.
+TEST_P(MapWindowPaneLightMapChoiceTest, TheBlendIsBuiltOnlyWhenTheOptionsWantIt)
+{
+    const int backendBefore = renderer::graphicsBackendValue;
+    renderer::graphicsBackendValue = GetParam().backend;
+    TFrameTestWindow window(PaneQml);
+    QQuickItem *pLoader = window.item("lightMapBlendLoader");
+    ASSERT_NE(pLoader, nullptr);
+    QSignalSpy built(pLoader, SIGNAL(loaded()));
+    const auto pOptions = std::make_shared<config::TClientOptions>();
+    pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, GetParam().lightEffectsEnabled);
+
+    const TMapWindowController controller(window.engine(), window.item("mapWindowPane"), pOptions,
+        std::make_shared<input::TMouseInputToGameActionMapper>());
+    renderer::graphicsBackendValue = backendBefore;
+    EXPECT_EQ(built.count(), GetParam().blendsBuilt);
+    EXPECT_EQ(pLoader->property("item").value<QObject *>() != nullptr, GetParam().blendsBuilt > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MapWindowPaneLightMapChoiceTest,
+    ::testing::Values(LightMapBlendCase { "SoftwareSceneGraphWithLightEffects",
+                          renderer::GRAPHICS_BACKEND_SOFTWARE_SCENEGRAPH, true, 0 },
+        LightMapBlendCase { "OpenGLWithoutLightEffects", renderer::GRAPHICS_BACKEND_OPENGL, false, 0 },
+        LightMapBlendCase { "OpenGLWithLightEffects", renderer::GRAPHICS_BACKEND_OPENGL, true, 1 }),
+    [](const ::testing::TestParamInfo<LightMapBlendCase> &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -7,6 +7,9 @@ Item {
 
     property var spellGroupCooldowns: null
     property var spellCooldowns: null
+    // Whether the bar's place is on the screen; the icons are made only then,
+    // so that a screen without the bar does not build them.
+    property bool shown: true
 
     objectName: "cooldownBar"
     implicitHeight: 24
@@ -18,7 +21,7 @@ Item {
 
         Repeater {
             objectName: "spellGroupIcons"
-            model: root.spellGroupCooldowns ? root.spellGroupCooldowns : []
+            model: root.shown && root.spellGroupCooldowns ? root.spellGroupCooldowns : []
             delegate: CooldownIcon { data: modelData }
         }
 
@@ -30,7 +33,7 @@ Item {
 
         Repeater {
             objectName: "spellIcons"
-            model: root.spellCooldowns ? root.spellCooldowns : []
+            model: root.shown && root.spellCooldowns ? root.spellCooldowns : []
             delegate: CooldownIcon { data: modelData }
         }
     }
