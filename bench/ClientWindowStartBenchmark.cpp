@@ -2,8 +2,9 @@
 // shows its login form, as the program builds it: the window, the game client
 // on an installation of its own, and the user interface that follows the
 // appearances (their loading is left out). Against a bare window of the same
-// size loaded the same way. Taking a start down again is not part of it: each
-// case destroys what it made, and what that left for deletion, untimed.
+// size loaded the same way, and the window's own shell alone. Taking a start
+// down again is not part of it: each case destroys what it made, and what
+// that left for deletion, untimed.
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
@@ -119,22 +120,40 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
 }
 BENCHMARK(BM_ClientWindowToLoginFormFrame)->Unit(benchmark::kMillisecond);
 
-void BM_BareWindowToFirstFrame(benchmark::State &state)
+// A window loaded by `load` to its first frame, whatever it shows.
+void windowToFirstFrame(benchmark::State &state, const std::function<void(QQmlComponent &)> &load)
 {
     for (auto _ : state) {
         auto pStart = std::make_unique<TWindowStart>();
-        pStart->component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
+        load(pStart->component);
         pStart->pWindow = createWindow(pStart->component);
         if (pStart->pWindow == nullptr) {
             state.SkipWithError("the QML did not make a window");
             return;
         }
         if (!waitForFrame(*pStart->pWindow, [] { return true; })) {
-            state.SkipWithError("the bare window drew no frame");
+            state.SkipWithError("the window drew no frame");
             return;
         }
         tearDownUntimed(state, pStart);
     }
+}
+
+// The client window's own QML, the shell the game client fills, to its
+// first frame: what the window itself costs beside a bare one.
+void BM_ClientWindowShellToFirstFrame(benchmark::State &state)
+{
+    windowToFirstFrame(state, [](QQmlComponent &component) {
+        component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+    });
+}
+BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowToFirstFrame(benchmark::State &state)
+{
+    windowToFirstFrame(state, [](QQmlComponent &component) {
+        component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
+    });
 }
 BENCHMARK(BM_BareWindowToFirstFrame)->Unit(benchmark::kMillisecond);
 
