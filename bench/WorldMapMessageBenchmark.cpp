@@ -80,13 +80,16 @@ void BM_ApplyFullMap(benchmark::State &state)
 BENCHMARK(BM_ApplyFullMap)->Unit(benchmark::kMillisecond);
 
 // The part of applying a full map that making its things takes: every thing
-// of the description made by the appearance-instance factory, and dropped.
-void BM_MakeThingsOfFullMap(benchmark::State &state)
+// of the description made by the appearance-instance factory, and dropped;
+// with `shown`, while the map shows the full map.
+void makeThingsOfFullMap(benchmark::State &state, bool shown)
 {
     const auto messages = TWorldMapMessageApplication::translate(fullMapBytes());
     const auto &fields =
         messages.front()->GetExtension(pp::gameserver_full_map).area().field_data().fields().fields();
     const auto pMap = worldMap();
+    if (shown)
+        pMap->dispatch(*messages.front());
     const dravo::worldmap::TWorldMapCoordinate field(100, 100, 7);
     for (auto _ : state) {
         for (const pp::MapField &mapField : fields) {
@@ -96,25 +99,18 @@ void BM_MakeThingsOfFullMap(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+void BM_MakeThingsOfFullMap(benchmark::State &state)
+{
+    makeThingsOfFullMap(state, false);
+}
 BENCHMARK(BM_MakeThingsOfFullMap)->Unit(benchmark::kMillisecond);
 
-// The same while the map shows the full map: every type already has live
-// instances, as in a scroll, so no thing made is the first or last of its type.
+// Every type already has live instances, as in a scroll, so no thing made is
+// the first or last of its type.
 void BM_MakeThingsBesideTheFullMap(benchmark::State &state)
 {
-    const auto messages = TWorldMapMessageApplication::translate(fullMapBytes());
-    const auto &fields =
-        messages.front()->GetExtension(pp::gameserver_full_map).area().field_data().fields().fields();
-    const auto pMap = worldMap();
-    pMap->dispatch(*messages.front());
-    const dravo::worldmap::TWorldMapCoordinate field(100, 100, 7);
-    for (auto _ : state) {
-        for (const pp::MapField &mapField : fields) {
-            for (const pp::AppearanceInstance &thing : mapField.things())
-                benchmark::DoNotOptimize(pMap->pFactory->createObjectInstanceFromProtocol(thing, field, {}));
-        }
-    }
-    state.SetItemsProcessed(state.iterations());
+    makeThingsOfFullMap(state, true);
 }
 BENCHMARK(BM_MakeThingsBesideTheFullMap)->Unit(benchmark::kMillisecond);
 
