@@ -178,8 +178,9 @@ void BM_ApplyScrollOfGroundAndOneThing(benchmark::State &state)
 BENCHMARK(BM_ApplyScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
 
 // What the fuzz target does with each input, without the sanitizers: a new
-// world map, the input translated and applied, the invariants checked after
-// every message. Each seed of the corpus is one input.
+// world map, the input's world-map messages translated and applied, the
+// stored volume checked after every message and the fields once at the end.
+// Each seed of the corpus is one input.
 void BM_FuzzInputsOfTheSeedCorpus(benchmark::State &state)
 {
     const std::vector<TWorldMapSeed> seeds = worldMapSeeds();

@@ -24,6 +24,8 @@
 #include <QBuffer>
 #include <QDateTime>
 
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <map>
 
@@ -99,6 +101,70 @@ std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> factoryWithoutTy
     return pFactory;
 }
 
+// The opcodes of the messages dispatch hands to the map handler; each is the
+// number of its message's extension. No other message changes the map or
+// what the translator keeps of it (the map position).
+constexpr std::array<int, 13> WorldMapOpcodes { pp::kGameserverFullMapFieldNumber,
+    pp::kGameserverLeftColumnFieldNumber, pp::kGameserverRightColumnFieldNumber,
+    pp::kGameserverTopRowFieldNumber, pp::kGameserverBottomRowFieldNumber, pp::kGameserverTopFloorFieldNumber,
+    pp::kGameserverBottomFloorFieldNumber, pp::kGameserverFieldDataFieldNumber,
+    pp::kGameserverCreateOnMapFieldNumber, pp::kGameserverChangeOnMapFieldNumber,
+    pp::kGameserverDeleteOnMapFieldNumber, pp::kGameserverAmbientLightFieldNumber,
+    pp::kGameserverDravoTimeFieldNumber };
+
+bool isWorldMapOpcode(quint8 opcode)
+{
+    return std::find(WorldMapOpcodes.begin(), WorldMapOpcodes.end(), opcode) != WorldMapOpcodes.end();
+}
+
+// The server messages of a payload one by one, so that a caller that stops
+// early does not pay for translating the rest.
+class TServerMessageReading {
+public:
+    enum class TMessages { All, WorldMapOnly };
+
+    TServerMessageReading(const QByteArray &payload, TMessages messages)
+        : m_pBuffer(std::make_shared<QBuffer>())
+        , m_messages(messages)
+    {
+        m_pBuffer->setData(payload);
+        m_pBuffer->open(QIODevice::ReadOnly);
+        auto pDeviceReader = std::make_shared<dravo::shared::TIODeviceReader>(m_pBuffer);
+        m_pDeviceReader = pDeviceReader.get();
+        m_pTranslator = std::make_unique<dravo::protocol::TProtobufServerMessageTranslator>(
+            std::make_shared<dravo::protocol::TProtocolReader>(std::move(pDeviceReader)),
+            dravo::protocol::TSpecialAppearancesForProtocolParsing {});
+    }
+
+    // Null at the end of the payload, at the first message that cannot be
+    // read and, when only world-map messages are read, at the first other.
+    std::shared_ptr<pp::GameserverMessage> next()
+    {
+        if (m_pBuffer->atEnd() ||
+            (m_messages == TMessages::WorldMapOnly && !isWorldMapOpcode(m_pDeviceReader->peekUInt8())))
+            return nullptr;
+        try {
+            return m_pTranslator->readGameserverMessage();
+        } catch (const std::exception &) {
+            m_pBuffer->close();
+            return nullptr;
+        }
+    }
+
+private:
+    std::shared_ptr<QBuffer> m_pBuffer;
+    TMessages m_messages;
+    dravo::shared::TIODeviceReader *m_pDeviceReader = nullptr;
+    std::unique_ptr<dravo::protocol::TProtobufServerMessageTranslator> m_pTranslator;
+};
+
+// A full map rebuilds the whole streamed volume, so it costs as much as
+// every other message of an input together. The first builds a map and the
+// second replaces one, keeping the creatures it still shows; a third only
+// runs that replacement again. Inputs that chain more would make the fuzzer
+// spend its time rebuilding maps, so the rest of such an input is not read.
+constexpr int MaxFullMapsPerInput = 2;
+
 } // namespace
 
 TWorldMapMessageApplication::TWorldMapMessageApplication()
@@ -163,36 +229,33 @@ bool TWorldMapMessageApplication::dispatch(const pp::GameserverMessage &message)
     return true;
 }
 
-QString TWorldMapMessageApplication::brokenInvariant() const
+QString TWorldMapMessageApplication::brokenVolumeInvariant() const
 {
     const wm::TWorldMapCuboid stored = pWorldMapStorage->storedVolume();
     // Until the first full map the storage has no volume and holds nothing.
     if (!sameVolume(stored, wm::TWorldMapCuboid()) &&
         !sameVolume(stored, wm::streamedMapVolumeAround(pHandler->mapPosition())))
         return QStringLiteral("stored volume is not the one around %1").arg(text(pHandler->mapPosition()));
+    return QString();
+}
 
+QString TWorldMapMessageApplication::brokenInvariant() const
+{
+    const QString broken = brokenVolumeInvariant();
+    if (!broken.isEmpty())
+        return broken;
     // The walk shares no field: a field the map drops goes at once, as it
     // does in play.
-    return brokenFieldInvariant(*pWorldMapStorage, stored);
+    return brokenFieldInvariant(*pWorldMapStorage, pWorldMapStorage->storedVolume());
 }
 
 std::vector<std::shared_ptr<pp::GameserverMessage>> TWorldMapMessageApplication::translate(
     const QByteArray &payload)
 {
-    auto pBuffer = std::make_shared<QBuffer>();
-    pBuffer->setData(payload);
-    pBuffer->open(QIODevice::ReadOnly);
-    auto pDeviceReader = std::make_shared<dravo::shared::TIODeviceReader>(pBuffer);
-    dravo::protocol::TProtobufServerMessageTranslator translator(
-        std::make_shared<dravo::protocol::TProtocolReader>(pDeviceReader), {});
+    TServerMessageReading reading(payload, TServerMessageReading::TMessages::All);
     std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
-    while (!pBuffer->atEnd()) {
-        try {
-            messages.push_back(translator.readGameserverMessage());
-        } catch (const std::exception &) {
-            break;
-        }
-    }
+    while (auto pMessage = reading.next())
+        messages.push_back(std::move(pMessage));
     return messages;
 }
 
@@ -200,16 +263,21 @@ TWorldMapApplicationResult applyWorldMapMessages(const QByteArray &payload)
 {
     TWorldMapMessageApplication application;
     TWorldMapApplicationResult result;
-    for (const auto &pMessage : TWorldMapMessageApplication::translate(payload)) {
+    TServerMessageReading reading(payload, TServerMessageReading::TMessages::WorldMapOnly);
+    int fullMaps = 0;
+    while (const auto pMessage = reading.next()) {
+        if (pMessage->HasExtension(pp::gameserver_full_map) && ++fullMaps > MaxFullMapsPerInput)
+            break;
         ++result.messagesRead;
         try {
             application.dispatch(*pMessage);
         } catch (const std::exception &) {
             ++result.messagesRefused;
         }
-        result.brokenInvariant = application.brokenInvariant();
+        result.brokenInvariant = application.brokenVolumeInvariant();
         if (!result.brokenInvariant.isEmpty())
-            break;
+            return result;
     }
+    result.brokenInvariant = application.brokenInvariant();
     return result;
 }

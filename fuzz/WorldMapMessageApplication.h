@@ -65,6 +65,9 @@ public:
     // more than ten things, a creature on two fields, or a stored volume that
     // is not the one around the map position.
     QString brokenInvariant() const;
+    // Only the stored volume's part of brokenInvariant, which costs nothing
+    // to check after every message.
+    QString brokenVolumeInvariant() const;
 
     std::shared_ptr<::shared::IClockService> pClock;
     std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> pFactory;
@@ -86,7 +89,11 @@ struct TWorldMapApplicationResult {
     QString brokenInvariant;
 };
 
-// Reads server messages from a payload until it ends or a message cannot be
-// read, applies the world-map messages among them, and checks the invariants
-// after each.
+// Reads server messages from a payload until it ends, a message cannot be
+// read, a message comes that is not a world-map message or a third full map
+// comes, and applies them. Other messages cannot change the map: reading
+// them would only let the fuzzer grow its corpus on the translator's other
+// branches, which the server-message target covers. The stored volume is checked after each message, the
+// fields once at the end: a fault that a later message of the input would hide again is found in the input
+// cut after it, which the fuzzer tries as readily and runs faster.
 TWorldMapApplicationResult applyWorldMapMessages(const QByteArray &payload);

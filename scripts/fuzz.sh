@@ -10,7 +10,7 @@
 #     server    the server-message translator (the default)
 #     client    the client-message writer and the recorded client-message reader
 #     worldmap  translated world-map messages applied to a world map, whose
-#               invariants are checked after each message
+#               invariants are checked as they are applied
 #     sessiondump  a session dump arriving in pieces, read by the loader's scan
 #               and replay pipelines
 # The last line gives the executions per second of all jobs together and per
@@ -62,8 +62,9 @@ suffix=""
 # A full map description with a few things per field runs to several
 # kilobytes; shorter inputs would only cut the seeds. The largest world-map
 # seeds (a full map and floor changes) are under 6 KB; 8 KB leaves room to
-# grow them, where more would only let inputs turn into chains of full maps
-# that each cost as much as a seed and reach nothing new.
+# grow them and the messages after them. Chains of full maps, which each cost
+# as much as a seed and reach nothing new, the target itself cuts after the
+# second.
 max_len=4096
 [ "$target" = worldmap ] && max_len=8192
 corpus="$build_dir/fuzz/corpus$suffix"

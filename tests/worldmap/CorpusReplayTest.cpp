@@ -1,10 +1,14 @@
-// The world-map fuzz target's seeds, replayed in every regular build.
+// The world-map fuzz target's seeds, replayed in every regular build, and the
+// shape of the inputs it reads.
+#include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
 #include "WorldMapMessageCorpus.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace mg = dravo::mapmessagegenerator;
 
 TEST(WorldMapCorpusReplayTest, EverySeedKeepsTheMapTogether)
 {
@@ -13,6 +17,39 @@ TEST(WorldMapCorpusReplayTest, EverySeedKeepsTheMapTogether)
         EXPECT_EQ(result.messagesRead, seed.messages) << qPrintable(seed.name);
         EXPECT_EQ(result.messagesRefused, seed.refused) << qPrintable(seed.name);
         EXPECT_EQ(result.brokenInvariant, QString()) << qPrintable(seed.name);
+    }
+}
+
+// Only world-map messages are applied, and no more than two full maps: the
+// rest of an input is not read.
+TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndBeforeItsThirdFullMap)
+{
+    const mg::TPosition home { 100, 100, 7 };
+    const auto empty = [](const mg::TPosition &) { return std::vector<mg::TThing> {}; };
+    // A ping, which the translator reads, yet which cannot change the map.
+    const QByteArray ping("\x1d", 1);
+    const struct {
+        const char *name;
+        QByteArray payload;
+        int messagesRead;
+    } cases[] = {
+        { "a ping between", mg::TMapMessageWriter().fullMap(home, empty).raw(ping).ambientLight(1, 2).bytes(),
+            1 },
+        { "a ping first", mg::TMapMessageWriter().raw(ping).fullMap(home, empty).bytes(), 0 },
+        { "three full maps",
+            mg::TMapMessageWriter()
+                .fullMap(home, empty)
+                .ambientLight(1, 2)
+                .fullMap(home, empty)
+                .fullMap(home, empty)
+                .ambientLight(1, 2)
+                .bytes(),
+            3 },
+    };
+    for (const auto &c : cases) {
+        const TWorldMapApplicationResult result = applyWorldMapMessages(c.payload);
+        EXPECT_EQ(result.messagesRead, c.messagesRead) << c.name;
+        EXPECT_EQ(result.brokenInvariant, QString()) << c.name;
     }
 }
 
