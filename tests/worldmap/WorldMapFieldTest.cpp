@@ -18,6 +18,11 @@ using dravo::worldmap::TWorldMapCoordinate;
 using dravo::worldmap::TWorldMapField;
 using TEntry = TWorldMapField::TEntry;
 
+std::vector<TEntry> listOf(const dravo::worldmap::TWorldMapFieldEntries &entries)
+{
+    return { entries.begin(), entries.end() };
+}
+
 class WorldMapFieldTest : public testing::Test {
 protected:
     TEntry object(const TTestAppearances::TFlags &flags = {}) { return m_Appearances.object(flags); }
@@ -33,8 +38,8 @@ protected:
         return pCreature;
     }
 
-    std::vector<TEntry> stack() const { return m_Field.appearanceInstances(); }
-    std::vector<TEntry> drawOrder() const { return m_Field.appearanceInstancesInDrawOrder(); }
+    std::vector<TEntry> stack() const { return listOf(m_Field.appearanceInstances()); }
+    std::vector<TEntry> drawOrder() const { return listOf(m_Field.appearanceInstancesInDrawOrder()); }
 
     TTestAppearances m_Appearances;
     dravo::creatures::TCreatureStorage m_Creatures;
@@ -522,8 +527,8 @@ TEST_F(WorldMapFieldTest, AThingOffTheStackIsHeldByNeitherList)
             EXPECT_EQ(field.stackPositionOf(common), TWorldMapField::NoStackPosition);
         }
         EXPECT_TRUE(leaving.expired());
-        const std::vector<TEntry> stack = field.appearanceInstances();
-        const std::vector<TEntry> drawOrder = field.appearanceInstancesInDrawOrder();
+        const std::vector<TEntry> stack = listOf(field.appearanceInstances());
+        const std::vector<TEntry> drawOrder = listOf(field.appearanceInstancesInDrawOrder());
         EXPECT_EQ(std::set<TEntry>(stack.begin(), stack.end()),
             std::set<TEntry>(drawOrder.begin(), drawOrder.end()));
         EXPECT_EQ(stack.size(), drawOrder.size());

@@ -151,7 +151,7 @@ private:
 
     static constexpr std::uint8_t MaximumStackSize = 10;
     // A full stack and the entry it pushes off.
-    static_assert(TWorldMapFieldEntries::Capacity == MaximumStackSize + 1);
+    static_assert(TWorldMapFieldEntries::static_capacity == MaximumStackSize + 1);
 
     TWorldMapFieldEntries m_AppearanceInstances;
     TWorldMapFieldEntries m_AppearanceInstancesInDrawOrder;
