@@ -25,8 +25,8 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <array>
 #include <exception>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -101,20 +101,58 @@ std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> factoryWithoutTy
     return pFactory;
 }
 
-// The opcodes of the messages dispatch hands to the map handler; each is the
-// number of its message's extension. No other message changes the map or
-// what the translator keeps of it (the map position).
-constexpr std::array<int, 13> WorldMapOpcodes { pp::kGameserverFullMapFieldNumber,
-    pp::kGameserverLeftColumnFieldNumber, pp::kGameserverRightColumnFieldNumber,
-    pp::kGameserverTopRowFieldNumber, pp::kGameserverBottomRowFieldNumber, pp::kGameserverTopFloorFieldNumber,
-    pp::kGameserverBottomFloorFieldNumber, pp::kGameserverFieldDataFieldNumber,
-    pp::kGameserverCreateOnMapFieldNumber, pp::kGameserverChangeOnMapFieldNumber,
-    pp::kGameserverDeleteOnMapFieldNumber, pp::kGameserverAmbientLightFieldNumber,
-    pp::kGameserverDravoTimeFieldNumber };
+using Handler = wm::TWorldmapProtocolMessageHandler;
+
+// Hands the message to the map handler when it is of this kind.
+template<const auto &Extension, auto Handle>
+bool handleIfPresent(Handler &handler, const pp::GameserverMessage &message)
+{
+    if (!message.HasExtension(Extension))
+        return false;
+    (handler.*Handle)(message.GetExtension(Extension));
+    return true;
+}
+
+// The messages the map handler takes, each under its opcode, the number of
+// its extension. No other message changes the map or what the translator
+// keeps of it (the map position).
+struct TWorldMapMessageKind {
+    int opcode;
+    bool (*handleIfPresent)(Handler &, const pp::GameserverMessage &);
+};
+const TWorldMapMessageKind WorldMapMessageKinds[] = {
+    { pp::kGameserverFullMapFieldNumber,
+        &handleIfPresent<pp::gameserver_full_map, &Handler::handleFullMapMessage> },
+    { pp::kGameserverLeftColumnFieldNumber,
+        &handleIfPresent<pp::gameserver_left_column, &Handler::handleLeftColumnMessage> },
+    { pp::kGameserverRightColumnFieldNumber,
+        &handleIfPresent<pp::gameserver_right_column, &Handler::handleRightColumnMessage> },
+    { pp::kGameserverTopRowFieldNumber,
+        &handleIfPresent<pp::gameserver_top_row, &Handler::handleTopRowMessage> },
+    { pp::kGameserverBottomRowFieldNumber,
+        &handleIfPresent<pp::gameserver_bottom_row, &Handler::handleBottomRowMessage> },
+    { pp::kGameserverTopFloorFieldNumber,
+        &handleIfPresent<pp::gameserver_top_floor, &Handler::handleTopFloorMessage> },
+    { pp::kGameserverBottomFloorFieldNumber,
+        &handleIfPresent<pp::gameserver_bottom_floor, &Handler::handleBottomFloorMessage> },
+    { pp::kGameserverFieldDataFieldNumber,
+        &handleIfPresent<pp::gameserver_field_data, &Handler::handleFieldDataMessage> },
+    { pp::kGameserverCreateOnMapFieldNumber,
+        &handleIfPresent<pp::gameserver_create_on_map, &Handler::handleCreateOnMapMessage> },
+    { pp::kGameserverChangeOnMapFieldNumber,
+        &handleIfPresent<pp::gameserver_change_on_map, &Handler::handleChangeOnMapMessage> },
+    { pp::kGameserverDeleteOnMapFieldNumber,
+        &handleIfPresent<pp::gameserver_delete_on_map, &Handler::handleDeleteOnMapMessage> },
+    { pp::kGameserverAmbientLightFieldNumber,
+        &handleIfPresent<pp::gameserver_ambient_light, &Handler::handleAmbientLightMessage> },
+    { pp::kGameserverDravoTimeFieldNumber,
+        &handleIfPresent<pp::gameserver_dravo_time, &Handler::handleDravoTimeMessage> },
+};
 
 bool isWorldMapOpcode(quint8 opcode)
 {
-    return std::find(WorldMapOpcodes.begin(), WorldMapOpcodes.end(), opcode) != WorldMapOpcodes.end();
+    return std::any_of(std::begin(WorldMapMessageKinds), std::end(WorldMapMessageKinds),
+        [opcode](const TWorldMapMessageKind &kind) { return kind.opcode == opcode; });
 }
 
 // The server messages of a payload one by one, so that a caller that stops
@@ -197,36 +235,9 @@ TWorldMapMessageApplication::~TWorldMapMessageApplication() = default;
 
 bool TWorldMapMessageApplication::dispatch(const pp::GameserverMessage &message)
 {
-    wm::TWorldmapProtocolMessageHandler &handler = *pHandler;
-    if (message.HasExtension(pp::gameserver_full_map))
-        handler.handleFullMapMessage(message.GetExtension(pp::gameserver_full_map));
-    else if (message.HasExtension(pp::gameserver_left_column))
-        handler.handleLeftColumnMessage(message.GetExtension(pp::gameserver_left_column));
-    else if (message.HasExtension(pp::gameserver_right_column))
-        handler.handleRightColumnMessage(message.GetExtension(pp::gameserver_right_column));
-    else if (message.HasExtension(pp::gameserver_top_row))
-        handler.handleTopRowMessage(message.GetExtension(pp::gameserver_top_row));
-    else if (message.HasExtension(pp::gameserver_bottom_row))
-        handler.handleBottomRowMessage(message.GetExtension(pp::gameserver_bottom_row));
-    else if (message.HasExtension(pp::gameserver_top_floor))
-        handler.handleTopFloorMessage(message.GetExtension(pp::gameserver_top_floor));
-    else if (message.HasExtension(pp::gameserver_bottom_floor))
-        handler.handleBottomFloorMessage(message.GetExtension(pp::gameserver_bottom_floor));
-    else if (message.HasExtension(pp::gameserver_field_data))
-        handler.handleFieldDataMessage(message.GetExtension(pp::gameserver_field_data));
-    else if (message.HasExtension(pp::gameserver_create_on_map))
-        handler.handleCreateOnMapMessage(message.GetExtension(pp::gameserver_create_on_map));
-    else if (message.HasExtension(pp::gameserver_change_on_map))
-        handler.handleChangeOnMapMessage(message.GetExtension(pp::gameserver_change_on_map));
-    else if (message.HasExtension(pp::gameserver_delete_on_map))
-        handler.handleDeleteOnMapMessage(message.GetExtension(pp::gameserver_delete_on_map));
-    else if (message.HasExtension(pp::gameserver_ambient_light))
-        handler.handleAmbientLightMessage(message.GetExtension(pp::gameserver_ambient_light));
-    else if (message.HasExtension(pp::gameserver_dravo_time))
-        handler.handleDravoTimeMessage(message.GetExtension(pp::gameserver_dravo_time));
-    else
-        return false;
-    return true;
+    return std::any_of(std::begin(WorldMapMessageKinds), std::end(WorldMapMessageKinds),
+        [this, &message](
+            const TWorldMapMessageKind &kind) { return kind.handleIfPresent(*pHandler, message); });
 }
 
 QString TWorldMapMessageApplication::brokenVolumeInvariant() const
