@@ -79,6 +79,36 @@ TEST(SpriteSequenceTest, ACopyTurnedToAnotherPatternLeavesTheOriginalsInfos)
     }
 }
 
+TEST(SpriteSequenceTest, ASharedListStaysShownWhenItsGroupChanges)
+{
+    // Sequences show their group's lists without holding them: a change of
+    // the group must keep every list a sequence may still show.
+    struct Change {
+        const char *name;
+        void (*apply)(TFrameGroup &);
+    };
+    const Change changes[] = {
+        { "assigned anew", [](TFrameGroup &group) { group = numberedGroup(8, 1, 1, 8); } },
+        { "made wider", [](TFrameGroup &group) { group.m_PatternWidth = 8; } },
+    };
+    for (const Change &change : changes) {
+        TFrameGroup group = numberedGroup(4, 1, 1, 8);
+        TAppearanceInstanceSpriteSequence shown(group, false, true);
+        shown.setPattern({ 1, 0, 0 }, {}, {});
+        change.apply(group);
+        // The changed group's new lists, of one phase each, would take the
+        // memory of lists let go.
+        for (std::uint32_t x = 0; x < 8; ++x)
+            TAppearanceInstanceSpriteSequence(group, false, true).setPattern({ x, 0, 0 }, {}, {});
+
+        const TSpriteInfos infos = shown.getSpriteInfos();
+        ASSERT_EQ(infos.size(), 2U) << change.name;
+        EXPECT_EQ(spriteIdOf(infos[0]), 1U) << change.name;
+        EXPECT_EQ(spriteIdOf(infos[1]), 5U) << change.name;
+        EXPECT_EQ(spriteIdOf(shown.getCurrentSpriteInfo()), 1U) << change.name;
+    }
+}
+
 TEST(SpriteSequenceTest, PatternOutsideTheSpritesUsesTheEmptyRecord)
 {
     auto group = numberedGroup(4, 1, 1, 8);

@@ -129,27 +129,33 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePatt
         fillSpriteInfos(pattern, showOwnSpriteInfos());
     } else {
         const TFrameGroup &group = *m_pFrameGroup;
-        std::shared_ptr<const TSpriteInfos> &pShared =
+        std::unique_ptr<const TSpriteInfos> &pShared =
             group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
                 { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
         if (!pShared) {
-            auto pInfos = std::make_shared<TSpriteInfos>();
+            auto pInfos = std::make_unique<TSpriteInfos>();
             fillSpriteInfos(pattern, *pInfos);
             pShared = std::move(pInfos);
         }
-        m_pSpriteInfos = pShared;
+        // Pointed to, not owned: see m_pSpriteInfos.
+        m_pSpriteInfos =
+            std::shared_ptr<const TSpriteInfos>(std::shared_ptr<const TSpriteInfos>(), pShared.get());
     }
     resetAnimator(animationInfo.m_StartTime);
 }
 
 TSpriteInfos &TAppearanceInstanceSpriteSequence::showOwnSpriteInfos()
 {
-    const long holders = m_pSpriteInfos == m_pOwnSpriteInfos ? 2 : 1;
-    if (!m_pOwnSpriteInfos || m_pOwnSpriteInfos.use_count() > holders)
-        m_pOwnSpriteInfos = std::make_shared<TSpriteInfos>();
-    m_pOwnSpriteInfos->clear();
-    m_pSpriteInfos = m_pOwnSpriteInfos;
-    return *m_pOwnSpriteInfos;
+    // A group's list is held by no one (a count of 0); a list only this
+    // sequence holds is its own, made as a changeable list below.
+    if (m_pSpriteInfos.use_count() == 1) {
+        const auto pOwn = std::const_pointer_cast<TSpriteInfos>(m_pSpriteInfos);
+        pOwn->clear();
+        return *pOwn;
+    }
+    auto pOwn = std::make_shared<TSpriteInfos>();
+    m_pSpriteInfos = pOwn;
+    return *pOwn;
 }
 
 TSpriteInfos TAppearanceInstanceSpriteSequence::getSpriteInfos() const

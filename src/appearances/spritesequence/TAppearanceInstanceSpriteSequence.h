@@ -66,9 +66,12 @@ protected:
 
     const TFrameGroup *m_pFrameGroup;
     std::shared_ptr<animation::TAnimator> m_pAnimator;
-    // The shown infos: the group's shared list of the pattern, or the own one.
+    // The shown infos. The sequence's own list it owns; the group's shared
+    // list of the pattern it only points to, without a count: the group
+    // keeps its lists as long as it lives, and it outlives the sequence.
+    // Every thing on the map shows a shared list, so this keeps a thing
+    // small and its making and release free of count changes.
     std::shared_ptr<const TSpriteInfos> m_pSpriteInfos;
-    std::shared_ptr<TSpriteInfos> m_pOwnSpriteInfos;
     bool m_UsesMovingOutfitAnimator;
     bool m_SharesSpriteInfos;
 };

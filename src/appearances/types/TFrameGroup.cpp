@@ -13,14 +13,36 @@ bool TAnimationPhase::operator==(const TAnimationPhase &other) const
     return m_MinDuration == other.m_MinDuration && m_MaxDuration == other.m_MaxDuration;
 }
 
-std::shared_ptr<const TSpriteInfos> &TFrameGroupSpriteInfoCache::entry(
-    const TKey &pattern, const TKey &extent)
+TFrameGroupSpriteInfoCache &TFrameGroupSpriteInfoCache::operator=(const TFrameGroupSpriteInfoCache &)
+{
+    retireIndexedCells();
+    m_CellsExtent = {};
+    m_Cells.clear();
+    for (auto &[pattern, pInfos] : m_Others)
+        m_Retired.push_back(std::move(pInfos));
+    m_Others.clear();
+    return *this;
+}
+
+TFrameGroupSpriteInfoCache::~TFrameGroupSpriteInfoCache() = default;
+
+void TFrameGroupSpriteInfoCache::retireIndexedCells()
+{
+    for (TEntry &pInfos : m_Cells) {
+        if (pInfos)
+            m_Retired.push_back(std::move(pInfos));
+    }
+}
+
+TFrameGroupSpriteInfoCache::TEntry &TFrameGroupSpriteInfoCache::entry(const TKey &pattern, const TKey &extent)
 {
     const auto [width, height, depth] = extent;
     // A group whose extent changed names other cells by the same index.
     if (width != m_CellsExtent[0] || height != m_CellsExtent[1] || depth != m_CellsExtent[2]) {
+        retireIndexedCells();
         const std::uint64_t cells = cappedPatternProduct(width, height, depth, 1);
-        m_Cells.assign(cells <= MaxIndexedCells ? static_cast<std::size_t>(cells) : 0, nullptr);
+        m_Cells.clear();
+        m_Cells.resize(cells <= MaxIndexedCells ? static_cast<std::size_t>(cells) : 0);
         m_CellsExtent = extent;
     }
     if (m_Cells.empty() || pattern[0] >= width || pattern[1] >= height || pattern[2] >= depth)

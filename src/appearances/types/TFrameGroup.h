@@ -19,36 +19,39 @@ using TSpriteInfos = std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>>
 // ground would otherwise make the same infos once per field. The infos are
 // immutable, so sharing them changes nothing that is drawn. Filled on the
 // main thread, where instances are made.
+//
+// Instances point to the lists without owning them, so a list lives as long
+// as the cache: one the group no longer names, after a change of the group,
+// is kept aside until the group ends.
 class TFrameGroupSpriteInfoCache {
 public:
     // x, y and z of a pattern, or the width, height and depth of a group.
     using TKey = std::array<std::uint32_t, 3>;
+    using TEntry = std::unique_ptr<const TSpriteInfos>;
 
     TFrameGroupSpriteInfoCache() = default;
     // A copied group may still change before it is drawn: its copy starts
-    // empty. Lists handed out stay alive with their users.
+    // empty.
     TFrameGroupSpriteInfoCache(const TFrameGroupSpriteInfoCache &) { }
-    TFrameGroupSpriteInfoCache &operator=(const TFrameGroupSpriteInfoCache &)
-    {
-        m_CellsExtent = {};
-        m_Cells.clear();
-        m_Others.clear();
-        return *this;
-    }
+    TFrameGroupSpriteInfoCache &operator=(const TFrameGroupSpriteInfoCache &);
+    ~TFrameGroupSpriteInfoCache();
 
     // The list of the pattern in a group of the extent; null until the
     // caller fills it in. Valid until the next call.
-    std::shared_ptr<const TSpriteInfos> &entry(const TKey &pattern, const TKey &extent);
+    TEntry &entry(const TKey &pattern, const TKey &extent);
 
 private:
     // Every thing made asks once: the patterns of a grid of up to this many
     // cells are found by index, any other in the map.
     static constexpr std::uint64_t MaxIndexedCells = 4096;
 
+    void retireIndexedCells();
+
     // Empty for a grid too big to index.
     TKey m_CellsExtent {};
-    std::vector<std::shared_ptr<const TSpriteInfos>> m_Cells;
-    std::map<TKey, std::shared_ptr<const TSpriteInfos>> m_Others;
+    std::vector<TEntry> m_Cells;
+    std::map<TKey, TEntry> m_Others;
+    std::vector<TEntry> m_Retired;
 };
 
 enum EFrameGroupKey : int {
