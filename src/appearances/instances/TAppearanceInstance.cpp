@@ -8,7 +8,7 @@ namespace dravo::appearances {
 namespace {
 
 // Main thread only, like every instance.
-TAppearanceInstanceUniqueID s_NextUniqueID = 0;
+std::uint64_t s_NextUniqueID = 0;
 
 } // namespace
 
@@ -23,6 +23,7 @@ TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAni
     , m_OwnSpriteSequence(type.getInitialFrameGroup(), false, true)
     , m_pSpriteSequence(&m_OwnSpriteSequence)
     , m_UniqueID(s_NextUniqueID++)
+    , m_Elevation(0)
     , m_AnimationInfo(animationInfo)
 {
     m_pSpriteSequence->setPattern(pattern, m_AnimationInfo, getReverseAddonFlags());

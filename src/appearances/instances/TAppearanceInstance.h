@@ -45,7 +45,10 @@ public:
     virtual bool isOutfit() const;
     virtual void setPattern(const TAppearanceInstancePattern &pattern);
 
-    TAppearanceInstanceUniqueID getUniqueID() const { return m_UniqueID; }
+    TAppearanceInstanceUniqueID getUniqueID() const
+    {
+        return static_cast<TAppearanceInstanceUniqueID>(m_UniqueID);
+    }
     const TAnimationInfo &getAnimationInfo() const { return m_AnimationInfo; }
     // The shown sequence lives as long as the instance.
     TAppearanceInstanceSpriteSequence *getSpriteSequence() const { return m_pSpriteSequence; }
@@ -58,8 +61,12 @@ protected:
     // show sequences of their own instead.
     TAppearanceInstanceSpriteSequence m_OwnSpriteSequence;
     TAppearanceInstanceSpriteSequence *m_pSpriteSequence;
-    std::uint32_t m_Elevation = 0;
-    TAppearanceInstanceUniqueID m_UniqueID;
+    // The id and the elevation share one word, so that a plain object with
+    // its count fits the heap's smallest and cheapest blocks (of up to 128
+    // bytes); 56 bits of ids last a client making a million things a second
+    // for more than 2,000 years.
+    std::uint64_t m_UniqueID : 56;
+    std::uint64_t m_Elevation : 8;
     TAnimationInfo m_AnimationInfo;
 };
 
