@@ -34,7 +34,8 @@ void TFrameGroupSpriteInfoCache::retireIndexedCells()
     }
 }
 
-TFrameGroupSpriteInfoCache::TEntry &TFrameGroupSpriteInfoCache::entry(const TKey &pattern, const TKey &extent)
+TFrameGroupSpriteInfoCache::TEntry &TFrameGroupSpriteInfoCache::otherEntry(
+    const TKey &pattern, const TKey &extent)
 {
     const auto [width, height, depth] = extent;
     // A group whose extent changed names other cells by the same index.

@@ -37,14 +37,22 @@ public:
     ~TFrameGroupSpriteInfoCache();
 
     // The list of the pattern in a group of the extent; null until the
-    // caller fills it in. Valid until the next call.
-    TEntry &entry(const TKey &pattern, const TKey &extent);
+    // caller fills it in. Valid until the next call. Every thing made asks
+    // once, so a cell of the grid as it stands is found in place.
+    TEntry &entry(const TKey &pattern, const TKey &extent)
+    {
+        if (extent == m_CellsExtent && !m_Cells.empty() && pattern[0] < extent[0] && pattern[1] < extent[1] &&
+            pattern[2] < extent[2])
+            return m_Cells[(std::size_t(pattern[2]) * extent[1] + pattern[1]) * extent[0] + pattern[0]];
+        return otherEntry(pattern, extent);
+    }
 
 private:
-    // Every thing made asks once: the patterns of a grid of up to this many
-    // cells are found by index, any other in the map.
+    // The patterns of a grid of up to this many cells are found by index, any
+    // other in the map.
     static constexpr std::uint64_t MaxIndexedCells = 4096;
 
+    TEntry &otherEntry(const TKey &pattern, const TKey &extent);
     void retireIndexedCells();
 
     // Empty for a grid too big to index.
