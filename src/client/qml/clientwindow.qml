@@ -15,6 +15,7 @@ Window {
     title: placeholder.windowTitle
 
     Image {
+        objectName: "startScreenBackground"
         anchors.fill: parent
         source: "qrc:/images/startscreen/background.png"
         fillMode: Image.Stretch
