@@ -3,7 +3,7 @@
 // on an installation of its own, and the user interface that follows the
 // appearances (their loading is left out). Against a bare window of the same
 // size loaded the same way, and the window's own shell alone, its background
-// stretched smoothly and not. Taking a start down again is not part of it:
+// stretched unsmoothed and smoothly. Taking a start down again is not part of it:
 // each case destroys what it made, and what that left for deletion, untimed.
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
@@ -155,9 +155,9 @@ void BM_ClientWindowShellToFirstFrame(benchmark::State &state)
 }
 BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// The same shell with its background stretched unsmoothed: beside the row
-// above, what smoothing the stretched background costs the first frame.
-void BM_ClientWindowShellUnsmoothedToFirstFrame(benchmark::State &state)
+// The same shell with its background stretched smoothly, as the antialiasing
+// option has it: beside the row above, what smoothing costs the first frame.
+void BM_ClientWindowShellSmoothedToFirstFrame(benchmark::State &state)
 {
     windowToFirstFrame(
         state,
@@ -165,13 +165,11 @@ void BM_ClientWindowShellUnsmoothedToFirstFrame(benchmark::State &state)
             component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
         },
         [](QQuickWindow &window) {
-            auto *pBackground = window.findChild<QQuickItem *>(QStringLiteral("startScreenBackground"));
-            if (pBackground != nullptr)
-                pBackground->setSmooth(false);
-            return pBackground != nullptr;
+            auto *pPlaceholder = window.findChild<QQuickItem *>(QStringLiteral("placeholder"));
+            return pPlaceholder != nullptr && pPlaceholder->setProperty("backgroundImageSmooth", true);
         });
 }
-BENCHMARK(BM_ClientWindowShellUnsmoothedToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientWindowShellSmoothedToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowToFirstFrame(benchmark::State &state)
 {
