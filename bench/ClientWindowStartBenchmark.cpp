@@ -2,9 +2,9 @@
 // shows its login form, as the program builds it: the window, the game client
 // on an installation of its own, and the user interface that follows the
 // appearances (their loading is left out). Against a bare window of the same
-// size loaded the same way, and the window's own shell alone. Taking a start
-// down again is not part of it: each case destroys what it made, and what
-// that left for deletion, untimed.
+// size loaded the same way, and the window's own shell alone, its background
+// stretched unsmoothed and smoothly. Taking a start down again is not part of it:
+// each case destroys what it made, and what that left for deletion, untimed.
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
@@ -120,8 +120,10 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
 }
 BENCHMARK(BM_ClientWindowToLoginFormFrame)->Unit(benchmark::kMillisecond);
 
-// A window loaded by `load` to its first frame, whatever it shows.
-void windowToFirstFrame(benchmark::State &state, const std::function<void(QQmlComponent &)> &load)
+// A window loaded by `load` to its first frame, whatever it shows; `prepare`
+// changes the window before it draws, false when it found nothing to change.
+void windowToFirstFrame(benchmark::State &state, const std::function<void(QQmlComponent &)> &load,
+    const std::function<bool(QQuickWindow &)> &prepare = {})
 {
     for (auto _ : state) {
         auto pStart = std::make_unique<TWindowStart>();
@@ -129,6 +131,10 @@ void windowToFirstFrame(benchmark::State &state, const std::function<void(QQmlCo
         pStart->pWindow = createWindow(pStart->component);
         if (pStart->pWindow == nullptr) {
             state.SkipWithError("the QML did not make a window");
+            return;
+        }
+        if (prepare && !prepare(*pStart->pWindow)) {
+            state.SkipWithError("the window lacks what the case changes");
             return;
         }
         if (!waitForFrame(*pStart->pWindow, [] { return true; })) {
@@ -148,6 +154,22 @@ void BM_ClientWindowShellToFirstFrame(benchmark::State &state)
     });
 }
 BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The same shell with its background stretched smoothly, as the antialiasing
+// option has it: beside the row above, what smoothing costs the first frame.
+void BM_ClientWindowShellSmoothedToFirstFrame(benchmark::State &state)
+{
+    windowToFirstFrame(
+        state,
+        [](QQmlComponent &component) {
+            component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        },
+        [](QQuickWindow &window) {
+            auto *pPlaceholder = window.findChild<QQuickItem *>(QStringLiteral("placeholder"));
+            return pPlaceholder != nullptr && pPlaceholder->setProperty("backgroundImageSmooth", true);
+        });
+}
+BENCHMARK(BM_ClientWindowShellSmoothedToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowToFirstFrame(benchmark::State &state)
 {

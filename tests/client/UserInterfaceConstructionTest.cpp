@@ -34,6 +34,7 @@
 #include "loginservicetestserver/TLoginServiceTestServer.h"
 #include "news/view/startscreen/TStartScreenController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/registration/TDravoEnumsQmlType.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "reporting/view/TCrashReportDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -699,6 +700,34 @@ TEST_F(UserInterfaceConstructionTest, TheCooldownBarStandsInTheGameWindowWithThe
     auto *pCooldownBar = pGameWindow->findChild<QQuickItem *>(QStringLiteral("cooldownBar"));
     ASSERT_NE(pCooldownBar, nullptr) << "the controller would have nothing to fill";
     EXPECT_EQ(pCooldownBar->property("spellGroupCooldowns").toList().size(), 9);
+}
+
+// The client window stretches the start screen's background unsmoothed, as the
+// default antialiasing option has it, until the game window is shown, and from
+// then on as the option says.
+TEST_F(UserInterfaceConstructionTest, TheStartScreenBackgroundIsSmoothedOnlyWithAntialiasing)
+{
+    using Enums = dravo::qmlcomponents::TDravoEnumsQmlType;
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+    const std::unique_ptr<QQuickWindow> pShell(qobject_cast<QQuickWindow *>(component.create()));
+    ASSERT_NE(pShell, nullptr) << component.errorString().toStdString();
+    const auto *pShellBackground = pShell->findChild<QQuickItem *>(QStringLiteral("startScreenBackground"));
+    ASSERT_NE(pShellBackground, nullptr);
+    EXPECT_FALSE(pShellBackground->smooth()) << "the first frame is drawn before any option is read";
+
+    ASSERT_EQ(m_pOptions->getAntialiasingMode(), Enums::AntialiasingModeRetro) << "the options' default";
+    buildUserInterface();
+    const auto *pBackground = m_pWindow->findChild<QQuickItem *>(QStringLiteral("startScreenBackground"));
+    ASSERT_NE(pBackground, nullptr);
+    EXPECT_FALSE(pBackground->smooth());
+    for (const auto &[mode, smooth] : { std::pair { Enums::AntialiasingModeAntialiasing, true },
+             std::pair { Enums::AntialiasingModeNone, false },
+             std::pair { Enums::AntialiasingModeAntialiasing, true },
+             std::pair { Enums::AntialiasingModeRetro, false } }) {
+        SCOPED_TRACE(testing::Message() << "antialiasing mode " << mode);
+        m_pOptions->setAntialiasingMode(mode);
+        EXPECT_EVENTUALLY_EQ(pBackground->smooth(), smooth);
+    }
 }
 
 // The start screen has no room for the bar: its icons are made in the game.

@@ -15,9 +15,11 @@ Window {
     title: placeholder.windowTitle
 
     Image {
+        objectName: "startScreenBackground"
         anchors.fill: parent
         source: "qrc:/images/startscreen/background.png"
         fillMode: Image.Stretch
+        smooth: placeholder.backgroundImageSmooth
         visible: placeholder.backgroundImageVisible
     }
 
@@ -36,6 +38,10 @@ Window {
         property string windowTitle: ""
         // The game window shows the start screen's background only outside the game.
         property bool backgroundImageVisible: true
+        // The game window smooths the stretched background as the antialiasing option says once
+        // it is shown; until then it is drawn as the option's default has it, unsmoothed, so the
+        // start does not draw it anew when the option arrives.
+        property bool backgroundImageSmooth: false
 
         objectName: "placeholder"
         anchors.fill: parent
