@@ -43,6 +43,66 @@ std::int64_t cellCountOfProjectedVolume(const TWorldMapCuboid &volume)
     return floorCells * extent.z;
 }
 
+TCellBounds boundsOfCellsLeftOver(const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut)
+{
+    const TWorldMapExtent &extent = volume.extent();
+    if (extent.x <= 0 || extent.y <= 0 || extent.z <= 0)
+        return {};
+    const TWorldMapExtent &outExtent = leftOut.extent();
+    const bool leavesOut = outExtent.x > 0 && outExtent.y > 0 && outExtent.z > 0;
+    TCellBounds bounds { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min() };
+    // Floor by floor: the volume's rectangle, less the one left out where that
+    // covers it across, so that a scroll walks only the strip it leaves.
+    for (std::int64_t floor = 0; floor < extent.z; ++floor) {
+        const std::int64_t z = volume.origin().z + floor;
+        std::int64_t x0 = volume.origin().x - floor;
+        std::int64_t x1 = x0 + extent.x;
+        std::int64_t y0 = volume.origin().y - floor;
+        std::int64_t y1 = y0 + extent.y;
+        const std::int64_t outFloor = z - leftOut.origin().z;
+        if (leavesOut && 0 <= outFloor && outFloor < outExtent.z) {
+            const std::int64_t outX0 = leftOut.origin().x - outFloor;
+            const std::int64_t outX1 = outX0 + outExtent.x;
+            const std::int64_t outY0 = leftOut.origin().y - outFloor;
+            const std::int64_t outY1 = outY0 + outExtent.y;
+            const bool acrossX = outX0 <= x0 && x1 <= outX1;
+            const bool acrossY = outY0 <= y0 && y1 <= outY1;
+            if (acrossX && acrossY)
+                continue;
+            // What is left of [from, to) without [outFrom, outTo) lies in the
+            // part before it, the part after it, or both.
+            const auto narrow = [](std::int64_t &from, std::int64_t &to, std::int64_t outFrom,
+                                    std::int64_t outTo) {
+                const std::int64_t newFrom = from < outFrom ? from : std::max(from, outTo);
+                const std::int64_t newTo = to > outTo ? to : std::min(to, outFrom);
+                from = newFrom;
+                to = newTo;
+            };
+            if (acrossY)
+                narrow(x0, x1, outX0, outX1);
+            else if (acrossX)
+                narrow(y0, y1, outY0, outY1);
+        }
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        bounds.x0 = std::min(bounds.x0, x0);
+        bounds.x1 = std::max(bounds.x1, x1);
+        bounds.y0 = std::min(bounds.y0, y0);
+        bounds.y1 = std::max(bounds.y1, y1);
+    }
+    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1)
+        return {};
+    // No coordinate outside the range of one can hold a field.
+    constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+    bounds.x0 = std::max(bounds.x0, Lowest);
+    bounds.x1 = std::min(bounds.x1, Highest + 1);
+    bounds.y0 = std::max(bounds.y0, Lowest);
+    bounds.y1 = std::min(bounds.y1, Highest + 1);
+    return bounds;
+}
+
 TWorldMapFieldCells::TWorldMapFieldCells()
     : m_Slots(1)
 {

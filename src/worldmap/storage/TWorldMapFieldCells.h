@@ -34,6 +34,16 @@ inline std::pair<std::int64_t, std::int64_t> floorsOfProjectedVolumeAt(
     return { oz + first, oz + std::max(first, end) };
 }
 
+// The columns [x0, x1) and rows [y0, y1) that hold every cell of a volume
+// that does not belong to the one left out; empty when there is none.
+struct TCellBounds {
+    std::int64_t x0 = 0;
+    std::int64_t x1 = 0;
+    std::int64_t y0 = 0;
+    std::int64_t y1 = 0;
+};
+TCellBounds boundsOfCellsLeftOver(const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut);
+
 // Calls visit(coordinate) for every cell of the volume that does not belong to
 // the one left out, in the order of the coordinates: x first, then y, then
 // the floor.
@@ -41,16 +51,7 @@ template<typename TVisitor>
 void forEachCellOfProjectedVolume(
     const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut, TVisitor &&visit)
 {
-    const std::int64_t ex = volume.extent().x;
-    const std::int64_t ey = volume.extent().y;
-    const std::int64_t ez = volume.extent().z;
-    if (ex <= 0 || ey <= 0 || ez <= 0)
-        return;
-    // No coordinate outside the range of one can hold a field.
-    constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
-    const std::int64_t xEnd = std::min(volume.origin().x + ex, Highest + 1);
-    const std::int64_t yEnd = std::min(volume.origin().y + ey, Highest + 1);
+    const TCellBounds bounds = boundsOfCellsLeftOver(volume, leftOut);
     const bool leavesOut = leftOut.extent().x > 0 && leftOut.extent().y > 0 && leftOut.extent().z > 0;
     const auto visitFloors = [&visit](std::int64_t x, std::int64_t y, std::int64_t first, std::int64_t end) {
         for (std::int64_t z = first; z < end; ++z) {
@@ -58,8 +59,8 @@ void forEachCellOfProjectedVolume(
                 static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(z)));
         }
     };
-    for (std::int64_t x = std::max(volume.origin().x - (ez - 1), Lowest); x < xEnd; ++x) {
-        for (std::int64_t y = std::max(volume.origin().y - (ez - 1), Lowest); y < yEnd; ++y) {
+    for (std::int64_t x = bounds.x0; x < bounds.x1; ++x) {
+        for (std::int64_t y = bounds.y0; y < bounds.y1; ++y) {
             const auto [first, end] = floorsOfProjectedVolumeAt(volume, x, y);
             if (!leavesOut) {
                 visitFloors(x, y, first, end);
