@@ -26,6 +26,21 @@ namespace {
 
 constexpr int HighestRoofFloor = 6;
 
+// As many as a scroll by a row of the streamed volume forgets and makes.
+constexpr std::size_t MaximumSpareFields = 256;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SpareFieldsKept = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SpareFieldsKept = false;
+#else
+constexpr bool SpareFieldsKept = true;
+#endif
+#else
+constexpr bool SpareFieldsKept = true;
+#endif
+
 QString coordinateText(const TWorldMapCoordinate &c)
 {
     return QStringLiteral("%1,%2,%3").arg(c.x).arg(c.y).arg(c.z);
@@ -101,7 +116,7 @@ void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &pr
             continue;
         disconnectField(pField);
         // Gone before it is announced, as a field set empty is.
-        pField.reset();
+        retireField(std::move(pField));
         announceInformationAt(coordinate);
     }
     m_Fields.settle();
@@ -167,7 +182,7 @@ std::shared_ptr<TWorldMapField> TWorldMapStorage::fieldOrCreate(const TWorldMapC
         return *pFound;
     if (!isInStoredVolume(coordinate))
         return nullptr;
-    auto pField = std::make_shared<TWorldMapField>(coordinate);
+    std::shared_ptr<TWorldMapField> pField = makeField(coordinate);
     m_Fields.insert(coordinate, pField);
     connectField(pField);
     announceInformationAt(coordinate);
@@ -189,7 +204,7 @@ void TWorldMapStorage::setField(
             m_Fields.insert(coordinate, pField);
         connectField(pField);
     } else if (pFound) {
-        m_Fields.take(coordinate);
+        retireField(m_Fields.take(coordinate));
     }
     announceInformationAt(coordinate);
 }
@@ -442,6 +457,31 @@ void TWorldMapStorage::connectNotify(const QMetaMethod &signal)
     if (signal == QMetaMethod::fromSignal(&TWorldMapStorage::informationAtWorldMapCoordinateHasChanged))
         m_InformationConnected = true;
     QObject::connectNotify(signal);
+}
+
+std::shared_ptr<TWorldMapField> TWorldMapStorage::makeField(const TWorldMapCoordinate &coordinate)
+{
+    if (m_SpareFields.empty())
+        return std::make_shared<TWorldMapField>(coordinate);
+    std::shared_ptr<TWorldMapField> pField = std::move(m_SpareFields.back());
+    m_SpareFields.pop_back();
+    pField->setCoordinate(coordinate);
+    return pField;
+}
+
+void TWorldMapStorage::retireField(std::shared_ptr<TWorldMapField> &&pField)
+{
+    // A field someone still holds, or has connected to, or that is not one
+    // of the storage's own kind goes its own way. Sanitized builds keep no
+    // spares, so that a forgotten field used after all is still found there.
+    if (!SpareFieldsKept || m_SpareFields.size() >= MaximumSpareFields || pField.use_count() != 1 ||
+        pField->isHeard() || typeid(*pField) != typeid(TWorldMapField) || pField->parent() != nullptr ||
+        !pField->children().isEmpty()) {
+        pField.reset();
+        return;
+    }
+    pField->release();
+    m_SpareFields.push_back(std::move(pField));
 }
 
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)

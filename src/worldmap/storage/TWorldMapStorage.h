@@ -142,6 +142,12 @@ private:
     // and nothing in the client itself listens.
     void announceInformationAt(const TWorldMapCoordinate &coordinate);
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
+    // A new field at the coordinate, renewed from the spare ones when there is
+    // one.
+    std::shared_ptr<TWorldMapField> makeField(const TWorldMapCoordinate &coordinate);
+    // Ends a field the storage no longer holds: kept as a spare when nothing
+    // else holds or hears it, so that the next new field needs no memory.
+    void retireField(std::shared_ptr<TWorldMapField> &&pField);
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
     void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
     int firstRoofFloorAbove(int x, int y) const;
@@ -156,6 +162,8 @@ private:
     int m_BottomMargin = 0;
     // Room for the fields a new volume forgets, kept between scrolls.
     std::vector<TWorldMapCoordinate> m_Leaving;
+    // Emptied fields that no one else knows, for the next new ones.
+    std::vector<std::shared_ptr<TWorldMapField>> m_SpareFields;
     bool m_InformationConnected = false;
 };
 
