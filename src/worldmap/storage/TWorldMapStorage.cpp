@@ -26,7 +26,8 @@ namespace {
 
 constexpr int HighestRoofFloor = 6;
 
-// As many as a scroll by a row of the streamed volume forgets and makes.
+// Room for what a scroll forgets and makes anew: a row of the streamed
+// volume is 144 fields, a column 112.
 constexpr std::size_t MaximumSpareFields = 256;
 
 #if defined(__SANITIZE_ADDRESS__)
