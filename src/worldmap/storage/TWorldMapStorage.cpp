@@ -26,9 +26,9 @@ namespace {
 
 constexpr int HighestRoofFloor = 6;
 
-// Room for what a scroll forgets and makes anew: a row of the streamed
-// volume is 144 fields, a column 112.
-constexpr std::size_t MaximumSpareFields = 256;
+// About a stored volume's worth (2,016 fields above ground): a floor change
+// forgets most of the map and makes it anew, a scroll a row or column of it.
+constexpr std::size_t MaximumSpareFields = 2048;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool SpareFieldsKept = false;
