@@ -6,8 +6,8 @@ namespace dravo::worldmap {
 
 namespace {
 
+// A ring holds at most 2^18 slots; a larger volume shares them.
 constexpr int MaximumSlotBits = 18;
-static_assert(TWorldMapFieldCells::MaximumSlots == std::int64_t(1) << MaximumSlotBits);
 
 // The bits of the smallest power of two not below the extent.
 int bitsCovering(std::int32_t extent)

@@ -78,14 +78,7 @@ void forEachCellOfProjectedVolume(
     }
 }
 
-template<typename TVisitor>
-void forEachCellOfProjectedVolume(const TWorldMapCuboid &volume, TVisitor &&visit)
-{
-    forEachCellOfProjectedVolume(volume, TWorldMapCuboid(), std::forward<TVisitor>(visit));
-}
-
-// The number of cells of the volume; the largest number there is for one
-// with more.
+// The number of cells of the volume, saturated for one too large to count.
 std::int64_t cellCountOfProjectedVolume(const TWorldMapCuboid &volume);
 
 // The fields of the world map by their coordinate, found without a search:
@@ -97,9 +90,6 @@ std::int64_t cellCountOfProjectedVolume(const TWorldMapCuboid &volume);
 class TWorldMapFieldCells {
 public:
     using TField = std::shared_ptr<TWorldMapField>;
-
-    // The most slots a ring holds; a larger volume shares them.
-    static constexpr std::int64_t MaximumSlots = std::int64_t(1) << 18;
 
     TWorldMapFieldCells();
     ~TWorldMapFieldCells();
