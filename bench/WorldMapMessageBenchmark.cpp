@@ -1,10 +1,11 @@
 // Applying world-map messages to a world map beside translating the same
 // bytes: a full map with ten things on each of its 2,016 fields, and a scroll
 // by one column (112 fields of ten things), and that scroll over fields of a
-// ground and one thing. The things are of the generated
-// appearances, so that the factory finds every type as it does in play. The goal is that applying is no
-// slower than translating. The scroll benchmarks also count the allocations
-// (every allocation function) per scroll once the map has settled.
+// ground and one thing, and a floor change down below ground and back. The
+// things are of the generated appearances, so that the factory finds every
+// type as it does in play. The goal is that applying is no slower than
+// translating. The scroll benchmarks also count the allocations (every
+// allocation function) per scroll once the map has settled.
 #include "AllocationCounter.h"
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
@@ -114,9 +115,19 @@ void BM_MakeThingsBesideTheFullMap(benchmark::State &state)
 }
 BENCHMARK(BM_MakeThingsBesideTheFullMap)->Unit(benchmark::kMillisecond);
 
-void translateScrolls(benchmark::State &state, const mg::TContentsOfField &contents)
+// Down to the first floor below ground and back up: the map leaves most of
+// its fields behind and is given new ones, twice.
+QByteArray floorChangeBytes(const mg::TContentsOfField &contents = tenThings)
 {
-    const QByteArray bytes = scrollBytes(contents);
+    return mg::TMapMessageWriter().bottomFloor(Home, contents).topFloor({ 99, 99, 8 }, contents).bytes();
+}
+
+using TMessagePairBytes = QByteArray (*)(const mg::TContentsOfField &);
+
+void translateScrolls(
+    benchmark::State &state, const mg::TContentsOfField &contents, TMessagePairBytes pairBytes = scrollBytes)
+{
+    const QByteArray bytes = pairBytes(contents);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = dravo::bench::allocationCount();
@@ -141,10 +152,11 @@ void BM_TranslateScrollOfGroundAndOneThing(benchmark::State &state)
 }
 BENCHMARK(BM_TranslateScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
 
-void applyScrolls(benchmark::State &state, const mg::TContentsOfField &contents)
+void applyScrolls(
+    benchmark::State &state, const mg::TContentsOfField &contents, TMessagePairBytes pairBytes = scrollBytes)
 {
     const auto messages =
-        TWorldMapMessageApplication::translate(fullMapBytes(contents) + scrollBytes(contents));
+        TWorldMapMessageApplication::translate(fullMapBytes(contents) + pairBytes(contents));
     const auto pMap = worldMap();
     pMap->dispatch(*messages[0]);
     // Warm-up: a few rounds so that every reusable buffer has its size.
@@ -176,6 +188,20 @@ void BM_ApplyScrollOfGroundAndOneThing(benchmark::State &state)
     applyScrolls(state, groundAndBag);
 }
 BENCHMARK(BM_ApplyScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
+
+// Translating and applying a floor change down and back; the counts are per
+// floor change, under the scrolls' names.
+void BM_TranslateFloorChange(benchmark::State &state)
+{
+    translateScrolls(state, tenThings, floorChangeBytes);
+}
+BENCHMARK(BM_TranslateFloorChange)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyFloorChange(benchmark::State &state)
+{
+    applyScrolls(state, tenThings, floorChangeBytes);
+}
+BENCHMARK(BM_ApplyFloorChange)->Unit(benchmark::kMicrosecond);
 
 // What the fuzz target does with each input, without the sanitizers: a new
 // world map, the input's world-map messages translated and applied, the

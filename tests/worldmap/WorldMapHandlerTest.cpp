@@ -245,6 +245,35 @@ TEST_F(WorldMapHandlerTest, DescriptionsSkipFieldsAndMustCoverTheirArea)
     EXPECT_TRUE(storage().hasGroundAt({ 92, 96, 7 }));
 }
 
+// Skips of every length, within a column, to its end, across columns and floors:
+// each described field lands on the cell its index names in the server's order.
+TEST_F(WorldMapHandlerTest, EachDescribedFieldLandsOnTheCellItsIndexNames)
+{
+    const std::uint32_t skips[] = { 0, 1, 2, 0, 5, 13, 0, 14, 3, 30, 0, 0, 200, 7, 1 };
+    for (const TWorldMapCoordinate &position :
+        { TWorldMapCoordinate(100, 100, 7), TWorldMapCoordinate(300, 200, 10) }) {
+        SCOPED_TRACE(position.z);
+        const dravo::worldmap::TWorldMapCuboid volume = dravo::worldmap::streamedMapVolumeAround(position);
+        const bool underground = dravo::worldmap::isUnderground(position);
+        const std::int64_t count = dravo::worldmap::fieldCountOf(volume);
+        auto message = fullMapMessage(position);
+        std::set<TWorldMapCoordinate> described;
+        std::int64_t index = 0;
+        for (std::size_t i = 0; index < count; ++i) {
+            const std::uint32_t skip = static_cast<std::uint32_t>(
+                std::min<std::int64_t>(skips[i % std::size(skips)], count - index - 1));
+            addField(message, skip);
+            described.insert(dravo::worldmap::fieldCoordinateInProtocolOrder(volume, index, underground));
+            index += skip + 1;
+        }
+        handler().handleFullMapMessage(message);
+        std::set<TWorldMapCoordinate> stored;
+        for (const auto &[coordinate, pField] : storage().fieldsInVolume(storage().storedVolume()))
+            stored.insert(coordinate);
+        EXPECT_EQ(stored, described);
+    }
+}
+
 TEST_F(WorldMapHandlerTest, ADescriptionThatDoesNotFitThrowsAndKeepsWhatItApplied)
 {
     struct Row {

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -187,6 +188,82 @@ TEST_F(WorldMapStorageTest, AFieldKeptBeyondItsStorageStillChanges)
     pKept->addAppearanceInstance(m_Appearances.object());
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(pKept->listener(), nullptr);
+}
+
+// The storage may make a forgotten field again for a new coordinate: only when
+// nothing else holds or hears it, and then as a new field, after the
+// forgotten one's things and creature were let go when it was forgotten.
+TEST_F(WorldMapStorageTest, AForgottenFieldComesBackOnlyAsANewFieldAndOnlyWhenNoOneKnowsIt)
+{
+    enum class EKnown { Not, Held, Heard, HeardOfItsEnd };
+    const struct Row {
+        const char *name;
+        EKnown known;
+    } rows[] = {
+        { "known by no one", EKnown::Not },
+        { "held", EKnown::Held },
+        { "heard", EKnown::Heard },
+        { "heard of its end", EKnown::HeardOfItsEnd },
+    };
+    const TWorldMapCuboid volume = m_pStorage->storedVolume();
+    const TWorldMapCuboid east({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8));
+    // The westmost field of floor 7, which a step east forgets, and the
+    // eastmost one the step brings.
+    const TWorldMapCoordinate west(92, 100, 7);
+    const TWorldMapCoordinate arriving(110, 100, 7);
+    std::uint32_t creatureId = 1;
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        m_pStorage->setStoredVolume(volume);
+        std::shared_ptr<TWorldMapField> pForgotten = groundAt(west);
+        // A roof that blocks the view and lifts what lies on it.
+        auto pThing = m_Appearances.object([](dravo::appearances::TAppearanceType &t) {
+            t.m_BankWaypoints = 100;
+            t.m_IsBlockingSight = true;
+            t.m_Elevation = 8;
+        });
+        const std::weak_ptr<dravo::appearances::TObjectAppearanceInstance> thing = pThing;
+        pForgotten->addAppearanceInstance(pThing);
+        pThing.reset();
+        const auto pCreature = creatureAt(west, creatureId++);
+        ASSERT_TRUE(pForgotten->isRoof() && pForgotten->blocksView() && pForgotten->elevation() != 0);
+        ASSERT_TRUE(pCreature->isOnMap());
+        std::optional<QSignalSpy> heard;
+        bool ended = false;
+        if (row.known == EKnown::Heard)
+            heard.emplace(pForgotten.get(), &TWorldMapField::appearanceInstancesChanged);
+        if (row.known == EKnown::HeardOfItsEnd)
+            QObject::connect(pForgotten.get(), &QObject::destroyed, [&ended] { ended = true; });
+        if (row.known != EKnown::Held)
+            pForgotten.reset();
+
+        m_pStorage->setStoredVolume(east);
+
+        EXPECT_EQ(pCreature->isOnMap(), row.known == EKnown::Held);
+        EXPECT_EQ(thing.expired(), row.known != EKnown::Held);
+        EXPECT_EQ(ended, row.known == EKnown::HeardOfItsEnd);
+        const std::shared_ptr<TWorldMapField> pNew = m_pStorage->fieldOrCreate(arriving);
+        ASSERT_NE(pNew, nullptr);
+        EXPECT_NE(pNew, pForgotten);
+        EXPECT_EQ(pNew->coordinate(), arriving);
+        EXPECT_TRUE(pNew->isEmpty());
+        EXPECT_TRUE(pNew->appearanceInstancesInDrawOrder().empty());
+        EXPECT_FALSE(pNew->isRoof());
+        EXPECT_FALSE(pNew->blocksView());
+        EXPECT_EQ(pNew->elevation(), 0);
+        EXPECT_TRUE(pNew->creatures().empty());
+        QSignalSpy information(
+            m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+        pNew->addAppearanceInstance(m_Appearances.object());
+        EXPECT_EQ(coordinatesOf(information), (std::set<TWorldMapCoordinate> { arriving }));
+        if (heard) {
+            EXPECT_EQ(heard->count(), 0);
+        }
+        if (pForgotten) {
+            EXPECT_EQ(pForgotten->coordinate(), west);
+            EXPECT_EQ(pForgotten->appearanceInstances().size(), 3);
+        }
+    }
 }
 
 TEST_F(WorldMapStorageTest, DefaultsWhereThereIsNoField)

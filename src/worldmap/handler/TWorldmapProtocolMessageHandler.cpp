@@ -288,12 +288,26 @@ void TWorldmapProtocolMessageHandler::applyMapFieldData(
 {
     const std::int64_t expected = fieldCountOf(volume);
     std::int64_t processed = 0;
+    // The fields of one column follow each other southwards: only the first
+    // field read in a column has its coordinate worked out from its index.
+    TWorldMapCoordinate coordinate;
+    std::int64_t coordinateIndex = 0;
+    std::int64_t columnEnd = 0;
     if (data.has_fields()) {
         for (const pp::MapField &mapField : data.fields().fields()) {
             // Fields past the end are counted for the error below but not
             // applied: they would wrap round onto the area's first fields.
-            if (processed < expected)
-                applyMapField(mapField, fieldCoordinateInProtocolOrder(volume, processed, underground));
+            if (processed < expected) {
+                if (processed < columnEnd) {
+                    coordinate.y += static_cast<std::int32_t>(processed - coordinateIndex);
+                } else {
+                    coordinate = fieldCoordinateInProtocolOrder(volume, processed, underground);
+                    const std::int64_t height = volume.extent().y;
+                    columnEnd = processed - processed % height + height;
+                }
+                coordinateIndex = processed;
+                applyMapField(mapField, coordinate);
+            }
             processed += std::int64_t(mapField.skip_count()) + 1;
         }
     }

@@ -99,6 +99,11 @@ TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
 
 TWorldMapField::~TWorldMapField()
 {
+    clearCreaturesStandingHere();
+}
+
+void TWorldMapField::clearCreaturesStandingHere()
+{
     if (m_Placeholders == 0)
         return;
     // A creature that has walked on since is marked by its new field.
@@ -107,6 +112,19 @@ TWorldMapField::~TWorldMapField()
         if (pCreature && pCreature->getPosition() == m_Coordinate)
             pCreature->clearOnMap();
     }
+}
+
+void TWorldMapField::release()
+{
+    clearCreaturesStandingHere();
+    // In the order the destructor releases them.
+    m_AppearanceInstancesInDrawOrder.clear();
+    m_AppearanceInstances.clear();
+    m_pListener = nullptr;
+    m_Placeholders = 0;
+    m_Elevation = 0;
+    m_IsRoof = false;
+    m_BlocksView = false;
 }
 
 bool TWorldMapField::isEmpty() const
@@ -597,8 +615,19 @@ void TWorldMapField::announceChange()
         emit appearanceInstancesChanged(this);
 }
 
+void TWorldMapField::setCoordinate(const TWorldMapCoordinate &coordinate)
+{
+    m_Coordinate = coordinate;
+}
+
+bool TWorldMapField::isHeard() const
+{
+    return m_Heard;
+}
+
 void TWorldMapField::connectNotify(const QMetaMethod &signal)
 {
+    m_Heard = true;
     if (signal == QMetaMethod::fromSignal(&TWorldMapField::appearanceInstancesChanged))
         m_ChangesConnected = true;
     QObject::connectNotify(signal);

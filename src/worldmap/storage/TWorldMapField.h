@@ -121,6 +121,15 @@ public:
     void setListener(IWorldMapFieldListener *pListener);
     IWorldMapFieldListener *listener() const;
 
+    // Whether anything was ever connected to one of the field's signals.
+    bool isHeard() const;
+    // Empties the field as destroying it would: a creature still standing on
+    // it leaves the map and its things are released. The field is then as a
+    // new one, without a listener.
+    void release();
+    // The coordinate an empty field stands for.
+    void setCoordinate(const TWorldMapCoordinate &coordinate);
+
 signals:
     void appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
 
@@ -141,6 +150,8 @@ private:
     void describeEntry(TEntry &&entry);
     // Empties the stack, taking the creatures on it off the map.
     void clearStack();
+    // Takes the creatures that still stand on the field off the map.
+    void clearCreaturesStandingHere();
     // Takes the creature of an entry leaving the stack off the map.
     void entryLeft(const TEntry &entry);
     std::uint8_t stackingPosition(const TEntry &entry) const;
@@ -165,6 +176,8 @@ private:
     // client hears fields through their storage, and a field that nobody
     // listens to spares each change the signal's dispatch.
     bool m_ChangesConnected = false;
+    // Whether anything was ever connected to any signal of the field.
+    bool m_Heard = false;
     std::uint8_t m_Elevation = 0;
     bool m_IsRoof = false;
     bool m_BlocksView = false;

@@ -26,6 +26,22 @@ namespace {
 
 constexpr int HighestRoofFloor = 6;
 
+// About a stored volume's worth (2,016 fields above ground): a floor change
+// forgets most of the map and makes it anew, a scroll a row or column of it.
+constexpr std::size_t MaximumSpareFields = 2048;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SpareFieldsKept = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SpareFieldsKept = false;
+#else
+constexpr bool SpareFieldsKept = true;
+#endif
+#else
+constexpr bool SpareFieldsKept = true;
+#endif
+
 QString coordinateText(const TWorldMapCoordinate &c)
 {
     return QStringLiteral("%1,%2,%3").arg(c.x).arg(c.y).arg(c.z);
@@ -46,17 +62,6 @@ std::int64_t clampInto(std::int64_t value, std::int64_t low, std::int64_t high)
 
 } // namespace
 
-bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate)
-{
-    const TWorldMapCoordinate &origin = volume.origin();
-    const TWorldMapCoordinate &end = volume.end();
-    const std::int64_t shift = std::int64_t(coordinate.z) - origin.z;
-    const std::int64_t x = coordinate.x + shift;
-    const std::int64_t y = coordinate.y + shift;
-    return origin.x <= x && x < end.x && origin.y <= y && y < end.y && origin.z <= coordinate.z &&
-        coordinate.z < end.z;
-}
-
 TWorldMapStorage::TWorldMapStorage(
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator,
     std::shared_ptr<::shared::IClockService> pClock)
@@ -70,8 +75,9 @@ TWorldMapStorage::TWorldMapStorage(
 TWorldMapStorage::~TWorldMapStorage()
 {
     // A field kept beyond its storage is heard by nobody.
-    for (const auto &[coordinate, pField] : m_Fields)
+    m_Fields.forEach([this](const TWorldMapCoordinate &, const std::shared_ptr<TWorldMapField> &pField) {
         disconnectField(pField);
+    });
 }
 
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
@@ -85,6 +91,7 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
     const bool changed = !sameVolume(grown, m_StoredVolume);
     const TWorldMapCuboid previous = m_StoredVolume;
     m_StoredVolume = grown;
+    m_Fields.cover(m_StoredVolume);
     if (changed)
         emit storedVolumeHasChanged(m_StoredVolume);
     forgetFieldsOutsideStoredVolume(previous);
@@ -94,90 +101,28 @@ void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &pr
 {
     // Taken out while it runs: a slot of the signals below that sets another
     // volume forgets into a list of its own.
-    std::vector<TLeavingField> leaving = std::move(m_Leaving);
+    std::vector<TWorldMapCoordinate> leaving = std::move(m_Leaving);
     leaving.clear();
-    std::int64_t cellsLeftBehind = 0;
-    forEachRunLeftBehind(previous, [&cellsLeftBehind](std::int64_t, int, std::int64_t from, std::int64_t to) {
-        cellsLeftBehind += to - from;
-    });
     // Every stored field lies in the previous volume, so the fields to forget
-    // are among the cells that the new volume no longer covers. A scroll
-    // leaves one column or row of them, and looking those up beats walking
-    // every field; a floor change or a jump leaves most, and a walk over the
-    // fields costs less than a look-up for each.
-    constexpr std::int64_t LookUpsPerStep = 8;
-    if (cellsLeftBehind * LookUpsPerStep <= std::int64_t(m_Fields.size())) {
-        forEachRunLeftBehind(
-            previous, [this, &leaving](std::int64_t y, int z, std::int64_t from, std::int64_t to) {
-                for (std::int64_t x = from; x < to; ++x) {
-                    const TWorldMapCoordinate coordinate(
-                        static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), z);
-                    const auto found = m_Fields.find(coordinate);
-                    if (found != m_Fields.end())
-                        leaving.push_back({ coordinate, found });
-                }
-            });
-        // In the order of the fields, as a walk over them would find them.
-        std::sort(leaving.begin(), leaving.end(),
-            [](const TLeavingField &a, const TLeavingField &b) { return a.coordinate < b.coordinate; });
-    } else {
-        for (auto it = m_Fields.begin(); it != m_Fields.end(); ++it) {
-            if (!isInProjectedVolume(m_StoredVolume, it->first))
-                leaving.push_back({ it->first, it });
-        }
-    }
+    // are those of its cells that the new volume no longer covers.
+    m_Fields.forEachInVolume(previous, m_StoredVolume,
+        [&leaving](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &) {
+            leaving.push_back(coordinate);
+        });
     // Slots of the signal may change the map; only a volume they set removes
-    // fields outside this one, and after that each is looked up again.
-    const std::uint64_t volumeSet = ++m_VolumesSet;
-    for (const TLeavingField &field : leaving) {
-        auto found = field.field;
-        if (volumeSet != m_VolumesSet) {
-            found = m_Fields.find(field.coordinate);
-            if (found == m_Fields.end())
-                continue;
-        }
-        disconnectField(found->second);
-        m_Fields.erase(found);
-        announceInformationAt(field.coordinate);
+    // fields outside this one, and those are not found again.
+    for (const TWorldMapCoordinate &coordinate : leaving) {
+        std::shared_ptr<TWorldMapField> pField = m_Fields.take(coordinate);
+        if (!pField)
+            continue;
+        disconnectField(pField);
+        // Gone before it is announced, as a field set empty is.
+        retireField(std::move(pField));
+        announceInformationAt(coordinate);
     }
+    m_Fields.settle();
     leaving.clear();
     m_Leaving = std::move(leaving);
-}
-
-template<typename TVisitor>
-void TWorldMapStorage::forEachRunLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const
-{
-    const TWorldMapCoordinate &origin = previous.origin();
-    const TWorldMapExtent &extent = previous.extent();
-    if (extent.x <= 0 || extent.y <= 0)
-        return;
-    const TWorldMapCoordinate &keptOrigin = m_StoredVolume.origin();
-    const TWorldMapCoordinate &keptEnd = m_StoredVolume.end();
-    for (int floor = 0; floor < extent.z; ++floor) {
-        const int z = origin.z + floor;
-        const std::int64_t x0 = std::int64_t(origin.x) - floor;
-        const std::int64_t x1 = x0 + extent.x;
-        // The rectangle the stored volume keeps of this floor, in its cells.
-        const std::int64_t keptShift = std::int64_t(z) - keptOrigin.z;
-        const bool floorKept = keptOrigin.z <= z && z < keptEnd.z;
-        const std::int64_t keptX0 = keptOrigin.x - keptShift;
-        const std::int64_t keptX1 = keptEnd.x - keptShift;
-        const std::int64_t keptY0 = keptOrigin.y - keptShift;
-        const std::int64_t keptY1 = keptEnd.y - keptShift;
-        const auto visitRun = [&visit, z](std::int64_t y, std::int64_t from, std::int64_t to) {
-            if (from < to)
-                visit(y, z, from, to);
-        };
-        for (std::int64_t y = std::int64_t(origin.y) - floor; y < std::int64_t(origin.y) - floor + extent.y;
-             ++y) {
-            if (!floorKept || y < keptY0 || y >= keptY1) {
-                visitRun(y, x0, x1);
-                continue;
-            }
-            visitRun(y, x0, std::min(x1, keptX0));
-            visitRun(y, std::max(x0, keptX1), x1);
-        }
-    }
 }
 
 TWorldMapCuboid TWorldMapStorage::storedVolume() const
@@ -192,13 +137,13 @@ bool TWorldMapStorage::isInStoredVolume(const TWorldMapCoordinate &coordinate) c
 
 bool TWorldMapStorage::hasField(const TWorldMapCoordinate &coordinate) const
 {
-    return m_Fields.count(coordinate) != 0;
+    return m_Fields.find(coordinate) != nullptr;
 }
 
 std::shared_ptr<TWorldMapField> TWorldMapStorage::field(const TWorldMapCoordinate &coordinate) const
 {
-    const auto found = m_Fields.find(coordinate);
-    return found == m_Fields.end() ? nullptr : found->second;
+    const std::shared_ptr<TWorldMapField> *pField = m_Fields.find(coordinate);
+    return pField ? *pField : nullptr;
 }
 
 std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> TWorldMapStorage::fieldsInVolume(
@@ -214,46 +159,32 @@ void TWorldMapStorage::fieldsInVolume(const TWorldMapCuboid &volume,
     std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> &fields) const
 {
     fields.clear();
-    for (auto it = firstFieldToVisit(volume); it != m_Fields.end() && it->first.x < volume.end().x; ++it) {
-        if (isInProjectedVolume(volume, it->first))
-            fields.emplace_back(it->first, it->second);
-    }
-}
-
-TWorldMapStorage::TFields::const_iterator TWorldMapStorage::firstFieldToVisit(
-    const TWorldMapCuboid &volume) const
-{
-    // A field of the volume's deepest floor lies furthest west; none of the
-    // volume lies at or past its end in the east.
-    const std::int64_t westmost = std::int64_t(volume.origin().x) - std::max(0, volume.extent().z - 1);
-    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
-    const auto x = static_cast<std::int32_t>(std::max<std::int64_t>(westmost, Lowest));
-    return m_Fields.lower_bound(TWorldMapCoordinate(x, Lowest, Lowest));
+    m_Fields.forEachInVolume(volume,
+        [&fields](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField) {
+            fields.emplace_back(coordinate, pField);
+        });
 }
 
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::creaturesInVolume(
     const TWorldMapCuboid &volume) const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> result;
-    for (const auto &[coordinate, pField] : m_Fields) {
-        if (!isInProjectedVolume(volume, coordinate))
-            continue;
-        const std::vector<std::shared_ptr<creatures::TCreature>> creatures = pField->creatures();
-        result.insert(result.end(), creatures.begin(), creatures.end());
-    }
+    m_Fields.forEachInVolume(
+        volume, [&result](const TWorldMapCoordinate &, const std::shared_ptr<TWorldMapField> &pField) {
+            const std::vector<std::shared_ptr<creatures::TCreature>> creatures = pField->creatures();
+            result.insert(result.end(), creatures.begin(), creatures.end());
+        });
     return result;
 }
 
 std::shared_ptr<TWorldMapField> TWorldMapStorage::fieldOrCreate(const TWorldMapCoordinate &coordinate)
 {
-    // One search finds the field or the place for a new one.
-    const auto place = m_Fields.lower_bound(coordinate);
-    if (place != m_Fields.end() && place->first == coordinate)
-        return place->second;
+    if (const std::shared_ptr<TWorldMapField> *pFound = m_Fields.find(coordinate))
+        return *pFound;
     if (!isInStoredVolume(coordinate))
         return nullptr;
-    auto pField = std::make_shared<TWorldMapField>(coordinate);
-    m_Fields.emplace_hint(place, coordinate, pField);
+    std::shared_ptr<TWorldMapField> pField = makeField(coordinate);
+    m_Fields.insert(coordinate, pField);
     connectField(pField);
     announceInformationAt(coordinate);
     return pField;
@@ -264,14 +195,17 @@ void TWorldMapStorage::setField(
 {
     if (!isInStoredVolume(coordinate))
         return;
-    const auto found = m_Fields.find(coordinate);
-    if (found != m_Fields.end())
-        disconnectField(found->second);
+    std::shared_ptr<TWorldMapField> *pFound = m_Fields.find(coordinate);
+    if (pFound)
+        disconnectField(*pFound);
     if (pField) {
-        m_Fields[coordinate] = pField;
+        if (pFound)
+            *pFound = pField;
+        else
+            m_Fields.insert(coordinate, pField);
         connectField(pField);
-    } else if (found != m_Fields.end()) {
-        m_Fields.erase(found);
+    } else if (pFound) {
+        retireField(m_Fields.take(coordinate));
     }
     announceInformationAt(coordinate);
 }
@@ -439,25 +373,28 @@ void TWorldMapStorage::startCreatureStep(creatures::TCreature &creature, const T
 
 void TWorldMapStorage::advanceAnimations(::shared::TMilliseconds now)
 {
-    for (const auto &[coordinate, pField] : m_Fields)
-        pField->advanceAnimations(now);
+    m_Fields.forEachInVolume(
+        m_StoredVolume, [now](const TWorldMapCoordinate &, const std::shared_ptr<TWorldMapField> &pField) {
+            pField->advanceAnimations(now);
+        });
 }
 
 std::shared_ptr<minimap::TWaypointCostMap> TWorldMapStorage::waypointCostMap(
     const TWorldMapCoordinate &start, const TWorldMapCoordinate &target) const
 {
     auto pCosts = std::make_shared<minimap::TWaypointCostMap>();
-    for (const auto &[coordinate, pField] : m_Fields) {
-        if (coordinate.z != start.z)
-            continue;
-        const auto cost = static_cast<std::uint8_t>(pField->groundWaypoints() & 0xFF);
-        if (cost == 0 || pField->isPathBlocked())
-            continue;
-        // Creatures and things to avoid do not hinder the first and last step.
-        if (pField->hasAvoidOrCreature() && coordinate != start && coordinate != target)
-            continue;
-        pCosts->setCost(coordinate, cost);
-    }
+    m_Fields.forEachInVolume(m_StoredVolume,
+        [&](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField) {
+            if (coordinate.z != start.z)
+                return;
+            const auto cost = static_cast<std::uint8_t>(pField->groundWaypoints() & 0xFF);
+            if (cost == 0 || pField->isPathBlocked())
+                return;
+            // Creatures and things to avoid do not hinder the first and last step.
+            if (pField->hasAvoidOrCreature() && coordinate != start && coordinate != target)
+                return;
+            pCosts->setCost(coordinate, cost);
+        });
     return pCosts;
 }
 
@@ -486,10 +423,11 @@ std::map<TWorldMapCoordinate, minimap::TMinimapDataOfOneField> TWorldMapStorage:
     int floor) const
 {
     std::map<TWorldMapCoordinate, minimap::TMinimapDataOfOneField> result;
-    for (const auto &[coordinate, pField] : m_Fields) {
-        if (coordinate.z == floor)
-            fillMinimapData(*pField, result[coordinate]);
-    }
+    m_Fields.forEachInVolume(m_StoredVolume,
+        [&](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField) {
+            if (coordinate.z == floor)
+                fillMinimapData(*pField, result[coordinate]);
+        });
     return result;
 }
 
@@ -520,6 +458,31 @@ void TWorldMapStorage::connectNotify(const QMetaMethod &signal)
     if (signal == QMetaMethod::fromSignal(&TWorldMapStorage::informationAtWorldMapCoordinateHasChanged))
         m_InformationConnected = true;
     QObject::connectNotify(signal);
+}
+
+std::shared_ptr<TWorldMapField> TWorldMapStorage::makeField(const TWorldMapCoordinate &coordinate)
+{
+    if (m_SpareFields.empty())
+        return std::make_shared<TWorldMapField>(coordinate);
+    std::shared_ptr<TWorldMapField> pField = std::move(m_SpareFields.back());
+    m_SpareFields.pop_back();
+    pField->setCoordinate(coordinate);
+    return pField;
+}
+
+void TWorldMapStorage::retireField(std::shared_ptr<TWorldMapField> &&pField)
+{
+    // A field someone still holds, or has connected to, or that is not one
+    // of the storage's own kind goes its own way. Sanitized builds keep no
+    // spares, so that a forgotten field used after all is still found there.
+    if (!SpareFieldsKept || m_SpareFields.size() >= MaximumSpareFields || pField.use_count() != 1 ||
+        pField->isHeard() || typeid(*pField) != typeid(TWorldMapField) || pField->parent() != nullptr ||
+        !pField->children().isEmpty()) {
+        pField.reset();
+        return;
+    }
+    pField->release();
+    m_SpareFields.push_back(std::move(pField));
 }
 
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)

@@ -7,6 +7,7 @@
 #include "minimap/tiles/IMinimapWorldMapStorage.h"
 #include "shared/valuetypes/TimeTypes.h"
 #include "worldmap/storage/IWorldMapFieldListener.h"
+#include "worldmap/storage/TWorldMapFieldCells.h"
 
 #include <QObject>
 
@@ -56,7 +57,6 @@ class TWorldMapStorage : public QObject,
     Q_OBJECT
 
 public:
-    using TFields = std::map<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>;
     using TPlaceholder = std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance>;
 
     TWorldMapStorage(std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator,
@@ -142,46 +142,38 @@ private:
     // and nothing in the client itself listens.
     void announceInformationAt(const TWorldMapCoordinate &coordinate);
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
-    // Calls visit(y, z, fromX, toX) for each run of cells of one row of the
-    // previous volume that the stored volume no longer covers, floor by floor
-    // and row by row.
-    template<typename TVisitor>
-    void forEachRunLeftBehind(const TWorldMapCuboid &previous, TVisitor &&visit) const;
-    TFields::const_iterator firstFieldToVisit(const TWorldMapCuboid &volume) const;
+    // A new field at the coordinate, renewed from the spare ones when there is
+    // one.
+    std::shared_ptr<TWorldMapField> makeField(const TWorldMapCoordinate &coordinate);
+    // Ends a field the storage no longer holds: kept as a spare when nothing
+    // else holds or hears it, so that the next new field needs no memory.
+    void retireField(std::shared_ptr<TWorldMapField> &&pField);
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
     void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
     int firstRoofFloorAbove(int x, int y) const;
 
     TWorldMapCuboid m_StoredVolume;
-    TFields m_Fields;
+    TWorldMapFieldCells m_Fields;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
     std::shared_ptr<::shared::IClockService> m_pClock;
     int m_LeftMargin = 0;
     int m_RightMargin = 0;
     int m_TopMargin = 0;
     int m_BottomMargin = 0;
-    // A field a new volume forgets, found once.
-    struct TLeavingField {
-        TWorldMapCoordinate coordinate;
-        TFields::iterator field;
-    };
     // Room for the fields a new volume forgets, kept between scrolls.
-    std::vector<TLeavingField> m_Leaving;
-    // Counts the volumes whose fields were forgotten.
-    std::uint64_t m_VolumesSet = 0;
+    std::vector<TWorldMapCoordinate> m_Leaving;
+    // Emptied fields that no one else knows, for the next new ones.
+    std::vector<std::shared_ptr<TWorldMapField>> m_SpareFields;
     bool m_InformationConnected = false;
 };
-
-// Whether the coordinate lies in the cuboid once projected onto its top floor.
-bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate);
 
 template<typename TVisitor>
 void TWorldMapStorage::forEachFieldInVolume(const TWorldMapCuboid &volume, TVisitor &&visit) const
 {
-    for (auto it = firstFieldToVisit(volume); it != m_Fields.end() && it->first.x < volume.end().x; ++it) {
-        if (isInProjectedVolume(volume, it->first))
-            visit(it->first, static_cast<const TWorldMapField &>(*it->second));
-    }
+    m_Fields.forEachInVolume(volume,
+        [&visit](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField) {
+            visit(coordinate, static_cast<const TWorldMapField &>(*pField));
+        });
 }
 
 // The smallest floor that is drawn when the view is centred on coordinate.

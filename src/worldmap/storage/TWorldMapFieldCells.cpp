@@ -1,0 +1,222 @@
+#include "worldmap/storage/TWorldMapFieldCells.h"
+
+#include "worldmap/storage/TWorldMapField.h"
+
+namespace dravo::worldmap {
+
+namespace {
+
+// A ring holds at most 2^18 slots; a larger volume shares them.
+constexpr int MaximumSlotBits = 18;
+
+// The bits of the smallest power of two not below the extent.
+int bitsCovering(std::int32_t extent)
+{
+    int bits = 0;
+    while (bits < MaximumSlotBits && (std::int64_t(1) << bits) < extent)
+        ++bits;
+    return bits;
+}
+
+} // namespace
+
+bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate)
+{
+    const TWorldMapCoordinate &origin = volume.origin();
+    const TWorldMapCoordinate &end = volume.end();
+    const std::int64_t shift = std::int64_t(coordinate.z) - origin.z;
+    const std::int64_t x = coordinate.x + shift;
+    const std::int64_t y = coordinate.y + shift;
+    return origin.x <= x && x < end.x && origin.y <= y && y < end.y && origin.z <= coordinate.z &&
+        coordinate.z < end.z;
+}
+
+std::int64_t cellCountOfProjectedVolume(const TWorldMapCuboid &volume)
+{
+    const TWorldMapExtent &extent = volume.extent();
+    if (extent.x <= 0 || extent.y <= 0 || extent.z <= 0)
+        return 0;
+    // Two extents of 31 bits multiply without overflow, a third might not.
+    const std::int64_t floorCells = std::int64_t(extent.x) * extent.y;
+    if (floorCells > std::numeric_limits<std::int64_t>::max() / extent.z)
+        return std::numeric_limits<std::int64_t>::max();
+    return floorCells * extent.z;
+}
+
+TCellBounds boundsOfCellsLeftOver(const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut)
+{
+    const TWorldMapExtent &extent = volume.extent();
+    if (extent.x <= 0 || extent.y <= 0 || extent.z <= 0)
+        return {};
+    const TWorldMapExtent &outExtent = leftOut.extent();
+    const bool leavesOut = outExtent.x > 0 && outExtent.y > 0 && outExtent.z > 0;
+    TCellBounds bounds { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(),
+        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min() };
+    // Floor by floor: the volume's rectangle, less the one left out where that
+    // covers it across, so that a scroll walks only the strip it leaves.
+    for (std::int64_t floor = 0; floor < extent.z; ++floor) {
+        const std::int64_t z = volume.origin().z + floor;
+        std::int64_t x0 = volume.origin().x - floor;
+        std::int64_t x1 = x0 + extent.x;
+        std::int64_t y0 = volume.origin().y - floor;
+        std::int64_t y1 = y0 + extent.y;
+        const std::int64_t outFloor = z - leftOut.origin().z;
+        if (leavesOut && 0 <= outFloor && outFloor < outExtent.z) {
+            const std::int64_t outX0 = leftOut.origin().x - outFloor;
+            const std::int64_t outX1 = outX0 + outExtent.x;
+            const std::int64_t outY0 = leftOut.origin().y - outFloor;
+            const std::int64_t outY1 = outY0 + outExtent.y;
+            const bool acrossX = outX0 <= x0 && x1 <= outX1;
+            const bool acrossY = outY0 <= y0 && y1 <= outY1;
+            if (acrossX && acrossY)
+                continue;
+            // What is left of [from, to) without [outFrom, outTo) lies in the
+            // part before it, the part after it, or both.
+            const auto narrow = [](std::int64_t &from, std::int64_t &to, std::int64_t outFrom,
+                                    std::int64_t outTo) {
+                const std::int64_t newFrom = from < outFrom ? from : std::max(from, outTo);
+                const std::int64_t newTo = to > outTo ? to : std::min(to, outFrom);
+                from = newFrom;
+                to = newTo;
+            };
+            if (acrossY)
+                narrow(x0, x1, outX0, outX1);
+            else if (acrossX)
+                narrow(y0, y1, outY0, outY1);
+        }
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        bounds.x0 = std::min(bounds.x0, x0);
+        bounds.x1 = std::max(bounds.x1, x1);
+        bounds.y0 = std::min(bounds.y0, y0);
+        bounds.y1 = std::max(bounds.y1, y1);
+    }
+    if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1)
+        return {};
+    // No coordinate outside the range of one can hold a field.
+    constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+    bounds.x0 = std::max(bounds.x0, Lowest);
+    bounds.x1 = std::min(bounds.x1, Highest + 1);
+    bounds.y0 = std::max(bounds.y0, Lowest);
+    bounds.y1 = std::min(bounds.y1, Highest + 1);
+    return bounds;
+}
+
+TWorldMapFieldCells::TWorldMapFieldCells()
+    : m_Slots(1)
+{
+}
+
+TWorldMapFieldCells::~TWorldMapFieldCells() = default;
+
+void TWorldMapFieldCells::cover(const TWorldMapCuboid &volume)
+{
+    const TWorldMapExtent &extent = volume.extent();
+    int widthBits = bitsCovering(extent.x);
+    int heightBits = bitsCovering(extent.y);
+    int depthBits = bitsCovering(extent.z);
+    // A volume too large for a ring shares the slots, halving its longest
+    // side first.
+    while (widthBits + heightBits + depthBits > MaximumSlotBits) {
+        int &longest = widthBits >= heightBits && widthBits >= depthBits ? widthBits
+            : heightBits >= depthBits                                    ? heightBits
+                                                                         : depthBits;
+        --longest;
+    }
+    if (widthBits == m_WidthBits && heightBits == m_HeightBits && depthBits == m_DepthBits)
+        return;
+    m_WidthBits = widthBits;
+    m_HeightBits = heightBits;
+    m_DepthBits = depthBits;
+    reslot();
+}
+
+void TWorldMapFieldCells::reslot()
+{
+    std::vector<std::pair<TWorldMapCoordinate, TField>> fields;
+    fields.reserve(m_Size);
+    for (TSlot &slot : m_Slots) {
+        if (slot.pField)
+            fields.emplace_back(TWorldMapCoordinate(slot.x, slot.y, slot.z), std::move(slot.pField));
+    }
+    for (auto &[coordinate, pField] : m_Waiting)
+        fields.emplace_back(coordinate, std::move(pField));
+    m_Slots.assign(std::size_t(1) << (m_WidthBits + m_HeightBits + m_DepthBits), TSlot());
+    m_Waiting.clear();
+    m_Size = 0;
+    for (auto &[coordinate, pField] : fields)
+        insert(coordinate, std::move(pField));
+}
+
+void TWorldMapFieldCells::settle()
+{
+    for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
+        TSlot &slot = m_Slots[slotOf(it->first)];
+        if (slot.pField) {
+            ++it;
+            continue;
+        }
+        slot = { it->first.x, it->first.y, it->first.z, std::move(it->second) };
+        it = m_Waiting.erase(it);
+    }
+}
+
+const TWorldMapFieldCells::TField *TWorldMapFieldCells::find(const TWorldMapCoordinate &coordinate) const
+{
+    const TSlot &slot = m_Slots[slotOf(coordinate)];
+    if (slot.holds(coordinate))
+        return &slot.pField;
+    if (m_Waiting.empty())
+        return nullptr;
+    const auto found = m_Waiting.find(coordinate);
+    return found == m_Waiting.end() ? nullptr : &found->second;
+}
+
+TWorldMapFieldCells::TField *TWorldMapFieldCells::find(const TWorldMapCoordinate &coordinate)
+{
+    return const_cast<TField *>(std::as_const(*this).find(coordinate));
+}
+
+void TWorldMapFieldCells::insert(const TWorldMapCoordinate &coordinate, TField pField)
+{
+    TSlot &slot = m_Slots[slotOf(coordinate)];
+    if (slot.pField)
+        m_Waiting.emplace(coordinate, std::move(pField));
+    else
+        slot = { coordinate.x, coordinate.y, coordinate.z, std::move(pField) };
+    ++m_Size;
+}
+
+TWorldMapFieldCells::TField TWorldMapFieldCells::take(const TWorldMapCoordinate &coordinate)
+{
+    TField pField;
+    TSlot &slot = m_Slots[slotOf(coordinate)];
+    if (slot.holds(coordinate)) {
+        pField = std::move(slot.pField);
+        slot.pField.reset();
+    } else if (const auto found = m_Waiting.find(coordinate); found != m_Waiting.end()) {
+        pField = std::move(found->second);
+        m_Waiting.erase(found);
+    } else {
+        return nullptr;
+    }
+    --m_Size;
+    return pField;
+}
+
+std::size_t TWorldMapFieldCells::slotOf(const TWorldMapCoordinate &coordinate) const
+{
+    // The projection onto floor 0 runs through as many consecutive values as
+    // the volume is wide, on every floor of it, and so does the floor itself:
+    // cells of one volume meet in no slot.
+    const std::uint64_t x = std::uint64_t(std::int64_t(coordinate.x) + coordinate.z);
+    const std::uint64_t y = std::uint64_t(std::int64_t(coordinate.y) + coordinate.z);
+    const std::uint64_t z = std::uint64_t(std::int64_t(coordinate.z));
+    const std::uint64_t slot = (x & ((std::uint64_t(1) << m_WidthBits) - 1)) |
+        ((y & ((std::uint64_t(1) << m_HeightBits) - 1)) << m_WidthBits) |
+        ((z & ((std::uint64_t(1) << m_DepthBits) - 1)) << (m_WidthBits + m_HeightBits));
+    return static_cast<std::size_t>(slot);
+}
+
+} // namespace dravo::worldmap

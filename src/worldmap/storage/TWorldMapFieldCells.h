@@ -1,0 +1,190 @@
+#pragma once
+
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCuboid.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace dravo::worldmap {
+
+class TWorldMapField;
+
+// Whether the coordinate lies in the cuboid once projected onto its top floor.
+bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate);
+
+// The floors [first, end) on which the cell at x and y belongs to the volume,
+// a cell belonging to it when its projection onto the volume's top floor lies
+// inside: the floors below the top one are seen one field west and north per
+// floor.
+inline std::pair<std::int64_t, std::int64_t> floorsOfProjectedVolumeAt(
+    const TWorldMapCuboid &volume, std::int64_t x, std::int64_t y)
+{
+    const std::int64_t ox = volume.origin().x;
+    const std::int64_t oy = volume.origin().y;
+    const std::int64_t oz = volume.origin().z;
+    const std::int64_t first = std::max({ std::int64_t(0), ox - x, oy - y });
+    const std::int64_t end =
+        std::min({ std::int64_t(volume.extent().z), ox + volume.extent().x - x, oy + volume.extent().y - y });
+    return { oz + first, oz + std::max(first, end) };
+}
+
+// The columns [x0, x1) and rows [y0, y1) that hold every cell of a volume
+// that does not belong to the one left out; empty when there is none.
+struct TCellBounds {
+    std::int64_t x0 = 0;
+    std::int64_t x1 = 0;
+    std::int64_t y0 = 0;
+    std::int64_t y1 = 0;
+};
+TCellBounds boundsOfCellsLeftOver(const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut);
+
+// Calls visit(coordinate) for every cell of the volume that does not belong to
+// the one left out, in the order of the coordinates: x first, then y, then
+// the floor.
+template<typename TVisitor>
+void forEachCellOfProjectedVolume(
+    const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut, TVisitor &&visit)
+{
+    const TCellBounds bounds = boundsOfCellsLeftOver(volume, leftOut);
+    const bool leavesOut = leftOut.extent().x > 0 && leftOut.extent().y > 0 && leftOut.extent().z > 0;
+    const auto visitFloors = [&visit](std::int64_t x, std::int64_t y, std::int64_t first, std::int64_t end) {
+        for (std::int64_t z = first; z < end; ++z) {
+            visit(TWorldMapCoordinate(
+                static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), static_cast<std::int32_t>(z)));
+        }
+    };
+    for (std::int64_t x = bounds.x0; x < bounds.x1; ++x) {
+        for (std::int64_t y = bounds.y0; y < bounds.y1; ++y) {
+            const auto [first, end] = floorsOfProjectedVolumeAt(volume, x, y);
+            if (!leavesOut) {
+                visitFloors(x, y, first, end);
+                continue;
+            }
+            // The floors left out are one run, so at most two runs are left.
+            const auto [outFirst, outEnd] = floorsOfProjectedVolumeAt(leftOut, x, y);
+            if (outFirst >= outEnd) {
+                visitFloors(x, y, first, end);
+                continue;
+            }
+            visitFloors(x, y, first, std::min(end, outFirst));
+            visitFloors(x, y, std::max(first, outEnd), end);
+        }
+    }
+}
+
+// The number of cells of the volume, saturated for one too large to count.
+std::int64_t cellCountOfProjectedVolume(const TWorldMapCuboid &volume);
+
+// The fields of the world map by their coordinate, found without a search:
+// each cell of the covered volume has a slot of its own in a ring that wraps
+// round in every direction, so that a field keeps its slot while the volume
+// moves and a scroll moves no field. A field outside the covered volume, or
+// one whose slot is taken (while the volume moves, or when the volume is too
+// large for a ring), waits in an ordered map beside it.
+class TWorldMapFieldCells {
+public:
+    using TField = std::shared_ptr<TWorldMapField>;
+
+    TWorldMapFieldCells();
+    ~TWorldMapFieldCells();
+
+    // Gives the volume's cells their slots, keeping every field held.
+    void cover(const TWorldMapCuboid &volume);
+    // Moves the fields waiting beside the ring into their slots where those
+    // are free.
+    void settle();
+
+    std::size_t size() const { return m_Size; }
+    // Null when no field is held at the coordinate.
+    const TField *find(const TWorldMapCoordinate &coordinate) const;
+    TField *find(const TWorldMapCoordinate &coordinate);
+    // The coordinate must hold no field yet.
+    void insert(const TWorldMapCoordinate &coordinate, TField pField);
+    // Empty when no field was held there.
+    TField take(const TWorldMapCoordinate &coordinate);
+
+    // Calls visit(coordinate, field) for every field held, in no order.
+    template<typename TVisitor>
+    void forEach(TVisitor &&visit) const;
+    // Calls visit(coordinate, field) for the fields that lie in the volume but
+    // not in the one left out, in the order of their coordinates.
+    template<typename TVisitor>
+    void forEachInVolume(
+        const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut, TVisitor &&visit) const;
+    template<typename TVisitor>
+    void forEachInVolume(const TWorldMapCuboid &volume, TVisitor &&visit) const
+    {
+        forEachInVolume(volume, TWorldMapCuboid(), std::forward<TVisitor>(visit));
+    }
+
+private:
+    // A field with its coordinate, so that finding it reads only the ring.
+    struct TSlot {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t z = 0;
+        TField pField;
+
+        bool holds(const TWorldMapCoordinate &coordinate) const
+        {
+            return pField && x == coordinate.x && y == coordinate.y && z == coordinate.z;
+        }
+    };
+
+    std::size_t slotOf(const TWorldMapCoordinate &coordinate) const;
+    // Moves every field to the slot the present shape gives it.
+    void reslot();
+
+    std::vector<TSlot> m_Slots;
+    std::map<TWorldMapCoordinate, TField> m_Waiting;
+    // The ring's shape: a power of two in every direction.
+    int m_WidthBits = 0;
+    int m_HeightBits = 0;
+    int m_DepthBits = 0;
+    std::size_t m_Size = 0;
+};
+
+template<typename TVisitor>
+void TWorldMapFieldCells::forEach(TVisitor &&visit) const
+{
+    for (const TSlot &slot : m_Slots) {
+        if (slot.pField)
+            visit(TWorldMapCoordinate(slot.x, slot.y, slot.z), slot.pField);
+    }
+    for (const auto &[coordinate, pField] : m_Waiting)
+        visit(coordinate, pField);
+}
+
+template<typename TVisitor>
+void TWorldMapFieldCells::forEachInVolume(
+    const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut, TVisitor &&visit) const
+{
+    if (m_Size == 0)
+        return;
+    // A volume of no more cells than the ring has slots is walked cell by
+    // cell; the fields of a larger one are gathered and ordered.
+    if (cellCountOfProjectedVolume(volume) <= std::int64_t(m_Slots.size())) {
+        forEachCellOfProjectedVolume(volume, leftOut, [this, &visit](const TWorldMapCoordinate &coordinate) {
+            if (const TField *pField = find(coordinate))
+                visit(coordinate, *pField);
+        });
+        return;
+    }
+    std::vector<std::pair<TWorldMapCoordinate, TField>> fields;
+    fields.reserve(m_Size);
+    forEach([&fields, &volume, &leftOut](const TWorldMapCoordinate &coordinate, const TField &pField) {
+        if (isInProjectedVolume(volume, coordinate) && !isInProjectedVolume(leftOut, coordinate))
+            fields.emplace_back(coordinate, pField);
+    });
+    std::sort(fields.begin(), fields.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[coordinate, pField] : fields)
+        visit(coordinate, pField);
+}
+
+} // namespace dravo::worldmap
