@@ -18,6 +18,7 @@
 #include "support/GeneratedAppearances.h"
 
 #include <benchmark/benchmark.h>
+#include <thread>
 
 namespace {
 
@@ -220,4 +221,18 @@ BENCHMARK(BM_FuzzInputsOfTheSeedCorpus)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The client applies maps while its other threads run (the asset loader,
+    // the sound probe), so the C++ library counts shared pointers with atomic
+    // operations there. A process that has never started a thread counts them
+    // plainly; one thread, started and ended here, makes this process count
+    // them as the client does for the rest of its life.
+    std::thread([] {}).join();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
