@@ -219,20 +219,16 @@ void BM_FuzzInputsOfTheSeedCorpus(benchmark::State &state)
 }
 BENCHMARK(BM_FuzzInputsOfTheSeedCorpus)->Unit(benchmark::kMillisecond);
 
+// The client applies maps while its other threads run (the asset loader, the
+// sound probe), so the C++ library counts shared pointers with atomic
+// operations there. A process that has never started a thread counts them
+// plainly; one thread, started and ended before the cases run, makes this
+// process count them as the client does from then on.
+[[maybe_unused]] const bool MultiThreaded = [] {
+    std::thread([] {}).join();
+    return true;
+}();
+
 } // namespace
 
-int main(int argc, char **argv)
-{
-    // The client applies maps while its other threads run (the asset loader,
-    // the sound probe), so the C++ library counts shared pointers with atomic
-    // operations there. A process that has never started a thread counts them
-    // plainly; one thread, started and ended here, makes this process count
-    // them as the client does for the rest of its life.
-    std::thread([] {}).join();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
