@@ -78,9 +78,9 @@ void TIODeviceReader::close()
 template<typename TValue>
 TValue TIODeviceReader::readLittleEndian()
 {
-    requireBytes(sizeof(TValue));
+    const char *pInMemory = requireBytes(sizeof(TValue));
     char raw[sizeof(TValue)];
-    readRaw(raw, sizeof(TValue));
+    readRaw(raw, sizeof(TValue), pInMemory);
     return qFromLittleEndian<TValue>(raw);
 }
 
@@ -142,20 +142,20 @@ QString TIODeviceReader::readString()
 
 QByteArray TIODeviceReader::readBytes(quint32 count)
 {
-    requireBytes(count);
+    const char *pInMemory = requireBytes(count);
     ensureFitsByteArray(count);
     QByteArray bytes(static_cast<int>(count), Qt::Uninitialized);
-    readRaw(bytes.data(), count);
+    readRaw(bytes.data(), count, pInMemory);
     return bytes;
 }
 
 QByteArray TIODeviceReader::peekBytes(quint32 count)
 {
-    requireBytes(count);
+    const char *pInMemory = requireBytes(count);
     ensureFitsByteArray(count);
-    if (m_pDevice && !m_pBuffer)
+    if (!pInMemory)
         return m_pDevice->peek(static_cast<qint64>(count));
-    return QByteArray(bytesInMemory().pData, static_cast<int>(count));
+    return QByteArray(pInMemory, static_cast<int>(count));
 }
 
 bool TIODeviceReader::readBool()
@@ -232,15 +232,25 @@ bool TIODeviceReader::hasBytes(quint32 count) const
     return static_cast<qint64>(count) <= m_pDevice->bytesAvailable();
 }
 
-void TIODeviceReader::requireBytes(quint32 count) const
+const char *TIODeviceReader::requireBytes(quint32 count) const
 {
     if (m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
-    if (!hasBytes(count))
+    const char *pInMemory = nullptr;
+    bool available = false;
+    if (!m_pDevice || m_pBuffer) {
+        const TBytesInMemory bytes = bytesInMemory();
+        pInMemory = bytes.pData;
+        available = pInMemory && static_cast<qint64>(count) <= bytes.count;
+    } else {
+        available = hasBytes(count);
+    }
+    if (!available)
         throw std::runtime_error(QStringLiteral("not enough bytes (%1) available at position %2")
                                      .arg(count)
                                      .arg(pos())
                                      .toStdString());
+    return pInMemory;
 }
 
 TIODeviceReader::TBytesInMemory TIODeviceReader::bytesInMemory() const
@@ -258,32 +268,32 @@ TIODeviceReader::TBytesInMemory TIODeviceReader::bytesInMemory() const
     return { bytes.constData() + position, bytes.size() - position };
 }
 
-void TIODeviceReader::readRaw(char *pData, quint32 count)
+void TIODeviceReader::readRaw(char *pData, quint32 count, const char *pInMemory)
 {
-    if (!m_pDevice) {
-        std::memcpy(pData, m_bytes.constData() + m_position, count);
-        m_position += count;
-    } else if (m_pBuffer) {
-        std::memcpy(pData, bytesInMemory().pData, count);
-        m_pBuffer->seek(m_pBuffer->pos() + static_cast<qint64>(count));
-    } else {
+    if (!pInMemory) {
         m_pDevice->read(pData, static_cast<qint64>(count));
+        return;
     }
+    std::memcpy(pData, pInMemory, count);
+    if (m_pBuffer)
+        m_pBuffer->seek(m_pBuffer->pos() + static_cast<qint64>(count));
+    else
+        m_position += count;
 }
 
-void TIODeviceReader::peekRaw(char *pData, quint32 count) const
+void TIODeviceReader::peekRaw(char *pData, quint32 count, const char *pInMemory) const
 {
-    if (m_pDevice && !m_pBuffer)
-        m_pDevice->peek(pData, static_cast<qint64>(count));
+    if (pInMemory)
+        std::memcpy(pData, pInMemory, count);
     else
-        std::memcpy(pData, bytesInMemory().pData, count);
+        m_pDevice->peek(pData, static_cast<qint64>(count));
 }
 
 quint32 TIODeviceReader::peekLength(quint32 lengthBytes)
 {
-    requireBytes(lengthBytes);
+    const char *pInMemory = requireBytes(lengthBytes);
     uchar field[2] = {};
-    peekRaw(reinterpret_cast<char *>(field), lengthBytes);
+    peekRaw(reinterpret_cast<char *>(field), lengthBytes, pInMemory);
     return lengthBytes == 1 ? field[0] : qFromLittleEndian<quint16>(field);
 }
 

@@ -84,11 +84,14 @@ private:
     template<typename TValue>
     TValue readLittleEndian();
     bool hasBytes(quint32 count) const;
-    void requireBytes(quint32 count) const;
+    // Throws unless count bytes can be read now; where they lie when they
+    // are in memory, else null.
+    const char *requireBytes(quint32 count) const;
     TBytesInMemory bytesInMemory() const;
-    // The next count bytes, which the caller has made sure are there.
-    void readRaw(char *pData, quint32 count);
-    void peekRaw(char *pData, quint32 count) const;
+    // The next count bytes, which requireBytes found, at pInMemory or on
+    // the device.
+    void readRaw(char *pData, quint32 count, const char *pInMemory);
+    void peekRaw(char *pData, quint32 count, const char *pInMemory) const;
 
     // Null for a reader over its own bytes.
     std::shared_ptr<QIODevice> m_pDevice;
