@@ -15,7 +15,12 @@
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
+#include "shared/iodevice/TIODeviceReader.h"
 #include "support/GeneratedAppearances.h"
+
+#include <QBuffer>
 
 #include <benchmark/benchmark.h>
 #include <thread>
@@ -70,6 +75,31 @@ void BM_TranslateFullMap(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TranslateFullMap)->Unit(benchmark::kMillisecond);
+
+// The full map as a game session reads it: from the buffer the packets are
+// appended to, through a reader over that device, with the block allocations
+// of its message counted.
+void BM_TranslateFullMapFromABuffer(benchmark::State &state)
+{
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(fullMapBytes());
+    pBuffer->open(QIODevice::ReadOnly);
+    dravo::protocol::TProtobufServerMessageTranslator translator(
+        std::make_shared<dravo::protocol::TProtocolReader>(
+            std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
+        dravo::protocol::TSpecialAppearancesForProtocolParsing {});
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        pBuffer->seek(0);
+        const std::uint64_t before = dravo::bench::allocationCount();
+        benchmark::DoNotOptimize(translator.readGameserverMessage());
+        allocations += dravo::bench::allocationCount() - before;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocationsPerMap"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TranslateFullMapFromABuffer)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyFullMap(benchmark::State &state)
 {

@@ -21,7 +21,6 @@
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
-#include <QBuffer>
 #include <QDateTime>
 
 #include <algorithm>
@@ -162,38 +161,32 @@ public:
     enum class TMessages { All, WorldMapOnly };
 
     TServerMessageReading(const QByteArray &payload, TMessages messages)
-        : m_pBuffer(std::make_shared<QBuffer>())
+        : m_pDeviceReader(std::make_shared<dravo::shared::TIODeviceReader>(payload))
         , m_messages(messages)
+        , m_translator(std::make_shared<dravo::protocol::TProtocolReader>(m_pDeviceReader),
+              dravo::protocol::TSpecialAppearancesForProtocolParsing {})
     {
-        m_pBuffer->setData(payload);
-        m_pBuffer->open(QIODevice::ReadOnly);
-        auto pDeviceReader = std::make_shared<dravo::shared::TIODeviceReader>(m_pBuffer);
-        m_pDeviceReader = pDeviceReader.get();
-        m_pTranslator = std::make_unique<dravo::protocol::TProtobufServerMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolReader>(std::move(pDeviceReader)),
-            dravo::protocol::TSpecialAppearancesForProtocolParsing {});
     }
 
     // Null at the end of the payload, at the first message that cannot be
     // read and, when only world-map messages are read, at the first other.
     std::shared_ptr<pp::GameserverMessage> next()
     {
-        if (m_pBuffer->atEnd() ||
+        if (m_pDeviceReader->isAtEnd() ||
             (m_messages == TMessages::WorldMapOnly && !isWorldMapOpcode(m_pDeviceReader->peekUInt8())))
             return nullptr;
         try {
-            return m_pTranslator->readGameserverMessage();
+            return m_translator.readGameserverMessage();
         } catch (const std::exception &) {
-            m_pBuffer->close();
+            m_pDeviceReader->close();
             return nullptr;
         }
     }
 
 private:
-    std::shared_ptr<QBuffer> m_pBuffer;
+    std::shared_ptr<dravo::shared::TIODeviceReader> m_pDeviceReader;
     TMessages m_messages;
-    dravo::shared::TIODeviceReader *m_pDeviceReader = nullptr;
-    std::unique_ptr<dravo::protocol::TProtobufServerMessageTranslator> m_pTranslator;
+    dravo::protocol::TProtobufServerMessageTranslator m_translator;
 };
 
 // A full map rebuilds the whole streamed volume, so it costs as much as

@@ -1,8 +1,11 @@
 #include "MessageBodyCases.h"
+#include "mapcoordinates/StreamedMapVolume.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -405,6 +408,80 @@ INSTANTIATE_TEST_SUITE_P(Areas, MapAreaTest,
             { 106, 104, 12 }, { 99, 99, 10 }, bottomFloorArea },
         AreaRow { "BottomFloorNearTheLowestReadsNothing", { 100, 100, 13 }, 1260, "bf", 0, kNone, kNone,
             { 99, 99, 14 }, bottomFloorArea }));
+
+// Fields of one thing each, followed by skips of every size that matters: none,
+// to the end of a column (14 fields), of a floor (252), the longest one (255),
+// and one that ends exactly at the last field.
+struct SkipRow {
+    const char *label;
+    QByteArray before; // a full map that sets the view, or nothing
+    const char *messageHex;
+    dravo::worldmap::TWorldMapCuboid (*volume)(const dravo::worldmap::TWorldMapCoordinate &);
+    TXyz viewAfter;
+    const pp::MapArea &(*area)(const pp::GameserverMessage &);
+};
+
+void PrintTo(const SkipRow &row, std::ostream *os)
+{
+    *os << row.label;
+}
+
+class MapAreaSkipTest : public ::testing::TestWithParam<SkipRow> { };
+
+TEST_P(MapAreaSkipTest, EveryListedFieldHasThePlaceItsIndexGivesItInProtocolOrder)
+{
+    namespace wm = dravo::worldmap;
+    const SkipRow &row = GetParam();
+    const wm::TWorldMapCoordinate view(
+        std::get<0>(row.viewAfter), std::get<1>(row.viewAfter), std::get<2>(row.viewAfter));
+    const wm::TWorldMapCuboid volume = row.volume(view);
+    const std::int64_t fieldCount = wm::fieldCountOf(volume);
+    ASSERT_GT(fieldCount, 0);
+
+    const int skips[] = { 0, 13, 1, 0, 251, 14, 255, 2, 0, 7 };
+    QByteArray fields;
+    std::vector<std::int64_t> listed;
+    for (std::int64_t index = 0, k = 0; index < fieldCount; ++k) {
+        const auto skip =
+            static_cast<int>(std::min<std::int64_t>(skips[k % std::size(skips)], fieldCount - index - 1));
+        fields += hexBytes("c800");
+        fields.append(static_cast<char>(skip)).append('\xff');
+        listed.push_back(index);
+        index += 1 + skip;
+    }
+
+    TranslatorFixture f(row.before + hexBytes(row.messageHex) + fields);
+    if (!row.before.isEmpty())
+        f.pTranslator->readGameserverMessage();
+    const auto pMessage = f.pTranslator->readGameserverMessage();
+    EXPECT_TRUE(f.pDeviceReader->isAtEnd());
+    EXPECT_EQ(xyz(f.pTranslator->mapViewPosition()), row.viewAfter);
+    const auto &read = row.area(*pMessage).field_data().fields().fields();
+    ASSERT_EQ(read.size(), static_cast<int>(listed.size()));
+    for (int i = 0; i < read.size(); ++i) {
+        const wm::TWorldMapCoordinate expected =
+            wm::fieldCoordinateInProtocolOrder(volume, listed[i], wm::isUnderground(view));
+        EXPECT_EQ(fieldCoordinate(read.Get(i)), xyz(expected)) << "field " << i << ", index " << listed[i];
+        EXPECT_EQ(read.Get(i).things_size(), 1);
+    }
+}
+
+QByteArray fullMapAt(const char *positionHex, int fieldCount)
+{
+    return hexBytes("64") + hexBytes(positionHex) + emptyFields(fieldCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, MapAreaSkipTest,
+    ::testing::Values(SkipRow { "FullMapOnTheSurface", {}, "646400640007",
+                          dravo::worldmap::streamedMapVolumeAround, kSurface, fullMapArea },
+        SkipRow { "FullMapUnderground", {}, "646400640008", dravo::worldmap::streamedMapVolumeAround,
+            { 100, 100, 8 }, fullMapArea },
+        SkipRow { "FullMapOnTheLowestFloor", {}, "64640064000f", dravo::worldmap::streamedMapVolumeAround,
+            { 100, 100, 15 }, fullMapArea },
+        SkipRow { "RightColumn", fullMapAt("6400640007", 2016), "66", dravo::worldmap::rightColumnVolume,
+            { 101, 100, 7 }, rightColumnArea },
+        SkipRow { "TopFloorOntoTheSurface", fullMapAt("6400640008", 1260), "be",
+            dravo::worldmap::topFloorChangeVolume, { 101, 101, 7 }, topFloorArea }));
 
 TEST(MapAreaFailureTest, ACutRowStillMovesTheView)
 {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -32,6 +33,21 @@ std::shared_ptr<QBuffer> openBuffer(const QByteArray &bytes)
 }
 
 using dravo::test::errorOf;
+
+// The same bytes behind each kind of reader that holds them in memory: a
+// QBuffer's, read in place, and the reader's own.
+struct MemoryReader {
+    const char *kind;
+    std::unique_ptr<TIODeviceReader> pReader;
+};
+
+std::vector<MemoryReader> memoryReadersOver(const QByteArray &bytes)
+{
+    std::vector<MemoryReader> readers;
+    readers.push_back({ "buffer", std::make_unique<TIODeviceReader>(openBuffer(bytes)) });
+    readers.push_back({ "own bytes", std::make_unique<TIODeviceReader>(bytes) });
+    return readers;
+}
 
 // Each read operation renders its value as text, so that one table holds
 // integers, strings and doubles alike.
@@ -76,9 +92,10 @@ class ReadValueTest : public ::testing::TestWithParam<ReadCase> { };
 TEST_P(ReadValueTest, DecodesLittleEndianValue)
 {
     const ReadCase &c = GetParam();
-    TIODeviceReader reader(openBuffer(hex(c.bytes)));
-    EXPECT_EQ(c.read(reader), c.expected);
-    EXPECT_EQ(reader.pos(), c.positionAfter);
+    for (const MemoryReader &r : memoryReadersOver(hex(c.bytes))) {
+        EXPECT_EQ(c.read(*r.pReader), c.expected) << r.kind;
+        EXPECT_EQ(r.pReader->pos(), c.positionAfter) << r.kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, ReadValueTest,
@@ -132,6 +149,18 @@ TEST_P(TruncatedReadTest, ThrowsWithoutConsumingAndSucceedsWhenComplete)
     EXPECT_EQ(c.read(reader), c.expected);
 }
 
+// A reader over its own bytes has the whole payload: a value cut short by
+// the payload's end throws as a buffer's does, and the reader stays where it
+// was.
+TEST_P(TruncatedReadTest, ThrowsAtTheEndOfItsOwnBytesWithoutConsuming)
+{
+    const TruncatedCase &c = GetParam();
+    TIODeviceReader reader(hex(c.available));
+    EXPECT_EQ(errorOf([&] { c.read(reader); }), c.error);
+    EXPECT_EQ(reader.pos(), 0u);
+    EXPECT_EQ(reader.bytesAvailable(), hex(c.available).size());
+}
+
 INSTANTIATE_TEST_SUITE_P(PartialInput, TruncatedReadTest,
     ::testing::Values(TruncatedCase { "uint8FromEmpty", "", "05", readUInt8,
                           "not enough bytes (1) available at position 0", "5" },
@@ -161,10 +190,56 @@ INSTANTIATE_TEST_SUITE_P(PartialInput, TruncatedReadTest,
 
 TEST(TIODeviceReaderTest, ErrorNamesTheCurrentPosition)
 {
-    TIODeviceReader reader(openBuffer(hex("0102030405")));
-    reader.readUInt16();
-    EXPECT_EQ(errorOf([&] { reader.readUInt32(); }), "not enough bytes (4) available at position 2");
-    EXPECT_EQ(reader.readUInt16(), 0x0403);
+    for (const MemoryReader &r : memoryReadersOver(hex("0102030405"))) {
+        TIODeviceReader &reader = *r.pReader;
+        reader.readUInt16();
+        EXPECT_EQ(errorOf([&] { reader.readUInt32(); }), "not enough bytes (4) available at position 2")
+            << r.kind;
+        EXPECT_EQ(reader.readUInt16(), 0x0403) << r.kind;
+    }
+}
+
+// Reading in place moves the buffer's own position, so that whoever shares
+// the buffer with the reader finds it where a read through the device would
+// have left it.
+TEST(TIODeviceReaderTest, ReadsFromABufferMoveTheBuffersPosition)
+{
+    const auto pBuffer = openBuffer(hex("01020304"
+                                        "024142"
+                                        "08"
+                                        "090a"));
+    TIODeviceReader reader(pBuffer);
+    reader.readUInt32();
+    EXPECT_EQ(pBuffer->pos(), 4);
+    EXPECT_EQ(reader.peekUInt8(), 2);
+    EXPECT_EQ(reader.readShortString(), QStringLiteral("AB"));
+    EXPECT_EQ(pBuffer->pos(), 7);
+    EXPECT_EQ(pBuffer->read(1), hex("08"));
+    EXPECT_EQ(reader.readUInt16(), 0x0a09);
+    ASSERT_TRUE(pBuffer->seek(1));
+    EXPECT_EQ(reader.readUInt8(), 2);
+    EXPECT_EQ(reader.pos(), 2u);
+}
+
+// Closed, a reader over its own bytes gives none, as a closed device does;
+// opened again it goes on where it stood.
+TEST(TIODeviceReaderTest, OwnBytesAreReadOnlyWhileOpen)
+{
+    TIODeviceReader reader(hex("010203"));
+    EXPECT_TRUE(reader.isOpen());
+    EXPECT_EQ(reader.size(), 3u);
+    reader.readUInt8();
+    reader.close();
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_TRUE(reader.isAtEnd());
+    EXPECT_EQ(reader.bytesAvailable(), 0);
+    EXPECT_EQ(errorOf([&] { reader.readBytes(0); }), "not enough bytes (0) available at position 1");
+    EXPECT_FALSE(reader.seek(0));
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reader.readUInt16(), 0x0302);
+    EXPECT_FALSE(reader.seek(4));
+    EXPECT_TRUE(reader.seek(3));
+    EXPECT_TRUE(reader.isAtEnd());
 }
 
 struct AtEndCase {
@@ -178,9 +253,10 @@ class IsAtEndTest : public ::testing::TestWithParam<AtEndCase> { };
 TEST_P(IsAtEndTest, TrueExactlyWhenNoByteIsLeft)
 {
     const AtEndCase &c = GetParam();
-    TIODeviceReader reader(openBuffer(hex(c.bytes)));
-    ASSERT_TRUE(reader.seek(c.position));
-    EXPECT_EQ(reader.isAtEnd(), c.atEnd);
+    for (const MemoryReader &r : memoryReadersOver(hex(c.bytes))) {
+        ASSERT_TRUE(r.pReader->seek(c.position)) << r.kind;
+        EXPECT_EQ(r.pReader->isAtEnd(), c.atEnd) << r.kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, IsAtEndTest,
@@ -189,13 +265,17 @@ INSTANTIATE_TEST_SUITE_P(Positions, IsAtEndTest,
 
 TEST(TIODeviceReaderTest, SkipToCannotGoBackAndStaysPutOnItsOwnPosition)
 {
-    TIODeviceReader reader(openBuffer(hex("0102030405060708")));
-    reader.skipTo(5);
-    EXPECT_EQ(errorOf([&] { reader.skipTo(2); }), "can't skip. pos is already bigger than skip position.");
-    reader.skipTo(5);
-    EXPECT_EQ(reader.pos(), 5u);
-    EXPECT_EQ(errorOf([&] { reader.skipTo(9); }), "not enough bytes (4) available at position 5");
-    EXPECT_EQ(reader.readUInt8(), 6);
+    for (const MemoryReader &r : memoryReadersOver(hex("0102030405060708"))) {
+        TIODeviceReader &reader = *r.pReader;
+        reader.skipTo(5);
+        EXPECT_EQ(errorOf([&] { reader.skipTo(2); }), "can't skip. pos is already bigger than skip position.")
+            << r.kind;
+        reader.skipTo(5);
+        EXPECT_EQ(reader.pos(), 5u) << r.kind;
+        EXPECT_EQ(errorOf([&] { reader.skipTo(9); }), "not enough bytes (4) available at position 5")
+            << r.kind;
+        EXPECT_EQ(reader.readUInt8(), 6) << r.kind;
+    }
 }
 
 TEST(TIODeviceReaderTest, ClosedDeviceHasNoBytes)

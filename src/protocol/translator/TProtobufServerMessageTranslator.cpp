@@ -33,6 +33,49 @@ bool contains(const TSpecialAppearancesForProtocolParsing::TIdSet &ids, std::uin
 
 constexpr quint16 kFieldEndMarker = 0xFF00;
 
+// The fields of a description one after another, laid out as
+// fieldCoordinateInProtocolOrder lays them out, a step at a time: a full map
+// has about 2,000 fields, and working each one's place out from its index
+// takes four 64-bit divisions.
+class TProtocolOrderWalk {
+public:
+    TProtocolOrderWalk(const worldmap::TWorldMapCuboid &volume, bool underground)
+        : m_origin(volume.origin())
+        , m_extent(volume.extent())
+        , m_underground(underground)
+    {
+    }
+
+    worldmap::TWorldMapCoordinate coordinate() const
+    {
+        const int floorStep = m_underground ? m_floor : m_extent.floorCount() - 1 - m_floor;
+        return worldmap::TWorldMapCoordinate(
+            m_origin.x + m_column - floorStep, m_origin.y + m_row - floorStep, m_origin.z + floorStep);
+    }
+
+    void advance(std::int64_t fields)
+    {
+        for (; fields > 0; --fields) {
+            if (++m_row < m_extent.height())
+                continue;
+            m_row = 0;
+            if (++m_column < m_extent.width())
+                continue;
+            m_column = 0;
+            if (++m_floor == m_extent.floorCount())
+                m_floor = 0;
+        }
+    }
+
+private:
+    worldmap::TWorldMapCoordinate m_origin;
+    worldmap::TWorldMapExtent m_extent;
+    bool m_underground;
+    int m_row = 0;
+    int m_column = 0;
+    int m_floor = 0;
+};
+
 } // namespace
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
@@ -43,6 +86,10 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     , m_mapViewPosition(10, 8, 7)
     , m_specialAppearances(std::move(specialAppearances))
 {
+    for (const auto *pIds : m_specialAppearances.all()) {
+        for (const std::uint16_t typeId : *pIds)
+            m_typeIdsWithDetails.set(typeId);
+    }
 }
 
 TProtobufServerMessageTranslator::~TProtobufServerMessageTranslator() = default;
@@ -123,12 +170,14 @@ void TProtobufServerMessageTranslator::readMapFields(
 {
     const worldmap::TWorldMapCuboid volume(origin, worldmap::TWorldMapExtent(width, height, floors));
     const std::int64_t fieldCount = worldmap::fieldCountOf(volume);
-    const bool underground = worldmap::isUnderground(m_mapViewPosition);
+    TProtocolOrderWalk walk(volume, worldmap::isUnderground(m_mapViewPosition));
     pp::MapFields *pFields = area.mutable_field_data()->mutable_fields();
+    // Room for every field at once rather than doubling, which in an arena
+    // leaves each outgrown array behind.
+    pFields->mutable_fields()->Reserve(static_cast<int>(fieldCount));
     for (std::int64_t i = 0; i < fieldCount; ++i) {
         pp::MapField *pField = pFields->add_fields();
-        const worldmap::TWorldMapCoordinate coordinate =
-            worldmap::fieldCoordinateInProtocolOrder(volume, i, underground);
+        const worldmap::TWorldMapCoordinate coordinate = walk.coordinate();
         pp::Coordinate *pCoordinate =
             pField->MutableExtension(pp::map_field_extra_data)->mutable_coordinate();
         pCoordinate->set_x(static_cast<std::uint32_t>(coordinate.x));
@@ -141,6 +190,7 @@ void TProtobufServerMessageTranslator::readMapFields(
                 throw std::runtime_error("Skip fields exceeds the number of fields to read");
             }
         }
+        walk.advance(1 + pField->skip_count());
     }
 }
 
@@ -167,6 +217,9 @@ void TProtobufServerMessageTranslator::readObjectIdentifier(pp::ObjectIdentifier
 void TProtobufServerMessageTranslator::readObjectDetails(pp::AppearanceInstance &instance)
 {
     const std::uint32_t typeId = instance.type_id();
+    // Most things carry nothing after their id.
+    if (!m_typeIdsWithDetails.test(static_cast<std::uint16_t>(typeId)))
+        return;
     const auto &sets = m_specialAppearances;
     if (contains(sets.cumulative, typeId)) {
         instance.MutableExtension(pp::cumulative_object)->set_count(m_pDeviceReader->readUInt8());

@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <bitset>
 #include <memory>
 #include <string>
 
@@ -623,6 +624,8 @@ private:
     std::shared_ptr<dravo::shared::TIODeviceReader> m_pDeviceReader;
     dravo::worldmap::TWorldMapCoordinate m_mapViewPosition;
     TSpecialAppearancesForProtocolParsing m_specialAppearances;
+    // The ids of every set of m_specialAppearances together.
+    std::bitset<0x10000> m_typeIdsWithDetails;
 };
 
 } // namespace dravo::protocol

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_set>
 
@@ -20,6 +21,13 @@ struct TSpecialAppearancesForProtocolParsing {
     TIdSet expire;
     TIdSet expireStop;
     TIdSet decoItemKit;
+
+    // Every set above, for what needs the ids of all kinds at once.
+    std::array<const TIdSet *, 9> all() const
+    {
+        return { &cumulative, &liquid, &container, &showOffSocket, &upgradeable, &wearout, &expire,
+            &expireStop, &decoItemKit };
+    }
 };
 
 } // namespace dravo::protocol

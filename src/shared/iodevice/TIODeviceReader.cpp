@@ -1,10 +1,11 @@
 #include "shared/iodevice/TIODeviceReader.h"
 
-#include <QDataStream>
+#include <QBuffer>
 #include <QTcpSocket>
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -35,9 +36,14 @@ void ensureFitsByteArray(quint32 count)
 
 TIODeviceReader::TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice)
     : m_pDevice(pDevice)
-    , m_pDataStream(std::make_shared<QDataStream>(pDevice.get()))
+    , m_pBuffer(qobject_cast<QBuffer *>(pDevice.get()))
+    , m_pSocket(qobject_cast<const QTcpSocket *>(pDevice.get()))
 {
-    m_pDataStream->setByteOrder(QDataStream::LittleEndian);
+}
+
+TIODeviceReader::TIODeviceReader(QByteArray bytes)
+    : m_bytes(std::move(bytes))
+{
 }
 
 TIODeviceReader::~TIODeviceReader()
@@ -48,26 +54,39 @@ TIODeviceReader::~TIODeviceReader()
 
 bool TIODeviceReader::isOpen() const
 {
-    return m_pDevice->isOpen();
+    return m_pDevice ? m_pDevice->isOpen() : !m_closed;
 }
 
 bool TIODeviceReader::open(QIODevice::OpenMode mode)
 {
     m_openedHere = true;
+    if (!m_pDevice) {
+        m_closed = false;
+        return true;
+    }
     return m_pDevice->open(mode);
 }
 
 void TIODeviceReader::close()
 {
-    m_pDevice->close();
+    if (m_pDevice)
+        m_pDevice->close();
+    else
+        m_closed = true;
+}
+
+template<typename TValue>
+TValue TIODeviceReader::readLittleEndian()
+{
+    const char *pInMemory = requireBytes(sizeof(TValue));
+    char raw[sizeof(TValue)];
+    readRaw(raw, sizeof(TValue), pInMemory);
+    return qFromLittleEndian<TValue>(raw);
 }
 
 quint8 TIODeviceReader::readUInt8()
 {
-    ensureBytesAvailable(1);
-    quint8 value = 0;
-    *m_pDataStream >> value;
-    return value;
+    return readLittleEndian<quint8>();
 }
 
 quint8 TIODeviceReader::peekUInt8()
@@ -78,26 +97,17 @@ quint8 TIODeviceReader::peekUInt8()
 
 quint16 TIODeviceReader::readUInt16()
 {
-    ensureBytesAvailable(2);
-    quint16 value = 0;
-    *m_pDataStream >> value;
-    return value;
+    return readLittleEndian<quint16>();
 }
 
 quint32 TIODeviceReader::readUInt32()
 {
-    ensureBytesAvailable(4);
-    quint32 value = 0;
-    *m_pDataStream >> value;
-    return value;
+    return readLittleEndian<quint32>();
 }
 
 quint64 TIODeviceReader::readUInt64()
 {
-    ensureBytesAvailable(8);
-    quint64 value = 0;
-    *m_pDataStream >> value;
-    return value;
+    return readLittleEndian<quint64>();
 }
 
 qint8 TIODeviceReader::readInt8()
@@ -132,18 +142,20 @@ QString TIODeviceReader::readString()
 
 QByteArray TIODeviceReader::readBytes(quint32 count)
 {
-    ensureBytesAvailable(count);
+    const char *pInMemory = requireBytes(count);
     ensureFitsByteArray(count);
     QByteArray bytes(static_cast<int>(count), Qt::Uninitialized);
-    m_pDataStream->readRawData(bytes.data(), static_cast<int>(count));
+    readRaw(bytes.data(), count, pInMemory);
     return bytes;
 }
 
 QByteArray TIODeviceReader::peekBytes(quint32 count)
 {
-    ensureBytesAvailable(count);
+    const char *pInMemory = requireBytes(count);
     ensureFitsByteArray(count);
-    return m_pDevice->peek(static_cast<qint64>(count));
+    if (!pInMemory)
+        return m_pDevice->peek(static_cast<qint64>(count));
+    return QByteArray(pInMemory, static_cast<int>(count));
 }
 
 bool TIODeviceReader::readBool()
@@ -155,7 +167,7 @@ double TIODeviceReader::readDouble()
 {
     // Both fields are checked together so that a value cut short leaves its
     // precision byte unread.
-    ensureBytesAvailable(5);
+    requireBytes(5);
     const quint8 precision = readUInt8();
     const quint32 raw = readUInt32();
     return (static_cast<double>(raw) - FixedPointBias) / std::pow(10.0, precision);
@@ -163,24 +175,27 @@ double TIODeviceReader::readDouble()
 
 qint64 TIODeviceReader::bytesAvailable() const
 {
-    return m_pDevice->bytesAvailable();
+    return m_pDevice ? m_pDevice->bytesAvailable() : bytesInMemory().count;
 }
 
 bool TIODeviceReader::hasBytesAvailable(quint32 count) const
 {
-    if (count <= ScratchBufferSize)
-        return m_pDevice->peek(scratchBuffer(), static_cast<qint64>(count)) == static_cast<qint64>(count);
-    return static_cast<qint64>(count) <= m_pDevice->bytesAvailable();
+    return hasBytes(count);
 }
 
 bool TIODeviceReader::isAtEnd() const
 {
-    return !hasBytesAvailable(1);
+    return !hasBytes(1);
 }
 
 bool TIODeviceReader::seek(quint32 position)
 {
-    return m_pDevice->seek(static_cast<qint64>(position));
+    if (m_pDevice)
+        return m_pDevice->seek(static_cast<qint64>(position));
+    if (m_closed || position > static_cast<quint32>(m_bytes.size()))
+        return false;
+    m_position = position;
+    return true;
 }
 
 void TIODeviceReader::skipTo(quint32 position)
@@ -193,31 +208,93 @@ void TIODeviceReader::skipTo(quint32 position)
 
 quint32 TIODeviceReader::pos() const
 {
-    return static_cast<quint32>(m_pDevice->pos());
+    return static_cast<quint32>(m_pDevice ? m_pDevice->pos() : m_position);
 }
 
 quint32 TIODeviceReader::size() const
 {
-    return static_cast<quint32>(m_pDevice->size());
+    return static_cast<quint32>(m_pDevice ? m_pDevice->size() : m_bytes.size());
 }
 
 void TIODeviceReader::ensureBytesAvailable(quint32 count) const
 {
-    const auto *pSocket = qobject_cast<const QTcpSocket *>(m_pDevice.get());
-    if (pSocket && pSocket->state() == QAbstractSocket::UnconnectedState)
+    requireBytes(count);
+}
+
+bool TIODeviceReader::hasBytes(quint32 count) const
+{
+    if (!m_pDevice || m_pBuffer) {
+        const TBytesInMemory bytes = bytesInMemory();
+        return bytes.pData && static_cast<qint64>(count) <= bytes.count;
+    }
+    if (count <= ScratchBufferSize)
+        return m_pDevice->peek(scratchBuffer(), static_cast<qint64>(count)) == static_cast<qint64>(count);
+    return static_cast<qint64>(count) <= m_pDevice->bytesAvailable();
+}
+
+const char *TIODeviceReader::requireBytes(quint32 count) const
+{
+    if (m_pSocket && m_pSocket->state() == QAbstractSocket::UnconnectedState)
         throw std::runtime_error("attempting to read from unconnected socket");
-    if (!hasBytesAvailable(count))
+    const char *pInMemory = nullptr;
+    bool available = false;
+    if (!m_pDevice || m_pBuffer) {
+        const TBytesInMemory bytes = bytesInMemory();
+        pInMemory = bytes.pData;
+        available = pInMemory && static_cast<qint64>(count) <= bytes.count;
+    } else {
+        available = hasBytes(count);
+    }
+    if (!available)
         throw std::runtime_error(QStringLiteral("not enough bytes (%1) available at position %2")
                                      .arg(count)
                                      .arg(pos())
                                      .toStdString());
+    return pInMemory;
+}
+
+TIODeviceReader::TBytesInMemory TIODeviceReader::bytesInMemory() const
+{
+    if (!m_pBuffer) {
+        if (m_closed)
+            return { nullptr, 0 };
+        return { m_bytes.constData() + m_position, m_bytes.size() - m_position };
+    }
+    // A closed buffer has no bytes to give, whatever it holds.
+    if (!m_pBuffer->isReadable())
+        return { nullptr, 0 };
+    const QByteArray &bytes = m_pBuffer->data();
+    const qint64 position = m_pBuffer->pos();
+    return { bytes.constData() + position, bytes.size() - position };
+}
+
+void TIODeviceReader::readRaw(char *pData, quint32 count, const char *pInMemory)
+{
+    if (!pInMemory) {
+        m_pDevice->read(pData, static_cast<qint64>(count));
+        return;
+    }
+    std::memcpy(pData, pInMemory, count);
+    if (m_pBuffer)
+        m_pBuffer->seek(m_pBuffer->pos() + static_cast<qint64>(count));
+    else
+        m_position += count;
+}
+
+void TIODeviceReader::peekRaw(char *pData, quint32 count, const char *pInMemory) const
+{
+    if (pInMemory)
+        std::memcpy(pData, pInMemory, count);
+    else
+        m_pDevice->peek(pData, static_cast<qint64>(count));
 }
 
 quint32 TIODeviceReader::peekLength(quint32 lengthBytes)
 {
-    const QByteArray field = peekBytes(lengthBytes);
-    const auto *pField = reinterpret_cast<const uchar *>(field.constData());
-    return lengthBytes == 1 ? pField[0] : qFromLittleEndian<quint16>(pField);
+    const char *pInMemory = requireBytes(lengthBytes);
+    uchar field[2] = {};
+    peekRaw(reinterpret_cast<char *>(field), lengthBytes, pInMemory);
+    return lengthBytes == 1 ? field[0] : qFromLittleEndian<quint16>(field);
 }
 
 QString TIODeviceReader::readLatin1(quint32 lengthBytes)
@@ -225,7 +302,7 @@ QString TIODeviceReader::readLatin1(quint32 lengthBytes)
     // The length and the text are checked together, so that a string whose
     // text has not fully arrived is read again whole once it has.
     const quint32 length = peekLength(lengthBytes);
-    ensureBytesAvailable(lengthBytes + length);
+    requireBytes(lengthBytes + length);
     if (lengthBytes == 1)
         readUInt8();
     else

@@ -6,18 +6,25 @@
 
 #include <memory>
 
-class QDataStream;
+class QBuffer;
+class QTcpSocket;
 
 namespace dravo::shared {
 
 // Reads the client's little-endian binary formats from any QIODevice: the game
-// server's socket, in-memory buffers and files. A read never returns a partial
-// value: it checks first that the whole value can be delivered and throws
-// otherwise, leaving the device untouched so the caller can try again once more
-// bytes have arrived. Positions and sizes are unsigned 32-bit numbers.
+// server's socket, in-memory buffers and files, or from bytes it holds itself.
+// A read never returns a partial value: it checks first that the whole value
+// can be delivered and throws otherwise, leaving the device untouched so the
+// caller can try again once more bytes have arrived. Positions and sizes are
+// unsigned 32-bit numbers. Bytes in memory, its own or a QBuffer's, are read
+// where they lie (a QBuffer's position moves as a read through the device
+// would move it): a translator reads a map description value by value, and
+// the device's read path costs many times the value.
 class TIODeviceReader {
 public:
     explicit TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice);
+    // Over a payload that is whole: open from the start until close().
+    explicit TIODeviceReader(QByteArray bytes);
     virtual ~TIODeviceReader();
 
     TIODeviceReader(const TIODeviceReader &) = delete;
@@ -63,14 +70,38 @@ public:
     virtual void ensureBytesAvailable(quint32 count) const;
 
 private:
+    // Bytes that lie in memory from the read position on; no data at all
+    // (not even none) while closed.
+    struct TBytesInMemory {
+        const char *pData;
+        qint64 count;
+    };
+
     // The length field of a string, looked at without consuming it, so that a
     // string whose text has not fully arrived leaves its length in place.
     quint32 peekLength(quint32 lengthBytes);
     QString readLatin1(quint32 lengthBytes);
+    template<typename TValue>
+    TValue readLittleEndian();
+    bool hasBytes(quint32 count) const;
+    // Throws unless count bytes can be read now; where they lie when they
+    // are in memory, else null.
+    const char *requireBytes(quint32 count) const;
+    TBytesInMemory bytesInMemory() const;
+    // The next count bytes, which requireBytes found, at pInMemory or on
+    // the device.
+    void readRaw(char *pData, quint32 count, const char *pInMemory);
+    void peekRaw(char *pData, quint32 count, const char *pInMemory) const;
 
+    // Null for a reader over its own bytes.
     std::shared_ptr<QIODevice> m_pDevice;
-    std::shared_ptr<QDataStream> m_pDataStream;
+    // The device again when it is of that kind, else null.
+    QBuffer *m_pBuffer = nullptr;
+    const QTcpSocket *m_pSocket = nullptr;
     bool m_openedHere = false;
+    QByteArray m_bytes;
+    qint64 m_position = 0;
+    bool m_closed = false;
 };
 
 } // namespace dravo::shared
