@@ -475,9 +475,10 @@ void TWorldMapStorage::retireField(std::shared_ptr<TWorldMapField> &&pField)
     // A field someone still holds, or has connected to, or that is not one
     // of the storage's own kind goes its own way. Sanitized builds keep no
     // spares, so that a forgotten field used after all is still found there.
+    const TWorldMapField &field = *pField;
     if (!SpareFieldsKept || m_SpareFields.size() >= MaximumSpareFields || pField.use_count() != 1 ||
-        pField->isHeard() || typeid(*pField) != typeid(TWorldMapField) || pField->parent() != nullptr ||
-        !pField->children().isEmpty()) {
+        field.isHeard() || typeid(field) != typeid(TWorldMapField) || field.parent() != nullptr ||
+        !field.children().isEmpty()) {
         pField.reset();
         return;
     }
