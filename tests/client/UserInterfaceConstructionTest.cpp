@@ -726,7 +726,8 @@ TEST_F(UserInterfaceConstructionTest, TheStartScreenBackgroundIsSmoothedOnlyWith
              std::pair { Enums::AntialiasingModeRetro, false } }) {
         SCOPED_TRACE(testing::Message() << "antialiasing mode " << mode);
         m_pOptions->setAntialiasingMode(mode);
-        EXPECT_EVENTUALLY_EQ(pBackground->smooth(), smooth);
+        const bool expected = smooth;
+        EXPECT_EVENTUALLY_EQ(pBackground->smooth(), expected);
     }
 }
 
