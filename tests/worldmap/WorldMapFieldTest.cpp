@@ -410,6 +410,36 @@ TEST_F(WorldMapFieldTest, TopEntriesForLookUseAndMove)
     EXPECT_EQ(m_Field.topCorpseContainerEntry().position, 1);
 }
 
+// The queries that search the drawing order hand out the thing itself: it
+// stays whole after the field has let go of it.
+TEST_F(WorldMapFieldTest, AThingATopQueryFoundOutlivesTheField)
+{
+    const auto corpse = [](TAppearanceType &t) {
+        t.m_IsCorpse = true;
+        t.m_IsContainer = true;
+    };
+    const auto pCreature = creature(3);
+    using TQuery = std::function<TEntry(const TWorldMapField &)>;
+    const std::pair<const char *, TQuery> queries[] = {
+        { "movable", [](const TWorldMapField &field) { return field.topMovableEntry().entry; } },
+        { "corpse", [](const TWorldMapField &field) { return field.topCorpseContainerEntry().entry; } },
+        { "creature", [](const TWorldMapField &field) { return field.topCreaturePlaceholder(); } },
+    };
+    for (const auto &[name, query] : queries) {
+        SCOPED_TRACE(name);
+        TEntry found;
+        {
+            TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+            field.setAppearanceInstances({ object(flags::ground),
+                pCreature->getPlaceholderAppearanceInstance(), object(corpse), object(flags::top) });
+            found = query(field);
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(found, field.appearanceInstanceAt(field.stackPositionOf(found)));
+        }
+        EXPECT_GE(found.use_count(), 1);
+    }
+}
+
 TEST_F(WorldMapFieldTest, CreaturesAreMarkedWhileTheyStandOnTheField)
 {
     const auto pCreature = creature(7);

@@ -191,8 +191,9 @@ void TWorldMapField::clearStack()
             clearOnMap(entry);
         m_Placeholders = 0;
     }
-    m_AppearanceInstances.clear();
+    // The drawing order points into the stack: it goes first.
     m_AppearanceInstancesInDrawOrder.clear();
+    m_AppearanceInstances.clear();
 }
 
 TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_t position)
@@ -265,8 +266,8 @@ TEntry TWorldMapField::appearanceInstanceAt(std::uint8_t position) const
 
 TWorldMapField::TStackEntry TWorldMapField::topMovableEntry() const
 {
-    TEntry creature;
-    TEntry result;
+    const appearances::TWorldMapAppearanceInstance *creature = nullptr;
+    const appearances::TWorldMapAppearanceInstance *result = nullptr;
     for (auto it = m_AppearanceInstancesInDrawOrder.rbegin(); it != m_AppearanceInstancesInDrawOrder.rend();
          ++it) {
         const TAppearanceType &type = typeOf(*it);
@@ -275,19 +276,19 @@ TWorldMapField::TStackEntry TWorldMapField::topMovableEntry() const
         if (isGroundClipOrBottom(type))
             break;
         if ((*it)->isOutfit()) {
-            if (!creature)
-                creature = *it;
+            if (creature == nullptr)
+                creature = it->get();
             continue;
         }
         if (!type.m_IsUnmovable)
-            result = *it;
+            result = it->get();
         break;
     }
-    if (!result)
+    if (result == nullptr)
         result = creature;
-    if (!result)
+    if (result == nullptr)
         return {};
-    return { stackPositionOf(result), result };
+    return stackEntryOf(result);
 }
 
 TWorldMapField::TStackEntry TWorldMapField::topUseEntry() const
@@ -322,7 +323,7 @@ TWorldMapField::TStackEntry TWorldMapField::topCorpseContainerEntry() const
          ++it) {
         const TAppearanceType &type = typeOf(*it);
         if (type.m_IsCorpse && type.m_IsContainer)
-            return { stackPositionOf(*it), *it };
+            return stackEntryOf(it->get());
     }
     return {};
 }
@@ -364,22 +365,36 @@ TWorldMapField::TStackEntry TWorldMapField::topUseTargetEntry() const
 
 TWorldMapField::TPlaceholder TWorldMapField::topCreaturePlaceholder() const
 {
-    TPlaceholder result;
     if (m_Placeholders == 0)
-        return result;
+        return nullptr;
+    const appearances::TWorldMapAppearanceInstance *pTop = nullptr;
     for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
-        if (TPlaceholder pPlaceholder = placeholderOf(entry))
-            result = std::move(pPlaceholder);
+        if (entry->isOutfit())
+            pTop = entry.get();
     }
-    return result;
+    return pTop != nullptr ? placeholderOf(stackEntryOf(pTop).entry) : nullptr;
 }
 
 std::uint8_t TWorldMapField::stackPositionOf(const TEntry &entry) const
 {
-    const auto found = std::find(m_AppearanceInstances.begin(), m_AppearanceInstances.end(), entry);
+    return stackPositionOfInstance(entry.get());
+}
+
+std::uint8_t TWorldMapField::stackPositionOfInstance(
+    const appearances::TWorldMapAppearanceInstance *pInstance) const
+{
+    const auto found = std::find_if(m_AppearanceInstances.begin(), m_AppearanceInstances.end(),
+        [pInstance](const TEntry &entry) { return entry.get() == pInstance; });
     if (found == m_AppearanceInstances.end())
         return NoStackPosition;
     return static_cast<std::uint8_t>(found - m_AppearanceInstances.begin());
+}
+
+TWorldMapField::TStackEntry TWorldMapField::stackEntryOf(
+    const appearances::TWorldMapAppearanceInstance *pInstance) const
+{
+    const std::uint8_t position = stackPositionOfInstance(pInstance);
+    return { position, m_AppearanceInstances[position] };
 }
 
 TWorldMapField::TPlaceholder TWorldMapField::takeCreaturePlaceholderAt(std::uint8_t position)
@@ -542,7 +557,11 @@ void TWorldMapField::updateDrawOrder()
     // Grounds, clips and bottoms first as they lie; everything above them
     // reversed, so that the newest common object and the lowest creature are
     // drawn last of their kind.
-    m_AppearanceInstancesInDrawOrder = m_AppearanceInstances;
+    // The stack owns the entries: the drawing order only points to them, so
+    // that deriving it counts no reference up and down again for each thing.
+    m_AppearanceInstancesInDrawOrder.clear();
+    for (const TEntry &entry : m_AppearanceInstances)
+        m_AppearanceInstancesInDrawOrder.emplace_back(TEntry(), entry.get());
     const auto firstAbove =
         std::find_if(m_AppearanceInstancesInDrawOrder.begin(), m_AppearanceInstancesInDrawOrder.end(),
             [](const TEntry &entry) { return !isGroundClipOrBottom(typeOf(entry)); });

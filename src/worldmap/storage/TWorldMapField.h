@@ -58,6 +58,8 @@ public:
     virtual bool isEmpty() const;
     virtual const TWorldMapCoordinate &coordinate() const;
     virtual const TWorldMapFieldEntries &appearanceInstances() const;
+    // The stack's entries in drawing order. They own nothing: each is valid
+    // while the stack holds it, and whoever keeps one takes it from the stack.
     virtual const TWorldMapFieldEntries &appearanceInstancesInDrawOrder() const;
     // One per placeholder in stack order; empty for a creature that is gone.
     virtual std::vector<std::shared_ptr<creatures::TCreature>> creatures() const;
@@ -155,6 +157,9 @@ private:
     // Takes the creature of an entry leaving the stack off the map.
     void entryLeft(const TEntry &entry);
     std::uint8_t stackingPosition(const TEntry &entry) const;
+    std::uint8_t stackPositionOfInstance(const appearances::TWorldMapAppearanceInstance *pInstance) const;
+    // The owning entry and its position of an instance the stack holds.
+    TStackEntry stackEntryOf(const appearances::TWorldMapAppearanceInstance *pInstance) const;
     // Tells the listener, then emits appearanceInstancesChanged.
     void announceChange();
     // Redraws the lists and marks after a change and announces it.

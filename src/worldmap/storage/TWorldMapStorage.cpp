@@ -444,7 +444,10 @@ void TWorldMapStorage::fillMinimapData(
 
 void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField)
 {
-    announceInformationAt(pWorldMapField->coordinate());
+    // A field described whole announces each of its things: unheard, they
+    // spare asking the field where it is.
+    if (m_InformationConnected)
+        announceInformationAt(pWorldMapField->coordinate());
 }
 
 void TWorldMapStorage::announceInformationAt(const TWorldMapCoordinate &coordinate)
