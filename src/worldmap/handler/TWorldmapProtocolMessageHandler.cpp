@@ -328,16 +328,9 @@ void TWorldmapProtocolMessageHandler::applyMapField(
         return;
     m_FieldEntries.clear();
     for (const pp::AppearanceInstance &entry : mapField.things()) {
-        // Objects go onto the list straight from the factory: handing them on
-        // as map things first would copy each of them once more.
-        if (!entry.HasExtension(pp::creature_data)) {
-            if (std::shared_ptr<appearances::TObjectAppearanceInstance> pObject =
-                    makeObjectInstance(entry, coordinate))
-                m_FieldEntries.push_back(std::move(pObject));
-        } else if (std::shared_ptr<appearances::TWorldMapAppearanceInstance> pPlaceholder =
-                       placeCreature(entry.GetExtension(pp::creature_data), coordinate)) {
-            m_FieldEntries.push_back(std::move(pPlaceholder));
-        }
+        if (std::shared_ptr<appearances::TWorldMapAppearanceInstance> pInstance =
+                makeAppearanceInstance(entry, coordinate))
+            m_FieldEntries.push_back(std::move(pInstance));
     }
     if (m_FieldEntries.empty())
         m_pWorldMapStorage->setField(coordinate, nullptr);
@@ -352,22 +345,11 @@ std::shared_ptr<appearances::TWorldMapAppearanceInstance>
 TWorldmapProtocolMessageHandler::makeAppearanceInstance(
     const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
 {
-    if (!entry.HasExtension(pp::creature_data))
-        return makeObjectInstance(entry, coordinate);
-    return placeCreature(entry.GetExtension(pp::creature_data), coordinate);
-}
-
-std::shared_ptr<appearances::TObjectAppearanceInstance> TWorldmapProtocolMessageHandler::makeObjectInstance(
-    const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
-{
-    return m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
-        entry, coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
-}
-
-std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance>
-TWorldmapProtocolMessageHandler::placeCreature(
-    const pp::CreatureData &data, const TWorldMapCoordinate &coordinate)
-{
+    if (!entry.HasExtension(pp::creature_data)) {
+        return m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
+            entry, coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
+    }
+    const pp::CreatureData &data = entry.GetExtension(pp::creature_data);
     m_pCreatureProtocolMessageHandler->updateOrCreateCreatureFromProtobuf(data);
     const std::shared_ptr<creatures::TCreature> pCreature =
         m_pCreatureStorage->getCreature(data.creature_id());

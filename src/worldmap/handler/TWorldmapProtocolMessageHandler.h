@@ -16,7 +16,6 @@ class IClockService;
 
 namespace dravo::protobuf::protocol {
 class AppearanceInstance;
-class CreatureData;
 class GameserverMessageAmbientLight;
 class GameserverMessageBottomFloor;
 class GameserverMessageBottomRow;
@@ -37,8 +36,6 @@ class MapFieldData;
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
-class TCreaturePlaceholderAppearanceInstance;
-class TObjectAppearanceInstance;
 class TWorldMapAppearanceInstance;
 } // namespace dravo::appearances
 
@@ -116,12 +113,6 @@ private:
     void applyMapField(const protobuf::protocol::MapField &mapField, const TWorldMapCoordinate &coordinate);
     std::shared_ptr<appearances::TWorldMapAppearanceInstance> makeAppearanceInstance(
         const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate);
-    std::shared_ptr<appearances::TObjectAppearanceInstance> makeObjectInstance(
-        const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate);
-    // Updates or makes the creature and moves it onto the field; null for a
-    // creature the storage does not know.
-    std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance> placeCreature(
-        const protobuf::protocol::CreatureData &data, const TWorldMapCoordinate &coordinate);
     void notifyMinimap(const TWorldMapCoordinate &coordinate);
 
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
