@@ -2,9 +2,6 @@
 
 namespace dravo::worldmap {
 
-// Out of line so that the type's virtual table has one home.
-TWorldMapCoordinate::~TWorldMapCoordinate() = default;
-
 TWorldMapCoordinate shiftCoordinateToFloor(const TWorldMapCoordinate &coordinate, int floor)
 {
     const int shift = coordinate.z - floor;

@@ -8,10 +8,9 @@ namespace dravo::worldmap {
 
 // The position of one map field: x grows to the east, y to the south, z is
 // the floor (0 to 7 above ground, 7 the ground level, 8 to 15 below).
-class TWorldMapCoordinate : public ::shared::TCoordinate {
+class TWorldMapCoordinate final : public ::shared::TCoordinate {
 public:
     using TCoordinate::TCoordinate;
-    ~TWorldMapCoordinate() override;
 
     // Column by column: x first, then y, then the floor. Every container keyed
     // by map coordinates is ordered this way.

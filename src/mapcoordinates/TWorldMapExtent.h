@@ -11,7 +11,7 @@ namespace dravo::worldmap {
 using TWorldMapExtentX = std::int32_t;
 
 // A size in fields and floors, or the step from one field to another.
-class TWorldMapExtent : public ::shared::TExtent {
+class TWorldMapExtent final : public ::shared::TExtent {
 public:
     using TExtent::TExtent;
 

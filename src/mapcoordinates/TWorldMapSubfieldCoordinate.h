@@ -9,7 +9,7 @@ constexpr int SubfieldsPerField = 32;
 
 // A position in sub-fields: a field is 32 sub-fields wide and high; z is the
 // floor and is not scaled.
-class TWorldMapSubfieldCoordinate : public ::shared::TCoordinate {
+class TWorldMapSubfieldCoordinate final : public ::shared::TCoordinate {
 public:
     using TCoordinate::TCoordinate;
 

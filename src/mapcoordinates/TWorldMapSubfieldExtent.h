@@ -5,7 +5,7 @@
 namespace dravo::worldmap {
 
 // An extent in sub-fields: the size or offset of a sprite or instance.
-class TWorldMapSubfieldExtent : public ::shared::TExtent {
+class TWorldMapSubfieldExtent final : public ::shared::TExtent {
 public:
     using TExtent::TExtent;
 };
