@@ -71,6 +71,11 @@ protected:
     void SetUp() override
     {
         GeneratedAppearancesFactoryFixture::SetUp();
+        makeMap();
+    }
+
+    void makeMap()
+    {
         m_pMap = std::make_unique<TWorldMapMessageApplication>(m_pClock,
             std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
                 &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}));
@@ -332,7 +337,8 @@ TEST_F(WorldMapHandlerTest, FieldsOutsideTheStoredMapAreLeftAlone)
               .fieldData({ 10, 10, 7 }, { mg::TObject { Ground } })
               .createOnMap({ 10, 10, 7 }, 255, mg::TObject { ids::Bag })
               .changeOnMap({ 10, 10, 7 }, 0, mg::TObject { ids::Bag })
-              .deleteOnMap({ 10, 10, 7 }, 0));
+              .deleteOnMap({ 10, 10, 7 }, 0)
+              .fieldData({ 11, 10, 7 }, {}));
     EXPECT_EQ(information.count(), 0);
     EXPECT_FALSE(storage().hasField({ 10, 10, 7 }));
     EXPECT_EQ(log.lines().size(), 3);
@@ -473,6 +479,53 @@ TEST_F(WorldMapHandlerTest, LightAndTimeOfDay)
         lightHandler.handleDravoTimeMessage(message);
         EXPECT_NEAR(pLight->normalizedTimeOfDay(), time.fraction, 1e-6);
         EXPECT_EQ(changed.count(), 1);
+    }
+}
+
+// A field described without things is removed wherever it stood, the minimap
+// hears of it, and whoever hears the storage sees what making and removing
+// the field shows: where none stood, a field that appears and goes again.
+TEST_F(WorldMapHandlerTest, AFieldDescribedEmptyIsRemovedAndAnnouncedAsBefore)
+{
+    using dravo::minimap::TWaypointCostMap;
+    struct Row {
+        const char *label;
+        bool fieldBefore;
+        bool heard;
+        std::vector<bool> fieldSeenInAnnouncements;
+    };
+    const Row rows[] = {
+        { "a field, heard", true, true, { false } },
+        { "no field, heard", false, true, { true, false } },
+        { "a field, unheard", true, false, {} },
+        { "no field, unheard", false, false, {} },
+    };
+    const TWorldMapCoordinate c(102, 100, 7);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        // A storage once heard stays heard: a new map for each row.
+        makeMap();
+        auto pMinimap = std::make_shared<dravo::minimap::TMinimapTileStorage>();
+        pMinimap->setWorldMapStorage(m_pMap->pWorldMapStorage);
+        handler().setMinimapTileStorage(pMinimap);
+        apply(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundEverywhere));
+        // Gone behind the minimap's back, which still knows the ground.
+        if (!row.fieldBefore)
+            storage().setField(c, nullptr);
+        ASSERT_EQ(pMinimap->getWaypointCostMirror().cost(c), 150);
+        std::vector<bool> seen;
+        if (row.heard) {
+            QObject::connect(&storage(),
+                &dravo::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+                [&](const TWorldMapCoordinate &coordinate) {
+                    if (coordinate == c)
+                        seen.push_back(storage().hasField(c));
+                });
+        }
+        apply(mg::TMapMessageWriter().fieldData({ c.x, c.y, c.z }, {}));
+        EXPECT_FALSE(storage().hasField(c));
+        EXPECT_EQ(seen, row.fieldSeenInAnnouncements);
+        EXPECT_EQ(pMinimap->getWaypointCostMirror().cost(c), TWaypointCostMap::BlockedCost);
     }
 }
 

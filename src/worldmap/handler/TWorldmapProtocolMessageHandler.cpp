@@ -323,6 +323,13 @@ void TWorldmapProtocolMessageHandler::applyMapFieldData(
 void TWorldmapProtocolMessageHandler::applyMapField(
     const pp::MapField &mapField, const TWorldMapCoordinate &coordinate)
 {
+    // Described empty where no field is: nothing to make and nothing to
+    // release, so the field made and removed at once need not be held.
+    if (mapField.things().empty() && !m_pWorldMapStorage->hasField(coordinate)) {
+        if (m_pWorldMapStorage->makeAndRemoveEmptyField(coordinate))
+            notifyMinimap(coordinate);
+        return;
+    }
     const std::shared_ptr<TWorldMapField> pField = m_pWorldMapStorage->fieldOrCreate(coordinate);
     if (!pField)
         return;

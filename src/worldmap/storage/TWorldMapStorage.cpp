@@ -210,6 +210,17 @@ void TWorldMapStorage::setField(
     announceInformationAt(coordinate);
 }
 
+bool TWorldMapStorage::makeAndRemoveEmptyField(const TWorldMapCoordinate &coordinate)
+{
+    if (!isInStoredVolume(coordinate))
+        return false;
+    if (m_InformationConnected) {
+        fieldOrCreate(coordinate);
+        setField(coordinate, nullptr);
+    }
+    return true;
+}
+
 void TWorldMapStorage::moveCreature(
     const TWorldMapCoordinateWithStackPosition &from, const TWorldMapCoordinate &target)
 {

@@ -86,6 +86,11 @@ public:
     // An empty field pointer removes the field. Ignored outside the volume.
     virtual void setField(
         const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField);
+    // For a coordinate without a field: what fieldOrCreate and then setField
+    // with an empty pointer do, a field made and removed again, which only
+    // their two announcements show; so unheard, no field is made. False
+    // outside the volume, where neither does anything.
+    bool makeAndRemoveEmptyField(const TWorldMapCoordinate &coordinate);
     // The creature standing at from steps to target: it turns, moves and its
     // step starts. Everything is checked before anything changes, so a move
     // that throws leaves the creature where it was.
