@@ -13,7 +13,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -75,7 +77,10 @@ void crashWithHandler(const QString &directory, const CrashCase &c)
     handler.setAnnotation("ProductName", "Dravo Client");
     handler.setAnnotation("Character", "Sir \"Quote\"\nTimestamp");
     handler.addLogMessage("first message");
+    handler.setCoordinateAnnotation("Position", shared::TCoordinate(-5, 31000, 7));
     handler.addLogMessage("second message");
+    // Only the numbers change: the crash writes them as they are now.
+    handler.setCoordinateAnnotation("Position", shared::TCoordinate(32000, -31000, 15));
     if (c.withSession) {
         // The provider runs inside the signal handler, where nothing may be
         // allocated: its bytes are made before.
@@ -137,8 +142,10 @@ TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
     ASSERT_TRUE(annotations.isObject()) << annotationText.toStdString();
     EXPECT_EQ(annotationText, annotations.toJson(QJsonDocument::Indented));
     const QJsonObject object = annotations.object();
-    EXPECT_EQ(object.keys(), QStringList({ "Character", "LogMessages", "ProductName", "Timestamp" }));
+    EXPECT_EQ(
+        object.keys(), QStringList({ "Character", "LogMessages", "Position", "ProductName", "Timestamp" }));
     EXPECT_EQ(object.value("Character").toString(), "Sir \"Quote\"\nTimestamp");
+    EXPECT_EQ(object.value("Position").toString(), "[32000,-31000,15]");
     ASSERT_TRUE(object.value("Timestamp").isString());
     const qint64 crashTime = object.value("Timestamp").toString().toLongLong();
     EXPECT_GE(crashTime, before);
@@ -225,6 +232,90 @@ TEST(CrashAnnotationsTest, SetAndRemove)
     EXPECT_EQ(handler.annotations(), (std::map<QString, QString> { { "Server", "Secura" } }));
 }
 
+// Places are kept as numbers and shown as "[x,y,z]": what the annotations
+// read and what a crash writes must be what texts of those places would give,
+// through every change of key, kind and value, beyond the places kept as
+// numbers too, and in the file's own key order.
+TEST(CrashAnnotationsTest, PlacesReadAndAreWrittenAsTheirTexts)
+{
+    using shared::TCoordinate;
+    struct Step {
+        const char *label;
+        std::function<void(TCrashHandler &)> change;
+        // The key's expected text; none when it is removed.
+        const char *key;
+        std::optional<QString> text;
+    };
+    const Step steps[] = {
+        { "a place",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Position", TCoordinate(100, 200, 7)); },
+            "Position", "[100,200,7]" },
+        { "it moves",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Position", TCoordinate(101, 200, 6)); },
+            "Position", "[101,200,6]" },
+        { "before every other key",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("A", TCoordinate(-2147483647 - 1, 0, -1)); },
+            "A", "[-2147483648,0,-1]" },
+        { "after the crash time",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Zone", TCoordinate(2147483647, 5, 0)); },
+            "Zone", "[2147483647,5,0]" },
+        { "a key to escape",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Sp\"ot\n", TCoordinate(1, 2, 3)); }, "Sp\"ot\n",
+            "[1,2,3]" },
+        { "one more than kept as numbers",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Far", TCoordinate(7, 8, 9)); }, "Far",
+            "[7,8,9]" },
+        { "it moves too", [](TCrashHandler &h) { h.setCoordinateAnnotation("Far", TCoordinate(7, 8, 10)); },
+            "Far", "[7,8,10]" },
+        { "a place becomes a text", [](TCrashHandler &h) { h.setAnnotation("A", "north"); }, "A", "north" },
+        { "a log line between", [](TCrashHandler &h) { h.addLogMessage("moved"); }, "Position",
+            "[101,200,6]" },
+        { "a removed place", [](TCrashHandler &h) { h.removeAnnotation("Position"); }, "Position",
+            std::nullopt },
+        { "its numbers go to another key",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Home", TCoordinate(3, 3, 3)); }, "Home",
+            "[3,3,3]" },
+        { "a text becomes a place",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("ProductName", TCoordinate(4, 5, 6)); },
+            "ProductName", "[4,5,6]" },
+        { "the place comes back",
+            [](TCrashHandler &h) { h.setCoordinateAnnotation("Position", TCoordinate(32000, 31000, 7)); },
+            "Position", "[32000,31000,7]" },
+    };
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    shared::TMinidumpDescriptor descriptor(directory.path());
+    TCrashHandler handler([] { return qint64(1000); });
+    handler.setStartupPending(false);
+    handler.setAnnotation("ProductName", "Dravo Client");
+    std::map<QString, QString> expected = handler.annotations();
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.label);
+        step.change(handler);
+        if (step.text)
+            expected.insert_or_assign(step.key, *step.text);
+        else
+            expected.erase(step.key);
+        expected.insert_or_assign("LogMessages", handler.annotations()["LogMessages"]);
+        if (expected.at("LogMessages").isEmpty())
+            expected.erase("LogMessages");
+        EXPECT_EQ(handler.annotations(), expected);
+
+        descriptor.updatePath();
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(TCrashHandler::onMinidumpWritten(descriptor, &handler, true));
+        QFile annotationFile(QString::fromLocal8Bit(descriptor.path()) + ".json");
+        ASSERT_TRUE(annotationFile.open(QIODevice::ReadOnly));
+        const QByteArray written = annotationFile.readAll();
+        const QJsonObject object = QJsonDocument::fromJson(written).object();
+        const qint64 crashTime = object.value("Timestamp").toString().toLongLong();
+        EXPECT_GE(crashTime, before);
+        std::map<QString, QString> withTime = expected;
+        withTime.insert_or_assign("Timestamp", QString::number(crashTime));
+        EXPECT_EQ(written, shared::jsonDocumentFromStringMap(withTime).toJson(QJsonDocument::Indented));
+    }
+}
+
 // The process-wide handler is what a crash writes out, so the helpers must reach it.
 TEST(CrashAnnotationsTest, HelpersFillTheProcessWideHandler)
 {
@@ -253,6 +344,7 @@ TEST(CrashDuringChangesTest, SideFilesStayWholeWhileOtherThreadsLogAndSwapTheSes
     std::atomic<qint64> seconds { 0 };
     TCrashHandler handler([&seconds] { return seconds.fetch_add(1); });
     handler.setAnnotation("ProductName", "Dravo Client");
+    handler.setCoordinateAnnotation("Position", shared::TCoordinate());
     handler.setSessionDataProvider([] { return first; });
 
     std::atomic<bool> stop { false };
@@ -269,6 +361,11 @@ TEST(CrashDuringChangesTest, SideFilesStayWholeWhileOtherThreadsLogAndSwapTheSes
                 handler.addLogMessage(QStringLiteral("thread %1 message %2").arg(thread).arg(message));
         });
     }
+    // A place moving at every step: a crash sees one whole place, never parts of two.
+    changers.emplace_back([&handler, &stop] {
+        for (std::int32_t step = 0; !stop.load(); ++step)
+            handler.setCoordinateAnnotation("Position", shared::TCoordinate(step, -step, step));
+    });
     changers.emplace_back([&handler, &stop] {
         for (int swap = 0; !stop.load(); ++swap) {
             if (swap % 2 == 0)
@@ -288,6 +385,10 @@ TEST(CrashDuringChangesTest, SideFilesStayWholeWhileOtherThreadsLogAndSwapTheSes
         const QJsonDocument annotations = QJsonDocument::fromJson(annotationFile.readAll());
         ASSERT_TRUE(annotations.isObject()) << "crash " << crash;
         EXPECT_EQ(annotations.object().value("ProductName").toString(), "Dravo Client");
+        const QString position = annotations.object().value("Position").toString();
+        const QStringList parts = position.mid(1, position.size() - 2).split(',');
+        ASSERT_EQ(parts.size(), 3) << position.toStdString();
+        EXPECT_TRUE(parts[0].toInt() == -parts[1].toInt() && parts[0] == parts[2]) << position.toStdString();
         QFile session(QString::fromLocal8Bit(descriptor.path()) + ".session");
         ASSERT_TRUE(session.open(QIODevice::ReadOnly));
         const QByteArray sessionBytes = session.readAll();

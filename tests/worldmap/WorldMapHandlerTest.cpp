@@ -537,14 +537,26 @@ TEST_F(WorldMapHandlerTest, MovesDropEffectsOutsideAndRecordThePosition)
     m_pMap->pEffectStorage->addGraphicalEffect(pInside);
     m_pMap->pEffectStorage->addGraphicalEffect(pWest);
 
+    const auto position = [] {
+        return ::shared::TCrashHandler::instance().annotations().at(QStringLiteral("Position"));
+    };
     apply(mg::TMapMessageWriter().rightColumn({ 100, 100, 7 }, groundEverywhere));
     const auto effects = m_pMap->pEffectStorage->graphicalEffects();
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects.front(), pInside);
+    EXPECT_EQ(position(), QStringLiteral("[101,100,7]"));
 
     apply(mg::TMapMessageWriter().fullMap({ 32000, 31000, 7 }, groundEverywhere));
-    EXPECT_EQ(::shared::TCrashHandler::instance().annotations().at(QStringLiteral("Position")),
-        QStringLiteral("[32000,31000,7]"));
+    EXPECT_EQ(position(), QStringLiteral("[32000,31000,7]"));
+    // Each translation starts anew: it is told where the map stands first.
+    apply(mg::TMapMessageWriter()
+              .fullMap({ 32000, 31000, 7 }, groundEverywhere)
+              .bottomFloor({ 32000, 31000, 7 }, groundEverywhere));
+    EXPECT_EQ(position(), QStringLiteral("[31999,30999,8]"));
+    apply(mg::TMapMessageWriter()
+              .fullMap({ 31999, 30999, 8 }, groundEverywhere)
+              .topRow({ 31999, 30999, 8 }, groundEverywhere));
+    EXPECT_EQ(position(), QStringLiteral("[31999,30998,8]"));
 }
 
 TEST_F(WorldMapHandlerTest, TheMinimapFollowsTheFieldsOfThePlayersFloor)

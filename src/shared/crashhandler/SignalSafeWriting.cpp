@@ -62,6 +62,14 @@ bool writeDecimal(int fd, std::uint64_t value)
     return writeDigits(fd, value, 10);
 }
 
+bool writeSignedDecimal(int fd, std::int64_t value)
+{
+    if (value >= 0)
+        return writeDecimal(fd, static_cast<std::uint64_t>(value));
+    // Negated as unsigned, so that the smallest value has its magnitude too.
+    return writeText(fd, "-") && writeDecimal(fd, 0 - static_cast<std::uint64_t>(value));
+}
+
 bool writeHexadecimal(int fd, std::uint64_t value)
 {
     return writeText(fd, "0x") && writeDigits(fd, value, 16);

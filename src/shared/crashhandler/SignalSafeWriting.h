@@ -14,6 +14,7 @@ void closeFile(int fd);
 bool writeBytes(int fd, const void *data, std::size_t size);
 bool writeText(int fd, const char *text);
 bool writeDecimal(int fd, std::uint64_t value);
+bool writeSignedDecimal(int fd, std::int64_t value);
 bool writeHexadecimal(int fd, std::uint64_t value);
 // Copies the remaining content of `sourcePath` to `fd`; false when it cannot be read.
 bool copyFile(int fd, const char *sourcePath);

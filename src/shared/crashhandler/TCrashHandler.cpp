@@ -12,6 +12,7 @@
 #include <QNetworkInterface>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 
@@ -26,6 +27,24 @@ constexpr quint32 recentLogSeconds = 60;
 qint64 systemSecondsSinceEpoch()
 {
     return QDateTime::currentSecsSinceEpoch();
+}
+
+QString coordinateText(std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    return QStringLiteral("[%1,%2,%3]").arg(x).arg(y).arg(z);
+}
+
+// Where the value of the key's member begins in the indented JSON text of
+// an object holding it with an empty text: just inside its quotes. A line
+// break followed by the indentation and the key can only be the member
+// itself, since line breaks inside keys and values are escaped.
+int valueOffsetOf(const QByteArray &text, const QString &key)
+{
+    const QByteArray alone =
+        QJsonDocument(QJsonObject { { key, QString() } }).toJson(QJsonDocument::Indented);
+    // "{" marker "\"\n}\n"
+    const QByteArray marker = alone.mid(1, alone.size() - 5);
+    return text.indexOf(marker) + marker.size();
 }
 
 } // namespace
@@ -60,21 +79,57 @@ void TCrashHandler::installExceptionHandler(const QString &crashDumpDirectoryPat
 void TCrashHandler::setAnnotation(const QString &key, const QString &value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_coordinateSlots.erase(key);
     m_annotations.insert_or_assign(key, value);
+    publishAnnotationsLocked();
+}
+
+void TCrashHandler::setCoordinateAnnotation(const QString &key, const TCoordinate &coordinate)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const TCoordinateValue value { coordinate.x, coordinate.y, coordinate.z };
+    // A key already kept as numbers changes no text: only its numbers are published.
+    if (const auto found = m_coordinateSlots.find(key); found != m_coordinateSlots.end()) {
+        m_coordinateValues[found->second] = value;
+        publishCoordinatesLocked();
+        return;
+    }
+    std::array<bool, CoordinateSlotCount> taken {};
+    for (const auto &entry : m_coordinateSlots)
+        taken[entry.second] = true;
+    const auto freeSlot = std::find(taken.begin(), taken.end(), false);
+    if (freeSlot == taken.end()) {
+        m_annotations.insert_or_assign(key, coordinateText(value.x, value.y, value.z));
+        publishAnnotationsLocked();
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(freeSlot - taken.begin());
+    m_annotations.erase(key);
+    m_coordinateSlots.emplace(key, slot);
+    m_coordinateValues[slot] = value;
+    // The numbers first, so that no published text names a slot without them.
+    publishCoordinatesLocked();
     publishAnnotationsLocked();
 }
 
 void TCrashHandler::removeAnnotation(const QString &key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_annotations.erase(key) > 0)
+    const bool erasedText = m_annotations.erase(key) > 0;
+    const bool erasedCoordinate = m_coordinateSlots.erase(key) > 0;
+    if (erasedText || erasedCoordinate)
         publishAnnotationsLocked();
 }
 
 std::map<QString, QString> TCrashHandler::annotations() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_annotations;
+    std::map<QString, QString> result = m_annotations;
+    for (const auto &[key, slot] : m_coordinateSlots) {
+        const TCoordinateValue &value = m_coordinateValues[slot];
+        result.insert_or_assign(key, coordinateText(value.x, value.y, value.z));
+    }
+    return result;
 }
 
 void TCrashHandler::addLogMessage(const QString &text)
@@ -139,20 +194,31 @@ void TCrashHandler::setSessionDataProvider(std::function<QByteArray()> provider)
 
 void TCrashHandler::publishAnnotationsLocked()
 {
-    // The crash time is the one value not known ahead; it is written between
-    // the two halves. Keys are sorted, and a line break followed by the
-    // indentation and the key can only be the member itself, since line
-    // breaks inside values are escaped.
-    std::map<QString, QString> withTimestamp = m_annotations;
-    withTimestamp.insert_or_assign(crashTimeKey, QString());
-    const QByteArray text = jsonDocumentFromStringMap(withTimestamp).toJson(QJsonDocument::Indented);
-    const QByteArray marker = "\n    \"Timestamp\": \"";
-    const int split = text.indexOf(marker) + marker.size();
+    // The crash time and the coordinates are written into the gaps left
+    // for them: empty texts in the JSON, whose members are found by key.
+    std::map<QString, QString> withGaps = m_annotations;
+    withGaps.insert_or_assign(crashTimeKey, QString());
+    for (const auto &entry : m_coordinateSlots)
+        withGaps.insert_or_assign(entry.first, QString());
+    const QByteArray text = jsonDocumentFromStringMap(withGaps).toJson(QJsonDocument::Indented);
+    std::vector<TValueGap> gaps { { valueOffsetOf(text, crashTimeKey), CrashTimeGap } };
+    for (const auto &[key, slot] : m_coordinateSlots) {
+        // The crash time has the last word, as over a text of that key.
+        if (key != crashTimeKey)
+            gaps.push_back({ valueOffsetOf(text, key), static_cast<int>(slot) });
+    }
+    std::sort(
+        gaps.begin(), gaps.end(), [](const TValueGap &a, const TValueGap &b) { return a.offset < b.offset; });
 
-    m_publishedAnnotations.publish([&text, split](TSerialisedAnnotations &slot) {
-        slot.beforeTimestamp = text.left(split);
-        slot.afterTimestamp = text.mid(split);
+    m_publishedAnnotations.publish([&text, &gaps](TSerialisedAnnotations &slot) {
+        slot.text = text;
+        slot.gaps = std::move(gaps);
     });
+}
+
+void TCrashHandler::publishCoordinatesLocked()
+{
+    m_publishedCoordinates.publish([this](TCoordinateValues &slot) { slot = m_coordinateValues; });
 }
 
 bool TCrashHandler::onMinidumpWritten(const TMinidumpDescriptor &descriptor, void *context, bool succeeded)
@@ -170,19 +236,24 @@ void TCrashHandler::writeSideFiles(const TMinidumpDescriptor &descriptor) const
     using namespace signalsafe;
     char path[PATH_MAX];
     if (concatenate(path, sizeof path, descriptor.path(), ".json")) {
-        m_publishedAnnotations.read([&path](const TSerialisedAnnotations &annotations) {
+        m_publishedAnnotations.read([this, &path](const TSerialisedAnnotations &annotations) {
             struct timespec now { };
             ::clock_gettime(CLOCK_REALTIME, &now);
             const int fd = createFile(path);
             // A write that fails leaves the rest out: the file then is no valid
             // JSON and the report is offered with empty data.
-            const bool headWritten = fd >= 0 &&
-                writeBytes(fd, annotations.beforeTimestamp.constData(),
-                    static_cast<std::size_t>(annotations.beforeTimestamp.size())) &&
-                writeDecimal(fd, static_cast<std::uint64_t>(now.tv_sec));
-            if (headWritten)
-                writeBytes(fd, annotations.afterTimestamp.constData(),
-                    static_cast<std::size_t>(annotations.afterTimestamp.size()));
+            bool written = fd >= 0;
+            int from = 0;
+            for (const TValueGap &gap : annotations.gaps) {
+                written = written &&
+                    writeBytes(fd, annotations.text.constData() + from,
+                        static_cast<std::size_t>(gap.offset - from)) &&
+                    writeGap(fd, gap, now.tv_sec);
+                from = gap.offset;
+            }
+            if (written)
+                writeBytes(fd, annotations.text.constData() + from,
+                    static_cast<std::size_t>(annotations.text.size() - from));
             closeFile(fd);
         });
     }
@@ -196,6 +267,23 @@ void TCrashHandler::writeSideFiles(const TMinidumpDescriptor &descriptor) const
             closeFile(fd);
         });
     }
+}
+
+bool TCrashHandler::writeGap(int fileDescriptor, const TValueGap &gap, std::int64_t crashTime) const
+{
+    using namespace signalsafe;
+    if (gap.coordinateSlot == CrashTimeGap)
+        return writeSignedDecimal(fileDescriptor, crashTime);
+    // Numbers that cannot be read leave the place empty, the file still whole.
+    bool written = true;
+    m_publishedCoordinates.read([fileDescriptor, &gap, &written](const TCoordinateValues &values) {
+        const TCoordinateValue &value = values[static_cast<std::size_t>(gap.coordinateSlot)];
+        written = writeText(fileDescriptor, "[") && writeSignedDecimal(fileDescriptor, value.x) &&
+            writeText(fileDescriptor, ",") && writeSignedDecimal(fileDescriptor, value.y) &&
+            writeText(fileDescriptor, ",") && writeSignedDecimal(fileDescriptor, value.z) &&
+            writeText(fileDescriptor, "]");
+    });
+    return written;
 }
 
 QJsonDocument jsonDocumentFromStringMap(const std::map<QString, QString> &map)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "shared/crashhandler/TSignalSafePublisher.h"
+#include "shared/valuetypes/TCoordinate.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +24,7 @@ class TMinidumpDescriptor;
 
 // The process's crash handling: the annotations written beside a crash dump
 // (product, machine, session, recent log), kept ready as JSON text at every
-// change so that the crash itself only has to write bytes.
+// change so that the crash itself only has to write bytes and a few numbers.
 class TCrashHandler {
 public:
     using SecondsClock = std::function<qint64()>;
@@ -37,6 +40,11 @@ public:
     void installExceptionHandler(const QString &crashDumpDirectoryPath);
 
     void setAnnotation(const QString &key, const QString &value);
+    // An annotation whose value is a place, "[x,y,z]" with the numbers in
+    // decimal. It may change at every step, so only the numbers are kept
+    // until the annotations are read or written at a crash. Beyond a few such
+    // keys a place is kept as its text.
+    void setCoordinateAnnotation(const QString &key, const TCoordinate &coordinate);
     void removeAnnotation(const QString &key);
     std::map<QString, QString> annotations() const;
 
@@ -69,25 +77,47 @@ private:
         QString text;
     };
 
-    // The annotation file's text around the crash time, which alone is filled in at the crash.
+    static constexpr std::size_t CoordinateSlotCount = 4;
+    static constexpr int CrashTimeGap = -1;
+
+    struct TCoordinateValue {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t z = 0;
+    };
+    using TCoordinateValues = std::array<TCoordinateValue, CoordinateSlotCount>;
+
+    // A place in the annotation file's text where a value goes that is
+    // written only at the crash: the crash time or the coordinate of a slot.
+    struct TValueGap {
+        int offset = 0;
+        int coordinateSlot = CrashTimeGap;
+    };
     struct TSerialisedAnnotations {
-        QByteArray beforeTimestamp;
-        QByteArray afterTimestamp;
+        QByteArray text;
+        // In the order of their offsets.
+        std::vector<TValueGap> gaps;
     };
 
     void pruneRecentEntriesLocked();
     void publishAnnotationsLocked();
+    void publishCoordinatesLocked();
+    bool writeGap(int fileDescriptor, const TValueGap &gap, std::int64_t crashTime) const;
     void writeSideFiles(const TMinidumpDescriptor &descriptor) const;
 
     SecondsClock m_secondsSinceEpoch;
     mutable std::mutex m_mutex;
     std::unique_ptr<TExceptionHandler> m_pExceptionHandler;
     std::map<QString, QString> m_annotations;
+    // The coordinate annotations by key, each with its slot in m_coordinateValues.
+    std::map<QString, std::size_t> m_coordinateSlots;
+    TCoordinateValues m_coordinateValues {};
     std::vector<TLogEntry> m_recentLogMessages;
     std::atomic<bool> m_bStartupPending { true };
     // Both are read by the crash handler without locking, while any thread may
     // be changing them; changes are made under m_mutex.
     TSignalSafePublisher<TSerialisedAnnotations> m_publishedAnnotations;
+    TSignalSafePublisher<TCoordinateValues> m_publishedCoordinates;
     TSignalSafePublisher<SessionDataWriter> m_sessionDataWriter;
 };
 

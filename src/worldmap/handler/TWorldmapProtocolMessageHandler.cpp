@@ -279,7 +279,7 @@ void TWorldmapProtocolMessageHandler::applyPositionChange()
     }
     if (m_AnnotatedPosition == m_MapPosition)
         return;
-    ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Position"), text(m_MapPosition));
+    ::shared::TCrashHandler::instance().setCoordinateAnnotation(QStringLiteral("Position"), m_MapPosition);
     m_AnnotatedPosition = m_MapPosition;
 }
 
