@@ -572,6 +572,12 @@ TEST_F(WorldMapFieldTest, AFieldHoldsEachEntryOnceAndNoOtherOutfits)
     const int announced = m_Changed.count();
     EXPECT_EQ(m_Field.insertAppearanceInstance(entry, 0), nullptr);
     EXPECT_EQ(stack().size(), 1u);
+    // Described whole from a list that alone holds the entry, it is kept once too.
+    TWorldMapField::TEntries twice { object(), nullptr };
+    twice[1] = twice[0];
+    TWorldMapField described(TWorldMapCoordinate(100, 100, 7));
+    described.setAppearanceInstances(std::move(twice));
+    ASSERT_EQ(listOf(described.appearanceInstances()).size(), 1u);
 
     // Creatures stand on fields as their placeholders, never as bare outfits.
     struct TBareOutfit : dravo::appearances::TObjectAppearanceInstance {

@@ -206,7 +206,9 @@ TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_
 
 TWorldMapField::TPlacement TWorldMapField::placeEntry(TEntry &&entry, std::uint8_t position)
 {
-    if (!entry || stackPositionOf(entry) != NoStackPosition)
+    // The stack owns its entries, so one that nothing else holds, as a thing
+    // just made, is not on it and needs no search.
+    if (!entry || (entry.use_count() > 1 && stackPositionOf(entry) != NoStackPosition))
         return {};
     const bool outfit = entry->isOutfit();
     if (outfit && !dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(entry.get()))
