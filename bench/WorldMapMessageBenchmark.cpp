@@ -3,7 +3,8 @@
 // by one column (112 fields of ten things), and that scroll over fields of a
 // ground and one thing, and a floor change down below ground and back. The
 // things are of the generated appearances, so that the factory finds every
-// type as it does in play. The goal is that applying is no slower than
+// type as it does in play. A full map of fields described empty shows what
+// the map pays for those alone. The goal is that applying is no slower than
 // translating. The scroll benchmarks also count the allocations (every
 // allocation function) per scroll once the map has settled.
 #include "AllocationCounter.h"
@@ -110,6 +111,33 @@ void BM_ApplyFullMap(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ApplyFullMap)->Unit(benchmark::kMillisecond);
+
+// A full map whose every field is described without things, as damaged
+// streams and most fuzz inputs describe them: what a field described empty
+// costs where none stands.
+void BM_ApplyFullMapOfEmptyFields(benchmark::State &state)
+{
+    pp::GameserverMessage message;
+    pp::GameserverMessageFullMap &fullMap = *message.MutableExtension(pp::gameserver_full_map);
+    fullMap.mutable_position()->set_x(Home.x);
+    fullMap.mutable_position()->set_y(Home.y);
+    fullMap.mutable_position()->set_z(Home.z);
+    pp::MapFields &fields = *fullMap.mutable_area()->mutable_field_data()->mutable_fields();
+    for (int field = 0; field < 18 * 14 * 8; ++field)
+        fields.add_fields();
+    const auto pMap = worldMap();
+    pMap->dispatch(message);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = dravo::bench::allocationCount();
+        pMap->dispatch(message);
+        allocations += dravo::bench::allocationCount() - before;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocationsPerFullMap"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_ApplyFullMapOfEmptyFields)->Unit(benchmark::kMicrosecond);
 
 // The part of applying a full map that making its things takes: every thing
 // of the description made by the appearance-instance factory, and dropped;
