@@ -114,8 +114,8 @@ private:
     TCoordinateValues m_coordinateValues {};
     std::vector<TLogEntry> m_recentLogMessages;
     std::atomic<bool> m_bStartupPending { true };
-    // Both are read by the crash handler without locking, while any thread may
-    // be changing them; changes are made under m_mutex.
+    // These are read by the crash handler without locking, while any thread
+    // may be changing them; changes are made under m_mutex.
     TSignalSafePublisher<TSerialisedAnnotations> m_publishedAnnotations;
     TSignalSafePublisher<TCoordinateValues> m_publishedCoordinates;
     TSignalSafePublisher<SessionDataWriter> m_sessionDataWriter;
