@@ -16,8 +16,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const TWorldMapApplicationResult result =
-        applyWorldMapMessages(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+    // The fuzzer's own buffer, not a copy: it ends exactly where the input
+    // does, so a read past the input's end is an address-sanitizer report
+    // rather than a read of the copy's terminating zero.
+    const TWorldMapApplicationResult result = applyWorldMapMessages(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<int>(size)));
     if (!result.brokenInvariant.isEmpty()) {
         __builtin_trap();
     }
