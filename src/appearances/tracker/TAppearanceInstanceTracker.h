@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/tracker/TAppearanceInstanceCounts.h"
+#include "appearances/tracker/TInstanceBlockPool.h"
 #include "sprites/spritesheet/TSpritesheetID.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <set>
 #include <vector>
 
@@ -22,8 +24,8 @@ namespace dravo::appearances {
 struct TAppearanceType;
 class TAppearanceInstanceTracker;
 
-// Allocates like std::allocator; the instance it destroys is first reported
-// to the tracker as ended.
+// Allocates from the calling thread's kept instance blocks; the instance it
+// destroys is first reported to the tracker as ended.
 template<typename T>
 class TTrackedInstanceAllocator {
 public:
@@ -39,8 +41,18 @@ public:
     {
     }
 
-    T *allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
-    void deallocate(T *pMemory, std::size_t count) { std::allocator<T>().deallocate(pMemory, count); }
+    T *allocate(std::size_t count)
+    {
+        static_assert(
+            alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "kept blocks have operator new's alignment");
+        if (count > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T *>(TInstanceBlockPool::allocate(count * sizeof(T)));
+    }
+    void deallocate(T *pMemory, std::size_t count) noexcept
+    {
+        TInstanceBlockPool::deallocate(pMemory, count * sizeof(T));
+    }
     template<typename U>
     void destroy(U *pEnding);
 
