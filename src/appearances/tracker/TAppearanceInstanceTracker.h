@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <set>
 #include <vector>
 
@@ -41,17 +40,10 @@ public:
     {
     }
 
-    T *allocate(std::size_t count)
-    {
-        static_assert(
-            alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "kept blocks have operator new's alignment");
-        if (count > static_cast<std::size_t>(-1) / sizeof(T))
-            throw std::bad_array_new_length();
-        return static_cast<T *>(TInstanceBlockPool::allocate(count * sizeof(T)));
-    }
+    T *allocate(std::size_t count) { return TInstanceBlockAllocator<T>().allocate(count); }
     void deallocate(T *pMemory, std::size_t count) noexcept
     {
-        TInstanceBlockPool::deallocate(pMemory, count * sizeof(T));
+        TInstanceBlockAllocator<T>().deallocate(pMemory, count);
     }
     template<typename U>
     void destroy(U *pEnding);
