@@ -1,7 +1,7 @@
 // Applying world-map messages to a world map beside translating the same
 // bytes: a full map with ten things on each of its 2,016 fields, and a scroll
 // by one column (112 fields of ten things), and that scroll over fields of a
-// ground and one thing, and a floor change down below ground and back. The
+// ground and one thing (plain, or animated), and a floor change down below ground and back. The
 // things are of the generated appearances, so that the factory finds every
 // type as it does in play. A full map of fields described empty shows what
 // the map pays for those alone. The goal is that applying is no slower than
@@ -49,6 +49,12 @@ std::vector<mg::TThing> tenThings(const mg::TPosition &)
 std::vector<mg::TThing> groundAndBag(const mg::TPosition &)
 {
     return { mg::TObject { ids::Ground }, mg::TObject { ids::Bag } };
+}
+
+// A ground and a fountain, whose animation each field's thing starts anew.
+std::vector<mg::TThing> groundAndFountain(const mg::TPosition &)
+{
+    return { mg::TObject { ids::Ground }, mg::TObject { ids::Fountain } };
 }
 
 std::unique_ptr<TWorldMapMessageApplication> worldMap()
@@ -211,6 +217,12 @@ void BM_TranslateScrollOfGroundAndOneThing(benchmark::State &state)
 }
 BENCHMARK(BM_TranslateScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
 
+void BM_TranslateScrollOfGroundAndAFountain(benchmark::State &state)
+{
+    translateScrolls(state, groundAndFountain);
+}
+BENCHMARK(BM_TranslateScrollOfGroundAndAFountain)->Unit(benchmark::kMicrosecond);
+
 void applyScrolls(
     benchmark::State &state, const mg::TContentsOfField &contents, TMessagePairBytes pairBytes = scrollBytes)
 {
@@ -247,6 +259,13 @@ void BM_ApplyScrollOfGroundAndOneThing(benchmark::State &state)
     applyScrolls(state, groundAndBag);
 }
 BENCHMARK(BM_ApplyScrollOfGroundAndOneThing)->Unit(benchmark::kMicrosecond);
+
+// The same scroll with an animated thing on each field.
+void BM_ApplyScrollOfGroundAndAFountain(benchmark::State &state)
+{
+    applyScrolls(state, groundAndFountain);
+}
+BENCHMARK(BM_ApplyScrollOfGroundAndAFountain)->Unit(benchmark::kMicrosecond);
 
 // Translating and applying a floor change down and back; the counts are per
 // floor change, under the scrolls' names.

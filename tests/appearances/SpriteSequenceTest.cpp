@@ -142,6 +142,34 @@ TEST(SpriteSequenceTest, AnimatedSequenceFollowsItsAnimator)
     EXPECT_EQ(spriteIdOf(sequence.getCurrentSpriteInfo()), 0U);
 }
 
+// Animators made one after another, of groups with more and with fewer
+// phases of other lengths, each keep the animation of their own group.
+TEST(SpriteSequenceTest, EachAnimatorKeepsTheAnimationOfItsOwnGroup)
+{
+    auto fast = numberedGroup(1, 1, 1, 5);
+    animate(fast, 5, false);
+    auto slow = numberedGroup(1, 1, 1, 2);
+    animate(slow, 2, false);
+    slow.m_Phases.assign(2, { 300, 300 });
+    slow.m_TotalMinDuration = slow.m_TotalMaxDuration = 600;
+    TAppearanceInstanceSpriteSequence first(fast, false);
+    TAppearanceInstanceSpriteSequence second(slow, false);
+    TAppearanceInstanceSpriteSequence third(fast, false);
+    for (TAppearanceInstanceSpriteSequence *pSequence : { &first, &second, &third })
+        pSequence->setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
+    struct TMoment {
+        std::int64_t now;
+        std::uint64_t fastPhase, slowPhase;
+    };
+    for (const TMoment &moment : { TMoment { 350, 3, 1 }, TMoment { 650, 1, 0 }, TMoment { 1250, 2, 0 } }) {
+        for (TAppearanceInstanceSpriteSequence *pSequence : { &first, &second, &third })
+            pSequence->updateAnimation(moment.now);
+        EXPECT_EQ(first.getAnimator()->phase(), moment.fastPhase) << moment.now;
+        EXPECT_EQ(second.getAnimator()->phase(), moment.slowPhase) << moment.now;
+        EXPECT_EQ(third.getAnimator()->phase(), moment.fastPhase) << moment.now;
+    }
+}
+
 TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
 {
     auto group = numberedGroup(1, 1, 1, 2);

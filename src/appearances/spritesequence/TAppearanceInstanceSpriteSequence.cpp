@@ -3,6 +3,7 @@
 #include "animation/animator/TAnimator.h"
 #include "animation/animator/TMovingOutfitAnimator.h"
 #include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/tracker/TInstanceBlockPool.h"
 
 namespace dravo::appearances {
 
@@ -30,11 +31,9 @@ std::optional<std::uint64_t> mulAdd(std::uint64_t a, std::uint64_t b, std::uint6
     return sum;
 }
 
-} // namespace
-
-animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup)
+void describeAnimation(const TFrameGroup &frameGroup, animation::TAnimationDescription &description)
 {
-    animation::TAnimationDescription description;
+    description.m_Phases.clear();
     description.m_Phases.reserve(frameGroup.m_Phases.size());
     for (const TAnimationPhase &phase : frameGroup.m_Phases)
         description.m_Phases.emplace_back(phase.m_MinDuration, phase.m_MaxDuration);
@@ -45,6 +44,24 @@ animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frame
     description.m_IsSynchronized = frameGroup.m_IsSynchronized;
     description.m_HasFixedDurations = frameGroup.m_HasFixedPhaseDurations;
     description.m_CycleLength = frameGroup.m_TotalMaxDuration;
+}
+
+// An animator copies what it keeps of its description, so one description
+// per thread, filled anew for each animator, spares every animated thing a
+// list of phases made only to be copied.
+const animation::TAnimationDescription &describedAnimation(const TFrameGroup &frameGroup)
+{
+    thread_local animation::TAnimationDescription t_Description;
+    describeAnimation(frameGroup, t_Description);
+    return t_Description;
+}
+
+} // namespace
+
+animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup)
+{
+    animation::TAnimationDescription description;
+    describeAnimation(frameGroup, description);
     return description;
 }
 
@@ -63,15 +80,16 @@ void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds st
     if (!m_pFrameGroup->m_IsAnimated)
         return;
     if (!m_UsesMovingOutfitAnimator) {
-        m_pAnimator =
-            std::make_shared<animation::TAnimator>(animationDescriptionOf(*m_pFrameGroup), startTime);
+        m_pAnimator = std::allocate_shared<animation::TAnimator>(
+            TInstanceBlockAllocator<animation::TAnimator>(), describedAnimation(*m_pFrameGroup), startTime);
         return;
     }
     if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator)) {
         moving->setCycleLength(m_pFrameGroup->m_Phases.size());
         return;
     }
-    m_pAnimator = std::make_shared<animation::TMovingOutfitAnimator>(animationDescriptionOf(*m_pFrameGroup));
+    m_pAnimator = std::allocate_shared<animation::TMovingOutfitAnimator>(
+        TInstanceBlockAllocator<animation::TMovingOutfitAnimator>(), describedAnimation(*m_pFrameGroup));
 }
 
 std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> TAppearanceInstanceSpriteSequence::spriteAt(

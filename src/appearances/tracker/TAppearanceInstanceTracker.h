@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/tracker/TAppearanceInstanceCounts.h"
+#include "appearances/tracker/TInstanceBlockPool.h"
 #include "sprites/spritesheet/TSpritesheetID.h"
 
 #include <QObject>
@@ -22,8 +23,8 @@ namespace dravo::appearances {
 struct TAppearanceType;
 class TAppearanceInstanceTracker;
 
-// Allocates like std::allocator; the instance it destroys is first reported
-// to the tracker as ended.
+// Allocates from the calling thread's kept instance blocks; the instance it
+// destroys is first reported to the tracker as ended.
 template<typename T>
 class TTrackedInstanceAllocator {
 public:
@@ -39,8 +40,11 @@ public:
     {
     }
 
-    T *allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
-    void deallocate(T *pMemory, std::size_t count) { std::allocator<T>().deallocate(pMemory, count); }
+    T *allocate(std::size_t count) { return TInstanceBlockAllocator<T>().allocate(count); }
+    void deallocate(T *pMemory, std::size_t count) noexcept
+    {
+        TInstanceBlockAllocator<T>().deallocate(pMemory, count);
+    }
     template<typename U>
     void destroy(U *pEnding);
 
