@@ -1,5 +1,7 @@
 #include "appearances/tracker/TInstanceBlockPool.h"
 
+#include "shared/sanitizers/AddressSanitizer.h"
+
 #include <array>
 #include <new>
 
@@ -7,17 +9,7 @@ namespace dravo::appearances {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool BlocksKept = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool BlocksKept = false;
-#else
-constexpr bool BlocksKept = true;
-#endif
-#else
-constexpr bool BlocksKept = true;
-#endif
+constexpr bool BlocksKept = !::shared::AddressSanitizerActive;
 
 constexpr std::size_t SizeClasses = TInstanceBlockPool::LargestKeptSize / TInstanceBlockPool::SizeStep;
 

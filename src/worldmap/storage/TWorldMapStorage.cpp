@@ -10,6 +10,7 @@
 #include "minimap/tiles/TMinimapDataOfOneField.h"
 #include "minimap/tiles/TWaypointCostMap.h"
 #include "shared/clock/IClockService.h"
+#include "shared/sanitizers/AddressSanitizer.h"
 #include "worldmap/storage/TWorldMapField.h"
 
 #include <QMetaMethod>
@@ -30,17 +31,7 @@ constexpr int HighestRoofFloor = 6;
 // forgets most of the map and makes it anew, a scroll a row or column of it.
 constexpr std::size_t MaximumSpareFields = 2048;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SpareFieldsKept = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SpareFieldsKept = false;
-#else
-constexpr bool SpareFieldsKept = true;
-#endif
-#else
-constexpr bool SpareFieldsKept = true;
-#endif
+constexpr bool SpareFieldsKept = !::shared::AddressSanitizerActive;
 
 QString coordinateText(const TWorldMapCoordinate &c)
 {
