@@ -119,6 +119,101 @@ TEST_F(AppearanceInstanceTrackerTest, ReleasesOnManyThreadsWhileThisOneMakesKeep
     EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
 }
 
+TEST_F(AppearanceInstanceTrackerTest, ATurnoverCountsExactlyAndReleasesTheSheetsOfEndedTypesAtItsEnd)
+{
+    auto pShared = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+    auto pOther = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo {});
+    QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    {
+        const TAppearanceInstanceTurnover turnover(&m_Tracker);
+        // Ended and made again: the type never had none in between.
+        pShared.reset();
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+        pShared = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 1U);
+        auto pSecond = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 2U);
+        pSecond.reset();
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 1U);
+        // The first instance of a type whose every instance ended asks for
+        // its sheets as it did before the turnover.
+        EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
+        spy.clear();
+        pOther.reset();
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Other), 0U);
+    }
+    EXPECT_TRUE(spy.isEmpty());
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 1U);
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Other), 0U);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 1);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("b.png"), 1);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("c.png"), 0);
+
+    // Counted as usual again: the type's last instance releases its sheets.
+    pShared.reset();
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("b.png"), 0);
+    const auto pAgain = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo {});
+    EXPECT_EQ(requested(spy), (QStringList { "a.png", "c.png" }));
+}
+
+TEST_F(AppearanceInstanceTrackerTest, ATurnoverBegunWhileOneRunsLeavesTheCountsToIt)
+{
+    auto pShared = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+    {
+        const TAppearanceInstanceTurnover outer(&m_Tracker);
+        {
+            const TAppearanceInstanceTurnover inner(&m_Tracker);
+            std::thread([this] { const TAppearanceInstanceTurnover elsewhere(&m_Tracker); }).join();
+            pShared.reset();
+        }
+        // Still kept by the outer turnover.
+        EXPECT_EQ(m_Tracker.getSpritesheetUseCount("b.png"), 1);
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+    }
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("b.png"), 0);
+}
+
+TEST_F(AppearanceInstanceTrackerTest, ReleasesOnOtherThreadsDuringATurnoverKeepEveryCountExact)
+{
+    // This thread ends and makes instances in a turnover, as it applies a
+    // map message, while other threads end instances of the same types; the
+    // type this thread drops entirely must end with no count and no sheets.
+    constexpr int Threads = 4;
+    constexpr int InstancesPerThread = 1000;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::vector<std::shared_ptr<TObjectAppearanceInstance>>> batches(Threads);
+        for (auto &batch : batches) {
+            for (int i = 0; i < InstancesPerThread; ++i)
+                batch.push_back(m_Tracker.make_shared<TObjectAppearanceInstance>(
+                    i % 2 == 0 ? m_Shared : m_Other, TAnimationInfo {}));
+        }
+        std::vector<std::shared_ptr<TObjectAppearanceInstance>> own;
+        for (int i = 0; i < InstancesPerThread; ++i)
+            own.push_back(m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {}));
+        std::shared_ptr<TObjectAppearanceInstance> pKept;
+        {
+            const TAppearanceInstanceTurnover turnover(&m_Tracker);
+            std::vector<std::thread> releasers;
+            for (auto &batch : batches)
+                releasers.emplace_back([&batch] { batch.clear(); });
+            for (std::shared_ptr<TObjectAppearanceInstance> &pOwn : own)
+                pOwn = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+            own.clear();
+            pKept = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo {});
+            for (std::thread &releaser : releasers)
+                releaser.join();
+            ASSERT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U) << "round " << round;
+            ASSERT_EQ(m_Tracker.getInstanceCount(m_Other), 1U) << "round " << round;
+        }
+        ASSERT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U) << "round " << round;
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 1) << "round " << round;
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("b.png"), 0) << "round " << round;
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("c.png"), 1) << "round " << round;
+        pKept.reset();
+        ASSERT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 0) << "round " << round;
+    }
+}
+
 TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
 {
     m_Tracker.unregisterInstance(m_Other);
