@@ -170,6 +170,34 @@ TEST(SpriteSequenceTest, EachAnimatorKeepsTheAnimationOfItsOwnGroup)
     }
 }
 
+// Animators read their group's phases in place: a group changed after its
+// first animator animates new things by its new phases, and the animators
+// made before go on by the old ones.
+TEST(SpriteSequenceTest, AGroupChangedAfterItsFirstAnimatorAnimatesEachThingByThePhasesItStartedWith)
+{
+    auto group = numberedGroup(1, 1, 1, 2);
+    animate(group, 2, false);
+    TAppearanceInstanceSpriteSequence before(group, false);
+    before.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
+    group.m_Phases.assign(2, { 300, 300 });
+    group.m_TotalMinDuration = group.m_TotalMaxDuration = 600;
+    TAppearanceInstanceSpriteSequence after(group, false);
+    after.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
+    TAppearanceInstanceSpriteSequence again(group, false);
+    again.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
+    struct TMoment {
+        std::int64_t now;
+        std::uint64_t beforePhase, afterPhase;
+    };
+    for (const TMoment &moment : { TMoment { 150, 1, 0 }, TMoment { 350, 1, 1 }, TMoment { 650, 0, 0 } }) {
+        for (TAppearanceInstanceSpriteSequence *pSequence : { &before, &after, &again })
+            pSequence->updateAnimation(moment.now);
+        EXPECT_EQ(before.getAnimator()->phase(), moment.beforePhase) << moment.now;
+        EXPECT_EQ(after.getAnimator()->phase(), moment.afterPhase) << moment.now;
+        EXPECT_EQ(again.getAnimator()->phase(), moment.afterPhase) << moment.now;
+    }
+}
+
 TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
 {
     auto group = numberedGroup(1, 1, 1, 2);

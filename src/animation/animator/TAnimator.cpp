@@ -8,25 +8,35 @@ namespace dravo::animation {
 
 TAnimator::TAnimator(const TAnimationDescription &description, ::shared::TMilliseconds now,
     std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
-    : m_pRandom(pRandom ? std::move(pRandom) : ::shared::getRandomNumberGenerator())
-    , m_TimeBase(description.m_IsSynchronized ? 0 : now)
-    , m_Phases(description.m_Phases)
-    , m_LoopKind(description.m_LoopKind)
-    , m_LoopCount(description.m_LoopCount)
-    , m_DefaultStartPhase(description.m_DefaultStartPhase)
-    , m_IsRandomStart(description.m_IsRandomStart)
-    , m_IsSynchronized(description.m_IsSynchronized)
-    , m_HasFixedDurations(description.m_HasFixedDurations)
-    , m_CycleLength(description.m_CycleLength)
+    : TAnimator(TLastingAnimationDescription { description }, now, std::move(pRandom))
 {
-    const bool anyPhaseLasts = std::any_of(m_Phases.begin(), m_Phases.end(),
+    // The description lasts while the animator is made, not beyond.
+    m_OwnPhases = description.m_Phases;
+    m_pPhases = &m_OwnPhases;
+}
+
+TAnimator::TAnimator(TLastingAnimationDescription lasting, ::shared::TMilliseconds now,
+    std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
+    : m_pRandom(pRandom ? std::move(pRandom) : ::shared::getRandomNumberGenerator())
+    , m_TimeBase(lasting.m_Description.m_IsSynchronized ? 0 : now)
+    , m_pPhases(&lasting.m_Description.m_Phases)
+    , m_LoopKind(lasting.m_Description.m_LoopKind)
+    , m_LoopCount(lasting.m_Description.m_LoopCount)
+    , m_DefaultStartPhase(lasting.m_Description.m_DefaultStartPhase)
+    , m_IsRandomStart(lasting.m_Description.m_IsRandomStart)
+    , m_IsSynchronized(lasting.m_Description.m_IsSynchronized)
+    , m_HasFixedDurations(lasting.m_Description.m_HasFixedDurations)
+    , m_CycleLength(lasting.m_Description.m_CycleLength)
+{
+    const TPhaseDurations &phases = *m_pPhases;
+    const bool anyPhaseLasts = std::any_of(phases.begin(), phases.end(),
         [this](const auto &phase) { return (m_HasFixedDurations ? phase.first : phase.second) > 0; });
     // Phases that all last no time would have update step round for ever.
     if (!anyPhaseLasts)
         m_CycleLength = 0;
-    if (m_Phases.empty())
+    if (phases.empty())
         return;
-    const std::uint64_t last = m_Phases.size() - 1;
+    const std::uint64_t last = phases.size() - 1;
     if (m_IsRandomStart)
         m_Phase = m_pRandom->uniform(0ULL, static_cast<unsigned long long>(last));
     else
@@ -44,7 +54,7 @@ std::uint64_t TAnimator::phase() const
 
 std::int64_t TAnimator::drawDuration(std::uint64_t phase)
 {
-    const auto [minimum, maximum] = m_Phases[phase];
+    const auto [minimum, maximum] = (*m_pPhases)[phase];
     if (m_HasFixedDurations || minimum == maximum)
         return minimum;
     // A phase whose bounds are swapped in the file is still drawn from its range.
@@ -54,7 +64,7 @@ std::int64_t TAnimator::drawDuration(std::uint64_t phase)
 
 void TAnimator::advancePhase()
 {
-    const std::uint64_t last = m_Phases.size() - 1;
+    const std::uint64_t last = m_pPhases->size() - 1;
     if (m_Phase == last) {
         if (m_LoopKind == TAnimationDescription::LOOP_INFINITE || m_RestartAfterLastPhase) {
             m_Phase = 0;

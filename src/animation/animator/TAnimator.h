@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace shared {
 class TRandomNumberGenerator;
@@ -21,6 +20,12 @@ public:
     // unless another one is given.
     TAnimator(const TAnimationDescription &description, ::shared::TMilliseconds now,
         std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = {});
+    // Making it allocates nothing.
+    TAnimator(TLastingAnimationDescription description, ::shared::TMilliseconds now,
+        std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = {});
+    // A copy would read the phases of the original.
+    TAnimator(const TAnimator &) = delete;
+    TAnimator &operator=(const TAnimator &) = delete;
     virtual ~TAnimator();
 
     virtual std::uint64_t phase() const;
@@ -38,7 +43,9 @@ protected:
     ::shared::TMilliseconds m_TimeBase = 0;
     std::uint64_t m_Phase = 0;
     ::shared::TMilliseconds m_PhaseEnd = 0;
-    std::vector<std::pair<std::int64_t, std::int64_t>> m_Phases;
+    // The phases read: the lasting description's, or the animator's own copy.
+    const TPhaseDurations *m_pPhases;
+    TPhaseDurations m_OwnPhases;
     std::int32_t m_LoopKind = TAnimationDescription::LOOP_INFINITE;
     std::uint64_t m_LoopCount = 0;
     std::uint64_t m_DefaultStartPhase = 0;

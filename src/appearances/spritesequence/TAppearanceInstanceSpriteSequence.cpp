@@ -46,9 +46,9 @@ void describeAnimation(const TFrameGroup &frameGroup, animation::TAnimationDescr
     description.m_CycleLength = frameGroup.m_TotalMaxDuration;
 }
 
-// An animator copies what it keeps of its description, so one description
-// per thread, filled anew for each animator, spares every animated thing a
-// list of phases made only to be copied.
+// One description per thread, filled anew for each animator, so that
+// describing a group to compare it with its kept description allocates
+// nothing.
 const animation::TAnimationDescription &describedAnimation(const TFrameGroup &frameGroup)
 {
     thread_local animation::TAnimationDescription t_Description;
@@ -80,8 +80,13 @@ void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds st
     if (!m_pFrameGroup->m_IsAnimated)
         return;
     if (!m_UsesMovingOutfitAnimator) {
-        m_pAnimator = std::allocate_shared<animation::TAnimator>(
-            TInstanceBlockAllocator<animation::TAnimator>(), describedAnimation(*m_pFrameGroup), startTime);
+        // The group outlives the sequence and so its animator, as long as
+        // no one keeps the animator beyond the thing.
+        m_pAnimator =
+            std::allocate_shared<animation::TAnimator>(TInstanceBlockAllocator<animation::TAnimator>(),
+                animation::TLastingAnimationDescription {
+                    m_pFrameGroup->m_AnimationCache.lasting(describedAnimation(*m_pFrameGroup)) },
+                startTime);
         return;
     }
     if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator)) {

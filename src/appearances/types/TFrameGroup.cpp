@@ -51,6 +51,26 @@ TFrameGroupSpriteInfoCache::TEntry &TFrameGroupSpriteInfoCache::otherEntry(
     return m_Cells[(std::size_t(pattern[2]) * height + pattern[1]) * width + pattern[0]];
 }
 
+TFrameGroupAnimationCache &TFrameGroupAnimationCache::operator=(const TFrameGroupAnimationCache &)
+{
+    if (m_pCurrent)
+        m_Retired.push_back(std::move(m_pCurrent));
+    return *this;
+}
+
+TFrameGroupAnimationCache::~TFrameGroupAnimationCache() = default;
+
+const animation::TAnimationDescription &TFrameGroupAnimationCache::lasting(
+    const animation::TAnimationDescription &description)
+{
+    if (m_pCurrent && *m_pCurrent == description)
+        return *m_pCurrent;
+    if (m_pCurrent)
+        m_Retired.push_back(std::move(m_pCurrent));
+    m_pCurrent = std::make_unique<const animation::TAnimationDescription>(description);
+    return *m_pCurrent;
+}
+
 const TFrameGroup &TFrameGroup::defaultFrameGroup()
 {
     static const TFrameGroup group = [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation/animator/TAnimationDescription.h"
 #include "sprites/spritesheet/TSpriteFromSpritesheetInfo.h"
 
 #include <array>
@@ -62,6 +63,28 @@ private:
     std::vector<TEntry> m_Retired;
 };
 
+// The animation of a group as its animators read it in place, so that an
+// animated thing copies no phases. The caller describes the group afresh each
+// time; a description that differs from the kept one replaces it, and the
+// replaced one is kept aside until the group ends, for the animators that
+// still read it. Filled on the main thread, like the sprite-info cache.
+class TFrameGroupAnimationCache {
+public:
+    TFrameGroupAnimationCache() = default;
+    // A copied group may still change before it is animated: its copy
+    // starts empty.
+    TFrameGroupAnimationCache(const TFrameGroupAnimationCache &) { }
+    TFrameGroupAnimationCache &operator=(const TFrameGroupAnimationCache &);
+    ~TFrameGroupAnimationCache();
+
+    // The kept description equal to the given one.
+    const animation::TAnimationDescription &lasting(const animation::TAnimationDescription &description);
+
+private:
+    std::unique_ptr<const animation::TAnimationDescription> m_pCurrent;
+    std::vector<std::unique_ptr<const animation::TAnimationDescription>> m_Retired;
+};
+
 enum EFrameGroupKey : int {
     FRAME_GROUP_OBJECT_INITIAL = 0,
     FRAME_GROUP_OUTFIT_IDLE = 1,
@@ -113,6 +136,7 @@ struct TFrameGroup {
     std::int64_t m_TotalMinDuration = 0;
     std::int64_t m_TotalMaxDuration = 0;
     mutable TFrameGroupSpriteInfoCache m_SpriteInfoCache;
+    mutable TFrameGroupAnimationCache m_AnimationCache;
 
     // The stand-in for a missing or unusable group: one empty sprite.
     static const TFrameGroup &defaultFrameGroup();
