@@ -14,7 +14,7 @@ TAppearanceInstanceCounts::~TAppearanceInstanceCounts()
     }
 }
 
-TAppearanceInstanceCounts::TCounter *TAppearanceInstanceCounts::findCounter(const TAppearanceType &type) const
+std::atomic<std::uint32_t> *TAppearanceInstanceCounts::findCounter(const TAppearanceType &type) const
 {
     const auto category = static_cast<std::size_t>(type.m_Category);
     if (category >= Categories)
@@ -23,9 +23,9 @@ TAppearanceInstanceCounts::TCounter *TAppearanceInstanceCounts::findCounter(cons
     return pBlock ? &(*pBlock)[type.m_ID % IdsPerBlock] : nullptr;
 }
 
-TAppearanceInstanceCounts::TCounter &TAppearanceInstanceCounts::counter(const TAppearanceType &type)
+std::atomic<std::uint32_t> &TAppearanceInstanceCounts::counter(const TAppearanceType &type)
 {
-    if (TCounter *pCounter = findCounter(type))
+    if (std::atomic<std::uint32_t> *pCounter = findCounter(type))
         return *pCounter;
     const auto category = static_cast<std::size_t>(type.m_Category);
     if (category >= Categories)
@@ -44,28 +44,23 @@ TAppearanceInstanceCounts::TCounter &TAppearanceInstanceCounts::counter(const TA
 
 std::uint32_t TAppearanceInstanceCounts::count(const TAppearanceType &type) const
 {
-    const TCounter *pCounter = findCounter(type);
-    if (!pCounter)
-        return 0;
-    const std::uint32_t count = pCounter->m_Count.load(std::memory_order_relaxed);
-    const std::uint32_t kept = pCounter->m_Kept.load(std::memory_order_relaxed);
-    // Read while the keeper releases, the kept part may be gone already.
-    return count > kept ? count - kept : 0;
+    const std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    return pCounter ? pCounter->load(std::memory_order_relaxed) : 0;
 }
 
 std::uint32_t TAppearanceInstanceCounts::increment(const TAppearanceType &type)
 {
-    return counter(type).m_Count.fetch_add(1, std::memory_order_relaxed);
+    return counter(type).fetch_add(1, std::memory_order_relaxed);
 }
 
 std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppearanceType &type)
 {
-    TCounter *pCounter = findCounter(type);
+    std::atomic<std::uint32_t> *pCounter = findCounter(type);
     if (!pCounter)
         return std::nullopt;
-    std::uint32_t count = pCounter->m_Count.load(std::memory_order_relaxed);
+    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
     while (count != 0) {
-        if (pCounter->m_Count.compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
+        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
             return count - 1;
     }
     return std::nullopt;
@@ -73,12 +68,12 @@ std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppeara
 
 bool TAppearanceInstanceCounts::incrementUnlessFirst(const TAppearanceType &type)
 {
-    TCounter *pCounter = findCounter(type);
+    std::atomic<std::uint32_t> *pCounter = findCounter(type);
     if (!pCounter)
         return false;
-    std::uint32_t count = pCounter->m_Count.load(std::memory_order_relaxed);
+    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
     while (count != 0) {
-        if (pCounter->m_Count.compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
+        if (pCounter->compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
             return true;
     }
     return false;
@@ -86,68 +81,15 @@ bool TAppearanceInstanceCounts::incrementUnlessFirst(const TAppearanceType &type
 
 bool TAppearanceInstanceCounts::decrementUnlessLast(const TAppearanceType &type)
 {
-    TCounter *pCounter = findCounter(type);
+    std::atomic<std::uint32_t> *pCounter = findCounter(type);
     if (!pCounter)
         return false;
-    std::uint32_t count = pCounter->m_Count.load(std::memory_order_relaxed);
+    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
     while (count > 1) {
-        if (pCounter->m_Count.compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
+        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
             return true;
     }
     return false;
-}
-
-bool TAppearanceInstanceCounts::keep(const TAppearanceType &type)
-{
-    TCounter *pCounter = findCounter(type);
-    if (!pCounter)
-        return false;
-    const std::uint32_t kept = pCounter->m_Kept.load(std::memory_order_relaxed);
-    // Other threads only lower the count of their own live instances, so
-    // with this one alive it stays above the kept part.
-    if (pCounter->m_Count.load(std::memory_order_relaxed) <= kept)
-        return false;
-    pCounter->m_Kept.store(kept + 1, std::memory_order_relaxed);
-    if (!pCounter->m_IsListed) {
-        pCounter->m_IsListed = true;
-        m_KeptTypes.push_back(&type);
-    }
-    return true;
-}
-
-std::optional<std::uint32_t> TAppearanceInstanceCounts::takeKept(const TAppearanceType &type)
-{
-    TCounter *pCounter = findCounter(type);
-    if (!pCounter)
-        return std::nullopt;
-    const std::uint32_t kept = pCounter->m_Kept.load(std::memory_order_relaxed);
-    if (kept == 0)
-        return std::nullopt;
-    pCounter->m_Kept.store(kept - 1, std::memory_order_relaxed);
-    const std::uint32_t count = pCounter->m_Count.load(std::memory_order_relaxed);
-    return count > kept ? count - kept : 0;
-}
-
-const std::vector<const TAppearanceType *> &TAppearanceInstanceCounts::releaseKept()
-{
-    m_EndedTypes.clear();
-    for (const TAppearanceType *pType : m_KeptTypes) {
-        TCounter &counter = *findCounter(*pType);
-        counter.m_IsListed = false;
-        const std::uint32_t kept = counter.m_Kept.load(std::memory_order_relaxed);
-        if (kept == 0)
-            continue;
-        counter.m_Kept.store(0, std::memory_order_relaxed);
-        // Only a release of more instances than were made could have taken
-        // the count below the kept part; it stops at zero then.
-        std::uint32_t count = counter.m_Count.load(std::memory_order_relaxed);
-        while (!counter.m_Count.compare_exchange_weak(
-            count, count > kept ? count - kept : 0, std::memory_order_relaxed)) { }
-        if (count <= kept)
-            m_EndedTypes.push_back(pType);
-    }
-    m_KeptTypes.clear();
-    return m_EndedTypes;
 }
 
 } // namespace dravo::appearances

@@ -10,13 +10,6 @@
 
 namespace dravo::appearances {
 
-namespace {
-
-// The tracker whose counts the calling thread keeps, if any.
-thread_local const TAppearanceInstanceTracker *t_pTurnoverTracker = nullptr;
-
-} // namespace
-
 TAppearanceInstanceTracker::TAppearanceInstanceTracker(
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping)
     : m_pAppearanceTypeSpritesheetMapping(std::move(pAppearanceTypeSpritesheetMapping))
@@ -27,15 +20,6 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
 
 void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
 {
-    if (t_pTurnoverTracker == this) {
-        if (const std::optional<std::uint32_t> alive = m_InstanceCounts.takeKept(type)) {
-            // The sheets are still counted for the kept count.
-            if (*alive == 0)
-                emitSpritesheetRequests(
-                    m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type));
-            return;
-        }
-    }
     if (m_InstanceCounts.incrementUnlessFirst(type))
         return;
     std::unique_lock<std::mutex> lock(m_SpritesheetUseCountsMutex);
@@ -48,20 +32,12 @@ void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
         ++m_SpritesheetUseCounts[spritesheetID];
     // Slots may make instances themselves.
     lock.unlock();
-    emitSpritesheetRequests(spritesheets);
-}
-
-void TAppearanceInstanceTracker::emitSpritesheetRequests(
-    const std::set<sprites::TSpritesheetID> &spritesheets)
-{
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
         emit loadSpritesheetWithID(spritesheetID);
 }
 
 void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
 {
-    if (t_pTurnoverTracker == this && m_InstanceCounts.keep(type))
-        return;
     if (m_InstanceCounts.decrementUnlessLast(type))
         return;
     std::lock_guard<std::mutex> lock(m_SpritesheetUseCountsMutex);
@@ -71,13 +47,9 @@ void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
                              << " below zero.";
         return;
     }
-    // Unless another thread raised it since.
-    if (*count == 0)
-        releaseSpritesheetsOf(type);
-}
-
-void TAppearanceInstanceTracker::releaseSpritesheetsOf(const TAppearanceType &type)
-{
+    // Raised by another thread since.
+    if (*count != 0)
+        return;
     const std::set<sprites::TSpritesheetID> &spritesheets =
         m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
     // A sheet no longer used keeps its entry at zero: the types of short-lived
@@ -124,36 +96,6 @@ void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppea
     std::lock_guard<std::mutex> lock(m_RequestedSpritesheetsMutex);
     if (spritesheets.capacity() > m_RequestedSpritesheets.capacity())
         m_RequestedSpritesheets.swap(spritesheets);
-}
-
-bool TAppearanceInstanceTracker::beginTurnover()
-{
-    if (t_pTurnoverTracker || m_IsInTurnover.exchange(true, std::memory_order_acquire))
-        return false;
-    t_pTurnoverTracker = this;
-    return true;
-}
-
-void TAppearanceInstanceTracker::endTurnover()
-{
-    t_pTurnoverTracker = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_SpritesheetUseCountsMutex);
-        for (const TAppearanceType *pType : m_InstanceCounts.releaseKept())
-            releaseSpritesheetsOf(*pType);
-    }
-    m_IsInTurnover.store(false, std::memory_order_release);
-}
-
-TAppearanceInstanceTurnover::TAppearanceInstanceTurnover(TAppearanceInstanceTracker *pTracker)
-    : m_pTracker(pTracker && pTracker->beginTurnover() ? pTracker : nullptr)
-{
-}
-
-TAppearanceInstanceTurnover::~TAppearanceInstanceTurnover()
-{
-    if (m_pTracker)
-        m_pTracker->endTurnover();
 }
 
 QMetaObject::Connection connectSpritesheetRequests(

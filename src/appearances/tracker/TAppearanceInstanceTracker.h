@@ -6,7 +6,6 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,15 +103,6 @@ signals:
     void loadSpritesheetWithID(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
-    friend class TAppearanceInstanceTurnover;
-
-    // False when a turnover runs already, on this thread or another.
-    bool beginTurnover();
-    void endTurnover();
-    void emitSpritesheetRequests(const std::set<sprites::TSpritesheetID> &spritesheets);
-    // Under m_SpritesheetUseCountsMutex.
-    void releaseSpritesheetsOf(const TAppearanceType &type);
-
     TAppearanceInstanceCounts m_InstanceCounts;
     // Guards the sheets' use counts and every count leaving or reaching zero.
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
@@ -121,28 +111,6 @@ private:
     // The sheets of the last request, kept for their storage.
     std::vector<sprites::TSpritesheetID> m_RequestedSpritesheets;
     std::mutex m_RequestedSpritesheetsMutex;
-    std::atomic<bool> m_IsInTurnover { false };
-};
-
-// While one lives, the instances its thread ends keep their types' counts
-// for the next instances the thread makes of the same types, as a map
-// message ends a thing for nearly every one it makes: neither changes a
-// count shared with other threads then. The kept counts are released when
-// it ends, so a type whose last instance ended meanwhile gives up its
-// sheets only then; a type whose instances all ended before it is made
-// again asks for its sheets again as before. Other threads count as usual.
-// One thread at a time keeps counts; a turnover begun while another runs
-// changes nothing. The tracker, if any, must outlive it.
-class TAppearanceInstanceTurnover {
-public:
-    explicit TAppearanceInstanceTurnover(TAppearanceInstanceTracker *pTracker);
-    TAppearanceInstanceTurnover(const TAppearanceInstanceTurnover &) = delete;
-    TAppearanceInstanceTurnover &operator=(const TAppearanceInstanceTurnover &) = delete;
-    ~TAppearanceInstanceTurnover();
-
-private:
-    // None when this turnover keeps no counts.
-    TAppearanceInstanceTracker *m_pTracker;
 };
 
 // Hands the tracker's sheet requests to the manager: asking for a sheet starts

@@ -2,7 +2,6 @@
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -103,7 +102,6 @@ void TWorldmapProtocolMessageHandler::handleFullMapMessage(const pp::GameserverM
                    << "ignored: the position lies outside the world";
         return;
     }
-    const appearances::TAppearanceInstanceTurnover turnover = instanceTurnover();
     m_MapPosition = *position;
     m_pViewport->setCenter(m_MapPosition);
     applyPositionChange();
@@ -152,7 +150,6 @@ void TWorldmapProtocolMessageHandler::handleFieldDataMessage(const pp::Gameserve
         qWarning() << "Field data for" << text(message.position()) << "ignored: it lies outside the world";
         return;
     }
-    const appearances::TAppearanceInstanceTurnover turnover = instanceTurnover();
     applyMapFieldData(message.area().field_data(), TWorldMapCuboid(*coordinate, TWorldMapExtent(1, 1, 1)),
         isUnderground(m_MapPosition));
 }
@@ -251,7 +248,6 @@ void TWorldmapProtocolMessageHandler::handleDravoTimeMessage(const pp::Gameserve
 void TWorldmapProtocolMessageHandler::scroll(
     int dx, int dy, const pp::MapArea &area, TVolumeOfPosition volumeOf)
 {
-    const appearances::TAppearanceInstanceTurnover turnover = instanceTurnover();
     m_MapPosition = TWorldMapCoordinate(m_MapPosition.x + dx, m_MapPosition.y + dy, m_MapPosition.z);
     applyPositionChange();
     applyMapFieldData(area.field_data(), volumeOf(m_MapPosition), isUnderground(m_MapPosition));
@@ -267,16 +263,9 @@ void TWorldmapProtocolMessageHandler::changeFloor(
         qWarning() << "Floor change from" << text(m_MapPosition) << "refused: it leaves the world's floors";
         return;
     }
-    const appearances::TAppearanceInstanceTurnover turnover = instanceTurnover();
     m_MapPosition = position;
     applyPositionChange();
     applyMapFieldData(area.field_data(), volumeOf(m_MapPosition), isUnderground(m_MapPosition));
-}
-
-appearances::TAppearanceInstanceTurnover TWorldmapProtocolMessageHandler::instanceTurnover() const
-{
-    return appearances::TAppearanceInstanceTurnover(
-        m_pAppearanceInstanceFactory->getAppearanceInstanceTracker().get());
 }
 
 void TWorldmapProtocolMessageHandler::applyPositionChange()

@@ -36,7 +36,6 @@ class MapFieldData;
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
-class TAppearanceInstanceTurnover;
 class TWorldMapAppearanceInstance;
 } // namespace dravo::appearances
 
@@ -108,10 +107,6 @@ private:
 
     void scroll(int dx, int dy, const protobuf::protocol::MapArea &area, TVolumeOfPosition volumeOf);
     void changeFloor(int direction, const protobuf::protocol::MapArea &area, TVolumeOfPosition volumeOf);
-    // A map description ends a thing for nearly every one it makes, mostly
-    // of the same types: one turnover covers the fields it forgets and those
-    // it describes.
-    appearances::TAppearanceInstanceTurnover instanceTurnover() const;
     void applyPositionChange();
     void applyMapFieldData(
         const protobuf::protocol::MapFieldData &data, const TWorldMapCuboid &volume, bool underground);
