@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,45 @@ TEST_P(FactoryExtensionTest, MakesTheKindTheExtensionNames)
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->getAppearanceType().m_ID, ids::Bag);
     GetParam().check(instance);
+}
+
+// The map handler makes what this takes for plain objects without asking
+// for any extension: every kind the factory makes otherwise must fail it.
+TEST_P(FactoryExtensionTest, OnlyAThingWithoutAnExtensionIsAPlainObject)
+{
+    pp::AppearanceInstance message;
+    message.set_type_id(ids::Bag);
+    GetParam().fill(message);
+    EXPECT_EQ(carriesTypeIdAlone(message), std::string(GetParam().name) == "None");
+}
+
+TEST_F(FactoryProtocolTest, PlainObjectsCarryTheirTypeIdAlone)
+{
+    const struct {
+        const char *name;
+        std::function<void(pp::AppearanceInstance &)> fill;
+        bool plain;
+    } cases[] = {
+        { "small id", [](pp::AppearanceInstance &thing) { thing.set_type_id(5); }, true },
+        { "id of three bytes", [](pp::AppearanceInstance &thing) { thing.set_type_id(0xFFFF); }, true },
+        { "no id", [](pp::AppearanceInstance &) {}, true },
+        { "creature",
+            [](pp::AppearanceInstance &thing) {
+                thing.set_type_id(ids::Bag);
+                thing.MutableExtension(pp::creature_data)->set_creature_id(7);
+            },
+            false },
+        { "creature without id",
+            [](pp::AppearanceInstance &thing) {
+                thing.MutableExtension(pp::creature_data)->set_creature_id(7);
+            },
+            false },
+    };
+    for (const auto &c : cases) {
+        pp::AppearanceInstance thing;
+        c.fill(thing);
+        EXPECT_EQ(carriesTypeIdAlone(thing), c.plain) << c.name;
+    }
 }
 
 template<typename T>

@@ -26,18 +26,6 @@ namespace dravo::appearances {
 
 namespace {
 
-// Most things of a map description are plain objects: their encoded size is
-// that of the type id alone, which no extension leaves, so one size check
-// spares them a look-up for every kind of object there is.
-bool carriesTypeIdAlone(const protobuf::protocol::AppearanceInstance &object)
-{
-    constexpr std::size_t TypeIdTagSize = 1;
-    const std::size_t typeIdSize = object.has_type_id()
-        ? TypeIdTagSize + google::protobuf::io::CodedOutputStream::VarintSize32(object.type_id())
-        : 0;
-    return object.ByteSizeLong() == typeIdSize;
-}
-
 constexpr std::uint16_t LootHighlightEffectID = 252;
 constexpr std::uint16_t TutorialMarkerEffectIDs[] = { 56, 57 };
 constexpr std::uint32_t FirstAddOnBit = 1;
@@ -69,6 +57,17 @@ std::set<common::EObjectCategory> categoriesOfMask(std::uint32_t mask)
 }
 
 } // namespace
+
+bool carriesTypeIdAlone(const protobuf::protocol::AppearanceInstance &object)
+{
+    // The encoded size is that of the type id alone, which no extension
+    // leaves, so one size check spares a look-up for every kind of object.
+    constexpr std::size_t TypeIdTagSize = 1;
+    const std::size_t typeIdSize = object.has_type_id()
+        ? TypeIdTagSize + google::protobuf::io::CodedOutputStream::VarintSize32(object.type_id())
+        : 0;
+    return object.ByteSizeLong() == typeIdSize;
+}
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(
     std::shared_ptr<TAppearancesManager> pAppearancesManager,

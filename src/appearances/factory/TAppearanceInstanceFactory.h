@@ -110,6 +110,11 @@ private:
 // outside the palette become white.
 TOutfitConfiguration getOutfitColorsAndAddons(const protobuf::protocol::Outfit &outfit);
 
+// Whether a protocol thing is a plain object, named by its type id alone:
+// neither a creature nor an object of any special kind. Most things of a map
+// description are; createObjectInstance makes them.
+bool carriesTypeIdAlone(const protobuf::protocol::AppearanceInstance &object);
+
 // The look of an object instance as createObjectInstanceFromTypeID takes it.
 TObjectAppearanceInstanceTypeID getObjectDisplayProperties(
     const std::shared_ptr<TObjectAppearanceInstance> &pInstance);

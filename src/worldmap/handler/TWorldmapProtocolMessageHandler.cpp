@@ -352,6 +352,11 @@ std::shared_ptr<appearances::TWorldMapAppearanceInstance>
 TWorldmapProtocolMessageHandler::makeAppearanceInstance(
     const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
 {
+    // Plain objects first: they need no look for a creature.
+    if (appearances::carriesTypeIdAlone(entry)) {
+        return m_pAppearanceInstanceFactory->createObjectInstance(static_cast<std::uint16_t>(entry.type_id()),
+            coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
+    }
     if (!entry.HasExtension(pp::creature_data)) {
         return m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
             entry, coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
