@@ -164,7 +164,9 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePatt
         m_pSpriteInfos =
             std::shared_ptr<const TSpriteInfos>(std::shared_ptr<const TSpriteInfos>(), pShared.get());
     }
-    resetAnimator(animationInfo.m_StartTime);
+    // Most things do not animate: asked here, they spare the call.
+    if (m_pFrameGroup->m_IsAnimated)
+        resetAnimator(animationInfo.m_StartTime);
 }
 
 TSpriteInfos &TAppearanceInstanceSpriteSequence::showOwnSpriteInfos()
