@@ -36,7 +36,6 @@ struct TAnimationDescription {
         };
         return values(*this) == values(other);
     }
-    bool operator!=(const TAnimationDescription &other) const { return !(*this == other); }
 };
 
 // A description that outlives every animator made of it, which therefore
