@@ -58,13 +58,6 @@ const animation::TAnimationDescription &describedAnimation(const TFrameGroup &fr
 
 } // namespace
 
-animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup)
-{
-    animation::TAnimationDescription description;
-    describeAnimation(frameGroup, description);
-    return description;
-}
-
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
     const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator, bool sharesSpriteInfos)
     : m_pFrameGroup(&frameGroup)

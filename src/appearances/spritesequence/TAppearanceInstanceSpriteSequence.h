@@ -14,15 +14,11 @@
 
 namespace dravo::animation {
 class TAnimator;
-struct TAnimationDescription;
 } // namespace dravo::animation
 
 namespace dravo::appearances {
 
 class IAppearanceInstanceSpriteInfo;
-
-// The animation values of a frame group as the animators take them.
-animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup);
 
 // One sprite info per animation phase of a frame group for the current
 // pattern, and the animator that says which phase is shown. The frame group
