@@ -53,32 +53,35 @@ bool sameVolume(const wm::TWorldMapCuboid &a, const wm::TWorldMapCuboid &b)
     return a.origin() == b.origin() && a.end() == b.end();
 }
 
-QString brokenFieldInvariant(const wm::TWorldMapStorage &storage, const wm::TWorldMapCuboid &volume)
+QString brokenFieldInvariant(const wm::TWorldMapStorage &storage)
 {
     std::map<std::uint32_t, wm::TWorldMapCoordinate> fieldOfCreature;
     QString broken;
-    storage.forEachFieldInVolume(
-        volume, [&](const wm::TWorldMapCoordinate &coordinate, const wm::TWorldMapField &field) {
-            if (!broken.isEmpty())
-                return;
-            if (field.appearanceInstances().size() > 10) {
-                broken = QStringLiteral("%1 things on %2")
-                             .arg(field.appearanceInstances().size())
-                             .arg(text(coordinate));
+    storage.forEachField([&](const wm::TWorldMapCoordinate &coordinate, const wm::TWorldMapField &field) {
+        if (!broken.isEmpty())
+            return;
+        if (!storage.isInStoredVolume(coordinate)) {
+            broken = QStringLiteral("field %1 outside the stored volume").arg(text(coordinate));
+            return;
+        }
+        if (field.appearanceInstances().size() > 10) {
+            broken = QStringLiteral("%1 things on %2")
+                         .arg(field.appearanceInstances().size())
+                         .arg(text(coordinate));
+            return;
+        }
+        for (const auto &pCreature : field.creatures()) {
+            if (!pCreature)
+                continue;
+            const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
+            if (!inserted) {
+                broken = QStringLiteral("creature %1 on %2 and %3")
+                             .arg(pCreature->getID())
+                             .arg(text(found->second), text(coordinate));
                 return;
             }
-            for (const auto &pCreature : field.creatures()) {
-                if (!pCreature)
-                    continue;
-                const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
-                if (!inserted) {
-                    broken = QStringLiteral("creature %1 on %2 and %3")
-                                 .arg(pCreature->getID())
-                                 .arg(text(found->second), text(coordinate));
-                    return;
-                }
-            }
-        });
+        }
+    });
     return broken;
 }
 
@@ -249,8 +252,11 @@ QString TWorldMapMessageApplication::brokenInvariant() const
     if (!broken.isEmpty())
         return broken;
     // The walk shares no field: a field the map drops goes at once, as it
-    // does in play.
-    return brokenFieldInvariant(*pWorldMapStorage, pWorldMapStorage->storedVolume());
+    // does in play. It visits the stored fields in the order they are held
+    // rather than every cell of the volume in order, which took a tenth of
+    // an input with one full map, and so also finds a field kept outside the
+    // volume.
+    return brokenFieldInvariant(*pWorldMapStorage);
 }
 
 std::vector<std::shared_ptr<pp::GameserverMessage>> TWorldMapMessageApplication::translate(

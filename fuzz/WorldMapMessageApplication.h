@@ -62,8 +62,9 @@ public:
     bool dispatch(const dravo::protobuf::protocol::GameserverMessage &message);
 
     // Empty while the map holds together, else what is wrong: a field with
-    // more than ten things, a creature on two fields, or a stored volume that
-    // is not the one around the map position.
+    // more than ten things, a creature on two fields, a field kept outside the
+    // stored volume, or a stored volume that is not the one around the map
+    // position.
     QString brokenInvariant() const;
     // Only the stored volume's part of brokenInvariant, which costs nothing
     // to check after every message.

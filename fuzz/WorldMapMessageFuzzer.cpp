@@ -1,7 +1,8 @@
 // libFuzzer target: arbitrary payloads through the server-message translator
 // into a world map. A crash, a sanitizer report or a map that no longer holds
 // together (a field with more than ten things, a creature on two fields, a
-// stored volume off the map position) is a finding.
+// field outside the stored volume, a stored volume off the map position) is a
+// finding.
 #include "FatalMessagesOnly.h"
 #include "WorldMapMessageApplication.h"
 

@@ -658,4 +658,40 @@ TEST_F(WorldMapStorageTest, VisitingAVolumeMeetsTheFieldsItLists)
     }
 }
 
+// The walk in no order also meets the fields that wait beside the ring, which
+// a volume larger than a ring makes share slots: x and x + 512 do here. Each
+// volume forgets the fields of the one before.
+TEST_F(WorldMapStorageTest, VisitingEveryFieldMeetsWhatTheStoredVolumeLists)
+{
+    struct TCase {
+        const char *name;
+        TWorldMapCuboid volume;
+        std::vector<TWorldMapCoordinate> fields;
+    };
+    const TCase cases[] = {
+        { "the streamed volume", TWorldMapCuboid({ 99, 101, 0 }, TWorldMapExtent(18, 14, 8)),
+            { { 100, 102, 0 }, { 116, 114, 0 }, { 99, 101, 7 }, { 92, 94, 7 }, { 105, 107, 3 } } },
+        { "a volume larger than a ring", TWorldMapCuboid({ 2000, 2000, 7 }, TWorldMapExtent(1000, 1000, 1)),
+            { { 2003, 2005, 7 }, { 2515, 2005, 7 }, { 2003, 2517, 7 }, { 2515, 2517, 7 },
+                { 2999, 2999, 7 } } },
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_pStorage->setStoredVolume(c.volume);
+        for (const TWorldMapCoordinate &coordinate : c.fields)
+            ASSERT_TRUE(m_pStorage->fieldOrCreate(coordinate));
+        std::vector<std::pair<TWorldMapCoordinate, const TWorldMapField *>> listed;
+        for (const auto &[coordinate, pField] : m_pStorage->fieldsInVolume(m_pStorage->storedVolume()))
+            listed.emplace_back(coordinate, pField.get());
+        std::vector<std::pair<TWorldMapCoordinate, const TWorldMapField *>> visited;
+        m_pStorage->forEachField(
+            [&visited](const TWorldMapCoordinate &coordinate, const TWorldMapField &field) {
+                visited.emplace_back(coordinate, &field);
+            });
+        std::sort(visited.begin(), visited.end());
+        EXPECT_EQ(listed.size(), c.fields.size());
+        EXPECT_EQ(visited, listed);
+    }
+}
+
 } // namespace

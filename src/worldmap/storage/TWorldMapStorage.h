@@ -79,6 +79,11 @@ public:
     // order of fieldsInVolume, sharing no field: for walks that keep none.
     template<typename TVisitor>
     void forEachFieldInVolume(const TWorldMapCuboid &volume, TVisitor &&visit) const;
+    // Calls visit(coordinate, field) for every stored field, in no order and
+    // sharing no field: for checks of every field, which then look up no
+    // coordinate of the volume that holds none.
+    template<typename TVisitor>
+    void forEachField(TVisitor &&visit) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>> creaturesInVolume(
         const TWorldMapCuboid &volume) const;
     // Empty outside the stored volume.
@@ -176,6 +181,15 @@ template<typename TVisitor>
 void TWorldMapStorage::forEachFieldInVolume(const TWorldMapCuboid &volume, TVisitor &&visit) const
 {
     m_Fields.forEachInVolume(volume,
+        [&visit](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField) {
+            visit(coordinate, static_cast<const TWorldMapField &>(*pField));
+        });
+}
+
+template<typename TVisitor>
+void TWorldMapStorage::forEachField(TVisitor &&visit) const
+{
+    m_Fields.forEach(
         [&visit](const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField) {
             visit(coordinate, static_cast<const TWorldMapField &>(*pField));
         });
