@@ -6,6 +6,7 @@
 #include "appearances/spritesequence/TCustomizableOutfitAppearanceInstanceSpriteSequence.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,26 @@ void animate(TFrameGroup &group, std::size_t phases, bool synchronized)
     group.m_Phases.assign(phases, { 100, 100 });
     group.m_TotalMinDuration = group.m_TotalMaxDuration = 100 * static_cast<std::int64_t>(phases);
     group.m_IsSynchronized = synchronized;
+}
+
+// A moment of an animation and the phase each sequence shows then.
+struct TPhasesAtMoment {
+    std::int64_t now;
+    std::vector<std::uint64_t> phases;
+};
+
+// Moves the sequences on together to each moment and checks every
+// sequence's phase.
+void expectPhasesAtMoments(const std::vector<TAppearanceInstanceSpriteSequence *> &sequences,
+    const std::vector<TPhasesAtMoment> &moments)
+{
+    for (const TPhasesAtMoment &moment : moments) {
+        for (std::size_t i = 0; i < sequences.size(); ++i) {
+            sequences[i]->updateAnimation(moment.now);
+            EXPECT_EQ(sequences[i]->getAnimator()->phase(), moment.phases.at(i))
+                << "sequence " << i << " at " << moment.now;
+        }
+    }
 }
 
 TEST(SpriteSequenceTest, OneInfoPerPhaseForThePattern)
@@ -157,17 +178,9 @@ TEST(SpriteSequenceTest, EachAnimatorKeepsTheAnimationOfItsOwnGroup)
     TAppearanceInstanceSpriteSequence third(fast, false);
     for (TAppearanceInstanceSpriteSequence *pSequence : { &first, &second, &third })
         pSequence->setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
-    struct TMoment {
-        std::int64_t now;
-        std::uint64_t fastPhase, slowPhase;
-    };
-    for (const TMoment &moment : { TMoment { 350, 3, 1 }, TMoment { 650, 1, 0 }, TMoment { 1250, 2, 0 } }) {
-        for (TAppearanceInstanceSpriteSequence *pSequence : { &first, &second, &third })
-            pSequence->updateAnimation(moment.now);
-        EXPECT_EQ(first.getAnimator()->phase(), moment.fastPhase) << moment.now;
-        EXPECT_EQ(second.getAnimator()->phase(), moment.slowPhase) << moment.now;
-        EXPECT_EQ(third.getAnimator()->phase(), moment.fastPhase) << moment.now;
-    }
+    // The fast group's phase, the slow group's, and the fast group's again.
+    expectPhasesAtMoments(
+        { &first, &second, &third }, { { 350, { 3, 1, 3 } }, { 650, { 1, 0, 1 } }, { 1250, { 2, 0, 2 } } });
 }
 
 // Animators read their group's phases in place: a group changed after its
@@ -185,17 +198,10 @@ TEST(SpriteSequenceTest, AGroupChangedAfterItsFirstAnimatorAnimatesEachThingByTh
     after.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
     TAppearanceInstanceSpriteSequence again(group, false);
     again.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
-    struct TMoment {
-        std::int64_t now;
-        std::uint64_t beforePhase, afterPhase;
-    };
-    for (const TMoment &moment : { TMoment { 150, 1, 0 }, TMoment { 350, 1, 1 }, TMoment { 650, 0, 0 } }) {
-        for (TAppearanceInstanceSpriteSequence *pSequence : { &before, &after, &again })
-            pSequence->updateAnimation(moment.now);
-        EXPECT_EQ(before.getAnimator()->phase(), moment.beforePhase) << moment.now;
-        EXPECT_EQ(after.getAnimator()->phase(), moment.afterPhase) << moment.now;
-        EXPECT_EQ(again.getAnimator()->phase(), moment.afterPhase) << moment.now;
-    }
+    // The one made before the change by the old phases of 100 ms, the two
+    // made after it by the new ones of 300 ms.
+    expectPhasesAtMoments(
+        { &before, &after, &again }, { { 150, { 1, 0, 0 } }, { 350, { 1, 1, 1 } }, { 650, { 0, 0, 0 } } });
 }
 
 TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
