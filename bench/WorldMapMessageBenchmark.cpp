@@ -34,6 +34,30 @@ namespace ids = dravo::assetgenerator::generatedappearances;
 
 const mg::TPosition Home { 100, 100, 7 };
 
+// The allocations of the timed steps of a case, reported per message.
+class TAllocationTally {
+public:
+    template<typename TStep>
+    void count(TStep &&step)
+    {
+        const std::uint64_t before = dravo::bench::allocationCount();
+        step();
+        m_Allocations += dravo::bench::allocationCount() - before;
+    }
+
+    // Also counts the messages as the items processed.
+    void report(benchmark::State &state, const char *counter, int messagesPerIteration) const
+    {
+        const auto messages = state.iterations() * messagesPerIteration;
+        state.SetItemsProcessed(messages);
+        state.counters[counter] =
+            benchmark::Counter(static_cast<double>(m_Allocations) / static_cast<double>(messages));
+    }
+
+private:
+    std::uint64_t m_Allocations = 0;
+};
+
 // A ground, a wall and eight things lying on them.
 std::vector<mg::TThing> tenThings(const mg::TPosition &)
 {
@@ -95,16 +119,12 @@ void BM_TranslateFullMapFromABuffer(benchmark::State &state)
         std::make_shared<dravo::protocol::TProtocolReader>(
             std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
         dravo::protocol::TSpecialAppearancesForProtocolParsing {});
-    std::uint64_t allocations = 0;
+    TAllocationTally allocations;
     for (auto _ : state) {
         pBuffer->seek(0);
-        const std::uint64_t before = dravo::bench::allocationCount();
-        benchmark::DoNotOptimize(translator.readGameserverMessage());
-        allocations += dravo::bench::allocationCount() - before;
+        allocations.count([&translator] { benchmark::DoNotOptimize(translator.readGameserverMessage()); });
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["allocationsPerMap"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    allocations.report(state, "allocationsPerMap", 1);
 }
 BENCHMARK(BM_TranslateFullMapFromABuffer)->Unit(benchmark::kMillisecond);
 
@@ -133,15 +153,10 @@ void BM_ApplyFullMapOfEmptyFields(benchmark::State &state)
         fields.add_fields();
     const auto pMap = worldMap();
     pMap->dispatch(message);
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = dravo::bench::allocationCount();
-        pMap->dispatch(message);
-        allocations += dravo::bench::allocationCount() - before;
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["allocationsPerFullMap"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    TAllocationTally allocations;
+    for (auto _ : state)
+        allocations.count([&pMap, &message] { pMap->dispatch(message); });
+    allocations.report(state, "allocationsPerFullMap", 1);
 }
 BENCHMARK(BM_ApplyFullMapOfEmptyFields)->Unit(benchmark::kMicrosecond);
 
@@ -193,16 +208,12 @@ void translateScrolls(
     benchmark::State &state, const mg::TContentsOfField &contents, TMessagePairBytes pairBytes = scrollBytes)
 {
     const QByteArray bytes = pairBytes(contents);
-    std::uint64_t allocations = 0;
-    for (auto _ : state) {
-        const std::uint64_t before = dravo::bench::allocationCount();
-        benchmark::DoNotOptimize(TWorldMapMessageApplication::translate(bytes));
-        allocations += dravo::bench::allocationCount() - before;
-    }
+    TAllocationTally allocations;
+    for (auto _ : state)
+        allocations.count(
+            [&bytes] { benchmark::DoNotOptimize(TWorldMapMessageApplication::translate(bytes)); });
     // Two scrolls an iteration.
-    state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["allocationsPerScroll"] = benchmark::Counter(
-        static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
+    allocations.report(state, "allocationsPerScroll", 2);
 }
 
 void BM_TranslateScroll(benchmark::State &state)
@@ -235,16 +246,14 @@ void applyScrolls(
         pMap->dispatch(*messages[1]);
         pMap->dispatch(*messages[2]);
     }
-    std::uint64_t allocations = 0;
+    TAllocationTally allocations;
     for (auto _ : state) {
-        const std::uint64_t before = dravo::bench::allocationCount();
-        pMap->dispatch(*messages[1]);
-        pMap->dispatch(*messages[2]);
-        allocations += dravo::bench::allocationCount() - before;
+        allocations.count([&pMap, &messages] {
+            pMap->dispatch(*messages[1]);
+            pMap->dispatch(*messages[2]);
+        });
     }
-    state.SetItemsProcessed(state.iterations() * 2);
-    state.counters["allocationsPerScroll"] = benchmark::Counter(
-        static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
+    allocations.report(state, "allocationsPerScroll", 2);
 }
 
 void BM_ApplyScroll(benchmark::State &state)
