@@ -119,6 +119,12 @@ protected:
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 
+    // OpenAL Soft's silent driver stands in for the sound card. It reads its driver list once a
+    // process, at the first client's sound set-up, so the choice is made before any test of the
+    // suite builds one, and taken back for the suites after it.
+    static void SetUpTestSuite() { qputenv("ALSOFT_DRIVERS", "null"); }
+    static void TearDownTestSuite() { qunsetenv("ALSOFT_DRIVERS"); }
+
     void buildUserInterface()
     {
         QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
@@ -585,8 +591,6 @@ TEST_F(UserInterfaceConstructionTest, TheBuildEndsWithTheStartScreensSoundAndNoW
 // to the sound controller, which plays it on a pooled player.
 TEST_F(UserInterfaceConstructionTest, AButtonPressPlaysItsInterfaceSound)
 {
-    // OpenAL Soft's silent driver stands in for the sound card.
-    qputenv("ALSOFT_DRIVERS", "null");
     buildUserInterface();
     const std::shared_ptr<dravo::sound::TSoundController> pSound = m_pClient->getSoundController();
     ASSERT_NE(pSound, nullptr);
