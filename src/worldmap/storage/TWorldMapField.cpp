@@ -180,6 +180,15 @@ void TWorldMapField::setAppearanceInstances(TEntries &&entries)
 
 void TWorldMapField::describeEntry(TEntry &&entry)
 {
+    // Nearly every entry of a description is a thing just made, which no
+    // stack holds, and goes on top of a stack that is not full: it needs none
+    // of the searches and shifts of a placement.
+    if (entry && entry.use_count() == 1 && m_AppearanceInstances.size() < MaximumStackSize &&
+        !entry->isOutfit()) {
+        m_AppearanceInstances.push_back(std::move(entry));
+        announceChange();
+        return;
+    }
     if (placeEntry(std::move(entry), MaximumStackSize).taken)
         announceChange();
 }
