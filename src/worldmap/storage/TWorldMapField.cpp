@@ -178,6 +178,16 @@ void TWorldMapField::setAppearanceInstances(TEntries &&entries)
     stackChanged();
 }
 
+// Inline: a field described whole announces each of its things, and one
+// that nobody hears only tests two members for it.
+inline void TWorldMapField::announceChange()
+{
+    if (m_pListener != nullptr)
+        m_pListener->onFieldAppearanceInstancesChanged(this);
+    if (m_ChangesConnected)
+        emit appearanceInstancesChanged(this);
+}
+
 void TWorldMapField::describeEntry(TEntry &&entry)
 {
     // Nearly every entry of a description is a thing just made, which no
@@ -635,14 +645,6 @@ void TWorldMapField::setListener(IWorldMapFieldListener *pListener)
 IWorldMapFieldListener *TWorldMapField::listener() const
 {
     return m_pListener;
-}
-
-void TWorldMapField::announceChange()
-{
-    if (m_pListener != nullptr)
-        m_pListener->onFieldAppearanceInstancesChanged(this);
-    if (m_ChangesConnected)
-        emit appearanceInstancesChanged(this);
 }
 
 void TWorldMapField::setCoordinate(const TWorldMapCoordinate &coordinate)
