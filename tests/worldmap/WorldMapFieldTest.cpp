@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -22,6 +23,12 @@ std::vector<TEntry> listOf(const dravo::worldmap::TWorldMapFieldEntries &entries
 {
     return { entries.begin(), entries.end() };
 }
+
+// An outfit that stands for no creature.
+struct TBareOutfit : dravo::appearances::TObjectAppearanceInstance {
+    using TObjectAppearanceInstance::TObjectAppearanceInstance;
+    bool isOutfit() const override { return true; }
+};
 
 class WorldMapFieldTest : public testing::Test {
 protected:
@@ -128,6 +135,97 @@ TEST_F(WorldMapFieldTest, SettingTwelveEntriesKeepsTenWithASignalEach)
     EXPECT_TRUE(m_Field.isEmpty());
     EXPECT_TRUE(drawOrder().empty());
     EXPECT_EQ(m_Changed.count(), 14);
+}
+
+// A description handed over, whose fresh things nothing else holds, lands as
+// the same description shared with its caller does: the same things in both
+// orders, a signal for every thing taken, and the creature marked alike.
+TEST_F(WorldMapFieldTest, AHandedOverDescriptionLandsAsASharedOne)
+{
+    const auto pCreature = creature(3);
+    const TEntry placeholder = pCreature->getPlaceholderAppearanceInstance();
+    const auto things = [this](std::vector<TEntry> description, int count,
+                            const TTestAppearances::TFlags &flags) {
+        for (int i = 0; i < count; ++i)
+            description.push_back(object(flags));
+        return description;
+    };
+    struct TCase {
+        const char *name;
+        std::function<std::vector<TEntry>()> describe;
+    };
+    const TCase cases[] = {
+        { "twelve things", [&] { return things({}, 12, {}); } },
+        { "a creature among twelve",
+            [&] {
+                return things({ object(flags::ground), placeholder }, 10, {});
+            } },
+        { "a creature pushed off",
+            [&] {
+                std::vector<TEntry> description = things({}, 10, {});
+                description.push_back(placeholder);
+                return description;
+            } },
+        { "a bare outfit among things",
+            [&] {
+                std::vector<TEntry> description = things({ object(flags::ground) }, 2, {});
+                description.push_back(std::make_shared<TBareOutfit>(
+                    m_Appearances.type({}), dravo::appearances::TAnimationInfo {}));
+                return things(description, 2, {});
+            } },
+        { "a thing named twice",
+            [&] {
+                std::vector<TEntry> description = things({ object(flags::ground) }, 3, {});
+                description.push_back(description[1]);
+                return things(description, 1, flags::top);
+            } },
+        { "tops, then a border below them",
+            [&] { return things(things({}, 9, flags::top), 2, flags::clip); } },
+    };
+    using TIdentities = std::vector<const dravo::appearances::TWorldMapAppearanceInstance *>;
+    const auto identities = [](const auto &entries) {
+        TIdentities result;
+        for (const TEntry &entry : entries)
+            result.push_back(entry.get());
+        return result;
+    };
+    // The places in the description of the things of one of the field's lists.
+    const auto landed = [&identities](const TIdentities &description, const auto &list) {
+        std::vector<std::ptrdiff_t> places;
+        for (const auto *pInstance : identities(list))
+            places.push_back(
+                std::find(description.begin(), description.end(), pInstance) - description.begin());
+        return places;
+    };
+    struct TLanding {
+        std::vector<std::ptrdiff_t> stack;
+        std::vector<std::ptrdiff_t> drawOrder;
+        int announcements = 0;
+        bool creatureOnMap = false;
+    };
+    const auto describe = [&](const TCase &c, bool handedOver) {
+        TWorldMapField field(m_Field.coordinate());
+        QSignalSpy changes(&field, &TWorldMapField::appearanceInstancesChanged);
+        std::vector<TEntry> description = c.describe();
+        const TIdentities described = identities(description);
+        if (handedOver)
+            field.setAppearanceInstances(std::move(description));
+        else
+            field.setAppearanceInstances(description);
+        return TLanding { landed(described, field.appearanceInstances()),
+            landed(described, field.appearanceInstancesInDrawOrder()), changes.count(),
+            pCreature->isOnMap() };
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLanding shared = describe(c, false);
+        const TLanding handedOver = describe(c, true);
+        EXPECT_LE(shared.stack.size(), 10u);
+        EXPECT_EQ(handedOver.stack, shared.stack);
+        EXPECT_EQ(handedOver.drawOrder, shared.drawOrder);
+        EXPECT_EQ(handedOver.announcements, shared.announcements);
+        EXPECT_EQ(handedOver.creatureOnMap, shared.creatureOnMap);
+    }
 }
 
 // A field that nobody connected to sends no signal; one connected to later,
@@ -580,10 +678,6 @@ TEST_F(WorldMapFieldTest, AFieldHoldsEachEntryOnceAndNoOtherOutfits)
     ASSERT_EQ(listOf(described.appearanceInstances()).size(), 1u);
 
     // Creatures stand on fields as their placeholders, never as bare outfits.
-    struct TBareOutfit : dravo::appearances::TObjectAppearanceInstance {
-        using TObjectAppearanceInstance::TObjectAppearanceInstance;
-        bool isOutfit() const override { return true; }
-    };
     const TEntry outfit =
         std::make_shared<TBareOutfit>(m_Appearances.type({}), dravo::appearances::TAnimationInfo {});
     EXPECT_EQ(m_Field.addAppearanceInstance(outfit), outfit);

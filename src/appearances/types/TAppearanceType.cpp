@@ -56,14 +56,6 @@ int TAppearanceType::drawOrderClass(bool callerFlag) const
     return m_IsLyingObject ? 5 : 6;
 }
 
-const TFrameGroup &TAppearanceType::getInitialFrameGroup() const
-{
-    // The initial group has the lowest key, so it is the first when present.
-    if (!m_FrameGroups.empty() && m_FrameGroups.begin()->first == FRAME_GROUP_OBJECT_INITIAL)
-        return m_FrameGroups.begin()->second;
-    return getFrameGroup(FRAME_GROUP_OUTFIT_IDLE);
-}
-
 const TFrameGroup &TAppearanceType::getIdleFrameGroup() const
 {
     return getFrameGroup(FRAME_GROUP_OUTFIT_IDLE);

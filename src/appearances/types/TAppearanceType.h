@@ -110,6 +110,15 @@ private:
     void resetToDefaults();
 };
 
+// Inline: every thing made asks for its group, twice.
+inline const TFrameGroup &TAppearanceType::getInitialFrameGroup() const
+{
+    // The initial group has the lowest key, so it is the first when present.
+    if (!m_FrameGroups.empty() && m_FrameGroups.begin()->first == FRAME_GROUP_OBJECT_INITIAL)
+        return m_FrameGroups.begin()->second;
+    return getIdleFrameGroup();
+}
+
 // A type as the market, depot search and item information list it.
 struct TUpgradeableAppearanceType {
     TAppearanceType m_AppearanceType;

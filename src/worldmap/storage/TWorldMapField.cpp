@@ -178,8 +178,27 @@ void TWorldMapField::setAppearanceInstances(TEntries &&entries)
     stackChanged();
 }
 
+// Inline: a field described whole announces each of its things, and one
+// that nobody hears only tests two members for it.
+inline void TWorldMapField::announceChange()
+{
+    if (m_pListener != nullptr)
+        m_pListener->onFieldAppearanceInstancesChanged(this);
+    if (m_ChangesConnected)
+        emit appearanceInstancesChanged(this);
+}
+
 void TWorldMapField::describeEntry(TEntry &&entry)
 {
+    // Nearly every entry of a description is a thing just made, which no
+    // stack holds, and goes on top of a stack that is not full: it needs none
+    // of the searches and shifts of a placement.
+    if (entry && entry.use_count() == 1 && m_AppearanceInstances.size() < MaximumStackSize &&
+        !entry->isOutfit()) {
+        m_AppearanceInstances.push_back(std::move(entry));
+        announceChange();
+        return;
+    }
     if (placeEntry(std::move(entry), MaximumStackSize).taken)
         announceChange();
 }
@@ -626,14 +645,6 @@ void TWorldMapField::setListener(IWorldMapFieldListener *pListener)
 IWorldMapFieldListener *TWorldMapField::listener() const
 {
     return m_pListener;
-}
-
-void TWorldMapField::announceChange()
-{
-    if (m_pListener != nullptr)
-        m_pListener->onFieldAppearanceInstancesChanged(this);
-    if (m_ChangesConnected)
-        emit appearanceInstancesChanged(this);
 }
 
 void TWorldMapField::setCoordinate(const TWorldMapCoordinate &coordinate)

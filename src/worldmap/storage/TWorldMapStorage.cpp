@@ -446,10 +446,7 @@ void TWorldMapStorage::fillMinimapData(
 
 void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField)
 {
-    // A field described whole announces each of its things: unheard, they
-    // spare asking the field where it is.
-    if (m_InformationConnected)
-        announceInformationAt(pWorldMapField->coordinate());
+    announceInformationAt(pWorldMapField->coordinate());
 }
 
 void TWorldMapStorage::announceInformationAt(const TWorldMapCoordinate &coordinate)
@@ -460,8 +457,13 @@ void TWorldMapStorage::announceInformationAt(const TWorldMapCoordinate &coordina
 
 void TWorldMapStorage::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&TWorldMapStorage::informationAtWorldMapCoordinateHasChanged))
+    if (!m_InformationConnected &&
+        signal == QMetaMethod::fromSignal(&TWorldMapStorage::informationAtWorldMapCoordinateHasChanged)) {
         m_InformationConnected = true;
+        m_Fields.forEach([this](const TWorldMapCoordinate &, const std::shared_ptr<TWorldMapField> &pField) {
+            connectField(pField);
+        });
+    }
     QObject::connectNotify(signal);
 }
 
@@ -493,7 +495,11 @@ void TWorldMapStorage::retireField(std::shared_ptr<TWorldMapField> &&pField)
 
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    pField->setListener(this);
+    // Until something hears the storage's information, its fields' changes
+    // have no one to go to: a field described whole announces each of its
+    // things, and unheard they spare the call.
+    if (m_InformationConnected)
+        pField->setListener(this);
 }
 
 void TWorldMapStorage::disconnectField(const std::shared_ptr<TWorldMapField> &pField)

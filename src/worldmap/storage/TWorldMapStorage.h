@@ -145,7 +145,8 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    // Every stored field is heard here and re-announced by its coordinate.
+    // Once anything hears informationAtWorldMapCoordinateHasChanged, every
+    // stored field is heard here and re-announced by its coordinate.
     void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
     // Emits informationAtWorldMapCoordinateHasChanged once anything has been
     // connected to it: a map description changes every field many times,
