@@ -271,11 +271,18 @@ std::vector<std::shared_ptr<pp::GameserverMessage>> TWorldMapMessageApplication:
 
 TWorldMapApplicationResult applyWorldMapMessages(const QByteArray &payload)
 {
-    TWorldMapMessageApplication application;
     TWorldMapApplicationResult result;
     TServerMessageReading reading(payload, TServerMessageReading::TMessages::WorldMapOnly);
+    // About half of what the fuzzer makes of its inputs has not even a first
+    // message that reads (a full map cut or bent out of shape, a first byte
+    // of another message). Such an input leaves the map as fresh as it came,
+    // so the map is only set up once a message has come.
+    auto pMessage = reading.next();
+    if (!pMessage)
+        return result;
+    TWorldMapMessageApplication application;
     int fullMaps = 0;
-    while (const auto pMessage = reading.next()) {
+    for (; pMessage; pMessage = reading.next()) {
         if (pMessage->HasExtension(pp::gameserver_full_map) && ++fullMaps > MaxFullMapsPerInput)
             break;
         ++result.messagesRead;

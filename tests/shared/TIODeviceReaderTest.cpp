@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -262,6 +263,108 @@ TEST_P(IsAtEndTest, TrueExactlyWhenNoByteIsLeft)
 INSTANTIATE_TEST_SUITE_P(Positions, IsAtEndTest,
     ::testing::Values(AtEndCase { "", 0, true }, AtEndCase { "010203", 0, false },
         AtEndCase { "010203", 1, false }, AtEndCase { "010203", 2, false }, AtEndCase { "010203", 3, true }));
+
+// A file is read through the device, not in place: the same bytes behind it
+// show that values read in place end where the device's reads end.
+std::vector<MemoryReader> readersOver(const QByteArray &bytes)
+{
+    std::vector<MemoryReader> readers = memoryReadersOver(bytes);
+    auto pFile = std::make_shared<QTemporaryFile>();
+    if (pFile->open() && pFile->write(bytes) == bytes.size() && pFile->seek(0))
+        readers.push_back({ "file", std::make_unique<TIODeviceReader>(pFile) });
+    else
+        ADD_FAILURE() << "no temporary file";
+    return readers;
+}
+
+struct FixedSizeCase {
+    const char *name;
+    ReadOperation read;
+    quint32 width;
+    // The value of the input's last width bytes.
+    QString lastValue;
+};
+
+// Ten bytes, so that every width ends inside, exactly at or past the end.
+const char *const TenBytes = "0102030405060708090a";
+
+class FixedSizeAtTheEndTest : public ::testing::TestWithParam<FixedSizeCase> { };
+
+TEST_P(FixedSizeAtTheEndTest, AValueEndingWithTheInputIsRead)
+{
+    const FixedSizeCase &c = GetParam();
+    for (const MemoryReader &r : readersOver(hex(TenBytes))) {
+        TIODeviceReader &reader = *r.pReader;
+        ASSERT_TRUE(reader.seek(10 - c.width)) << r.kind;
+        EXPECT_EQ(c.read(reader), c.lastValue) << r.kind;
+        EXPECT_EQ(reader.pos(), 10u) << r.kind;
+        EXPECT_TRUE(reader.isAtEnd()) << r.kind;
+        EXPECT_EQ(errorOf([&] { c.read(reader); }),
+            QStringLiteral("not enough bytes (%1) available at position 10").arg(c.width).toStdString())
+            << r.kind;
+    }
+}
+
+// One byte short at any position throws without consuming: the bytes that
+// are there are still read whole afterwards.
+TEST_P(FixedSizeAtTheEndTest, AValueCrossingTheEndThrowsAndLeavesItsBytes)
+{
+    const FixedSizeCase &c = GetParam();
+    const quint32 start = 11 - c.width;
+    for (const MemoryReader &r : readersOver(hex(TenBytes))) {
+        TIODeviceReader &reader = *r.pReader;
+        ASSERT_TRUE(reader.seek(start)) << r.kind;
+        EXPECT_EQ(errorOf([&] { c.read(reader); }),
+            QStringLiteral("not enough bytes (%1) available at position %2")
+                .arg(c.width)
+                .arg(start)
+                .toStdString())
+            << r.kind;
+        EXPECT_EQ(reader.pos(), start) << r.kind;
+        EXPECT_EQ(reader.readBytes(c.width - 1), hex(TenBytes).mid(static_cast<int>(start))) << r.kind;
+    }
+}
+
+// Closed, a reader over its own bytes refuses a value it holds, and opened
+// again reads it where it stood.
+TEST_P(FixedSizeAtTheEndTest, OwnBytesGiveNoValueWhileClosed)
+{
+    const FixedSizeCase &c = GetParam();
+    TIODeviceReader reader(hex(TenBytes));
+    ASSERT_TRUE(reader.seek(10 - c.width));
+    reader.close();
+    EXPECT_EQ(errorOf([&] { c.read(reader); }),
+        QStringLiteral("not enough bytes (%1) available at position %2")
+            .arg(c.width)
+            .arg(10 - c.width)
+            .toStdString());
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.read(reader), c.lastValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, FixedSizeAtTheEndTest,
+    ::testing::Values(FixedSizeCase { "uint8", readUInt8, 1, "10" },
+        FixedSizeCase { "int8", readInt8, 1, "10" }, FixedSizeCase { "uint16", readUInt16, 2, "2569" },
+        FixedSizeCase { "int16", readInt16, 2, "2569" },
+        FixedSizeCase { "uint32", readUInt32, 4, "168364039" },
+        FixedSizeCase { "int32", readInt32, 4, "168364039" },
+        FixedSizeCase { "uint64", readUInt64, 8, "723118041428460547" },
+        FixedSizeCase { "int64", readInt64, 8, "723118041428460547" },
+        FixedSizeCase { "bool", readBool, 1, "1" }),
+    [](const ::testing::TestParamInfo<FixedSizeCase> &info) { return std::string(info.param.name); });
+
+TEST(TIODeviceReaderTest, PeekingGivesTheLastByteWithoutConsumingAndThrowsPastIt)
+{
+    for (const MemoryReader &r : readersOver(hex(TenBytes))) {
+        TIODeviceReader &reader = *r.pReader;
+        ASSERT_TRUE(reader.seek(9)) << r.kind;
+        EXPECT_EQ(reader.peekUInt8(), 10) << r.kind;
+        EXPECT_EQ(reader.pos(), 9u) << r.kind;
+        EXPECT_EQ(reader.readUInt8(), 10) << r.kind;
+        EXPECT_EQ(errorOf([&] { reader.peekUInt8(); }), "not enough bytes (1) available at position 10")
+            << r.kind;
+    }
+}
 
 TEST(TIODeviceReaderTest, SkipToCannotGoBackAndStaysPutOnItsOwnPosition)
 {

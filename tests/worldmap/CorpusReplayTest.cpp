@@ -36,6 +36,7 @@ TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndBeforeIts
         { "a ping between", mg::TMapMessageWriter().fullMap(home, empty).raw(ping).ambientLight(1, 2).bytes(),
             1 },
         { "a ping first", mg::TMapMessageWriter().raw(ping).fullMap(home, empty).bytes(), 0 },
+        { "a full map cut short", mg::TMapMessageWriter().fullMap(home, empty).bytes().chopped(1), 0 },
         { "three full maps",
             mg::TMapMessageWriter()
                 .fullMap(home, empty)

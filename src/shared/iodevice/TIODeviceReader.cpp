@@ -43,6 +43,8 @@ TIODeviceReader::TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice)
 
 TIODeviceReader::TIODeviceReader(QByteArray bytes)
     : m_bytes(std::move(bytes))
+    , m_pOwnBytes(m_bytes.constData())
+    , m_ownBytesEnd(m_bytes.size())
 {
 }
 
@@ -62,6 +64,7 @@ bool TIODeviceReader::open(QIODevice::OpenMode mode)
     m_openedHere = true;
     if (!m_pDevice) {
         m_closed = false;
+        m_ownBytesEnd = m_bytes.size();
         return true;
     }
     return m_pDevice->open(mode);
@@ -69,65 +72,25 @@ bool TIODeviceReader::open(QIODevice::OpenMode mode)
 
 void TIODeviceReader::close()
 {
-    if (m_pDevice)
+    if (m_pDevice) {
         m_pDevice->close();
-    else
-        m_closed = true;
+        return;
+    }
+    m_closed = true;
+    m_ownBytesEnd = 0;
 }
 
-template<typename TValue>
-TValue TIODeviceReader::readLittleEndian()
+void TIODeviceReader::readValueBytes(char *pValue, quint32 count)
 {
-    const char *pInMemory = requireBytes(sizeof(TValue));
-    char raw[sizeof(TValue)];
-    readRaw(raw, sizeof(TValue), pInMemory);
-    return qFromLittleEndian<TValue>(raw);
-}
-
-quint8 TIODeviceReader::readUInt8()
-{
-    return readLittleEndian<quint8>();
+    readRaw(pValue, count, requireBytes(count));
 }
 
 quint8 TIODeviceReader::peekUInt8()
 {
+    if (holdsOwnBytes(1))
+        return static_cast<quint8>(m_pOwnBytes[m_position]);
     const QByteArray bytes = peekBytes(1);
     return bytes.isEmpty() ? 0 : static_cast<quint8>(bytes.at(0));
-}
-
-quint16 TIODeviceReader::readUInt16()
-{
-    return readLittleEndian<quint16>();
-}
-
-quint32 TIODeviceReader::readUInt32()
-{
-    return readLittleEndian<quint32>();
-}
-
-quint64 TIODeviceReader::readUInt64()
-{
-    return readLittleEndian<quint64>();
-}
-
-qint8 TIODeviceReader::readInt8()
-{
-    return static_cast<qint8>(readUInt8());
-}
-
-qint16 TIODeviceReader::readInt16()
-{
-    return static_cast<qint16>(readUInt16());
-}
-
-qint32 TIODeviceReader::readInt32()
-{
-    return static_cast<qint32>(readUInt32());
-}
-
-qint64 TIODeviceReader::readInt64()
-{
-    return static_cast<qint64>(readUInt64());
 }
 
 QString TIODeviceReader::readShortString()

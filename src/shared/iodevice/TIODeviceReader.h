@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QtEndian>
 
 #include <memory>
 
@@ -19,8 +20,10 @@ namespace dravo::shared {
 // unsigned 32-bit numbers. Bytes in memory, its own or a QBuffer's, are read
 // where they lie (a QBuffer's position moves as a read through the device
 // would move it): a translator reads a map description value by value, and
-// the device's read path costs many times the value.
-class TIODeviceReader {
+// the device's read path costs many times the value. Fixed-size values read
+// from its own bytes take one check of what is left and a load, inline: the
+// class is final so that a caller's read is no call at all.
+class TIODeviceReader final {
 public:
     explicit TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice);
     // Over a payload that is whole: open from the start until close().
@@ -36,16 +39,16 @@ public:
     virtual bool open(QIODevice::OpenMode mode);
     virtual void close();
 
-    virtual quint8 readUInt8();
+    virtual quint8 readUInt8() { return readFixedSize<quint8>(); }
     // 0 when the device gives no byte back.
     virtual quint8 peekUInt8();
-    virtual quint16 readUInt16();
-    virtual quint32 readUInt32();
-    virtual quint64 readUInt64();
-    virtual qint8 readInt8();
-    virtual qint16 readInt16();
-    virtual qint32 readInt32();
-    virtual qint64 readInt64();
+    virtual quint16 readUInt16() { return readFixedSize<quint16>(); }
+    virtual quint32 readUInt32() { return readFixedSize<quint32>(); }
+    virtual quint64 readUInt64() { return readFixedSize<quint64>(); }
+    virtual qint8 readInt8() { return static_cast<qint8>(readUInt8()); }
+    virtual qint16 readInt16() { return static_cast<qint16>(readUInt16()); }
+    virtual qint32 readInt32() { return static_cast<qint32>(readUInt32()); }
+    virtual qint64 readInt64() { return static_cast<qint64>(readUInt64()); }
     // 8-bit length, then Latin-1 text; a NUL byte ends the text while the
     // whole length is consumed.
     virtual QString readShortString();
@@ -81,8 +84,24 @@ private:
     // string whose text has not fully arrived leaves its length in place.
     quint32 peekLength(quint32 lengthBytes);
     QString readLatin1(quint32 lengthBytes);
+    // Whether a value of count bytes lies in the reader's own bytes from the
+    // read position on; false for every other device and while closed.
+    bool holdsOwnBytes(qint64 count) const { return m_position + count <= m_ownBytesEnd; }
     template<typename TValue>
-    TValue readLittleEndian();
+    TValue readFixedSize()
+    {
+        if (holdsOwnBytes(sizeof(TValue))) {
+            const TValue value = qFromLittleEndian<TValue>(m_pOwnBytes + m_position);
+            m_position += sizeof(TValue);
+            return value;
+        }
+        char raw[sizeof(TValue)];
+        readValueBytes(raw, sizeof(TValue));
+        return qFromLittleEndian<TValue>(raw);
+    }
+    // The count bytes of a value from any device, checked and thrown for as
+    // every read is.
+    void readValueBytes(char *pValue, quint32 count);
     bool hasBytes(quint32 count) const;
     // Throws unless count bytes can be read now; where they lie when they
     // are in memory, else null.
@@ -100,7 +119,11 @@ private:
     const QTcpSocket *m_pSocket = nullptr;
     bool m_openedHere = false;
     QByteArray m_bytes;
+    const char *m_pOwnBytes = nullptr;
     qint64 m_position = 0;
+    // The size of the own bytes while they are open, else 0, so that one
+    // comparison with the read position decides whether a value lies there.
+    qint64 m_ownBytesEnd = 0;
     bool m_closed = false;
 };
 
