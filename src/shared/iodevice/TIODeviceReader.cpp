@@ -43,7 +43,6 @@ TIODeviceReader::TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice)
 
 TIODeviceReader::TIODeviceReader(QByteArray bytes)
     : m_bytes(std::move(bytes))
-    , m_pOwnBytes(m_bytes.constData())
     , m_ownBytesEnd(m_bytes.size())
 {
 }
@@ -88,7 +87,7 @@ void TIODeviceReader::readValueBytes(char *pValue, quint32 count)
 quint8 TIODeviceReader::peekUInt8()
 {
     if (holdsOwnBytes(1))
-        return static_cast<quint8>(m_pOwnBytes[m_position]);
+        return static_cast<quint8>(m_bytes.constData()[m_position]);
     const QByteArray bytes = peekBytes(1);
     return bytes.isEmpty() ? 0 : static_cast<quint8>(bytes.at(0));
 }

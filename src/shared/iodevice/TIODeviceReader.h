@@ -91,7 +91,7 @@ private:
     TValue readFixedSize()
     {
         if (holdsOwnBytes(sizeof(TValue))) {
-            const TValue value = qFromLittleEndian<TValue>(m_pOwnBytes + m_position);
+            const TValue value = qFromLittleEndian<TValue>(m_bytes.constData() + m_position);
             m_position += sizeof(TValue);
             return value;
         }
@@ -119,7 +119,6 @@ private:
     const QTcpSocket *m_pSocket = nullptr;
     bool m_openedHere = false;
     QByteArray m_bytes;
-    const char *m_pOwnBytes = nullptr;
     qint64 m_position = 0;
     // The size of the own bytes while they are open, else 0, so that one
     // comparison with the read position decides whether a value lies there.
