@@ -1,7 +1,5 @@
 #include "appearances/tracker/TAppearanceInstanceCounts.h"
 
-#include "appearances/types/TAppearanceType.h"
-
 #include <stdexcept>
 
 namespace dravo::appearances {
@@ -12,15 +10,6 @@ TAppearanceInstanceCounts::~TAppearanceInstanceCounts()
         for (std::atomic<TBlock *> &pBlock : blocks)
             delete pBlock.load(std::memory_order_relaxed);
     }
-}
-
-std::atomic<std::uint32_t> *TAppearanceInstanceCounts::findCounter(const TAppearanceType &type) const
-{
-    const auto category = static_cast<std::size_t>(type.m_Category);
-    if (category >= Categories)
-        return nullptr;
-    TBlock *pBlock = m_Blocks[category][type.m_ID / IdsPerBlock].load(std::memory_order_acquire);
-    return pBlock ? &(*pBlock)[type.m_ID % IdsPerBlock] : nullptr;
 }
 
 std::atomic<std::uint32_t> &TAppearanceInstanceCounts::counter(const TAppearanceType &type)
@@ -64,32 +53,6 @@ std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppeara
             return count - 1;
     }
     return std::nullopt;
-}
-
-bool TAppearanceInstanceCounts::incrementUnlessFirst(const TAppearanceType &type)
-{
-    std::atomic<std::uint32_t> *pCounter = findCounter(type);
-    if (!pCounter)
-        return false;
-    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
-    while (count != 0) {
-        if (pCounter->compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
-            return true;
-    }
-    return false;
-}
-
-bool TAppearanceInstanceCounts::decrementUnlessLast(const TAppearanceType &type)
-{
-    std::atomic<std::uint32_t> *pCounter = findCounter(type);
-    if (!pCounter)
-        return false;
-    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
-    while (count > 1) {
-        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
-            return true;
-    }
-    return false;
 }
 
 } // namespace dravo::appearances

@@ -18,10 +18,8 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
     sprites::registerSpritesheetMetaTypes();
 }
 
-void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
+void TAppearanceInstanceTracker::registerFirstInstance(const TAppearanceType &type)
 {
-    if (m_InstanceCounts.incrementUnlessFirst(type))
-        return;
     std::unique_lock<std::mutex> lock(m_SpritesheetUseCountsMutex);
     // Another thread may have made the first instance since.
     if (m_InstanceCounts.increment(type) != 0)
@@ -36,10 +34,8 @@ void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
         emit loadSpritesheetWithID(spritesheetID);
 }
 
-void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
+void TAppearanceInstanceTracker::unregisterLastInstance(const TAppearanceType &type)
 {
-    if (m_InstanceCounts.decrementUnlessLast(type))
-        return;
     std::lock_guard<std::mutex> lock(m_SpritesheetUseCountsMutex);
     const std::optional<std::uint32_t> count = m_InstanceCounts.decrement(type);
     if (!count) {

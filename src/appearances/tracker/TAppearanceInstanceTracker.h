@@ -76,9 +76,19 @@ public:
     explicit TAppearanceInstanceTracker(
         std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping);
 
-    virtual void registerInstance(const TAppearanceType &type);
+    // Inline: every thing made and dropped is counted, and only the first and
+    // the last of a type leave the count for the sheets.
+    void registerInstance(const TAppearanceType &type)
+    {
+        if (!m_InstanceCounts.incrementUnlessFirst(type))
+            registerFirstInstance(type);
+    }
     virtual void requestSpritesheets(const std::set<const TAppearanceType *> &types);
-    virtual void unregisterInstance(const TAppearanceType &type);
+    void unregisterInstance(const TAppearanceType &type)
+    {
+        if (!m_InstanceCounts.decrementUnlessLast(type))
+            unregisterLastInstance(type);
+    }
     virtual std::uint32_t getInstanceCount(const TAppearanceType &type);
 
     // Number of types with live instances that draw from the sheet.
@@ -103,6 +113,10 @@ signals:
     void loadSpritesheetWithID(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
+    // Under the lock, where the count may yet have moved on another thread.
+    void registerFirstInstance(const TAppearanceType &type);
+    void unregisterLastInstance(const TAppearanceType &type);
+
     TAppearanceInstanceCounts m_InstanceCounts;
     // Guards the sheets' use counts and every count leaving or reaching zero.
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
