@@ -20,13 +20,12 @@ TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAni
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo,
     const TAppearanceInstancePattern &pattern)
     : m_pAppearanceType(&type)
-    , m_OwnSpriteSequence(type.getInitialFrameGroup(), false, true)
+    , m_OwnSpriteSequence(type.getInitialFrameGroup(), pattern, animationInfo.m_StartTime)
     , m_pSpriteSequence(&m_OwnSpriteSequence)
     , m_UniqueID(s_NextUniqueID++)
     , m_Elevation(0)
     , m_AnimationInfo(animationInfo)
 {
-    m_pSpriteSequence->setPattern(pattern, m_AnimationInfo, getReverseAddonFlags());
 }
 
 TAppearanceInstance::~TAppearanceInstance() = default;

@@ -66,6 +66,18 @@ TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
 {
 }
 
+// The shared list is found once m_pFrameGroup, the first member, is set.
+TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
+    const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime)
+    : m_pFrameGroup(&frameGroup)
+    , m_pSpriteInfos(std::shared_ptr<const TSpriteInfos>(), sharedSpriteInfos(pattern))
+    , m_UsesMovingOutfitAnimator(false)
+    , m_SharesSpriteInfos(true)
+{
+    if (frameGroup.m_IsAnimated)
+        resetAnimator(startTime);
+}
+
 TAppearanceInstanceSpriteSequence::~TAppearanceInstanceSpriteSequence() = default;
 
 void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds startTime)
@@ -144,22 +156,28 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePatt
     if (!m_SharesSpriteInfos) {
         fillSpriteInfos(pattern, showOwnSpriteInfos());
     } else {
-        const TFrameGroup &group = *m_pFrameGroup;
-        std::unique_ptr<const TSpriteInfos> &pShared =
-            group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
-                { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
-        if (!pShared) {
-            auto pInfos = std::make_unique<TSpriteInfos>();
-            fillSpriteInfos(pattern, *pInfos);
-            pShared = std::move(pInfos);
-        }
         // Pointed to, not owned: see m_pSpriteInfos.
-        m_pSpriteInfos =
-            std::shared_ptr<const TSpriteInfos>(std::shared_ptr<const TSpriteInfos>(), pShared.get());
+        m_pSpriteInfos = std::shared_ptr<const TSpriteInfos>(
+            std::shared_ptr<const TSpriteInfos>(), sharedSpriteInfos(pattern));
     }
     // Most things do not animate: asked here, they spare the call.
     if (m_pFrameGroup->m_IsAnimated)
         resetAnimator(animationInfo.m_StartTime);
+}
+
+const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
+    const TAppearanceInstancePattern &pattern) const
+{
+    const TFrameGroup &group = *m_pFrameGroup;
+    std::unique_ptr<const TSpriteInfos> &pShared =
+        group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
+            { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
+    if (!pShared) {
+        auto pInfos = std::make_unique<TSpriteInfos>();
+        fillSpriteInfos(pattern, *pInfos);
+        pShared = std::move(pInfos);
+    }
+    return pShared.get();
 }
 
 TSpriteInfos &TAppearanceInstanceSpriteSequence::showOwnSpriteInfos()

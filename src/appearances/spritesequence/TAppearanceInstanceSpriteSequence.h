@@ -32,6 +32,13 @@ public:
     TAppearanceInstanceSpriteSequence(
         const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator, bool sharesSpriteInfos = false);
     TAppearanceInstanceSpriteSequence(TFrameGroup &&, bool, bool = false) = delete;
+    // A sequence that shares its infos, showing the pattern from the start:
+    // what a thing just made is given, without the change of a pattern it
+    // never had.
+    TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
+        const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime);
+    TAppearanceInstanceSpriteSequence(
+        TFrameGroup &&, const TAppearanceInstancePattern &, ::shared::TMilliseconds) = delete;
 
     virtual void resetAnimator(::shared::TMilliseconds startTime);
     virtual ~TAppearanceInstanceSpriteSequence();
@@ -54,6 +61,8 @@ protected:
         const TAppearanceInstancePattern &pattern, std::uint64_t phase, std::uint64_t layer) const;
     QRect boundingRectFor(std::uint32_t patternX) const;
     void fillSpriteInfos(const TAppearanceInstancePattern &pattern, TSpriteInfos &infos) const;
+    // The group's shared list of the pattern, filled on first use.
+    const TSpriteInfos *sharedSpriteInfos(const TAppearanceInstancePattern &pattern) const;
 
     // Shows the sequence's own list, for infos coloured per instance, and
     // hands it out empty to be filled. It keeps its room between patterns
