@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/sanitizers/AddressSanitizer.h"
+
+#include <array>
 #include <cstddef>
 #include <new>
 
@@ -13,6 +16,10 @@ namespace dravo::appearances {
 // joins that thread's stacks. A thread keeps at most MaximumKeptBytes and
 // frees what it keeps when it ends. Under AddressSanitizer nothing is kept,
 // so that a use of an ended instance is still caught.
+//
+// Taking and keeping a block are inline, where the size is known when
+// compiling: every thing made and ended does one. Only a thread's first kept
+// block and a block beyond its share leave them.
 class TInstanceBlockPool {
 public:
     static constexpr std::size_t SizeStep = 16;
@@ -20,14 +27,89 @@ public:
     // A full map's worth of plain things (2,016 fields of about ten).
     static constexpr std::size_t MaximumKeptBytes = std::size_t { 3 } << 20;
 
-    static bool keepsBlocks() noexcept;
+    static constexpr bool keepsBlocks() noexcept { return !::shared::AddressSanitizerActive; }
     // Blocks are aligned as operator new aligns them.
     static void *allocate(std::size_t size);
     static void deallocate(void *pBlock, std::size_t size) noexcept;
     // What the calling thread keeps, of all sizes and of the size's class.
     static std::size_t keptBytes() noexcept;
     static std::size_t keptBlocks(std::size_t size) noexcept;
+
+private:
+    static constexpr std::size_t SizeClasses = LargestKeptSize / SizeStep;
+
+    struct TKeptBlock {
+        TKeptBlock *m_pNext;
+    };
+
+    // Plain data, so that a thread reaches its stacks without an
+    // initialisation guard; whatever the thread still frees once its stacks
+    // are released goes straight back to the heap.
+    struct TThreadBlocks {
+        std::array<TKeptBlock *, SizeClasses> m_Tops;
+        std::array<std::size_t, SizeClasses> m_Counts;
+        std::size_t m_KeptBytes;
+        // From the first kept block, which arranges the release, to the
+        // release.
+        bool m_IsKeeping;
+        bool m_IsReleased;
+    };
+
+    // Frees the thread's kept blocks as the thread ends.
+    struct TThreadRelease;
+
+    static constexpr std::size_t sizeClassOf(std::size_t size)
+    {
+        return size == 0 ? 0 : (size - 1) / SizeStep;
+    }
+    static constexpr std::size_t blockSizeOf(std::size_t sizeClass) { return (sizeClass + 1) * SizeStep; }
+    static TThreadBlocks &threadBlocks() noexcept
+    {
+        static thread_local TThreadBlocks t_Blocks {};
+        return t_Blocks;
+    }
+    static void keep(TThreadBlocks &blocks, void *pBlock, std::size_t sizeClass) noexcept
+    {
+        blocks.m_Tops[sizeClass] = new (pBlock) TKeptBlock { blocks.m_Tops[sizeClass] };
+        ++blocks.m_Counts[sizeClass];
+        blocks.m_KeptBytes += blockSizeOf(sizeClass);
+    }
+    // A block the thread does not keep yet or cannot keep any more.
+    static void keepOrFree(void *pBlock, std::size_t sizeClass) noexcept;
 };
+
+inline void *TInstanceBlockPool::allocate(std::size_t size)
+{
+    if (!keepsBlocks() || size > LargestKeptSize)
+        return ::operator new(size);
+    const std::size_t sizeClass = sizeClassOf(size);
+    TThreadBlocks &blocks = threadBlocks();
+    if (TKeptBlock *pBlock = blocks.m_Tops[sizeClass]) {
+        blocks.m_Tops[sizeClass] = pBlock->m_pNext;
+        --blocks.m_Counts[sizeClass];
+        blocks.m_KeptBytes -= blockSizeOf(sizeClass);
+        pBlock->~TKeptBlock();
+        return pBlock;
+    }
+    // Every block of a class has the class's size, so that any of them
+    // serves any size of the class.
+    return ::operator new(blockSizeOf(sizeClass));
+}
+
+inline void TInstanceBlockPool::deallocate(void *pBlock, std::size_t size) noexcept
+{
+    if (!keepsBlocks() || size > LargestKeptSize) {
+        ::operator delete(pBlock);
+        return;
+    }
+    const std::size_t sizeClass = sizeClassOf(size);
+    TThreadBlocks &blocks = threadBlocks();
+    if (!blocks.m_IsKeeping || blocks.m_KeptBytes + blockSizeOf(sizeClass) > MaximumKeptBytes) {
+        keepOrFree(pBlock, sizeClass);
+        return;
+    }
+    keep(blocks, pBlock, sizeClass);
+}
 
 // Allocates like std::allocator, from the calling thread's kept blocks.
 template<typename T>
