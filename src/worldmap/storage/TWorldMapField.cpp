@@ -159,6 +159,32 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() c
     return result;
 }
 
+// Inline: a field described whole announces each of its things, and one
+// that nobody hears only tests two members for it.
+inline void TWorldMapField::announceChange()
+{
+    if (m_pListener != nullptr)
+        m_pListener->onFieldAppearanceInstancesChanged(this);
+    if (m_ChangesConnected)
+        emit appearanceInstancesChanged(this);
+}
+
+// Inline in the loops over a description's entries, which call it for each.
+inline void TWorldMapField::describeEntry(TEntry &&entry)
+{
+    // Nearly every entry of a description is a thing just made, which no
+    // stack holds, and goes on top of a stack that is not full: it needs none
+    // of the searches and shifts of a placement.
+    if (entry && entry.use_count() == 1 && m_AppearanceInstances.size() < MaximumStackSize &&
+        !entry->isOutfit()) {
+        m_AppearanceInstances.push_back(std::move(entry));
+        announceChange();
+        return;
+    }
+    if (placeEntry(std::move(entry), MaximumStackSize).taken)
+        announceChange();
+}
+
 // Every entry taken is announced as it is placed, but the lists and marks are
 // derived once, from the whole stack, before the closing signal: a field
 // described whole would otherwise derive them once per entry.
@@ -176,31 +202,6 @@ void TWorldMapField::setAppearanceInstances(TEntries &&entries)
     for (TEntry &entry : entries)
         describeEntry(std::move(entry));
     stackChanged();
-}
-
-// Inline: a field described whole announces each of its things, and one
-// that nobody hears only tests two members for it.
-inline void TWorldMapField::announceChange()
-{
-    if (m_pListener != nullptr)
-        m_pListener->onFieldAppearanceInstancesChanged(this);
-    if (m_ChangesConnected)
-        emit appearanceInstancesChanged(this);
-}
-
-void TWorldMapField::describeEntry(TEntry &&entry)
-{
-    // Nearly every entry of a description is a thing just made, which no
-    // stack holds, and goes on top of a stack that is not full: it needs none
-    // of the searches and shifts of a placement.
-    if (entry && entry.use_count() == 1 && m_AppearanceInstances.size() < MaximumStackSize &&
-        !entry->isOutfit()) {
-        m_AppearanceInstances.push_back(std::move(entry));
-        announceChange();
-        return;
-    }
-    if (placeEntry(std::move(entry), MaximumStackSize).taken)
-        announceChange();
 }
 
 void TWorldMapField::clearStack()
