@@ -49,6 +49,9 @@ public:
     {
         return static_cast<TAppearanceInstanceUniqueID>(m_UniqueID);
     }
+    // The type the instance was made of, which the tracker counts it under;
+    // getAppearanceType may answer for another.
+    const TAppearanceType &getConstructedAppearanceType() const { return *m_pAppearanceType; }
     const TAnimationInfo &getAnimationInfo() const { return m_AnimationInfo; }
     // The shown sequence lives as long as the instance.
     TAppearanceInstanceSpriteSequence *getSpriteSequence() const { return m_pSpriteSequence; }

@@ -133,12 +133,14 @@ private:
 QMetaObject::Connection connectSpritesheetRequests(
     const TAppearanceInstanceTracker &tracker, sprites::TSpritesheetManager &spritesheetManager);
 
+// What the allocator made is of type U itself, so its end needs no virtual
+// dispatch: every thing the map drops ends here.
 template<typename T>
 template<typename U>
 void TTrackedInstanceAllocator<T>::destroy(U *pEnding)
 {
-    m_pTracker->unregisterInstance(pEnding->getAppearanceType());
-    pEnding->~U();
+    m_pTracker->unregisterInstance(pEnding->getConstructedAppearanceType());
+    pEnding->U::~U();
 }
 
 } // namespace dravo::appearances
