@@ -348,7 +348,9 @@ void TWorldmapProtocolMessageHandler::applyMapField(
     notifyMinimap(coordinate);
 }
 
-std::shared_ptr<appearances::TWorldMapAppearanceInstance>
+// Inline in the loop over a field's things, for the plain objects most of
+// them are; everything else is made out of line.
+inline std::shared_ptr<appearances::TWorldMapAppearanceInstance>
 TWorldmapProtocolMessageHandler::makeAppearanceInstance(
     const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
 {
@@ -357,6 +359,13 @@ TWorldmapProtocolMessageHandler::makeAppearanceInstance(
         return m_pAppearanceInstanceFactory->createObjectInstance(static_cast<std::uint16_t>(entry.type_id()),
             coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
     }
+    return makeCreatureOrSpecialObject(entry, coordinate);
+}
+
+std::shared_ptr<appearances::TWorldMapAppearanceInstance>
+TWorldmapProtocolMessageHandler::makeCreatureOrSpecialObject(
+    const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
+{
     if (!entry.HasExtension(pp::creature_data)) {
         return m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
             entry, coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });

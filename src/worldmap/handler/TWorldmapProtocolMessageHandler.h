@@ -113,6 +113,9 @@ private:
     void applyMapField(const protobuf::protocol::MapField &mapField, const TWorldMapCoordinate &coordinate);
     std::shared_ptr<appearances::TWorldMapAppearanceInstance> makeAppearanceInstance(
         const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate);
+    // A creature or an object of a special kind: anything but a plain object.
+    std::shared_ptr<appearances::TWorldMapAppearanceInstance> makeCreatureOrSpecialObject(
+        const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate);
     void notifyMinimap(const TWorldMapCoordinate &coordinate);
 
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
