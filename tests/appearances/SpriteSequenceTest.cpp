@@ -163,6 +163,43 @@ TEST(SpriteSequenceTest, AnimatedSequenceFollowsItsAnimator)
     EXPECT_EQ(spriteIdOf(sequence.getCurrentSpriteInfo()), 0U);
 }
 
+// A sequence made showing a pattern shows what one made without and then
+// turned to the pattern at the same start shows: the group's shared list of
+// that pattern, and for an animated group the same phases from that start.
+TEST(SpriteSequenceTest, MadeShowingAPatternItShowsWhatATurnToThePatternShows)
+{
+    struct TCase {
+        const char *name;
+        bool animated;
+        TAppearanceInstancePattern pattern;
+        std::int64_t startTime;
+    };
+    const TCase cases[] = {
+        { "still, first cell", false, { 0, 0, 0 }, 0 },
+        { "still, last cell", false, { 1, 2, 0 }, 700 },
+        { "animated from zero", true, { 1, 0, 0 }, 0 },
+        { "animated from later", true, { 0, 2, 0 }, 5050 },
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto group = numberedGroup(2, 3, 1, 18);
+        if (c.animated)
+            animate(group, 3, false);
+        TAppearanceInstanceSpriteSequence turned(group, false, true);
+        turned.setPattern(c.pattern, TAnimationInfo { c.startTime }, {});
+        TAppearanceInstanceSpriteSequence made(group, c.pattern, c.startTime);
+
+        EXPECT_EQ(made.getFirstSpriteInfo(), turned.getFirstSpriteInfo());
+        ASSERT_EQ(made.getAnimator() != nullptr, c.animated);
+        ASSERT_EQ(turned.getAnimator() != nullptr, c.animated);
+        for (const std::int64_t later : { 0, 99, 100, 250 }) {
+            made.updateAnimation(c.startTime + later);
+            turned.updateAnimation(c.startTime + later);
+            EXPECT_EQ(made.getCurrentSpriteInfo(), turned.getCurrentSpriteInfo()) << "at " << later;
+        }
+    }
+}
+
 // Animators made one after another, of groups with more and with fewer
 // phases of other lengths, each keep the animation of their own group.
 TEST(SpriteSequenceTest, EachAnimatorKeepsTheAnimationOfItsOwnGroup)
