@@ -66,6 +66,26 @@ TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
 {
 }
 
+// Inline where a thing is made or turned: the list is nearly always there.
+inline const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
+    const TAppearanceInstancePattern &pattern) const
+{
+    const TFrameGroup &group = *m_pFrameGroup;
+    std::unique_ptr<const TSpriteInfos> &pShared =
+        group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
+            { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
+    return pShared ? pShared.get() : fillSharedSpriteInfos(pattern, pShared);
+}
+
+const TSpriteInfos *TAppearanceInstanceSpriteSequence::fillSharedSpriteInfos(
+    const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const
+{
+    auto pInfos = std::make_unique<TSpriteInfos>();
+    fillSpriteInfos(pattern, *pInfos);
+    pShared = std::move(pInfos);
+    return pShared.get();
+}
+
 // The shared list is found once m_pFrameGroup, the first member, is set.
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
     const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime)
@@ -163,21 +183,6 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePatt
     // Most things do not animate: asked here, they spare the call.
     if (m_pFrameGroup->m_IsAnimated)
         resetAnimator(animationInfo.m_StartTime);
-}
-
-const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
-    const TAppearanceInstancePattern &pattern) const
-{
-    const TFrameGroup &group = *m_pFrameGroup;
-    std::unique_ptr<const TSpriteInfos> &pShared =
-        group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
-            { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
-    if (!pShared) {
-        auto pInfos = std::make_unique<TSpriteInfos>();
-        fillSpriteInfos(pattern, *pInfos);
-        pShared = std::move(pInfos);
-    }
-    return pShared.get();
 }
 
 TSpriteInfos &TAppearanceInstanceSpriteSequence::showOwnSpriteInfos()

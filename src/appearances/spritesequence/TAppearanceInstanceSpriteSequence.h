@@ -63,6 +63,8 @@ protected:
     void fillSpriteInfos(const TAppearanceInstancePattern &pattern, TSpriteInfos &infos) const;
     // The group's shared list of the pattern, filled on first use.
     const TSpriteInfos *sharedSpriteInfos(const TAppearanceInstancePattern &pattern) const;
+    const TSpriteInfos *fillSharedSpriteInfos(
+        const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const;
 
     // Shows the sequence's own list, for infos coloured per instance, and
     // hands it out empty to be filled. It keeps its room between patterns
