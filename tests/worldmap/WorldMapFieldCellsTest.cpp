@@ -96,6 +96,15 @@ TEST(WorldMapFieldCellsTest, HoldsAndWalksWhatAnOrderedMapHoldsThroughEveryKindO
         ASSERT_EQ(walked, expected);
         ASSERT_TRUE(std::is_sorted(order.begin(), order.end()));
         ASSERT_EQ(order.size(), expected.size());
+        // Every field held once, wherever it is kept.
+        TModel all;
+        std::size_t visits = 0;
+        cells.forEach([&](const TWorldMapCoordinate &coordinate, const auto &pField) {
+            ++visits;
+            all.emplace(coordinate, pField);
+        });
+        ASSERT_EQ(all, model);
+        ASSERT_EQ(visits, model.size());
     };
     const auto randomCellOf = [&random](const TWorldMapCuboid &v) {
         const int floor = std::uniform_int_distribution<int>(0, v.extent().z - 1)(random);
@@ -170,6 +179,78 @@ TEST(WorldMapFieldCellsTest, HoldsAndWalksWhatAnOrderedMapHoldsThroughEveryKindO
     moveTo(TWorldMapCuboid({ 35000, 35000, 7 }, TWorldMapExtent(18, 14, 8)));
     fill(volume, 1000);
     check(volume);
+}
+
+// Cells of a small ring whose fields share slots: emptied in every order,
+// filled again, reshaped so that held fields meet in a slot, and dropped with
+// fields both in the ring and waiting beside it.
+TEST(WorldMapFieldCellsTest, KeepsEachFieldOnceWhenEmptiedRefilledAndReshapedAndReleasesAllWhenDropped)
+{
+    const TWorldMapCuboid small({ 10, 10, 7 }, TWorldMapExtent(2, 2, 1));
+    const TWorldMapCuboid smaller({ 10, 10, 7 }, TWorldMapExtent(1, 1, 1));
+    // Four cells of the small volume and three beyond it that share their
+    // slots, so that some always wait.
+    const std::vector<TWorldMapCoordinate> cellsHeld { { 10, 10, 7 }, { 11, 10, 7 }, { 10, 11, 7 },
+        { 11, 11, 7 }, { 12, 10, 7 }, { 12, 12, 7 }, { 13, 11, 7 } };
+    const struct Row {
+        const char *name;
+        std::vector<int> takeOrder;
+    } rows[] = {
+        { "first to last", { 0, 1, 2, 3, 4, 5, 6 } },
+        { "last to first", { 6, 5, 4, 3, 2, 1, 0 } },
+        { "waiting first", { 4, 5, 6, 0, 1, 2, 3 } },
+        { "in between", { 1, 5, 3, 0, 6, 2, 4 } },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::weak_ptr<TWorldMapField>> released;
+        {
+            auto pCells = std::make_unique<TWorldMapFieldCells>();
+            TModel model;
+            const auto expectHolds = [&pCells, &model] {
+                ASSERT_EQ(pCells->size(), model.size());
+                TModel walked;
+                pCells->forEach([&walked](const TWorldMapCoordinate &coordinate, const auto &pField) {
+                    EXPECT_TRUE(walked.emplace(coordinate, pField).second);
+                });
+                EXPECT_EQ(walked, model);
+                for (const auto &[coordinate, pField] : model) {
+                    const std::shared_ptr<TWorldMapField> *pFound = pCells->find(coordinate);
+                    ASSERT_NE(pFound, nullptr);
+                    EXPECT_EQ(*pFound, pField);
+                }
+            };
+            const auto fill = [&] {
+                for (const TWorldMapCoordinate &cell : cellsHeld) {
+                    auto pField = std::make_shared<TWorldMapField>(cell);
+                    pCells->insert(cell, pField);
+                    model.emplace(cell, pField);
+                }
+                expectHolds();
+            };
+            pCells->cover(small);
+            fill();
+            for (const int index : row.takeOrder) {
+                const TWorldMapCoordinate &cell = cellsHeld[std::size_t(index)];
+                EXPECT_EQ(pCells->take(cell), model[cell]);
+                model.erase(cell);
+                pCells->settle();
+                expectHolds();
+            }
+            EXPECT_EQ(pCells->find(cellsHeld.front()), nullptr);
+            fill();
+            // One slot for all, then four again: the fields meet and part.
+            pCells->cover(smaller);
+            expectHolds();
+            pCells->cover(small);
+            expectHolds();
+            for (const auto &[coordinate, pField] : model)
+                released.push_back(pField);
+            model.clear();
+        }
+        for (const std::weak_ptr<TWorldMapField> &pField : released)
+            EXPECT_TRUE(pField.expired());
+    }
 }
 
 } // namespace

@@ -129,44 +129,73 @@ void TWorldMapFieldCells::cover(const TWorldMapCuboid &volume)
     m_WidthBits = widthBits;
     m_HeightBits = heightBits;
     m_DepthBits = depthBits;
+    // Room for a field in every cell of the volume that has a slot, so that
+    // filling it moves no field.
+    const std::int64_t slotCount = std::int64_t(1) << (widthBits + heightBits + depthBits);
+    m_Held.reserve(static_cast<std::size_t>(std::min(cellCountOfProjectedVolume(volume), slotCount)));
     reslot();
+}
+
+inline void TWorldMapFieldCells::hold(
+    std::size_t slot, const TWorldMapCoordinate &coordinate, TField &&pField)
+{
+    m_Held.push_back({ coordinate, static_cast<std::uint32_t>(slot), std::move(pField) });
+    m_Slots[slot] = TSlot(m_Held.size());
+}
+
+inline TWorldMapFieldCells::TField TWorldMapFieldCells::release(std::size_t slot)
+{
+    const std::size_t place = m_Slots[slot] - 1;
+    m_Slots[slot] = 0;
+    TField pField = std::move(m_Held[place].pField);
+    if (place + 1 != m_Held.size()) {
+        m_Held[place] = std::move(m_Held.back());
+        m_Slots[m_Held[place].slot] = TSlot(place + 1);
+    }
+    m_Held.pop_back();
+    return pField;
 }
 
 void TWorldMapFieldCells::reslot()
 {
-    std::vector<std::pair<TWorldMapCoordinate, TField>> fields;
-    fields.reserve(m_Size);
-    for (TSlot &slot : m_Slots) {
-        if (slot.pField)
-            fields.emplace_back(TWorldMapCoordinate(slot.x, slot.y, slot.z), std::move(slot.pField));
+    m_Slots.assign(std::size_t(1) << (m_WidthBits + m_HeightBits + m_DepthBits), 0);
+    // The fields keep their places; one whose slot a field before it took
+    // waits beside the ring.
+    for (std::size_t place = 0; place < m_Held.size();) {
+        THeldField &field = m_Held[place];
+        field.slot = static_cast<std::uint32_t>(slotOf(field.coordinate));
+        TSlot &slot = m_Slots[field.slot];
+        if (slot == 0) {
+            slot = TSlot(place + 1);
+            ++place;
+            continue;
+        }
+        m_Waiting.emplace(field.coordinate, std::move(field.pField));
+        // The last field has no slot yet: it takes this place and its turn.
+        if (place + 1 != m_Held.size())
+            field = std::move(m_Held.back());
+        m_Held.pop_back();
     }
-    for (auto &[coordinate, pField] : m_Waiting)
-        fields.emplace_back(coordinate, std::move(pField));
-    m_Slots.assign(std::size_t(1) << (m_WidthBits + m_HeightBits + m_DepthBits), TSlot());
-    m_Waiting.clear();
-    m_Size = 0;
-    for (auto &[coordinate, pField] : fields)
-        insert(coordinate, std::move(pField));
+    settle();
 }
 
 void TWorldMapFieldCells::settle()
 {
     for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
-        TSlot &slot = m_Slots[slotOf(it->first)];
-        if (slot.pField) {
+        const std::size_t slot = slotOf(it->first);
+        if (m_Slots[slot] != 0) {
             ++it;
             continue;
         }
-        slot = { it->first.x, it->first.y, it->first.z, std::move(it->second) };
+        hold(slot, it->first, std::move(it->second));
         it = m_Waiting.erase(it);
     }
 }
 
 const TWorldMapFieldCells::TField *TWorldMapFieldCells::find(const TWorldMapCoordinate &coordinate) const
 {
-    const TSlot &slot = m_Slots[slotOf(coordinate)];
-    if (slot.holds(coordinate))
-        return &slot.pField;
+    if (const THeldField *pHeld = heldAt(slotOf(coordinate), coordinate))
+        return &pHeld->pField;
     if (m_Waiting.empty())
         return nullptr;
     const auto found = m_Waiting.find(coordinate);
@@ -180,27 +209,26 @@ TWorldMapFieldCells::TField *TWorldMapFieldCells::find(const TWorldMapCoordinate
 
 void TWorldMapFieldCells::insert(const TWorldMapCoordinate &coordinate, TField pField)
 {
-    TSlot &slot = m_Slots[slotOf(coordinate)];
-    if (slot.pField)
+    const std::size_t slot = slotOf(coordinate);
+    if (m_Slots[slot] != 0)
         m_Waiting.emplace(coordinate, std::move(pField));
     else
-        slot = { coordinate.x, coordinate.y, coordinate.z, std::move(pField) };
+        hold(slot, coordinate, std::move(pField));
     ++m_Size;
 }
 
 TWorldMapFieldCells::TField TWorldMapFieldCells::take(const TWorldMapCoordinate &coordinate)
 {
-    TField pField;
-    TSlot &slot = m_Slots[slotOf(coordinate)];
-    if (slot.holds(coordinate)) {
-        pField = std::move(slot.pField);
-        slot.pField.reset();
-    } else if (const auto found = m_Waiting.find(coordinate); found != m_Waiting.end()) {
-        pField = std::move(found->second);
-        m_Waiting.erase(found);
-    } else {
-        return nullptr;
+    const std::size_t slot = slotOf(coordinate);
+    if (heldAt(slot, coordinate)) {
+        --m_Size;
+        return release(slot);
     }
+    const auto found = m_Waiting.find(coordinate);
+    if (found == m_Waiting.end())
+        return nullptr;
+    TField pField = std::move(found->second);
+    m_Waiting.erase(found);
     --m_Size;
     return pField;
 }

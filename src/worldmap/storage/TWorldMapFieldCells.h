@@ -87,6 +87,11 @@ std::int64_t cellCountOfProjectedVolume(const TWorldMapCuboid &volume);
 // moves and a scroll moves no field. A field outside the covered volume, or
 // one whose slot is taken (while the volume moves, or when the volume is too
 // large for a ring), waits in an ordered map beside it.
+//
+// Maps are made and dropped often (the fuzz target makes one per input) while
+// most slots of a ring stay empty: so the fields lie side by side in an array
+// of their own and a slot only says where, which makes a ring cheap to clear
+// (it is zeroed) and to free (only the fields held are released).
 class TWorldMapFieldCells {
 public:
     using TField = std::shared_ptr<TWorldMapField>;
@@ -101,7 +106,8 @@ public:
     void settle();
 
     std::size_t size() const { return m_Size; }
-    // Null when no field is held at the coordinate.
+    // Null when no field is held at the coordinate. What is found stays valid
+    // until the cells change.
     const TField *find(const TWorldMapCoordinate &coordinate) const;
     TField *find(const TWorldMapCoordinate &coordinate);
     // The coordinate must hold no field yet.
@@ -124,24 +130,35 @@ public:
     }
 
 private:
-    // A field with its coordinate, so that finding it reads only the ring.
-    struct TSlot {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        std::int32_t z = 0;
+    // A field of the ring with its coordinate, which tells it from the fields
+    // of other cells that share its slot, and the slot, which a field moved
+    // to another place points to anew.
+    struct THeldField {
+        TWorldMapCoordinate coordinate;
+        std::uint32_t slot = 0;
         TField pField;
-
-        bool holds(const TWorldMapCoordinate &coordinate) const
-        {
-            return pField && x == coordinate.x && y == coordinate.y && z == coordinate.z;
-        }
     };
+    // The place of the slot's field in m_Held plus one; 0 for a free slot.
+    using TSlot = std::uint32_t;
 
     std::size_t slotOf(const TWorldMapCoordinate &coordinate) const;
-    // Moves every field to the slot the present shape gives it.
+    // The field of the ring at the coordinate, if the ring holds it there.
+    const THeldField *heldAt(std::size_t slot, const TWorldMapCoordinate &coordinate) const
+    {
+        const TSlot held = m_Slots[slot];
+        if (held == 0)
+            return nullptr;
+        const THeldField &field = m_Held[held - 1];
+        return field.coordinate == coordinate ? &field : nullptr;
+    }
+    void hold(std::size_t slot, const TWorldMapCoordinate &coordinate, TField &&pField);
+    // Frees the slot and fills the place of its field with the last one.
+    TField release(std::size_t slot);
+    // Gives every field the slot the present shape gives it.
     void reslot();
 
     std::vector<TSlot> m_Slots;
+    std::vector<THeldField> m_Held;
     std::map<TWorldMapCoordinate, TField> m_Waiting;
     // The ring's shape: a power of two in every direction.
     int m_WidthBits = 0;
@@ -153,10 +170,8 @@ private:
 template<typename TVisitor>
 void TWorldMapFieldCells::forEach(TVisitor &&visit) const
 {
-    for (const TSlot &slot : m_Slots) {
-        if (slot.pField)
-            visit(TWorldMapCoordinate(slot.x, slot.y, slot.z), slot.pField);
-    }
+    for (const THeldField &field : m_Held)
+        visit(field.coordinate, field.pField);
     for (const auto &[coordinate, pField] : m_Waiting)
         visit(coordinate, pField);
 }
