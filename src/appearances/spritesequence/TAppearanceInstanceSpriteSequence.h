@@ -61,10 +61,6 @@ protected:
         const TAppearanceInstancePattern &pattern, std::uint64_t phase, std::uint64_t layer) const;
     QRect boundingRectFor(std::uint32_t patternX) const;
     void fillSpriteInfos(const TAppearanceInstancePattern &pattern, TSpriteInfos &infos) const;
-    // The group's shared list of the pattern, filled on first use.
-    const TSpriteInfos *sharedSpriteInfos(const TAppearanceInstancePattern &pattern) const;
-    const TSpriteInfos *fillSharedSpriteInfos(
-        const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const;
 
     // Shows the sequence's own list, for infos coloured per instance, and
     // hands it out empty to be filled. It keeps its room between patterns
@@ -81,6 +77,13 @@ protected:
     std::shared_ptr<const TSpriteInfos> m_pSpriteInfos;
     bool m_UsesMovingOutfitAnimator;
     bool m_SharesSpriteInfos;
+
+private:
+    // The group's shared list of the pattern, filled on first use; inline in
+    // the sequence's own file, where things are made and turned.
+    const TSpriteInfos *sharedSpriteInfos(const TAppearanceInstancePattern &pattern) const;
+    const TSpriteInfos *fillSharedSpriteInfos(
+        const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const;
 };
 
 } // namespace dravo::appearances
