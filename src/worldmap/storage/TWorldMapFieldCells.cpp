@@ -214,22 +214,18 @@ void TWorldMapFieldCells::insert(const TWorldMapCoordinate &coordinate, TField p
         m_Waiting.emplace(coordinate, std::move(pField));
     else
         hold(slot, coordinate, std::move(pField));
-    ++m_Size;
 }
 
 TWorldMapFieldCells::TField TWorldMapFieldCells::take(const TWorldMapCoordinate &coordinate)
 {
     const std::size_t slot = slotOf(coordinate);
-    if (heldAt(slot, coordinate)) {
-        --m_Size;
+    if (heldAt(slot, coordinate))
         return release(slot);
-    }
     const auto found = m_Waiting.find(coordinate);
     if (found == m_Waiting.end())
         return nullptr;
     TField pField = std::move(found->second);
     m_Waiting.erase(found);
-    --m_Size;
     return pField;
 }
 

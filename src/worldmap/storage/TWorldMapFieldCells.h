@@ -105,7 +105,7 @@ public:
     // are free.
     void settle();
 
-    std::size_t size() const { return m_Size; }
+    std::size_t size() const { return m_Held.size() + m_Waiting.size(); }
     // Null when no field is held at the coordinate. What is found stays valid
     // until the cells change.
     const TField *find(const TWorldMapCoordinate &coordinate) const;
@@ -164,7 +164,6 @@ private:
     int m_WidthBits = 0;
     int m_HeightBits = 0;
     int m_DepthBits = 0;
-    std::size_t m_Size = 0;
 };
 
 template<typename TVisitor>
@@ -180,7 +179,7 @@ template<typename TVisitor>
 void TWorldMapFieldCells::forEachInVolume(
     const TWorldMapCuboid &volume, const TWorldMapCuboid &leftOut, TVisitor &&visit) const
 {
-    if (m_Size == 0)
+    if (size() == 0)
         return;
     // A volume of no more cells than the ring has slots is walked cell by
     // cell; the fields of a larger one are gathered and ordered.
@@ -192,7 +191,7 @@ void TWorldMapFieldCells::forEachInVolume(
         return;
     }
     std::vector<std::pair<TWorldMapCoordinate, TField>> fields;
-    fields.reserve(m_Size);
+    fields.reserve(size());
     forEach([&fields, &volume, &leftOut](const TWorldMapCoordinate &coordinate, const TField &pField) {
         if (isInProjectedVolume(volume, coordinate) && !isInProjectedVolume(leftOut, coordinate))
             fields.emplace_back(coordinate, pField);
