@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import com.veltrak.qmlcomponents 1.0
 
 Window {
     id: root
@@ -15,10 +14,11 @@ Window {
     visible: true
     title: placeholder.windowTitle
 
-    StretchedImage {
+    Image {
         objectName: "startScreenBackground"
         anchors.fill: parent
         source: "qrc:/images/startscreen/background.png"
+        fillMode: Image.Stretch
         smooth: placeholder.backgroundImageSmooth
         visible: placeholder.backgroundImageVisible
     }
