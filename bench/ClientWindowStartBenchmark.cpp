@@ -3,8 +3,10 @@
 // on an installation of its own, and the user interface that follows the
 // appearances (their loading is left out). Against a bare window of the same
 // size loaded the same way, and the window's own shell alone, its background
-// stretched unsmoothed and smoothly. Taking a start down again is not part of it:
-// each case destroys what it made, and what that left for deletion, untimed.
+// stretched unsmoothed and smoothly; each start of the shell follows one of the
+// bare window, and the ratio of their times is reported. Taking a start down
+// again is not part of it: each case destroys what it made, and what that
+// left for deletion, untimed.
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
@@ -18,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -34,6 +37,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -120,64 +124,108 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
 }
 BENCHMARK(BM_ClientWindowToLoginFormFrame)->Unit(benchmark::kMillisecond);
 
-// A window loaded by `load` to its first frame, whatever it shows; `prepare`
-// changes the window before it draws, false when it found nothing to change.
-void windowToFirstFrame(benchmark::State &state, const std::function<void(QQmlComponent &)> &load,
-    const std::function<bool(QQuickWindow &)> &prepare = {})
+// How a window is loaded and, before it draws, changed; `prepare` answers
+// false when the window lacks what it changes.
+struct TWindowCase {
+    std::function<void(QQmlComponent &)> load;
+    std::function<bool(QQuickWindow &)> prepare;
+};
+
+// Milliseconds from loading a window to its first frame, whatever it shows;
+// taking it down again is not timed. Nothing when it went wrong, and why.
+std::optional<double> millisecondsToFirstFrame(const TWindowCase &windowCase, const char *&pError)
 {
-    for (auto _ : state) {
-        auto pStart = std::make_unique<TWindowStart>();
-        load(pStart->component);
-        pStart->pWindow = createWindow(pStart->component);
-        if (pStart->pWindow == nullptr) {
-            state.SkipWithError("the QML did not make a window");
-            return;
-        }
-        if (prepare && !prepare(*pStart->pWindow)) {
-            state.SkipWithError("the window lacks what the case changes");
-            return;
-        }
-        if (!waitForFrame(*pStart->pWindow, [] { return true; })) {
-            state.SkipWithError("the window drew no frame");
-            return;
-        }
-        tearDownUntimed(state, pStart);
+    QElapsedTimer timer;
+    timer.start();
+    auto pStart = std::make_unique<TWindowStart>();
+    windowCase.load(pStart->component);
+    pStart->pWindow = createWindow(pStart->component);
+    if (pStart->pWindow == nullptr) {
+        pError = "the QML did not make a window";
+        return std::nullopt;
     }
+    if (windowCase.prepare && !windowCase.prepare(*pStart->pWindow)) {
+        pError = "the window lacks what the case changes";
+        return std::nullopt;
+    }
+    if (!waitForFrame(*pStart->pWindow, [] { return true; })) {
+        pError = "the window drew no frame";
+        return std::nullopt;
+    }
+    const double milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    pStart.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return milliseconds;
+}
+
+const TWindowCase BareWindowCase { [](QQmlComponent &component) {
+                                      component.setData(
+                                          BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
+                                  },
+    {} };
+
+// Starts of `windowCase`, each right after a start of a bare window, so that
+// the ratio of their times compares figures of the same moment on a shared
+// machine. The case's starts are the time; the bare ones are reported beside.
+void windowBesideBareWindow(benchmark::State &state, const TWindowCase &windowCase)
+{
+    double window = 0;
+    double bare = 0;
+    const char *pError = nullptr;
+    for (auto _ : state) {
+        const std::optional<double> bareStart = millisecondsToFirstFrame(BareWindowCase, pError);
+        const std::optional<double> windowStart =
+            bareStart ? millisecondsToFirstFrame(windowCase, pError) : std::nullopt;
+        if (!windowStart) {
+            state.SkipWithError(pError);
+            return;
+        }
+        bare += *bareStart;
+        window += *windowStart;
+        state.SetIterationTime(*windowStart / 1000.0);
+    }
+    state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
+    state.counters["ratio"] = window / bare;
+}
+
+void loadClientWindow(QQmlComponent &component)
+{
+    component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
 }
 
 // The client window's own QML, the shell the game client fills, to its
 // first frame: what the window itself costs beside a bare one.
 void BM_ClientWindowShellToFirstFrame(benchmark::State &state)
 {
-    windowToFirstFrame(state, [](QQmlComponent &component) {
-        component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
-    });
+    windowBesideBareWindow(state, { loadClientWindow, {} });
 }
-BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The same shell with its background stretched smoothly, as the antialiasing
 // option has it: beside the row above, what smoothing costs the first frame.
 void BM_ClientWindowShellSmoothedToFirstFrame(benchmark::State &state)
 {
-    windowToFirstFrame(
-        state,
-        [](QQmlComponent &component) {
-            component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
-        },
-        [](QQuickWindow &window) {
-            auto *pPlaceholder = window.findChild<QQuickItem *>(QStringLiteral("placeholder"));
-            return pPlaceholder != nullptr && pPlaceholder->setProperty("backgroundImageSmooth", true);
-        });
+    windowBesideBareWindow(state,
+        { loadClientWindow, [](QQuickWindow &window) {
+             auto *pPlaceholder = window.findChild<QQuickItem *>(QStringLiteral("placeholder"));
+             return pPlaceholder != nullptr && pPlaceholder->setProperty("backgroundImageSmooth", true);
+         } });
 }
-BENCHMARK(BM_ClientWindowShellSmoothedToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientWindowShellSmoothedToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BareWindowToFirstFrame(benchmark::State &state)
 {
-    windowToFirstFrame(state, [](QQmlComponent &component) {
-        component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
-    });
+    const char *pError = nullptr;
+    for (auto _ : state) {
+        const std::optional<double> start = millisecondsToFirstFrame(BareWindowCase, pError);
+        if (!start) {
+            state.SkipWithError(pError);
+            return;
+        }
+        state.SetIterationTime(*start / 1000.0);
+    }
 }
-BENCHMARK(BM_BareWindowToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindowToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 
