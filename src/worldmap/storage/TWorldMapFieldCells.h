@@ -141,7 +141,17 @@ private:
     // The place of the slot's field in m_Held plus one; 0 for a free slot.
     using TSlot = std::uint32_t;
 
-    std::size_t slotOf(const TWorldMapCoordinate &coordinate) const;
+    // The projection onto floor 0 runs through as many consecutive values as
+    // the volume is wide, on every floor of it, and so does the floor itself:
+    // cells of one volume meet in no slot.
+    std::size_t slotOf(const TWorldMapCoordinate &coordinate) const
+    {
+        const std::uint64_t x = std::uint64_t(std::int64_t(coordinate.x) + coordinate.z);
+        const std::uint64_t y = std::uint64_t(std::int64_t(coordinate.y) + coordinate.z);
+        const std::uint64_t z = std::uint64_t(std::int64_t(coordinate.z));
+        return static_cast<std::size_t>((x & m_Shape.widthMask) +
+            (y & m_Shape.heightMask) * m_Shape.rowSlots + (z & m_Shape.depthMask) * m_Shape.floorSlots);
+    }
     // The field of the ring at the coordinate, if the ring holds it there.
     const THeldField *heldAt(std::size_t slot, const TWorldMapCoordinate &coordinate) const
     {
@@ -160,10 +170,19 @@ private:
     std::vector<TSlot> m_Slots;
     std::vector<THeldField> m_Held;
     std::map<TWorldMapCoordinate, TField> m_Waiting;
-    // The ring's shape: a power of two in every direction.
-    int m_WidthBits = 0;
-    int m_HeightBits = 0;
-    int m_DepthBits = 0;
+    // The ring's shape: a power of two in every direction, kept also as the
+    // masks and steps that every look-up works its slot out with.
+    struct TShape {
+        int widthBits = 0;
+        int heightBits = 0;
+        int depthBits = 0;
+        std::uint64_t widthMask = 0;
+        std::uint64_t heightMask = 0;
+        std::uint64_t depthMask = 0;
+        std::uint64_t rowSlots = 1;
+        std::uint64_t floorSlots = 1;
+    };
+    TShape m_Shape;
 };
 
 template<typename TVisitor>
