@@ -89,7 +89,7 @@ TAppearanceInstanceFactory::TAppearanceInstanceFactory(
 
 TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
 
-const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(
+inline const TAppearanceType &TAppearanceInstanceFactory::typeOrDefault(
     std::int32_t category, std::uint16_t typeID) const
 {
     // Unknown ids come from the wire, possibly for every thing of a map
@@ -97,6 +97,12 @@ const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(
     if (const TAppearanceType *pType = m_pAppearancesManager->findAppearanceType(category, typeID))
         return *pType;
     return m_BuiltInTypes.at(category);
+}
+
+const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(
+    std::int32_t category, std::uint16_t typeID) const
+{
+    return typeOrDefault(category, typeID);
 }
 
 bool TAppearanceInstanceFactory::hasAppearanceType(std::int32_t category, std::uint16_t typeID) const
@@ -112,7 +118,7 @@ std::shared_ptr<TAppearanceInstanceTracker> TAppearanceInstanceFactory::getAppea
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstance(
     std::uint16_t typeID, const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo)
 {
-    const TAppearanceType &type = getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID);
+    const TAppearanceType &type = typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID);
     if (type.m_IsHangable)
         return m_pTracker->make_shared<THangableObjectAppearanceInstance>(type, animationInfo);
     return m_pTracker->make_shared<TPatternObjectAppearanceInstance>(type, field, animationInfo);
@@ -123,21 +129,21 @@ TAppearanceInstanceFactory::createCumulativeObjectInstance(
     std::uint16_t typeID, std::uint8_t count, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TCumulativeObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), count, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), count, animationInfo);
 }
 
 std::shared_ptr<TLiquidObjectAppearanceInstance> TAppearanceInstanceFactory::createLiquidObjectInstance(
     std::uint16_t typeID, ELiquidType liquidType, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TLiquidObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), liquidType, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), liquidType, animationInfo);
 }
 
 std::shared_ptr<TDecoItemKitAppearanceInstance> TAppearanceInstanceFactory::createDecoItemKitInstance(
     std::uint16_t typeID, std::uint16_t decorationObjectID, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TDecoItemKitAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), decorationObjectID, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), decorationObjectID, animationInfo);
 }
 
 std::shared_ptr<TContainerObjectAppearanceInstance> TAppearanceInstanceFactory::createContainerObjectInstance(
@@ -150,7 +156,7 @@ std::shared_ptr<TContainerObjectAppearanceInstance> TAppearanceInstanceFactory::
         pHighlight = createFieldEffectInstance(
             LootHighlightEffectID, worldmap::TWorldMapCoordinate(0, 0, 0), 0, animationInfo);
     auto pContainer = m_pTracker->make_shared<TContainerObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), animationInfo);
     pContainer->m_LootCategories = lootCategories;
     pContainer->m_ObtainCategories = obtainCategories;
     pContainer->m_IsValueValid = isValueValid;
@@ -164,7 +170,7 @@ std::shared_ptr<TFieldEffectInstance> TAppearanceInstanceFactory::createFieldEff
     const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TFieldEffectInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_EFFECT, effectID), field, elevation, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_EFFECT, effectID), field, elevation, animationInfo);
 }
 
 std::shared_ptr<TMissileEffectInstance> TAppearanceInstanceFactory::createMissileEffectInstance(
@@ -173,8 +179,8 @@ std::shared_ptr<TMissileEffectInstance> TAppearanceInstanceFactory::createMissil
     const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TMissileEffectInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_MISSILE, missileID), start, startElevation, target,
-        targetElevation, m_MissileFlyDelay, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_MISSILE, missileID), start, startElevation, target, targetElevation,
+        m_MissileFlyDelay, animationInfo);
 }
 
 std::shared_ptr<TUpgradeableObjectAppearanceInstance>
@@ -182,14 +188,14 @@ TAppearanceInstanceFactory::createUpgradeableObjectInstance(
     std::uint16_t typeID, std::uint8_t tier, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TUpgradeableObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), tier, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), tier, animationInfo);
 }
 
 std::shared_ptr<TWearoutObjectAppearanceInstance> TAppearanceInstanceFactory::createWearoutObjectInstance(
     std::uint16_t typeID, std::uint32_t charges, bool isNotYetUsed, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TWearoutObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), charges, isNotYetUsed, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), charges, isNotYetUsed, animationInfo);
 }
 
 std::shared_ptr<TExpireObjectAppearanceInstance> TAppearanceInstanceFactory::createExpireObjectInstance(
@@ -197,8 +203,8 @@ std::shared_ptr<TExpireObjectAppearanceInstance> TAppearanceInstanceFactory::cre
     const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TExpireObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), remainingDuration, isNotYetUsed,
-        isPaused, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), remainingDuration, isNotYetUsed, isPaused,
+        animationInfo);
 }
 
 std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstanceFromTypeID(
@@ -229,7 +235,7 @@ std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOut
     std::uint16_t outfitID, std::uint8_t direction, const TOutfitConfiguration &configuration,
     const TAnimationInfo &animationInfo)
 {
-    const TAppearanceType &type = getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID);
+    const TAppearanceType &type = typeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID);
     const TFrameGroup &group = type.getInitialFrameGroup();
     const bool hasAddOns = configuration.m_HasFirstAddOn != 0 || configuration.m_HasSecondAddOn != 0;
     if (group.m_Layers >= 2 || (group.m_PatternHeight >= 2 && hasAddOns))
@@ -255,14 +261,14 @@ std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createUnc
     std::uint16_t outfitID, std::uint8_t direction, const TAnimationInfo &animationInfo)
 {
     return createOutfitInstanceOfType(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID), direction, animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID), direction, animationInfo);
 }
 
 std::shared_ptr<TObjectOutfitAppearanceInstance> TAppearanceInstanceFactory::createObjectOutfitInstance(
     std::uint16_t objectTypeID, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TObjectOutfitAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, objectTypeID), animationInfo);
+        typeOrDefault(APPEARANCE_CATEGORY_OBJECT, objectTypeID), animationInfo);
 }
 
 std::shared_ptr<TTutorialFieldEffectInstance> TAppearanceInstanceFactory::createTutorialFieldEffectInstance(
@@ -271,7 +277,7 @@ std::shared_ptr<TTutorialFieldEffectInstance> TAppearanceInstanceFactory::create
     if (markerKind < 0 || markerKind >= static_cast<std::int32_t>(std::size(TutorialMarkerEffectIDs)))
         return {};
     auto pMarker = m_pTracker->make_shared<TTutorialFieldEffectInstance>(
-        getAppearanceTypeOrDefault(
+        typeOrDefault(
             APPEARANCE_CATEGORY_EFFECT, TutorialMarkerEffectIDs[static_cast<std::size_t>(markerKind)]),
         field, 0, TAnimationInfo {});
     if (const auto pAnimator = pMarker->getSpriteSequence()->getAnimator())
@@ -347,7 +353,7 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
             pFigure->setDirections(direction, direction, RidingMountPattern, false);
         // The socket itself is no tracked instance; its figure and mount are.
         return std::make_shared<TShowOffSocketAppearanceInstance>(
-            getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), socket.flag(), std::move(pFigure),
+            typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), socket.flag(), std::move(pFigure),
             std::move(pMount), TAnimationInfo {});
     }
     if (object.HasExtension(pb::upgradeable_object)) {

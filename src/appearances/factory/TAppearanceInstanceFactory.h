@@ -100,6 +100,10 @@ public:
         std::int32_t markerKind, const worldmap::TWorldMapCoordinate &field);
 
 private:
+    // What getAppearanceTypeOrDefault answers, inline in the factory's own
+    // makers, which look up a type for every thing they make.
+    const TAppearanceType &typeOrDefault(std::int32_t category, std::uint16_t typeID) const;
+
     std::shared_ptr<TAppearancesManager> m_pAppearancesManager;
     std::map<std::int32_t, TAppearanceType> m_BuiltInTypes;
     std::shared_ptr<TAppearanceInstanceTracker> m_pTracker;

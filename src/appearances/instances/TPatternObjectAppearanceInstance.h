@@ -1,19 +1,34 @@
 #pragma once
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/types/TAppearanceType.h"
 
 namespace dravo::appearances {
 
-// An object whose look repeats over the map by its field position (ground tiles).
+// An object whose look repeats over the map by its field position (ground
+// tiles). Made inline where the factory makes it, for most things of a map
+// description are of this kind.
 class TPatternObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
     TPatternObjectAppearanceInstance(const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field,
-        const TAnimationInfo &animationInfo);
+        const TAnimationInfo &animationInfo)
+        : TObjectAppearanceInstance(type, animationInfo, patternForField(type, field))
+    {
+    }
 
 protected:
     // (x mod width, y mod height, z mod depth) of the type's initial group.
     static TAppearanceInstancePattern patternForField(
-        const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field);
+        const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field)
+    {
+        const TFrameGroup &group = type.getInitialFrameGroup();
+        // Most groups repeat along few axes: a division only where one does.
+        const auto wrap = [](std::int32_t position, std::uint32_t size) {
+            return size <= 1 ? 0 : static_cast<std::uint32_t>(position) % size;
+        };
+        return { wrap(field.x, group.m_PatternWidth), wrap(field.y, group.m_PatternHeight),
+            wrap(field.z, group.m_PatternDepth) };
+    }
 };
 
 } // namespace dravo::appearances

@@ -220,14 +220,6 @@ bool TAppearancesManager::hasAppearanceType(int category, const std::uint16_t &i
     return m_AppearanceTypes.at(category).count(id) != 0;
 }
 
-const TAppearanceType *TAppearancesManager::findAppearanceType(int category, std::uint16_t id) const
-{
-    if (category < 0 || std::size_t(category) >= m_AppearanceTypesByID.size())
-        return nullptr;
-    const std::vector<const TAppearanceType *> &index = m_AppearanceTypesByID[std::size_t(category)];
-    return id < index.size() ? index[id] : nullptr;
-}
-
 const protocol::TSpecialAppearancesForProtocolParsing &
 TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
 {

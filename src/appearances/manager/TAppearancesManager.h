@@ -38,7 +38,14 @@ public:
     virtual void insertAppearanceType(int category, const std::uint16_t &id, const TAppearanceType &type);
     virtual bool hasAppearanceType(int category, const std::uint16_t &id) const;
     // None when there is no such type: one look-up where a miss is common.
-    virtual const TAppearanceType *findAppearanceType(int category, std::uint16_t id) const;
+    // Inline, for the factory asks it for every thing of a map description.
+    const TAppearanceType *findAppearanceType(int category, std::uint16_t id) const
+    {
+        if (category < 0 || std::size_t(category) >= m_AppearanceTypesByID.size())
+            return nullptr;
+        const std::vector<const TAppearanceType *> &index = m_AppearanceTypesByID[std::size_t(category)];
+        return id < index.size() ? index[id] : nullptr;
+    }
     virtual const protocol::TSpecialAppearancesForProtocolParsing &
     getSpecialAppearancesForProtocolParsing() const;
     virtual std::shared_ptr<TUseableAppearances> getUseableAppearances() const;

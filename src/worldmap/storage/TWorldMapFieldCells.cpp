@@ -124,11 +124,11 @@ void TWorldMapFieldCells::cover(const TWorldMapCuboid &volume)
                                                                          : depthBits;
         --longest;
     }
-    if (widthBits == m_WidthBits && heightBits == m_HeightBits && depthBits == m_DepthBits)
+    if (widthBits == m_Shape.widthBits && heightBits == m_Shape.heightBits && depthBits == m_Shape.depthBits)
         return;
-    m_WidthBits = widthBits;
-    m_HeightBits = heightBits;
-    m_DepthBits = depthBits;
+    const auto mask = [](int bits) { return (std::uint64_t(1) << bits) - 1; };
+    m_Shape = { widthBits, heightBits, depthBits, mask(widthBits), mask(heightBits), mask(depthBits),
+        std::uint64_t(1) << widthBits, std::uint64_t(1) << (widthBits + heightBits) };
     // Room for a field in every cell of the volume that has a slot, so that
     // filling it moves no field.
     const std::int64_t slotCount = std::int64_t(1) << (widthBits + heightBits + depthBits);
@@ -158,7 +158,7 @@ inline TWorldMapFieldCells::TField TWorldMapFieldCells::release(std::size_t slot
 
 void TWorldMapFieldCells::reslot()
 {
-    m_Slots.assign(std::size_t(1) << (m_WidthBits + m_HeightBits + m_DepthBits), 0);
+    m_Slots.assign(std::size_t(1) << (m_Shape.widthBits + m_Shape.heightBits + m_Shape.depthBits), 0);
     // The fields keep their places; one whose slot a field before it took
     // waits beside the ring.
     for (std::size_t place = 0; place < m_Held.size();) {
@@ -227,20 +227,6 @@ TWorldMapFieldCells::TField TWorldMapFieldCells::take(const TWorldMapCoordinate 
     TField pField = std::move(found->second);
     m_Waiting.erase(found);
     return pField;
-}
-
-std::size_t TWorldMapFieldCells::slotOf(const TWorldMapCoordinate &coordinate) const
-{
-    // The projection onto floor 0 runs through as many consecutive values as
-    // the volume is wide, on every floor of it, and so does the floor itself:
-    // cells of one volume meet in no slot.
-    const std::uint64_t x = std::uint64_t(std::int64_t(coordinate.x) + coordinate.z);
-    const std::uint64_t y = std::uint64_t(std::int64_t(coordinate.y) + coordinate.z);
-    const std::uint64_t z = std::uint64_t(std::int64_t(coordinate.z));
-    const std::uint64_t slot = (x & ((std::uint64_t(1) << m_WidthBits) - 1)) |
-        ((y & ((std::uint64_t(1) << m_HeightBits) - 1)) << m_WidthBits) |
-        ((z & ((std::uint64_t(1) << m_DepthBits) - 1)) << (m_WidthBits + m_HeightBits));
-    return static_cast<std::size_t>(slot);
 }
 
 } // namespace dravo::worldmap

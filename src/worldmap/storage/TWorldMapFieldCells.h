@@ -18,21 +18,36 @@ class TWorldMapField;
 // Whether the coordinate lies in the cuboid once projected onto its top floor.
 bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate);
 
-// The floors [first, end) on which the cell at x and y belongs to the volume,
-// a cell belonging to it when its projection onto the volume's top floor lies
-// inside: the floors below the top one are seen one field west and north per
-// floor.
-inline std::pair<std::int64_t, std::int64_t> floorsOfProjectedVolumeAt(
-    const TWorldMapCuboid &volume, std::int64_t x, std::int64_t y)
-{
-    const std::int64_t ox = volume.origin().x;
-    const std::int64_t oy = volume.origin().y;
-    const std::int64_t oz = volume.origin().z;
-    const std::int64_t first = std::max({ std::int64_t(0), ox - x, oy - y });
-    const std::int64_t end =
-        std::min({ std::int64_t(volume.extent().z), ox + volume.extent().x - x, oy + volume.extent().y - y });
-    return { oz + first, oz + std::max(first, end) };
-}
+// The floors [first, end) on which the cells of one column x belong to the
+// volume, a cell belonging to it when its projection onto the volume's top
+// floor lies inside: the floors below the top one are seen one field west and
+// north per floor. What depends on x alone is worked out once for the column.
+class TProjectedVolumeColumn {
+public:
+    TProjectedVolumeColumn(const TWorldMapCuboid &volume, std::int64_t x)
+        : m_OriginY(volume.origin().y)
+        , m_OriginZ(volume.origin().z)
+        , m_EndY(m_OriginY + volume.extent().y)
+        , m_First(std::max(std::int64_t(0), volume.origin().x - x))
+        , m_End(std::min(
+              std::int64_t(volume.extent().z), std::int64_t(volume.origin().x) + volume.extent().x - x))
+    {
+    }
+
+    std::pair<std::int64_t, std::int64_t> floorsAt(std::int64_t y) const
+    {
+        const std::int64_t first = std::max(m_First, m_OriginY - y);
+        const std::int64_t end = std::min(m_End, m_EndY - y);
+        return { m_OriginZ + first, m_OriginZ + std::max(first, end) };
+    }
+
+private:
+    std::int64_t m_OriginY;
+    std::int64_t m_OriginZ;
+    std::int64_t m_EndY;
+    std::int64_t m_First;
+    std::int64_t m_End;
+};
 
 // The columns [x0, x1) and rows [y0, y1) that hold every cell of a volume
 // that does not belong to the one left out; empty when there is none.
@@ -60,14 +75,16 @@ void forEachCellOfProjectedVolume(
         }
     };
     for (std::int64_t x = bounds.x0; x < bounds.x1; ++x) {
+        const TProjectedVolumeColumn column(volume, x);
+        const TProjectedVolumeColumn outColumn(leftOut, x);
         for (std::int64_t y = bounds.y0; y < bounds.y1; ++y) {
-            const auto [first, end] = floorsOfProjectedVolumeAt(volume, x, y);
+            const auto [first, end] = column.floorsAt(y);
             if (!leavesOut) {
                 visitFloors(x, y, first, end);
                 continue;
             }
             // The floors left out are one run, so at most two runs are left.
-            const auto [outFirst, outEnd] = floorsOfProjectedVolumeAt(leftOut, x, y);
+            const auto [outFirst, outEnd] = outColumn.floorsAt(y);
             if (outFirst >= outEnd) {
                 visitFloors(x, y, first, end);
                 continue;
@@ -141,7 +158,17 @@ private:
     // The place of the slot's field in m_Held plus one; 0 for a free slot.
     using TSlot = std::uint32_t;
 
-    std::size_t slotOf(const TWorldMapCoordinate &coordinate) const;
+    // The projection onto floor 0 runs through as many consecutive values as
+    // the volume is wide, on every floor of it, and so does the floor itself:
+    // cells of one volume meet in no slot.
+    std::size_t slotOf(const TWorldMapCoordinate &coordinate) const
+    {
+        const std::uint64_t x = std::uint64_t(std::int64_t(coordinate.x) + coordinate.z);
+        const std::uint64_t y = std::uint64_t(std::int64_t(coordinate.y) + coordinate.z);
+        const std::uint64_t z = std::uint64_t(std::int64_t(coordinate.z));
+        return static_cast<std::size_t>((x & m_Shape.widthMask) +
+            (y & m_Shape.heightMask) * m_Shape.rowSlots + (z & m_Shape.depthMask) * m_Shape.floorSlots);
+    }
     // The field of the ring at the coordinate, if the ring holds it there.
     const THeldField *heldAt(std::size_t slot, const TWorldMapCoordinate &coordinate) const
     {
@@ -160,10 +187,19 @@ private:
     std::vector<TSlot> m_Slots;
     std::vector<THeldField> m_Held;
     std::map<TWorldMapCoordinate, TField> m_Waiting;
-    // The ring's shape: a power of two in every direction.
-    int m_WidthBits = 0;
-    int m_HeightBits = 0;
-    int m_DepthBits = 0;
+    // The ring's shape: a power of two in every direction, kept also as the
+    // masks and steps that every look-up works its slot out with.
+    struct TShape {
+        int widthBits = 0;
+        int heightBits = 0;
+        int depthBits = 0;
+        std::uint64_t widthMask = 0;
+        std::uint64_t heightMask = 0;
+        std::uint64_t depthMask = 0;
+        std::uint64_t rowSlots = 1;
+        std::uint64_t floorSlots = 1;
+    };
+    TShape m_Shape;
 };
 
 template<typename TVisitor>
