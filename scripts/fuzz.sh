@@ -79,6 +79,10 @@ mkdir -p "$corpus"
 # found and reported all the same, and running its file again with the
 # default options prints them. Settings of the caller come last and win.
 export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# The undefined-behaviour checks only print their report and go on; in fork
+# mode the jobs' output is not kept, so a report would be lost. Stopping at
+# the first makes it a crash with its input saved.
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 # Fork mode: the jobs fuzz parts of the corpus and the main process merges
 # what they find; a finding in any job ends the run.
