@@ -66,17 +66,6 @@ TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
 {
 }
 
-// Inline where a thing is made or turned: the list is nearly always there.
-inline const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
-    const TAppearanceInstancePattern &pattern) const
-{
-    const TFrameGroup &group = *m_pFrameGroup;
-    std::unique_ptr<const TSpriteInfos> &pShared =
-        group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
-            { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
-    return pShared ? pShared.get() : fillSharedSpriteInfos(pattern, pShared);
-}
-
 const TSpriteInfos *TAppearanceInstanceSpriteSequence::fillSharedSpriteInfos(
     const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const
 {
@@ -84,18 +73,6 @@ const TSpriteInfos *TAppearanceInstanceSpriteSequence::fillSharedSpriteInfos(
     fillSpriteInfos(pattern, *pInfos);
     pShared = std::move(pInfos);
     return pShared.get();
-}
-
-// The shared list is found once m_pFrameGroup, the first member, is set.
-TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
-    const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime)
-    : m_pFrameGroup(&frameGroup)
-    , m_pSpriteInfos(std::shared_ptr<const TSpriteInfos>(), sharedSpriteInfos(pattern))
-    , m_UsesMovingOutfitAnimator(false)
-    , m_SharesSpriteInfos(true)
-{
-    if (frameGroup.m_IsAnimated)
-        resetAnimator(startTime);
 }
 
 TAppearanceInstanceSpriteSequence::~TAppearanceInstanceSpriteSequence() = default;

@@ -79,11 +79,36 @@ protected:
     bool m_SharesSpriteInfos;
 
 private:
-    // The group's shared list of the pattern, filled on first use; inline in
-    // the sequence's own file, where things are made and turned.
+    // The group's shared list of the pattern, filled on first use; inline,
+    // for things are made and turned by the thousand.
     const TSpriteInfos *sharedSpriteInfos(const TAppearanceInstancePattern &pattern) const;
     const TSpriteInfos *fillSharedSpriteInfos(
         const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const;
 };
+
+// Inline where a thing is made or turned: the list is nearly always there.
+inline const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
+    const TAppearanceInstancePattern &pattern) const
+{
+    const TFrameGroup &group = *m_pFrameGroup;
+    std::unique_ptr<const TSpriteInfos> &pShared =
+        group.m_SpriteInfoCache.entry({ pattern.m_X, pattern.m_Y, pattern.m_Z },
+            { group.m_PatternWidth, group.m_PatternHeight, group.m_PatternDepth });
+    return pShared ? pShared.get() : fillSharedSpriteInfos(pattern, pShared);
+}
+
+// Inline in the instance that holds the sequence, for a map description
+// makes one per thing. The shared list is found once m_pFrameGroup, the
+// first member, is set.
+inline TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
+    const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime)
+    : m_pFrameGroup(&frameGroup)
+    , m_pSpriteInfos(std::shared_ptr<const TSpriteInfos>(), sharedSpriteInfos(pattern))
+    , m_UsesMovingOutfitAnimator(false)
+    , m_SharesSpriteInfos(true)
+{
+    if (frameGroup.m_IsAnimated)
+        resetAnimator(startTime);
+}
 
 } // namespace dravo::appearances
