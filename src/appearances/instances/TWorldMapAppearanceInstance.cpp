@@ -2,8 +2,6 @@
 
 namespace dravo::appearances {
 
-TWorldMapAppearanceInstance::~TWorldMapAppearanceInstance() = default;
-
 void TWorldMapAppearanceInstance::collectSpriteDrawCommandInfos(
     const worldmap::TWorldMapCoordinate &, std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &) const
 {

@@ -23,4 +23,8 @@ public:
     virtual const TAppearanceInstance *getLootHighlight() const;
 };
 
+// Inline in every kind's destructor, for a scroll releases things by the
+// thousand.
+inline TWorldMapAppearanceInstance::~TWorldMapAppearanceInstance() = default;
+
 } // namespace dravo::appearances

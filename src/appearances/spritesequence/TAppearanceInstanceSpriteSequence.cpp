@@ -75,8 +75,6 @@ const TSpriteInfos *TAppearanceInstanceSpriteSequence::fillSharedSpriteInfos(
     return pShared.get();
 }
 
-TAppearanceInstanceSpriteSequence::~TAppearanceInstanceSpriteSequence() = default;
-
 void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds startTime)
 {
     if (!m_pFrameGroup->m_IsAnimated)

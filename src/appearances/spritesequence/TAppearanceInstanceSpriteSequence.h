@@ -41,7 +41,9 @@ public:
         TFrameGroup &&, const TAppearanceInstancePattern &, ::shared::TMilliseconds) = delete;
 
     virtual void resetAnimator(::shared::TMilliseconds startTime);
-    virtual ~TAppearanceInstanceSpriteSequence();
+    // Inline in the instance that holds the sequence: a thing released
+    // frees its two pointers without a call.
+    virtual ~TAppearanceInstanceSpriteSequence() = default;
     virtual void setPattern(const TAppearanceInstancePattern &pattern, const TAnimationInfo &animationInfo,
         const TReverseAddonFlags &reverseAddons);
     virtual TSpriteInfos getSpriteInfos() const;
