@@ -5,13 +5,6 @@
 
 namespace dravo::appearances {
 
-namespace {
-
-// Main thread only, like every instance.
-std::uint64_t s_NextUniqueID = 0;
-
-} // namespace
-
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo)
     : TAppearanceInstance(type, animationInfo, TAppearanceInstancePattern {})
 {
@@ -19,12 +12,7 @@ TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAni
 
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo,
     const TAppearanceInstancePattern &pattern)
-    : m_pAppearanceType(&type)
-    , m_OwnSpriteSequence(type.getInitialFrameGroup(), pattern, animationInfo.m_StartTime)
-    , m_pSpriteSequence(&m_OwnSpriteSequence)
-    , m_UniqueID(s_NextUniqueID++)
-    , m_Elevation(0)
-    , m_AnimationInfo(animationInfo)
+    : TAppearanceInstance(type, type.getInitialFrameGroup(), animationInfo, pattern)
 {
 }
 

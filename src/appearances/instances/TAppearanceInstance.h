@@ -57,6 +57,19 @@ public:
     TAppearanceInstanceSpriteSequence *getSpriteSequence() const { return m_pSpriteSequence; }
 
 protected:
+    // For a kind that has found the type's initial group already. Inline,
+    // for a map description makes plain objects by the thousand.
+    TAppearanceInstance(const TAppearanceType &type, const TFrameGroup &initialGroup,
+        const TAnimationInfo &animationInfo, const TAppearanceInstancePattern &pattern)
+        : m_pAppearanceType(&type)
+        , m_OwnSpriteSequence(initialGroup, pattern, animationInfo.m_StartTime)
+        , m_pSpriteSequence(&m_OwnSpriteSequence)
+        , m_UniqueID(s_NextUniqueID++)
+        , m_Elevation(0)
+        , m_AnimationInfo(animationInfo)
+    {
+    }
+
     TReverseAddonFlags getReverseAddonFlags() const;
 
     const TAppearanceType *m_pAppearanceType;
@@ -71,6 +84,10 @@ protected:
     std::uint64_t m_UniqueID : 56;
     std::uint64_t m_Elevation : 8;
     TAnimationInfo m_AnimationInfo;
+
+private:
+    // Main thread only, like every instance.
+    static inline std::uint64_t s_NextUniqueID = 0;
 };
 
 } // namespace dravo::appearances

@@ -12,16 +12,22 @@ class TPatternObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
     TPatternObjectAppearanceInstance(const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field,
         const TAnimationInfo &animationInfo)
-        : TObjectAppearanceInstance(type, animationInfo, patternForField(type, field))
+        : TPatternObjectAppearanceInstance(type, type.getInitialFrameGroup(), field, animationInfo)
     {
     }
 
-protected:
-    // (x mod width, y mod height, z mod depth) of the type's initial group.
-    static TAppearanceInstancePattern patternForField(
-        const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field)
+private:
+    // The initial group is found once, for the pattern and the sequence.
+    TPatternObjectAppearanceInstance(const TAppearanceType &type, const TFrameGroup &initialGroup,
+        const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo)
+        : TObjectAppearanceInstance(type, initialGroup, animationInfo, patternForField(initialGroup, field))
     {
-        const TFrameGroup &group = type.getInitialFrameGroup();
+    }
+
+    // (x mod width, y mod height, z mod depth) of the group.
+    static TAppearanceInstancePattern patternForField(
+        const TFrameGroup &group, const worldmap::TWorldMapCoordinate &field)
+    {
         // Most groups repeat along few axes: a division only where one does.
         const auto wrap = [](std::int32_t position, std::uint32_t size) {
             return size <= 1 ? 0 : static_cast<std::uint32_t>(position) % size;
