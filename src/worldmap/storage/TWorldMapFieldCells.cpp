@@ -124,15 +124,14 @@ void TWorldMapFieldCells::cover(const TWorldMapCuboid &volume)
                                                                          : depthBits;
         --longest;
     }
-    if (widthBits == m_Shape.widthBits && heightBits == m_Shape.heightBits && depthBits == m_Shape.depthBits)
+    const TShape shape(widthBits, heightBits, depthBits);
+    if (shape == m_Shape)
         return;
-    const auto mask = [](int bits) { return (std::uint64_t(1) << bits) - 1; };
-    m_Shape = { widthBits, heightBits, depthBits, mask(widthBits), mask(heightBits), mask(depthBits),
-        std::uint64_t(1) << widthBits, std::uint64_t(1) << (widthBits + heightBits) };
+    m_Shape = shape;
     // Room for a field in every cell of the volume that has a slot, so that
     // filling it moves no field.
-    const std::int64_t slotCount = std::int64_t(1) << (widthBits + heightBits + depthBits);
-    m_Held.reserve(static_cast<std::size_t>(std::min(cellCountOfProjectedVolume(volume), slotCount)));
+    m_Held.reserve(static_cast<std::size_t>(
+        std::min(cellCountOfProjectedVolume(volume), static_cast<std::int64_t>(shape.slotCount()))));
     reslot();
 }
 
@@ -158,7 +157,7 @@ inline TWorldMapFieldCells::TField TWorldMapFieldCells::release(std::size_t slot
 
 void TWorldMapFieldCells::reslot()
 {
-    m_Slots.assign(std::size_t(1) << (m_Shape.widthBits + m_Shape.heightBits + m_Shape.depthBits), 0);
+    m_Slots.assign(m_Shape.slotCount(), 0);
     // The fields keep their places; one whose slot a field before it took
     // waits beside the ring.
     for (std::size_t place = 0; place < m_Held.size();) {

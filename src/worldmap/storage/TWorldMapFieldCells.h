@@ -187,12 +187,25 @@ private:
     std::vector<TSlot> m_Slots;
     std::vector<THeldField> m_Held;
     std::map<TWorldMapCoordinate, TField> m_Waiting;
-    // The ring's shape: a power of two in every direction, kept also as the
-    // masks and steps that every look-up works its slot out with.
+    // The ring's shape, a power of two in every direction, as the masks and
+    // steps that every look-up works its slot out with.
     struct TShape {
-        int widthBits = 0;
-        int heightBits = 0;
-        int depthBits = 0;
+        TShape() = default;
+        TShape(int widthBits, int heightBits, int depthBits)
+            : widthMask((std::uint64_t(1) << widthBits) - 1)
+            , heightMask((std::uint64_t(1) << heightBits) - 1)
+            , depthMask((std::uint64_t(1) << depthBits) - 1)
+            , rowSlots(widthMask + 1)
+            , floorSlots(rowSlots * (heightMask + 1))
+        {
+        }
+        bool operator==(const TShape &other) const
+        {
+            return widthMask == other.widthMask && heightMask == other.heightMask &&
+                depthMask == other.depthMask;
+        }
+        std::size_t slotCount() const { return static_cast<std::size_t>(floorSlots * (depthMask + 1)); }
+
         std::uint64_t widthMask = 0;
         std::uint64_t heightMask = 0;
         std::uint64_t depthMask = 0;
