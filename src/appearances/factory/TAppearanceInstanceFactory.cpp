@@ -20,8 +20,6 @@
 #include "appearances/types/AppearanceConversion.h"
 #include "proto/SharedStructures.pb.h"
 
-#include <google/protobuf/io/coded_stream.h>
-
 namespace dravo::appearances {
 
 namespace {
@@ -57,17 +55,6 @@ std::set<common::EObjectCategory> categoriesOfMask(std::uint32_t mask)
 }
 
 } // namespace
-
-bool carriesTypeIdAlone(const protobuf::protocol::AppearanceInstance &object)
-{
-    // The encoded size is that of the type id alone, which no extension
-    // leaves, so one size check spares a look-up for every kind of object.
-    constexpr std::size_t TypeIdTagSize = 1;
-    const std::size_t typeIdSize = object.has_type_id()
-        ? TypeIdTagSize + google::protobuf::io::CodedOutputStream::VarintSize32(object.type_id())
-        : 0;
-    return object.ByteSizeLong() == typeIdSize;
-}
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(
     std::shared_ptr<TAppearancesManager> pAppearancesManager,
