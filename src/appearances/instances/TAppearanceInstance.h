@@ -57,12 +57,15 @@ public:
     TAppearanceInstanceSpriteSequence *getSpriteSequence() const { return m_pSpriteSequence; }
 
 protected:
-    // For a kind that has found the type's initial group already. Inline,
-    // for a map description makes plain objects by the thousand.
+    // For a kind that has found the type's initial group already, showing
+    // the pattern as the sprite sequence takes it: a pattern, or a map
+    // position the group repeats over. Inline, for a map description makes
+    // plain objects by the thousand.
+    template<typename TShownPattern>
     TAppearanceInstance(const TAppearanceType &type, const TFrameGroup &initialGroup,
-        const TAnimationInfo &animationInfo, const TAppearanceInstancePattern &pattern)
+        const TAnimationInfo &animationInfo, const TShownPattern &shown)
         : m_pAppearanceType(&type)
-        , m_OwnSpriteSequence(initialGroup, pattern, animationInfo.m_StartTime)
+        , m_OwnSpriteSequence(initialGroup, shown, animationInfo.m_StartTime)
         , m_pSpriteSequence(&m_OwnSpriteSequence)
         , m_UniqueID(s_NextUniqueID++)
         , m_Elevation(0)

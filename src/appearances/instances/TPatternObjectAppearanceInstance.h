@@ -17,23 +17,13 @@ public:
     }
 
 private:
-    // The initial group is found once, for the pattern and the sequence.
+    // The initial group is found once, for the sequence and its pattern.
     TPatternObjectAppearanceInstance(const TAppearanceType &type, const TFrameGroup &initialGroup,
         const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo)
-        : TObjectAppearanceInstance(type, initialGroup, animationInfo, patternForField(initialGroup, field))
+        : TObjectAppearanceInstance(type, initialGroup, animationInfo,
+              TFrameGroupSpriteInfoCache::TKey { static_cast<std::uint32_t>(field.x),
+                  static_cast<std::uint32_t>(field.y), static_cast<std::uint32_t>(field.z) })
     {
-    }
-
-    // (x mod width, y mod height, z mod depth) of the group.
-    static TAppearanceInstancePattern patternForField(
-        const TFrameGroup &group, const worldmap::TWorldMapCoordinate &field)
-    {
-        // Most groups repeat along few axes: a division only where one does.
-        const auto wrap = [](std::int32_t position, std::uint32_t size) {
-            return size <= 1 ? 0 : static_cast<std::uint32_t>(position) % size;
-        };
-        return { wrap(field.x, group.m_PatternWidth), wrap(field.y, group.m_PatternHeight),
-            wrap(field.z, group.m_PatternDepth) };
     }
 };
 

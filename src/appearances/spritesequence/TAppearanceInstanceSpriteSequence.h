@@ -32,13 +32,17 @@ public:
     TAppearanceInstanceSpriteSequence(
         const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator, bool sharesSpriteInfos = false);
     TAppearanceInstanceSpriteSequence(TFrameGroup &&, bool, bool = false) = delete;
-    // A sequence that shares its infos, showing the pattern from the start:
+    // A sequence that shares its infos, showing from the start the pattern
+    // given (a TAppearanceInstancePattern) or the one the group repeats at a
+    // map position (a TFrameGroupSpriteInfoCache::TKey, see repeatedPattern):
     // what a thing just made is given, without the change of a pattern it
     // never had.
-    TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
-        const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime);
+    template<typename TShownPattern>
     TAppearanceInstanceSpriteSequence(
-        TFrameGroup &&, const TAppearanceInstancePattern &, ::shared::TMilliseconds) = delete;
+        const TFrameGroup &frameGroup, const TShownPattern &shown, ::shared::TMilliseconds startTime);
+    template<typename TShownPattern>
+    TAppearanceInstanceSpriteSequence(
+        TFrameGroup &&, const TShownPattern &, ::shared::TMilliseconds) = delete;
 
     virtual void resetAnimator(::shared::TMilliseconds startTime);
     // Inline in the instance that holds the sequence: a thing released
@@ -84,6 +88,9 @@ private:
     // The group's shared list of the pattern, filled on first use; inline,
     // for things are made and turned by the thousand.
     const TSpriteInfos *sharedSpriteInfos(const TAppearanceInstancePattern &pattern) const;
+    // The same for the pattern the group repeats at a map position, which a
+    // thing of a map description only ever needs to fill the list.
+    const TSpriteInfos *sharedSpriteInfos(const TFrameGroupSpriteInfoCache::TKey &position) const;
     const TSpriteInfos *fillSharedSpriteInfos(
         const TAppearanceInstancePattern &pattern, std::unique_ptr<const TSpriteInfos> &pShared) const;
 };
@@ -99,13 +106,27 @@ inline const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
     return pShared ? pShared.get() : fillSharedSpriteInfos(pattern, pShared);
 }
 
+inline const TSpriteInfos *TAppearanceInstanceSpriteSequence::sharedSpriteInfos(
+    const TFrameGroupSpriteInfoCache::TKey &position) const
+{
+    const TFrameGroup &group = *m_pFrameGroup;
+    const TFrameGroupSpriteInfoCache::TKey extent { group.m_PatternWidth, group.m_PatternHeight,
+        group.m_PatternDepth };
+    std::unique_ptr<const TSpriteInfos> &pShared = group.m_SpriteInfoCache.repeatedEntry(position, extent);
+    if (pShared)
+        return pShared.get();
+    const auto [x, y, z] = TFrameGroupSpriteInfoCache::repeatedPattern(position, extent);
+    return fillSharedSpriteInfos({ x, y, z }, pShared);
+}
+
 // Inline in the instance that holds the sequence, for a map description
 // makes one per thing. The shared list is found once m_pFrameGroup, the
 // first member, is set.
-inline TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup,
-    const TAppearanceInstancePattern &pattern, ::shared::TMilliseconds startTime)
+template<typename TShownPattern>
+inline TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
+    const TFrameGroup &frameGroup, const TShownPattern &shown, ::shared::TMilliseconds startTime)
     : m_pFrameGroup(&frameGroup)
-    , m_pSpriteInfos(std::shared_ptr<const TSpriteInfos>(), sharedSpriteInfos(pattern))
+    , m_pSpriteInfos(std::shared_ptr<const TSpriteInfos>(), sharedSpriteInfos(shown))
     , m_UsesMovingOutfitAnimator(false)
     , m_SharesSpriteInfos(true)
 {

@@ -26,7 +26,8 @@ using TSpriteInfos = std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>>
 // is kept aside until the group ends.
 class TFrameGroupSpriteInfoCache {
 public:
-    // x, y and z of a pattern, or the width, height and depth of a group.
+    // x, y and z of a pattern or of a map position, or the width, height and
+    // depth of a group.
     using TKey = std::array<std::uint32_t, 3>;
     using TEntry = std::unique_ptr<const TSpriteInfos>;
 
@@ -46,6 +47,29 @@ public:
             pattern[2] < extent[2])
             return m_Cells[(std::size_t(pattern[2]) * extent[1] + pattern[1]) * extent[0] + pattern[0]];
         return otherEntry(pattern, extent);
+    }
+    // The list of the pattern a group of the extent repeats at the map
+    // position (see repeatedPattern), as entry finds it. A grid of cells has
+    // no side of 0, so a pattern wrapped into it needs no bounds checks:
+    // every plain thing of a map description is found this way.
+    TEntry &repeatedEntry(const TKey &position, const TKey &extent)
+    {
+        if (extent == m_CellsExtent && !m_Cells.empty()) {
+            const TKey pattern = repeatedPattern(position, extent);
+            return m_Cells[(std::size_t(pattern[2]) * extent[1] + pattern[1]) * extent[0] + pattern[0]];
+        }
+        return otherEntry(repeatedPattern(position, extent), extent);
+    }
+
+    // (x mod width, y mod height, z mod depth): the pattern of a look that
+    // repeats over the map (ground tiles), 0 along a side of 0.
+    static TKey repeatedPattern(const TKey &position, const TKey &extent)
+    {
+        // Most groups repeat along few axes: a division only where one does.
+        const auto wrap = [](std::uint32_t coordinate, std::uint32_t size) {
+            return size <= 1 ? 0 : coordinate % size;
+        };
+        return { wrap(position[0], extent[0]), wrap(position[1], extent[1]), wrap(position[2], extent[2]) };
     }
 
 private:
