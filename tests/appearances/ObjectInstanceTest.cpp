@@ -102,6 +102,24 @@ TEST(PatternObjectTest, FieldsOfOnePatternShareTheirSpriteInfos)
     EXPECT_EQ(shown(first), 0U);
 }
 
+TEST(PatternObjectTest, AGroupWhoseExtentChangesRepeatsByItsNewExtent)
+{
+    // The cells kept for the old extent must not answer for the new one,
+    // though both have four cells: (3, 0) of a 4 x 1 grid is not (1, 1) of
+    // a 2 x 2 grid, which has the same index.
+    TAppearanceType type = gridType(2, 2);
+    const TPatternObjectAppearanceInstance before(type, TWorldMapCoordinate(101, 101, 7), {});
+    ASSERT_EQ(shown(before), 11U);
+    TFrameGroup &group = type.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
+    group.m_PatternWidth = 4;
+    group.m_PatternHeight = 1;
+    group.m_Sprites = gridType(4, 1).m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL].m_Sprites;
+    EXPECT_EQ(shown(TPatternObjectAppearanceInstance(type, TWorldMapCoordinate(103, 100, 7), {})), 3U);
+    EXPECT_EQ(shown(TPatternObjectAppearanceInstance(type, TWorldMapCoordinate(102, 101, 7), {})), 2U);
+    // What was made before shows what it showed.
+    EXPECT_EQ(shown(before), 11U);
+}
+
 TEST(PatternObjectTest, EveryCellOfTheGridShowsItsOwnSpriteToEveryFieldOfIt)
 {
     // Grids with unequal sides, and one too large to keep its infos by cell.
