@@ -123,8 +123,8 @@ void TWorldMapField::release()
     m_pListener = nullptr;
     m_Placeholders = 0;
     m_Elevation = 0;
-    m_IsRoof = false;
-    m_BlocksView = false;
+    // Derived again, from the empty stack, when they are asked for.
+    m_ViewMarksStale = true;
 }
 
 bool TWorldMapField::isEmpty() const
@@ -211,6 +211,10 @@ void TWorldMapField::clearStack()
             clearOnMap(entry);
         m_Placeholders = 0;
     }
+    // Whoever hears the entries placed one by one still finds the marks of
+    // the stack before.
+    if (m_pListener != nullptr || m_ChangesConnected)
+        deriveViewMarksIfStale();
     // The drawing order points into the stack: it goes first.
     m_AppearanceInstancesInDrawOrder.clear();
     m_AppearanceInstances.clear();
@@ -492,11 +496,13 @@ bool TWorldMapField::hasUnpassableObject() const
 
 bool TWorldMapField::isRoof() const
 {
+    deriveViewMarksIfStale();
     return m_IsRoof;
 }
 
 bool TWorldMapField::blocksView() const
 {
+    deriveViewMarksIfStale();
     return m_BlocksView;
 }
 
@@ -590,8 +596,11 @@ void TWorldMapField::updateDrawOrder()
     std::reverse(firstAbove, m_AppearanceInstancesInDrawOrder.end());
 }
 
-void TWorldMapField::updateViewMarks()
+void TWorldMapField::deriveViewMarksIfStale() const
 {
+    if (!m_ViewMarksStale)
+        return;
+    m_ViewMarksStale = false;
     bool blocksView = false;
     bool hasRoofThing = false;
     bool translucent = false;
@@ -634,7 +643,9 @@ void TWorldMapField::stackChanged()
 {
     updateDrawOrder();
     updateElevations();
-    updateViewMarks();
+    // Only the test for open sky asks for them, and the renderer keeps its
+    // answers: a map description spares nearly every field the walk.
+    m_ViewMarksStale = true;
     announceChange();
 }
 

@@ -118,7 +118,6 @@ public:
     virtual QColor automapColor() const;
     virtual void updateElevations();
     virtual void updateDrawOrder();
-    virtual void updateViewMarks();
     // One listener at a time; null for none.
     void setListener(IWorldMapFieldListener *pListener);
     IWorldMapFieldListener *listener() const;
@@ -164,6 +163,9 @@ private:
     void announceChange();
     // Redraws the lists and marks after a change and announces it.
     void stackChanged();
+    // The view marks of the stack as it is, derived when first asked for
+    // after a change.
+    void deriveViewMarksIfStale() const;
 
     static constexpr std::uint8_t MaximumStackSize = 10;
     // A full stack and the entry it pushes off.
@@ -184,8 +186,10 @@ private:
     // Whether anything was ever connected to any signal of the field.
     bool m_Heard = false;
     std::uint8_t m_Elevation = 0;
-    bool m_IsRoof = false;
-    bool m_BlocksView = false;
+    // Whether the stack changed since the view marks were derived.
+    mutable bool m_ViewMarksStale = false;
+    mutable bool m_IsRoof = false;
+    mutable bool m_BlocksView = false;
 };
 
 } // namespace dravo::worldmap
