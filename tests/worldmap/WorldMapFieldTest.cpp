@@ -289,17 +289,20 @@ TEST_F(WorldMapFieldTest, AFieldDescribedWholeEndsAsItsThingsPlacedOneByOne)
 }
 
 // Whoever hears a field described whole, entry by entry, finds the marks of
-// the earlier stack until the closing announcement brings the new ones; also
-// when nobody asked for the earlier ones while they stood.
+// the earlier stack and no drawing order until the closing announcement
+// brings the new ones; also when nobody asked for the earlier ones while they
+// stood.
 TEST_F(WorldMapFieldTest, AFieldDescribedWholeKeepsItsEarlierMarksUntilItsLastAnnouncement)
 {
-    struct TMarks {
+    struct TSeen {
         bool roof = false;
         bool blocksView = false;
         std::uint8_t elevation = 0;
-        bool operator==(const TMarks &other) const
+        std::size_t drawn = 0;
+        bool operator==(const TSeen &other) const
         {
-            return roof == other.roof && blocksView == other.blocksView && elevation == other.elevation;
+            return roof == other.roof && blocksView == other.blocksView && elevation == other.elevation &&
+                drawn == other.drawn;
         }
     };
     const auto wall = [](TAppearanceType &t) {
@@ -309,14 +312,14 @@ TEST_F(WorldMapFieldTest, AFieldDescribedWholeKeepsItsEarlierMarksUntilItsLastAn
     };
     const auto glass = [](TAppearanceType &t) { t.m_IsTranslucent = true; };
     m_Field.setAppearanceInstances({ object(flags::ground), object(wall) });
-    std::vector<TMarks> heard;
+    std::vector<TSeen> heard;
     QObject::connect(&m_Field, &TWorldMapField::appearanceInstancesChanged, [this, &heard] {
-        heard.push_back({ m_Field.isRoof(), m_Field.blocksView(), m_Field.elevation() });
+        heard.push_back({ m_Field.isRoof(), m_Field.blocksView(), m_Field.elevation(), drawOrder().size() });
     });
 
     m_Field.setAppearanceInstances({ object(flags::ground), object(glass) });
-    const TMarks earlier { true, true, 8 };
-    EXPECT_EQ(heard, (std::vector<TMarks> { earlier, earlier, TMarks { false, false, 0 } }));
+    const TSeen earlier { true, true, 8, 0 };
+    EXPECT_EQ(heard, (std::vector<TSeen> { earlier, earlier, TSeen { false, false, 0, 2 } }));
 }
 
 TEST_F(WorldMapFieldTest, ElevationIsSummedUpToTwentyFour)
