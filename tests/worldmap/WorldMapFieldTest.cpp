@@ -288,6 +288,40 @@ TEST_F(WorldMapFieldTest, AFieldDescribedWholeEndsAsItsThingsPlacedOneByOne)
     EXPECT_EQ(describedOrder, (std::vector<std::size_t> { 0, 1, 2, 6, 5, 4, 3 }));
 }
 
+// Whoever hears a field described whole, entry by entry, finds the marks of
+// the earlier stack and no drawing order until the closing announcement
+// brings the new ones; also when nobody asked for the earlier ones while they
+// stood.
+TEST_F(WorldMapFieldTest, AFieldDescribedWholeKeepsItsEarlierMarksUntilItsLastAnnouncement)
+{
+    struct TSeen {
+        bool roof = false;
+        bool blocksView = false;
+        std::uint8_t elevation = 0;
+        std::size_t drawn = 0;
+        bool operator==(const TSeen &other) const
+        {
+            return roof == other.roof && blocksView == other.blocksView && elevation == other.elevation &&
+                drawn == other.drawn;
+        }
+    };
+    const auto wall = [](TAppearanceType &t) {
+        t.m_IsBottom = true;
+        t.m_IsBlockingSight = true;
+        t.m_Elevation = 8;
+    };
+    const auto glass = [](TAppearanceType &t) { t.m_IsTranslucent = true; };
+    m_Field.setAppearanceInstances({ object(flags::ground), object(wall) });
+    std::vector<TSeen> heard;
+    QObject::connect(&m_Field, &TWorldMapField::appearanceInstancesChanged, [this, &heard] {
+        heard.push_back({ m_Field.isRoof(), m_Field.blocksView(), m_Field.elevation(), drawOrder().size() });
+    });
+
+    m_Field.setAppearanceInstances({ object(flags::ground), object(glass) });
+    const TSeen earlier { true, true, 8, 0 };
+    EXPECT_EQ(heard, (std::vector<TSeen> { earlier, earlier, TSeen { false, false, 0, 2 } }));
+}
+
 TEST_F(WorldMapFieldTest, ElevationIsSummedUpToTwentyFour)
 {
     const auto high = [](TAppearanceType &t) { t.m_Elevation = 10; };

@@ -123,8 +123,8 @@ void TWorldMapField::release()
     m_pListener = nullptr;
     m_Placeholders = 0;
     m_Elevation = 0;
-    m_IsRoof = false;
-    m_BlocksView = false;
+    // Derived again, from the empty stack, when they are asked for.
+    m_ViewMarksStale = true;
 }
 
 bool TWorldMapField::isEmpty() const
@@ -142,9 +142,17 @@ const TWorldMapFieldEntries &TWorldMapField::appearanceInstances() const
     return m_AppearanceInstances;
 }
 
+// Inline: every frame asks every field in view for it, and it is laid out
+// already for all but the fields that changed. The list is handed on from
+// the lay-out, which the compiler then calls last, saving nothing for it.
+inline const TWorldMapFieldEntries &TWorldMapField::drawOrder() const
+{
+    return m_DrawOrderStale ? layOutDrawOrder() : m_AppearanceInstancesInDrawOrder;
+}
+
 const TWorldMapFieldEntries &TWorldMapField::appearanceInstancesInDrawOrder() const
 {
-    return m_AppearanceInstancesInDrawOrder;
+    return drawOrder();
 }
 
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() const
@@ -211,8 +219,14 @@ void TWorldMapField::clearStack()
             clearOnMap(entry);
         m_Placeholders = 0;
     }
-    // The drawing order points into the stack: it goes first.
+    // Whoever hears the entries placed one by one still finds the marks of
+    // the stack before.
+    if (m_pListener != nullptr || m_ChangesConnected)
+        deriveViewMarksIfStale();
+    // The drawing order points into the stack: it goes first, and whoever
+    // hears the entries placed one by one finds it empty.
     m_AppearanceInstancesInDrawOrder.clear();
+    m_DrawOrderStale = false;
     m_AppearanceInstances.clear();
 }
 
@@ -290,8 +304,8 @@ TWorldMapField::TStackEntry TWorldMapField::topMovableEntry() const
 {
     const appearances::TWorldMapAppearanceInstance *creature = nullptr;
     const appearances::TWorldMapAppearanceInstance *result = nullptr;
-    for (auto it = m_AppearanceInstancesInDrawOrder.rbegin(); it != m_AppearanceInstancesInDrawOrder.rend();
-         ++it) {
+    const TWorldMapFieldEntries &drawn = drawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         const TAppearanceType &type = typeOf(*it);
         if (type.m_IsTop)
             continue;
@@ -341,8 +355,8 @@ TWorldMapField::TStackEntry TWorldMapField::topUseEntry() const
 
 TWorldMapField::TStackEntry TWorldMapField::topCorpseContainerEntry() const
 {
-    for (auto it = m_AppearanceInstancesInDrawOrder.rbegin(); it != m_AppearanceInstancesInDrawOrder.rend();
-         ++it) {
+    const TWorldMapFieldEntries &drawn = drawOrder();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         const TAppearanceType &type = typeOf(*it);
         if (type.m_IsCorpse && type.m_IsContainer)
             return stackEntryOf(it->get());
@@ -390,7 +404,7 @@ TWorldMapField::TPlaceholder TWorldMapField::topCreaturePlaceholder() const
     if (m_Placeholders == 0)
         return nullptr;
     const appearances::TWorldMapAppearanceInstance *pTop = nullptr;
-    for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
+    for (const TEntry &entry : drawOrder()) {
         if (entry->isOutfit())
             pTop = entry.get();
     }
@@ -492,11 +506,13 @@ bool TWorldMapField::hasUnpassableObject() const
 
 bool TWorldMapField::isRoof() const
 {
+    deriveViewMarksIfStale();
     return m_IsRoof;
 }
 
 bool TWorldMapField::blocksView() const
 {
+    deriveViewMarksIfStale();
     return m_BlocksView;
 }
 
@@ -553,11 +569,12 @@ QColor TWorldMapField::automapColor() const
 
 void TWorldMapField::updateElevations()
 {
-    // One pass: every change of the stack runs it. Pictures and torches hang
-    // on the wall drawn before them.
+    // One pass along the drawing order, read off the stack: every change of
+    // the stack runs it. Pictures and torches hang on the wall drawn before
+    // them.
     m_Elevation = 0;
     std::uint32_t hook = 0;
-    for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
+    const auto raise = [this, &hook](const TEntry &entry) {
         const TAppearanceType &type = typeOf(entry);
         if (!type.m_IsTop)
             entry->setElevation(m_Elevation);
@@ -568,30 +585,43 @@ void TWorldMapField::updateElevations()
         // Only hangable types are made as hangable instances; the flag spares
         // every other entry the cast.
         if (!type.m_IsHangable)
-            continue;
+            return;
         if (auto *pHangable = dynamic_cast<appearances::THangableObjectAppearanceInstance *>(entry.get()))
             pHangable->setHookDirection(static_cast<std::uint8_t>(hook));
-    }
+    };
+    const auto firstAbove = firstAboveTheBottoms();
+    std::for_each(m_AppearanceInstances.cbegin(), firstAbove, raise);
+    std::for_each(std::make_reverse_iterator(m_AppearanceInstances.cend()),
+        std::make_reverse_iterator(firstAbove), raise);
 }
 
-void TWorldMapField::updateDrawOrder()
+TWorldMapFieldEntries::const_iterator TWorldMapField::firstAboveTheBottoms() const
 {
+    return std::find_if(m_AppearanceInstances.begin(), m_AppearanceInstances.end(),
+        [](const TEntry &entry) { return !isGroundClipOrBottom(typeOf(entry)); });
+}
+
+const TWorldMapFieldEntries &TWorldMapField::layOutDrawOrder() const
+{
+    m_DrawOrderStale = false;
     // Grounds, clips and bottoms first as they lie; everything above them
     // reversed, so that the newest common object and the lowest creature are
     // drawn last of their kind.
     // The stack owns the entries: the drawing order only points to them, so
     // that deriving it counts no reference up and down again for each thing.
-    m_AppearanceInstancesInDrawOrder.clear();
     for (const TEntry &entry : m_AppearanceInstances)
         m_AppearanceInstancesInDrawOrder.emplace_back(TEntry(), entry.get());
-    const auto firstAbove =
-        std::find_if(m_AppearanceInstancesInDrawOrder.begin(), m_AppearanceInstancesInDrawOrder.end(),
-            [](const TEntry &entry) { return !isGroundClipOrBottom(typeOf(entry)); });
-    std::reverse(firstAbove, m_AppearanceInstancesInDrawOrder.end());
+    std::reverse(
+        m_AppearanceInstancesInDrawOrder.begin() + (firstAboveTheBottoms() - m_AppearanceInstances.begin()),
+        m_AppearanceInstancesInDrawOrder.end());
+    return m_AppearanceInstancesInDrawOrder;
 }
 
-void TWorldMapField::updateViewMarks()
+void TWorldMapField::deriveViewMarksIfStale() const
 {
+    if (!m_ViewMarksStale)
+        return;
+    m_ViewMarksStale = false;
     bool blocksView = false;
     bool hasRoofThing = false;
     bool translucent = false;
@@ -632,9 +662,14 @@ std::uint8_t TWorldMapField::stackingPosition(const TEntry &entry) const
 
 void TWorldMapField::stackChanged()
 {
-    updateDrawOrder();
+    // Laid out when it is first asked for: a field described is drawn in
+    // the next frame at the earliest, and one out of view not at all.
+    m_AppearanceInstancesInDrawOrder.clear();
+    m_DrawOrderStale = true;
     updateElevations();
-    updateViewMarks();
+    // Only the test for open sky asks for them, and the renderer keeps its
+    // answers: a map description spares nearly every field the walk.
+    m_ViewMarksStale = true;
     announceChange();
 }
 

@@ -117,8 +117,6 @@ public:
     // Of the topmost thing that has one; invalid when none has.
     virtual QColor automapColor() const;
     virtual void updateElevations();
-    virtual void updateDrawOrder();
-    virtual void updateViewMarks();
     // One listener at a time; null for none.
     void setListener(IWorldMapFieldListener *pListener);
     IWorldMapFieldListener *listener() const;
@@ -164,13 +162,26 @@ private:
     void announceChange();
     // Redraws the lists and marks after a change and announces it.
     void stackChanged();
+    // The view marks of the stack as it is, derived when first asked for
+    // after a change.
+    void deriveViewMarksIfStale() const;
+    // The stack in drawing order, laid out when first asked for after a
+    // change.
+    const TWorldMapFieldEntries &drawOrder() const;
+    const TWorldMapFieldEntries &layOutDrawOrder() const;
+    // Where the drawing order turns: the first entry above the grounds, clips
+    // and bottoms.
+    TWorldMapFieldEntries::const_iterator firstAboveTheBottoms() const;
 
     static constexpr std::uint8_t MaximumStackSize = 10;
     // A full stack and the entry it pushes off.
     static_assert(TWorldMapFieldEntries::static_capacity == MaximumStackSize + 1);
 
     TWorldMapFieldEntries m_AppearanceInstances;
-    TWorldMapFieldEntries m_AppearanceInstancesInDrawOrder;
+    mutable TWorldMapFieldEntries m_AppearanceInstancesInDrawOrder;
+    // Whether the stack changed since the drawing order was laid out; the
+    // list is empty then.
+    mutable bool m_DrawOrderStale = false;
     TWorldMapCoordinate m_Coordinate;
     IWorldMapFieldListener *m_pListener = nullptr;
     // How many creature placeholders the stack holds: a field without any,
@@ -184,8 +195,10 @@ private:
     // Whether anything was ever connected to any signal of the field.
     bool m_Heard = false;
     std::uint8_t m_Elevation = 0;
-    bool m_IsRoof = false;
-    bool m_BlocksView = false;
+    // Whether the stack changed since the view marks were derived.
+    mutable bool m_ViewMarksStale = false;
+    mutable bool m_IsRoof = false;
+    mutable bool m_BlocksView = false;
 };
 
 } // namespace dravo::worldmap
