@@ -45,7 +45,7 @@ public:
     {
         if (extent == m_CellsExtent && !m_Cells.empty() && pattern[0] < extent[0] && pattern[1] < extent[1] &&
             pattern[2] < extent[2])
-            return m_Cells[(std::size_t(pattern[2]) * extent[1] + pattern[1]) * extent[0] + pattern[0]];
+            return cell(pattern, extent);
         return otherEntry(pattern, extent);
     }
     // The list of the pattern a group of the extent repeats at the map
@@ -54,10 +54,8 @@ public:
     // every plain thing of a map description is found this way.
     TEntry &repeatedEntry(const TKey &position, const TKey &extent)
     {
-        if (extent == m_CellsExtent && !m_Cells.empty()) {
-            const TKey pattern = repeatedPattern(position, extent);
-            return m_Cells[(std::size_t(pattern[2]) * extent[1] + pattern[1]) * extent[0] + pattern[0]];
-        }
+        if (extent == m_CellsExtent && !m_Cells.empty())
+            return cell(repeatedPattern(position, extent), extent);
         return otherEntry(repeatedPattern(position, extent), extent);
     }
 
@@ -77,6 +75,11 @@ private:
     // other in the map.
     static constexpr std::uint64_t MaxIndexedCells = 4096;
 
+    // The indexed cell of a pattern inside the grid's extent.
+    TEntry &cell(const TKey &pattern, const TKey &extent)
+    {
+        return m_Cells[(std::size_t(pattern[2]) * extent[1] + pattern[1]) * extent[0] + pattern[0]];
+    }
     TEntry &otherEntry(const TKey &pattern, const TKey &extent);
     void retireIndexedCells();
 
