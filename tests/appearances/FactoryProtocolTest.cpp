@@ -1,4 +1,5 @@
 #include "GeneratedAppearancesFactoryFixture.h"
+#include "appearances/factory/PlainProtocolObject.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"

@@ -1,6 +1,7 @@
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 
 #include "animation/animator/TAnimator.h"
+#include "appearances/factory/PlainProtocolObject.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"

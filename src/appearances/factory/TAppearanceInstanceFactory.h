@@ -6,12 +6,15 @@
 #include "appearances/types/EObjectCategory.h"
 #include "appearances/types/TAppearanceType.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
-#include "proto/SharedStructures.pb.h"
 
-#include <google/protobuf/io/coded_stream.h>
 #include <map>
 #include <memory>
 #include <set>
+
+namespace dravo::protobuf::protocol {
+class AppearanceInstance;
+class Outfit;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
 
@@ -110,21 +113,6 @@ private:
 // The four palette indices and the two add-ons of a protocol outfit; colours
 // outside the palette become white.
 TOutfitConfiguration getOutfitColorsAndAddons(const protobuf::protocol::Outfit &outfit);
-
-// Whether a protocol thing is a plain object, named by its type id alone:
-// neither a creature nor an object of any special kind. Most things of a map
-// description are; createObjectInstance makes them. Inline where every thing
-// of a map description is asked.
-inline bool carriesTypeIdAlone(const protobuf::protocol::AppearanceInstance &object)
-{
-    // The encoded size is that of the type id alone, which no extension
-    // leaves, so one size check spares a look-up for every kind of object.
-    constexpr std::size_t TypeIdTagSize = 1;
-    const std::size_t typeIdSize = object.has_type_id()
-        ? TypeIdTagSize + google::protobuf::io::CodedOutputStream::VarintSize32(object.type_id())
-        : 0;
-    return object.ByteSizeLong() == typeIdSize;
-}
 
 // The look of an object instance as createObjectInstanceFromTypeID takes it.
 TObjectAppearanceInstanceTypeID getObjectDisplayProperties(

@@ -1,5 +1,6 @@
 #include "worldmap/handler/TWorldmapProtocolMessageHandler.h"
 
+#include "appearances/factory/PlainProtocolObject.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "creatures/creature/TCreature.h"
