@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -730,6 +731,146 @@ TEST_F(WorldMapFieldTest, HangingObjectsTakeTheHookOfTheWallBeneath)
     EXPECT_EQ(picture->getHookDirection(), 0);
     m_Field.setAppearanceInstances({ object(flags::ground), object(southWall), picture });
     EXPECT_EQ(picture->getHookDirection(), 1);
+}
+
+// A field that nobody hears sums its elevations when they are first asked
+// for. Whatever hands them out after a change finds what a field that is
+// heard shows at once: the same elevations and hooks of the things, also of
+// a thing that leaves the stack, and of the placeholder a creature reads
+// without asking the field.
+TEST_F(WorldMapFieldTest, AFieldNobodyHearsHandsOutTheElevationsOfOneThatIsHeard)
+{
+    const auto hookedWall = [](TAppearanceType &t) {
+        t.m_IsBottom = true;
+        t.m_Elevation = 8;
+        t.m_HookDirection = 1;
+    };
+    const auto step = [](TAppearanceType &t) {
+        t.m_IsBottom = true;
+        t.m_Elevation = 4;
+    };
+    const auto crate = [](TAppearanceType &t) { t.m_Elevation = 4; };
+    // The elevation and hook of each thing found, -1 for no thing or no hook.
+    using TFound = std::vector<int>;
+    const auto ofEntry = [](const TEntry &entry) {
+        if (!entry)
+            return TFound { -1 };
+        const auto *pHangable =
+            dynamic_cast<const dravo::appearances::THangableObjectAppearanceInstance *>(entry.get());
+        return TFound { entry->getElevation(), pHangable ? pHangable->getHookDirection() : -1 };
+    };
+    const auto ofList = [&ofEntry](const dravo::worldmap::TWorldMapFieldEntries &entries) {
+        TFound found;
+        for (const TEntry &entry : entries) {
+            const TFound one = ofEntry(entry);
+            found.insert(found.end(), one.begin(), one.end());
+        }
+        return found;
+    };
+    using TRead = std::function<TFound(TWorldMapField &, const TEntry &placeholder)>;
+    struct TCase {
+        const char *reader;
+        bool withCreature;
+        TRead read;
+    };
+    const TCase cases[] = {
+        { "its elevation", false,
+            [](TWorldMapField &f, const TEntry &) { return TFound { f.elevation() }; } },
+        { "its stack", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofList(f.appearanceInstances()); } },
+        { "its drawing order", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofList(f.appearanceInstancesInDrawOrder()); } },
+        { "a thing by position", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofEntry(f.appearanceInstanceAt(4)); } },
+        { "the thing to look at", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofEntry(f.topLookEntry().entry); } },
+        { "the thing to use", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofEntry(f.topUseEntry().entry); } },
+        { "the thing to use with", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofEntry(f.topUseTargetEntry().entry); } },
+        { "the thing to move", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofEntry(f.topMovableEntry().entry); } },
+        { "the thing removed", false,
+            [&](TWorldMapField &f, const TEntry &) { return ofEntry(f.removeAppearanceInstance(5)); } },
+        { "the thing a full stack pushes off", false,
+            [&](TWorldMapField &f, const TEntry &) {
+                return ofEntry(f.insertAppearanceInstance(object(flags::clip), 1));
+            } },
+        { "the placeholder of a creature", true,
+            [&](TWorldMapField &, const TEntry &placeholder) { return ofEntry(placeholder); } },
+    };
+    std::uint32_t creatureId = 10;
+    // Described whole, then a step put in below: every thing above it rises.
+    const auto changeAndRead = [&](const TCase &c, bool heard) {
+        TWorldMapField field(m_Field.coordinate());
+        std::optional<QSignalSpy> changes;
+        if (heard)
+            changes.emplace(&field, &TWorldMapField::appearanceInstancesChanged);
+        std::vector<TEntry> things { object(flags::ground), object(hookedWall), m_Appearances.hangable(),
+            object(crate), object(), object(flags::top), object(), object(crate), object() };
+        TEntry placeholder;
+        if (c.withCreature) {
+            placeholder = creature(++creatureId)->getPlaceholderAppearanceInstance();
+            things.back() = placeholder;
+        }
+        field.setAppearanceInstances(std::move(things));
+        field.insertAppearanceInstance(object(step), 1);
+        return c.read(field, placeholder);
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.reader);
+        const TFound heard = changeAndRead(c, true);
+        EXPECT_EQ(changeAndRead(c, false), heard);
+        EXPECT_NE(heard, (TFound { 0 }));
+    }
+}
+
+// Whoever hears a field, by listening or by a connection, may read the
+// elevation of a thing it holds straight from the thing: when it is told of
+// the change, the thing already stands where the change put it. While the
+// field is described whole it still finds the elevation of the stack before,
+// also when that stack stood while nobody heard the field.
+TEST_F(WorldMapFieldTest, WhoeverHearsAChangeFindsTheThingsRisenAlready)
+{
+    struct THeldThing final : dravo::worldmap::IWorldMapFieldListener {
+        void onFieldAppearanceInstancesChanged(const TWorldMapField *pField) override
+        {
+            // The thing first: asking the field could bring it up to date.
+            thingElevation = thing->getElevation();
+            fieldElevations.push_back(pField->elevation());
+        }
+        TEntry thing;
+        std::vector<int> fieldElevations;
+        int thingElevation = -1;
+    };
+    const auto wall = [](TAppearanceType &t) {
+        t.m_IsBottom = true;
+        t.m_Elevation = 8;
+    };
+    using THear = std::function<void(TWorldMapField &, THeldThing &)>;
+    const std::pair<const char *, THear> hearers[] = {
+        { "listener", [](TWorldMapField &field, THeldThing &held) { field.setListener(&held); } },
+        { "connection",
+            [](TWorldMapField &field, THeldThing &held) {
+                QObject::connect(&field, &TWorldMapField::appearanceInstancesChanged,
+                    [&held](
+                        const TWorldMapField *pField) { held.onFieldAppearanceInstancesChanged(pField); });
+            } },
+    };
+    for (const auto &[name, hear] : hearers) {
+        SCOPED_TRACE(name);
+        THeldThing held;
+        held.thing = object();
+        TWorldMapField field(m_Field.coordinate());
+        field.setAppearanceInstances({ object(flags::ground), object(wall), object(wall) });
+        hear(field, held);
+        field.setAppearanceInstances({ object(flags::ground), object(wall), held.thing });
+        EXPECT_EQ(held.fieldElevations, (std::vector<int> { 16, 16, 16, 8 }));
+        EXPECT_EQ(held.thingElevation, 8);
+        field.insertAppearanceInstance(object(wall), 1);
+        EXPECT_EQ(held.fieldElevations.back(), 16);
+        EXPECT_EQ(held.thingElevation, 16);
+    }
 }
 
 TEST_F(WorldMapFieldTest, RemovingOutOfRangeChangesNothingButStillAnnounces)

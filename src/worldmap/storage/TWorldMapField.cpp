@@ -123,6 +123,7 @@ void TWorldMapField::release()
     m_pListener = nullptr;
     m_Placeholders = 0;
     m_Elevation = 0;
+    m_ElevationsStale = false;
     // Derived again, from the empty stack, when they are asked for.
     m_ViewMarksStale = true;
 }
@@ -139,6 +140,7 @@ const TWorldMapCoordinate &TWorldMapField::coordinate() const
 
 const TWorldMapFieldEntries &TWorldMapField::appearanceInstances() const
 {
+    deriveElevationsIfStale();
     return m_AppearanceInstances;
 }
 
@@ -165,6 +167,11 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() c
             result.push_back(pPlaceholder->getCreature());
     }
     return result;
+}
+
+inline bool TWorldMapField::isHeardForChanges() const
+{
+    return m_pListener != nullptr || m_ChangesConnected;
 }
 
 // Inline: a field described whole announces each of its things, and one
@@ -219,10 +226,12 @@ void TWorldMapField::clearStack()
             clearOnMap(entry);
         m_Placeholders = 0;
     }
-    // Whoever hears the entries placed one by one still finds the marks of
-    // the stack before.
-    if (m_pListener != nullptr || m_ChangesConnected)
+    // Whoever hears the entries placed one by one still finds the marks and
+    // elevations of the stack before.
+    if (isHeardForChanges()) {
         deriveViewMarksIfStale();
+        deriveElevationsIfStale();
+    }
     // The drawing order points into the stack: it goes first, and whoever
     // hears the entries placed one by one finds it empty.
     m_AppearanceInstancesInDrawOrder.clear();
@@ -232,6 +241,8 @@ void TWorldMapField::clearStack()
 
 TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_t position)
 {
+    // What a full stack pushes off leaves with its elevation on this stack.
+    deriveElevationsIfStale();
     TPlacement placement = placeEntry(TEntry(entry), position);
     if (placement.taken)
         stackChanged();
@@ -285,6 +296,7 @@ TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
 
 TEntry TWorldMapField::removeAppearanceInstance(std::uint8_t position)
 {
+    deriveElevationsIfStale();
     TEntry removed;
     if (position < m_AppearanceInstances.size()) {
         removed = m_AppearanceInstances[position];
@@ -297,6 +309,7 @@ TEntry TWorldMapField::removeAppearanceInstance(std::uint8_t position)
 
 TEntry TWorldMapField::appearanceInstanceAt(std::uint8_t position) const
 {
+    deriveElevationsIfStale();
     return position < m_AppearanceInstances.size() ? m_AppearanceInstances[position] : nullptr;
 }
 
@@ -329,6 +342,7 @@ TWorldMapField::TStackEntry TWorldMapField::topMovableEntry() const
 
 TWorldMapField::TStackEntry TWorldMapField::topUseEntry() const
 {
+    deriveElevationsIfStale();
     const std::size_t size = m_AppearanceInstances.size();
     if (size == 0)
         return {};
@@ -366,6 +380,7 @@ TWorldMapField::TStackEntry TWorldMapField::topCorpseContainerEntry() const
 
 TWorldMapField::TStackEntry TWorldMapField::topLookEntry() const
 {
+    deriveElevationsIfStale();
     if (m_AppearanceInstances.empty())
         return {};
     std::size_t candidate = 0;
@@ -382,6 +397,7 @@ TWorldMapField::TStackEntry TWorldMapField::topLookEntry() const
 
 TWorldMapField::TStackEntry TWorldMapField::topUseTargetEntry() const
 {
+    deriveElevationsIfStale();
     const std::size_t size = m_AppearanceInstances.size();
     if (size == 0)
         return {};
@@ -518,6 +534,7 @@ bool TWorldMapField::blocksView() const
 
 std::uint8_t TWorldMapField::elevation() const
 {
+    deriveElevationsIfStale();
     return m_Elevation;
 }
 
@@ -569,9 +586,20 @@ QColor TWorldMapField::automapColor() const
 
 void TWorldMapField::updateElevations()
 {
-    // One pass along the drawing order, read off the stack: every change of
-    // the stack runs it. Pictures and torches hang on the wall drawn before
-    // them.
+    sumElevations();
+}
+
+void TWorldMapField::deriveElevationsIfStale() const
+{
+    if (m_ElevationsStale)
+        sumElevations();
+}
+
+void TWorldMapField::sumElevations() const
+{
+    // One pass along the drawing order, read off the stack. Pictures and
+    // torches hang on the wall drawn before them.
+    m_ElevationsStale = false;
     m_Elevation = 0;
     std::uint32_t hook = 0;
     const auto raise = [this, &hook](const TEntry &entry) {
@@ -603,6 +631,8 @@ TWorldMapFieldEntries::const_iterator TWorldMapField::firstAboveTheBottoms() con
 
 const TWorldMapFieldEntries &TWorldMapField::layOutDrawOrder() const
 {
+    // Whoever draws the entries reads their elevations.
+    deriveElevationsIfStale();
     m_DrawOrderStale = false;
     // Grounds, clips and bottoms first as they lie; everything above them
     // reversed, so that the newest common object and the lowest creature are
@@ -666,7 +696,15 @@ void TWorldMapField::stackChanged()
     // the next frame at the earliest, and one out of view not at all.
     m_AppearanceInstancesInDrawOrder.clear();
     m_DrawOrderStale = true;
-    updateElevations();
+    // Creatures read the elevation of their placeholders, and listeners may
+    // read any entry's, straight from the entries: such a field sums them at
+    // once. Every other one sums them when it is first asked for its
+    // elevation or its entries: a map description spares the fields out of
+    // view the walk, and the next frame does it for the others.
+    if (m_Placeholders != 0 || isHeardForChanges())
+        sumElevations();
+    else
+        m_ElevationsStale = true;
     // Only the test for open sky asks for them, and the renderer keeps its
     // answers: a map description spares nearly every field the walk.
     m_ViewMarksStale = true;

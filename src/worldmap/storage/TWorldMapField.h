@@ -116,6 +116,8 @@ public:
     virtual void advanceAnimations(::shared::TMilliseconds now);
     // Of the topmost thing that has one; invalid when none has.
     virtual QColor automapColor() const;
+    // Sums the elevations at once; otherwise a field nobody hears sums them
+    // when it is first asked for them after a change.
     virtual void updateElevations();
     // One listener at a time; null for none.
     void setListener(IWorldMapFieldListener *pListener);
@@ -158,6 +160,8 @@ private:
     std::uint8_t stackPositionOfInstance(const appearances::TWorldMapAppearanceInstance *pInstance) const;
     // The owning entry and its position of an instance the stack holds.
     TStackEntry stackEntryOf(const appearances::TWorldMapAppearanceInstance *pInstance) const;
+    // Whether a listener or a connection hears the field's changes.
+    bool isHeardForChanges() const;
     // Tells the listener, then emits appearanceInstancesChanged.
     void announceChange();
     // Redraws the lists and marks after a change and announces it.
@@ -165,6 +169,10 @@ private:
     // The view marks of the stack as it is, derived when first asked for
     // after a change.
     void deriveViewMarksIfStale() const;
+    // The elevations of the field and its entries, summed along the drawing
+    // order when first asked for after a change.
+    void deriveElevationsIfStale() const;
+    void sumElevations() const;
     // The stack in drawing order, laid out when first asked for after a
     // change.
     const TWorldMapFieldEntries &drawOrder() const;
@@ -194,7 +202,9 @@ private:
     bool m_ChangesConnected = false;
     // Whether anything was ever connected to any signal of the field.
     bool m_Heard = false;
-    std::uint8_t m_Elevation = 0;
+    mutable std::uint8_t m_Elevation = 0;
+    // Whether the stack changed since the elevations were summed.
+    mutable bool m_ElevationsStale = false;
     // Whether the stack changed since the view marks were derived.
     mutable bool m_ViewMarksStale = false;
     mutable bool m_IsRoof = false;
