@@ -241,6 +241,116 @@ TEST(SpriteSequenceTest, AGroupChangedAfterItsFirstAnimatorAnimatesEachThingByTh
         { &before, &after, &again }, { { 150, { 1, 0, 0 } }, { 350, { 1, 1, 1 } }, { 650, { 0, 0, 0 } } });
 }
 
+// A group changed in any part of its animation after its first animator:
+// things made after the change animate as those of a group never animated,
+// and the thing made before goes on as it started.
+TEST(SpriteSequenceTest, AGroupChangedInAnyPartOfItsAnimationAnimatesNewThingsByTheChange)
+{
+    struct TCase {
+        const char *name;
+        void (*change)(TFrameGroup &);
+    };
+    const TCase cases[] = {
+        { "longer phases",
+            [](TFrameGroup &g) {
+                g.m_Phases.assign(3, { 300, 300 });
+                g.m_TotalMinDuration = g.m_TotalMaxDuration = 900;
+            } },
+        { "other phases of the same cycle",
+            [](TFrameGroup &g) {
+                g.m_Phases = { { 50, 50 }, { 100, 100 }, { 150, 150 } };
+            } },
+        { "shorter least durations",
+            [](TFrameGroup &g) {
+                g.m_Phases.assign(3, { 50, 100 });
+            } },
+        { "a phase more",
+            [](TFrameGroup &g) {
+                g.m_Phases.push_back({ 100, 100 });
+                g.m_TotalMinDuration = g.m_TotalMaxDuration = 400;
+            } },
+        { "endless loops", [](TFrameGroup &g) { g.m_LoopKind = ANIMATION_LOOP_INFINITE; } },
+        { "turning back at the end", [](TFrameGroup &g) { g.m_LoopKind = ANIMATION_LOOP_PINGPONG; } },
+        { "a loop more", [](TFrameGroup &g) { g.m_LoopCount = 3; } },
+        { "another start phase", [](TFrameGroup &g) { g.m_DefaultStartPhase = 1; } },
+        { "synchronized", [](TFrameGroup &g) { g.m_IsSynchronized = true; } },
+        { "no cycle", [](TFrameGroup &g) { g.m_TotalMaxDuration = 0; } },
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto group = numberedGroup(1, 1, 1, 4);
+        animate(group, 3, false);
+        group.m_LoopKind = ANIMATION_LOOP_COUNTED;
+        group.m_LoopCount = 2;
+        TAppearanceInstanceSpriteSequence before(group, false);
+        before.setPattern({ 0, 0, 0 }, TAnimationInfo { 50 }, {});
+        c.change(group);
+        // A copy starts without the original's animation.
+        const TFrameGroup neverAnimated = group;
+        TAppearanceInstanceSpriteSequence after(group, false);
+        after.setPattern({ 0, 0, 0 }, TAnimationInfo { 50 }, {});
+        TAppearanceInstanceSpriteSequence fresh(neverAnimated, false);
+        fresh.setPattern({ 0, 0, 0 }, TAnimationInfo { 50 }, {});
+        bool beforeDiffers = false;
+        for (const std::int64_t now : { 120, 350, 450, 650, 950 }) {
+            for (TAppearanceInstanceSpriteSequence *pSequence : { &before, &after, &fresh })
+                pSequence->updateAnimation(now);
+            EXPECT_EQ(after.getAnimator()->phase(), fresh.getAnimator()->phase()) << "at " << now;
+            beforeDiffers = beforeDiffers || before.getAnimator()->phase() != fresh.getAnimator()->phase();
+        }
+        EXPECT_TRUE(beforeDiffers) << "the change is one an animator shows";
+    }
+}
+
+// The same for the parts that leave the phases to chance: of many things
+// made after the change, some show another phase than the thing made before,
+// whose phases chance did not draw.
+TEST(SpriteSequenceTest, AGroupChangedToDrawItsPhasesByChanceDrawsThemForNewThings)
+{
+    struct TCase {
+        const char *name;
+        // Three phases of the durations, drawn from them or not.
+        TAnimationPhase durations;
+        bool drawn;
+        void (*change)(TFrameGroup &);
+        std::int64_t now;
+    };
+    const TCase cases[] = {
+        { "a drawn start phase", { 100, 300 }, false, [](TFrameGroup &g) { g.m_IsRandomStartPhase = true; },
+            0 },
+        { "drawn durations", { 100, 300 }, false, [](TFrameGroup &g) { g.m_HasFixedPhaseDurations = false; },
+            150 },
+        { "longer drawn durations", { 100, 100 }, true,
+            [](TFrameGroup &g) {
+                g.m_Phases.assign(3, { 100, 300 });
+            },
+            150 },
+    };
+    // Each of them shows the phase of the thing made before by a chance of
+    // a third at most, so all of them by far less than one in a billion.
+    constexpr int Things = 32;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto group = numberedGroup(1, 1, 1, 3);
+        animate(group, 3, false);
+        group.m_Phases.assign(3, c.durations);
+        group.m_HasFixedPhaseDurations = !c.drawn;
+        TAppearanceInstanceSpriteSequence before(group, false);
+        before.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
+        before.updateAnimation(c.now);
+        c.change(group);
+        int otherPhases = 0;
+        for (int i = 0; i < Things; ++i) {
+            TAppearanceInstanceSpriteSequence sequence(group, false);
+            sequence.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
+            sequence.updateAnimation(c.now);
+            if (sequence.getAnimator()->phase() != before.getAnimator()->phase())
+                ++otherPhases;
+        }
+        EXPECT_GT(otherPhases, 0);
+    }
+}
+
 TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
 {
     auto group = numberedGroup(1, 1, 1, 2);

@@ -31,31 +31,6 @@ std::optional<std::uint64_t> mulAdd(std::uint64_t a, std::uint64_t b, std::uint6
     return sum;
 }
 
-void describeAnimation(const TFrameGroup &frameGroup, animation::TAnimationDescription &description)
-{
-    description.m_Phases.clear();
-    description.m_Phases.reserve(frameGroup.m_Phases.size());
-    for (const TAnimationPhase &phase : frameGroup.m_Phases)
-        description.m_Phases.emplace_back(phase.m_MinDuration, phase.m_MaxDuration);
-    description.m_LoopKind = frameGroup.m_LoopKind;
-    description.m_LoopCount = frameGroup.m_LoopCount;
-    description.m_DefaultStartPhase = frameGroup.m_DefaultStartPhase;
-    description.m_IsRandomStart = frameGroup.m_IsRandomStartPhase;
-    description.m_IsSynchronized = frameGroup.m_IsSynchronized;
-    description.m_HasFixedDurations = frameGroup.m_HasFixedPhaseDurations;
-    description.m_CycleLength = frameGroup.m_TotalMaxDuration;
-}
-
-// One description per thread, filled anew for each animator, so that
-// describing a group to compare it with its kept description allocates
-// nothing.
-const animation::TAnimationDescription &describedAnimation(const TFrameGroup &frameGroup)
-{
-    thread_local animation::TAnimationDescription t_Description;
-    describeAnimation(frameGroup, t_Description);
-    return t_Description;
-}
-
 } // namespace
 
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
@@ -84,9 +59,7 @@ void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds st
         // no one keeps the animator beyond the thing.
         m_pAnimator =
             std::allocate_shared<animation::TAnimator>(TInstanceBlockAllocator<animation::TAnimator>(),
-                animation::TLastingAnimationDescription {
-                    m_pFrameGroup->m_AnimationCache.lasting(describedAnimation(*m_pFrameGroup)) },
-                startTime);
+                animation::TLastingAnimationDescription { m_pFrameGroup->lastingAnimation() }, startTime);
         return;
     }
     if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator)) {
@@ -94,7 +67,7 @@ void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds st
         return;
     }
     m_pAnimator = std::allocate_shared<animation::TMovingOutfitAnimator>(
-        TInstanceBlockAllocator<animation::TMovingOutfitAnimator>(), describedAnimation(*m_pFrameGroup));
+        TInstanceBlockAllocator<animation::TMovingOutfitAnimator>(), m_pFrameGroup->lastingAnimation());
 }
 
 std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> TAppearanceInstanceSpriteSequence::spriteAt(

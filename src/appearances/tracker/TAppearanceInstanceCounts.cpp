@@ -12,9 +12,9 @@ TAppearanceInstanceCounts::~TAppearanceInstanceCounts()
     }
 }
 
-std::atomic<std::uint32_t> &TAppearanceInstanceCounts::counter(const TAppearanceType &type)
+TAppearanceInstanceCounts::TCounter &TAppearanceInstanceCounts::counter(const TAppearanceType &type)
 {
-    if (std::atomic<std::uint32_t> *pCounter = findCounter(type))
+    if (TCounter *pCounter = findCounter(type))
         return *pCounter;
     const auto category = static_cast<std::size_t>(type.m_Category);
     if (category >= Categories)
@@ -33,18 +33,13 @@ std::atomic<std::uint32_t> &TAppearanceInstanceCounts::counter(const TAppearance
 
 std::uint32_t TAppearanceInstanceCounts::count(const TAppearanceType &type) const
 {
-    const std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    const TCounter *pCounter = findCounter(type);
     return pCounter ? pCounter->load(std::memory_order_relaxed) : 0;
-}
-
-std::uint32_t TAppearanceInstanceCounts::increment(const TAppearanceType &type)
-{
-    return counter(type).fetch_add(1, std::memory_order_relaxed);
 }
 
 std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppearanceType &type)
 {
-    std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    TCounter *pCounter = findCounter(type);
     if (!pCounter)
         return std::nullopt;
     std::uint32_t count = pCounter->load(std::memory_order_relaxed);

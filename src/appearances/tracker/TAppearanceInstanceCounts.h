@@ -20,15 +20,22 @@ public:
     TAppearanceInstanceCounts &operator=(const TAppearanceInstanceCounts &) = delete;
     ~TAppearanceInstanceCounts();
 
+    // One type's count. It lasts as long as the counts, so that a thing can
+    // keep the counter of its type from its making to its end.
+    using TCounter = std::atomic<std::uint32_t>;
+
     std::uint32_t count(const TAppearanceType &type) const;
-    // Raises or lowers a count that does not start or end at zero and says
-    // whether it did; the first and the last instance of a type are left to
-    // the caller, who orders them under a lock of its own. Inline, as every
-    // thing made and dropped asks.
-    bool incrementUnlessFirst(const TAppearanceType &type);
+    // Raises or lowers a count that does not start or end at zero: the
+    // counter raised, or whether the count was lowered. The first and the
+    // last instance of a type are left to the caller, who orders them under
+    // a lock of its own. Inline, as every thing made and dropped asks.
+    TCounter *incrementUnlessFirst(const TAppearanceType &type);
     bool decrementUnlessLast(const TAppearanceType &type);
-    // The count before; throws std::out_of_range for a category outside 0 to 3.
-    std::uint32_t increment(const TAppearanceType &type);
+    // The same on the type's counter as it was handed out: no look-up.
+    static bool decrementUnlessLast(TCounter &counter);
+    // Made on first use; throws std::out_of_range for a category outside 0
+    // to 3.
+    TCounter &counter(const TAppearanceType &type);
     // The count after; none when it was zero already.
     std::optional<std::uint32_t> decrement(const TAppearanceType &type);
 
@@ -36,16 +43,16 @@ private:
     static constexpr std::size_t Categories = 4;
     static constexpr std::size_t IdsPerBlock = 256;
     static constexpr std::size_t BlocksPerCategory = 0x10000 / IdsPerBlock;
-    using TBlock = std::array<std::atomic<std::uint32_t>, IdsPerBlock>;
+    using TBlock = std::array<TCounter, IdsPerBlock>;
 
     // None when the type's block is not made yet.
-    std::atomic<std::uint32_t> *findCounter(const TAppearanceType &type) const;
-    std::atomic<std::uint32_t> &counter(const TAppearanceType &type);
+    TCounter *findCounter(const TAppearanceType &type) const;
 
     std::array<std::array<std::atomic<TBlock *>, BlocksPerCategory>, Categories> m_Blocks {};
 };
 
-inline std::atomic<std::uint32_t> *TAppearanceInstanceCounts::findCounter(const TAppearanceType &type) const
+inline TAppearanceInstanceCounts::TCounter *TAppearanceInstanceCounts::findCounter(
+    const TAppearanceType &type) const
 {
     const auto category = static_cast<std::size_t>(type.m_Category);
     if (category >= Categories)
@@ -54,27 +61,31 @@ inline std::atomic<std::uint32_t> *TAppearanceInstanceCounts::findCounter(const 
     return pBlock ? &(*pBlock)[type.m_ID % IdsPerBlock] : nullptr;
 }
 
-inline bool TAppearanceInstanceCounts::incrementUnlessFirst(const TAppearanceType &type)
+inline TAppearanceInstanceCounts::TCounter *TAppearanceInstanceCounts::incrementUnlessFirst(
+    const TAppearanceType &type)
 {
-    std::atomic<std::uint32_t> *pCounter = findCounter(type);
+    TCounter *pCounter = findCounter(type);
     if (!pCounter)
-        return false;
+        return nullptr;
     std::uint32_t count = pCounter->load(std::memory_order_relaxed);
     while (count != 0) {
         if (pCounter->compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
-            return true;
+            return pCounter;
     }
-    return false;
+    return nullptr;
 }
 
 inline bool TAppearanceInstanceCounts::decrementUnlessLast(const TAppearanceType &type)
 {
-    std::atomic<std::uint32_t> *pCounter = findCounter(type);
-    if (!pCounter)
-        return false;
-    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
+    TCounter *pCounter = findCounter(type);
+    return pCounter && decrementUnlessLast(*pCounter);
+}
+
+inline bool TAppearanceInstanceCounts::decrementUnlessLast(TCounter &counter)
+{
+    std::uint32_t count = counter.load(std::memory_order_relaxed);
     while (count > 1) {
-        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
+        if (counter.compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
             return true;
     }
     return false;

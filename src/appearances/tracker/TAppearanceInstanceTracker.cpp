@@ -18,12 +18,14 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
     sprites::registerSpritesheetMetaTypes();
 }
 
-void TAppearanceInstanceTracker::registerFirstInstance(const TAppearanceType &type)
+TAppearanceInstanceCounts::TCounter &TAppearanceInstanceTracker::registerFirstInstance(
+    const TAppearanceType &type)
 {
     std::unique_lock<std::mutex> lock(m_SpritesheetUseCountsMutex);
+    TAppearanceInstanceCounts::TCounter &typeCounter = m_InstanceCounts.counter(type);
     // Another thread may have made the first instance since.
-    if (m_InstanceCounts.increment(type) != 0)
-        return;
+    if (typeCounter.fetch_add(1, std::memory_order_relaxed) != 0)
+        return typeCounter;
     const std::set<sprites::TSpritesheetID> &spritesheets =
         m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
@@ -32,6 +34,7 @@ void TAppearanceInstanceTracker::registerFirstInstance(const TAppearanceType &ty
     lock.unlock();
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
         emit loadSpritesheetWithID(spritesheetID);
+    return typeCounter;
 }
 
 void TAppearanceInstanceTracker::unregisterLastInstance(const TAppearanceType &type)

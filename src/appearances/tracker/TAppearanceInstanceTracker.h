@@ -24,19 +24,23 @@ struct TAppearanceType;
 class TAppearanceInstanceTracker;
 
 // Allocates from the calling thread's kept instance blocks; the instance it
-// destroys is first reported to the tracker as ended.
+// destroys is first reported to the tracker as ended, on the counter of its
+// type.
 template<typename T>
 class TTrackedInstanceAllocator {
 public:
     using value_type = T;
 
-    explicit TTrackedInstanceAllocator(TAppearanceInstanceTracker *pTracker)
+    TTrackedInstanceAllocator(
+        TAppearanceInstanceTracker *pTracker, TAppearanceInstanceCounts::TCounter &typeCounter)
         : m_pTracker(pTracker)
+        , m_pTypeCounter(&typeCounter)
     {
     }
     template<typename U>
     TTrackedInstanceAllocator(const TTrackedInstanceAllocator<U> &other)
         : m_pTracker(other.tracker())
+        , m_pTypeCounter(&other.typeCounter())
     {
     }
 
@@ -49,6 +53,7 @@ public:
     void destroy(U *pEnding);
 
     TAppearanceInstanceTracker *tracker() const { return m_pTracker; }
+    TAppearanceInstanceCounts::TCounter &typeCounter() const { return *m_pTypeCounter; }
     template<typename U>
     bool operator==(const TTrackedInstanceAllocator<U> &other) const
     {
@@ -62,6 +67,9 @@ public:
 
 private:
     TAppearanceInstanceTracker *m_pTracker;
+    // Kept beside the instance (the block still has room for it), so that
+    // the end of every thing the map drops looks up no counter.
+    TAppearanceInstanceCounts::TCounter *m_pTypeCounter;
 };
 
 // Counts the live instances of every appearance type. The first instance of
@@ -77,16 +85,24 @@ public:
         std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping);
 
     // Inline: every thing made and dropped is counted, and only the first and
-    // the last of a type leave the count for the sheets.
-    void registerInstance(const TAppearanceType &type)
+    // the last of a type leave the count for the sheets. Hands out the type's
+    // counter, for the instance's unregistering.
+    TAppearanceInstanceCounts::TCounter &registerInstance(const TAppearanceType &type)
     {
-        if (!m_InstanceCounts.incrementUnlessFirst(type))
-            registerFirstInstance(type);
+        if (TAppearanceInstanceCounts::TCounter *pCounter = m_InstanceCounts.incrementUnlessFirst(type))
+            return *pCounter;
+        return registerFirstInstance(type);
     }
     virtual void requestSpritesheets(const std::set<const TAppearanceType *> &types);
     void unregisterInstance(const TAppearanceType &type)
     {
         if (!m_InstanceCounts.decrementUnlessLast(type))
+            unregisterLastInstance(type);
+    }
+    // The same on the counter that registerInstance handed out for the type.
+    void unregisterInstance(const TAppearanceType &type, TAppearanceInstanceCounts::TCounter &typeCounter)
+    {
+        if (!TAppearanceInstanceCounts::decrementUnlessLast(typeCounter))
             unregisterLastInstance(type);
     }
     virtual std::uint32_t getInstanceCount(const TAppearanceType &type);
@@ -99,12 +115,12 @@ public:
     template<typename T, typename... Args>
     std::shared_ptr<T> make_shared(const TAppearanceType &type, Args &&...args)
     {
-        registerInstance(type);
+        TAppearanceInstanceCounts::TCounter &typeCounter = registerInstance(type);
         try {
             return std::allocate_shared<T>(
-                TTrackedInstanceAllocator<T>(this), type, std::forward<Args>(args)...);
+                TTrackedInstanceAllocator<T>(this, typeCounter), type, std::forward<Args>(args)...);
         } catch (...) {
-            unregisterInstance(type);
+            unregisterInstance(type, typeCounter);
             throw;
         }
     }
@@ -114,7 +130,7 @@ signals:
 
 private:
     // Under the lock, where the count may yet have moved on another thread.
-    void registerFirstInstance(const TAppearanceType &type);
+    TAppearanceInstanceCounts::TCounter &registerFirstInstance(const TAppearanceType &type);
     void unregisterLastInstance(const TAppearanceType &type);
 
     TAppearanceInstanceCounts m_InstanceCounts;
@@ -139,7 +155,7 @@ template<typename T>
 template<typename U>
 void TTrackedInstanceAllocator<T>::destroy(U *pEnding)
 {
-    m_pTracker->unregisterInstance(pEnding->getConstructedAppearanceType());
+    m_pTracker->unregisterInstance(pEnding->getConstructedAppearanceType(), *m_pTypeCounter);
     pEnding->U::~U();
 }
 

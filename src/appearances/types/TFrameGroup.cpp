@@ -1,6 +1,45 @@
 #include "appearances/types/TFrameGroup.h"
 
+#include <algorithm>
+
 namespace dravo::appearances {
+
+namespace {
+
+animation::TAnimationDescription describedAnimation(const TFrameGroup &group)
+{
+    animation::TAnimationDescription description;
+    description.m_Phases.reserve(group.m_Phases.size());
+    for (const TAnimationPhase &phase : group.m_Phases)
+        description.m_Phases.emplace_back(phase.m_MinDuration, phase.m_MaxDuration);
+    description.m_LoopKind = group.m_LoopKind;
+    description.m_LoopCount = group.m_LoopCount;
+    description.m_DefaultStartPhase = group.m_DefaultStartPhase;
+    description.m_IsRandomStart = group.m_IsRandomStartPhase;
+    description.m_IsSynchronized = group.m_IsSynchronized;
+    description.m_HasFixedDurations = group.m_HasFixedPhaseDurations;
+    description.m_CycleLength = group.m_TotalMaxDuration;
+    return description;
+}
+
+// Whether describedAnimation(group) would equal the description.
+bool describesAnimationOf(const animation::TAnimationDescription &description, const TFrameGroup &group)
+{
+    const auto sameDurations = [](const std::pair<std::int64_t, std::int64_t> &durations,
+                                   const TAnimationPhase &phase) {
+        return durations.first == phase.m_MinDuration && durations.second == phase.m_MaxDuration;
+    };
+    return description.m_LoopKind == group.m_LoopKind && description.m_LoopCount == group.m_LoopCount &&
+        description.m_DefaultStartPhase == group.m_DefaultStartPhase &&
+        description.m_IsRandomStart == group.m_IsRandomStartPhase &&
+        description.m_IsSynchronized == group.m_IsSynchronized &&
+        description.m_HasFixedDurations == group.m_HasFixedPhaseDurations &&
+        description.m_CycleLength == group.m_TotalMaxDuration &&
+        std::equal(description.m_Phases.begin(), description.m_Phases.end(), group.m_Phases.begin(),
+            group.m_Phases.end(), sameDurations);
+}
+
+} // namespace
 
 bool TBoundingBox::operator==(const TBoundingBox &other) const
 {
@@ -60,14 +99,13 @@ TFrameGroupAnimationCache &TFrameGroupAnimationCache::operator=(const TFrameGrou
 
 TFrameGroupAnimationCache::~TFrameGroupAnimationCache() = default;
 
-const animation::TAnimationDescription &TFrameGroupAnimationCache::lasting(
-    const animation::TAnimationDescription &description)
+const animation::TAnimationDescription &TFrameGroupAnimationCache::lasting(const TFrameGroup &group)
 {
-    if (m_pCurrent && *m_pCurrent == description)
+    if (m_pCurrent && describesAnimationOf(*m_pCurrent, group))
         return *m_pCurrent;
     if (m_pCurrent)
         m_Retired.push_back(std::move(m_pCurrent));
-    m_pCurrent = std::make_unique<const animation::TAnimationDescription>(description);
+    m_pCurrent = std::make_unique<const animation::TAnimationDescription>(describedAnimation(group));
     return *m_pCurrent;
 }
 

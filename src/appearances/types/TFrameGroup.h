@@ -90,11 +90,14 @@ private:
     std::vector<TEntry> m_Retired;
 };
 
+struct TFrameGroup;
+
 // The animation of a group as its animators read it in place, so that an
-// animated thing copies no phases. The caller describes the group afresh each
-// time; a description that differs from the kept one replaces it, and the
-// replaced one is kept aside until the group ends, for the animators that
-// still read it. Filled on the main thread, like the sprite-info cache.
+// animated thing copies no phases. The group is compared with the kept
+// description each time; a group that changed since is described anew, and
+// the replaced description is kept aside until the group ends, for the
+// animators that still read it. Filled on the main thread, like the
+// sprite-info cache.
 class TFrameGroupAnimationCache {
 public:
     TFrameGroupAnimationCache() = default;
@@ -104,8 +107,10 @@ public:
     TFrameGroupAnimationCache &operator=(const TFrameGroupAnimationCache &);
     ~TFrameGroupAnimationCache();
 
-    // The kept description equal to the given one.
-    const animation::TAnimationDescription &lasting(const animation::TAnimationDescription &description);
+    // The kept description of the group's animation as it stands. Compared
+    // in place, for every animated thing made asks: nothing is described
+    // unless the group changed.
+    const animation::TAnimationDescription &lasting(const TFrameGroup &group);
 
 private:
     std::unique_ptr<const animation::TAnimationDescription> m_pCurrent;
@@ -164,6 +169,12 @@ struct TFrameGroup {
     std::int64_t m_TotalMaxDuration = 0;
     mutable TFrameGroupSpriteInfoCache m_SpriteInfoCache;
     mutable TFrameGroupAnimationCache m_AnimationCache;
+
+    // The group's animation as its animators read it in place.
+    const animation::TAnimationDescription &lastingAnimation() const
+    {
+        return m_AnimationCache.lasting(*this);
+    }
 
     // The stand-in for a missing or unusable group: one empty sprite.
     static const TFrameGroup &defaultFrameGroup();
