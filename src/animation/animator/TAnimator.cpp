@@ -15,9 +15,27 @@ TAnimator::TAnimator(const TAnimationDescription &description, ::shared::TMillis
     m_pPhases = &m_OwnPhases;
 }
 
+namespace {
+
+// Whether an animator of the description ever draws a random number: for its
+// start phase, or for a phase whose duration lies in a range.
+bool drawsAtRandom(const TAnimationDescription &description)
+{
+    if (description.m_IsRandomStart)
+        return true;
+    return !description.m_HasFixedDurations &&
+        std::any_of(description.m_Phases.begin(), description.m_Phases.end(),
+            [](const auto &phase) { return phase.first != phase.second; });
+}
+
+} // namespace
+
+// Most animated things of a map never draw: they are spared the look-up of
+// the process-wide generator and the two atomic counts of holding it.
 TAnimator::TAnimator(TLastingAnimationDescription lasting, ::shared::TMilliseconds now,
     std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
-    : m_pRandom(pRandom ? std::move(pRandom) : ::shared::getRandomNumberGenerator())
+    : m_pRandom(pRandom || !drawsAtRandom(lasting.m_Description) ? std::move(pRandom)
+                                                                 : ::shared::getRandomNumberGenerator())
     , m_TimeBase(lasting.m_Description.m_IsSynchronized ? 0 : now)
     , m_pPhases(&lasting.m_Description.m_Phases)
     , m_LoopKind(lasting.m_Description.m_LoopKind)

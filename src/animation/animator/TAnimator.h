@@ -17,7 +17,7 @@ namespace dravo::animation {
 class TAnimator {
 public:
     // Random start phases and durations come from the process-wide generator
-    // unless another one is given.
+    // unless another one is given; an animator that never draws holds none.
     TAnimator(const TAnimationDescription &description, ::shared::TMilliseconds now,
         std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = {});
     // Making it allocates nothing.
