@@ -121,7 +121,9 @@ TEST_F(AppearanceInstanceTrackerTest, ReleasesOnManyThreadsWhileThisOneMakesKeep
 
 TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
 {
-    m_Tracker.unregisterInstance(m_Other);
+    TAppearanceInstanceCounts::TCounter &counter = m_Tracker.registerInstance(m_Other);
+    m_Tracker.unregisterInstance(m_Other, counter);
+    m_Tracker.unregisterInstance(m_Other, counter);
     EXPECT_EQ(m_Tracker.getInstanceCount(m_Other), 0U);
 }
 

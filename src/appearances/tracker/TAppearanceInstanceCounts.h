@@ -25,13 +25,12 @@ public:
     using TCounter = std::atomic<std::uint32_t>;
 
     std::uint32_t count(const TAppearanceType &type) const;
-    // Raises or lowers a count that does not start or end at zero: the
-    // counter raised, or whether the count was lowered. The first and the
-    // last instance of a type are left to the caller, who orders them under
-    // a lock of its own. Inline, as every thing made and dropped asks.
+    // Raises a count that does not start at zero and hands out its counter,
+    // or lowers, on the counter handed out, one that does not end at zero and
+    // says whether it did. The first and the last instance of a type are left
+    // to the caller, who orders them under a lock of its own. Inline, as
+    // every thing made and dropped asks.
     TCounter *incrementUnlessFirst(const TAppearanceType &type);
-    bool decrementUnlessLast(const TAppearanceType &type);
-    // The same on the type's counter as it was handed out: no look-up.
     static bool decrementUnlessLast(TCounter &counter);
     // Made on first use; throws std::out_of_range for a category outside 0
     // to 3.
@@ -73,12 +72,6 @@ inline TAppearanceInstanceCounts::TCounter *TAppearanceInstanceCounts::increment
             return pCounter;
     }
     return nullptr;
-}
-
-inline bool TAppearanceInstanceCounts::decrementUnlessLast(const TAppearanceType &type)
-{
-    TCounter *pCounter = findCounter(type);
-    return pCounter && decrementUnlessLast(*pCounter);
 }
 
 inline bool TAppearanceInstanceCounts::decrementUnlessLast(TCounter &counter)

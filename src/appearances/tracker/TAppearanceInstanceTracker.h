@@ -94,12 +94,7 @@ public:
         return registerFirstInstance(type);
     }
     virtual void requestSpritesheets(const std::set<const TAppearanceType *> &types);
-    void unregisterInstance(const TAppearanceType &type)
-    {
-        if (!m_InstanceCounts.decrementUnlessLast(type))
-            unregisterLastInstance(type);
-    }
-    // The same on the counter that registerInstance handed out for the type.
+    // On the counter that registerInstance handed out for the type.
     void unregisterInstance(const TAppearanceType &type, TAppearanceInstanceCounts::TCounter &typeCounter)
     {
         if (!TAppearanceInstanceCounts::decrementUnlessLast(typeCounter))
