@@ -198,6 +198,31 @@ private:
 // runs that replacement again. Inputs that chain more would make the fuzzer
 // spend its time rebuilding maps, so the rest of such an input is not read.
 constexpr int MaxFullMapsPerInput = 2;
+// A floor change drops the floors the map leaves and describes those it
+// comes to, and it can be three bytes long (floors of skipped fields): a few
+// kilobytes chained more than a thousand of them, and such inputs ran up to
+// thirty times as long as the usual one. Thirty floor changes take the map
+// from the sky to the deepest floor and back; more only run the same again.
+constexpr int MaxFloorChangesPerInput = 30;
+
+// Counts an input's messages that rebuild the stored volume, whole or by a
+// floor, and says when one more would only repeat what its kind reached.
+class TVolumeRebuilds {
+public:
+    bool admit(const pp::GameserverMessage &message)
+    {
+        if (message.HasExtension(pp::gameserver_full_map))
+            return ++m_FullMaps <= MaxFullMapsPerInput;
+        if (message.HasExtension(pp::gameserver_top_floor) ||
+            message.HasExtension(pp::gameserver_bottom_floor))
+            return ++m_FloorChanges <= MaxFloorChangesPerInput;
+        return true;
+    }
+
+private:
+    int m_FullMaps = 0;
+    int m_FloorChanges = 0;
+};
 
 } // namespace
 
@@ -281,10 +306,8 @@ TWorldMapApplicationResult applyWorldMapMessages(const QByteArray &payload)
     if (!pMessage)
         return result;
     TWorldMapMessageApplication application;
-    int fullMaps = 0;
-    for (; pMessage; pMessage = reading.next()) {
-        if (pMessage->HasExtension(pp::gameserver_full_map) && ++fullMaps > MaxFullMapsPerInput)
-            break;
+    TVolumeRebuilds rebuilds;
+    for (; pMessage && rebuilds.admit(*pMessage); pMessage = reading.next()) {
         ++result.messagesRead;
         try {
             application.dispatch(*pMessage);

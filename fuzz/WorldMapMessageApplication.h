@@ -91,8 +91,8 @@ struct TWorldMapApplicationResult {
 };
 
 // Reads server messages from a payload until it ends, a message cannot be
-// read, a message comes that is not a world-map message or a third full map
-// comes, and applies them. Other messages cannot change the map: reading
+// read, a message comes that is not a world-map message, or a third full map
+// or a thirty-first floor change comes, and applies them. Other messages cannot change the map: reading
 // them would only let the fuzzer grow its corpus on the translator's other
 // branches, which the server-message target covers. The stored volume is checked after each message, the
 // fields once at the end: a fault that a later message of the input would hide again is found in the input

@@ -20,12 +20,17 @@ TEST(WorldMapCorpusReplayTest, EverySeedKeepsTheMapTogether)
     }
 }
 
-// Only world-map messages are applied, and no more than two full maps: the
-// rest of an input is not read.
-TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndBeforeItsThirdFullMap)
+// Only world-map messages are applied, and no more than two full maps and
+// thirty floor changes: the rest of an input is not read.
+TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndWhereItsRebuildsOnlyRepeat)
 {
     const mg::TPosition home { 100, 100, 7 };
     const auto empty = [](const mg::TPosition &) { return std::vector<mg::TThing> {}; };
+    // Down below the ground and back up, sixteen times.
+    mg::TMapMessageWriter downAndUp;
+    downAndUp.fullMap(home, empty);
+    for (int i = 0; i < 16; ++i)
+        downAndUp.bottomFloor(home, empty).topFloor({ 99, 99, 8 }, empty);
     // A ping, which the translator reads, yet which cannot change the map.
     const QByteArray ping("\x1d", 1);
     const struct {
@@ -46,6 +51,7 @@ TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndBeforeIts
                 .ambientLight(1, 2)
                 .bytes(),
             3 },
+        { "thirty-two floor changes", downAndUp.bytes(), 31 },
     };
     for (const auto &c : cases) {
         const TWorldMapApplicationResult result = applyWorldMapMessages(c.payload);
