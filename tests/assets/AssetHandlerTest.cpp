@@ -53,9 +53,6 @@ public:
 // The handler over a generated asset tree, loaded as the client loads it.
 class AssetHandlerTest : public ::testing::Test {
 protected:
-    // Decoding sound files starts the audio library; it runs on its silent driver here.
-    static void SetUpTestSuite() { qputenv("ALSOFT_DRIVERS", "null"); }
-
     AssetHandlerTest()
         : m_Loading(2)
         , m_pSpritesheets(std::make_shared<TRecordingSpritesheetManager>())

@@ -20,13 +20,11 @@ protected:
     void SetUp() override
     {
         ClientWorldFixture::SetUp();
-        qputenv("ALSOFT_DRIVERS", "null");
         qputenv("QT_LOGGING_RULES", "sound.debug=true");
     }
 
     void TearDown() override
     {
-        qunsetenv("ALSOFT_DRIVERS");
         qunsetenv("QT_LOGGING_RULES");
         ClientWorldFixture::TearDown();
     }

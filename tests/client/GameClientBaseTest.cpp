@@ -301,11 +301,9 @@ TEST_P(GameClientAssetsTest, GeneratedCatalogsLoadToCompletionAndFillTheStaticTa
     pAssetManager->loadCatalogs();
     ASSERT_TRUE(complete.wait(10000));
 
-    // The client runs without sound, so it never reads the sounds files.
-    const auto &damagedFiles = generator.getDamagedStaticData();
-    const auto readDamagedFiles = std::count_if(damagedFiles.begin(), damagedFiles.end(),
-        [](const dravo::assetgenerator::TDamagedStaticData &file) { return !file.m_IsSoundAsset; });
-    EXPECT_EQ(errors.count(), damaged ? static_cast<int>(readDamagedFiles) : 0);
+    // On the test programs' silent audio driver the client has sound, so the
+    // damaged sounds files are read and reported as well.
+    EXPECT_EQ(errors.count(), damaged ? static_cast<int>(generator.getDamagedStaticData().size()) : 0);
     EXPECT_EQ(dravo::cyclopedia::getMonsterRaces().size(), 3u);
     EXPECT_EQ(dravo::cyclopedia::getHouseMapAreas().size(), 3u);
     EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(12).m_BottomRight.x, 110);

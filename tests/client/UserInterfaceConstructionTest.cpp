@@ -119,12 +119,6 @@ protected:
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 
-    // OpenAL Soft's silent driver stands in for the sound card. It reads its driver list once a
-    // process, at the first client's sound set-up, so the choice is made before any test of the
-    // suite builds one, and taken back for the suites after it.
-    static void SetUpTestSuite() { qputenv("ALSOFT_DRIVERS", "null"); }
-    static void TearDownTestSuite() { qunsetenv("ALSOFT_DRIVERS"); }
-
     void buildUserInterface()
     {
         QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));

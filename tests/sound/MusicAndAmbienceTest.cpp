@@ -40,8 +40,6 @@ pb::Sounds catalogueWithMusic()
 
 class MusicControllerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     MusicControllerTest()
         : m_Stack(catalogueWithMusic(), shortMusic())
         , m_Music(m_Stack.m_pMetadata, m_Stack.m_pSoundManager, m_Stack.m_pPlayers, m_Stack.m_pConfiguration)
@@ -172,8 +170,6 @@ TEST_F(MusicControllerTest, AnUnknownTemplateIsNotRequestedAndAMasterVolumeOfZer
 
 class AmbienceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     static pb::Sounds catalogue()
     {
         pb::Sounds sounds = dravo::assetgenerator::makeSounds();

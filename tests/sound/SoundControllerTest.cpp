@@ -68,8 +68,6 @@ pb::Sounds catalogueWithWeaponSounds()
 
 class SoundControllerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     SoundControllerTest()
         : m_Stack(catalogueWithWeaponSounds())
         , m_pSession(std::make_shared<TFakeSoundSession>())

@@ -17,8 +17,6 @@ namespace generatedsounds = dravo::assetgenerator::generatedsounds;
 
 class SoundDecompressorTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     // Runs one job and returns what it reported.
     template<typename TResult>
     TResult convert(const TSoundData &data, ESoundDataType target)
@@ -115,8 +113,6 @@ TEST_F(SoundDecompressorTest, TwoJobsForOneSoundBothReport)
 
 class SoundManagerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     const TSoundCacheEntry &entry(const char *fileName) const
     {
         return *m_Stack.m_pSoundManager->findEntry(soundIdOf(fileName));

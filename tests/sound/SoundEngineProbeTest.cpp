@@ -2,8 +2,6 @@
 // takes that answer, and every later question is answered by the device.
 #include "sound/engine/SoundEngineProbe.h"
 
-#include <QtGlobal>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,13 +9,8 @@ namespace {
 using dravo::sound::beginSoundEngineProbe;
 using dravo::sound::probeSoundEngine;
 
-class SoundEngineProbeTest : public ::testing::Test {
-protected:
-    // OpenAL Soft's silent driver stands in for the sound card.
-    static void SetUpTestSuite() { qputenv("ALSOFT_DRIVERS", "null"); }
-};
-
-TEST_F(SoundEngineProbeTest, EveryProbeFindsTheDeviceWhetherBegunEarlyOrNot)
+// The test programs' silent audio driver stands in for the sound card.
+TEST(SoundEngineProbeTest, EveryProbeFindsTheDeviceWhetherBegunEarlyOrNot)
 {
     EXPECT_TRUE(probeSoundEngine()) << "never begun";
 

@@ -35,8 +35,6 @@ public:
 
 class SoundMessagesTest : public dravo::test::GeneratedAppearancesFactoryFixture {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     void SetUp() override
     {
         GeneratedAppearancesFactoryFixture::SetUp();

@@ -18,8 +18,6 @@ namespace generatedsounds = dravo::assetgenerator::generatedsounds;
 
 class SoundPlayerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { soundtest::useNullAudioDriver(); }
-
     void SetUp() override { m_Stack.deliverRequestedFiles(); }
 
     TAcquiredSound acquire(const char *fileName)

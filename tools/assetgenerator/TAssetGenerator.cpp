@@ -238,7 +238,7 @@ void TAssetGenerator::addDamagedStaticData()
             writeContentFile(damage.packed ? name + QStringLiteral(".lzma") : name, damage.bytes);
             m_ContentEntries.append(entry(QLatin1String(damage.keyword), name));
         }
-        m_DamagedStaticData.push_back(TDamagedStaticData { name, QLatin1String(damage.fault), damage.sound });
+        m_DamagedStaticData.push_back(TDamagedStaticData { name, QLatin1String(damage.fault) });
     }
 }
 

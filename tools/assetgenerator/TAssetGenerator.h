@@ -35,8 +35,6 @@ enum class EAssetSet {
 struct TDamagedStaticData {
     QString m_CatalogName;
     QString m_Fault;
-    // Read only by a client with sound.
-    bool m_IsSoundAsset = false;
 };
 
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base

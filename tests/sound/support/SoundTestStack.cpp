@@ -19,11 +19,6 @@ namespace soundtest {
 namespace generatedsounds = dravo::assetgenerator::generatedsounds;
 using namespace dravo::sound;
 
-void useNullAudioDriver()
-{
-    qputenv("ALSOFT_DRIVERS", "null");
-}
-
 void useWaveAudioDriver(const QString &wavePath)
 {
     // Kept for the life of the process: OpenAL Soft may read it at any first use.

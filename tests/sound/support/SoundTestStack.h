@@ -15,11 +15,10 @@
 namespace soundtest {
 
 // OpenAL Soft reads its configuration once, at its first use in a process:
-// each test program picks its driver before it makes any audio object.
-// The null driver plays and ends sources like a sound card, silently.
-void useNullAudioDriver();
-// The wave driver writes the mix to the file, as 16-bit mono at 44.1 kHz;
-// the file is complete once the last audio object is gone.
+// test programs play on its null driver, which plays and ends sources like a
+// sound card, silently, unless one picks another before it makes any audio
+// object. The wave driver writes the mix to the file, as 16-bit mono at
+// 44.1 kHz; the file is complete once the last audio object is gone.
 void useWaveAudioDriver(const QString &wavePath);
 
 dravo::sound::TSoundEffectID soundIdOf(const char *fileName);
