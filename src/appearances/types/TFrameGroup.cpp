@@ -1,10 +1,29 @@
 #include "appearances/types/TFrameGroup.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace dravo::appearances {
 
 namespace {
+
+// The members of a description beside the members of the group it describes,
+// in the same order: describing assigns the one to the other, and a kept
+// description is compared with the group the same way.
+template<typename TDescription>
+auto describedMembers(TDescription &description)
+{
+    return std::tie(description.m_LoopKind, description.m_LoopCount, description.m_DefaultStartPhase,
+        description.m_IsRandomStart, description.m_IsSynchronized, description.m_HasFixedDurations,
+        description.m_CycleLength);
+}
+
+auto describingMembers(const TFrameGroup &group)
+{
+    return std::tie(group.m_LoopKind, group.m_LoopCount, group.m_DefaultStartPhase,
+        group.m_IsRandomStartPhase, group.m_IsSynchronized, group.m_HasFixedPhaseDurations,
+        group.m_TotalMaxDuration);
+}
 
 animation::TAnimationDescription describedAnimation(const TFrameGroup &group)
 {
@@ -12,13 +31,7 @@ animation::TAnimationDescription describedAnimation(const TFrameGroup &group)
     description.m_Phases.reserve(group.m_Phases.size());
     for (const TAnimationPhase &phase : group.m_Phases)
         description.m_Phases.emplace_back(phase.m_MinDuration, phase.m_MaxDuration);
-    description.m_LoopKind = group.m_LoopKind;
-    description.m_LoopCount = group.m_LoopCount;
-    description.m_DefaultStartPhase = group.m_DefaultStartPhase;
-    description.m_IsRandomStart = group.m_IsRandomStartPhase;
-    description.m_IsSynchronized = group.m_IsSynchronized;
-    description.m_HasFixedDurations = group.m_HasFixedPhaseDurations;
-    description.m_CycleLength = group.m_TotalMaxDuration;
+    describedMembers(description) = describingMembers(group);
     return description;
 }
 
@@ -29,12 +42,7 @@ bool describesAnimationOf(const animation::TAnimationDescription &description, c
                                    const TAnimationPhase &phase) {
         return durations.first == phase.m_MinDuration && durations.second == phase.m_MaxDuration;
     };
-    return description.m_LoopKind == group.m_LoopKind && description.m_LoopCount == group.m_LoopCount &&
-        description.m_DefaultStartPhase == group.m_DefaultStartPhase &&
-        description.m_IsRandomStart == group.m_IsRandomStartPhase &&
-        description.m_IsSynchronized == group.m_IsSynchronized &&
-        description.m_HasFixedDurations == group.m_HasFixedPhaseDurations &&
-        description.m_CycleLength == group.m_TotalMaxDuration &&
+    return describedMembers(description) == describingMembers(group) &&
         std::equal(description.m_Phases.begin(), description.m_Phases.end(), group.m_Phases.begin(),
             group.m_Phases.end(), sameDurations);
 }
