@@ -204,10 +204,16 @@ constexpr int MaxFullMapsPerInput = 2;
 // thirty times as long as the usual one. Thirty floor changes take the map
 // from the sky to the deepest floor and back; more only run the same again.
 constexpr int MaxFloorChangesPerInput = 30;
+// A scroll moves the map by one field and can be one byte long (a row the
+// message does not describe, which the handler refuses once it has moved):
+// the longest inputs of a long run chained thousands of them and took a
+// third of its time. Sixty-four scrolls cross the stored volume three times
+// either way; more only move it again.
+constexpr int MaxScrollsPerInput = 64;
 
-// Counts an input's messages that rebuild the stored volume, whole or by a
-// floor, and says when one more would only repeat what its kind reached.
-class TVolumeRebuilds {
+// Counts an input's messages that rebuild or move the stored volume, and
+// says when one more would only repeat what its kind reached.
+class TVolumeChanges {
 public:
     bool admit(const pp::GameserverMessage &message)
     {
@@ -216,12 +222,17 @@ public:
         if (message.HasExtension(pp::gameserver_top_floor) ||
             message.HasExtension(pp::gameserver_bottom_floor))
             return ++m_FloorChanges <= MaxFloorChangesPerInput;
+        if (message.HasExtension(pp::gameserver_top_row) || message.HasExtension(pp::gameserver_bottom_row) ||
+            message.HasExtension(pp::gameserver_left_column) ||
+            message.HasExtension(pp::gameserver_right_column))
+            return ++m_Scrolls <= MaxScrollsPerInput;
         return true;
     }
 
 private:
     int m_FullMaps = 0;
     int m_FloorChanges = 0;
+    int m_Scrolls = 0;
 };
 
 } // namespace
@@ -306,8 +317,8 @@ TWorldMapApplicationResult applyWorldMapMessages(const QByteArray &payload)
     if (!pMessage)
         return result;
     TWorldMapMessageApplication application;
-    TVolumeRebuilds rebuilds;
-    for (; pMessage && rebuilds.admit(*pMessage); pMessage = reading.next()) {
+    TVolumeChanges changes;
+    for (; pMessage && changes.admit(*pMessage); pMessage = reading.next()) {
         ++result.messagesRead;
         try {
             application.dispatch(*pMessage);

@@ -20,9 +20,9 @@ TEST(WorldMapCorpusReplayTest, EverySeedKeepsTheMapTogether)
     }
 }
 
-// Only world-map messages are applied, and no more than two full maps and
-// thirty floor changes: the rest of an input is not read.
-TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndWhereItsRebuildsOnlyRepeat)
+// Only world-map messages are applied, and no more than two full maps, thirty
+// floor changes and sixty-four scrolls: the rest of an input is not read.
+TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndWhereItsVolumeChangesOnlyRepeat)
 {
     const mg::TPosition home { 100, 100, 7 };
     const auto empty = [](const mg::TPosition &) { return std::vector<mg::TThing> {}; };
@@ -31,6 +31,11 @@ TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndWhereItsR
     downAndUp.fullMap(home, empty);
     for (int i = 0; i < 16; ++i)
         downAndUp.bottomFloor(home, empty).topFloor({ 99, 99, 8 }, empty);
+    // East and back west, thirty-three times.
+    mg::TMapMessageWriter eastAndWest;
+    eastAndWest.fullMap(home, empty);
+    for (int i = 0; i < 33; ++i)
+        eastAndWest.rightColumn(home, empty).leftColumn({ 101, 100, 7 }, empty);
     // A ping, which the translator reads, yet which cannot change the map.
     const QByteArray ping("\x1d", 1);
     const struct {
@@ -52,6 +57,7 @@ TEST(WorldMapCorpusReplayTest, AnInputEndsBeforeItsFirstOtherMessageAndWhereItsR
                 .bytes(),
             3 },
         { "thirty-two floor changes", downAndUp.bytes(), 31 },
+        { "sixty-six scrolls", eastAndWest.bytes(), 65 },
     };
     for (const auto &c : cases) {
         const TWorldMapApplicationResult result = applyWorldMapMessages(c.payload);
