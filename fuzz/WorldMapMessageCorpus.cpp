@@ -12,11 +12,17 @@ constexpr std::uint16_t Barrel = 2522;
 constexpr std::uint32_t Player = 0x10000001;
 constexpr std::uint32_t Rat = 0x40000001;
 
-// Grass on the floor below the sky and on every floor underground, so that
-// every description has fields and runs of skipped ones.
+// Grass on two fields in three of the floor below the sky and on one field in
+// four of every floor underground, so that every description has fields and
+// runs of skipped ones. More fields alike reach nothing new, yet each costs
+// the fuzzer several microseconds under the sanitizers and every input made
+// from the seed pays it: with every field grassed, the floor changes' seeds
+// took 5-7 ms a run.
 std::vector<mg::TThing> grass(const mg::TPosition &field)
 {
-    if (field.z != 7 && field.z < 8)
+    const bool grassed =
+        field.z == 7 ? (field.x + field.y) % 3 != 1 : field.z > 7 && (field.x + 2 * field.y) % 4 == 0;
+    if (!grassed)
         return {};
     if ((field.x + field.y) % 5 == 0)
         return { mg::TObject { Grass }, mg::TObject { Wall } };

@@ -59,12 +59,11 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "$(nproc)" \
 # The server target keeps the directories it has always used.
 suffix=""
 [ "$target" != server ] && suffix="-$target"
-# A full map description with a few things per field runs to several
-# kilobytes; shorter inputs would only cut the seeds. The largest world-map
-# seeds (a full map and floor changes) are under 6 KB; 8 KB leaves room to
-# grow them and the messages after them. Chains of full maps, which each cost
-# as much as a seed and reach nothing new, the target itself cuts after the
-# second.
+# A full map that describes every field with a few things runs to several
+# kilobytes, as a server's do; 8 KB leaves room for one and the messages
+# after it. (The world-map seeds describe fewer fields and stay under 2 KB.)
+# Chains of full maps, which each cost as much as a seed and reach nothing
+# new, the target itself cuts after the second.
 max_len=4096
 [ "$target" = worldmap ] && max_len=8192
 corpus="$build_dir/fuzz/corpus$suffix"
