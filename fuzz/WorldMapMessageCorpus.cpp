@@ -75,13 +75,16 @@ std::vector<TWorldMapSeed> worldMapSeeds()
             .bytes(),
         5, 0 });
 
+    // Near the bottom the stored volume loses a floor, and the map's cells are
+    // laid out anew for the fields it keeps: some come to share a cell.
     seeds.push_back({ QStringLiteral("deepest-floors"),
         mg::TMapMessageWriter()
-            .fullMap({ 100, 100, 14 }, grass)
-            .bottomFloor({ 100, 100, 14 }, grass)
-            .topFloor({ 99, 99, 15 }, grass)
+            .fullMap({ 100, 100, 13 }, grass)
+            .bottomFloor({ 100, 100, 13 }, grass)
+            .bottomFloor({ 99, 99, 14 }, grass)
+            .topFloor({ 98, 98, 15 }, grass)
             .bytes(),
-        3, 0 });
+        4, 0 });
 
     // Climbing above floor 0 is refused; the translator keeps its own position.
     seeds.push_back({ QStringLiteral("above-the-sky"),
