@@ -162,6 +162,16 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
 
 // The server's warning that the player carries too much opens the panel's
 // warning under the capacity.
+// The sidebars lay themselves out again as the world's panels and items
+// arrive; working out the room each has left settles without a binding loop.
+TEST_F(ClientWorldPanelsTest, TheSidebarsSettleWithoutABindingLoopAsTheWorldArrives)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "470"; }))
+        << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QLatin1String("Binding loop"))) << m_output.toStdString();
+}
+
 TEST_F(ClientWorldPanelsTest, TheServersCapacityWarningShowsUnderTheCapacity)
 {
     enterTheGameScreen();
