@@ -1,6 +1,6 @@
 // The player's panels of the real client in the scripted world: the hit-point
-// and mana bars show what the world sent, and the VIP widget lists a VIP the
-// world reports, its name as sent.
+// and mana bars show what the world sent, the sidebars settle as the world
+// arrives, and the VIP widget lists a VIP the world reports, its name as sent.
 #include "ClientWorldFixture.h"
 
 #include <QColor>
@@ -160,8 +160,6 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
         << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
 }
 
-// The server's warning that the player carries too much opens the panel's
-// warning under the capacity.
 // The sidebars lay themselves out again as the world's panels and items
 // arrive; working out the room each has left settles without a binding loop.
 TEST_F(ClientWorldPanelsTest, TheSidebarsSettleWithoutABindingLoopAsTheWorldArrives)
@@ -172,6 +170,8 @@ TEST_F(ClientWorldPanelsTest, TheSidebarsSettleWithoutABindingLoopAsTheWorldArri
     EXPECT_FALSE(m_output.contains(QLatin1String("Binding loop"))) << m_output.toStdString();
 }
 
+// The server's warning that the player carries too much opens the panel's
+// warning under the capacity.
 TEST_F(ClientWorldPanelsTest, TheServersCapacityWarningShowsUnderTheCapacity)
 {
     enterTheGameScreen();
