@@ -24,6 +24,8 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <iterator>
 #include <map>
@@ -192,47 +194,59 @@ private:
     dravo::protocol::TProtobufServerMessageTranslator m_translator;
 };
 
-// A full map rebuilds the whole streamed volume, so it costs as much as
-// every other message of an input together. The first builds a map and the
-// second replaces one, keeping the creatures it still shows; a third only
-// runs that replacement again. Inputs that chain more would make the fuzzer
-// spend its time rebuilding maps, so the rest of such an input is not read.
-constexpr int MaxFullMapsPerInput = 2;
-// A floor change drops the floors the map leaves and describes those it
-// comes to, and it can be three bytes long (floors of skipped fields): a few
-// kilobytes chained more than a thousand of them, and such inputs ran up to
-// thirty times as long as the usual one. Thirty floor changes take the map
-// from the sky to the deepest floor and back; more only run the same again.
-constexpr int MaxFloorChangesPerInput = 30;
-// A scroll moves the map by one field and can be one byte long (a row the
-// message does not describe, which the handler refuses once it has moved):
-// the longest inputs of a long run chained thousands of them and took a
-// third of its time. Sixty-four scrolls cross the stored volume three times
-// either way; more only move it again.
-constexpr int MaxScrollsPerInput = 64;
+// Whether the message is of one of these kinds.
+template<const auto &...Extensions>
+bool isAnyOf(const pp::GameserverMessage &message)
+{
+    return (message.HasExtension(Extensions) || ...);
+}
 
-// Counts an input's messages that rebuild or move the stored volume, and
-// says when one more would only repeat what its kind reached.
+// The messages that rebuild or move the stored volume, by kind, and how many
+// of each an input may hold: one more would only repeat what its kind reached.
+struct TVolumeChangeKind {
+    bool (*isOfKind)(const pp::GameserverMessage &);
+    int maxPerInput;
+};
+const TVolumeChangeKind VolumeChangeKinds[] = {
+    // A full map rebuilds the whole streamed volume, so it costs as much as
+    // every other message of an input together. The first builds a map and
+    // the second replaces one, keeping the creatures it still shows; a third
+    // only runs that replacement again. Inputs that chain more would make the
+    // fuzzer spend its time rebuilding maps.
+    { &isAnyOf<pp::gameserver_full_map>, 2 },
+    // A floor change drops the floors the map leaves and describes those it
+    // comes to, and it can be three bytes long (floors of skipped fields): a
+    // few kilobytes chained more than a thousand of them, and such inputs ran
+    // up to thirty times as long as the usual one. Thirty floor changes take
+    // the map from the sky to the deepest floor and back; more only run the
+    // same again.
+    { &isAnyOf<pp::gameserver_top_floor, pp::gameserver_bottom_floor>, 30 },
+    // A scroll moves the map by one field and can be one byte long (a row the
+    // message does not describe, which the handler refuses once it has
+    // moved): the longest inputs of a long run chained thousands of them and
+    // took a third of its time. Sixty-four scrolls cross the stored volume
+    // three times either way; more only move it again.
+    { &isAnyOf<pp::gameserver_top_row, pp::gameserver_bottom_row, pp::gameserver_left_column,
+          pp::gameserver_right_column>,
+        64 },
+};
+
+// Counts an input's messages of each volume-changing kind, and says when one
+// more would go beyond what its kind may hold; the rest of the input is then
+// not read.
 class TVolumeChanges {
 public:
     bool admit(const pp::GameserverMessage &message)
     {
-        if (message.HasExtension(pp::gameserver_full_map))
-            return ++m_FullMaps <= MaxFullMapsPerInput;
-        if (message.HasExtension(pp::gameserver_top_floor) ||
-            message.HasExtension(pp::gameserver_bottom_floor))
-            return ++m_FloorChanges <= MaxFloorChangesPerInput;
-        if (message.HasExtension(pp::gameserver_top_row) || message.HasExtension(pp::gameserver_bottom_row) ||
-            message.HasExtension(pp::gameserver_left_column) ||
-            message.HasExtension(pp::gameserver_right_column))
-            return ++m_Scrolls <= MaxScrollsPerInput;
+        for (std::size_t kind = 0; kind < std::size(VolumeChangeKinds); ++kind) {
+            if (VolumeChangeKinds[kind].isOfKind(message))
+                return ++m_Counts[kind] <= VolumeChangeKinds[kind].maxPerInput;
+        }
         return true;
     }
 
 private:
-    int m_FullMaps = 0;
-    int m_FloorChanges = 0;
-    int m_Scrolls = 0;
+    std::array<int, std::size(VolumeChangeKinds)> m_Counts {};
 };
 
 } // namespace
