@@ -12,16 +12,17 @@
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
 #include "WorldMapMessageCorpus.h"
-#include "network/ManualClock.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
+#include "shared/clock/TClockService.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "support/GeneratedAppearances.h"
 
 #include <QBuffer>
+#include <QDateTime>
 
 #include <benchmark/benchmark.h>
 #include <thread>
@@ -81,10 +82,13 @@ std::vector<mg::TThing> groundAndFountain(const mg::TPosition &)
     return { mg::TObject { ids::Ground }, mg::TObject { ids::Fountain } };
 }
 
+// On the clock the client's session runs on: the map pays for every reading
+// of it as the client does.
 std::unique_ptr<TWorldMapMessageApplication> worldMap()
 {
     return std::make_unique<TWorldMapMessageApplication>(
-        std::make_shared<TManualClock>(), makeGeneratedAppearanceFactory());
+        std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch()),
+        makeGeneratedAppearanceFactory());
 }
 
 QByteArray fullMapBytes(const mg::TContentsOfField &contents = tenThings)
