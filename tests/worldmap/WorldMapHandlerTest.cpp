@@ -485,6 +485,43 @@ TEST_F(WorldMapHandlerTest, LightAndTimeOfDay)
 // A field described without things is removed wherever it stood, the minimap
 // hears of it, and whoever hears the storage sees what making and removing
 // the field shows: where none stood, a field that appears and goes again.
+// A clock that moves on by a millisecond at every reading.
+class TTickingClock : public TManualClock {
+public:
+    ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return now++; }
+};
+
+TEST_F(WorldMapHandlerTest, TheThingsOfOneMessageStartTheirAnimationsTogether)
+{
+    m_pClock = std::make_shared<TTickingClock>();
+    makeMap();
+    const auto starts = [this] {
+        std::set<::shared::TMilliseconds> found;
+        for (const auto &[coordinate, pField] : storage().fieldsInVolume(storage().storedVolume())) {
+            for (const auto &pInstance : pField->appearanceInstances())
+                found.insert(pInstance->getAnimationInfo().m_StartTime);
+        }
+        return found;
+    };
+    const auto tenFountains = [](const mg::TPosition &) {
+        return std::vector<mg::TThing>(10, mg::TObject { ids::Fountain });
+    };
+    apply(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, tenFountains));
+    const std::set<::shared::TMilliseconds> mapStarts = starts();
+    ASSERT_EQ(mapStarts.size(), 1u);
+
+    // The new column's things start together, after those of the map.
+    apply(mg::TMapMessageWriter().rightColumn({ 100, 100, 7 }, tenFountains));
+    const std::set<::shared::TMilliseconds> scrolledStarts = starts();
+    ASSERT_EQ(scrolledStarts.size(), 2u);
+    EXPECT_EQ(*scrolledStarts.begin(), *mapStarts.begin());
+
+    // A thing changed on its own starts when it comes.
+    apply(mg::TMapMessageWriter().changeOnMap({ 101, 100, 7 }, 0, mg::TObject { ids::Fountain }));
+    EXPECT_GT(field({ 101, 100, 7 })->appearanceInstanceAt(0)->getAnimationInfo().m_StartTime,
+        *scrolledStarts.rbegin());
+}
+
 TEST_F(WorldMapHandlerTest, AFieldDescribedEmptyIsRemovedAndAnnouncedAsBefore)
 {
     using dravo::minimap::TWaypointCostMap;

@@ -166,7 +166,7 @@ void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(
         return;
     }
     const std::shared_ptr<appearances::TWorldMapAppearanceInstance> pInstance =
-        makeAppearanceInstance(message.thing(), *coordinate);
+        makeAppearanceInstance(message.thing(), *coordinate, animationStartingNow());
     if (!pInstance)
         return;
     const std::uint8_t stackPosition = stackPositionOf(message.stack_position());
@@ -195,7 +195,7 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(
         return;
     }
     const std::shared_ptr<appearances::TWorldMapAppearanceInstance> pInstance =
-        makeAppearanceInstance(message.thing(), *coordinate);
+        makeAppearanceInstance(message.thing(), *coordinate, animationStartingNow());
     if (!pInstance)
         return;
     pField->replaceAppearanceInstance(stackPositionOf(message.stack_position()), pInstance);
@@ -294,6 +294,7 @@ void TWorldmapProtocolMessageHandler::applyMapFieldData(
     TWorldMapCoordinate coordinate;
     std::int64_t coordinateIndex = 0;
     std::int64_t columnEnd = 0;
+    const appearances::TAnimationInfo animationInfo = animationStartingNow();
     if (data.has_fields()) {
         for (const pp::MapField &mapField : data.fields().fields()) {
             // Fields past the end are counted for the error below but not
@@ -307,7 +308,7 @@ void TWorldmapProtocolMessageHandler::applyMapFieldData(
                     columnEnd = processed - processed % height + height;
                 }
                 coordinateIndex = processed;
-                applyMapField(mapField, coordinate);
+                applyMapField(mapField, coordinate, animationInfo);
             }
             processed += std::int64_t(mapField.skip_count()) + 1;
         }
@@ -321,8 +322,8 @@ void TWorldmapProtocolMessageHandler::applyMapFieldData(
     }
 }
 
-void TWorldmapProtocolMessageHandler::applyMapField(
-    const pp::MapField &mapField, const TWorldMapCoordinate &coordinate)
+void TWorldmapProtocolMessageHandler::applyMapField(const pp::MapField &mapField,
+    const TWorldMapCoordinate &coordinate, const appearances::TAnimationInfo &animationInfo)
 {
     // Described empty where no field is: nothing to make and nothing to
     // release, so the field made and removed at once need not be held.
@@ -337,7 +338,7 @@ void TWorldmapProtocolMessageHandler::applyMapField(
     m_FieldEntries.clear();
     for (const pp::AppearanceInstance &entry : mapField.things()) {
         if (std::shared_ptr<appearances::TWorldMapAppearanceInstance> pInstance =
-                makeAppearanceInstance(entry, coordinate))
+                makeAppearanceInstance(entry, coordinate, animationInfo))
             m_FieldEntries.push_back(std::move(pInstance));
     }
     if (m_FieldEntries.empty())
@@ -349,27 +350,32 @@ void TWorldmapProtocolMessageHandler::applyMapField(
     notifyMinimap(coordinate);
 }
 
+appearances::TAnimationInfo TWorldmapProtocolMessageHandler::animationStartingNow() const
+{
+    return appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() };
+}
+
 // Inline in the loop over a field's things, for the plain objects most of
 // them are; everything else is made out of line.
 inline std::shared_ptr<appearances::TWorldMapAppearanceInstance>
-TWorldmapProtocolMessageHandler::makeAppearanceInstance(
-    const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
+TWorldmapProtocolMessageHandler::makeAppearanceInstance(const pp::AppearanceInstance &entry,
+    const TWorldMapCoordinate &coordinate, const appearances::TAnimationInfo &animationInfo)
 {
     // Plain objects first: they need no look for a creature.
     if (appearances::carriesTypeIdAlone(entry)) {
-        return m_pAppearanceInstanceFactory->createObjectInstance(static_cast<std::uint16_t>(entry.type_id()),
-            coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
+        return m_pAppearanceInstanceFactory->createObjectInstance(
+            static_cast<std::uint16_t>(entry.type_id()), coordinate, animationInfo);
     }
-    return makeCreatureOrSpecialObject(entry, coordinate);
+    return makeCreatureOrSpecialObject(entry, coordinate, animationInfo);
 }
 
 std::shared_ptr<appearances::TWorldMapAppearanceInstance>
-TWorldmapProtocolMessageHandler::makeCreatureOrSpecialObject(
-    const pp::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate)
+TWorldmapProtocolMessageHandler::makeCreatureOrSpecialObject(const pp::AppearanceInstance &entry,
+    const TWorldMapCoordinate &coordinate, const appearances::TAnimationInfo &animationInfo)
 {
     if (!entry.HasExtension(pp::creature_data)) {
         return m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
-            entry, coordinate, appearances::TAnimationInfo { m_pClock->getCurrentTimeMilliseconds() });
+            entry, coordinate, animationInfo);
     }
     const pp::CreatureData &data = entry.GetExtension(pp::creature_data);
     m_pCreatureProtocolMessageHandler->updateOrCreateCreatureFromProtobuf(data);

@@ -35,6 +35,7 @@ class MapFieldData;
 } // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
+struct TAnimationInfo;
 class TAppearanceInstanceFactory;
 class TWorldMapAppearanceInstance;
 } // namespace dravo::appearances
@@ -110,12 +111,18 @@ private:
     void applyPositionChange();
     void applyMapFieldData(
         const protobuf::protocol::MapFieldData &data, const TWorldMapCuboid &volume, bool underground);
-    void applyMapField(const protobuf::protocol::MapField &mapField, const TWorldMapCoordinate &coordinate);
+    void applyMapField(const protobuf::protocol::MapField &mapField, const TWorldMapCoordinate &coordinate,
+        const appearances::TAnimationInfo &animationInfo);
+    // The things of one message start their animations at the same moment:
+    // the clock is read once a message, not once a thing.
+    appearances::TAnimationInfo animationStartingNow() const;
     std::shared_ptr<appearances::TWorldMapAppearanceInstance> makeAppearanceInstance(
-        const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate);
+        const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate,
+        const appearances::TAnimationInfo &animationInfo);
     // A creature or an object of a special kind: anything but a plain object.
     std::shared_ptr<appearances::TWorldMapAppearanceInstance> makeCreatureOrSpecialObject(
-        const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate);
+        const protobuf::protocol::AppearanceInstance &entry, const TWorldMapCoordinate &coordinate,
+        const appearances::TAnimationInfo &animationInfo);
     void notifyMinimap(const TWorldMapCoordinate &coordinate);
 
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
