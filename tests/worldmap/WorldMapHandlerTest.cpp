@@ -482,9 +482,6 @@ TEST_F(WorldMapHandlerTest, LightAndTimeOfDay)
     }
 }
 
-// A field described without things is removed wherever it stood, the minimap
-// hears of it, and whoever hears the storage sees what making and removing
-// the field shows: where none stood, a field that appears and goes again.
 // A clock that moves on by a millisecond at every reading.
 class TTickingClock : public TManualClock {
 public:
@@ -522,6 +519,9 @@ TEST_F(WorldMapHandlerTest, TheThingsOfOneMessageStartTheirAnimationsTogether)
         *scrolledStarts.rbegin());
 }
 
+// A field described without things is removed wherever it stood, the minimap
+// hears of it, and whoever hears the storage sees what making and removing
+// the field shows: where none stood, a field that appears and goes again.
 TEST_F(WorldMapHandlerTest, AFieldDescribedEmptyIsRemovedAndAnnouncedAsBefore)
 {
     using dravo::minimap::TWaypointCostMap;
