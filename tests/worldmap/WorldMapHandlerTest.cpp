@@ -482,7 +482,8 @@ TEST_F(WorldMapHandlerTest, LightAndTimeOfDay)
     }
 }
 
-// A clock that moves on by a millisecond at every reading.
+// A clock whose milliseconds, the time the map reads, move on by one at every
+// reading.
 class TTickingClock : public TManualClock {
 public:
     ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return now++; }
