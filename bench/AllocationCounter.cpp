@@ -13,8 +13,15 @@ void *__libc_malloc(std::size_t size);
 void *__libc_calloc(std::size_t count, std::size_t size);
 void *__libc_realloc(void *pMemory, std::size_t size);
 void *__libc_memalign(std::size_t alignment, std::size_t size);
+void *__libc_valloc(std::size_t size);
+void *__libc_pvalloc(std::size_t size);
 void __libc_free(void *pMemory);
 }
+
+// The program is built with hidden visibility, and a replacement that is not
+// exported is seen only by the executable itself: the shared libraries (Qt,
+// Crypto++, protobuf) would go on calling glibc's own function uncounted.
+#define DRAVO_EXPORTED_ALLOCATOR __attribute__((visibility("default")))
 
 namespace {
 
@@ -39,13 +46,13 @@ std::uint64_t dravo::bench::allocationCount()
 
 extern "C" {
 
-void *malloc(std::size_t size)
+DRAVO_EXPORTED_ALLOCATOR void *malloc(std::size_t size)
 {
     countAllocation();
     return __libc_malloc(size);
 }
 
-void *calloc(std::size_t count, std::size_t size)
+DRAVO_EXPORTED_ALLOCATOR void *calloc(std::size_t count, std::size_t size)
 {
     countAllocation();
     return __libc_calloc(count, size);
@@ -53,26 +60,26 @@ void *calloc(std::size_t count, std::size_t size)
 
 // Growing or shrinking a block may move it: counted as an allocation, as a
 // vector's reallocation is. Freeing through realloc is not.
-void *realloc(void *pMemory, std::size_t size)
+DRAVO_EXPORTED_ALLOCATOR void *realloc(void *pMemory, std::size_t size)
 {
     if (pMemory == nullptr || size != 0)
         countAllocation();
     return __libc_realloc(pMemory, size);
 }
 
-void *memalign(std::size_t alignment, std::size_t size)
+DRAVO_EXPORTED_ALLOCATOR void *memalign(std::size_t alignment, std::size_t size)
 {
     countAllocation();
     return __libc_memalign(alignment, size);
 }
 
-void *aligned_alloc(std::size_t alignment, std::size_t size)
+DRAVO_EXPORTED_ALLOCATOR void *aligned_alloc(std::size_t alignment, std::size_t size)
 {
     countAllocation();
     return __libc_memalign(alignment, size);
 }
 
-int posix_memalign(void **ppMemory, std::size_t alignment, std::size_t size)
+DRAVO_EXPORTED_ALLOCATOR int posix_memalign(void **ppMemory, std::size_t alignment, std::size_t size)
 {
     if (!isPowerOfTwo(alignment) || alignment % sizeof(void *) != 0)
         return EINVAL;
@@ -84,7 +91,19 @@ int posix_memalign(void **ppMemory, std::size_t alignment, std::size_t size)
     return 0;
 }
 
-void free(void *pMemory)
+DRAVO_EXPORTED_ALLOCATOR void *valloc(std::size_t size)
+{
+    countAllocation();
+    return __libc_valloc(size);
+}
+
+DRAVO_EXPORTED_ALLOCATOR void *pvalloc(std::size_t size)
+{
+    countAllocation();
+    return __libc_pvalloc(size);
+}
+
+DRAVO_EXPORTED_ALLOCATOR void free(void *pMemory)
 {
     __libc_free(pMemory);
 }
