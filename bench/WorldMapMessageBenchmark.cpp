@@ -8,6 +8,7 @@
 // translating. The scroll benchmarks also count the allocations (every
 // allocation function) per scroll once the map has settled.
 #include "AllocationCounter.h"
+#include "AllocatorState.h"
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
@@ -321,4 +322,15 @@ BENCHMARK(BM_FuzzInputsOfTheSeedCorpus)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The translation baselines drop a whole message each iteration, the
+    // application keeps its map: both run on a heap that keeps what is freed.
+    dravo::bench::keepFreedMemoryInTheHeap();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
