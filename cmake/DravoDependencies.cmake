@@ -17,7 +17,9 @@ set_target_properties(Lzlib::Lzlib PROPERTIES
     IMPORTED_LOCATION "${LZLIB_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${LZLIB_INCLUDE_DIR}")
 
-if(DRAVO_BUILD_TESTS)
+# Some benchmarks hand their dialogs the tests' session double, a GoogleMock
+# class, so the benchmarks need GoogleTest too.
+if(DRAVO_BUILD_TESTS OR DRAVO_BUILD_BENCHMARKS)
     find_package(GTest REQUIRED)
     include(GoogleTest)
 endif()
