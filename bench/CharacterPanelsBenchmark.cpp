@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "ClientPictures.h"
 #include "QtBenchmarkMain.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -51,6 +52,7 @@ public:
 
 std::unique_ptr<QQuickItem> makeGameWindowItem(QQmlEngine &engine)
 {
+    dravo::bench::loadClientPictures(&engine);
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\nItem { property var spellGroupCooldowns: null\n"
                       "property var spellCooldowns: null }",

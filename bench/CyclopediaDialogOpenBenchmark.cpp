@@ -4,6 +4,7 @@
 // 99th percentile of the repetitions show what the player waits for a click.
 
 #include "BenchmarkStatistics.h"
+#include "ClientPictures.h"
 #include "QtBenchmarkMain.h"
 #include "cyclopedia/storage/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/storage/TMonsterRaceStorage.h"
@@ -37,6 +38,7 @@ struct TCyclopediaDialogFixture {
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::cyclopedia::registerCyclopediaViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
+        dravo::bench::loadClientPictures(&engine);
         parent.setSize(QSizeF(1280, 800));
         ON_CALL(*pSession, getMonsterRaceStorage()).WillByDefault(Return(pRaces));
         ON_CALL(*pSession, getMonsterBonusEffectStorage()).WillByDefault(Return(pBonusEffects));

@@ -5,6 +5,7 @@
 // what one switch costs a frame.
 
 #include "BenchmarkStatistics.h"
+#include "ClientPictures.h"
 #include "MarketTypesAppearances.h"
 #include "QtBenchmarkMain.h"
 #include "SidebarTestWindow.h"
@@ -31,6 +32,7 @@ void switchingTheDepotSearchCategoryOver5000Entries(benchmark::State &state)
 {
     dravo::container::registerContainerViewQmlTypes();
     TSidebarTestWindow window;
+    dravo::bench::loadClientPictures(window.engine());
     auto pSession = std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     ON_CALL(*pSession, getAppearancesManager())
         .WillByDefault(Return(std::make_shared<dravo::bench::TMarketTypesAppearances>(5000)));

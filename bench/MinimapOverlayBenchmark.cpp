@@ -1,5 +1,6 @@
 // The minimap's marker overlay at every refresh of the panel: 30 markers in
 // view, their items made once, moved to their pixels on each refresh.
+#include "ClientPictures.h"
 #include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
@@ -38,6 +39,7 @@ void BM_MarkerOverlayRefresh(benchmark::State &state)
     gamewindow::registerGameWindowQmlTypes();
     minimap::registerMinimapViewQmlTypes();
     QQmlEngine engine;
+    bench::loadClientPictures(&engine);
     QQuickWindow window;
     window.resize(300, 200);
 

@@ -133,7 +133,9 @@ endfunction()
 # With the tests, each benchmark also runs once under ctest with the least
 # iteration count (label "benchmark"): a smoke test that keeps it building
 # and running. No timing is looked at there. A benchmark that reports an error
-# (SkipWithError) exits 0 all the same; its report fails the smoke test.
+# (SkipWithError) exits 0 all the same; its report fails the smoke test. So
+# does a view that QML could not build or whose pictures did not load: such a
+# view is cheaper than the one the player sees, and its figures would flatter it.
 function(dravo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     set(target bench_${name})
@@ -145,6 +147,6 @@ function(dravo_add_benchmark name)
         set_tests_properties(${target} PROPERTIES
             LABELS benchmark
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-            FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
+            FAIL_REGULAR_EXPRESSION "ERROR OCCURRED;is not a type;Cannot open: qrc:;Invalid image provider")
     endif()
 endfunction()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
@@ -19,7 +20,9 @@ public:
         : m_window(softwareBackend())
     {
         // Sidebar widgets such as the battle list use the client's own QML
-        // types, which the client registers before it shows any window.
+        // types and the frame's widget around them, which the client
+        // registers before it shows any window.
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_window.resize(1000, height);
         QQmlComponent component(&m_engine);
