@@ -8377,6 +8377,10 @@ Total: %3 gold</translation>
         <source>skill_wheel_dialog_vessel_matches_gem_bonus_information</source>
         <translation>A vessel takes %1 gem of its own domain, and each of its full slots activates %2 more of the gem's mods: %3, %4, %5. %6 gems carry one mod, %7 gems two and %8 gems three.</translation>
     </message>
+    <message id="skill_wheel_dialog_name_dummy">
+        <source>skill_wheel_dialog_name_dummy</source>
+        <translation>Unknown Character</translation>
+    </message>
     <message id="skill_wheel_domain_name_bottomleft">
         <source>skill_wheel_domain_name_bottomleft</source>
         <translation>Bottom Left</translation>
