@@ -2,9 +2,14 @@
 // wheel button of an inspection asks the world for that character's wheel;
 // for the player's own wheel only when the character may have one (above
 // level 50, with premium), and the world's answer reaches the client's
-// skill-wheel storage.
+// skill-wheel storage. The character's presets are read from its
+// configuration and written back, the invalid ones left out.
 #include "ClientWorldFixture.h"
+#include "skillwheel/exportcode/ExportCode.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 
 namespace {
@@ -56,6 +61,28 @@ protected:
             QStringLiteral("context storeAndResourceBalanceHelper ") + QLatin1String(property));
     }
 
+    QString presetsFile() const
+    {
+        return QDir(baseDirectory())
+            .filePath(QStringLiteral("characterdata/%1/wheelOfDestiny.json").arg(TScriptedWorld::PlayerID));
+    }
+
+    QJsonArray storedPresets() const
+    {
+        QFile file(presetsFile());
+        return file.open(QIODevice::ReadOnly)
+            ? QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("presets")).toArray()
+            : QJsonArray();
+    }
+
+    void storePresets(const QJsonArray &presets) const
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(presetsFile()).path()));
+        QFile file(presetsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject { { QStringLiteral("presets"), presets } }).toJson());
+    }
+
     void pressTheSkillWheelButton(void (TScriptedWorld::*pShowInspection)())
     {
         (m_world.*pShowInspection)();
@@ -100,6 +127,40 @@ TEST_F(ClientWorldSkillWheelTest, AFreeLowLevelPlayerAsksOnlyForAnotherCharacter
     const quint32 tomas = m_world.creatureNamed(QStringLiteral("Tomas Ashdown"));
     EXPECT_EQ(skillWheelRequests(), QList<QByteArray> { skillWheelRequest(tomas) });
     EXPECT_EQ(fragments("lesserFragmentCount"), QStringLiteral("0"));
+}
+
+// A knight's preset hangs on the centre; the other two cannot be read as
+// valid wheels. Another part's change makes the client save the character's
+// configuration on its way out.
+TEST_F(ClientWorldSkillWheelTest, ThePresetsOfTheCharacterAreReadAndWrittenBackWithoutTheInvalidOnes)
+{
+    skillwheel::TSkillWheelData centre;
+    centre.slotPoints[14] = 50;
+    centre.slotPoints[13] = 10;
+    skillwheel::TSkillWheelData lonelyCorner;
+    lonelyCorner.slotPoints[0] = 5;
+    const QString centreCode = QString::fromStdString(skillwheel::writeExportCode(centre));
+    storePresets({ QJsonObject { { QStringLiteral("name"), QStringLiteral("Centre") },
+                       { QStringLiteral("exportString"), centreCode } },
+        QJsonObject { { QStringLiteral("name"), QStringLiteral("Corner") },
+            { QStringLiteral("exportString"),
+                QString::fromStdString(skillwheel::writeExportCode(lonelyCorner)) } },
+        QJsonObject { { QStringLiteral("name"), QStringLiteral("Garbled") },
+            { QStringLiteral("exportString"), QStringLiteral("K0!not a code") } } });
+    ASSERT_FALSE(HasFatalFailure());
+    enterTheGameScreenInRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click statusBar 3 3 right")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Compact Style")), QStringLiteral("ok"))
+        << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("statusBar style")) == "1"; }));
+    endTheRun([this] { return storedPresets().size() == 1; });
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QJsonObject kept = storedPresets().first().toObject();
+    EXPECT_EQ(kept.value(QStringLiteral("name")).toString(), QStringLiteral("Centre"));
+    EXPECT_EQ(kept.value(QStringLiteral("exportString")).toString(), centreCode);
 }
 
 } // namespace
