@@ -1,7 +1,8 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump]   (server by default)
+//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode]   (server by default)
 #include "ClientMessageCorpus.h"
+#include "ExportCodeCorpus.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
 #include "WorldMapMessageCorpus.h"
@@ -57,6 +58,14 @@ std::vector<TSeed> sessiondumpSeedFiles()
     return out;
 }
 
+std::vector<TSeed> exportCodeSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TExportCodeSeed &seed : exportCodeSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
 std::vector<TSeed> seedsOf(const char *target)
 {
     if (std::strcmp(target, "client") == 0)
@@ -65,13 +74,16 @@ std::vector<TSeed> seedsOf(const char *target)
         return worldMapSeedFiles();
     if (std::strcmp(target, "sessiondump") == 0)
         return sessiondumpSeedFiles();
+    if (std::strcmp(target, "exportcode") == 0)
+        return exportCodeSeedFiles();
     return seeds(kServerMessageCorpus);
 }
 
 bool isTarget(const char *name)
 {
     return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
-        std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0;
+        std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0 ||
+        std::strcmp(name, "exportcode") == 0;
 }
 
 } // namespace
@@ -79,7 +91,8 @@ bool isTarget(const char *name)
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
-        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap|sessiondump]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap|sessiondump|exportcode]\n",
+            argv[0]);
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));

@@ -3,7 +3,7 @@
 # undefined-behaviour sanitizers, in build-fuzz and runs one of them from its
 # checked-in seed corpus in parallel jobs that share one corpus. Findings
 # (crash-*, leak-*, timeout-*) are written to build-fuzz/fuzz/.
-#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump]
+#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode]
 #     -j jobs   fuzzing processes at once (default: the number of cores)
 #     -n runs   stop after this many executions of all jobs together
 #     seconds   stop after this time (default 60; 0 for no time limit)
@@ -13,13 +13,14 @@
 #               invariants are checked as they are applied
 #     sessiondump  a session dump arriving in pieces, read by the loader's scan
 #               and replay pipelines
+#     exportcode  a skill-wheel export code, read as a preset's code is
 # The last line gives the executions per second of all jobs together and per
 # job; libFuzzer's own status lines in fork mode give one job's rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump]" >&2
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode]" >&2
     exit 2
 }
 
@@ -41,7 +42,7 @@ target=${2:-server}
 # runs at a third of the speed, the server target at a tenth and the world-map
 # target at three quarters.
 case "$target" in
-    server|client|worldmap|sessiondump) schedule=(-entropic=0) ;;
+    server|client|worldmap|sessiondump|exportcode) schedule=(-entropic=0) ;;
     *) usage ;;
 esac
 

@@ -8013,6 +8013,482 @@ Total: %3 gold</translation>
         <source>life_leech</source>
         <translation>Life Leech</translation>
     </message>
+    <message id="augmentation_description_affected_area">
+        <source>augmentation_description_affected_area</source>
+        <translation>Larger affected area</translation>
+    </message>
+    <message id="augmentation_description_boosted_effect">
+        <source>augmentation_description_boosted_effect</source>
+        <translation>Boosted effect</translation>
+    </message>
+    <message id="augmentation_description_chain_length_plural">
+        <source>augmentation_description_chain_length_plural</source>
+        <translation>+%1 chain targets</translation>
+    </message>
+    <message id="augmentation_description_chain_length_singular">
+        <source>augmentation_description_chain_length_singular</source>
+        <translation>+%1 chain target</translation>
+    </message>
+    <message id="augmentation_description_cooldown">
+        <source>augmentation_description_cooldown</source>
+        <translation>%1s cooldown</translation>
+    </message>
+    <message id="augmentation_description_cooldown_with_momentum">
+        <source>augmentation_description_cooldown_with_momentum</source>
+        <translation>%1s cooldown (momentum %2)</translation>
+    </message>
+    <message id="augmentation_description_critical_damage">
+        <source>augmentation_description_critical_damage</source>
+        <translation>+%1% critical extra damage</translation>
+    </message>
+    <message id="augmentation_description_critical_damage_short">
+        <source>augmentation_description_critical_damage_short</source>
+        <translation>+%1% crit. damage</translation>
+    </message>
+    <message id="augmentation_description_duration">
+        <source>augmentation_description_duration</source>
+        <translation>Longer duration</translation>
+    </message>
+    <message id="augmentation_description_life_leech">
+        <source>augmentation_description_life_leech</source>
+        <translation>+%1% life leech</translation>
+    </message>
+    <message id="augmentation_description_mana_costs">
+        <source>augmentation_description_mana_costs</source>
+        <translation>%1 mana cost</translation>
+    </message>
+    <message id="augmentation_description_mana_leech">
+        <source>augmentation_description_mana_leech</source>
+        <translation>+%1% mana leech</translation>
+    </message>
+    <message id="augmentation_description_mean_damage">
+        <source>augmentation_description_mean_damage</source>
+        <translation>Higher mean damage</translation>
+    </message>
+    <message id="augmentation_description_percentage_damage">
+        <source>augmentation_description_percentage_damage</source>
+        <translation>+%1% damage</translation>
+    </message>
+    <message id="augmentation_description_percentage_healing">
+        <source>augmentation_description_percentage_healing</source>
+        <translation>+%1% healing</translation>
+    </message>
+    <message id="augmentation_description_sap_strength">
+        <source>augmentation_description_sap_strength</source>
+        <translation>+%1 sap strength</translation>
+    </message>
+    <message id="augmentation_description_secondary_group_cooldown">
+        <source>augmentation_description_secondary_group_cooldown</source>
+        <translation>%2s %1 group cooldown</translation>
+    </message>
+    <message id="augmentation_description_skill_increase">
+        <source>augmentation_description_skill_increase</source>
+        <translation>+%2 %1 skill</translation>
+    </message>
+    <message id="connecting_and">
+        <source>connecting_and</source>
+        <translation>and</translation>
+    </message>
+    <message id="dodge">
+        <source>dodge</source>
+        <translation>Dodge</translation>
+    </message>
+    <message id="mitigation_multiplier">
+        <source>mitigation_multiplier</source>
+        <translation>Mitigation Multiplier</translation>
+    </message>
+    <message id="mitigation_multiplier_short">
+        <source>mitigation_multiplier_short</source>
+        <translation>Mitigation</translation>
+    </message>
+    <message id="perk_description_AugFocusSpells_special">
+        <source>perk_description_AugFocusSpells_special</source>
+        <translation>(both focus spells)</translation>
+    </message>
+    <message id="perk_description_AugSharpshooter_level1_special_long">
+        <source>perk_description_AugSharpshooter_level1_special_long</source>
+        <translation>Sharpshooter:</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level1_special_long">
+        <source>perk_description_AugSwiftFoot_level1_special_long</source>
+        <translation>, and the spell no longer slows you</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level2_special_long">
+        <source>perk_description_AugSwiftFoot_level2_special_long</source>
+        <translation>, and you may attack while it lasts</translation>
+    </message>
+    <message id="perk_description_AvatarOfVocation">
+        <source>perk_description_AvatarOfVocation</source>
+        <translation>Become an avatar for %1 seconds: %2 less damage taken, %3 more critical extra damage. Cooldown: %4 minutes.</translation>
+    </message>
+    <message id="perk_description_BallisticMastery">
+        <source>perk_description_BallisticMastery</source>
+        <translation>+%1% damage with ballistic weapons and +%2 armour penetration.</translation>
+    </message>
+    <message id="perk_description_BattleHealing">
+        <source>perk_description_BattleHealing</source>
+        <translation>Heals %1% of the damage dealt when your hit points fall below %2%.</translation>
+    </message>
+    <message id="perk_description_BattleInstinct">
+        <source>perk_description_BattleInstinct</source>
+        <translation>+%1 shielding and +%2 skill for each of up to %3 attackers, from %4 attackers on.</translation>
+    </message>
+    <message id="perk_description_BeamMastery">
+        <source>perk_description_BeamMastery</source>
+        <translation>Beam spells: cooldown %1 seconds, %2 extra target, range +%3, %4 more damage, %5 more damage to the first target.</translation>
+    </message>
+    <message id="perk_description_BlessingOfTheGrove">
+        <source>perk_description_BlessingOfTheGrove</source>
+        <translation>Healing spells heal %1 more, and %2 more on targets with low hit points.</translation>
+    </message>
+    <message id="perk_description_CombatMastery">
+        <source>perk_description_CombatMastery</source>
+        <translation>+%1 defence and %2 more damage while wielding a shield.</translation>
+    </message>
+    <message id="perk_description_DivineEmpowerment">
+        <source>perk_description_DivineEmpowerment</source>
+        <translation>Empowers the ground around you. Cooldown: %1 seconds; %2 more damage.</translation>
+    </message>
+    <message id="perk_description_DivineGrenade">
+        <source>perk_description_DivineGrenade</source>
+        <translation>Throws a divine grenade. Cooldown: %1 seconds.</translation>
+    </message>
+    <message id="perk_description_DrainBody">
+        <source>perk_description_DrainBody</source>
+        <translation>Drains %1 of the target's hit points and %2 of its mana.</translation>
+    </message>
+    <message id="perk_description_ExecutionersThrow">
+        <source>perk_description_ExecutionersThrow</source>
+        <translation>Hits %1 targets for %2 damage within %3 fields. Cooldown: %4 seconds.</translation>
+    </message>
+    <message id="perk_description_FocusMastery">
+        <source>perk_description_FocusMastery</source>
+        <translation>After a focus spell, your next attack deals %1% more damage for %2 seconds.</translation>
+    </message>
+    <message id="perk_description_GiftOfLife">
+        <source>perk_description_GiftOfLife</source>
+        <translation>When a hit would defeat you, %1 of your hit points are restored instead, and %2 more seconds pass safely. Cooldown: %3.</translation>
+    </message>
+    <message id="perk_description_HealingLink">
+        <source>perk_description_HealingLink</source>
+        <translation>Healing a friend also heals you for %1% of it.</translation>
+    </message>
+    <message id="perk_description_PositionalTactics">
+        <source>perk_description_PositionalTactics</source>
+        <translation>+%1 distance skill with no monster beside you, +%2 shielding and +%3 holy resistance with one.</translation>
+    </message>
+    <message id="perk_description_RunicMastery">
+        <source>perk_description_RunicMastery</source>
+        <translation>Runes deal %1% more damage, %2% more when you made them, and heal %3% more.</translation>
+    </message>
+    <message id="perk_description_SkillBonusAxeClubSword">
+        <source>perk_description_SkillBonusAxeClubSword</source>
+        <translation>Raises your axe, club and sword fighting.</translation>
+    </message>
+    <message id="perk_description_TwinBursts">
+        <source>perk_description_TwinBursts</source>
+        <translation>Bursts deal %1 more damage within %2 fields. Cooldown: %3 seconds.</translation>
+    </message>
+    <message id="perk_description_VesselResonance">
+        <source>perk_description_VesselResonance</source>
+        <translation>Each full slot of this vessel activates one more mod of the gem socketed in it.</translation>
+    </message>
+    <message id="perk_name_AugFocusSpells">
+        <source>perk_name_AugFocusSpells</source>
+        <translation>Focus Spells</translation>
+    </message>
+    <message id="perk_name_AvatarOfLight">
+        <source>perk_name_AvatarOfLight</source>
+        <translation>Avatar of Light</translation>
+    </message>
+    <message id="perk_name_AvatarOfNature">
+        <source>perk_name_AvatarOfNature</source>
+        <translation>Avatar of Nature</translation>
+    </message>
+    <message id="perk_name_AvatarOfSteel">
+        <source>perk_name_AvatarOfSteel</source>
+        <translation>Avatar of Steel</translation>
+    </message>
+    <message id="perk_name_AvatarOfStorm">
+        <source>perk_name_AvatarOfStorm</source>
+        <translation>Avatar of Storm</translation>
+    </message>
+    <message id="perk_name_BallisticMastery">
+        <source>perk_name_BallisticMastery</source>
+        <translation>Ballistic Mastery</translation>
+    </message>
+    <message id="perk_name_BattleHealing">
+        <source>perk_name_BattleHealing</source>
+        <translation>Battle Healing</translation>
+    </message>
+    <message id="perk_name_BattleInstinct">
+        <source>perk_name_BattleInstinct</source>
+        <translation>Battle Instinct</translation>
+    </message>
+    <message id="perk_name_BeamMastery">
+        <source>perk_name_BeamMastery</source>
+        <translation>Beam Mastery</translation>
+    </message>
+    <message id="perk_name_BlessingOfTheGrove">
+        <source>perk_name_BlessingOfTheGrove</source>
+        <translation>Blessing of the Grove</translation>
+    </message>
+    <message id="perk_name_CombatMastery">
+        <source>perk_name_CombatMastery</source>
+        <translation>Combat Mastery</translation>
+    </message>
+    <message id="perk_name_DivineEmpowerment">
+        <source>perk_name_DivineEmpowerment</source>
+        <translation>Divine Empowerment</translation>
+    </message>
+    <message id="perk_name_DivineGrenade">
+        <source>perk_name_DivineGrenade</source>
+        <translation>Divine Grenade</translation>
+    </message>
+    <message id="perk_name_DrainBody">
+        <source>perk_name_DrainBody</source>
+        <translation>Drain Body</translation>
+    </message>
+    <message id="perk_name_ExecutionersThrow">
+        <source>perk_name_ExecutionersThrow</source>
+        <translation>Executioner's Throw</translation>
+    </message>
+    <message id="perk_name_FocusMastery">
+        <source>perk_name_FocusMastery</source>
+        <translation>Focus Mastery</translation>
+    </message>
+    <message id="perk_name_GiftOfLife">
+        <source>perk_name_GiftOfLife</source>
+        <translation>Gift of Life</translation>
+    </message>
+    <message id="perk_name_HealingLink">
+        <source>perk_name_HealingLink</source>
+        <translation>Healing Link</translation>
+    </message>
+    <message id="perk_name_LifeLeech">
+        <source>perk_name_LifeLeech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="perk_name_ManaLeech">
+        <source>perk_name_ManaLeech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="perk_name_PositionalTactics">
+        <source>perk_name_PositionalTactics</source>
+        <translation>Positional Tactics</translation>
+    </message>
+    <message id="perk_name_RunicMastery">
+        <source>perk_name_RunicMastery</source>
+        <translation>Runic Mastery</translation>
+    </message>
+    <message id="perk_name_SkillBonusAxeClubSword">
+        <source>perk_name_SkillBonusAxeClubSword</source>
+        <translation>Axe, Club and Sword Fighting</translation>
+    </message>
+    <message id="perk_name_SkillBonusDistance">
+        <source>perk_name_SkillBonusDistance</source>
+        <translation>Distance Fighting</translation>
+    </message>
+    <message id="perk_name_SkillBonusMagic">
+        <source>perk_name_SkillBonusMagic</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="perk_name_TwinBursts">
+        <source>perk_name_TwinBursts</source>
+        <translation>Twin Bursts</translation>
+    </message>
+    <message id="perk_name_VesselResonance">
+        <source>perk_name_VesselResonance</source>
+        <translation>Vessel Resonance (%1)</translation>
+    </message>
+    <message id="perk_name_VesselResonance_short">
+        <source>perk_name_VesselResonance_short</source>
+        <translation>Resonance %1</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation">
+        <source>perk_name_prefix_augmentation</source>
+        <translation>Augmented %1</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation_short">
+        <source>perk_name_prefix_augmentation_short</source>
+        <translation>Aug. %1</translation>
+    </message>
+    <message id="resistance_for_damge_type">
+        <source>resistance_for_damge_type</source>
+        <translation>%1 Resistance</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_greater">
+        <source>skill_wheel_atelier_gem_quality_filter_greater</source>
+        <translation>Greater</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_lesser">
+        <source>skill_wheel_atelier_gem_quality_filter_lesser</source>
+        <translation>Lesser</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_regular">
+        <source>skill_wheel_atelier_gem_quality_filter_regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message id="skill_wheel_critical_extra_damage">
+        <source>skill_wheel_critical_extra_damage</source>
+        <translation>Critical Extra Damage</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk_effect_values_format">
+        <source>skill_wheel_dialog_large_perk_effect_values_format</source>
+        <translation>&lt;font color=&quot;%2&quot;&gt;%1&lt;/font&gt; / &lt;font color=&quot;%4&quot;&gt;%3&lt;/font&gt; / &lt;font color=&quot;%6&quot;&gt;%5&lt;/font&gt;</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_0">
+        <source>skill_wheel_dialog_perk_level_0</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_1">
+        <source>skill_wheel_dialog_perk_level_1</source>
+        <translation>Stage 1</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_2">
+        <source>skill_wheel_dialog_perk_level_2</source>
+        <translation>Stage 2</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_3">
+        <source>skill_wheel_dialog_perk_level_3</source>
+        <translation>Stage 3</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_percent_bonus_effect_format">
+        <source>skill_wheel_dialog_perk_percent_bonus_effect_format</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info">
+        <source>skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info</source>
+        <translation>Each revelation perk adds %1, %2 or %3 to your damage and healing at its stages 1, 2 and 3.</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_one_mod">
+        <source>skill_wheel_dialog_vessel_activation_one_mod</source>
+        <translation>one full slot activates the first mod%1</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_three_mod">
+        <source>skill_wheel_dialog_vessel_activation_three_mod</source>
+        <translation>three full slots activate all three mod%1</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_two_mod">
+        <source>skill_wheel_dialog_vessel_activation_two_mod</source>
+        <translation>two full slots activate two mod%1</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_matches_gem_bonus_information">
+        <source>skill_wheel_dialog_vessel_matches_gem_bonus_information</source>
+        <translation>A vessel takes %1 gem of its own domain, and each of its full slots activates %2 more of the gem's mods: %3, %4, %5. %6 gems carry one mod, %7 gems two and %8 gems three.</translation>
+    </message>
+    <message id="skill_wheel_dialog_name_dummy">
+        <source>skill_wheel_dialog_name_dummy</source>
+        <translation>Unknown Character</translation>
+    </message>
+    <message id="skill_wheel_domain_name_bottomleft">
+        <source>skill_wheel_domain_name_bottomleft</source>
+        <translation>Bottom Left</translation>
+    </message>
+    <message id="skill_wheel_domain_name_bottomright">
+        <source>skill_wheel_domain_name_bottomright</source>
+        <translation>Bottom Right</translation>
+    </message>
+    <message id="skill_wheel_domain_name_topleft">
+        <source>skill_wheel_domain_name_topleft</source>
+        <translation>Top Left</translation>
+    </message>
+    <message id="skill_wheel_domain_name_topright">
+        <source>skill_wheel_domain_name_topright</source>
+        <translation>Top Right</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery">
+        <source>skillwheel_gem_mod_revelation_mastery</source>
+        <translation>Revelation Mastery %1: +%2 points</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery_label">
+        <source>skillwheel_gem_mod_revelation_mastery_label</source>
+        <translation>Revelation Mastery</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery_prefix_short">
+        <source>skillwheel_gem_mod_revelation_mastery_prefix_short</source>
+        <translation>R. Mastery %1</translation>
+    </message>
+    <message id="spell_name_kalen_ary">
+        <source>spell_name_kalen_ary</source>
+        <translation>Kalen Ary</translation>
+    </message>
+    <message id="spell_name_kalen_dor_ary">
+        <source>spell_name_kalen_dor_ary</source>
+        <translation>Kalen Dor Ary</translation>
+    </message>
+    <message id="spell_name_kalen_dor_hul">
+        <source>spell_name_kalen_dor_hul</source>
+        <translation>Kalen Dor Hul</translation>
+    </message>
+    <message id="spell_name_kalen_dor_pel_tel">
+        <source>spell_name_kalen_dor_pel_tel</source>
+        <translation>Kalen Dor Pel Tel</translation>
+    </message>
+    <message id="spell_name_karum_dask">
+        <source>spell_name_karum_dask</source>
+        <translation>Karum Dask</translation>
+    </message>
+    <message id="spell_name_karum_dor">
+        <source>spell_name_karum_dor</source>
+        <translation>Karum Dor</translation>
+    </message>
+    <message id="spell_name_karum_dor_pir">
+        <source>spell_name_karum_dor_pir</source>
+        <translation>Karum Dor Pir</translation>
+    </message>
+    <message id="spell_name_karum_lis">
+        <source>spell_name_karum_lis</source>
+        <translation>Karum Lis</translation>
+    </message>
+    <message id="spell_name_karum_pel">
+        <source>spell_name_karum_pel</source>
+        <translation>Karum Pel</translation>
+    </message>
+    <message id="spell_name_kasta_hask_tel">
+        <source>spell_name_kasta_hask_tel</source>
+        <translation>Kasta Hask Tel</translation>
+    </message>
+    <message id="spell_name_kavor_dor_brun_fen">
+        <source>spell_name_kavor_dor_brun_fen</source>
+        <translation>Kavor Dor Brun Fen</translation>
+    </message>
+    <message id="spell_name_kavor_dor_niv_fen">
+        <source>spell_name_kavor_dor_niv_fen</source>
+        <translation>Kavor Dor Niv Fen</translation>
+    </message>
+    <message id="spell_name_kavor_gol_fen">
+        <source>spell_name_kavor_gol_fen</source>
+        <translation>Kavor Gol Fen</translation>
+    </message>
+    <message id="spell_name_kavor_pel_lum">
+        <source>spell_name_kavor_pel_lum</source>
+        <translation>Kavor Pel Lum</translation>
+    </message>
+    <message id="spell_name_kavor_zar_fen">
+        <source>spell_name_kavor_zar_fen</source>
+        <translation>Kavor Zar Fen</translation>
+    </message>
+    <message id="spell_name_kedra_hask_tel">
+        <source>spell_name_kedra_hask_tel</source>
+        <translation>Kedra Hask Tel</translation>
+    </message>
+    <message id="spell_name_mitor_zeth_lum">
+        <source>spell_name_mitor_zeth_lum</source>
+        <translation>Mitor Zeth Lum</translation>
+    </message>
+    <message id="spell_name_motal_sal">
+        <source>spell_name_motal_sal</source>
+        <translation>Motal Sal</translation>
+    </message>
+    <message id="spell_name_motal_zeth_lum">
+        <source>spell_name_motal_zeth_lum</source>
+        <translation>Motal Zeth Lum</translation>
+    </message>
+    <message id="time_hour_short">
+        <source>time_hour_short</source>
+        <translation>%1h</translation>
+    </message>
     <message id="mana_leech">
         <source>mana_leech</source>
         <translation>Mana Leech</translation>

@@ -650,6 +650,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectCyclopediaHandlers();
     connectStoreHandlers();
     connectMarketAndTradeHandlers();
+    connectSkillWheelHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
     using Queue = protocol::TProtocolMessageQueue;
@@ -710,6 +711,25 @@ void TGameSessionBase::connectStoreHandlers()
         &exaltation::TExaltationProtocolMessageHandler::handleResourceBalanceMessage);
     connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pSkillWheelProtocolMessageHandler,
         &::skillwheel::TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage);
+}
+
+// The skill wheel's data, and the requests its dialog and gem atelier make
+// through the handler.
+void TGameSessionBase::connectSkillWheelHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using SkillWheel = ::skillwheel::TSkillWheelProtocolMessageHandler;
+    const auto &pSkillWheel = m_pSkillWheelProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedSkillWheelMessage, pSkillWheel, &SkillWheel::handleSkillWheelMessage);
+    connectServerMessageHandler(&Queue::receivedGemAtelierGemRevealedMessage, pSkillWheel,
+        &SkillWheel::handleGemAtelierGemRevealedMessage);
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    connect(pSkillWheel.get(), &SkillWheel::sendRequestSkillWheel, pQueue, &Queue::sendRequestSkillWheel);
+    connect(pSkillWheel.get(), &SkillWheel::sendApplySkillWheel, pQueue, &Queue::sendApplySkillWheel);
+    connect(pSkillWheel.get(), &SkillWheel::sendRequestSkillWheelViaCyclopedia, pQueue,
+        &Queue::sendOpenCyclopediaCharacterInfo);
+    connect(pSkillWheel.get(), &SkillWheel::sendGemAtelierAction, pQueue, &Queue::sendGemAtelier);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

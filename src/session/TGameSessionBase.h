@@ -610,6 +610,7 @@ private:
     void connectCyclopediaHandlers();
     void connectStoreHandlers();
     void connectMarketAndTradeHandlers();
+    void connectSkillWheelHandlers();
     void connectAnalytics();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);

@@ -103,7 +103,7 @@ TEST_F(CharacterConfigurationManagerTest, ANewCharacterGetsAnEmptyDirectoryAndKe
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_TRUE(QDir(characterDirectory(42)).exists());
     EXPECT_EQ(m_parts.pSidebars->saveConfiguration(), TSidebarOptions().saveConfiguration());
-    EXPECT_TRUE(m_parts.pSkillWheel->saveConfiguration().isEmpty());
+    EXPECT_EQ(m_parts.pSkillWheel->saveConfiguration(), QJsonObject({ { "presets", QJsonArray {} } }));
 
     pManager.reset();
     EXPECT_TRUE(filesOf(42).isEmpty()) << "nothing changed, so nothing is written";

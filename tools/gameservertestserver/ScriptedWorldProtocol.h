@@ -14,6 +14,7 @@ enum EClientOpcode : quint8 {
     PingOpcode = 29,
     StashActionOpcode = 40,
     TrackBestiaryRaceOpcode = 42,
+    RequestSkillWheelOpcode = 97,
     GoPathOpcode = 100,
     GoNorthOpcode = 101,
     StopOpcode = 105,

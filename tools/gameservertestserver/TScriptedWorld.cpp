@@ -861,6 +861,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case GetTransactionDetailsOpcode:
         writeStoreTransactionDetails(reader.u32(), writer);
         return;
+    case RequestSkillWheelOpcode:
+        answerSkillWheelRequest(reader, writer);
+        return;
     default:
         break;
     }

@@ -224,6 +224,8 @@ public:
     void dressHireling();
     void askForHirelingName();
     void showOutfitMemorial();
+    // The player's own inspection, from which the skill wheel is asked for.
+    void showPlayerInspection();
 
     // The world knows this name for a kind of object and gives it when the
     // client asks for the names of objects.
@@ -264,6 +266,8 @@ signals:
     void creatureDied(quint32 creatureID);
     // The player confirmed the outfit dialog.
     void outfitChosen(dravo::testserver::TServerMessageWriter::TOutfitChoice choice);
+    // The client asked for the skill wheel of a creature.
+    void skillWheelRequested(quint32 creatureID);
 
 private:
     using TWriter = TServerMessageWriter;
@@ -481,6 +485,7 @@ private:
     TServerMessageWriter::THouseState *houseState(quint32 houseID);
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
+    void answerSkillWheelRequest(TClientMessageReader &reader, TWriter &writer);
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;

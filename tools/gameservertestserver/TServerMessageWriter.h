@@ -624,6 +624,33 @@ public:
     void objectInspection(const std::vector<TInspectedObject> &objects, quint8 window);
     void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
         const TCreatureDescription &player, const std::vector<std::pair<QString, QString>> &details);
+    // A character's skill wheel; without slots, the character has none.
+    struct TSkillWheelGem {
+        quint16 id = 0;
+        bool locked = false;
+        quint8 domain = 0;
+        quint8 basicMod1 = 0;
+        std::optional<quint8> basicMod2;
+        // Only with a second basic mod.
+        std::optional<quint8> supremeMod;
+    };
+    struct TSkillWheel {
+        quint32 creatureID = 0;
+        // 0 read-only, 1 points may be added and removed, 2 only added.
+        quint8 changeMode = 0;
+        // The creature vocation, 1 knight to 4 druid.
+        quint8 vocation = 0;
+        quint16 regularPoints = 0;
+        quint16 specialPoints = 0;
+        std::array<quint16, 36> slotPoints {};
+        std::vector<quint16> bonusPointItemTypes;
+        std::vector<quint16> socketedGems;
+        std::vector<TSkillWheelGem> gems;
+        std::vector<std::pair<quint8, quint8>> basicModGrades;
+        std::vector<std::pair<quint8, quint8>> supremeModGrades;
+    };
+    void skillWheel(const TSkillWheel &wheel);
+    void noSkillWheel(quint32 creatureID);
     // The outfit dialog's request: what the player wears and may choose.
     struct TOfferedOutfit {
         quint16 id = 0;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
+#include "proto/ClientFeatureMessages.pb.h"
+#include "proto/MiscellaneousMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 namespace dravo::creatures {
@@ -18,38 +22,52 @@ class TCharacterInfoStorage;
 
 namespace skillwheel {
 
-// Turns the server's skill wheel and gem messages into the skill wheel storage.
+// Turns the server's skill-wheel, gem and balance messages into the skill
+// wheel storage, and builds the skill wheel's client messages. A message with
+// values the wheel does not know throws before the storage changes.
 class TSkillWheelProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
+    // 303: the character has no wheel; 302: the wheel's data arrived.
+    static constexpr int NoSkillWheelActionType = 303;
+    static constexpr int SkillWheelDataActionType = 302;
+
     TSkillWheelProtocolMessageHandler(std::shared_ptr<TSkillWheelStorage> pSkillWheelStorage,
         std::shared_ptr<dravo::creatures::TCreatureStorage> pCreatureStorage,
-        std::shared_ptr<dravo::cyclopedia::TCharacterInfoStorage> pCharacterInfoStorage)
-        : m_pSkillWheelStorage(std::move(pSkillWheelStorage))
-        , m_pCreatureStorage(std::move(pCreatureStorage))
-        , m_pCharacterInfoStorage(std::move(pCharacterInfoStorage))
-    {
-    }
+        std::shared_ptr<dravo::cyclopedia::TCharacterInfoStorage> pCharacterInfoStorage);
+
+    virtual void requestSkillWheel(std::uint32_t creatureId);
+    virtual void applySkillWheel(const TSkillWheelData &wheel);
+    virtual void requestSkillWheelViaCyclopedia(std::uint32_t creatureId);
+    virtual void sendGemAtelierDismantle(std::uint16_t gemId);
+    // Quality 0 lesser, 1 regular, 2 greater; any other throws
+    // std::runtime_error.
+    virtual void sendGemAtelierReveal(std::int32_t gemQuality);
+    virtual void sendGemAtelierSwitchDomain(std::uint16_t gemId);
+    virtual void sendGemAtelierToggleLock(std::uint16_t gemId);
+    virtual void sendGemAtelierEnhanceMod(bool isBasicMod, std::uint32_t modId);
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void sendRequestSkillWheel(const dravo::protobuf::protocol::GameclientMessageRequestSkillWheel &message);
+    void sendRequestSkillWheelViaCyclopedia(
+        const dravo::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo &message);
+    void sendApplySkillWheel(const dravo::protobuf::protocol::GameclientMessageApplySkillWheel &message);
+    void sendGemAtelierAction(const dravo::protobuf::protocol::GameclientMessageGemAtelier &message);
 
 public slots:
-    // The fragments; other handlers take the other kinds of the same message.
-    void handleResourceBalanceMessage(
-        const dravo::protobuf::protocol::GameserverMessageResourceBalance &message)
-    {
-        const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.balance()));
-        if (message.resource_type() == LesserFragmentsResource)
-            m_pSkillWheelStorage->setLesserFragments(count);
-        else if (message.resource_type() == GreaterFragmentsResource)
-            m_pSkillWheelStorage->setGreaterFragments(count);
-    }
+    virtual void handleSkillWheelMessage(
+        const dravo::protobuf::protocol::GameserverMessageSkillWheel &message);
+    // The skill wheel's balances, kinds 80 to 85; other handlers take the others.
+    virtual void handleResourceBalanceMessage(
+        const dravo::protobuf::protocol::GameserverMessageResourceBalance &message);
+    virtual void handleGemAtelierGemRevealedMessage(
+        const dravo::protobuf::protocol::GameserverMessageGemAtelierGemRevealed &message);
 
 private:
-    static constexpr int LesserFragmentsResource = 84;
-    static constexpr int GreaterFragmentsResource = 85;
+    void sendGemAtelierGemAction(std::int32_t action, std::uint16_t gemId);
+    void publishSimpleGameAction(int actionType);
 
     std::shared_ptr<TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<dravo::creatures::TCreatureStorage> m_pCreatureStorage;

@@ -28,6 +28,8 @@
 #include <QKeySequence>
 #include <QPixmap>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -269,6 +271,21 @@ private:
         return value.isValid() ? value.toString() : QStringLiteral("error: no property");
     }
 
+    // context <name> <property>: a property of an object that the QML
+    // engine's root context holds under a name (the client's helpers for
+    // every view).
+    static QString context(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const QQmlEngine *pEngine = qmlEngine(pWindow);
+        if (pEngine == nullptr)
+            return QStringLiteral("error: no engine");
+        const QObject *pObject = pEngine->rootContext()->contextProperty(words.value(0)).value<QObject *>();
+        if (pObject == nullptr)
+            return QStringLiteral("error: no object");
+        const QVariant value = pObject->property(words.value(1).toLatin1().constData());
+        return value.isValid() ? value.toString() : QStringLiteral("error: no property");
+    }
+
     // rect <item>: the item's place in the window, "x y width height".
     static QString rect(QQuickWindow *pWindow, const QStringList &words)
     {
@@ -499,7 +516,8 @@ private:
         { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick },
         { QStringLiteral("swaps"), swaps }, { QStringLiteral("press"), press },
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
-        { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel } };
+        { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel },
+        { QStringLiteral("context"), context } };
 };
 
 class TClientDriver : public QObject {

@@ -1,0 +1,67 @@
+// The skill wheel of the scripted world's player: a knight whose top-left
+// domain is full, with a greater gem in its vessel that boosts the
+// executioner's throw of the top-right domain just over its first stage.
+// Other characters have no wheel.
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+namespace dravo::testserver {
+
+namespace {
+
+constexpr quint8 KnightVocation = 1;
+constexpr quint8 PointsMayBeAddedAndRemoved = 1;
+constexpr quint8 LesserFragmentsResource = 84;
+constexpr quint8 GreaterFragmentsResource = 85;
+constexpr qint64 PlayerLesserFragments = 17;
+constexpr qint64 PlayerGreaterFragments = 3;
+
+TServerMessageWriter::TSkillWheel playerSkillWheel()
+{
+    TServerMessageWriter::TSkillWheel wheel;
+    wheel.creatureID = TScriptedWorld::PlayerID;
+    wheel.changeMode = PointsMayBeAddedAndRemoved;
+    wheel.vocation = KnightVocation;
+    wheel.regularPoints = 1000;
+    wheel.specialPoints = 120;
+    // The top-left domain, each slot at its maximum.
+    const std::pair<int, quint16> full[] { { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
+        { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 15, 50 } };
+    for (const auto &[slot, points] : full)
+        wheel.slotPoints[static_cast<std::size_t>(slot)] = points;
+    wheel.slotPoints[16] = 35;
+    // Hit points and fire resistance, and the executioner's throw boosted.
+    wheel.gems.push_back({ 1, false, 0, 31, 3, 22 });
+    wheel.gems.push_back({ 2, true, 1, 5, std::nullopt, std::nullopt });
+    wheel.socketedGems = { 1 };
+    wheel.basicModGrades = { { 31, 1 }, { 3, 2 } };
+    wheel.supremeModGrades = { { 22, 3 } };
+    return wheel;
+}
+
+} // namespace
+
+void TScriptedWorld::showPlayerInspection()
+{
+    const TCreatureDescription &player = creature(PlayerID);
+    sendToClient([&](TWriter &writer) {
+        writer.playerInspection({}, player.name, player,
+            { { QStringLiteral("Level"), QString::number(m_PlayerValues.level) },
+                { QStringLiteral("Vocation"), QStringLiteral("Knight") } });
+    });
+}
+
+void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint32 creatureID = reader.u32();
+    emit skillWheelRequested(creatureID);
+    if (creatureID != PlayerID) {
+        writer.noSkillWheel(creatureID);
+        return;
+    }
+    writer.skillWheel(playerSkillWheel());
+    writer.resourceBalance(LesserFragmentsResource, PlayerLesserFragments);
+    writer.resourceBalance(GreaterFragmentsResource, PlayerGreaterFragments);
+}
+
+} // namespace dravo::testserver
