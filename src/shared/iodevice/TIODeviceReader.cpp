@@ -215,7 +215,7 @@ void TIODeviceReader::skipTo(quint32 position)
     const quint32 current = pos();
     if (current > position)
         throw std::runtime_error("can't skip. pos is already bigger than skip position.");
-    readBytes(position - current);
+    readInPlace(position - current, [](const char *, quint32) {});
 }
 
 quint32 TIODeviceReader::pos() const
@@ -293,6 +293,11 @@ void TIODeviceReader::readRaw(char *pData, quint32 count, const char *pInMemory)
         return;
     }
     std::memcpy(pData, pInMemory, count);
+    advanceInMemory(count);
+}
+
+void TIODeviceReader::advanceInMemory(quint32 count)
+{
     if (m_pBuffer)
         m_pBuffer->seek(m_pBuffer->pos() + static_cast<qint64>(count));
     else

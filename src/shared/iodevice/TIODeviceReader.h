@@ -60,6 +60,29 @@ public:
     virtual QString readString();
     virtual QByteArray readBytes(quint32 count);
     virtual QByteArray peekBytes(quint32 count);
+    // Hands the next count bytes to use(const char *, quint32) as one run and
+    // then consumes them, or, where use returns a bool, looks at them without
+    // consuming (peekInPlace). Bytes in memory are handed where they lie, valid
+    // only during the call; a device's are copied first. Throws as readBytes.
+    template<typename TUse>
+    void readInPlace(quint32 count, TUse &&use)
+    {
+        if (const char *pInMemory = requireBytes(count)) {
+            use(pInMemory, count);
+            advanceInMemory(count);
+            return;
+        }
+        const QByteArray bytes = readBytes(count);
+        use(bytes.constData(), count);
+    }
+    template<typename TLook>
+    auto peekInPlace(quint32 count, TLook &&look)
+    {
+        if (const char *pInMemory = requireBytes(count))
+            return look(pInMemory, count);
+        const QByteArray bytes = peekBytes(count);
+        return look(bytes.constData(), count);
+    }
     virtual bool readBool();
     // 8-bit precision P and 32-bit raw value R: (R - 2147483647) / 10^P.
     virtual double readDouble();
@@ -123,6 +146,8 @@ private:
     // The next count bytes, which requireBytes found, at pInMemory or on
     // the device.
     void readRaw(char *pData, quint32 count, const char *pInMemory);
+    // Consumes count bytes that requireBytes found in memory.
+    void advanceInMemory(quint32 count);
     void peekRaw(char *pData, quint32 count, const char *pInMemory) const;
 
     // Null for a reader over its own bytes.
