@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <limits>
 #include <memory>
@@ -99,27 +100,31 @@ void BM_ParseSameMessagesWithProtobuf(benchmark::State &state)
 }
 BENCHMARK(BM_ParseSameMessagesWithProtobuf)->Unit(benchmark::kMillisecond);
 
+// Each iteration also parses the same messages, untimed, right before the
+// replay, so that the ratio compares runs made under the same load of a
+// shared machine rather than one parse with many replays.
 void BM_ReplayFiftyMegabyteDump(benchmark::State &state)
 {
     const TLargeDump &dump = largeDump();
-    QElapsedTimer parsing;
-    parsing.start();
-    benchmark::DoNotOptimize(parseMessages(dump.messages));
-    const double parsingSeconds = static_cast<double>(parsing.nsecsElapsed()) / 1e9;
-
-    QElapsedTimer reading;
+    QElapsedTimer elapsed;
+    std::int64_t parsingNanoseconds = 0;
     std::int64_t readingNanoseconds = 0;
     for (auto _ : state) {
-        reading.start();
+        state.PauseTiming();
+        elapsed.start();
+        benchmark::DoNotOptimize(parseMessages(dump.messages));
+        parsingNanoseconds += elapsed.nsecsElapsed();
+        state.ResumeTiming();
+        elapsed.start();
         const std::int64_t handedOn = replayFile(dump.path);
-        readingNanoseconds += reading.nsecsElapsed();
+        readingNanoseconds += elapsed.nsecsElapsed();
         if (handedOn != static_cast<std::int64_t>(dump.messages.size()))
             state.SkipWithError("the replay did not hand on every message");
     }
     state.SetBytesProcessed(state.iterations() * dump.size);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dump.messages.size()));
-    state.counters["times_protobuf_parsing"] = static_cast<double>(readingNanoseconds) / 1e9 /
-        static_cast<double>(state.iterations()) / parsingSeconds;
+    state.counters["times_protobuf_parsing"] = static_cast<double>(readingNanoseconds) /
+        static_cast<double>(std::max<std::int64_t>(parsingNanoseconds, 1));
 }
 BENCHMARK(BM_ReplayFiftyMegabyteDump)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
+#include <QtEndian>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -160,6 +161,27 @@ TEST_P(TruncatedReadTest, ThrowsAtTheEndOfItsOwnBytesWithoutConsuming)
     EXPECT_EQ(errorOf([&] { c.read(reader); }), c.error);
     EXPECT_EQ(reader.pos(), 0u);
     EXPECT_EQ(reader.bytesAvailable(), hex(c.available).size());
+}
+
+// A file that is still being written, as a download is: what has not arrived
+// yet throws without consuming, and the next read finds the bytes the writer
+// has added since.
+TEST_P(TruncatedReadTest, ThrowsOnAGrowingFileWithoutConsumingAndSucceedsWhenComplete)
+{
+    const TruncatedCase &c = GetParam();
+    QTemporaryFile writer;
+    ASSERT_TRUE(writer.open());
+    writer.write(hex(c.available));
+    writer.flush();
+    TIODeviceReader reader(std::make_shared<QFile>(writer.fileName()));
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+
+    EXPECT_EQ(errorOf([&] { c.read(reader); }), c.error);
+    EXPECT_EQ(reader.pos(), 0u);
+
+    writer.write(hex(c.rest));
+    writer.flush();
+    EXPECT_EQ(c.read(reader), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(PartialInput, TruncatedReadTest,
@@ -379,6 +401,45 @@ TEST(TIODeviceReaderTest, SkipToCannotGoBackAndStaysPutOnItsOwnPosition)
             << r.kind;
         EXPECT_EQ(reader.readUInt8(), 6) << r.kind;
     }
+}
+
+// A file is read in blocks: values that cross a block's end, runs longer than
+// a block and seeks out of the bytes read so far give the file's bytes.
+TEST(TIODeviceReaderTest, AFileLargerThanOneBlockIsReadWholeAcrossItsBlocks)
+{
+    constexpr int Size = 1024 * 1024 + 7;
+    QByteArray bytes(Size, Qt::Uninitialized);
+    for (int index = 0; index < Size; ++index)
+        bytes[index] = static_cast<char>(index % 251);
+    const auto byteAt = [&bytes](
+                            qint64 index) { return static_cast<quint8>(bytes.at(static_cast<int>(index))); };
+    auto pFile = std::make_shared<QTemporaryFile>();
+    ASSERT_TRUE(pFile->open());
+    pFile->write(bytes);
+    ASSERT_TRUE(pFile->seek(0));
+    TIODeviceReader reader(pFile);
+
+    quint64 sum = 0;
+    while (reader.bytesAvailable() >= 4)
+        sum += reader.readUInt32();
+    quint64 expectedSum = 0;
+    for (qint64 index = 0; index + 4 <= Size; index += 4)
+        expectedSum += qFromLittleEndian<quint32>(bytes.constData() + index);
+    EXPECT_EQ(sum, expectedSum);
+    EXPECT_EQ(reader.pos(), static_cast<quint32>(Size - Size % 4));
+
+    ASSERT_TRUE(reader.seek(5));
+    EXPECT_EQ(reader.readUInt8(), byteAt(5));
+    const QByteArray run = reader.readBytes(600 * 1024);
+    EXPECT_EQ(run, bytes.mid(6, 600 * 1024));
+    ASSERT_TRUE(reader.seek(256 * 1024 - 3));
+    EXPECT_EQ(reader.readUInt64(), qFromLittleEndian<quint64>(bytes.constData() + 256 * 1024 - 3));
+    ASSERT_TRUE(reader.seek(256 * 1024 - 4));
+    EXPECT_EQ(reader.peekUInt8(), byteAt(256 * 1024 - 4));
+    EXPECT_EQ(reader.bytesAvailable(), Size - (256 * 1024 - 4));
+    ASSERT_TRUE(reader.seek(Size - 1));
+    EXPECT_EQ(reader.readUInt8(), byteAt(Size - 1));
+    EXPECT_TRUE(reader.isAtEnd());
 }
 
 TEST(TIODeviceReaderTest, ClosedDeviceHasNoBytes)

@@ -126,19 +126,21 @@ std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::readGam
 std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::parseGameserverMessage(
     quint32 byteCount)
 {
-    const QByteArray bytes = m_pDeviceReader->readBytes(byteCount);
     auto pMessage = makeArenaMessage<pp::GameserverMessage>();
     // A damaged record still yields what could be parsed.
-    static_cast<void>(pMessage->ParsePartialFromArray(bytes.constData(), bytes.size()));
+    m_pDeviceReader->readInPlace(byteCount, [&pMessage](const char *pBytes, quint32 count) {
+        static_cast<void>(pMessage->ParsePartialFromArray(pBytes, static_cast<int>(count)));
+    });
     return pMessage;
 }
 
 std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::parseGameclientMessage(
     quint32 byteCount)
 {
-    const QByteArray bytes = m_pDeviceReader->readBytes(byteCount);
     auto pMessage = makeArenaMessage<pp::GameclientMessage>();
-    static_cast<void>(pMessage->ParsePartialFromArray(bytes.constData(), bytes.size()));
+    m_pDeviceReader->readInPlace(byteCount, [&pMessage](const char *pBytes, quint32 count) {
+        static_cast<void>(pMessage->ParsePartialFromArray(pBytes, static_cast<int>(count)));
+    });
     return pMessage;
 }
 

@@ -21,10 +21,10 @@ constexpr auto ReplayedConnection = network::EConnectionType::UnprotectedConnect
 
 // The protocol's reading of a stored message keeps whatever part of a
 // damaged one it understood; a replay must not act on half a message.
-bool isWellFormedProtobufMessage(const QByteArray &bytes)
+bool isWellFormedProtobufMessage(const char *pBytes, quint32 count)
 {
     google::protobuf::io::CodedInputStream input(
-        reinterpret_cast<const std::uint8_t *>(bytes.constData()), bytes.size());
+        reinterpret_cast<const std::uint8_t *>(pBytes), static_cast<int>(count));
     return google::protobuf::internal::WireFormatLite::SkipMessage(&input) && input.ConsumedEntireMessage();
 }
 
@@ -83,7 +83,7 @@ void TSessiondumpMessageProcessor::processServerMessage(const TSessiondumpMessag
     if (m_MessageEncoding == BinaryMessageEncoding) {
         m_pSink->processServerMessage(info.time, ReplayedSequenceNumber, ReplayedConnection);
     } else if (m_MessageEncoding == ProtobufMessageEncoding) {
-        if (!isWellFormedProtobufMessage(m_pMessageReader->payload()))
+        if (!m_pMessageReader->payloadPasses(isWellFormedProtobufMessage))
             throwSessiondumpError(QStringLiteral("Sessiondump message at position %1 cannot be read")
                                       .arg(info.payloadPosition - MessageHeadSize));
         m_pSink->processRecordedServerMessage(

@@ -219,4 +219,9 @@ QByteArray TSessiondumpMessageReader::payload() const
     return m_Info.valid ? m_pReader->peekBytes(m_Info.length) : QByteArray();
 }
 
+bool TSessiondumpMessageReader::payloadPasses(bool (*test)(const char *pBytes, quint32 count)) const
+{
+    return m_pReader->peekInPlace(m_Info.valid ? m_Info.length : 0, test);
+}
+
 } // namespace dravo::sessiondump

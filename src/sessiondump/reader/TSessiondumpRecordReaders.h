@@ -83,6 +83,9 @@ public:
     virtual void reset();
     // The record's message bytes, read without moving; empty without a head.
     virtual QByteArray payload() const;
+    // Whether the same bytes, read without moving, pass the test; handed
+    // where they lie, without a copy, when they are in memory.
+    bool payloadPasses(bool (*test)(const char *pBytes, quint32 count)) const;
 
 private:
     std::shared_ptr<dravo::shared::TIODeviceReader> m_pReader;

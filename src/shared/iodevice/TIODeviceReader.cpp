@@ -1,9 +1,11 @@
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +17,8 @@ namespace dravo::shared {
 namespace {
 
 constexpr quint32 ScratchBufferSize = 1024 * 1024;
+// A file's bytes are read from the device in blocks of at least this size.
+constexpr qint64 FileReadAhead = 256 * 1024;
 constexpr double FixedPointBias = 2147483647.0;
 
 // The availability test peeks into this buffer so that it sees what a buffered
@@ -37,8 +41,11 @@ void ensureFitsByteArray(quint32 count)
 TIODeviceReader::TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice)
     : m_pDevice(pDevice)
     , m_pBuffer(qobject_cast<QBuffer *>(pDevice.get()))
+    , m_pFile(qobject_cast<QFileDevice *>(pDevice.get()))
     , m_pSocket(qobject_cast<const QTcpSocket *>(pDevice.get()))
 {
+    if (m_pFile && m_pFile->isOpen())
+        resetFileWindow(m_pFile->pos());
 }
 
 TIODeviceReader::TIODeviceReader(QByteArray bytes)
@@ -51,6 +58,31 @@ TIODeviceReader::~TIODeviceReader()
 {
     if (m_pDevice && m_openedHere && m_pDevice->isOpen())
         m_pDevice->close();
+}
+
+void TIODeviceReader::resetFileWindow(qint64 filePosition)
+{
+    m_bytes.clear();
+    m_position = 0;
+    m_ownBytesEnd = 0;
+    m_windowStart = filePosition;
+}
+
+void TIODeviceReader::fillFileWindow(quint32 count) const
+{
+    if (!m_pFile->isReadable() || holdsOwnBytes(count))
+        return;
+    // What was read already is dropped; the rest moves to the window's start.
+    m_bytes.remove(0, static_cast<int>(m_position));
+    m_windowStart += m_position;
+    m_position = 0;
+    const qint64 wanted = std::max<qint64>(static_cast<qint64>(count) - m_bytes.size(), FileReadAhead);
+    const qint64 available = std::min<qint64>(wanted, std::numeric_limits<int>::max() - m_bytes.size());
+    const int kept = m_bytes.size();
+    m_bytes.resize(kept + static_cast<int>(available));
+    const qint64 read = m_pFile->read(m_bytes.data() + kept, available);
+    m_bytes.resize(kept + static_cast<int>(std::max<qint64>(read, 0)));
+    m_ownBytesEnd = m_bytes.size();
 }
 
 bool TIODeviceReader::isOpen() const
@@ -66,13 +98,18 @@ bool TIODeviceReader::open(QIODevice::OpenMode mode)
         m_ownBytesEnd = m_bytes.size();
         return true;
     }
-    return m_pDevice->open(mode);
+    const bool opened = m_pDevice->open(mode);
+    if (m_pFile)
+        resetFileWindow(m_pFile->pos());
+    return opened;
 }
 
 void TIODeviceReader::close()
 {
     if (m_pDevice) {
         m_pDevice->close();
+        if (m_pFile)
+            resetFileWindow(0);
         return;
     }
     m_closed = true;
@@ -137,6 +174,8 @@ double TIODeviceReader::readDouble()
 
 qint64 TIODeviceReader::bytesAvailable() const
 {
+    if (m_pFile)
+        return m_pFile->isReadable() ? std::max<qint64>(m_pFile->size() - pos(), 0) : 0;
     return m_pDevice ? m_pDevice->bytesAvailable() : bytesInMemory().count;
 }
 
@@ -152,6 +191,17 @@ bool TIODeviceReader::isAtEnd() const
 
 bool TIODeviceReader::seek(quint32 position)
 {
+    if (m_pFile) {
+        const qint64 inWindow = static_cast<qint64>(position) - m_windowStart;
+        if (m_pFile->isOpen() && inWindow >= 0 && inWindow <= m_bytes.size()) {
+            m_position = inWindow;
+            return true;
+        }
+        if (!m_pFile->seek(static_cast<qint64>(position)))
+            return false;
+        resetFileWindow(position);
+        return true;
+    }
     if (m_pDevice)
         return m_pDevice->seek(static_cast<qint64>(position));
     if (m_closed || position > static_cast<quint32>(m_bytes.size()))
@@ -165,11 +215,13 @@ void TIODeviceReader::skipTo(quint32 position)
     const quint32 current = pos();
     if (current > position)
         throw std::runtime_error("can't skip. pos is already bigger than skip position.");
-    readBytes(position - current);
+    readInPlace(position - current, [](const char *, quint32) {});
 }
 
 quint32 TIODeviceReader::pos() const
 {
+    if (m_pFile)
+        return static_cast<quint32>(m_windowStart + m_position);
     return static_cast<quint32>(m_pDevice ? m_pDevice->pos() : m_position);
 }
 
@@ -185,7 +237,9 @@ void TIODeviceReader::ensureBytesAvailable(quint32 count) const
 
 bool TIODeviceReader::hasBytes(quint32 count) const
 {
-    if (!m_pDevice || m_pBuffer) {
+    if (m_pFile)
+        fillFileWindow(count);
+    if (readsInMemory()) {
         const TBytesInMemory bytes = bytesInMemory();
         return bytes.pData && static_cast<qint64>(count) <= bytes.count;
     }
@@ -200,7 +254,9 @@ const char *TIODeviceReader::requireBytes(quint32 count) const
         throw std::runtime_error("attempting to read from unconnected socket");
     const char *pInMemory = nullptr;
     bool available = false;
-    if (!m_pDevice || m_pBuffer) {
+    if (m_pFile)
+        fillFileWindow(count);
+    if (readsInMemory()) {
         const TBytesInMemory bytes = bytesInMemory();
         pInMemory = bytes.pData;
         available = pInMemory && static_cast<qint64>(count) <= bytes.count;
@@ -237,6 +293,11 @@ void TIODeviceReader::readRaw(char *pData, quint32 count, const char *pInMemory)
         return;
     }
     std::memcpy(pData, pInMemory, count);
+    advanceInMemory(count);
+}
+
+void TIODeviceReader::advanceInMemory(quint32 count)
+{
     if (m_pBuffer)
         m_pBuffer->seek(m_pBuffer->pos() + static_cast<qint64>(count));
     else

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QBuffer;
+class QFileDevice;
 class QTcpSocket;
 
 namespace dravo::shared {
@@ -20,9 +21,12 @@ namespace dravo::shared {
 // unsigned 32-bit numbers. Bytes in memory, its own or a QBuffer's, are read
 // where they lie (a QBuffer's position moves as a read through the device
 // would move it): a translator reads a map description value by value, and
-// the device's read path costs many times the value. Fixed-size values read
-// from its own bytes take one check of what is left and a load, inline: the
-// class is final so that a caller's read is no call at all.
+// the device's read path costs many times the value. A file is read ahead in
+// large blocks into the reader's own bytes, a window of the file, so that its
+// values too are read in place; a file that grows while it is read (a
+// download) gives its new bytes to the next read that needs them. Fixed-size
+// values read from its own bytes take one check of what is left and a load,
+// inline: the class is final so that a caller's read is no call at all.
 class TIODeviceReader final {
 public:
     explicit TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice);
@@ -56,6 +60,29 @@ public:
     virtual QString readString();
     virtual QByteArray readBytes(quint32 count);
     virtual QByteArray peekBytes(quint32 count);
+    // Hands the next count bytes to use(const char *, quint32) as one run and
+    // then consumes them, or, where use returns a bool, looks at them without
+    // consuming (peekInPlace). Bytes in memory are handed where they lie, valid
+    // only during the call; a device's are copied first. Throws as readBytes.
+    template<typename TUse>
+    void readInPlace(quint32 count, TUse &&use)
+    {
+        if (const char *pInMemory = requireBytes(count)) {
+            use(pInMemory, count);
+            advanceInMemory(count);
+            return;
+        }
+        const QByteArray bytes = readBytes(count);
+        use(bytes.constData(), count);
+    }
+    template<typename TLook>
+    auto peekInPlace(quint32 count, TLook &&look)
+    {
+        if (const char *pInMemory = requireBytes(count))
+            return look(pInMemory, count);
+        const QByteArray bytes = peekBytes(count);
+        return look(bytes.constData(), count);
+    }
     virtual bool readBool();
     // 8-bit precision P and 32-bit raw value R: (R - 2147483647) / 10^P.
     virtual double readDouble();
@@ -87,6 +114,15 @@ private:
     // Whether a value of count bytes lies in the reader's own bytes from the
     // read position on; false for every other device and while closed.
     bool holdsOwnBytes(qint64 count) const { return m_position + count <= m_ownBytesEnd; }
+    // Whether the bytes are read where they lie: the reader's own, a file's
+    // window or a buffer's.
+    bool readsInMemory() const { return !m_pDevice || m_pBuffer || m_pFile; }
+    // Moves a file's window so that it holds count bytes from the read
+    // position on where the file has them, reading at least a block ahead.
+    // The logical position stays where it is.
+    void fillFileWindow(quint32 count) const;
+    // An empty window at the file's position.
+    void resetFileWindow(qint64 filePosition);
     template<typename TValue>
     TValue readFixedSize()
     {
@@ -110,19 +146,29 @@ private:
     // The next count bytes, which requireBytes found, at pInMemory or on
     // the device.
     void readRaw(char *pData, quint32 count, const char *pInMemory);
+    // Consumes count bytes that requireBytes found in memory.
+    void advanceInMemory(quint32 count);
     void peekRaw(char *pData, quint32 count, const char *pInMemory) const;
 
     // Null for a reader over its own bytes.
     std::shared_ptr<QIODevice> m_pDevice;
     // The device again when it is of that kind, else null.
     QBuffer *m_pBuffer = nullptr;
+    QFileDevice *m_pFile = nullptr;
     const QTcpSocket *m_pSocket = nullptr;
     bool m_openedHere = false;
-    QByteArray m_bytes;
-    qint64 m_position = 0;
+    // The own bytes: the payload, or the window of a file. Moving a file's
+    // window changes none of what the reader shows, so the window's members
+    // are mutable for the const availability tests that fill it.
+    mutable QByteArray m_bytes;
+    // The read position in the own bytes.
+    mutable qint64 m_position = 0;
     // The size of the own bytes while they are open, else 0, so that one
     // comparison with the read position decides whether a value lies there.
-    qint64 m_ownBytesEnd = 0;
+    mutable qint64 m_ownBytesEnd = 0;
+    // Where in a file its window begins; the file's own position stays at the
+    // window's end.
+    mutable qint64 m_windowStart = 0;
     bool m_closed = false;
 };
 
