@@ -611,6 +611,9 @@ private:
     void connectStoreHandlers();
     void connectMarketAndTradeHandlers();
     void connectAnalytics();
+    // The quest log, the daily rewards and the locate-spell options, in
+    // TGameSessionBaseRewards.cpp.
+    void connectRewardsQuestsAndLocateOptions();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 
