@@ -217,4 +217,24 @@ TEST_F(QuestLogDialogTest, TheCheckboxIsDisabledWithoutAllowanceUnlessTicked)
     EXPECT_FALSE(pHelp->property("visible").toBool());
 }
 
+// Escape steps back from a quest line to the list, and closes the list.
+TEST_F(QuestLogDialogTest, EscapeStepsBackBeforeItCloses)
+{
+    m_Controller.setGameSession(m_pSession);
+    m_Controller.showDialog();
+    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
+    QQuickItem *pDialog = m_Controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->setProperty("selectedLineRow", 0);
+    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
+    EXPECT_EQ(pDialog->property("questLineName").toString(), QStringLiteral("Sea"));
+    QSignalSpy closed(&m_Controller, &TQuestLogController::dialogClosed);
+    QMetaObject::invokeMethod(pDialog, "back");
+    EXPECT_TRUE(pDialog->property("state").toString().isEmpty());
+    EXPECT_EQ(closed.count(), 0);
+    QMetaObject::invokeMethod(pDialog, "back");
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+}
+
 } // namespace
