@@ -1144,6 +1144,370 @@ Store Inbox: %6</translation>
         <source>charinfo_store_dailyrewardxpboost_time</source>
         <translation>Daily Reward Boost:</translation>
     </message>
+    <message id="quest_line_completed">
+        <source>quest_line_completed</source>
+        <translation>%1 (completed)</translation>
+    </message>
+    <message id="quest_log_caption">
+        <source>quest_log_caption</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="quest_line_caption">
+        <source>quest_line_caption</source>
+        <translation>Quest Line</translation>
+    </message>
+    <message id="quest_tracker_show_in_quest_tracker">
+        <source>quest_tracker_show_in_quest_tracker</source>
+        <translation>Show in quest tracker</translation>
+    </message>
+    <message id="quest_log_open_quest_tracker">
+        <source>quest_log_open_quest_tracker</source>
+        <translation>Open Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_caption">
+        <source>quest_tracker_caption</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_options_tooltip">
+        <source>quest_tracker_options_tooltip</source>
+        <translation>Options</translation>
+    </message>
+    <message id="quest_tracker_track_new">
+        <source>quest_tracker_track_new</source>
+        <translation>Track a new quest</translation>
+    </message>
+    <message id="quest_tracker_remove_all">
+        <source>quest_tracker_remove_all</source>
+        <translation>Remove all tracked quests</translation>
+    </message>
+    <message id="quest_tracker_remove_tracked">
+        <source>quest_tracker_remove_tracked</source>
+        <translation>Remove tracked quest</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp_caption">
+        <source>quest_tracker_widget_lenshelp_caption</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp">
+        <source>quest_tracker_widget_lenshelp</source>
+        <translation>The quest tracker shows the missions you track. A mission the server reports progress on is highlighted for a few seconds. Right-click a mission to stop tracking it.</translation>
+    </message>
+    <message id="dailyreward_state_collected">
+        <source>dailyreward_state_collected</source>
+        <translation>Today's daily reward is collected.</translation>
+    </message>
+    <message id="dailyreward_state_not_collected">
+        <source>dailyreward_state_not_collected</source>
+        <translation>A daily reward is waiting.</translation>
+    </message>
+    <message id="dailyreward_state_not_available">
+        <source>dailyreward_state_not_available</source>
+        <translation>No daily reward</translation>
+    </message>
+    <message id="locateoptions_allow_VIPs">
+        <source>locateoptions_allow_VIPs</source>
+        <translation>My VIPs</translation>
+    </message>
+    <message id="locateoptions_allow_characterr_whitelist">
+        <source>locateoptions_allow_characterr_whitelist</source>
+        <translation>Characters on my white list</translation>
+    </message>
+    <message id="locateoptions_allow_everyone">
+        <source>locateoptions_allow_everyone</source>
+        <translation>Everyone may locate me</translation>
+    </message>
+    <message id="locateoptions_allow_guild">
+        <source>locateoptions_allow_guild</source>
+        <translation>My guild</translation>
+    </message>
+    <message id="locateoptions_allow_guild_war_info">
+        <source>locateoptions_allow_guild_war_info</source>
+        <translation>Members of guilds at war with yours can always locate you.</translation>
+    </message>
+    <message id="locateoptions_allow_guild_whitelist">
+        <source>locateoptions_allow_guild_whitelist</source>
+        <translation>Guilds on my white list</translation>
+    </message>
+    <message id="locateoptions_allow_party">
+        <source>locateoptions_allow_party</source>
+        <translation>My party</translation>
+    </message>
+    <message id="locateoptions_allow_selected_groups">
+        <source>locateoptions_allow_selected_groups</source>
+        <translation>Only the selected groups may locate me</translation>
+    </message>
+    <message id="locateoptions_caption">
+        <source>locateoptions_caption</source>
+        <translation>Locate Options</translation>
+    </message>
+    <message id="locateoptions_character_whitelist_caption">
+        <source>locateoptions_character_whitelist_caption</source>
+        <translation>Character white list</translation>
+    </message>
+    <message id="locateoptions_guild_whitelist_caption">
+        <source>locateoptions_guild_whitelist_caption</source>
+        <translation>Guild white list</translation>
+    </message>
+    <message id="locateoptions_only_optional_pvp_caption">
+        <source>locateoptions_only_optional_pvp_caption</source>
+        <translation>Locate Options</translation>
+    </message>
+    <message id="locateoptions_only_optional_pvp_text">
+        <source>locateoptions_only_optional_pvp_text</source>
+        <translation>Locate options exist on optional PvP worlds only.</translation>
+    </message>
+    <message id="locateoptions_toggle_allow_everyone_to_false">
+        <source>locateoptions_toggle_allow_everyone_to_false</source>
+        <translation>Only the selected groups may locate you now.</translation>
+    </message>
+    <message id="locateoptions_toggle_allow_everyone_to_true">
+        <source>locateoptions_toggle_allow_everyone_to_true</source>
+        <translation>Everyone may locate you now.</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_singular_tooltip">
+        <source>currency_view_daily_reward_joker_singular_tooltip</source>
+        <translation>Daily Reward Joker</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_tooltip">
+        <source>currency_view_daily_reward_joker_tooltip</source>
+        <translation>Daily Reward Jokers</translation>
+    </message>
+    <message id="ounce_short">
+        <source>ounce_short</source>
+        <translation>oz.</translation>
+    </message>
+    <message id="pickitems_caption">
+        <source>pickitems_caption</source>
+        <translation>Select Your Reward</translation>
+    </message>
+    <message id="pickitems_exact_amount_tooltip">
+        <source>pickitems_exact_amount_tooltip</source>
+        <translation>Pick exactly %1 items.</translation>
+    </message>
+    <message id="pickitems_free_capacity">
+        <source>pickitems_free_capacity</source>
+        <translation>Free capacity:</translation>
+    </message>
+    <message id="pickitems_pick_count_tracker">
+        <source>pickitems_pick_count_tracker</source>
+        <translation>Picked: &lt;font color="%3"&gt;%1 of %2&lt;/font&gt;</translation>
+    </message>
+    <message id="pickitems_single_weight">
+        <source>pickitems_single_weight</source>
+        <translation>One weighs %1 oz.</translation>
+    </message>
+    <message id="pickitems_too_heavy_tooltip">
+        <source>pickitems_too_heavy_tooltip</source>
+        <translation>You cannot carry this much.</translation>
+    </message>
+    <message id="pickitems_total_weight">
+        <source>pickitems_total_weight</source>
+        <translation>Total weight:</translation>
+    </message>
+    <message id="rewardwall_caption">
+        <source>rewardwall_caption</source>
+        <translation>Reward Wall</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_caption">
+        <source>rewardwall_confirm_instant_reward_access_caption</source>
+        <translation>Use Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_last">
+        <source>rewardwall_confirm_instant_reward_access_last</source>
+        <translation>This uses your last Instant Reward Access.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_plural">
+        <source>rewardwall_confirm_instant_reward_access_plural</source>
+        <translation>This uses one of your %1 Instant Reward Accesses.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_not_possible">
+        <source>rewardwall_confirm_instant_reward_access_not_possible</source>
+        <translation>You have no Instant Reward Access left.</translation>
+    </message>
+    <message id="rewardwall_daily_pick_item">
+        <source>rewardwall_daily_pick_item</source>
+        <translation>Pick one of: %1</translation>
+    </message>
+    <message id="rewardwall_daily_pick_items">
+        <source>rewardwall_daily_pick_items</source>
+        <translation>Pick %1 of: %2</translation>
+    </message>
+    <message id="rewardwall_daily_prey_wildcard">
+        <source>rewardwall_daily_prey_wildcard</source>
+        <translation>%1 Prey Wildcards</translation>
+    </message>
+    <message id="rewardwall_daily_reward_collected">
+        <source>rewardwall_daily_reward_collected</source>
+        <translation>You have collected this reward.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_details">
+        <source>rewardwall_daily_reward_details</source>
+        <translation>&lt;font color="%1"&gt;Free: %3&lt;/font&gt;&lt;br&gt;&lt;font color="%2"&gt;Premium: %4&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_daily_reward_is_unlocking">
+        <source>rewardwall_daily_reward_is_unlocking</source>
+        <translation>This reward unlocks in %1.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_makes_it_free">
+        <source>rewardwall_daily_reward_shrine_makes_it_free</source>
+        <translation>At a reward shrine it is free.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_theretfore_free">
+        <source>rewardwall_daily_reward_shrine_theretfore_free</source>
+        <translation>You are at a reward shrine: collecting is free.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_unlocked">
+        <source>rewardwall_daily_reward_unlocked</source>
+        <translation>This reward can be collected.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_waiting">
+        <source>rewardwall_daily_reward_waiting</source>
+        <translation>This reward is still to come.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_xp_boost">
+        <source>rewardwall_daily_reward_xp_boost</source>
+        <translation>%1 minutes of XP boost</translation>
+    </message>
+    <message id="rewardwall_daily_rewards_header">
+        <source>rewardwall_daily_rewards_header</source>
+        <translation>Daily Rewards</translation>
+    </message>
+    <message id="rewardwall_for_free_using_shrine">
+        <source>rewardwall_for_free_using_shrine</source>
+        <translation>At a reward shrine you collect for free.</translation>
+    </message>
+    <message id="rewardwall_get_better_rewards_with_premium">
+        <source>rewardwall_get_better_rewards_with_premium</source>
+        <translation>Get better rewards with premium time.</translation>
+    </message>
+    <message id="rewardwall_get_more_instant_reward_access_tooltip">
+        <source>rewardwall_get_more_instant_reward_access_tooltip</source>
+        <translation>Get more Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_get_premium">
+        <source>rewardwall_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="rewardwall_history_changed_by_support_tooltip">
+        <source>rewardwall_history_changed_by_support_tooltip</source>
+        <translation>Changed by support</translation>
+    </message>
+    <message id="rewardwall_jokers_explanation">
+        <source>rewardwall_jokers_explanation</source>
+        <translation>%1 protect your streak: each missed day uses one %2. You can hold %3.</translation>
+    </message>
+    <message id="rewardwall_need_to_reach_main_text">
+        <source>rewardwall_need_to_reach_main_text</source>
+        <translation>Reach the main world to collect daily rewards.</translation>
+    </message>
+    <message id="rewardwall_no_daily_reward_available_caption">
+        <source>rewardwall_no_daily_reward_available_caption</source>
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="rewardwall_premium_rewards_active">
+        <source>rewardwall_premium_rewards_active</source>
+        <translation>Your premium rewards are active.</translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonus">
+        <source>rewardwall_resting_area_active_bonus</source>
+        <translation>Active bonus: </translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonuses">
+        <source>rewardwall_resting_area_active_bonuses</source>
+        <translation>Active bonuses: </translation>
+    </message>
+    <message id="rewardwall_resting_area_bonus_locked">
+        <source>rewardwall_resting_area_bonus_locked</source>
+        <translation> &lt;font color="%1"&gt;(locked)&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonuses_header">
+        <source>rewardwall_resting_area_bonuses_header</source>
+        <translation>Resting Area Bonuses</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_count">
+        <source>rewardwall_resting_area_locked_by_count</source>
+        <translation>Needs a &lt;font color="%1"&gt;streak of %2&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_premium_count">
+        <source>rewardwall_resting_area_locked_by_premium_count</source>
+        <translation>Needs &lt;font color="%1"&gt;premium&lt;/font&gt; and a &lt;font color="%2"&gt;streak of %3&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_reward_not_collectable_caption">
+        <source>rewardwall_reward_not_collectable_caption</source>
+        <translation>Reward Not Collectable</translation>
+    </message>
+    <message id="rewardwall_reward_streak">
+        <source>rewardwall_reward_streak</source>
+        <translation>Collect on days in a row: bonuses from %1 to %2 days are free, with premium up to %3.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected">
+        <source>rewardwall_reward_streak_already_collected</source>
+        <translation>Today's reward is collected.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected_hover_text">
+        <source>rewardwall_reward_streak_already_collected_hover_text</source>
+        <translation>You have collected today's reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_frozen">
+        <source>rewardwall_reward_streak_already_frozen</source>
+        <translation>Your streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired">
+        <source>rewardwall_reward_streak_expired</source>
+        <translation>Your streak has expired; %1 can restore it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired_hover_text">
+        <source>rewardwall_reward_streak_expired_hover_text</source>
+        <translation>Your streak expired: %1 %2 needed.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected">
+        <source>rewardwall_reward_streak_never_collected</source>
+        <translation>Collect a reward to start a streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected_hover_text">
+        <source>rewardwall_reward_streak_never_collected_hover_text</source>
+        <translation>You have never collected a reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_not_protected">
+        <source>rewardwall_reward_streak_not_protected</source>
+        <translation>Not protected</translation>
+    </message>
+    <message id="rewardwall_reward_streak_protected">
+        <source>rewardwall_reward_streak_protected</source>
+        <translation>Protected</translation>
+    </message>
+    <message id="rewardwall_reward_streak_resting_bonuses">
+        <source>rewardwall_reward_streak_resting_bonuses</source>
+        <translation>A longer streak unlocks resting area bonuses.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running">
+        <source>rewardwall_reward_streak_running</source>
+        <translation>Your streak is running.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_frozen_hover_text">
+        <source>rewardwall_reward_streak_running_frozen_hover_text</source>
+        <translation>Your streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_hover_text">
+        <source>rewardwall_reward_streak_running_hover_text</source>
+        <translation>Your streak ends in %1.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_was_protected">
+        <source>rewardwall_reward_streak_running_was_protected</source>
+        <translation>Your streak was protected.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_uses_jokers">
+        <source>rewardwall_reward_streak_uses_jokers</source>
+        <translation>Collecting uses %1 %2.</translation>
+    </message>
+    <message id="rewardwall_warning_instant_reward_access_caption">
+        <source>rewardwall_warning_instant_reward_access_caption</source>
+        <translation>No Instant Reward Access</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <source>time_less_than_one_minute_short</source>
+        <translation>&lt;1m</translation>
+    </message>
     <message id="charinfo_store_hireling_count">
         <source>charinfo_store_hireling_count</source>
         <translation>Hirelings:</translation>

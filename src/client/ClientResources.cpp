@@ -6,12 +6,15 @@
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
+#include "dailyreward/view/DailyRewardViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
+#include "locateoptions/view/LocateOptionsViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "questlog/view/QuestLogViewRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
@@ -41,7 +44,9 @@ void initializeClientResources()
             &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes })
+            &authentication::registerAuthenticationViewQmlTypes, &questlog::registerQuestLogViewQmlTypes,
+            &dailyreward::registerDailyRewardViewQmlTypes,
+            &locateoptions::registerLocateOptionsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -639,6 +639,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         this, &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
     connectServerMessagesToHandlers();
     connectMovementMessagesToQueue();
+    connectRewardsQuestsAndLocateOptions();
     // The friends dialog answers invitations through the handler, not by a game action.
     connect(m_pFriendsProtocolMessageHandler.get(),
         &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, m_pProtocolMessageQueue.get(),

@@ -612,6 +612,9 @@ private:
     void connectMarketAndTradeHandlers();
     void connectSkillWheelHandlers();
     void connectAnalytics();
+    // The quest log, the daily rewards and the locate-spell options, in
+    // TGameSessionBaseRewards.cpp.
+    void connectRewardsQuestsAndLocateOptions();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 

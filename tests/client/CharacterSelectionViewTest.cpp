@@ -227,6 +227,26 @@ TEST(CharacterSelectionView, TypedLettersSelectACharacterByName)
     EXPECT_EQ(pItem->property("selectedRow").toInt(), 1);
 }
 
+// A character without daily reward data shows the deactivated state.
+TEST(CharacterSelectionView, ARowWithoutRewardDataShowsTheDeactivatedRewardIcon)
+{
+    dravo::client::initializeClientResources();
+    QQmlEngine engine;
+    QQuickItem dialogParent;
+    TCharacterSelectionController controller(
+        std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
+    setCharacters(controller, { QStringLiteral("Ada") });
+    controller.showCharacterSelection();
+    ASSERT_NE(controller.dialogItem(), nullptr);
+    QQuickItem *pStatus = nullptr;
+    EXPECT_EVENTUALLY(
+        (pStatus = findItem(controller.dialogItem(), QStringLiteral("dailyRewardStatus_0"))) != nullptr);
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_TRUE(pStatus->property("source").toUrl().toString().endsWith(
+        QStringLiteral("icon-dailyrewarddeactivated.png")));
+    EXPECT_EQ(pStatus->property("tooltip").toString(), qtTrId("dailyreward_state_not_available"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Outfits, CharacterTableLayout, ::testing::Values(false, true),
     [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Shown" : "Hidden"; });
 

@@ -119,6 +119,17 @@ protected:
         return view.toStdString() + "\n";
     }
 
+    // The client's messages of one opcode, as hex digits, in order.
+    QStringList messagesWithOpcode(quint8 opcode) const
+    {
+        QStringList messages;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                messages.append(QString::fromLatin1(frame.message.toHex()));
+        }
+        return messages;
+    }
+
     int framesWithOpcode(quint8 opcode) const
     {
         int count = 0;

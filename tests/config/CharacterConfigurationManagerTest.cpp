@@ -310,9 +310,9 @@ TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKep
     writePartFile(3, "questtracking", "{");
     auto pManager = m_parts.makeManager(m_pHelper);
     pManager->loadConfigurationForCharacter(3);
-    writePartFile(3, "questtracking", R"({"quests": [4]})");
+    writePartFile(3, "questtracking", R"({"trackedQuests": [4]})");
     pManager->loadConfigurationForCharacter(3);
-    EXPECT_EQ(m_parts.pQuestLog->saveConfiguration(), QJsonObject({ { "quests", QJsonArray { 4 } } }));
+    EXPECT_EQ(m_parts.pQuestLog->saveConfiguration(), QJsonObject({ { "trackedQuests", QJsonArray { 4 } } }));
 
     m_parts.pActionBars->setFirstVisibleButton(1, 1);
     pManager->saveConfiguration();

@@ -244,7 +244,7 @@ std::map<int, TMake> producers()
         { 237, make<TGameActionShowMessageDialog>(237, QStringLiteral("hi")) },
         { 240, make<TGameActionCollectPickItemsDailyReward>(std::any()) },
         { 243, make<TGameActionOpenCyclopedia>(TCyclopediaPage {}) },
-        { 245, make<TGameActionChangeTrackedQuestflags>(std::vector<std::uint16_t> { 1, 2 }) },
+        { 245, make<TGameActionChangeTrackedQuestflags>(TTrackedQuestflagsChange { { 1, 2 }, 0 }) },
         { 249, [] { return std::make_shared<TGameActionSelectLootContainer>(3, place(), thing()); } },
         { 250, make<TGameActionClearLootContainer>(3) },
         { 251, make<TGameActionOpenLootContainer>(3) },

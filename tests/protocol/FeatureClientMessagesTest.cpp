@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                         auto *pObject = p->add_objects();
                         pObject->mutable_object()->set_type_id(0x0BB8);
                         pObject->set_name("not sent");
-                        pObject->set_pick_value(3);
-                        pObject->set_count(9);
-                        p->add_objects()->set_pick_value(1);
+                        pObject->set_pick_value(9);
+                        pObject->set_count(3);
+                        p->add_objects()->set_count(1);
                     }),
                     "da 01 02 b80b 03 0000 01" },
         WriterRow { "GetQuestLine", make(pp::gameclient_get_quest_line, [](auto *p) { p->set_quest_line_id(0x0102); }),

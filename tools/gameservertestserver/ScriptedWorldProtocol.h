@@ -68,6 +68,13 @@ enum EClientOpcode : quint8 {
     BuyStoreOfferOpcode = 252,
     OpenTransactionHistoryOpcode = 253,
     GetTransactionHistoryOpcode = 254,
+    TrackQuestflagsOpcode = 208,
+    GetQuestLogOpcode = 240,
+    GetQuestLineOpcode = 241,
+    OpenRewardWallOpcode = 216,
+    DailyRewardHistoryOpcode = 217,
+    CollectDailyRewardOpcode = 218,
+    UpdateLocateOptionsOpcode = 202,
 };
 
 enum EMessageMode : quint8 {

@@ -32,7 +32,7 @@ constexpr TStep StepsByPathCode[] = { {}, { 1, 0 }, { 1, -1 }, { 0, -1 }, { -1, 
     { 0, 1 }, { 1, 1 } };
 
 constexpr quint16 GroundSpeedParameter = 50;
-constexpr quint8 WorldTypeOpen = 0;
+constexpr quint8 WorldTypeOptional = 1;
 constexpr quint8 LogoutSessionEnd = 0;
 
 // The streamed volume: 18 by 14 fields around the view's position, which
@@ -351,8 +351,8 @@ QByteArray TScriptedWorld::loginMessages()
 {
     TWriter writer;
     // Steps of 650 ms on grass at speed 220, in beats of 50 ms.
-    writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, WorldTypeOpen,
-        m_StoreImageBaseUrl, StoreCoinPacketSize);
+    writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, m_WorldType, m_StoreImageBaseUrl,
+        StoreCoinPacketSize);
     writer.pendingStateEntered();
     return writer.takeBytes();
 }
@@ -380,6 +380,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeBossTrackers(writer);
     }
     writePartyState(writer);
+    if (m_WorldType == WorldTypeOptional)
+        writeLocateOptions(writer);
     return writer.takeBytes();
 }
 
@@ -863,6 +865,27 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case RequestSkillWheelOpcode:
         answerSkillWheelRequest(reader, writer);
+        return;
+    case GetQuestLogOpcode:
+        writeQuestLog(writer);
+        return;
+    case GetQuestLineOpcode:
+        writeQuestLine(reader.u16(), writer);
+        return;
+    case TrackQuestflagsOpcode:
+        trackQuestflags(reader, writer);
+        return;
+    case OpenRewardWallOpcode:
+        writeRewardWall(writer);
+        return;
+    case DailyRewardHistoryOpcode:
+        writer.dailyRewardHistory(m_RewardHistory);
+        return;
+    case CollectDailyRewardOpcode:
+        collectDailyReward(reader, writer);
+        return;
+    case UpdateLocateOptionsOpcode:
+        updateLocateOptions(reader, writer);
         return;
     default:
         break;

@@ -68,6 +68,8 @@ public:
     // Time between two rounds of a fight.
     void setCombatInterval(int milliseconds);
     // Time between two strolls of the monsters that roam; 0 keeps them still.
+    // 0 open PvP, 1 optional PvP, where the character chooses who may locate it.
+    void setWorldType(quint8 worldType) { m_WorldType = worldType; }
     void setRoamInterval(int milliseconds);
     // Time until a slain monster appears again; 0 for never.
     void setRespawnDelay(int milliseconds);
@@ -496,6 +498,22 @@ private:
     void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
+    // The quest log (TScriptedWorldQuestLog.cpp): three quest lines with
+    // their missions, and the missions the client asks to track.
+    void writeQuestLog(TWriter &writer) const;
+    void writeQuestLine(quint16 questLineID, TWriter &writer) const;
+    void trackQuestflags(TClientMessageReader &reader, TWriter &writer);
+    // The daily rewards (TScriptedWorldRewards.cpp): the wall with a running
+    // streak, collected for free at the temple's altar, the reward shrine,
+    // and refused elsewhere, where the character has no instant reward access.
+    bool atRewardShrine() const;
+    void writeRewardWall(TWriter &writer) const;
+    void collectDailyReward(TClientMessageReader &reader, TWriter &writer);
+    // The locate-spell options (TScriptedWorldLocateOptions.cpp): the character
+    // lets its guild, its party and two friends locate it; the world takes
+    // what the client asks and answers with what changed.
+    void writeLocateOptions(TWriter &writer) const;
+    void updateLocateOptions(TClientMessageReader &reader, TWriter &writer);
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -564,6 +582,13 @@ private:
     std::map<quint16, quint32> m_BestiaryKills;
     // The player's choices to track a race or not.
     std::map<quint16, bool> m_TrackingChoices;
+    std::set<quint16> m_TrackedQuestflags;
+    quint8 m_NextDailyReward = 1;
+    std::vector<TServerMessageWriter::TRewardHistoryEntry> m_RewardHistory;
+    quint8 m_WorldType = 0;
+    // The character's friends are on its white list from the start.
+    TServerMessageWriter::TLocateOptions m_LocateOptions { { false, true, true, false, true, false },
+        { QStringLiteral("Alma Doe"), QStringLiteral("Zed") }, {} };
     quint16 m_NextOfferCounter = 1;
     int m_RespawnDelay = 20000;
 

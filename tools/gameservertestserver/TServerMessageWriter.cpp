@@ -489,7 +489,8 @@ void TServerMessageWriter::playerDataBasic(bool premium, quint8 vocation)
     u8(premium ? 1 : 0);
     u32(0);
     u8(vocation);
-    u8(0);
+    // The character has reached the main world: the reward wall and prey are open to it.
+    u8(1);
     u16(0); // no list entries
     u8(0);
 }

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -759,6 +761,72 @@ public:
     };
     void characterTradeFacts(const std::vector<TAuctionFactCategory> &categories);
     void characterTradeSummary(quint16 fee, const QStringList &problems);
+    // The quest log (TServerMessageWriterQuestLog.cpp): the character's quest
+    // lines, the missions of one, and the tracked missions, as a full list
+    // with the allowance or as one single update.
+    struct TQuestLineEntry {
+        quint16 id = 0;
+        QString name;
+        bool completed = false;
+    };
+    void questLog(const std::vector<TQuestLineEntry> &lines);
+    struct TQuestMission {
+        quint16 questflagID = 0;
+        QString name;
+        QString description;
+    };
+    void questLine(quint16 questLineID, const std::vector<TQuestMission> &missions);
+    struct TTrackedMission {
+        QString questLineName;
+        TQuestMission mission;
+    };
+    void trackedQuestflags(quint8 allowance, const std::vector<TTrackedMission> &missions);
+    void trackedQuestflagUpdate(const TQuestMission &mission);
+    // The daily rewards (TServerMessageWriterRewards.cpp): the wall's rewards
+    // with the resting-area bonuses, the opened wall with its streak, the
+    // collection state and the history.
+    struct TRewardObject {
+        quint16 typeID = 0;
+        QString name;
+        // The weight of one for a pick, the count of a fixed reward.
+        quint32 value = 0;
+    };
+    struct TDailyRewardOffer {
+        // 0 the player picks `pickCount` of the objects, else they are given.
+        quint8 pickCount = 0;
+        std::vector<TRewardObject> objects;
+        quint8 preyWildcards = 0;
+        quint16 xpBoost = 0;
+    };
+    void dailyRewardBasic(const std::vector<std::pair<TDailyRewardOffer, TDailyRewardOffer>> &rewards,
+        const std::vector<std::pair<QString, quint8>> &bonuses, quint8 maxFreeBonusStreak);
+    struct TRewardWall {
+        bool atShrine = false;
+        quint32 unlockTime = 0;
+        quint8 nextPosition = 0;
+        // 2 running with its end, else the state alone.
+        quint8 streakState = 2;
+        quint32 streakEnd = 0;
+        quint16 jokersNeeded = 0;
+        quint16 streakLength = 0;
+    };
+    void openRewardWall(const TRewardWall &wall);
+    void dailyRewardCollectionState(bool ready);
+    struct TRewardHistoryEntry {
+        quint32 time = 0;
+        QString description;
+        quint16 streakLength = 0;
+    };
+    void dailyRewardHistory(const std::vector<TRewardHistoryEntry> &entries);
+    // Who may locate the character (TServerMessageWriterLocateOptions.cpp):
+    // the six permissions, then the names added to and removed from the
+    // character and the guild white lists.
+    struct TLocateOptions {
+        std::array<bool, 6> flags {};
+        std::set<QString> characters;
+        std::set<QString> guilds;
+    };
+    void updateLocateOptions(const std::array<bool, 6> &flags, const std::array<QStringList, 4> &changes);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

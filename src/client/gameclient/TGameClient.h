@@ -88,6 +88,18 @@ namespace dravo::news {
 class TStartScreenController;
 }
 
+namespace dravo::questlog {
+class TQuestLogController;
+}
+
+namespace dravo::dailyreward {
+class TRewardWallDialogController;
+}
+
+namespace dravo::locateoptions {
+class TLocateOptionsDialogController;
+}
+
 namespace dravo::game {
 class TCooldownBarController;
 class TStatusBarController;
@@ -461,6 +473,10 @@ private:
     // The outfit dialogs, in TGameClientOutfitDialogs.cpp; they follow every session.
     void createOutfitDialogs();
     void handOutfitDialogsGameSession();
+    // The quest log, the reward wall and the locate-spell options, in
+    // TGameClientRewardsAndQuests.cpp; they follow every session.
+    void createRewardAndQuestDialogs();
+    void handRewardAndQuestDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // Copied texts go to the clipboard through the game actions, links only
@@ -575,6 +591,9 @@ private:
     std::shared_ptr<systemsurvey::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<game::TEditTextController> m_pEditTextController;
     std::shared_ptr<game::TDeathDialogController> m_pDeathDialog;
+    std::shared_ptr<questlog::TQuestLogController> m_pQuestLogDialog;
+    std::shared_ptr<dailyreward::TRewardWallDialogController> m_pRewardWallDialog;
+    std::shared_ptr<locateoptions::TLocateOptionsDialogController> m_pLocateOptionsDialog;
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;

@@ -151,6 +151,15 @@ void TCharacterConfigurationManager::saveConfiguration()
                         .arg(failures.join(QLatin1Char('\n'))));
 }
 
+bool TCharacterConfigurationManager::isPartFileUnreadable(const ICharacterConfigurationBase &part) const
+{
+    try {
+        return m_unreadablePartFiles.count(partFilePath(part)) != 0;
+    } catch (const std::runtime_error &) {
+        return false;
+    }
+}
+
 void TCharacterConfigurationManager::savePart(const ICharacterConfigurationBase &part)
 {
     const QString filePath = partFilePath(part);

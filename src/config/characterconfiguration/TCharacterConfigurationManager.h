@@ -58,6 +58,9 @@ public:
     virtual bool isConfigurationLoaded() const;
     virtual std::shared_ptr<TSidebarOptions> getSidebarOptions() const;
     virtual std::shared_ptr<TActionBarOptions> getActionBarOptions() const;
+    // Whether the part's file existed at the last load but could not be read,
+    // so the part kept what it held instead of the character's settings.
+    bool isPartFileUnreadable(const ICharacterConfigurationBase &part) const;
 
 signals:
     void configurationLoadedForCharacter();

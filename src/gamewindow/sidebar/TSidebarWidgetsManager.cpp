@@ -286,8 +286,10 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
         if (const auto &pWidget = m_KeyedWidgets[type])
             pWidget->updateWithTimestamp(CurrentTimestamp);
     }
-    if (TSidebarWidgetControllerBase *pBossTracker = openWidget(BossTracker))
-        pBossTracker->updateWithTimestamp(CurrentTimestamp);
+    for (const EWidgetType type : { BossTracker, QuestTracker }) {
+        if (TSidebarWidgetControllerBase *pWidget = openWidget(type))
+            pWidget->updateWithTimestamp(CurrentTimestamp);
+    }
 }
 
 } // namespace dravo::gamewindow

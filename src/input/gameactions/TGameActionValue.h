@@ -91,7 +91,14 @@ using TGameActionRequestResourceBalance = TGameActionValue<228, std::int32_t>;
 using TGameActionToggleActionBar = TGameActionValue<229, std::uint8_t>;
 // Shows or hides the action bars of a position: 0 bottom, 1 left, 2 right.
 using TGameActionToggleActionBars = TGameActionValue<230, std::int32_t>;
-using TGameActionChangeTrackedQuestflags = TGameActionValue<245, std::vector<std::uint16_t>>;
+// Starts or stops tracking the quest flags; any other mode changes nothing.
+struct TTrackedQuestflagsChange {
+    enum EChangeMode : std::int32_t { StartTracking = 0, StopTracking = 1 };
+
+    std::vector<std::uint16_t> questflagIDs;
+    std::int32_t changeMode = StartTracking;
+};
+using TGameActionChangeTrackedQuestflags = TGameActionValue<245, TTrackedQuestflagsChange>;
 using TGameActionSetLootContainerFallback = TGameActionValue<255, bool>;
 // The screenshot of an event; the value is the screenshot manager's event kind.
 using TGameActionTakeAutomaticScreenshot = TGameActionValue<264, std::int32_t>;

@@ -6,32 +6,39 @@
 
 #include <memory>
 
+namespace dravo::input {
+struct TLocateOptionsData;
+}
+
 namespace dravo::locateoptions {
 
 class TLocateOptionsProtocolMessageHandler;
 class TLocateOptionsStorage;
 
-// Turns the player's locate option changes into client messages.
+// Turns the player's locate option changes into update messages; the storage
+// waits for the server's answer.
 class TLocateOptionsGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int ToggleAllowEveryoneActionType = 258;
+
     TLocateOptionsGameActionHandler(
         std::shared_ptr<TLocateOptionsProtocolMessageHandler> pLocateOptionsProtocolMessageHandler,
-        std::shared_ptr<TLocateOptionsStorage> pLocateOptionsStorage)
-        : m_pLocateOptionsProtocolMessageHandler(std::move(pLocateOptionsProtocolMessageHandler))
-        , m_pLocateOptionsStorage(std::move(pLocateOptionsStorage))
-    {
-    }
+        std::shared_ptr<TLocateOptionsStorage> pLocateOptionsStorage);
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
     // Acts on the action types it knows and lets every other pass.
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { }
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 private:
+    void toggleAllowEveryone();
+    // The wanted lists become the names to add and to remove.
+    void handleUpdateLocateOptionsGameAction(const input::TLocateOptionsData &wanted);
+
     std::shared_ptr<TLocateOptionsProtocolMessageHandler> m_pLocateOptionsProtocolMessageHandler;
     std::shared_ptr<TLocateOptionsStorage> m_pLocateOptionsStorage;
 };

@@ -1,28 +1,48 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "proto/ClientFeatureMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
 
+namespace dravo::protobuf::protocol {
+class GameserverMessageLocateSuppressed;
+class GameserverMessageUpdateLocateOptions;
+} // namespace dravo::protobuf::protocol
+
 namespace dravo::locateoptions {
 
 class TLocateOptionsStorage;
+struct TLocateOptionFlags;
+struct TLocateWhitelistChanges;
 
-// Turns the server's locate options into the storage.
+// Applies the server's locate options to the storage (the flags as they are,
+// the names as changes), tells the chat when someone's locate spell was
+// suppressed, and sends the client's update.
 class TLocateOptionsProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr int LocateSuppressedActionType = 260;
+
     explicit TLocateOptionsProtocolMessageHandler(
-        std::shared_ptr<TLocateOptionsStorage> pLocateOptionsStorage)
-        : m_pLocateOptionsStorage(std::move(pLocateOptionsStorage))
-    {
-    }
+        std::shared_ptr<TLocateOptionsStorage> pLocateOptionsStorage);
+
+    virtual void sendUpdateLocateOptions(
+        const TLocateOptionFlags &flags, const TLocateWhitelistChanges &changes);
 
 signals:
+    void sendSetLocateOptions(
+        const dravo::protobuf::protocol::GameclientMessageUpdateLocateOptions &UpdateLocateOptionsMessage);
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+public slots:
+    void handleLocateSuppressedMessage(
+        const dravo::protobuf::protocol::GameserverMessageLocateSuppressed &message);
+    void handleUpdateLocateOptionsMessage(
+        const dravo::protobuf::protocol::GameserverMessageUpdateLocateOptions &message);
 
 private:
     std::shared_ptr<TLocateOptionsStorage> m_pLocateOptionsStorage;

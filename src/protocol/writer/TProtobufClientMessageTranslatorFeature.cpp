@@ -169,7 +169,7 @@ void TProtobufClientMessageTranslator::writeCollectDailyReward(
     writeCount8(message.objects_size());
     for (const pp::DailyRewardObjectInfo &object : message.objects()) {
         writeUInt16(object.object().type_id());
-        writeUInt8(object.pick_value());
+        writeUInt8(object.count());
     }
 }
 

@@ -267,14 +267,22 @@ DravoDialog {
                         width: root.columnWidths[2]
                         height: parent.height
 
-                        Image {
+                        Row {
                             anchors.centerIn: parent
-                            visible: modelData.isHidden
-                            source: "/images/icon-status-hidden.png"
-                            ToolTip.visible: hiddenHover.hovered
-                            ToolTip.text: qsTrId("characterselection_hidden_tooltip")
+                            spacing: 2
 
-                            HoverHandler { id: hiddenHover }
+                            DravoDailyRewardStatus {
+                                objectName: "dailyRewardStatus_" + index
+                                dailyRewardState: modelData.dailyRewardState
+                            }
+                            Image {
+                                visible: modelData.isHidden
+                                source: "/images/icon-status-hidden.png"
+                                ToolTip.visible: hiddenHover.hovered
+                                ToolTip.text: qsTrId("characterselection_hidden_tooltip")
+
+                                HoverHandler { id: hiddenHover }
+                            }
                         }
                     }
                     Label {

@@ -1,0 +1,343 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The reward wall: the streak with its countdown and the bonuses it unlocks,
+// the row of daily rewards with the next one to collect, the premium state,
+// an explanation of what the mouse is over, and on request the history.
+// Explanations are rich text the controller escapes; history texts come from
+// the server and are shown as plain text.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    readonly property int tileSize: 66
+    property bool showingHistory: false
+    property string explanation
+
+    // The explanation of whatever the mouse is over, fetched when it shows.
+    function explain(text) { root.explanation = text }
+
+    width: 506 + 2 * 4
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("rewardwall_caption")
+    onReturnPressedFunction: function() { }
+    onCancelPressedFunction: function() { if (root.controller) root.controller.closeButtonClicked() }
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 6
+
+        GroupBox {
+            objectName: "rewardWallBonusFrame"
+            Layout.fillWidth: true
+            visible: !root.showingHistory
+            title: qsTrId("rewardwall_resting_area_bonuses_header")
+
+            ColumnLayout {
+                anchors.fill: parent
+
+                RowLayout {
+                    spacing: 4
+
+                    Column {
+                        spacing: 2
+
+                        Rectangle {
+                            objectName: "rewardWallStreakTile"
+                            width: root.tileSize
+                            height: root.tileSize
+                            readonly property int length: root.controller ? root.controller.rewardStreakLength : 0
+                            color: length >= 100 ? "#c8a040" : length >= 50 ? "#a0a8b0" : length >= 25 ? "#a06830" : "#303840"
+                            border.color: "#5a7290"
+
+                            Text {
+                                objectName: "rewardWallStreakLength"
+                                anchors.centerIn: parent
+                                text: parent.length
+                                color: "white"
+                                font.pixelSize: 20
+                                font.bold: true
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: root.explain(root.controller.rewardStreakLengthHoverText())
+                            }
+                        }
+                        Rectangle {
+                            objectName: "rewardWallStreakBar"
+                            width: root.tileSize
+                            height: 14
+                            color: "#202830"
+
+                            Rectangle {
+                                width: parent.width * (root.controller ? root.controller.rewardStreakTimeLeftProgress : 0)
+                                height: parent.height
+                                color: root.controller && root.controller.dailyRewardStreakState === 2 ? "#e08020" : "#707070"
+                            }
+                            Text {
+                                objectName: "rewardWallStreakTime"
+                                anchors.centerIn: parent
+                                text: root.controller ? root.controller.rewardStreakTimeLeft : ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                width: parent.width
+                                horizontalAlignment: Text.AlignHCenter
+                                color: "white"
+                                font.pixelSize: 10
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: root.explain(root.controller.rewardStreakStateHoverText())
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: root.controller ? root.controller.restingAreaBonuses : []
+                        delegate: Item {
+                            objectName: "rewardWallBonus_" + index
+                            width: 40
+                            height: 40
+
+                            Image {
+                                anchors.fill: parent
+                                source: "image://resting-area-bonuses-levels/" + index
+                                opacity: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? 0.4 : 1.0
+                            }
+                            Text {
+                                anchors.bottom: parent.bottom
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength
+                                text: modelData.isLockedByPremium ? "P" : modelData.neededRewardStreakLength
+                                color: "#f0c060"
+                                font.pixelSize: 10
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: root.explain(root.controller.restingBonusHoverText(index))
+                            }
+                        }
+                    }
+                }
+                RowLayout {
+                    Text {
+                        objectName: "rewardWallJokerPrice"
+                        readonly property int needed: root.controller ? root.controller.jokersNeededForCollecting : 0
+                        readonly property int maximum: root.controller ? root.controller.maxDailyRewardJokerAmount : 3
+                        text: needed > maximum ? ">" + maximum : needed
+                        color: root.controller && root.controller.dailyRewardJokerAmount < needed ? "#d33c3c" : "white"
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
+                        }
+                    }
+                    Text {
+                        objectName: "rewardWallStreakState"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.StyledText
+                        color: "white"
+                        text: {
+                            if (!root.controller)
+                                return ""
+                            const needed = root.controller.jokersNeededForCollecting
+                            switch (root.controller.dailyRewardStreakState) {
+                            case 0: return qsTrId("rewardwall_reward_streak_already_collected") + "<br>"
+                            case 1: return qsTrId("rewardwall_reward_streak_expired").arg(qsTrId("currency_view_daily_reward_joker_tooltip"))
+                            case 2: return (needed > 0 ? qsTrId("rewardwall_reward_streak_running_was_protected")
+                                                       : qsTrId("rewardwall_reward_streak_running")) + "<br>"
+                                    + (needed < root.controller.dailyRewardJokerAmount
+                                       ? "<font color=\"#44ad25\">" + qsTrId("rewardwall_reward_streak_protected") + "</font>"
+                                       : "<font color=\"#d33c3c\">" + qsTrId("rewardwall_reward_streak_not_protected") + "</font>")
+                            case 3: return qsTrId("rewardwall_reward_streak_already_frozen")
+                            case 4: return qsTrId("rewardwall_reward_streak_never_collected")
+                            }
+                            return ""
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.explain(root.controller.rewardStreakStateHoverText())
+                        }
+                    }
+                }
+            }
+        }
+        GroupBox {
+            objectName: "rewardWallRewardsFrame"
+            Layout.fillWidth: true
+            visible: !root.showingHistory
+            title: qsTrId("rewardwall_daily_rewards_header")
+
+            Row {
+                spacing: 4
+
+                Repeater {
+                    model: root.controller ? root.controller.dailyRewards : []
+                    delegate: Column {
+                        id: tile
+
+                        readonly property int position: root.controller ? root.controller.nextDailyRewardPosition : 0
+                        readonly property bool current: index === position
+                        readonly property bool collected: index < position
+                        spacing: 2
+
+                        Button {
+                            objectName: "rewardWallReward_" + index
+                            width: root.tileSize
+                            height: root.tileSize
+                            enabled: tile.current && root.controller && !root.controller.isDailyRewardLocked
+                            opacity: tile.current || tile.collected ? 1.0 : 0.5
+                            text: modelData.containsXPBoost ? "XP" : modelData.isPickItemsReward ? "?" : "+"
+                            onClicked: root.controller.collectRewardButtonClicked()
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                                onEntered: root.explain(root.controller.dailyRewardHoverText(index))
+                            }
+                        }
+                        Item {
+                            width: root.tileSize
+                            height: 14
+
+                            Text {
+                                objectName: "rewardWallRewardState_" + index
+                                anchors.centerIn: parent
+                                color: "white"
+                                font.pixelSize: 10
+                                textFormat: Text.PlainText
+                                text: tile.collected ? "\u2713"
+                                    : tile.current && root.controller && !root.controller.isDailyRewardLocked
+                                      ? (root.controller.isUsingRewardShrine ? "0" : "1")
+                                      : tile.current && root.controller ? root.controller.dailyRewardTimeToUnlock : ""
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: root.explain(root.controller.dailyRewardStateHoverText(index))
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        RowLayout {
+            visible: !root.showingHistory
+            Layout.fillWidth: true
+
+            Text {
+                Layout.fillWidth: true
+                color: "white"
+                text: root.controller && root.controller.isPremium ? qsTrId("rewardwall_premium_rewards_active")
+                                                                   : qsTrId("rewardwall_get_better_rewards_with_premium")
+                wrapMode: Text.WordWrap
+            }
+            Button {
+                objectName: "rewardWallPremiumButton"
+                text: qsTrId("rewardwall_get_premium")
+                onClicked: root.controller.getPremiumClicked()
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 105
+            visible: !root.showingHistory
+            color: "#101820"
+            border.color: "#5a7290"
+
+            Text {
+                objectName: "rewardWallExplanation"
+                anchors.fill: parent
+                anchors.margins: 4
+                wrapMode: Text.WordWrap
+                textFormat: Text.RichText
+                color: "white"
+                text: root.explanation
+            }
+        }
+        ListView {
+            id: historyList
+
+            objectName: "rewardWallHistory"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 300
+            visible: root.showingHistory
+            clip: true
+            model: root.controller ? root.controller.history : []
+            delegate: RowLayout {
+                width: historyList.width
+                spacing: 4
+
+                Text {
+                    Layout.preferredWidth: 150
+                    text: modelData.timestamp
+                    color: modelData.changedBySupport ? "#44ad25" : "white"
+                }
+                Text {
+                    Layout.preferredWidth: 50
+                    text: modelData.newRewardStreakLength
+                    color: modelData.changedBySupport ? "#44ad25" : "white"
+                    ToolTip.visible: modelData.changedBySupport && streakHover.containsMouse
+                    ToolTip.text: qsTrId("rewardwall_history_changed_by_support_tooltip")
+                    MouseArea { id: streakHover; anchors.fill: parent; hoverEnabled: true }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: modelData.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: modelData.changedBySupport ? "#44ad25" : "white"
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                objectName: "rewardWallJokerBalance"
+                color: "white"
+                text: root.controller ? root.controller.dailyRewardJokerAmount : 0
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
+                }
+            }
+            Text {
+                objectName: "rewardWallInstantAccessBalance"
+                color: "white"
+                text: root.controller ? root.controller.instantRewardAccessAmount : 0
+            }
+            Button {
+                objectName: "rewardWallStoreButton"
+                text: "+"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
+                onClicked: root.controller.getMoreInstantRewardAccessClicked()
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "rewardWallHistoryButton"
+                text: root.showingHistory ? qsTrId("back") : qsTrId("history")
+                onClicked: {
+                    if (!root.showingHistory)
+                        root.controller.historyButtonClicked()
+                    root.showingHistory = !root.showingHistory
+                }
+            }
+            Button {
+                objectName: "rewardWallCloseButton"
+                text: qsTrId("close")
+                onClicked: root.controller.closeButtonClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,237 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The quest log: the character's quest lines, and in the state "QUESTLINE"
+// the parts of the chosen one with the selected part's text and whether it
+// is shown in the quest tracker. Quest texts come from the server: shown as
+// plain text.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    property int selectedLineRow: -1
+    property int selectedPartRow: -1
+    property string questLineName: "(no quest line)"
+    readonly property bool showingLine: state === "QUESTLINE"
+
+    function openSelectedLine() {
+        const lines = root.controller ? root.controller.questLines : []
+        if (root.selectedLineRow < 0 || root.selectedLineRow >= lines.length)
+            return
+        const line = lines[root.selectedLineRow]
+        root.questLineName = line.questLineName
+        root.selectedPartRow = -1
+        description.text = ""
+        root.controller.questLineDetailsRequest(line.questLineID)
+        root.state = "QUESTLINE"
+        partList.forceActiveFocus()
+    }
+
+    function back() {
+        if (root.showingLine) {
+            root.state = ""
+            lineList.forceActiveFocus()
+        } else {
+            root.controller.closeButtonPressed()
+        }
+    }
+
+    width: 330
+    height: 360 + captionBarHeight + 2 * contentMargin
+    caption: showingLine ? qsTrId("quest_line_caption") : qsTrId("quest_log_caption")
+    initialFocusItem: lineList
+    onCancelPressedFunction: function() { root.back() }
+    onReturnPressedFunction: function() { }
+
+    // The selection settles before an activated row opens.
+    Timer {
+        id: activationTimer
+
+        interval: 1
+        onTriggered: root.openSelectedLine()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        Label {
+            objectName: "questLineNameLabel"
+            visible: root.showingLine
+            Layout.fillWidth: true
+            text: root.questLineName
+            textFormat: Text.PlainText
+            color: "white"
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !root.showingLine
+            color: "#101820"
+            border.color: "#5a7290"
+
+            ListView {
+                id: lineList
+
+                objectName: "questLineList"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                focus: !root.showingLine
+                model: root.controller ? root.controller.questLines : []
+                currentIndex: root.selectedLineRow
+                Keys.onReturnPressed: if (!activationTimer.running) activationTimer.start()
+                Keys.onUpPressed: root.selectedLineRow = Math.max(0, root.selectedLineRow - 1)
+                Keys.onDownPressed: root.selectedLineRow = Math.min(count - 1, root.selectedLineRow + 1)
+                delegate: Rectangle {
+                    objectName: "questLineRow_" + index
+                    width: lineList.width
+                    height: 16
+                    color: index === root.selectedLineRow ? "#3c5a7a" : "transparent"
+
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        text: modelData.displayText
+                        textFormat: Text.PlainText
+                        color: "white"
+                        elide: Text.ElideRight
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.selectedLineRow = index
+                        onDoubleClicked: {
+                            root.selectedLineRow = index
+                            if (!activationTimer.running)
+                                activationTimer.start()
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 150
+            visible: root.showingLine
+            color: "#101820"
+            border.color: "#5a7290"
+
+            ListView {
+                id: partList
+
+                objectName: "questPartList"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                focus: root.showingLine
+                model: root.controller ? root.controller.selectedQuestLineParts : []
+                currentIndex: root.selectedPartRow
+                onModelChanged: {
+                    root.selectedPartRow = -1
+                    description.text = ""
+                }
+                delegate: Rectangle {
+                    objectName: "questPartRow_" + index
+                    width: partList.width
+                    height: 16
+                    color: index === root.selectedPartRow ? "#3c5a7a" : "transparent"
+
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        color: "white"
+                        elide: Text.ElideRight
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            root.selectedPartRow = index
+                            description.text = modelData.description
+                            root.controller.selectedQuestflag(modelData.questflagID)
+                        }
+                    }
+                }
+            }
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.showingLine
+
+            TextArea {
+                id: description
+
+                objectName: "questPartDescription"
+                readOnly: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                color: "white"
+            }
+        }
+        RowLayout {
+            visible: root.showingLine
+            Layout.fillWidth: true
+
+            CheckBox {
+                id: trackBox
+
+                objectName: "questTrackCheckBox"
+                text: qsTrId("quest_tracker_show_in_quest_tracker")
+                enabled: root.selectedPartRow >= 0
+                         && (checked || (root.controller && root.controller.canTrackAdditionalQuestflags))
+                // The box follows the server's answer; only the player's clicks ask for a change.
+                checked: root.controller ? root.controller.isTracked : false
+                onToggled: {
+                    const wanted = checked
+                    checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
+                    root.controller.setTrackingOfQuestflag(wanted)
+                }
+            }
+            Label {
+                objectName: "questTrackLimitHelp"
+                visible: !trackBox.enabled && root.selectedPartRow >= 0
+                text: "?"
+                color: "#f0c060"
+                ToolTip.visible: limitHover.containsMouse
+                ToolTip.text: qsTrId("iteminfo_maximum_number_of_tracked_items")
+
+                MouseArea {
+                    id: limitHover
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            Button {
+                objectName: "questLogOpenTracker"
+                text: qsTrId("quest_log_open_quest_tracker")
+                onClicked: root.controller.questTrackerButtonPressed()
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "questLogShowButton"
+                visible: !root.showingLine
+                enabled: root.selectedLineRow >= 0
+                text: qsTrId("show")
+                onClicked: root.openSelectedLine()
+            }
+            Button {
+                objectName: "questLogCloseButton"
+                text: root.showingLine ? qsTrId("back") : qsTrId("close")
+                onClicked: root.back()
+            }
+        }
+    }
+
+    states: State { name: "QUESTLINE" }
+}

@@ -1,0 +1,95 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The tracked quest flags with their current texts; an entry the server
+// reported progress on is highlighted for a few seconds. Quest texts come
+// from the server: shown as plain text.
+DravoSidebarWidget {
+    id: root
+
+    readonly property QtObject controller: widgetController
+
+    title: qsTrId("quest_tracker_caption")
+    iconSource: "/images/skin/classic/icon-questtracker-widget.png"
+    minContentHeight: 45
+    initialContentHeight: 120
+
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("quest_tracker_options_tooltip")
+    onContextMenuButtonClicked: if (controller) controller.requestConfigurationContextMenu()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 2
+
+        ListView {
+            id: questList
+
+            objectName: "questTrackerList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
+            model: root.controller ? root.controller.questTrackerList : []
+            delegate: Item {
+                id: row
+
+                readonly property int index: model.index
+                readonly property QtObject entry: modelData
+                readonly property bool highlighted: entry.updated
+
+                objectName: "questTrackerRow_" + index
+
+                width: ListView.view.width
+                height: text.implicitHeight + 6
+
+                Rectangle {
+                    visible: row.index > 0
+                    width: parent.width
+                    height: 1
+                    color: "#3c4654"
+                }
+                Text {
+                    id: text
+
+                    objectName: "questTrackerText_" + row.index
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.entry.description
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 11
+                    font.bold: row.highlighted
+                    color: row.highlighted ? "#f0c060" : "#c0c0c0"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.RightButton
+                    ToolTip.visible: containsMouse
+                    ToolTip.text: row.entry.tooltip
+                    onClicked: if (root.controller) root.controller.onShowContextMenuForQuestflag(row.entry.questflagID)
+                }
+            }
+        }
+        Button {
+            objectName: "questTrackerTrackNew"
+            Layout.fillWidth: true
+            text: qsTrId("quest_tracker_track_new")
+            onClicked: if (root.controller) root.controller.requestOpenQuestLogDialog()
+        }
+    }
+
+    Lenshelp {
+        objectName: "questTrackerLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("quest_tracker_widget_lenshelp_caption")
+        content: qsTrId("quest_tracker_widget_lenshelp")
+    }
+}

@@ -1,0 +1,94 @@
+// The village's reward wall: three days of rewards, a free and a premium one
+// each, the second a pick of two of the village's goods; a streak of one day
+// running for three more hours; two jokers and no instant reward access. The
+// altar of the temple is the reward shrine: there a reward is collected for
+// free, elsewhere it is refused.
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace dravo::testserver {
+
+namespace {
+
+using TOffer = TServerMessageWriter::TDailyRewardOffer;
+
+constexpr quint16 GoldCoinType = 3031;
+constexpr quint16 TorchType = 2920;
+constexpr quint16 RopeType = 3003;
+constexpr quint16 AppleType = 3602;
+constexpr quint8 InstantRewardAccessResource = 20;
+constexpr quint8 DailyRewardJokerResource = 21;
+constexpr qint64 DailyRewardJokers = 2;
+constexpr quint8 DailyRewardMessageDialog = 40;
+constexpr qint64 StreakSecondsLeft = 3 * 3600;
+// The temple's altar.
+const TWorldPosition RewardShrine { 32020, 32010, 7 };
+
+const std::vector<std::pair<TOffer, TOffer>> &villageRewards()
+{
+    static const std::vector<std::pair<TOffer, TOffer>> rewards {
+        { { 0, { { GoldCoinType, QStringLiteral("gold coin"), 20 } }, 0, 0 },
+            { 0, { { GoldCoinType, QStringLiteral("gold coin"), 50 } }, 1, 0 } },
+        { { 2,
+              { { RopeType, QStringLiteral("rope"), 1800 }, { TorchType, QStringLiteral("torch"), 500 },
+                  { AppleType, QStringLiteral("apple"), 150 } },
+              0, 0 },
+            { 3, { { RopeType, QStringLiteral("rope"), 1800 }, { TorchType, QStringLiteral("torch"), 500 } },
+                0, 0 } },
+        { { 0, {}, 0, 30 }, { 0, {}, 2, 60 } },
+    };
+    return rewards;
+}
+
+} // namespace
+
+bool TScriptedWorld::atRewardShrine() const
+{
+    const TWorldPosition player = playerPosition();
+    return player.z == RewardShrine.z && std::abs(player.x - RewardShrine.x) <= 1 &&
+        std::abs(player.y - RewardShrine.y) <= 1;
+}
+
+void TScriptedWorld::writeRewardWall(TWriter &writer) const
+{
+    writer.dailyRewardBasic(villageRewards(),
+        { { QStringLiteral("Faster regeneration"), 2 }, { QStringLiteral("Double regeneration"), 4 } }, 3);
+    writer.resourceBalance(InstantRewardAccessResource, 0);
+    writer.resourceBalance(DailyRewardJokerResource, DailyRewardJokers);
+    TServerMessageWriter::TRewardWall wall;
+    wall.atShrine = atRewardShrine();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    // Collected yesterday: today's reward is unlocked.
+    wall.unlockTime = static_cast<quint32>(now - 60);
+    wall.nextPosition = m_NextDailyReward;
+    wall.streakEnd = static_cast<quint32>(now + StreakSecondsLeft);
+    wall.streakLength = m_NextDailyReward;
+    writer.openRewardWall(wall);
+    writer.dailyRewardCollectionState(m_NextDailyReward < villageRewards().size());
+}
+
+void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &writer)
+{
+    const bool useInstantRewardAccess = reader.u8() != 0;
+    const quint8 count = reader.u8();
+    QStringList picked;
+    for (quint8 i = 0; i < count; ++i) {
+        const quint16 typeID = reader.u16();
+        picked << QStringLiteral("%1x %2").arg(reader.u8()).arg(typeID);
+    }
+    if (useInstantRewardAccess || !atRewardShrine() || m_NextDailyReward >= villageRewards().size()) {
+        writer.showMessageDialog(
+            DailyRewardMessageDialog, QStringLiteral("Collect your daily reward at a reward shrine."));
+        return;
+    }
+    ++m_NextDailyReward;
+    m_RewardHistory.push_back({ static_cast<quint32>(QDateTime::currentSecsSinceEpoch()),
+        QStringLiteral("Collected: %1").arg(picked.join(QStringLiteral(", "))), m_NextDailyReward });
+    writeRewardWall(writer);
+}
+
+} // namespace dravo::testserver
