@@ -2952,6 +2952,106 @@ Store Inbox: %6</translation>
         <source>world_pvp_retro_hardcore</source>
         <translation>Retro Hardcore PvP</translation>
     </message>
+    <message id="highscores_dialog_caption">
+        <source>highscores_dialog_caption</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="highscores_page_caption">
+        <source>highscores_page_caption</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="highscores_selectworld_caption">
+        <source>highscores_selectworld_caption</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_selectvocation_caption">
+        <source>highscores_selectvocation_caption</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_selectcategory_caption">
+        <source>highscores_selectcategory_caption</source>
+        <translation>Category</translation>
+    </message>
+    <message id="highscores_selectworldtype_caption">
+        <source>highscores_selectworldtype_caption</source>
+        <translation>World Types</translation>
+    </message>
+    <message id="highscores_submit_button">
+        <source>highscores_submit_button</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="highscores_no_data">
+        <source>highscores_no_data</source>
+        <translation>No highscores are available right now.</translation>
+    </message>
+    <message id="highscores_rank_column_title">
+        <source>highscores_rank_column_title</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_character_column_title">
+        <source>highscores_character_column_title</source>
+        <translation>Character</translation>
+    </message>
+    <message id="highscores_vocation_column_title">
+        <source>highscores_vocation_column_title</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_world_column_title">
+        <source>highscores_world_column_title</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_level_column_title">
+        <source>highscores_level_column_title</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_loyaltytitle_column_title">
+        <source>highscores_loyaltytitle_column_title</source>
+        <translation>Loyalty Title</translation>
+    </message>
+    <message id="highscores_score_column_title_points">
+        <source>highscores_score_column_title_points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_score_column_title_level">
+        <source>highscores_score_column_title_level</source>
+        <translation>Skill Level</translation>
+    </message>
+    <message id="highscores_score_column_title_score">
+        <source>highscores_score_column_title_score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="highscores_showme_button_title">
+        <source>highscores_showme_button_title</source>
+        <translation>Show My Place</translation>
+    </message>
+    <message id="highscores_worlds_all">
+        <source>highscores_worlds_all</source>
+        <translation>All Worlds</translation>
+    </message>
+    <message id="highscores_refreshtext">
+        <source>highscores_refreshtext</source>
+        <translation>Last update: %1 ago</translation>
+    </message>
+    <message id="highscores_world_pvp_open">
+        <source>highscores_world_pvp_open</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_optional">
+        <source>highscores_world_pvp_optional</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_hardcore">
+        <source>highscores_world_pvp_hardcore</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_open">
+        <source>highscores_world_pvp_retro_open</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_hardcore">
+        <source>highscores_world_pvp_retro_hardcore</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
     <message id="none">
         <source>none</source>
         <translation>None</translation>

@@ -650,6 +650,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectCyclopediaHandlers();
     connectStoreHandlers();
     connectMarketAndTradeHandlers();
+    connectHighscoresAndTeamFinderHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
     using Queue = protocol::TProtocolMessageQueue;
@@ -710,6 +711,18 @@ void TGameSessionBase::connectStoreHandlers()
         &exaltation::TExaltationProtocolMessageHandler::handleResourceBalanceMessage);
     connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pSkillWheelProtocolMessageHandler,
         &::skillwheel::TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage);
+}
+
+// The highscores dialog and the team-finder pages send their requests
+// through the feature's handler.
+void TGameSessionBase::connectHighscoresAndTeamFinderHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Highscores = highscores::THighscoresProtocolMessageHandler;
+    connectServerMessageHandler(&Queue::receivedHighscoresMessage, m_pHighscoresProtocolMessageHandler,
+        &Highscores::handleHighscoresMessage);
+    connect(m_pHighscoresProtocolMessageHandler.get(), &Highscores::sendHighscoresMessage,
+        m_pProtocolMessageQueue.get(), &Queue::sendHighscoresMessage);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

@@ -34,6 +34,7 @@ enum EClientOpcode : quint8 {
     LookAtCreatureOpcode = 141,
     TalkOpcode = 150,
     CyclopediaHouseActionOpcode = 173,
+    HighscoresOpcode = 177,
     OpenBosscodexOpcode = 174,
     OpenBossSlotsOpcode = 175,
     GetChannelsOpcode = 151,

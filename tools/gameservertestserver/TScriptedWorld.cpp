@@ -819,6 +819,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CyclopediaHouseActionOpcode:
         writeHouses(reader, writer);
         return;
+    case HighscoresOpcode:
+        writeHighscores(reader, writer);
+        return;
     case OpenBosscodexOpcode:
         writeBosscodex(writer);
         return;

@@ -468,6 +468,8 @@ private:
     void writeMarketStatistics(TWriter &writer) const;
     void writeCyclopediaMap(TWriter &writer) const;
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
+    // A page of the village's highscores for a request (TScriptedWorldHighscores.cpp).
+    void writeHighscores(TClientMessageReader &reader, TWriter &writer) const;
     // The stash.
     void stashAction(TClientMessageReader &reader, TWriter &writer);
     // The depot search over the depot chest's objects and the stash.

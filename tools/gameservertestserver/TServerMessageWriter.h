@@ -732,6 +732,38 @@ public:
     };
     void characterTradeFacts(const std::vector<TAuctionFactCategory> &categories);
     void characterTradeSummary(quint16 fee, const QStringList &problems);
+    // A page of a highscores list (TServerMessageWriterHighscores.cpp), or
+    // an error reply when the result code is not 0.
+    struct THighscoreRow {
+        quint32 rank = 0;
+        QString name;
+        QString loyaltyTitle;
+        quint8 vocation = 0;
+        bool promoted = false;
+        QString world;
+        quint16 level = 0;
+        bool ownCharacter = false;
+        quint64 score = 0;
+    };
+    struct THighscoresPage {
+        quint8 resultCode = 0;
+        QStringList worlds;
+        QString selectedWorld;
+        std::vector<quint8> worldTypes;
+        std::vector<std::pair<qint32, QString>> vocations;
+        qint32 selectedVocation = -1;
+        std::vector<std::pair<quint8, QString>> categories;
+        quint8 selectedCategory = 0;
+        quint16 currentPage = 1;
+        quint16 totalPages = 1;
+        std::vector<THighscoreRow> rows;
+        qint8 selectedIndex = -1;
+        bool showLoyaltyTitle = false;
+        // 0 skill, 1 points, 2 score.
+        quint8 valueType = 1;
+        quint32 lastUpdate = 0;
+    };
+    void highscores(const THighscoresPage &page);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

@@ -173,6 +173,10 @@ class TClipboardGameActionHandler;
 class TOpenWebsiteGameActionHandler;
 } // namespace dravo::input
 
+namespace dravo::highscores {
+class THighscoresDialogController;
+}
+
 namespace dravo::market {
 class TMarketController;
 }
@@ -463,6 +467,10 @@ private:
     void handOutfitDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
+    // The highscores dialog, in TGameClientHighscoresAndTeamFinder.cpp; it
+    // follows every session.
+    void createHighscoresAndTeamFinderViews();
+    void handHighscoresAndTeamFinderGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -578,6 +586,7 @@ private:
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;
+    std::shared_ptr<highscores::THighscoresDialogController> m_pHighscoresDialogController;
     std::shared_ptr<trade::TCharacterTradeDialogController> m_pCharacterTradeDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
