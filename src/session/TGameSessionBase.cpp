@@ -723,6 +723,16 @@ void TGameSessionBase::connectHighscoresAndTeamFinderHandlers()
         &Highscores::handleHighscoresMessage);
     connect(m_pHighscoresProtocolMessageHandler.get(), &Highscores::sendHighscoresMessage,
         m_pProtocolMessageQueue.get(), &Queue::sendHighscoresMessage);
+    using TeamFinder = teamfinder::TTeamFinderProtocolMessageHandler;
+    const auto &pTeamFinder = m_pTeamFinderProtocolMessageHandler;
+    connectServerMessageHandler(&Queue::receivedTeamFinderTeamLeaderMessage, pTeamFinder,
+        &TeamFinder::handleTeamFinderTeamLeaderMessage);
+    connectServerMessageHandler(&Queue::receivedTeamFinderTeamMemberMessage, pTeamFinder,
+        &TeamFinder::handleTeamFinderTeamMemberMessage);
+    connect(pTeamFinder.get(), &TeamFinder::sendTeamFinderAssembleTeam, m_pProtocolMessageQueue.get(),
+        &Queue::sendTeamFinderAssembleTeam);
+    connect(pTeamFinder.get(), &TeamFinder::sendTeamFinderJoinTeam, m_pProtocolMessageQueue.get(),
+        &Queue::sendTeamFinderJoinTeam);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

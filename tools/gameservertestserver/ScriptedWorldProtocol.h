@@ -14,6 +14,8 @@ enum EClientOpcode : quint8 {
     PingOpcode = 29,
     StashActionOpcode = 40,
     TrackBestiaryRaceOpcode = 42,
+    AssembleTeamOpcode = 44,
+    JoinTeamOpcode = 45,
     GoPathOpcode = 100,
     GoNorthOpcode = 101,
     StopOpcode = 105,

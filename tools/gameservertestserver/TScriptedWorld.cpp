@@ -380,6 +380,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeBossTrackers(writer);
     }
     writePartyState(writer);
+    if (m_OwnTeam.activity != 0)
+        writeOwnTeam(writer);
     return writer.takeBytes();
 }
 
@@ -821,6 +823,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case HighscoresOpcode:
         writeHighscores(reader, writer);
+        return;
+    case AssembleTeamOpcode:
+        assembleTeam(reader, writer);
+        return;
+    case JoinTeamOpcode:
+        joinTeam(reader, writer);
         return;
     case OpenBosscodexOpcode:
         writeBosscodex(writer);

@@ -764,6 +764,41 @@ public:
         quint32 lastUpdate = 0;
     };
     void highscores(const THighscoresPage &page);
+    // The team finder (TServerMessageWriterTeamFinder.cpp): a team's
+    // settings, the own team with its members and applicants, the teams
+    // others listed with the player's status towards each, and the news that
+    // either changed.
+    struct TTeamSettings {
+        quint16 minLevel = 0;
+        quint16 maxLevel = 0;
+        // Bit v for vocation v (1 knight .. 4 druid).
+        quint8 vocationBits = 0;
+        quint16 teamSize = 0xffff;
+        quint16 slotCount = 0xffff;
+        // 1: at once.
+        quint32 startTime = 1;
+        // 0 none, 1 boss, 2 hunt, 3 quest, 4 other; the ids the kind needs.
+        quint8 activity = 0;
+        quint16 firstId = 0;
+        quint16 secondId = 0;
+    };
+    struct TTeamMember {
+        quint32 characterID = 0;
+        QString name;
+        quint16 level = 0;
+        quint8 vocation = 0;
+        quint8 status = 0;
+    };
+    struct TListedTeam {
+        quint32 teamID = 0;
+        QString leader;
+        TTeamSettings settings;
+        quint8 status = 0;
+    };
+    void ownTeam(const TTeamSettings &settings, const std::vector<TTeamMember> &members);
+    void listedTeams(const std::vector<TListedTeam> &teams);
+    void ownTeamNews();
+    void listedTeamsNews();
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
@@ -775,6 +810,7 @@ public:
 private:
     void append(const QByteArray &bytes);
     void bossSlot(const TBossSlot &slot);
+    void teamSettings(const TTeamSettings &settings);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
     // Name, object, imbuement icons and details of one inspected object.
