@@ -16,6 +16,7 @@
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
+#include "teamfinder/view/TeamFinderViewQmlTypeRegistration.h"
 #include "trade/view/TradeViewQmlTypeRegistration.h"
 #include "tutorial/view/TutorialViewQmlTypeRegistration.h"
 
@@ -42,8 +43,8 @@ void initializeClientResources()
             &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes,
-            &highscores::registerHighscoresViewQmlTypes })
+            &authentication::registerAuthenticationViewQmlTypes, &highscores::registerHighscoresViewQmlTypes,
+            &teamfinder::registerTeamFinderViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 
