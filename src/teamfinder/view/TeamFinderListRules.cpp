@@ -39,6 +39,22 @@ bool containsEveryWord(const QString &text, const QStringList &words)
     return true;
 }
 
+bool TActivityTypeSwitches::shows(std::uint32_t activityType) const
+{
+    switch (activityType) {
+    case TTeamActivity::Boss:
+        return bosses;
+    case TTeamActivity::Hunt:
+        return hunts;
+    case TTeamActivity::Quest:
+        return quests;
+    case TTeamActivity::Other:
+        return other;
+    default:
+        return true;
+    }
+}
+
 QString vocationListText(const std::set<std::uint8_t> &vocations)
 {
     static constexpr std::array<std::uint8_t, 4> Order { 4, 1, 2, 3 };

@@ -17,6 +17,17 @@ QStringList searchWords(const QString &filter);
 // Whether the text holds every word, in any letter case.
 bool containsEveryWord(const QString &text, const QStringList &words);
 
+// The four activity kinds a page's filter shows or hides; a team or an
+// activity of none is always shown.
+struct TActivityTypeSwitches {
+    bool bosses = true;
+    bool hunts = true;
+    bool quests = true;
+    bool other = true;
+
+    bool shows(std::uint32_t activityType) const;
+};
+
 // The vocation names of a set of vocation ids, in the order druid, knight,
 // paladin, sorcerer, joined by ", "; all or none give "all vocations".
 QString vocationListText(const std::set<std::uint8_t> &vocations);

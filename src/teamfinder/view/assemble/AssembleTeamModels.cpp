@@ -76,18 +76,7 @@ bool TActivitiesSortProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
 {
     if (!m_nameFilterWords.isEmpty() && !containsEveryWord(m_source.searchText(sourceRow), m_nameFilterWords))
         return false;
-    switch (m_source.elements()[static_cast<std::size_t>(sourceRow)].activity.type()) {
-    case TTeamActivity::Boss:
-        return m_showBosses;
-    case TTeamActivity::Hunt:
-        return m_showHunts;
-    case TTeamActivity::Quest:
-        return m_showQuests;
-    case TTeamActivity::Other:
-        return m_showOther;
-    default:
-        return true;
-    }
+    return m_shown.shows(m_source.elements()[static_cast<std::size_t>(sourceRow)].activity.type());
 }
 
 QHash<int, QByteArray> TTeamMembersModel::roleNames() const

@@ -4,6 +4,7 @@
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 #include "teamfinder/values/TeamFinderRecords.h"
 #include "teamfinder/view/TOwningSortProxyModel.h"
+#include "teamfinder/view/TeamFinderListRules.h"
 
 namespace dravo::teamfinder {
 
@@ -53,14 +54,14 @@ public:
     TActivitiesModel &activities() { return m_source; }
     QString nameFilter() const { return m_nameFilter; }
     void setNameFilter(const QString &text);
-    bool showBosses() const { return m_showBosses; }
-    void setShowBosses(bool show) { setFilter(m_showBosses, show); }
-    bool showHunts() const { return m_showHunts; }
-    void setShowHunts(bool show) { setFilter(m_showHunts, show); }
-    bool showQuests() const { return m_showQuests; }
-    void setShowQuests(bool show) { setFilter(m_showQuests, show); }
-    bool showOther() const { return m_showOther; }
-    void setShowOther(bool show) { setFilter(m_showOther, show); }
+    bool showBosses() const { return m_shown.bosses; }
+    void setShowBosses(bool show) { setFilter(m_shown.bosses, show); }
+    bool showHunts() const { return m_shown.hunts; }
+    void setShowHunts(bool show) { setFilter(m_shown.hunts, show); }
+    bool showQuests() const { return m_shown.quests; }
+    void setShowQuests(bool show) { setFilter(m_shown.quests, show); }
+    bool showOther() const { return m_shown.other; }
+    void setShowOther(bool show) { setFilter(m_shown.other, show); }
 
 signals:
     void filterChanged();
@@ -75,10 +76,7 @@ private:
 
     QString m_nameFilter;
     QStringList m_nameFilterWords;
-    bool m_showBosses = true;
-    bool m_showHunts = true;
-    bool m_showQuests = true;
-    bool m_showOther = true;
+    TActivityTypeSwitches m_shown;
 };
 
 // The own team's members and applicants, with the counts the page shows.

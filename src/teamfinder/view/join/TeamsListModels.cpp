@@ -167,7 +167,7 @@ void TTeamsListSortProxyModel::resetFilters()
     m_druidWanted = m_knightWanted = m_paladinWanted = m_sorcererWanted = false;
     m_nameFilter.clear();
     m_nameFilterWords.clear();
-    m_showBosses = m_showHunts = m_showQuests = m_showOther = true;
+    m_shown = {};
     m_jitterTime = 0;
     m_startTimeManager.setStartTime(StartTimeNotSet);
     m_startTimeManager.setStartImmediately(false);
@@ -248,18 +248,7 @@ bool TTeamsListSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex
         (parameters.startTime < chosenStart ||
             static_cast<std::uint64_t>(parameters.startTime) > chosenStart + 60ull * m_jitterTime))
         return false;
-    switch (parameters.activity.type()) {
-    case TTeamActivity::Boss:
-        return m_showBosses;
-    case TTeamActivity::Hunt:
-        return m_showHunts;
-    case TTeamActivity::Quest:
-        return m_showQuests;
-    case TTeamActivity::Other:
-        return m_showOther;
-    default:
-        return true;
-    }
+    return m_shown.shows(parameters.activity.type());
 }
 
 } // namespace dravo::teamfinder

@@ -3,6 +3,7 @@
 #include "shared/listmodel/TPartialUpdateVectorAbstractListModel.h"
 #include "teamfinder/values/TeamFinderRecords.h"
 #include "teamfinder/view/TOwningSortProxyModel.h"
+#include "teamfinder/view/TeamFinderListRules.h"
 #include "teamfinder/view/settings/TTeamStartTimeManager.h"
 
 #include <memory>
@@ -100,14 +101,14 @@ public:
     void setSorcererWanted(bool wanted) { setFilter(m_sorcererWanted, wanted); }
     QString nameFilter() const { return m_nameFilter; }
     void setNameFilter(const QString &text);
-    bool showBosses() const { return m_showBosses; }
-    void setShowBosses(bool show) { setFilter(m_showBosses, show); }
-    bool showHunts() const { return m_showHunts; }
-    void setShowHunts(bool show) { setFilter(m_showHunts, show); }
-    bool showQuests() const { return m_showQuests; }
-    void setShowQuests(bool show) { setFilter(m_showQuests, show); }
-    bool showOther() const { return m_showOther; }
-    void setShowOther(bool show) { setFilter(m_showOther, show); }
+    bool showBosses() const { return m_shown.bosses; }
+    void setShowBosses(bool show) { setFilter(m_shown.bosses, show); }
+    bool showHunts() const { return m_shown.hunts; }
+    void setShowHunts(bool show) { setFilter(m_shown.hunts, show); }
+    bool showQuests() const { return m_shown.quests; }
+    void setShowQuests(bool show) { setFilter(m_shown.quests, show); }
+    bool showOther() const { return m_shown.other; }
+    void setShowOther(bool show) { setFilter(m_shown.other, show); }
     uint jitterTime() const { return m_jitterTime; }
     void setJitterTime(uint minutes) { setFilter(m_jitterTime, minutes); }
     QObject *startTimeManager() { return &m_startTimeManager; }
@@ -155,10 +156,7 @@ private:
     QString m_nameFilter;
     // The trimmed filter's words, kept so that rows are not split anew.
     QStringList m_nameFilterWords;
-    bool m_showBosses = true;
-    bool m_showHunts = true;
-    bool m_showQuests = true;
-    bool m_showOther = true;
+    TActivityTypeSwitches m_shown;
     uint m_jitterTime = 0;
     bool m_playerDefaults = false;
 };
