@@ -3114,7 +3114,8 @@ Store Inbox: %6</translation>
     </message>
     <message id="teamfinder_date_time_local_sever">
         <source>teamfinder_date_time_local_sever</source>
-        <translation>Local time: %1&lt;br&gt;Server time: %2</translation>
+        <translation>Local time: %1
+Server time: %2</translation>
     </message>
     <message id="teamfinder_not_time_selected">
         <source>teamfinder_not_time_selected</source>

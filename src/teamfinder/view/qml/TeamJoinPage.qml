@@ -220,6 +220,16 @@ Item {
                             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText; color: "#d8d8d8"
                             text: model.startTimeString
+                            ToolTip.visible: model.startTimeDetailString !== "" && startHover.containsMouse
+                            ToolTip.text: model.startTimeDetailString
+
+                            MouseArea {
+                                id: startHover
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
                         }
                         Row {
                             width: 100; height: parent.height
