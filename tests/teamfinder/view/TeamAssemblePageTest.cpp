@@ -1,3 +1,4 @@
+#include "MapWriter.h"
 #include "TeamFinderPageFixture.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
@@ -63,6 +64,29 @@ TEST_F(TeamAssemblePageTest, TheActivitiesListHoldsTheUnspecifiedRowsBossesAndQu
         << "sorted by type name, then name; the flagged boss is left out";
     m_Page.showDialogTab();
     EXPECT_EQ(m_Page.activities().activities().rowCount(), 7);
+}
+
+// The map has Harbour Town (alias Harbour) with the sub-areas Docks, Market
+// Überseeplatz and one it does not name, and the Whispering Forest without any.
+TEST_F(TeamAssemblePageTest, HuntingPlacesAreAnAreaWithItsSubAreas)
+{
+    m_pMapData->loadStaticMapData(
+        QByteArray::fromStdString(dravo::assetgenerator::makeMap().SerializeAsString()));
+    m_Page.showDialogTab();
+    TActivitiesSortProxyModel &list = m_Page.activities();
+    list.setShowBosses(false);
+    list.setShowQuests(false);
+    list.setShowOther(false);
+    const QString hunt = qtTrId("teamfinder_activty_hunt") + ": ";
+    EXPECT_EQ(shownActivities(),
+        (QStringList { hunt, hunt + "Docks", hunt + "Harbour Town",
+            hunt +
+                QString::fromUtf8("Market \xc3\x9c"
+                                  "berseeplatz"),
+            hunt + qtTrId("teamfinder_unspecified_activity") }));
+    list.setNameFilter(QStringLiteral("harbour"));
+    ASSERT_EQ(list.rowCount(), 1) << "the alias is searched too, and only the area has one";
+    EXPECT_EQ(list.index(0, 0).data(TActivitiesModel::AliasRole).toString(), "Harbour");
 }
 
 TEST_F(TeamAssemblePageTest, TheActivitySearchNeedsEveryWordAndTheKindSwitches)
