@@ -2,7 +2,7 @@
 // player's own team is listed with two applicants, one of whom is on the
 // player's black list. The client rejects that applicant on its own, with
 // the assemble-team message the protocol defines, and leaves the other to
-// the player.
+// the player. The world's news of teams light the social button.
 #include "ClientWorldFixture.h"
 
 #include <QJsonArray>
@@ -43,6 +43,26 @@ TEST_F(ClientWorldTeamFinderTest, ABlacklistedApplicantIsRejectedWithoutThePlaye
     for (const QString &message : assembleTeamMessages())
         EXPECT_EQ(message.toStdString(), "02 02 01 00 10 04");
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"));
+}
+
+TEST_F(ClientWorldTeamFinderTest, NewsOfTeamsLightTheSocialButton)
+{
+    QJsonObject options = readOptions();
+    options.insert(QStringLiteral("controlButtonsOptions"),
+        QJsonObject { { QStringLiteral("enabledButtons"), QJsonArray { QStringLiteral("friendsDialog") } } });
+    writeOptions(options);
+    enterTheGameScreen();
+    const QString lit = QStringLiteral("buttonBarButton21 highlighted");
+    ASSERT_EQ(property(lit), QStringLiteral("false")) << m_output.toStdString();
+    for (const bool ownTeam : { false, true }) {
+        m_world.announceTeamFinderNews(ownTeam);
+        EXPECT_TRUE(waitUntil([&] { return property(lit) == QLatin1String("true"); }))
+            << "own team " << ownTeam;
+        // Opening the social dialog from the button takes the news in.
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton21 5 5")), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] { return property(lit) == QLatin1String("false"); }))
+            << "own team " << ownTeam;
+    }
 }
 
 } // namespace

@@ -86,6 +86,8 @@ public:
     // (TScriptedWorldTeamFinder.cpp): a hunt for the warden that the player
     // leads, with two applicants, Tomas Vell and Skeld Grimm.
     void listOwnTeam();
+    // Tells the client that the others' teams, or its own team, changed.
+    void announceTeamFinderNews(bool ownTeam);
     // The party's members with their figures as the world reports them now;
     // empty without a party.
     std::vector<TServerMessageWriter::TPartyMember> partyMembers() const;

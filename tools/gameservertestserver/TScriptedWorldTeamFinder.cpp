@@ -80,6 +80,11 @@ void TScriptedWorld::listOwnTeam()
         { 0x10000102, QStringLiteral("Skeld Grimm"), 51, 4, Applied } };
 }
 
+void TScriptedWorld::announceTeamFinderNews(bool ownTeam)
+{
+    sendToClient([ownTeam](TWriter &writer) { ownTeam ? writer.ownTeamNews() : writer.listedTeamsNews(); });
+}
+
 void TScriptedWorld::writeOwnTeam(TWriter &writer) const
 {
     writer.ownTeam(m_OwnTeam, m_OwnTeamMembers);
