@@ -31,9 +31,10 @@ set(DRAVO_MODULE_LAYERS
     # each feature's views
     qmlcomponents gamewindow
     appearances/view game/view creatures/view inputhandling/view container/view chat/view minimap/view
-    tutorial/view cyclopedia/view bossbestiary/view friends/view store/view market/view trade/view
+    tutorial/view cyclopedia/view bossbestiary/view teamfinder/view friends/view store/view market/view trade/view
     systemsurvey/view news/view reporting/view authentication/view
     questlog/view dailyreward/view locateoptions/view
+    highscores/view
     # 7 application
     client)
 

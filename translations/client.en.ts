@@ -3316,6 +3316,327 @@ Store Inbox: %6</translation>
         <source>world_pvp_retro_hardcore</source>
         <translation>Retro Hardcore PvP</translation>
     </message>
+    <message id="highscores_dialog_caption">
+        <source>highscores_dialog_caption</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="highscores_page_caption">
+        <source>highscores_page_caption</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="highscores_selectworld_caption">
+        <source>highscores_selectworld_caption</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_selectvocation_caption">
+        <source>highscores_selectvocation_caption</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_selectcategory_caption">
+        <source>highscores_selectcategory_caption</source>
+        <translation>Category</translation>
+    </message>
+    <message id="highscores_selectworldtype_caption">
+        <source>highscores_selectworldtype_caption</source>
+        <translation>World Types</translation>
+    </message>
+    <message id="highscores_submit_button">
+        <source>highscores_submit_button</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="highscores_no_data">
+        <source>highscores_no_data</source>
+        <translation>No highscores are available right now.</translation>
+    </message>
+    <message id="highscores_rank_column_title">
+        <source>highscores_rank_column_title</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_character_column_title">
+        <source>highscores_character_column_title</source>
+        <translation>Character</translation>
+    </message>
+    <message id="highscores_vocation_column_title">
+        <source>highscores_vocation_column_title</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_world_column_title">
+        <source>highscores_world_column_title</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_level_column_title">
+        <source>highscores_level_column_title</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_loyaltytitle_column_title">
+        <source>highscores_loyaltytitle_column_title</source>
+        <translation>Loyalty Title</translation>
+    </message>
+    <message id="highscores_score_column_title_points">
+        <source>highscores_score_column_title_points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_score_column_title_level">
+        <source>highscores_score_column_title_level</source>
+        <translation>Skill Level</translation>
+    </message>
+    <message id="highscores_score_column_title_score">
+        <source>highscores_score_column_title_score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="highscores_showme_button_title">
+        <source>highscores_showme_button_title</source>
+        <translation>Show My Place</translation>
+    </message>
+    <message id="highscores_worlds_all">
+        <source>highscores_worlds_all</source>
+        <translation>All Worlds</translation>
+    </message>
+    <message id="highscores_refreshtext">
+        <source>highscores_refreshtext</source>
+        <translation>Last update: %1 ago</translation>
+    </message>
+    <message id="highscores_world_pvp_open">
+        <source>highscores_world_pvp_open</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_optional">
+        <source>highscores_world_pvp_optional</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_hardcore">
+        <source>highscores_world_pvp_hardcore</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_open">
+        <source>highscores_world_pvp_retro_open</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="highscores_world_pvp_retro_hardcore">
+        <source>highscores_world_pvp_retro_hardcore</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="any">
+        <source>any</source>
+        <translation>Any</translation>
+    </message>
+    <message id="0min">
+        <source>0min</source>
+        <translation>0 min</translation>
+    </message>
+    <message id="15min">
+        <source>15min</source>
+        <translation>15 min</translation>
+    </message>
+    <message id="30min">
+        <source>30min</source>
+        <translation>30 min</translation>
+    </message>
+    <message id="1h">
+        <source>1h</source>
+        <translation>1 h</translation>
+    </message>
+    <message id="2h">
+        <source>2h</source>
+        <translation>2 h</translation>
+    </message>
+    <message id="3h">
+        <source>3h</source>
+        <translation>3 h</translation>
+    </message>
+    <message id="6h">
+        <source>6h</source>
+        <translation>6 h</translation>
+    </message>
+    <message id="12h">
+        <source>12h</source>
+        <translation>12 h</translation>
+    </message>
+    <message id="teamfinder_unspecified_activity">
+        <source>teamfinder_unspecified_activity</source>
+        <translation>Unspecified</translation>
+    </message>
+    <message id="teamfinder_activty_boss">
+        <source>teamfinder_activty_boss</source>
+        <translation>Boss</translation>
+    </message>
+    <message id="teamfinder_activty_hunt">
+        <source>teamfinder_activty_hunt</source>
+        <translation>Hunt</translation>
+    </message>
+    <message id="teamfinder_activty_quest">
+        <source>teamfinder_activty_quest</source>
+        <translation>Quest</translation>
+    </message>
+    <message id="teamfinder_activty_other">
+        <source>teamfinder_activty_other</source>
+        <translation>Other</translation>
+    </message>
+    <message id="teamfinder_start_time_immediately">
+        <source>teamfinder_start_time_immediately</source>
+        <translation>Immediately</translation>
+    </message>
+    <message id="teamfinder_date_time_local_sever">
+        <source>teamfinder_date_time_local_sever</source>
+        <translation>Local time: %1
+Server time: %2</translation>
+    </message>
+    <message id="teamfinder_not_time_selected">
+        <source>teamfinder_not_time_selected</source>
+        <translation>No time selected</translation>
+    </message>
+    <message id="teamfinder_levelrange_error">
+        <source>teamfinder_levelrange_error</source>
+        <translation>The maximum level must not be lower than the minimum level.</translation>
+    </message>
+    <message id="teamfinder_freespots_error">
+        <source>teamfinder_freespots_error</source>
+        <translation>The team is too small for its free slots and its members.</translation>
+    </message>
+    <message id="teamfinder_starttime_error">
+        <source>teamfinder_starttime_error</source>
+        <translation>Choose a start time or start immediately.</translation>
+    </message>
+    <message id="teamfinder_teamsize_error">
+        <source>teamfinder_teamsize_error</source>
+        <translation>The team is smaller than its accepted members.</translation>
+    </message>
+    <message id="temfinder_join">
+        <source>temfinder_join</source>
+        <translation>Join</translation>
+    </message>
+    <message id="temfinder_leave">
+        <source>temfinder_leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message id="temfinder_invite">
+        <source>temfinder_invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="temfinder_reject">
+        <source>temfinder_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="teamfinder_state_pending">
+        <source>teamfinder_state_pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message id="teamfinder_state_invited">
+        <source>teamfinder_state_invited</source>
+        <translation>Invited</translation>
+    </message>
+    <message id="teamfinder_state_accepted">
+        <source>teamfinder_state_accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message id="teamfinder_state_rejected">
+        <source>teamfinder_state_rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message id="teamfinder_filter_teams">
+        <source>teamfinder_filter_teams</source>
+        <translation>Filter Teams</translation>
+    </message>
+    <message id="teamfinder_size">
+        <source>teamfinder_size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="teamfinder_start_time">
+        <source>teamfinder_start_time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message id="teamfinder_start_time_offest_prefix">
+        <source>teamfinder_start_time_offest_prefix</source>
+        <translation>up to</translation>
+    </message>
+    <message id="teamfinder_start_time_offest_sufix">
+        <source>teamfinder_start_time_offest_sufix</source>
+        <translation>later</translation>
+    </message>
+    <message id="teamfinder_no_teams">
+        <source>teamfinder_no_teams</source>
+        <translation>No teams are listed right now.</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <source>teamfinder_no_teams_no_premium</source>
+        <translation>Only premium players can see the listed teams.</translation>
+    </message>
+    <message id="teamfinder_premium_required">
+        <source>teamfinder_premium_required</source>
+        <translation>You need premium time to list a team or to join one.</translation>
+    </message>
+    <message id="teamfinder_team_settings">
+        <source>teamfinder_team_settings</source>
+        <translation>Team Settings</translation>
+    </message>
+    <message id="teamfinder_level_range">
+        <source>teamfinder_level_range</source>
+        <translation>Level Range</translation>
+    </message>
+    <message id="teamfidner_set_shared_xp_level_range">
+        <source>teamfidner_set_shared_xp_level_range</source>
+        <translation>Set the level range of shared experience</translation>
+    </message>
+    <message id="teamfinder_vocations">
+        <source>teamfinder_vocations</source>
+        <translation>Vocations</translation>
+    </message>
+    <message id="teamfinder_team_size">
+        <source>teamfinder_team_size</source>
+        <translation>Team Size</translation>
+    </message>
+    <message id="teamfinder_free_slots">
+        <source>teamfinder_free_slots</source>
+        <translation>Free Slots</translation>
+    </message>
+    <message id="teamfinder_activity_type">
+        <source>teamfinder_activity_type</source>
+        <translation>Activity Type</translation>
+    </message>
+    <message id="teamfinder_include_party">
+        <source>teamfinder_include_party</source>
+        <translation>Include my party</translation>
+    </message>
+    <message id="teamfinder_start_team">
+        <source>teamfinder_start_team</source>
+        <translation>Start Team</translation>
+    </message>
+    <message id="teamfinder_activity">
+        <source>teamfinder_activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="teamfinder_upate_team_settings">
+        <source>teamfinder_upate_team_settings</source>
+        <translation>Update Settings</translation>
+    </message>
+    <message id="teamfinder_unlist_team">
+        <source>teamfinder_unlist_team</source>
+        <translation>Unlist Team</translation>
+    </message>
+    <message id="teamfinder_assembleteam_info">
+        <source>teamfinder_assembleteam_info</source>
+        <translation>Your team is listed. Players who apply appear in the list; accept, invite or reject them with the edit button.</translation>
+    </message>
+    <message id="teamfinder_team">
+        <source>teamfinder_team</source>
+        <translation>Team</translation>
+    </message>
+    <message id="teamfinder_composition">
+        <source>teamfinder_composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message id="teamfinder_status">
+        <source>teamfinder_status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="teamfinder_no_team">
+        <source>teamfinder_no_team</source>
+        <translation>Nobody has applied yet.</translation>
+    </message>
+    <message id="teamfinder_leader">
+        <source>teamfinder_leader</source>
+        <translation>Leader</translation>
+    </message>
     <message id="none">
         <source>none</source>
         <translation>None</translation>

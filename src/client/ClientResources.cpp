@@ -9,6 +9,7 @@
 #include "dailyreward/view/DailyRewardViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "highscores/view/HighscoresViewQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
 #include "locateoptions/view/LocateOptionsViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
@@ -18,6 +19,7 @@
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
+#include "teamfinder/view/TeamFinderViewQmlTypeRegistration.h"
 #include "trade/view/TradeViewQmlTypeRegistration.h"
 #include "tutorial/view/TutorialViewQmlTypeRegistration.h"
 
@@ -45,8 +47,8 @@ void initializeClientResources()
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
             &authentication::registerAuthenticationViewQmlTypes, &questlog::registerQuestLogViewQmlTypes,
-            &dailyreward::registerDailyRewardViewQmlTypes,
-            &locateoptions::registerLocateOptionsViewQmlTypes })
+            &dailyreward::registerDailyRewardViewQmlTypes, &locateoptions::registerLocateOptionsViewQmlTypes,
+            &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -652,6 +652,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectStoreHandlers();
     connectMarketAndTradeHandlers();
     connectSkillWheelHandlers();
+    connectHighscoresAndTeamFinderHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
     using Queue = protocol::TProtocolMessageQueue;
@@ -731,6 +732,28 @@ void TGameSessionBase::connectSkillWheelHandlers()
     connect(pSkillWheel.get(), &SkillWheel::sendRequestSkillWheelViaCyclopedia, pQueue,
         &Queue::sendOpenCyclopediaCharacterInfo);
     connect(pSkillWheel.get(), &SkillWheel::sendGemAtelierAction, pQueue, &Queue::sendGemAtelier);
+}
+
+// The highscores dialog and the team-finder pages send their requests
+// through the feature's handler.
+void TGameSessionBase::connectHighscoresAndTeamFinderHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Highscores = highscores::THighscoresProtocolMessageHandler;
+    connectServerMessageHandler(&Queue::receivedHighscoresMessage, m_pHighscoresProtocolMessageHandler,
+        &Highscores::handleHighscoresMessage);
+    connect(m_pHighscoresProtocolMessageHandler.get(), &Highscores::sendHighscoresMessage,
+        m_pProtocolMessageQueue.get(), &Queue::sendHighscoresMessage);
+    using TeamFinder = teamfinder::TTeamFinderProtocolMessageHandler;
+    const auto &pTeamFinder = m_pTeamFinderProtocolMessageHandler;
+    connectServerMessageHandler(&Queue::receivedTeamFinderTeamLeaderMessage, pTeamFinder,
+        &TeamFinder::handleTeamFinderTeamLeaderMessage);
+    connectServerMessageHandler(&Queue::receivedTeamFinderTeamMemberMessage, pTeamFinder,
+        &TeamFinder::handleTeamFinderTeamMemberMessage);
+    connect(pTeamFinder.get(), &TeamFinder::sendTeamFinderAssembleTeam, m_pProtocolMessageQueue.get(),
+        &Queue::sendTeamFinderAssembleTeam);
+    connect(pTeamFinder.get(), &TeamFinder::sendTeamFinderJoinTeam, m_pProtocolMessageQueue.get(),
+        &Queue::sendTeamFinderJoinTeam);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

@@ -609,6 +609,7 @@ private:
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
     void connectStoreHandlers();
+    void connectHighscoresAndTeamFinderHandlers();
     void connectMarketAndTradeHandlers();
     void connectSkillWheelHandlers();
     void connectAnalytics();

@@ -10,11 +10,13 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
+#include "highscores/view/THighscoresDialogController.h"
 #include "inputhandling/view/actionbars/TAssignObjectActionDialogController.h"
 #include "inputhandling/view/actionbars/TAssignPassiveAbilityActionDialogController.h"
 #include "inputhandling/view/actionbars/TAssignSpellActionDialogController.h"
 #include "inputhandling/view/actionbars/TAssignTextActionDialogController.h"
 #include "inputhandling/view/actionbars/TRecordKeyboardShortcutDialogController.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/TCrashReportDialogController.h"
 #include "systemsurvey/view/TSurveyInvitationDialogController.h"
 #include "trade/view/TCharacterTradeDuePaymentDialogController.h"
@@ -51,7 +53,12 @@ void PrintTo(const ViewCase &row, std::ostream *out)
 
 class DialogViewTest : public ::testing::TestWithParam<ViewCase> {
 protected:
-    void SetUp() override { dravo::client::initializeClientResources(); }
+    void SetUp() override
+    {
+        dravo::client::initializeClientResources();
+        // For the views that name the module's types.
+        dravo::qmlcomponents::registerQmlTypes();
+    }
 
     QQmlEngine m_Engine;
     QQuickItem m_DialogParent;
@@ -129,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
             maker<dravo::input::TAssignPassiveAbilityActionDialogController>(
                 std::uint8_t(1), passiveAbilityInfoStorage()) },
         ViewCase { "CrashReport", maker<TCrashReportDialogController>() },
+        ViewCase { "Highscores",
+            maker<dravo::highscores::THighscoresDialogController>(
+                std::shared_ptr<::shared::IClockService>()) },
         ViewCase { "TwoFactorEMailCode",
             maker<TTwoFactorEMailCodeEnterTextDialogController>(
                 QStringLiteral("Code"), QStringLiteral("Enter the code"), QStringLiteral("New code")) },
@@ -199,7 +209,12 @@ TEST(ErrorDialogView, ShowsItsTextsAsPlainText)
 // centred but never past the top-left corner, keys handed to its functions.
 class DravoDialogFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { dravo::client::initializeClientResources(); }
+    void SetUp() override
+    {
+        dravo::client::initializeClientResources();
+        // For the views that name the module's types.
+        dravo::qmlcomponents::registerQmlTypes();
+    }
 
     QQuickItem *makeDialog(QQuickItem *pParent)
     {

@@ -382,6 +382,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writePartyState(writer);
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);
+    if (m_OwnTeam.activity != 0)
+        writeOwnTeam(writer);
     return writer.takeBytes();
 }
 
@@ -820,6 +822,15 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case CyclopediaHouseActionOpcode:
         writeHouses(reader, writer);
+        return;
+    case HighscoresOpcode:
+        writeHighscores(reader, writer);
+        return;
+    case AssembleTeamOpcode:
+        assembleTeam(reader, writer);
+        return;
+    case JoinTeamOpcode:
+        joinTeam(reader, writer);
         return;
     case OpenBosscodexOpcode:
         writeBosscodex(writer);

@@ -84,6 +84,12 @@ public:
     // the village's traders pay for them (coins at their face value) and the
     // damage the player dealt, beside the companion's fixed figures.
     void formParty();
+    // The player's own team is listed from the next entering of the world
+    // (TScriptedWorldTeamFinder.cpp): a hunt for the warden that the player
+    // leads, with two applicants, Tomas Vell and Skeld Grimm.
+    void listOwnTeam();
+    // Tells the client that the others' teams, or its own team, changed.
+    void announceTeamFinderNews(bool ownTeam);
     // The party's members with their figures as the world reports them now;
     // empty without a party.
     std::vector<TServerMessageWriter::TPartyMember> partyMembers() const;
@@ -474,6 +480,12 @@ private:
     void writeMarketStatistics(TWriter &writer) const;
     void writeCyclopediaMap(TWriter &writer) const;
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
+    // A page of the village's highscores for a request (TScriptedWorldHighscores.cpp).
+    void writeHighscores(TClientMessageReader &reader, TWriter &writer) const;
+    // The team finder's requests (TScriptedWorldTeamFinder.cpp).
+    void assembleTeam(TClientMessageReader &reader, TWriter &writer);
+    void joinTeam(TClientMessageReader &reader, TWriter &writer);
+    void writeOwnTeam(TWriter &writer) const;
     // The stash.
     void stashAction(TClientMessageReader &reader, TWriter &writer);
     // The depot search over the depot chest's objects and the stash.
@@ -563,6 +575,11 @@ private:
     std::set<quint32> m_Aggressors;
     quint32 m_NextCreatureID = 0x40001000;
     std::vector<TWorldDescription::TMarketOffer> m_MarketOffers;
+    // The team finder: the own team (listed while its activity is set) and
+    // the player's status towards the others' teams, by team id.
+    TServerMessageWriter::TTeamSettings m_OwnTeam;
+    std::vector<TServerMessageWriter::TTeamMember> m_OwnTeamMembers;
+    std::map<quint32, quint8> m_TeamStatuses;
     std::vector<TOwnMarketOffer> m_OwnMarketOffers;
     // The open trade with Tomas: what each side gives.
     struct TPlayerTrade {

@@ -827,6 +827,73 @@ public:
         std::set<QString> guilds;
     };
     void updateLocateOptions(const std::array<bool, 6> &flags, const std::array<QStringList, 4> &changes);
+    // A page of a highscores list (TServerMessageWriterHighscores.cpp), or
+    // an error reply when the result code is not 0.
+    struct THighscoreRow {
+        quint32 rank = 0;
+        QString name;
+        QString loyaltyTitle;
+        quint8 vocation = 0;
+        bool promoted = false;
+        QString world;
+        quint16 level = 0;
+        bool ownCharacter = false;
+        quint64 score = 0;
+    };
+    struct THighscoresPage {
+        quint8 resultCode = 0;
+        QStringList worlds;
+        QString selectedWorld;
+        std::vector<quint8> worldTypes;
+        std::vector<std::pair<qint32, QString>> vocations;
+        qint32 selectedVocation = -1;
+        std::vector<std::pair<quint8, QString>> categories;
+        quint8 selectedCategory = 0;
+        quint16 currentPage = 1;
+        quint16 totalPages = 1;
+        std::vector<THighscoreRow> rows;
+        qint8 selectedIndex = -1;
+        bool showLoyaltyTitle = false;
+        // 0 skill, 1 points, 2 score.
+        quint8 valueType = 1;
+        quint32 lastUpdate = 0;
+    };
+    void highscores(const THighscoresPage &page);
+    // The team finder (TServerMessageWriterTeamFinder.cpp): a team's
+    // settings, the own team with its members and applicants, the teams
+    // others listed with the player's status towards each, and the news that
+    // either changed.
+    struct TTeamSettings {
+        quint16 minLevel = 0;
+        quint16 maxLevel = 0;
+        // Bit v for vocation v (1 knight .. 4 druid).
+        quint8 vocationBits = 0;
+        quint16 teamSize = 0xffff;
+        quint16 slotCount = 0xffff;
+        // 1: at once.
+        quint32 startTime = 1;
+        // 0 none, 1 boss, 2 hunt, 3 quest, 4 other; the ids the kind needs.
+        quint8 activity = 0;
+        quint16 firstId = 0;
+        quint16 secondId = 0;
+    };
+    struct TTeamMember {
+        quint32 characterID = 0;
+        QString name;
+        quint16 level = 0;
+        quint8 vocation = 0;
+        quint8 status = 0;
+    };
+    struct TListedTeam {
+        quint32 teamID = 0;
+        QString leader;
+        TTeamSettings settings;
+        quint8 status = 0;
+    };
+    void ownTeam(const TTeamSettings &settings, const std::vector<TTeamMember> &members);
+    void listedTeams(const std::vector<TListedTeam> &teams);
+    void ownTeamNews();
+    void listedTeamsNews();
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
@@ -838,6 +905,7 @@ public:
 private:
     void append(const QByteArray &bytes);
     void bossSlot(const TBossSlot &slot);
+    void teamSettings(const TTeamSettings &settings);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
     // Name, object, imbuement icons and details of one inspected object.

@@ -217,6 +217,18 @@ const std::vector<TStripPicture> StripPictures = {
     { "animations/animation-dragonheader.png", { 192, 48 }, 8, 41, ECellStyle::Filled },
 };
 
+// The highscores' paging arrows and the team finder's marks of leaders,
+// applications, invitations and editing.
+const TBadgePicture SocialIcons[] = {
+    { "images/icon-arrowskip.png", { 12, 12 }, QColor(0x70, 0x88, 0xa8), '|' },
+    { "images/icon-arrow.png", { 12, 12 }, QColor(0x70, 0x88, 0xa8), '<' },
+    { "images/icon-arrowskip-disabled.png", { 12, 12 }, QColor(0x48, 0x50, 0x5c), '|' },
+    { "images/icon-arrow-disabled.png", { 12, 12 }, QColor(0x48, 0x50, 0x5c), '<' },
+    { "images/icon-leader.png", { 12, 12 }, QColor(0xd0, 0xa0, 0x30), 'L' },
+    { "images/icon-pending.png", { 12, 12 }, QColor(0xc0, 0xa0, 0x40), '?' },
+    { "images/icon-invite.png", { 12, 12 }, QColor(0x40, 0x80, 0xc0), 'I' },
+};
+
 } // namespace
 
 std::vector<TBadgePicture> badgePictures()
@@ -226,6 +238,7 @@ std::vector<TBadgePicture> badgePictures()
     pictures.insert(pictures.end(), std::begin(CyclopediaIcons), std::end(CyclopediaIcons));
     pictures.insert(pictures.end(), std::begin(DialogIcons), std::end(DialogIcons));
     pictures.insert(pictures.end(), std::begin(MapIcons), std::end(MapIcons));
+    pictures.insert(pictures.end(), std::begin(SocialIcons), std::end(SocialIcons));
     int hue = 0;
     for (const char *name : DamageTypeNames) {
         pictures.push_back({ QStringLiteral("images/monster-icon-%1-resist.png").arg(QLatin1String(name)),

@@ -290,6 +290,7 @@ void TGameClient::initializeUserInterface()
     createOutfitDialogs();
     createCyclopediaDialog();
     createRewardAndQuestDialogs();
+    createHighscoresAndTeamFinderViews();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -185,6 +185,16 @@ class TClipboardGameActionHandler;
 class TOpenWebsiteGameActionHandler;
 } // namespace dravo::input
 
+namespace dravo::highscores {
+class THighscoresDialogController;
+}
+
+namespace dravo::teamfinder {
+class TTeamAssemblePageController;
+class TTeamFinderPageBase;
+class TTeamJoinPageController;
+} // namespace dravo::teamfinder
+
 namespace dravo::market {
 class TMarketController;
 }
@@ -479,6 +489,11 @@ private:
     void handRewardAndQuestDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
+    // The highscores dialog and the team finder's two pages, in
+    // TGameClientHighscoresAndTeamFinder.cpp; they follow every session.
+    void createHighscoresAndTeamFinderViews();
+    void handHighscoresAndTeamFinderGameSession();
+    std::array<teamfinder::TTeamFinderPageBase *, 2> teamFinderPages() const;
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -597,6 +612,9 @@ private:
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;
+    std::shared_ptr<highscores::THighscoresDialogController> m_pHighscoresDialogController;
+    std::shared_ptr<teamfinder::TTeamJoinPageController> m_pTeamJoinPage;
+    std::shared_ptr<teamfinder::TTeamAssemblePageController> m_pTeamAssemblePage;
     std::shared_ptr<trade::TCharacterTradeDialogController> m_pCharacterTradeDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;

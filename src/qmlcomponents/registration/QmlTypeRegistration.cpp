@@ -56,8 +56,7 @@ constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogCon
     "NewsDialogController", "HotkeyOptions", "StatusBarController",
     "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction", "TitlesModel",
     "PreyDialogController", "ExaltationForgeDialogController", "SkillWheelDialogController",
-    "SkillWheelPresetManagmentDialogController", "HighscoresDialogController",
-    "CreatureTrackerWidgetController" };
+    "SkillWheelPresetManagmentDialogController", "CreatureTrackerWidgetController" };
 
 // The registrars in the order they were added; the first ranRegistrars of
 // them have run.

@@ -54,6 +54,18 @@ public:
         Warning = 2,
     };
     Q_ENUM(EYesNoWarning)
+
+    // A player's join status towards a team of the team finder; the values
+    // are the server's.
+    enum ETeamFinderStatus {
+        TeamFinderStatusNotInTeam = 0,
+        TeamFinderStatusRequest = 1,
+        TeamFinderStatusInvited = 2,
+        TeamFinderStatusAccepted = 3,
+        TeamFinderStatusRejected = 4,
+        _TeamFinderStatus_AfterLast = 5,
+    };
+    Q_ENUM(ETeamFinderStatus)
 };
 
 } // namespace dravo::qmlcomponents

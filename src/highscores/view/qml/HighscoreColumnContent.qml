@@ -1,0 +1,16 @@
+import QtQuick 2.15
+
+// One cell of the highscores table. Names, titles and worlds come from the
+// server and are shown as they are, never read as markup.
+Text {
+    id: root
+
+    property bool ownCharacter: false
+
+    verticalAlignment: Text.AlignVCenter
+    elide: Text.ElideRight
+    textFormat: Text.PlainText
+    color: ownCharacter ? "#3cd03c" : "#d8d8d8"
+    leftPadding: 3
+    rightPadding: 3
+}

@@ -1,0 +1,277 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+import com.veltrak.qmlcomponents 1.0
+
+// One page of a highscores list with its filters and paging.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    readonly property bool loading: root.controller ? root.controller.showLoadingComponent : true
+    readonly property bool dataAvailable: root.controller ? root.controller.dataAvailable : false
+    readonly property bool showLoyaltyTitle: root.controller ? root.controller.showLoyaltyTitle : false
+    readonly property var entries: root.controller && root.controller.highscoreData
+                                   ? root.controller.highscoreData.highscoreEntryModel : null
+
+    objectName: "highscoresDialog"
+    width: 700
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("highscores_dialog_caption")
+    onCancelPressedFunction: function() { root.controller.requestClose() }
+
+    function scoreTitle() {
+        const valueType = root.controller ? root.controller.valueType : HighscoresDialogController.Points
+        if (valueType === HighscoresDialogController.Points)
+            return qsTrId("highscores_score_column_title_points")
+        if (valueType === HighscoresDialogController.Skill)
+            return qsTrId("highscores_score_column_title_level")
+        return qsTrId("highscores_score_column_title_score")
+    }
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 8
+
+        GroupBox {
+            objectName: "highscoresFilters"
+            Layout.fillWidth: true
+            visible: root.dataAvailable
+            enabled: !root.loading
+            title: qsTrId("highscores_page_caption")
+
+            GridLayout {
+                anchors.fill: parent
+                columns: 3
+                columnSpacing: 10
+
+                Label { text: qsTrId("highscores_selectworld_caption"); color: "white" }
+                Label { text: qsTrId("highscores_selectvocation_caption"); color: "white" }
+                Label { text: qsTrId("highscores_selectcategory_caption"); color: "white" }
+                HighscoreFilterBox {
+                    objectName: "highscoresWorld"
+                    model: root.controller ? root.controller.availableWorlds : []
+                    selectedIndex: root.controller ? root.controller.indexOfSelectedWorld : -1
+                    onPicked: root.controller.indexOfSelectedWorld = index
+                }
+                HighscoreFilterBox {
+                    objectName: "highscoresVocation"
+                    model: root.controller ? root.controller.availableVocations : []
+                    selectedIndex: root.controller ? root.controller.indexOfSelectedVocation : -1
+                    onPicked: root.controller.indexOfSelectedVocation = index
+                }
+                HighscoreFilterBox {
+                    objectName: "highscoresCategory"
+                    model: root.controller ? root.controller.availableCategories : []
+                    selectedIndex: root.controller ? root.controller.indexOfSelectedCategory : -1
+                    onPicked: root.controller.indexOfSelectedCategory = index
+                }
+                Label {
+                    Layout.columnSpan: 3
+                    text: qsTrId("highscores_selectworldtype_caption")
+                    color: "white"
+                }
+                Grid {
+                    Layout.columnSpan: 2
+                    columns: 3
+                    rowSpacing: 0
+                    columnSpacing: 6
+
+                    Repeater {
+                        model: root.controller ? root.controller.worldTypeModel : null
+
+                        CheckBox {
+                            objectName: "highscoresWorldType_" + model.worldType
+                            height: 17
+                            text: model.name
+                            checked: model.checked
+                            onClicked: root.controller.toggleSelectedWorldType(model.worldType)
+                        }
+                    }
+                }
+                Button {
+                    objectName: "highscoresSubmit"
+                    Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+                    text: qsTrId("highscores_submit_button")
+                    onClicked: root.controller.applyFilters()
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "highscoresTableArea"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 342
+            color: "#141e2a"
+            border.color: "#3a4a60"
+
+            Label {
+                objectName: "highscoresNoData"
+                anchors.centerIn: parent
+                visible: !root.dataAvailable
+                text: qsTrId("highscores_no_data")
+                color: "white"
+            }
+            Image {
+                anchors.centerIn: parent
+                visible: root.dataAvailable && root.loading
+                source: "/images/dynamic/dynamic-image-loading.png"
+            }
+            Column {
+                anchors.fill: parent
+                anchors.margins: 1
+                visible: root.dataAvailable && !root.loading
+
+                Row {
+                    id: header
+
+                    readonly property var widths: [42, root.showLoyaltyTitle ? 152 : 227, 118, 86, 42,
+                                                   root.showLoyaltyTitle ? 142 : 0]
+                    readonly property int scoreWidth: parent.width - widths.reduce((a, b) => a + b, 0)
+                    height: 20
+
+                    Repeater {
+                        model: [qsTrId("highscores_rank_column_title"), qsTrId("highscores_character_column_title"),
+                                qsTrId("highscores_vocation_column_title"), qsTrId("highscores_world_column_title"),
+                                qsTrId("highscores_level_column_title"),
+                                qsTrId("highscores_loyaltytitle_column_title")]
+
+                        HighscoreColumnContent {
+                            width: header.widths[index]
+                            height: header.height
+                            visible: width > 0
+                            text: modelData
+                            font.bold: true
+                        }
+                    }
+                    HighscoreColumnContent {
+                        objectName: "highscoresScoreTitle"
+                        width: header.scoreWidth
+                        height: header.height
+                        horizontalAlignment: Text.AlignRight
+                        text: root.scoreTitle()
+                        font.bold: true
+                    }
+                }
+                ListView {
+                    id: table
+
+                    objectName: "highscoresTable"
+                    width: parent.width
+                    height: parent.height - header.height
+                    interactive: false
+                    clip: true
+                    model: root.entries
+                    currentIndex: -1
+                    highlight: Rectangle { color: "#2c4060" }
+                    highlightMoveDuration: 0
+                    onModelChanged: Qt.callLater(function() {
+                        const selected = root.controller ? root.controller.selectedIndex : -1
+                        if (selected !== -1)
+                            table.currentIndex = selected
+                    })
+
+                    delegate: Row {
+                        objectName: "highscoresRow_" + index
+                        height: 16
+
+                        HighscoreColumnContent {
+                            width: header.widths[0]; height: parent.height; ownCharacter: model.isOwnCharacter
+                            text: model.rank
+                        }
+                        HighscoreColumnContent {
+                            width: header.widths[1]; height: parent.height; ownCharacter: model.isOwnCharacter
+                            text: model.character
+                        }
+                        HighscoreColumnContent {
+                            width: header.widths[2]; height: parent.height; ownCharacter: model.isOwnCharacter
+                            text: model.vocation
+                        }
+                        HighscoreColumnContent {
+                            width: header.widths[3]; height: parent.height; ownCharacter: model.isOwnCharacter
+                            text: model.world
+                        }
+                        HighscoreColumnContent {
+                            width: header.widths[4]; height: parent.height; ownCharacter: model.isOwnCharacter
+                            text: model.level
+                        }
+                        HighscoreColumnContent {
+                            width: header.widths[5]; height: parent.height; ownCharacter: model.isOwnCharacter
+                            visible: root.showLoyaltyTitle
+                            text: model.loyaltyTitle
+                        }
+                        HighscoreColumnContent {
+                            width: header.scoreWidth; height: parent.height; ownCharacter: model.isOwnCharacter
+                            horizontalAlignment: Text.AlignRight
+                            text: model.score
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.dataAvailable
+            enabled: !root.loading
+            spacing: 6
+
+            readonly property int page: root.controller ? root.controller.selectedPage : 0
+            readonly property int pages: root.controller ? root.controller.totalPages : 0
+
+            Button {
+                objectName: "highscoresShowMe"
+                text: qsTrId("highscores_showme_button_title")
+                onClicked: root.controller.onClickedShowMyPlaceButton()
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                objectName: "highscoresFirstPage"
+                enabled: parent.page > 1
+                icon.source: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
+                onClicked: root.controller.onClickedFirstPage()
+            }
+            Button {
+                objectName: "highscoresPreviousPage"
+                enabled: parent.page > 1
+                icon.source: enabled ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
+                onClicked: root.controller.onClickedPreviousPage()
+            }
+            Label {
+                objectName: "highscoresPageCount"
+                text: qsTrId("count_slash_total").arg(parent.page).arg(parent.pages)
+                color: "white"
+            }
+            Button {
+                objectName: "highscoresNextPage"
+                enabled: parent.page < parent.pages
+                icon.source: enabled ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
+                transform: Scale { origin.x: width / 2; xScale: -1 }
+                onClicked: root.controller.onClickedNextPage()
+            }
+            Button {
+                objectName: "highscoresLastPage"
+                enabled: parent.page < parent.pages
+                icon.source: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
+                transform: Scale { origin.x: width / 2; xScale: -1 }
+                onClicked: root.controller.onClickedLastPage()
+            }
+            Item { Layout.fillWidth: true }
+            Label {
+                objectName: "highscoresRefreshText"
+                text: root.controller ? root.controller.dataActualisationText : ""
+                color: "#a0a8b0"
+            }
+        }
+
+        Button {
+            objectName: "highscoresClose"
+            Layout.alignment: Qt.AlignRight
+            text: qsTrId("close")
+            onClicked: root.controller.requestClose()
+        }
+    }
+}

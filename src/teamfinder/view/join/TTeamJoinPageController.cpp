@@ -1,0 +1,142 @@
+#include "teamfinder/view/join/TTeamJoinPageController.h"
+
+#include "creatures/creature/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
+#include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/names/TTeamfinderActivityNameResolver.h"
+#include "teamfinder/storage/TTeamFinderStorage.h"
+#include "teamfinder/view/join/TeamsListModels.h"
+
+namespace dravo::teamfinder {
+
+namespace {
+
+constexpr int RequestTeamListAction = 0;
+constexpr int ApplyAction = 1;
+constexpr int WithdrawAction = 2;
+
+void sendJoinTeam(TTeamFinderProtocolMessageHandler &handler, int action, std::uint32_t teamId)
+{
+    protobuf::protocol::GameclientMessageTeamFinderJoinTeam message;
+    message.set_action(action);
+    if (action != RequestTeamListAction)
+        message.set_value_2(teamId);
+    emit handler.sendTeamFinderJoinTeam(message);
+}
+
+// A menu entry outlives neither the session nor its handler: after a logout
+// it sends nothing.
+void offerJoinEntry(gamewindow::TContextMenuController &menu, const char *textId,
+    std::weak_ptr<TTeamFinderProtocolMessageHandler> pHandler, std::uint32_t teamId, std::int32_t newStatus,
+    int action)
+{
+    QObject::connect(menu.addEntry(qtTrId(textId)), &gamewindow::TContextMenuEntryItem::triggered,
+        [pHandler = std::move(pHandler), teamId, newStatus, action] {
+            const auto pLocked = pHandler.lock();
+            if (!pLocked)
+                return;
+            pLocked->getTeamFinderStorage()->setTeamStatus(teamId, newStatus);
+            sendJoinTeam(*pLocked, action, teamId);
+        });
+}
+
+} // namespace
+
+TTeamJoinPageController::TTeamJoinPageController()
+    : m_pTeamsList(std::make_unique<TTeamsListSortProxyModel>())
+{
+    m_pTeamsList->resetFilters();
+}
+
+TTeamJoinPageController::~TTeamJoinPageController() = default;
+
+void TTeamJoinPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    TTeamFinderPageBase::setGameSession(std::move(pGameSession));
+    m_pTeamsList->resetFilters();
+}
+
+QObject *TTeamJoinPageController::teamsList() const
+{
+    return m_pTeamsList.get();
+}
+
+void TTeamJoinPageController::showDialogTab()
+{
+    m_connections.disconnectAll();
+    m_pTeamFinderStorage.reset();
+    if (m_pGameSession) {
+        m_pTeamFinderStorage = m_pGameSession->getTeamFinderStorage();
+        if (m_pTeamFinderStorage) {
+            m_connections.add(connect(m_pTeamFinderStorage.get(), &TTeamFinderStorage::teamsChanged, this,
+                &TTeamJoinPageController::onTeamsChanged));
+        }
+        if (const auto pHandler = m_pGameSession->getTeamFinderProtocolMessageHandler()) {
+            m_connections.add(
+                connect(pHandler.get(), &TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
+                    &TTeamJoinPageController::onTeamLisUpdateAvailable));
+        }
+        const auto pCreature = m_pGameSession->getPlayerCreature().lock();
+        const auto pPlayer = m_pGameSession->getPlayerData();
+        if (!m_pTeamsList->hasPlayerDefaults() && pCreature && pPlayer) {
+            m_pTeamsList->teams().setOwnCharacterName(pCreature->getName());
+            m_pTeamsList->applyPlayerDefaults(pPlayer->getLevel(), pPlayer->getVocation());
+        }
+    }
+    if (m_pStaticMapData)
+        m_pTeamsList->teams().setResolver(
+            std::make_shared<TTeamfinderActivityNameResolver>(m_pStaticMapData));
+    onTeamsChanged();
+    onTeamLisUpdateAvailable();
+}
+
+void TTeamJoinPageController::hideDialogTab()
+{
+    m_connections.disconnectAll();
+}
+
+void TTeamJoinPageController::onTeamsChanged()
+{
+    if (!m_pTeamFinderStorage)
+        return;
+    m_pTeamsList->teams().setItems(m_pTeamFinderStorage->getTeams());
+    m_pTeamsList->anouceFilterChanged();
+    emit m_pTeamsList->numberOfTeamsChagned();
+}
+
+void TTeamJoinPageController::onTeamLisUpdateAvailable()
+{
+    if (!m_pGameSession)
+        return;
+    if (const auto pHandler = m_pGameSession->getTeamFinderProtocolMessageHandler())
+        sendJoinTeam(*pHandler, RequestTeamListAction, 0);
+}
+
+void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint CurrentStatusRaw)
+{
+    auto *pMenu = gamewindow::TContextMenuController::instance();
+    const auto pHandler = m_pGameSession ? m_pGameSession->getTeamFinderProtocolMessageHandler() : nullptr;
+    if (!pMenu || !pHandler)
+        return;
+    pMenu->clearEntries();
+    switch (CurrentStatusRaw) {
+    case TeamFinderStatusNotInTeam:
+        offerJoinEntry(*pMenu, "temfinder_join", pHandler, TeamIDRaw, TeamFinderStatusRequest, ApplyAction);
+        break;
+    case TeamFinderStatusRequest:
+    case TeamFinderStatusInvited:
+    case TeamFinderStatusAccepted:
+        offerJoinEntry(
+            *pMenu, "temfinder_leave", pHandler, TeamIDRaw, TeamFinderStatusNotInTeam, WithdrawAction);
+        break;
+    default:
+        break;
+    }
+    pMenu->requestShow();
+}
+
+} // namespace dravo::teamfinder

@@ -1,0 +1,432 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+import com.veltrak.qmlcomponents 1.0
+
+// The own team: its settings and activity before it is listed, its members
+// and applicants once it is. Names come from the server as plain text.
+Item {
+    id: root
+
+    property QtObject controller
+    readonly property bool hasPremium: root.controller ? root.controller.hasPremium : false
+    readonly property bool started: root.controller ? root.controller.assemblyStarted : false
+    readonly property QtObject settings: root.controller ? root.controller.teamSettings : null
+    readonly property QtObject activities: root.controller ? root.controller.activityList : null
+    readonly property QtObject members: root.controller ? root.controller.teamMembers : null
+
+    objectName: "teamAssemblePage"
+    implicitWidth: 760
+    implicitHeight: 560
+
+    // The fields' texts become the settings only when the team is started or updated.
+    function writeSettings() {
+        root.settings.minLevel = minLevel.text
+        root.settings.maxLevel = maxLevel.text
+        root.settings.druidNeeded = druid.checked
+        root.settings.knightNeeded = knight.checked
+        root.settings.paladinNeeded = paladin.checked
+        root.settings.sorcererNeeded = sorcerer.checked
+        root.settings.teamSize = teamSize.text
+        root.settings.freeSlots = freeSlots.text
+        root.settings.includeParty = includeParty.checked
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        GroupBox {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 430
+            title: qsTrId("teamfinder_team_settings")
+
+            ColumnLayout {
+                anchors.fill: parent
+
+                Label { text: qsTrId("teamfinder_level_range"); color: "white" }
+                RowLayout {
+                    TextField {
+                        id: minLevel
+
+                        objectName: "teamAssembleMinLevel"
+                        Layout.preferredWidth: 60
+                        maximumLength: 4
+                        validator: IntValidator { bottom: 0; top: 9999 }
+                        text: root.settings ? root.settings.minLevel : ""
+                    }
+                    Label { text: "-"; color: "white" }
+                    TextField {
+                        id: maxLevel
+
+                        objectName: "teamAssembleMaxLevel"
+                        Layout.preferredWidth: 60
+                        maximumLength: 4
+                        validator: IntValidator { bottom: 0; top: 9999 }
+                        text: root.settings ? root.settings.maxLevel : ""
+                    }
+                    Button {
+                        objectName: "teamAssembleSharedLevels"
+                        icon.source: "image://creaturestateflags-party/5"
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("teamfidner_set_shared_xp_level_range")
+                        onClicked: {
+                            const highest = Math.floor(root.controller.getLeaderlevel() * 6 / 5)
+                            maxLevel.text = highest
+                            minLevel.text = Math.floor(highest * 2 / 3)
+                        }
+                    }
+                }
+                Label { text: qsTrId("teamfinder_vocations"); color: "white" }
+                RowLayout {
+                    CheckBox {
+                        id: druid
+                        objectName: "teamAssembleDruid"
+                        text: qsTrId("druid")
+                        checked: root.settings ? root.settings.druidNeeded : false
+                    }
+                    CheckBox {
+                        id: knight
+                        objectName: "teamAssembleKnight"
+                        text: qsTrId("knight")
+                        checked: root.settings ? root.settings.knightNeeded : false
+                    }
+                    CheckBox {
+                        id: paladin
+                        objectName: "teamAssemblePaladin"
+                        text: qsTrId("paladin")
+                        checked: root.settings ? root.settings.paladinNeeded : false
+                    }
+                    CheckBox {
+                        id: sorcerer
+                        objectName: "teamAssembleSorcerer"
+                        text: qsTrId("sorcerer")
+                        checked: root.settings ? root.settings.sorcererNeeded : false
+                    }
+                }
+                GridLayout {
+                    columns: 2
+
+                    Label { text: qsTrId("teamfinder_team_size"); color: "white" }
+                    TextField {
+                        id: teamSize
+
+                        objectName: "teamAssembleTeamSize"
+                        Layout.preferredWidth: 50
+                        maximumLength: 3
+                        validator: IntValidator { bottom: 0; top: 999 }
+                        text: root.settings ? root.settings.teamSize : ""
+                    }
+                    Label { text: qsTrId("teamfinder_free_slots"); color: "white" }
+                    TextField {
+                        id: freeSlots
+
+                        objectName: "teamAssembleFreeSlots"
+                        Layout.preferredWidth: 50
+                        maximumLength: 3
+                        validator: IntValidator { bottom: 0; top: 999 }
+                        text: root.settings ? root.settings.freeSlots : ""
+                    }
+                }
+                Label { text: qsTrId("teamfinder_start_time"); color: "white" }
+                RowLayout {
+                    RadioButton {
+                        objectName: "teamAssembleStartImmediately"
+                        text: qsTrId("teamfinder_start_time_immediately")
+                        checked: root.settings ? root.settings.startTimeManager.startImmediately : true
+                        onToggled: root.settings.startTimeManager.startImmediately = checked
+                    }
+                    RadioButton {
+                        objectName: "teamAssembleStartAt"
+                        checked: root.settings ? !root.settings.startTimeManager.startImmediately : false
+                        onToggled: root.settings.startTimeManager.startImmediately = !checked
+                    }
+                    TeamStartTimePicker {
+                        manager: root.settings ? root.settings.startTimeManager : null
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    visible: !root.started
+
+                    Label { text: qsTrId("teamfinder_activity_type"); color: "white" }
+                    RowLayout {
+                        Repeater {
+                            model: [["teamfinder_activty_boss", "showBosses"], ["teamfinder_activty_hunt", "showHunts"],
+                                    ["teamfinder_activty_quest", "showQuests"],
+                                    ["teamfinder_activty_other", "showOther"]]
+
+                            CheckBox {
+                                objectName: "teamAssembleShow_" + modelData[1]
+                                text: qsTrId(modelData[0])
+                                checked: root.activities ? root.activities[modelData[1]] : true
+                                onToggled: root.activities[modelData[1]] = checked
+                            }
+                        }
+                    }
+                    TextField {
+                        objectName: "teamAssembleSearch"
+                        Layout.fillWidth: true
+                        placeholderText: qsTrId("search")
+                        focus: !root.started
+                        text: root.activities ? root.activities.nameFilter : ""
+                        onTextEdited: root.activities.nameFilter = text
+                    }
+                    ListView {
+                        id: activityTable
+
+                        objectName: "teamAssembleActivities"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        model: root.activities
+                        currentIndex: -1
+                        onCountChanged: currentIndex = -1
+                        highlight: Rectangle { color: "#2c4060" }
+                        highlightMoveDuration: 0
+                        ScrollBar.vertical: ScrollBar {}
+
+                        delegate: Item {
+                            objectName: "teamAssembleActivity_" + index
+                            width: activityTable.width
+                            height: 20
+
+                            Text {
+                                anchors.fill: parent
+                                anchors.rightMargin: 20
+                                verticalAlignment: Text.AlignVCenter
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: "#d8d8d8"
+                                text: model.typeName + " " + model.name
+                            }
+                            Label {
+                                anchors.right: parent.right
+                                visible: model.alias !== ""
+                                text: "?"
+                                color: "#e08020"
+                                ToolTip.visible: aliasHover.containsMouse
+                                ToolTip.text: model.alias
+
+                                MouseArea {
+                                    id: aliasHover
+
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: activityTable.currentIndex = index
+                            }
+                        }
+                    }
+                    CheckBox {
+                        id: includeParty
+
+                        objectName: "teamAssembleIncludeParty"
+                        text: qsTrId("teamfinder_include_party")
+                        enabled: root.controller ? root.controller.isInParty : false
+                        checked: root.settings ? root.settings.includeParty : false
+                    }
+                    Button {
+                        objectName: "teamAssembleStart"
+                        visible: root.hasPremium
+                        enabled: activityTable.currentIndex >= 0
+                        text: qsTrId("teamfinder_start_team")
+                        onClicked: {
+                            root.writeSettings()
+                            root.controller.onStartAssembleTeamClicked(activityTable.currentIndex)
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: root.started
+
+                    Label { text: qsTrId("teamfinder_activity"); color: "white" }
+                    Text {
+                        objectName: "teamAssembleActivityName"
+                        textFormat: Text.PlainText
+                        color: "#d8d8d8"
+                        text: root.controller ? root.controller.activityName : ""
+                    }
+                    RowLayout {
+                        Button {
+                            objectName: "teamAssembleUpdate"
+                            visible: root.hasPremium
+                            text: qsTrId("teamfinder_upate_team_settings")
+                            onClicked: {
+                                root.writeSettings()
+                                root.controller.onUpdateTeamSettingsClicked()
+                            }
+                        }
+                        Button {
+                            objectName: "teamAssembleUnlist"
+                            text: qsTrId("teamfinder_unlist_team")
+                            onClicked: root.controller.onUnlistTeamClicked()
+                        }
+                    }
+                    GroupBox {
+                        Layout.fillWidth: true
+                        title: qsTrId("info")
+
+                        Label {
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            text: qsTrId("teamfinder_assembleteam_info")
+                            color: "white"
+                        }
+                    }
+                }
+
+                RowLayout {
+                    visible: !root.hasPremium
+
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        text: qsTrId("teamfinder_premium_required")
+                        color: "white"
+                    }
+                    DravoPremiumStateButton {
+                        hasPremium: root.hasPremium
+                        onClicked: root.controller.getPremiumClicked()
+                    }
+                }
+            }
+        }
+
+        GroupBox {
+            id: teamFrame
+
+            objectName: "teamAssembleTeam"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            title: qsTrId("teamfinder_team")
+
+            readonly property int teamSizeValue: root.settings && root.settings.teamSize !== ""
+                                                 ? parseInt(root.settings.teamSize) : 0
+            readonly property int freeSlotsValue: root.settings && root.settings.freeSlots !== ""
+                                                  ? parseInt(root.settings.freeSlots) : 0
+            readonly property int outside: root.members && teamSizeValue > 0
+                                           ? Math.max(0, teamSizeValue - freeSlotsValue - root.members.countAccepted) : 0
+
+            ColumnLayout {
+                anchors.fill: parent
+
+                Label { text: qsTrId("teamfinder_composition"); color: "white" }
+                Text {
+                    objectName: "teamAssembleComposition"
+                    color: "#d8d8d8"
+                    textFormat: Text.PlainText
+                    text: !root.members ? "" : [
+                        root.members.countDruid + "x " + qsTrId("druid"),
+                        root.members.countKnight + "x " + qsTrId("knight"),
+                        root.members.countPaladin + "x " + qsTrId("paladin"),
+                        root.members.countSorcerer + "x " + qsTrId("sorcerer")
+                    ].concat(teamFrame.outside > 0 ? [teamFrame.outside + "x " + qsTrId("any")] : []).join(", ")
+                }
+                Label { text: qsTrId("teamfinder_status"); color: "white" }
+                Row {
+                    objectName: "teamAssembleCounts"
+                    spacing: 6
+
+                    Text {
+                        color: "#d8d8d8"
+                        text: root.members ? (root.members.countAccepted + teamFrame.outside)
+                                             + (teamFrame.teamSizeValue > 0 ? " / " + teamFrame.teamSizeValue : "") : ""
+                    }
+                    DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusAccepted }
+                    Text { color: "#d8d8d8"; text: root.members ? root.members.countInvited : "" }
+                    DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusInvited }
+                    Text { color: "#d8d8d8"; text: root.members ? root.members.countPending : "" }
+                    DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusRequest }
+                    Text { color: "#d8d8d8"; text: root.members ? root.members.countRejected : "" }
+                    DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusRejected }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: "#141e2a"
+                    border.color: "#3a4a60"
+
+                    Label {
+                        anchors.centerIn: parent
+                        visible: memberTable.count === 0
+                        text: qsTrId("teamfinder_no_team")
+                        color: "white"
+                    }
+                    ListView {
+                        id: memberTable
+
+                        objectName: "teamAssembleMembers"
+                        anchors.fill: parent
+                        anchors.margins: 1
+                        clip: true
+                        focus: root.started
+                        model: root.members
+                        currentIndex: -1
+                        highlight: Rectangle { color: "#2c4060" }
+                        highlightMoveDuration: 0
+
+                        delegate: Item {
+                            objectName: "teamAssembleMember_" + index
+                            width: memberTable.width
+                            height: 22
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: memberTable.currentIndex = index
+                            }
+                            Row {
+                                anchors.fill: parent
+                                spacing: 4
+
+                                Image {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: model.isLeader
+                                    source: "/images/icon-leader.png"
+                                }
+                                Text {
+                                    width: parent.width - 210; height: parent.height
+                                    verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
+                                    textFormat: Text.PlainText; color: "#d8d8d8"
+                                    text: model.name
+                                }
+                                Text {
+                                    width: 50; height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    textFormat: Text.PlainText; color: "#d8d8d8"
+                                    text: model.level
+                                }
+                                Text {
+                                    width: 80; height: parent.height
+                                    verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
+                                    textFormat: Text.PlainText; color: "#d8d8d8"
+                                    text: model.vocationString
+                                }
+                                DravoTeamFinderStatus {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    status: model.status
+                                }
+                                Button {
+                                    objectName: "teamAssembleEdit_" + index
+                                    width: 20; height: 20
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: memberTable.currentIndex === index && !model.isLeader
+                                    icon.source: "/images/icon-edit.png"
+                                    onClicked: root.controller.onEditMemberStatusClicked(model.characterId, model.status)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

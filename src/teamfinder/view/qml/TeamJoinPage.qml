@@ -1,0 +1,306 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+import com.veltrak.qmlcomponents 1.0
+
+// The teams others listed, with the filters a player narrows them with.
+// Names and activities come from the server and are shown as plain text.
+Item {
+    id: root
+
+    property QtObject controller
+    readonly property bool hasPremium: root.controller ? root.controller.hasPremium : false
+    readonly property QtObject teams: root.controller ? root.controller.teamsList : null
+
+    objectName: "teamJoinPage"
+    implicitWidth: 760
+    implicitHeight: 560
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        GroupBox {
+            objectName: "teamJoinFilters"
+            Layout.fillWidth: true
+            title: qsTrId("teamfinder_filter_teams")
+
+            GridLayout {
+                anchors.fill: parent
+                columns: 6
+                columnSpacing: 8
+
+                Label { text: qsTrId("level"); color: "white" }
+                TextField {
+                    objectName: "teamJoinLevel"
+                    Layout.preferredWidth: 60
+                    maximumLength: 4
+                    validator: IntValidator { bottom: 0; top: 9999 }
+                    text: root.teams ? root.teams.filterLevel : ""
+                    onTextEdited: root.teams.filterLevel = text
+                }
+                Repeater {
+                    model: [["druid", "druidWanted"], ["knight", "knightWanted"], ["paladin", "paladinWanted"],
+                            ["sorcerer", "sorcererWanted"]]
+
+                    CheckBox {
+                        objectName: "teamJoinWanted_" + modelData[0]
+                        text: qsTrId(modelData[0])
+                        checked: root.teams ? root.teams[modelData[1]] : false
+                        onToggled: root.teams[modelData[1]] = checked
+                    }
+                }
+                Label { text: qsTrId("teamfinder_size"); color: "white" }
+                RowLayout {
+                    TextField {
+                        objectName: "teamJoinMinSize"
+                        Layout.preferredWidth: 50
+                        maximumLength: 3
+                        validator: IntValidator { bottom: 0; top: 999 }
+                        text: root.teams ? root.teams.minTeamSize : ""
+                        onTextEdited: root.teams.minTeamSize = text
+                    }
+                    Label { text: "-"; color: "white" }
+                    TextField {
+                        objectName: "teamJoinMaxSize"
+                        Layout.preferredWidth: 50
+                        maximumLength: 3
+                        validator: IntValidator { bottom: 0; top: 999 }
+                        text: root.teams ? root.teams.maxTeamSize : ""
+                        onTextEdited: root.teams.maxTeamSize = text
+                    }
+                }
+                Repeater {
+                    model: [["teamfinder_activty_boss", "showBosses"], ["teamfinder_activty_hunt", "showHunts"],
+                            ["teamfinder_activty_quest", "showQuests"], ["teamfinder_activty_other", "showOther"]]
+
+                    CheckBox {
+                        objectName: "teamJoinShow_" + modelData[1]
+                        text: qsTrId(modelData[0])
+                        checked: root.teams ? root.teams[modelData[1]] : true
+                        onToggled: root.teams[modelData[1]] = checked
+                    }
+                }
+                Label { text: qsTrId("teamfinder_start_time"); color: "white" }
+                RowLayout {
+                    Layout.columnSpan: 5
+
+                    RadioButton {
+                        objectName: "teamJoinStartImmediately"
+                        text: qsTrId("teamfinder_start_time_immediately")
+                        checked: root.teams ? root.teams.startTimeManager.startImmediately : false
+                        onToggled: root.teams.startTimeManager.startImmediately = checked
+                    }
+                    RadioButton {
+                        objectName: "teamJoinStartAt"
+                        checked: root.teams ? !root.teams.startTimeManager.startImmediately : true
+                        onToggled: root.teams.startTimeManager.startImmediately = !checked
+                    }
+                    TeamStartTimePicker {
+                        manager: root.teams ? root.teams.startTimeManager : null
+                    }
+                    Label {
+                        text: qsTrId("teamfinder_start_time_offest_prefix")
+                        color: "white"
+                    }
+                    ComboBox {
+                        objectName: "teamJoinJitter"
+                        readonly property var minutes: [0, 15, 30, 60, 120, 180, 360, 720]
+                        model: ["0min", "15min", "30min", "1h", "2h", "3h", "6h", "12h"].map(function(id) {
+                            return qsTrId(id)
+                        })
+                        currentIndex: root.teams ? Math.max(0, minutes.indexOf(root.teams.jitterTime)) : 0
+                        onActivated: root.teams.jitterTime = minutes[index]
+                    }
+                    Label {
+                        text: qsTrId("teamfinder_start_time_offest_sufix")
+                        color: "white"
+                    }
+                }
+                Label { text: qsTrId("search"); color: "white" }
+                TextField {
+                    objectName: "teamJoinSearch"
+                    Layout.columnSpan: 5
+                    Layout.fillWidth: true
+                    text: root.teams ? root.teams.nameFilter : ""
+                    onTextEdited: root.teams.nameFilter = text
+                }
+            }
+        }
+
+        Row {
+            objectName: "teamJoinColumns"
+            Layout.fillWidth: true
+            spacing: 4
+
+            Repeater {
+                model: [["teamfinder_activity", -1], ["level", 80], ["teamfinder_size", 65],
+                        ["teamfinder_vocations", 100], ["teamfinder_start_time", 90], ["teamfinder_leader", 100],
+                        ["status", 60]]
+
+                Label {
+                    width: modelData[1] < 0 ? table.width - 505 : modelData[1]
+                    text: qsTrId(modelData[0])
+                    font.bold: true
+                    elide: Text.ElideRight
+                    color: "white"
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: "#141e2a"
+            border.color: "#3a4a60"
+
+            Label {
+                objectName: "teamJoinNoTeams"
+                anchors.centerIn: parent
+                visible: root.teams ? root.teams.numberOfTeams === 0 : true
+                text: root.hasPremium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
+                color: "white"
+            }
+            ListView {
+                id: table
+
+                objectName: "teamJoinTable"
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                model: root.teams
+                currentIndex: -1
+                highlight: Rectangle { color: "#2c4060" }
+                highlightMoveDuration: 0
+
+                delegate: Item {
+                    objectName: "teamJoinRow_" + index
+                    width: table.width
+                    height: 22
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: table.currentIndex = index
+                    }
+                    Row {
+                        anchors.fill: parent
+                        spacing: 4
+
+                        Text {
+                            width: parent.width - 505
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: "#d8d8d8"
+                            text: model.typeName + " " + model.name
+                            ToolTip.visible: model.alias !== "" && rowHover.containsMouse
+                            ToolTip.text: model.alias
+                        }
+                        Text {
+                            width: 80; height: parent.height
+                            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            text: model.levelRange
+                        }
+                        Text {
+                            width: 65; height: parent.height
+                            horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            text: model.teamSizeString
+                        }
+                        Text {
+                            width: 100; height: parent.height
+                            verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
+                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            text: model.vocationString
+                        }
+                        Text {
+                            width: 90; height: parent.height
+                            horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            text: model.startTimeString
+                            ToolTip.visible: model.startTimeDetailString !== "" && startHover.containsMouse
+                            ToolTip.text: model.startTimeDetailString
+
+                            MouseArea {
+                                id: startHover
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                        }
+                        Row {
+                            width: 100; height: parent.height
+                            spacing: 2
+
+                            Image {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: model.isLeader
+                                source: "/images/icon-leader.png"
+                                ToolTip.visible: leaderHover.containsMouse
+                                ToolTip.text: qsTrId("teamfinder_leader")
+
+                                MouseArea {
+                                    id: leaderHover
+
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                }
+                            }
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
+                                textFormat: Text.PlainText; color: "#d8d8d8"
+                                text: model.leaderName
+                            }
+                        }
+                        Row {
+                            width: 60; height: parent.height
+                            spacing: 4
+
+                            DravoTeamFinderStatus {
+                                anchors.verticalCenter: parent.verticalCenter
+                                status: model.status
+                            }
+                            Button {
+                                objectName: "teamJoinEdit_" + index
+                                width: 20; height: 20
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: table.currentIndex === index && !model.isLeader
+                                         && model.status !== DravoEnums.TeamFinderStatusRejected
+                                icon.source: "/images/icon-edit.png"
+                                onClicked: root.controller.onJoinLeaveTeamClicked(model.teamId, model.status)
+                            }
+                        }
+                    }
+                    MouseArea {
+                        id: rowHover
+
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "teamJoinPremiumFrame"
+            Layout.fillWidth: true
+            visible: !root.hasPremium
+
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTrId("teamfinder_premium_required")
+                color: "white"
+            }
+            DravoPremiumStateButton {
+                hasPremium: root.hasPremium
+                onClicked: root.controller.getPremiumClicked()
+            }
+        }
+    }
+}

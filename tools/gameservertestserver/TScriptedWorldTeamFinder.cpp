@@ -1,0 +1,155 @@
+// The village's team finder: four teams others listed (a hunt for the warden
+// of the old keep, another boss team for high levels, a team for anything,
+// and one the player has applied to), and the player's own team, listed once
+// the player lists it or a test lists it, with two applicants of whom Skeld
+// Grimm is the kind of player a black list is for.
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <algorithm>
+
+namespace dravo::testserver {
+
+namespace {
+
+using TSettings = TServerMessageWriter::TTeamSettings;
+using TMember = TServerMessageWriter::TTeamMember;
+
+constexpr quint8 RequestOwnTeam = 0;
+constexpr quint8 UnlistOwnTeam = 1;
+constexpr quint8 SetMemberStatus = 2;
+constexpr quint8 ListOwnTeam = 3;
+constexpr quint8 RequestTeams = 0;
+constexpr quint8 ApplyToTeam = 1;
+constexpr quint8 LeaveTeam = 2;
+constexpr quint8 Applied = 1;
+constexpr quint8 Accepted = 3;
+constexpr quint8 BossActivity = 1;
+constexpr quint8 HuntActivity = 2;
+constexpr quint8 QuestActivity = 3;
+constexpr quint8 OtherActivity = 4;
+// The warden of the old keep in the generated static data.
+constexpr quint16 OldWardenRaceID = 1200;
+constexpr quint8 Knights = 1 << 1;
+constexpr quint8 Sorcerers = 1 << 3;
+constexpr quint8 Druids = 1 << 4;
+// The player has applied to Edric's team before this session.
+constexpr quint32 EdricsTeam = 0x10004;
+
+std::vector<TServerMessageWriter::TListedTeam> othersTeams()
+{
+    TSettings warden;
+    warden.minLevel = 30;
+    warden.maxLevel = 60;
+    warden.vocationBits = Knights | Druids;
+    warden.teamSize = 5;
+    warden.slotCount = 2;
+    warden.activity = BossActivity;
+    warden.firstId = OldWardenRaceID;
+    TSettings highWarden = warden;
+    highWarden.minLevel = 100;
+    highWarden.maxLevel = 0;
+    highWarden.vocationBits = Sorcerers;
+    highWarden.startTime = 1781000000;
+    TSettings anything;
+    anything.activity = OtherActivity;
+    anything.slotCount = 1;
+    TSettings edrics = anything;
+    edrics.teamSize = 3;
+    // Team ids use all 32 bits; two of them share their low 16 bits.
+    return { { 0x10001, QStringLiteral("Brenna Ashdown"), warden, 0 },
+        { 0x20001, QStringLiteral("Dara Quill"), highWarden, 0 },
+        { 0x10003, QStringLiteral("Corin Marrow"), anything, 0 },
+        { EdricsTeam, QStringLiteral("Edric Thorne"), edrics, Applied } };
+}
+
+} // namespace
+
+void TScriptedWorld::listOwnTeam()
+{
+    m_OwnTeam = {};
+    m_OwnTeam.minLevel = 30;
+    m_OwnTeam.maxLevel = 80;
+    m_OwnTeam.vocationBits = Knights | Druids;
+    m_OwnTeam.teamSize = 5;
+    m_OwnTeam.slotCount = 3;
+    m_OwnTeam.activity = BossActivity;
+    m_OwnTeam.firstId = OldWardenRaceID;
+    m_OwnTeamMembers = { { PlayerID, creature(PlayerID).name, 48, 1, Accepted },
+        { 0x10000101, QStringLiteral("Tomas Vell"), 42, 3, Applied },
+        { 0x10000102, QStringLiteral("Skeld Grimm"), 51, 4, Applied } };
+}
+
+void TScriptedWorld::announceTeamFinderNews(bool ownTeam)
+{
+    sendToClient([ownTeam](TWriter &writer) { ownTeam ? writer.ownTeamNews() : writer.listedTeamsNews(); });
+}
+
+void TScriptedWorld::writeOwnTeam(TWriter &writer) const
+{
+    writer.ownTeam(m_OwnTeam, m_OwnTeamMembers);
+}
+
+void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
+{
+    switch (reader.u8()) {
+    case RequestOwnTeam:
+        break;
+    case UnlistOwnTeam:
+        m_OwnTeam = {};
+        m_OwnTeamMembers.clear();
+        break;
+    case SetMemberStatus: {
+        const quint32 characterID = reader.u32();
+        const quint8 status = reader.u8();
+        for (TMember &member : m_OwnTeamMembers) {
+            if (member.characterID == characterID)
+                member.status = status;
+        }
+        break;
+    }
+    case ListOwnTeam: {
+        const bool wasListed = m_OwnTeam.activity != 0;
+        TSettings settings;
+        settings.minLevel = reader.u16();
+        settings.maxLevel = reader.u16();
+        settings.vocationBits = reader.u8();
+        settings.teamSize = reader.u16();
+        settings.slotCount = reader.u16();
+        reader.u8(); // with the leader's party
+        settings.startTime = reader.u32();
+        settings.activity = reader.u8();
+        if (settings.activity == BossActivity || settings.activity == QuestActivity)
+            settings.firstId = reader.u16();
+        if (settings.activity == HuntActivity) {
+            settings.firstId = reader.u16();
+            settings.secondId = reader.u16();
+        }
+        if (!wasListed)
+            listOwnTeam();
+        m_OwnTeam = settings;
+        break;
+    }
+    default:
+        return;
+    }
+    writeOwnTeam(writer);
+}
+
+void TScriptedWorld::joinTeam(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint8 action = reader.u8();
+    if (action == ApplyToTeam || action == LeaveTeam)
+        m_TeamStatuses[reader.u32()] = action == ApplyToTeam ? Applied : 0;
+    else if (action != RequestTeams)
+        return;
+    std::vector<TServerMessageWriter::TListedTeam> teams = othersTeams();
+    for (auto &team : teams) {
+        const auto status = m_TeamStatuses.find(team.teamID);
+        if (status != m_TeamStatuses.end())
+            team.status = status->second;
+    }
+    writer.listedTeams(teams);
+}
+
+} // namespace dravo::testserver
