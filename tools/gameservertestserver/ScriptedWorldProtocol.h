@@ -67,6 +67,9 @@ enum EClientOpcode : quint8 {
     BuyStoreOfferOpcode = 252,
     OpenTransactionHistoryOpcode = 253,
     GetTransactionHistoryOpcode = 254,
+    PreyActionOpcode = 235,
+    PreyHuntingTaskActionOpcode = 186,
+    RequestResourceBalanceOpcode = 237,
 };
 
 enum EMessageMode : quint8 {
