@@ -11,6 +11,7 @@
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
+#include "prey/view/PreyViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
@@ -41,7 +42,7 @@ void initializeClientResources()
             &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes })
+            &authentication::registerAuthenticationViewQmlTypes, &prey::registerPreyViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -62,6 +62,10 @@ namespace dravo::news {
 class TNewsStorage;
 }
 
+namespace dravo::prey {
+class TPreyDialogController;
+}
+
 namespace dravo::screenshot {
 class TScreenshotManager;
 }
@@ -463,6 +467,9 @@ private:
     void handOutfitDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
+    // The prey dialog, in TGameClientPrey.cpp; it follows every session.
+    void createPreyDialog();
+    void handPreyGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -578,6 +585,7 @@ private:
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;
+    std::shared_ptr<prey::TPreyDialogController> m_pPreyDialog;
     std::shared_ptr<trade::TCharacterTradeDialogController> m_pCharacterTradeDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;

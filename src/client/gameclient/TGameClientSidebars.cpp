@@ -31,6 +31,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
+#include "prey/view/PreySidebarWidgets.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -76,6 +77,7 @@ void TGameClient::createSidebars()
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
+    prey::addPreySidebarWidget(*m_pSidebarWidgetsManager);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,

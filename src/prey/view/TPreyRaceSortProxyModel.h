@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+namespace dravo::prey {
+
+// A list of races: those with the flag first, then by name in lower case,
+// filtered by a part of the name in any letter case. It holds its source.
+class TPreyRaceSortProxyModel : public QSortFilterProxyModel {
+public:
+    TPreyRaceSortProxyModel(int nameRole, int firstFlagRole);
+
+    const QString &filterText() const { return m_FilterText; }
+    // Filters again only when the text differs.
+    void setFilterText(const QString &text);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    int m_NameRole;
+    int m_FirstFlagRole;
+    QString m_FilterText;
+};
+
+template<typename TRaceModel>
+class TPreyRaceList : public TPreyRaceSortProxyModel {
+public:
+    TPreyRaceList()
+        : TPreyRaceSortProxyModel(TRaceModel::NameRole, TRaceModel::FirstFlagRole)
+    {
+        setSourceModel(&m_Races);
+        sort(0, Qt::AscendingOrder);
+    }
+
+    TRaceModel &races() { return m_Races; }
+
+private:
+    TRaceModel m_Races;
+};
+
+} // namespace dravo::prey
