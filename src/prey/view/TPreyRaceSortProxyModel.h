@@ -3,6 +3,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <vector>
+
 namespace dravo::prey {
 
 // A list of races: those with the flag first, then by name in lower case,
@@ -14,15 +16,22 @@ public:
     const QString &filterText() const { return m_FilterText; }
     // Filters again only when the text differs.
     void setFilterText(const QString &text);
+    void setSourceModel(QAbstractItemModel *pSourceModel) override;
 
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // Sorting compares every name many times: each row's lower-case name and
+    // flag are read once a change of the source.
+    void refreshSortKeys();
+
     int m_NameRole;
     int m_FirstFlagRole;
     QString m_FilterText;
+    std::vector<QString> m_LowerCaseNames;
+    std::vector<bool> m_Flags;
 };
 
 template<typename TRaceModel>
