@@ -11,6 +11,7 @@
 #include "proto/PreyMessages.pb.h"
 #include "shared/textformatting/DisplayNames.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace dravo::prey {
@@ -87,11 +88,14 @@ TPreyProtocolMessageHandler::TPreyProtocolMessageHandler(std::shared_ptr<TPreySt
 
 TPreyProtocolMessageHandler::~TPreyProtocolMessageHandler() = default;
 
-void TPreyProtocolMessageHandler::sendPreyActionOf(TPreyId slot, std::int32_t action)
+void TPreyProtocolMessageHandler::sendPreyActionOf(
+    TPreyId slot, std::int32_t action, const std::function<void(pp::GameclientMessagePreyAction &)> &fill)
 {
     pp::GameclientMessagePreyAction message;
     message.set_slot(slot);
     message.set_action(action);
+    if (fill)
+        fill(message);
     emit sendPreyAction(message);
 }
 
@@ -107,11 +111,7 @@ void TPreyProtocolMessageHandler::sendListRerollRequest(TPreyId slot)
 
 void TPreyProtocolMessageHandler::sendSelectFromListRequest(TPreyId slot, std::uint8_t listIndex)
 {
-    pp::GameclientMessagePreyAction message;
-    message.set_slot(slot);
-    message.set_action(SelectFromList);
-    message.set_value_3(listIndex);
-    emit sendPreyAction(message);
+    sendPreyActionOf(slot, SelectFromList, [listIndex](auto &message) { message.set_value_3(listIndex); });
 }
 
 void TPreyProtocolMessageHandler::sendShowBestiaryMonstersRequest(TPreyId slot)
@@ -121,22 +121,15 @@ void TPreyProtocolMessageHandler::sendShowBestiaryMonstersRequest(TPreyId slot)
 
 void TPreyProtocolMessageHandler::sendSelectFromBestiaryRequest(TPreyId slot, TMonsterRaceID race)
 {
-    pp::GameclientMessagePreyAction message;
-    message.set_slot(slot);
-    message.set_action(SelectFromBestiary);
-    message.set_value_4(race);
-    emit sendPreyAction(message);
+    sendPreyActionOf(slot, SelectFromBestiary, [race](auto &message) { message.set_value_4(race); });
 }
 
 void TPreyProtocolMessageHandler::sendAutomaticExtendTypeRequest(
     TPreyId slot, const EPreyAutomaticExtendType &type)
 {
-    pp::GameclientMessagePreyAction message;
-    message.set_slot(slot);
-    message.set_action(ChangeAutomaticExtendType);
-    message.set_value_5(static_cast<std::int32_t>(
-        checkedEnum(static_cast<std::int32_t>(type), EPreyAutomaticExtendType::LockPrey)));
-    emit sendPreyAction(message);
+    const auto checked = checkedEnum(static_cast<std::int32_t>(type), EPreyAutomaticExtendType::LockPrey);
+    sendPreyActionOf(slot, ChangeAutomaticExtendType,
+        [checked](auto &message) { message.set_value_5(static_cast<std::int32_t>(checked)); });
 }
 
 void TPreyProtocolMessageHandler::sendHuntingTaskActionOf(TPreyHuntingTaskID slot, std::int32_t action)

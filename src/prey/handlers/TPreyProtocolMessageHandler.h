@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace dravo::protobuf::protocol {
@@ -80,7 +81,9 @@ public slots:
         const dravo::protobuf::protocol::GameserverMessagePreyHuntingTaskBaseData &message);
 
 private:
-    void sendPreyActionOf(TPreyId slot, std::int32_t action);
+    // The request's own fields are filled in before it goes.
+    void sendPreyActionOf(TPreyId slot, std::int32_t action,
+        const std::function<void(protobuf::protocol::GameclientMessagePreyAction &)> &fill = {});
     void sendHuntingTaskActionOf(TPreyHuntingTaskID slot, std::int32_t action);
     // The active prey races mark the hunting tasks' races, and the hunted
     // races mark the prey slots' race lists.
