@@ -2924,6 +2924,114 @@ Store Inbox: %6</translation>
         <source>premium_prey_hunting_task_slots</source>
         <translation>Use more hunting task slots</translation>
     </message>
+    <message id="prey_hover_auto_reroll">
+        <source>prey_hover_auto_reroll</source>
+        <translation>Rolls a new bonus each time your prey runs out.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll">
+        <source>prey_hover_bonus_reroll</source>
+        <translation>Rolls a new bonus for your prey.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_reactivate">
+        <source>prey_hover_choose_prey_reactivate</source>
+        <translation>Choose any creature as your prey.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_switch_creature">
+        <source>prey_hover_choose_prey_switch_creature</source>
+        <translation>Choose any creature to switch your prey.</translation>
+    </message>
+    <message id="prey_hover_confirm_reactivate">
+        <source>prey_hover_confirm_reactivate</source>
+        <translation>Hunt %1 as your prey.</translation>
+    </message>
+    <message id="prey_hover_confirm_switch_creature">
+        <source>prey_hover_confirm_switch_creature</source>
+        <translation>Hunt %1 as your prey with the bonus %2 %3.</translation>
+    </message>
+    <message id="prey_hover_creature_reactivate">
+        <source>prey_hover_creature_reactivate</source>
+        <translation>Pick the creature you want to hunt as your prey.</translation>
+    </message>
+    <message id="prey_hover_creature_switch_creature">
+        <source>prey_hover_creature_switch_creature</source>
+        <translation>Pick another creature; it keeps the bonus %1 %2.</translation>
+    </message>
+    <message id="prey_hover_currency_spend_warning">
+        <source>prey_hover_currency_spend_warning</source>
+        <translation>&lt;font color="%1"&gt;Each time costs %2 %4 (%3).&lt;/font&gt;</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate">
+        <source>prey_hover_list_reroll_reactivate</source>
+        <translation>Offers you a new list of creatures to choose your prey from.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_switch_creature">
+        <source>prey_hover_list_reroll_switch_creature</source>
+        <translation>Offers you a new list of creatures to switch your prey.</translation>
+    </message>
+    <message id="prey_hover_lock_prey">
+        <source>prey_hover_lock_prey</source>
+        <translation>Keeps your prey and its bonus each time it runs out.</translation>
+    </message>
+    <message id="prey_hover_prey_view_locked">
+        <source>prey_hover_prey_view_locked</source>
+        <translation>This prey slot is locked.</translation>
+    </message>
+    <message id="prey_hover_reactivate">
+        <source>prey_hover_reactivate</source>
+        <translation>Your prey slot becomes active again.</translation>
+    </message>
+    <message id="prey_hover_refresh">
+        <source>prey_hover_refresh</source>
+        <translation>Your bonus %1 %2 stays.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_available">
+        <source>prey_hover_time_free_list_reroll_available</source>
+        <translation>A free list reroll is available.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_recharge">
+        <source>prey_hover_time_free_list_reroll_recharge</source>
+        <translation>A free list reroll comes back once a day.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_wait">
+        <source>prey_hover_time_free_list_reroll_wait</source>
+        <translation>The next free list reroll is available in %1.</translation>
+    </message>
+    <message id="prey_hover_unlock_permanently">
+        <source>prey_hover_unlock_permanently</source>
+        <translation>Unlocks this prey slot for good in the store.</translation>
+    </message>
+    <message id="prey_hover_unlock_temporarily">
+        <source>prey_hover_unlock_temporarily</source>
+        <translation>Unlocks this prey slot while you have premium time.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_cancel_task">
+        <source>preyhuntingtask_hover_cancel_task</source>
+        <translation>Cancels the running hunting task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_confirm_selection">
+        <source>preyhuntingtask_hover_confirm_selection</source>
+        <translation>Starts hunting the selected creature.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_finish_task">
+        <source>preyhuntingtask_hover_finish_task</source>
+        <translation>Claims the reward of the finished task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_reward_reroll">
+        <source>preyhuntingtask_hover_reward_reroll</source>
+        <translation>Rolls a new reward rating for the task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_select_all">
+        <source>preyhuntingtask_hover_select_all</source>
+        <translation>Lets you choose any creature to hunt.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_permanently">
+        <source>preyhuntingtask_hover_unlock_slot_permanently</source>
+        <translation>Unlocks this hunting task slot for good in the store.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_temporarily">
+        <source>preyhuntingtask_hover_unlock_slot_temporarily</source>
+        <translation>Unlocks this hunting task slot while you have premium time.</translation>
+    </message>
     <message id="currency_view_preywildcard_tooltip">
         <source>currency_view_preywildcard_tooltip</source>
         <translation>Prey Wildcards</translation>

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
 
 // One hunting-task slot: the races to choose from with the amount to hunt,
 // the running task with its progress and reward, or the locked or exhausted
@@ -120,6 +121,11 @@ Rectangle {
                 Layout.fillWidth: true
                 value: task.huntProgress
             }
+            HoverHandler {
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_running")
+                    .arg(PreyRichText.escaped(task.selectedRaceName)).arg(task.amountHunted).arg(task.amountToHunt)
+                    .arg(root.stars(task.rewardRating)).arg(task.rewardTokens))
+            }
             Text {
                 objectName: "huntingTaskProgress_" + root.slotIndex
                 Layout.alignment: Qt.AlignHCenter
@@ -156,6 +162,7 @@ Rectangle {
                 text: qsTrId("preyhuntingtask_select_all") + " (" + root.raceSelectionPrice + ")"
                 enabled: task.slotState === PreyDialogController.SelectionGrid && root.wildcards >= root.raceSelectionPrice
                 onClicked: root.controller.selectAllRaces()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
             }
             DravoButton {
                 objectName: "huntingTaskConfirm_" + root.slotIndex
@@ -163,6 +170,7 @@ Rectangle {
                 text: qsTrId("prey_confirm")
                 enabled: task.selectedRaceID !== 0 && root.selecting
                 onClicked: root.controller.startPreyHuntTask(task.selectedRaceID, root.bigAmountChosen && task.bigHuntAmountUnlocked)
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_confirm_selection"))
             }
             DravoButton {
                 objectName: "huntingTaskCancel_" + root.slotIndex
@@ -171,6 +179,7 @@ Rectangle {
                 enabled: task.slotState !== PreyDialogController.Finished && root.balances
                          && root.balances.canAffordWithTotalGoldBalance(root.cancelHuntingTaskPrice)
                 onClicked: root.controller.cancelHuntingTask()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_cancel_task"))
             }
             DravoButton {
                 objectName: "huntingTaskRewardReroll_" + root.slotIndex
@@ -178,6 +187,7 @@ Rectangle {
                 text: qsTrId("preyhuntingtask_reward_reroll") + " (" + root.rerollRewardPrice + ")"
                 enabled: root.wildcards >= root.rerollRewardPrice && task.rewardRating < 5
                 onClicked: root.controller.rerollReward()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_reward_reroll"))
             }
             DravoButton {
                 objectName: "huntingTaskClaim_" + root.slotIndex
@@ -185,18 +195,21 @@ Rectangle {
                 text: qsTrId("preyhuntingtask_claim_reward")
                 enabled: task.slotState === PreyDialogController.Finished
                 onClicked: root.controller.claimReward()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_finish_task"))
             }
             DravoButton {
                 objectName: "huntingTaskUnlockPermanently_" + root.slotIndex
                 visible: task.slotState === PreyDialogController.Locked && task.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.controller.unlockSlotPermanently()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
             }
             DravoButton {
                 objectName: "huntingTaskUnlockTemporarily_" + root.slotIndex
                 visible: task.slotState === PreyDialogController.Locked && task.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.controller.unlockSlotWithPremium()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
 
 // One prey slot from its render info: the current prey with its bonus, stars
 // and remaining time, or the monsters or races to choose from, or the unlock
@@ -29,12 +30,14 @@ Rectangle {
     readonly property int slotId: info ? info.preyId : 0
     readonly property bool withBonus: info ? !info.isInactive : false
 
-    function escaped(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
     function hover(text) {
         if (root.hoverAllowed)
             root.hoverTextChanged(text)
+    }
+    // What a new list or a chosen prey keeps of the slot's bonus.
+    function refreshText() {
+        return root.info.isInactive ? qsTrId("prey_hover_reactivate")
+                                    : qsTrId("prey_hover_refresh").arg(root.info.bonusValueText).arg(root.info.bonusTypeText)
     }
 
     objectName: "preySlot_" + slotId
@@ -87,9 +90,10 @@ Rectangle {
                 secondAddOn: root.info ? root.info.monsterSecondAddOn : false
                 HoverHandler {
                     onHoveredChanged: if (hovered && root.info) root.hover(root.info.isActive
-                        ? qsTrId("prey_hover_prey_view_active").arg(root.escaped(root.info.monsterName))
+                        ? qsTrId("prey_hover_prey_view_active").arg(PreyRichText.escaped(root.info.monsterName))
                               .arg(root.info.timeLeft).arg(root.info.bonusGradeText).arg(root.info.bonusTypeText)
                               + "<br>" + root.info.preyDescription
+                        : root.info.isLocked ? qsTrId("prey_hover_prey_view_locked")
                         : qsTrId("prey_hover_prey_view_inactive"))
                 }
             }
@@ -149,6 +153,10 @@ Rectangle {
                     TapHandler {
                         onTapped: { root.pickedIndex = index; root.pickedName = modelData.monsterName }
                     }
+                    HoverHandler {
+                        onHoveredChanged: if (hovered) root.hover(root.info.isInactive ? qsTrId("prey_hover_creature_reactivate")
+                            : qsTrId("prey_hover_creature_switch_creature").arg(root.info.bonusValueText).arg(root.info.bonusTypeText))
+                    }
                 }
             }
         }
@@ -190,6 +198,10 @@ Rectangle {
             visible: root.info && root.info.isSelecting
             text: qsTrId("prey_confirm")
             enabled: root.info && (root.info.isGridSelecting ? root.pickedIndex >= 0 : root.pickedRace !== 0)
+            onHoveredChanged: if (hovered) root.hover(root.info.isInactive
+                ? qsTrId("prey_hover_confirm_reactivate").arg(PreyRichText.escaped(root.pickedName))
+                : qsTrId("prey_hover_confirm_switch_creature").arg(PreyRichText.escaped(root.pickedName))
+                      .arg(root.info.bonusValueText).arg(root.info.bonusTypeText))
             onClicked: {
                 if (root.info.isGridSelecting)
                     root.info.confirmGridPreyCreatureClicked(root.pickedIndex)
@@ -208,6 +220,9 @@ Rectangle {
                 text: qsTrId("prey_list_reroll") + " (" + (root.info && root.info.hasFreeListReroll ? "0" : root.listRerollPrice.split("\u009c")[0]) + ")"
                 enabled: root.info && (root.info.hasFreeListReroll || !root.listRerollTooExpensive)
                 onClicked: root.info.listRerollClicked()
+                onHoveredChanged: if (hovered) root.hover((root.info.isInactive ? qsTrId("prey_hover_list_reroll_reactivate")
+                                                                               : qsTrId("prey_hover_list_reroll_switch_creature"))
+                                                          + "<br>" + root.refreshText())
             }
             Text {
                 objectName: "preySlotFreeReroll_" + root.slotId
@@ -215,6 +230,12 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: "#c0c0c0"
                 text: root.info ? root.info.timeToFreeListReroll.split("\u009c")[0] : ""
+                HoverHandler {
+                    onHoveredChanged: if (hovered && root.info) root.hover((root.info.hasFreeListReroll
+                        ? qsTrId("prey_hover_time_free_list_reroll_available")
+                        : qsTrId("prey_hover_time_free_list_reroll_wait").arg(root.info.timeToFreeListReroll.split("\u009c")[0]))
+                        + "<br>" + qsTrId("prey_hover_time_free_list_reroll_recharge"))
+                }
             }
             DravoButton {
                 objectName: "preySlotChoosePrey_" + root.slotId
@@ -222,6 +243,9 @@ Rectangle {
                 text: qsTrId("prey_choose_prey") + " (" + root.choosePreyPrice + ")"
                 enabled: !root.choosePreyTooExpensive
                 onClicked: root.info.choosePreyClicked()
+                onHoveredChanged: if (hovered) root.hover((root.info.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
+                                                                               : qsTrId("prey_hover_choose_prey_switch_creature"))
+                                                          + "<br>" + root.refreshText())
             }
             DravoButton {
                 objectName: "preySlotBonusReroll_" + root.slotId
@@ -230,6 +254,7 @@ Rectangle {
                 text: qsTrId("prey_bonus_reroll") + " (" + root.bonusRerollPrice + ")"
                 enabled: root.info && root.info.isActive && !root.bonusRerollTooExpensive
                 onClicked: root.info.rerollPreyBonusClicked()
+                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_bonus_reroll"))
             }
             Repeater {
                 model: root.info && !root.info.isSelecting
@@ -240,6 +265,11 @@ Rectangle {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
                     text: qsTrId(modelData.text)
                     checked: root.info.automaticPreyExtendType === modelData.type
+                    onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL
+                                                                     ? "prey_hover_auto_reroll" : "prey_hover_lock_prey")
+                        + "<br><br>" + qsTrId("prey_hover_currency_spend_warning").arg("#f0c060")
+                              .arg(modelData.type === PreyRenderInfo.BONUS_REROLL ? root.bonusRerollPrice : root.choosePreyPrice)
+                              .arg(text).arg(qsTrId("currency_view_preywildcard_tooltip")))
                     // The box shows the server's state; a click only asks for a change.
                     onClicked: {
                         const wasTicked = !checked
@@ -260,6 +290,7 @@ Rectangle {
                 visible: root.info && root.info.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.info.unlockPermanentlyClicked()
+                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_unlock_permanently"))
             }
             DravoButton {
                 objectName: "preySlotUnlockTemporarily_" + root.slotId
@@ -267,6 +298,7 @@ Rectangle {
                 visible: root.info && root.info.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.info.unlockWithPermiumClicked()
+                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_unlock_temporarily"))
             }
         }
         Item { Layout.fillHeight: true }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
 import "qrc:/qmlcomponents"
 
 // The prey slots and hunting tasks in a sidebar, one line per unlocked slot;
@@ -11,9 +12,6 @@ DravoSidebarWidget {
 
     readonly property QtObject controller: widgetController
 
-    function escaped(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-    }
 
     title: qsTrId("prey_caption")
     iconSource: "/images/skin/classic/icon-prey-widget.png"
@@ -84,7 +82,7 @@ DravoSidebarWidget {
                     }
                     ToolTip.visible: preyHover.hovered
                     ToolTip.text: modelData.isActive
-                        ? qsTrId("prey_hover_prey_view_active").arg(root.escaped(modelData.monsterName)).arg(modelData.timeLeft)
+                        ? qsTrId("prey_hover_prey_view_active").arg(PreyRichText.escaped(modelData.monsterName)).arg(modelData.timeLeft)
                               .arg(modelData.bonusGradeText).arg(modelData.bonusTypeText)
                               + "<br>" + modelData.automaticExtendTypeText + "<br>" + modelData.preyDescription
                               + "<br>" + qsTrId("prey_widget_tooltip_click_widget")
@@ -140,7 +138,7 @@ DravoSidebarWidget {
                     }
                     ToolTip.visible: taskHover.hovered
                     ToolTip.text: task.hunting
-                        ? qsTrId("preyhuntingtask_hover_running").arg(root.escaped(task.selectedRaceName)).arg(task.amountHunted)
+                        ? qsTrId("preyhuntingtask_hover_running").arg(PreyRichText.escaped(task.selectedRaceName)).arg(task.amountHunted)
                               .arg(task.amountToHunt).arg(task.rewardRating).arg(task.rewardTokens)
                               + "<br>" + qsTrId("preyhuntingtask_widget_tooltip_click_widget")
                         : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_widget_tooltip_exhausted")
