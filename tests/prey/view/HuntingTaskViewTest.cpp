@@ -135,6 +135,17 @@ TEST_F(HuntingTaskViewTest, OnlyTheLastConfirmationIsSentWhenAccepted)
     EXPECT_EQ(m_Sent[1].action(), 5);
 }
 
+TEST_F(HuntingTaskViewTest, AConfirmationLeftOpenWhenTheTabIsLeftSendsNothing)
+{
+    m_Page.connectToGameSession(m_pSession);
+    m_Page.showDialogTab();
+    static_cast<TSinglePreyHuntingTaskController *>(m_Page.huntingTaskSlots()[2])
+        ->startPreyHuntTask(21, false);
+    m_Page.hideDialogTab();
+    accept();
+    EXPECT_TRUE(m_Sent.empty());
+}
+
 TEST_F(HuntingTaskViewTest, AListRerollThePlayerCannotPayOnlyInforms)
 {
     m_pPlayerData->setBankGoldBalance(10000);

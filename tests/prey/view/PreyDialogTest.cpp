@@ -174,6 +174,20 @@ TEST_F(PreyDialogTest, ShowingThePageAnnouncesItsNewListOnceOnTheNextTurn)
     EXPECT_TRUE(pOld.isNull());
 }
 
+// A confirmation left open must not act on a tab no longer shown.
+TEST_F(PreyDialogTest, ShowingAnotherTabClosesEveryConfirmation)
+{
+    open(0);
+    std::vector<std::unique_ptr<QSignalSpy>> closed;
+    for (int which = 0; which < TPreyPreyPageController::ConfirmationCount; ++which)
+        closed.push_back(std::make_unique<QSignalSpy>(&page().confirmation(static_cast<Confirmation>(which)),
+            &dravo::gamewindow::TMessageDialogController::dialogClosed));
+    page().onRequestChoosePrey(1);
+    m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+    for (const auto &pClosed : closed)
+        EXPECT_EQ(pClosed->count(), 1);
+}
+
 TEST_F(PreyDialogTest, AServerMessageIsShownAsText)
 {
     emit m_pHandler->requestShowMessageDialog(QStringLiteral("<b>no</b>"));
