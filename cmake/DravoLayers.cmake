@@ -35,6 +35,7 @@ set(DRAVO_MODULE_LAYERS
     systemsurvey/view news/view reporting/view authentication/view
     questlog/view dailyreward/view locateoptions/view
     highscores/view
+    prey/view
     # 7 application
     client)
 

@@ -3288,6 +3288,406 @@ Store Inbox: %6</translation>
         <source>premium_prey_hunting_task_slots</source>
         <translation>Use more hunting task slots</translation>
     </message>
+    <message id="prey_hover_auto_reroll">
+        <source>prey_hover_auto_reroll</source>
+        <translation>Rolls a new bonus each time your prey runs out.</translation>
+    </message>
+    <message id="prey_hover_bonus_reroll">
+        <source>prey_hover_bonus_reroll</source>
+        <translation>Rolls a new bonus for your prey.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_reactivate">
+        <source>prey_hover_choose_prey_reactivate</source>
+        <translation>Choose any creature as your prey.</translation>
+    </message>
+    <message id="prey_hover_choose_prey_switch_creature">
+        <source>prey_hover_choose_prey_switch_creature</source>
+        <translation>Choose any creature to switch your prey.</translation>
+    </message>
+    <message id="prey_hover_confirm_reactivate">
+        <source>prey_hover_confirm_reactivate</source>
+        <translation>Hunt %1 as your prey.</translation>
+    </message>
+    <message id="prey_hover_confirm_switch_creature">
+        <source>prey_hover_confirm_switch_creature</source>
+        <translation>Hunt %1 as your prey with the bonus %2 %3.</translation>
+    </message>
+    <message id="prey_hover_creature_reactivate">
+        <source>prey_hover_creature_reactivate</source>
+        <translation>Pick the creature you want to hunt as your prey.</translation>
+    </message>
+    <message id="prey_hover_creature_switch_creature">
+        <source>prey_hover_creature_switch_creature</source>
+        <translation>Pick another creature; it keeps the bonus %1 %2.</translation>
+    </message>
+    <message id="prey_hover_currency_spend_warning">
+        <source>prey_hover_currency_spend_warning</source>
+        <translation>&lt;font color="%1"&gt;Each time costs %2 %4 (%3).&lt;/font&gt;</translation>
+    </message>
+    <message id="prey_hover_list_reroll_reactivate">
+        <source>prey_hover_list_reroll_reactivate</source>
+        <translation>Offers you a new list of creatures to choose your prey from.</translation>
+    </message>
+    <message id="prey_hover_list_reroll_switch_creature">
+        <source>prey_hover_list_reroll_switch_creature</source>
+        <translation>Offers you a new list of creatures to switch your prey.</translation>
+    </message>
+    <message id="prey_hover_lock_prey">
+        <source>prey_hover_lock_prey</source>
+        <translation>Keeps your prey and its bonus each time it runs out.</translation>
+    </message>
+    <message id="prey_hover_prey_view_locked">
+        <source>prey_hover_prey_view_locked</source>
+        <translation>This prey slot is locked.</translation>
+    </message>
+    <message id="prey_hover_reactivate">
+        <source>prey_hover_reactivate</source>
+        <translation>Your prey slot becomes active again.</translation>
+    </message>
+    <message id="prey_hover_refresh">
+        <source>prey_hover_refresh</source>
+        <translation>Your bonus %1 %2 stays.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_available">
+        <source>prey_hover_time_free_list_reroll_available</source>
+        <translation>A free list reroll is available.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_recharge">
+        <source>prey_hover_time_free_list_reroll_recharge</source>
+        <translation>A free list reroll comes back once a day.</translation>
+    </message>
+    <message id="prey_hover_time_free_list_reroll_wait">
+        <source>prey_hover_time_free_list_reroll_wait</source>
+        <translation>The next free list reroll is available in %1.</translation>
+    </message>
+    <message id="prey_hover_unlock_permanently">
+        <source>prey_hover_unlock_permanently</source>
+        <translation>Unlocks this prey slot for good in the store.</translation>
+    </message>
+    <message id="prey_hover_unlock_temporarily">
+        <source>prey_hover_unlock_temporarily</source>
+        <translation>Unlocks this prey slot while you have premium time.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_cancel_task">
+        <source>preyhuntingtask_hover_cancel_task</source>
+        <translation>Cancels the running hunting task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_confirm_selection">
+        <source>preyhuntingtask_hover_confirm_selection</source>
+        <translation>Starts hunting the selected creature.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_finish_task">
+        <source>preyhuntingtask_hover_finish_task</source>
+        <translation>Claims the reward of the finished task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_reward_reroll">
+        <source>preyhuntingtask_hover_reward_reroll</source>
+        <translation>Rolls a new reward rating for the task.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_select_all">
+        <source>preyhuntingtask_hover_select_all</source>
+        <translation>Lets you choose any creature to hunt.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_permanently">
+        <source>preyhuntingtask_hover_unlock_slot_permanently</source>
+        <translation>Unlocks this hunting task slot for good in the store.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_unlock_slot_temporarily">
+        <source>preyhuntingtask_hover_unlock_slot_temporarily</source>
+        <translation>Unlocks this hunting task slot while you have premium time.</translation>
+    </message>
+    <message id="currency_view_preywildcard_tooltip">
+        <source>currency_view_preywildcard_tooltip</source>
+        <translation>Prey Wildcards</translation>
+    </message>
+    <message id="disabled">
+        <source>disabled</source>
+        <translation>disabled</translation>
+    </message>
+    <message id="enabled">
+        <source>enabled</source>
+        <translation>enabled</translation>
+    </message>
+    <message id="prey_auto_extend">
+        <source>prey_auto_extend</source>
+        <translation>Automatic Extension</translation>
+    </message>
+    <message id="prey_auto_reroll">
+        <source>prey_auto_reroll</source>
+        <translation>Automatic Bonus Reroll</translation>
+    </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <source>prey_bonus_description_bonus_xp</source>
+        <translation>You gain %1% more experience from this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <source>prey_bonus_description_damage_boost</source>
+        <translation>You deal %1% more damage to this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <source>prey_bonus_description_damage_reduction</source>
+        <translation>You take %1% less damage from this creature.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <source>prey_bonus_description_improved_loot</source>
+        <translation>This creature drops %1% more loot.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <source>prey_bonus_description_name_none</source>
+        <translation>No bonus yet.</translation>
+    </message>
+    <message id="prey_bonus_reroll">
+        <source>prey_bonus_reroll</source>
+        <translation>Bonus Reroll</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <source>prey_bonus_type_bonus_xp</source>
+        <translation>Bonus Experience</translation>
+    </message>
+    <message id="prey_bonus_type_damage_boost">
+        <source>prey_bonus_type_damage_boost</source>
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <source>prey_bonus_type_damage_reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <source>prey_bonus_type_improved_loot</source>
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <source>prey_bonus_type_name_none</source>
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_caption">
+        <source>prey_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_choose_prey">
+        <source>prey_choose_prey</source>
+        <translation>Choose Prey</translation>
+    </message>
+    <message id="prey_confirm">
+        <source>prey_confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="prey_confirm_enable_auto_prey_extension_description">
+        <source>prey_confirm_enable_auto_prey_extension_description</source>
+        <translation>Enable %1? Each time your prey runs out, %2 %3 are used.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <source>prey_confirm_list_reroll_caption</source>
+        <translation>List Reroll</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <source>prey_confirm_list_reroll_free</source>
+        <translation>Do you want to use your free list reroll?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <source>prey_confirm_list_reroll_normal</source>
+        <translation>A list reroll costs %1 gold. You have %2 gold. Do you want to reroll the list?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <source>prey_confirm_list_reroll_not_possible</source>
+        <translation>You have %1 gold, but a list reroll costs %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard">
+        <source>prey_confirm_use_prey_wildcard</source>
+        <translation>This costs %1 of your %2 %3. Do you want to go on?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_last">
+        <source>prey_confirm_use_prey_wildcard_last</source>
+        <translation>This costs your last %1 %2. Do you want to go on?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_not_possible">
+        <source>prey_confirm_use_prey_wildcard_not_possible</source>
+        <translation>You do not have enough %1.</translation>
+    </message>
+    <message id="prey_confirm_using_prey_wildcard_caption">
+        <source>prey_confirm_using_prey_wildcard_caption</source>
+        <translation>Use Prey Wildcards</translation>
+    </message>
+    <message id="prey_empty_star">
+        <source>prey_empty_star</source>
+        <translation>☆</translation>
+    </message>
+    <message id="prey_filled_star">
+        <source>prey_filled_star</source>
+        <translation>★</translation>
+    </message>
+    <message id="prey_get_more_prey_wildcards_tooltip">
+        <source>prey_get_more_prey_wildcards_tooltip</source>
+        <translation>Get more prey wildcards in the store</translation>
+    </message>
+    <message id="prey_hover_prey_view_active">
+        <source>prey_hover_prey_view_active</source>
+        <translation>Your prey is %1 for %2 more. Grade %3, %4.</translation>
+    </message>
+    <message id="prey_hover_prey_view_inactive">
+        <source>prey_hover_prey_view_inactive</source>
+        <translation>This prey slot is not active.</translation>
+    </message>
+    <message id="prey_huntingtask_function">
+        <source>prey_huntingtask_function</source>
+        <translation>Hunting Tasks</translation>
+    </message>
+    <message id="prey_inactive">
+        <source>prey_inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <source>prey_information_not_available</source>
+        <translation>The prey information is not available yet.</translation>
+    </message>
+    <message id="prey_list_reroll">
+        <source>prey_list_reroll</source>
+        <translation>List Reroll</translation>
+    </message>
+    <message id="prey_list_reroll_is_free">
+        <source>prey_list_reroll_is_free</source>
+        <translation>Free list reroll</translation>
+    </message>
+    <message id="prey_list_reroll_is_free_short">
+        <source>prey_list_reroll_is_free_short</source>
+        <translation>Free</translation>
+    </message>
+    <message id="prey_lock_prey">
+        <source>prey_lock_prey</source>
+        <translation>Lock Prey</translation>
+    </message>
+    <message id="prey_locked">
+        <source>prey_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_need_to_reach_main_caption">
+        <source>prey_need_to_reach_main_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <source>prey_need_to_reach_main_text</source>
+        <translation>You have to reach the main world before you can hunt prey.</translation>
+    </message>
+    <message id="prey_preyview_function">
+        <source>prey_preyview_function</source>
+        <translation>Prey Creatures</translation>
+    </message>
+    <message id="prey_select_your_prey">
+        <source>prey_select_your_prey</source>
+        <translation>Select your prey</translation>
+    </message>
+    <message id="prey_selected">
+        <source>prey_selected</source>
+        <translation>Selected:</translation>
+    </message>
+    <message id="prey_unlock_permanently">
+        <source>prey_unlock_permanently</source>
+        <translation>Unlock Permanently</translation>
+    </message>
+    <message id="prey_unlock_temporarily">
+        <source>prey_unlock_temporarily</source>
+        <translation>Unlock with Premium</translation>
+    </message>
+    <message id="prey_widget_tooltip_click_widget">
+        <source>prey_widget_tooltip_click_widget</source>
+        <translation>Click to open the prey dialog.</translation>
+    </message>
+    <message id="prey_widget_tooltip_inactive">
+        <source>prey_widget_tooltip_inactive</source>
+        <translation>This prey slot is not active. Click to open the prey dialog.</translation>
+    </message>
+    <message id="preyhuntingtask_cancel">
+        <source>preyhuntingtask_cancel</source>
+        <translation>Cancel Task</translation>
+    </message>
+    <message id="preyhuntingtask_claim_reward">
+        <source>preyhuntingtask_claim_reward</source>
+        <translation>Claim Reward</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task">
+        <source>preyhuntingtask_confirm_cancel_task</source>
+        <translation>Cancelling the task costs %1 gold. You have %2 gold. Do you want to cancel it?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task_caption">
+        <source>preyhuntingtask_confirm_cancel_task_caption</source>
+        <translation>Cancel Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task">
+        <source>preyhuntingtask_confirm_start_task</source>
+        <translation>Do you want to start this hunting task?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task_caption">
+        <source>preyhuntingtask_confirm_start_task_caption</source>
+        <translation>Start Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_using_prey_wildcard_caption">
+        <source>preyhuntingtask_confirm_using_prey_wildcard_caption</source>
+        <translation>Use Prey Wildcards</translation>
+    </message>
+    <message id="preyhuntingtask_exhausted_caption">
+        <source>preyhuntingtask_exhausted_caption</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message id="preyhuntingtask_hover_list_reroll">
+        <source>preyhuntingtask_hover_list_reroll</source>
+        <translation>Offers other creatures to hunt.</translation>
+    </message>
+    <message id="preyhuntingtask_hover_running">
+        <source>preyhuntingtask_hover_running</source>
+        <translation>Hunting %1: %2 of %3, rating %4, %5 hunting task points.</translation>
+    </message>
+    <message id="preyhuntingtask_hunt_amount_caption">
+        <source>preyhuntingtask_hunt_amount_caption</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_caption">
+        <source>preyhuntingtask_hunting_caption</source>
+        <translation>Hunting %1</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_completed_caption">
+        <source>preyhuntingtask_hunting_completed_caption</source>
+        <translation>%1 completed</translation>
+    </message>
+    <message id="preyhuntingtask_reward_reroll">
+        <source>preyhuntingtask_reward_reroll</source>
+        <translation>Reward Reroll</translation>
+    </message>
+    <message id="preyhuntingtask_select_all">
+        <source>preyhuntingtask_select_all</source>
+        <translation>Select from All</translation>
+    </message>
+    <message id="preyhuntingtask_select_your_hunt">
+        <source>preyhuntingtask_select_your_hunt</source>
+        <translation>Select your hunt</translation>
+    </message>
+    <message id="preyhuntingtask_selected">
+        <source>preyhuntingtask_selected</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_click_widget">
+        <source>preyhuntingtask_widget_tooltip_click_widget</source>
+        <translation>Click to open the hunting tasks.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_exhausted">
+        <source>preyhuntingtask_widget_tooltip_exhausted</source>
+        <translation>This hunting task slot is exhausted.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_inactive">
+        <source>preyhuntingtask_widget_tooltip_inactive</source>
+        <translation>This hunting task slot is not active.</translation>
+    </message>
+    <message id="preywidget_lenshelp">
+        <source>preywidget_lenshelp</source>
+        <translation>Shows your prey creatures and hunting tasks. Click a line to open the prey dialog.</translation>
+    </message>
+    <message id="preywidget_lenshelp_caption">
+        <source>preywidget_lenshelp_caption</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="time_less_than_one_minute_short">
+        <source>time_less_than_one_minute_short</source>
+        <translation>&lt;1m</translation>
+    </message>
     <message id="premium_use_team_finder">
         <source>premium_use_team_finder</source>
         <translation>Use the team finder</translation>

@@ -270,8 +270,8 @@ void TGameSessionBase::createStorages()
     m_pCooldownStorage = make<TCooldownStorage>(
         "m_pCooldownStorage", m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage, pClock);
     m_pUnjustifiedPointsStorage = make<creatures::TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
-    m_pPreyStorage = make<prey::TPreyStorage>("m_pPreyStorage");
-    m_pPreyHuntingTaskStorage = make<prey::TPreyHuntingTaskStorage>("m_pPreyHuntingTaskStorage");
+    m_pPreyStorage = make<prey::TPreyStorage>("m_pPreyStorage", pClock);
+    m_pPreyHuntingTaskStorage = make<prey::TPreyHuntingTaskStorage>("m_pPreyHuntingTaskStorage", pClock);
 
     // The per-character parts, which only the character configuration keeps.
     auto pProgressStorage = make<cyclopedia::TProgressStorage>("TProgressStorage");
@@ -1086,6 +1086,7 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     connectServerMessageHandler(&Queue::receivedBosscodexMessage, m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexMessage);
     connectBossListMessages();
+    connectPreyMessages();
     connectServerMessageHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler,
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     connectContainerMessagesToHandlers();
@@ -1109,6 +1110,25 @@ void TGameSessionBase::connectBossListMessages()
     connect(pHandler, &Handler::sendOpenBosscodex, pQueue, &Queue::sendOpenBosscodex);
     connect(pHandler, &Handler::sendOpenBossSlots, pQueue, &Queue::sendOpenBossSlots);
     connect(pHandler, &Handler::sendEditBossSlot, pQueue, &Queue::sendEditBossSlot);
+}
+
+// The prey slots and hunting tasks; the live session alone sends their requests.
+void TGameSessionBase::connectPreyMessages()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Handler = prey::TPreyProtocolMessageHandler;
+    const auto &pHandler = m_pPreyProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedPreyTimeLeftMessage, pHandler, &Handler::handlePreyTimeLeftMessage);
+    connectServerMessageHandler(&Queue::receivedPreyDataMessage, pHandler, &Handler::handlePreyDataMessage);
+    connectServerMessageHandler(
+        &Queue::receivedPreyPricesMessage, pHandler, &Handler::handlePreyPricesMessage);
+    connectServerMessageHandler(
+        &Queue::receivedShowMessageDialogMessage, pHandler, &Handler::handleShowMessageDialogMessage);
+    connectServerMessageHandler(
+        &Queue::receivedPreyHuntingTaskDataMessage, pHandler, &Handler::handlePreyHuntingTaskDataMessage);
+    connectServerMessageHandler(&Queue::receivedPreyHuntingTaskBaseDataMessage, pHandler,
+        &Handler::handlePreyHuntingTaskBaseDataMessage);
 }
 
 // The containers' messages, in the order their handler expects them named;

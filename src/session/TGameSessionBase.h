@@ -606,6 +606,7 @@ private:
     void connectServerMessagesToHandlers();
     void connectContainerMessagesToHandlers();
     void connectBossListMessages();
+    void connectPreyMessages();
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
     void connectStoreHandlers();

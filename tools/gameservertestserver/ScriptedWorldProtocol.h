@@ -78,6 +78,9 @@ enum EClientOpcode : quint8 {
     DailyRewardHistoryOpcode = 217,
     CollectDailyRewardOpcode = 218,
     UpdateLocateOptionsOpcode = 202,
+    PreyActionOpcode = 235,
+    PreyHuntingTaskActionOpcode = 186,
+    RequestResourceBalanceOpcode = 237,
 };
 
 enum EMessageMode : quint8 {

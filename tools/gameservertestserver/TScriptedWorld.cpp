@@ -368,7 +368,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
     reopenCarriedContainers(wasOpen, writer);
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
-    writer.playerDataBasic(m_PlayerPremium, 1);
+    // Only the village has left the island where prey is not offered yet.
+    writer.playerDataBasic(m_PlayerPremium, 1, m_Cyclopedia.has_value());
     writer.playerDataCurrent(m_PlayerValues);
     writer.playerSkills(playerSkills());
     for (const auto &[slot, object] : m_Inventory)
@@ -378,6 +379,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     if (m_Cyclopedia) {
         writeMonsterTracker(writer);
         writeBossTrackers(writer);
+        writePreySystem(writer);
     }
     writePartyState(writer);
     if (m_WorldType == WorldTypeOptional)
@@ -897,6 +899,15 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case UpdateLocateOptionsOpcode:
         updateLocateOptions(reader, writer);
+        return;
+    case PreyActionOpcode:
+        answerPreyAction(reader, writer);
+        return;
+    case PreyHuntingTaskActionOpcode:
+        answerHuntingTaskAction(reader, writer);
+        return;
+    case RequestResourceBalanceOpcode:
+        answerResourceBalanceRequest(reader, writer);
         return;
     default:
         break;

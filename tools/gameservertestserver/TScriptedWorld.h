@@ -257,6 +257,11 @@ public:
     void openStash();
     const std::map<quint16, quint32> &stashContents() const { return m_Stash; }
 
+    // The village's prey currencies as the world counts them after the
+    // prices it took (TScriptedWorldPrey.cpp).
+    quint32 preyWildcards() const { return m_PreyWildcards; }
+    quint32 huntingTaskTokens() const { return m_HuntingTaskTokens; }
+
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
@@ -526,6 +531,16 @@ private:
     // what the client asks and answers with what changed.
     void writeLocateOptions(TWriter &writer) const;
     void updateLocateOptions(TClientMessageReader &reader, TWriter &writer);
+    // The prey slots and hunting tasks (TScriptedWorldPrey.cpp), sent on
+    // entering the village.
+    void startPrey();
+    void writePreySystem(TWriter &writer);
+    // Takes a price from the bank gold and the prey wildcards and tells the
+    // new balances; false, and nothing taken, when either is short.
+    bool payPrey(quint32 gold, quint32 wildcards, TWriter &writer);
+    void answerPreyAction(TClientMessageReader &reader, TWriter &writer);
+    void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
+    void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -618,6 +633,11 @@ private:
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     QString m_StoreImageBaseUrl;
+    bool m_PreyStarted = false;
+    std::array<TServerMessageWriter::TPreySlot, 3> m_PreySlots;
+    std::array<TServerMessageWriter::THuntingTaskSlot, 3> m_HuntingTasks;
+    quint32 m_PreyWildcards = 0;
+    quint32 m_HuntingTaskTokens = 0;
 };
 
 } // namespace dravo::testserver

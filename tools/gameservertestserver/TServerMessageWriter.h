@@ -190,7 +190,8 @@ public:
     void snapBack(quint8 direction);
     void ambientLight(quint8 intensity, quint8 colour);
     void worldTime(quint8 hour, quint8 minute);
-    void playerDataBasic(bool premium, quint8 vocation);
+    // With prey accessible the character has reached the main world.
+    void playerDataBasic(bool premium, quint8 vocation, bool preyAccessible = false);
     struct TPlayerValues {
         quint32 hitpoints = 0, maxHitpoints = 0, capacity = 0;
         quint64 experience = 0;
@@ -518,6 +519,62 @@ public:
         quint64 cooldownEnd = 0;
     };
     void bossTracking(const std::vector<TBossCooldown> &bosses);
+
+    // The prey slots and hunting tasks (TServerMessageWriterPrey.cpp).
+    struct TPreyMonster {
+        QString name;
+        quint16 lookType = 0;
+        quint8 head = 0, body = 0, legs = 0, feet = 0;
+    };
+    // A slot's state decides which fields go out: 0 the unlock option; 2
+    // the first monster, the bonus and the seconds left; 3 the monsters, 4
+    // with the bonus before them; 5 the races, 6 with the bonus before them.
+    struct TPreySlot {
+        quint8 slot = 0;
+        quint8 state = 1;
+        quint8 unlockOption = 0;
+        std::vector<TPreyMonster> monsters;
+        quint8 bonusType = 0;
+        quint16 bonusValue = 0;
+        quint8 bonusGrade = 0;
+        quint16 secondsLeft = 0;
+        std::vector<quint16> races;
+        quint32 secondsUntilFreeReroll = 0;
+        quint8 automaticExtension = 0;
+    };
+    void preyData(const TPreySlot &slot);
+    void preyTimeLeft(quint8 slot, quint16 seconds);
+    struct TPreyPrices {
+        quint32 listReroll = 0;
+        quint8 bonusReroll = 0;
+        quint8 choosePrey = 0;
+        quint32 huntingTaskListReroll = 0;
+        quint32 huntingTaskCancel = 0;
+        quint8 huntingTaskRaceSelection = 0;
+        quint8 huntingTaskRewardReroll = 0;
+    };
+    void preyPrices(const TPreyPrices &prices);
+    // States 0 the unlock option; 2 and 3 the offered races; 4 and 5 the
+    // hunted race (the first) and the task.
+    struct THuntingTaskSlot {
+        quint8 slot = 0;
+        quint8 state = 1;
+        quint8 unlockOption = 0;
+        std::vector<std::pair<quint16, bool>> racesWithBigAmountUnlocked;
+        bool bigAmountSelected = false;
+        quint16 amountToHunt = 0;
+        quint16 amountHunted = 0;
+        quint8 rewardRating = 0;
+        quint32 secondsUntilFreeReroll = 0;
+    };
+    void preyHuntingTaskData(const THuntingTaskSlot &slot);
+    struct THuntingTaskReward {
+        quint8 difficulty = 0;
+        quint8 rating = 0;
+        quint16 smallAmount = 0, smallReward = 0, bigAmount = 0, bigReward = 0;
+    };
+    void preyHuntingTaskBaseData(const std::vector<std::pair<quint16, quint8>> &raceDifficulties,
+        const std::vector<THuntingTaskReward> &rewards);
 
     // The general statistics of a character, as the cyclopedia's character
     // information shows them.

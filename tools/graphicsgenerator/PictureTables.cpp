@@ -128,6 +128,26 @@ const TBadgePicture MapIcons[] = {
     { "images/icon-map-player.png", { 11, 11 }, QColor(0xf0, 0xf0, 0xf0), 'P' },
 };
 
+// The prey dialog's and widget's pictures: its tabs, the placeholders of a
+// slot without monster, the automatic extensions and the hunting-task tokens.
+const TBadgePicture PreyIcons[] = {
+    { "images/icon-prey-preycreature.png", { 16, 16 }, QColor(0x90, 0x40, 0x30), 'P' },
+    { "images/icon-prey-preythuntingtask.png", { 16, 16 }, QColor(0x40, 0x70, 0x30), 'H' },
+    { "images/prey-noprey.png", { 64, 64 }, QColor(0x40, 0x40, 0x48), '?' },
+    { "images/prey-noprey-small.png", { 20, 20 }, QColor(0x40, 0x40, 0x48), '?' },
+    { "images/prey-auto-extend-disabled.png", { 12, 12 }, QColor(0x50, 0x50, 0x58), '-' },
+    { "images/prey-auto-reroll-enabled.png", { 12, 12 }, QColor(0x40, 0xa0, 0x40), 'R' },
+    { "images/prey-auto-reroll-enabled-failing.png", { 12, 12 }, QColor(0xc0, 0x40, 0x40), 'R' },
+    { "images/prey-lock-prey-enabled.png", { 12, 12 }, QColor(0x40, 0xa0, 0x40), 'L' },
+    { "images/prey-lock-prey-enabled-failing.png", { 12, 12 }, QColor(0xc0, 0x40, 0x40), 'L' },
+    { "images/preyhuntingtask-tokens.png", { 12, 12 }, QColor(0xb0, 0x90, 0x30), 'T' },
+    { "images/skin/classic/icon-prey-widget.png", { 12, 12 }, QColor(0x90, 0x40, 0x30), 'P' },
+};
+
+// The prey bonuses, each in a large and a small picture.
+const char *const PreyBonusNames[] = { "damage-boost", "damage-reduction", "improved-xp", "improved-loot",
+    "none" };
+
 // The English names of the damage types, lower case without spaces, as the
 // resistance icons are named.
 const char *const DamageTypeNames[] = { "physical", "fire", "earth", "energy", "ice", "holy", "death",
@@ -239,6 +259,13 @@ std::vector<TBadgePicture> badgePictures()
     pictures.insert(pictures.end(), std::begin(DialogIcons), std::end(DialogIcons));
     pictures.insert(pictures.end(), std::begin(MapIcons), std::end(MapIcons));
     pictures.insert(pictures.end(), std::begin(SocialIcons), std::end(SocialIcons));
+    pictures.insert(pictures.end(), std::begin(PreyIcons), std::end(PreyIcons));
+    for (const char *name : PreyBonusNames) {
+        pictures.push_back({ QStringLiteral("images/prey-bonus-%1.png").arg(QLatin1String(name)), { 32, 32 },
+            QColor(0xa0, 0x80, 0x30), name[0] });
+        pictures.push_back({ QStringLiteral("images/prey-bonus-%1-small.png").arg(QLatin1String(name)),
+            { 12, 12 }, QColor(0xa0, 0x80, 0x30), name[0] });
+    }
     int hue = 0;
     for (const char *name : DamageTypeNames) {
         pictures.push_back({ QStringLiteral("images/monster-icon-%1-resist.png").arg(QLatin1String(name)),

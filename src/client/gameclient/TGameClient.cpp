@@ -291,6 +291,7 @@ void TGameClient::initializeUserInterface()
     createCyclopediaDialog();
     createRewardAndQuestDialogs();
     createHighscoresAndTeamFinderViews();
+    createPreyDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -62,6 +62,10 @@ namespace dravo::news {
 class TNewsStorage;
 }
 
+namespace dravo::prey {
+class TPreyDialogController;
+}
+
 namespace dravo::screenshot {
 class TScreenshotManager;
 }
@@ -494,6 +498,9 @@ private:
     void createHighscoresAndTeamFinderViews();
     void handHighscoresAndTeamFinderGameSession();
     std::array<teamfinder::TTeamFinderPageBase *, 2> teamFinderPages() const;
+    // The prey dialog, in TGameClientPrey.cpp; it follows every session.
+    void createPreyDialog();
+    void handPreyGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -615,6 +622,7 @@ private:
     std::shared_ptr<highscores::THighscoresDialogController> m_pHighscoresDialogController;
     std::shared_ptr<teamfinder::TTeamJoinPageController> m_pTeamJoinPage;
     std::shared_ptr<teamfinder::TTeamAssemblePageController> m_pTeamAssemblePage;
+    std::shared_ptr<prey::TPreyDialogController> m_pPreyDialog;
     std::shared_ptr<trade::TCharacterTradeDialogController> m_pCharacterTradeDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;

@@ -31,6 +31,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
+#include "prey/view/PreySidebarWidgets.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 #include "questlog/view/QuestLogViewRegistration.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -78,6 +79,7 @@ void TGameClient::createSidebars()
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
     questlog::addQuestTrackerSidebarWidget(*m_pSidebarWidgetsManager);
+    prey::addPreySidebarWidget(*m_pSidebarWidgetsManager);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,

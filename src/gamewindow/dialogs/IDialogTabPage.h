@@ -21,7 +21,7 @@ class IDialogTabPage : public QObject {
 public:
     using QObject::QObject;
 
-    virtual void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) = 0;
+    virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) = 0;
 
 signals:
     // The hosting dialog publishes it as its own.

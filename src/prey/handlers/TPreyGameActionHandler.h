@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input/gameactions/IGameAction.h"
+#include "input/gameactions/FeatureGameActions.h"
 
 #include <QObject>
 
@@ -10,19 +10,28 @@ namespace dravo::prey {
 
 class TPreyProtocolMessageHandler;
 
-// Turns the player's prey intents into client messages.
+// Turns the player's prey actions (201 to 206) into prey requests; it
+// checks no price and changes no storage, the server answers with new data.
 class TPreyGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    explicit TPreyGameActionHandler(std::shared_ptr<TPreyProtocolMessageHandler> pPreyProtocolMessageHandler)
-        : m_pPreyProtocolMessageHandler(std::move(pPreyProtocolMessageHandler))
-    {
-    }
+    explicit TPreyGameActionHandler(std::shared_ptr<TPreyProtocolMessageHandler> pPreyProtocolMessageHandler);
+    ~TPreyGameActionHandler() override;
 
 public slots:
-    // Acts on the action types it knows and lets every other pass.
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { }
+    // Acts on the prey types and lets every other pass.
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void handleRequestListRerollGameAction(std::shared_ptr<dravo::input::TGameActionPreySystem> pGameAction);
+    void handleSelectMonsterFromListGameAction(
+        std::shared_ptr<dravo::input::TGameActionSelectPreyMonsterFromList> pGameAction);
+    void handleRequestBonusRerollGameAction(std::shared_ptr<dravo::input::TGameActionPreySystem> pGameAction);
+    void handleRequestFreezeAndShowBestiaryMonstersGameAction(
+        std::shared_ptr<dravo::input::TGameActionPreySystem> pGameAction);
+    void handleSelectPreyMonsterFromBestiaryGameAction(
+        std::shared_ptr<dravo::input::TGameActionSelectPreyMonsterFromBestiary> pGameAction);
+    void handleRequestChangeAutoPreyExtendTypeGameAction(
+        std::shared_ptr<dravo::input::TGameActionChangeAutoPreyExtendType> pGameAction);
 
 private:
     std::shared_ptr<TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;

@@ -30,6 +30,7 @@
 #include "network/quality/TNetworkQualityProtocolMessageHandler.h"
 #include "network/sequence/TGameserverNetworkPacketSequenceFlowProcessor.h"
 #include "network/stack/TGameserverNetworkStack.h"
+#include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
 #include "protocol/processor/TProtocolServerPacketProcessor.h"
@@ -479,6 +480,11 @@ void TGameserverGameSession::connectClientMessageSenders()
         &TProtocolMessageQueue::sendInspectObject);
     connectSender(m_pGatherAllProtocolMessageHandler, &input::TGatherAllProtocolMessageHandler::sendGatherAll,
         pQueue, &TProtocolMessageQueue::sendGatherAll);
+    using Prey = prey::TPreyProtocolMessageHandler;
+    connectSender(
+        m_pPreyProtocolMessageHandler, &Prey::sendPreyAction, pQueue, &TProtocolMessageQueue::sendPreyAction);
+    connectSender(m_pPreyProtocolMessageHandler, &Prey::sendPreyHuntingTaskAction, pQueue,
+        &TProtocolMessageQueue::sendPreyHuntingTaskAction);
     if (m_pGenericGameActionHandler)
         connect(m_pGenericGameActionHandler.get(),
             &input::TGenericGameActionHandler::showCharacterSelectionDialog, this,

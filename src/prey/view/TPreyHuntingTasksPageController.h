@@ -1,0 +1,92 @@
+#pragma once
+
+#include "gamewindow/dialogs/IDialogTabPage.h"
+#include "input/gameactions/IGameAction.h"
+#include "prey/storage/PreyTypes.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+
+#include <QList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace dravo::gamewindow {
+class TMessageDialogController;
+}
+
+namespace dravo::prey {
+
+class TPreyHuntingTaskStorage;
+
+// The prey dialog's page of the three hunting-task slots and their prices.
+// Rerolls, the race selection, starting and cancelling a task are confirmed
+// first; a confirmation sends only what it asked about, and a newer one
+// replaces it.
+class TPreyHuntingTasksPageController : public gamewindow::IDialogTabPage {
+    Q_OBJECT
+    // "slots" is a word Qt keeps for itself.
+    Q_PROPERTY(QList<QObject *> huntingTaskSlots READ huntingTaskSlots NOTIFY preyHuntingTasksChanged FINAL)
+    Q_PROPERTY(int goldRerollPrice READ goldRerollPrice NOTIFY pricesChanged FINAL)
+    Q_PROPERTY(int raceSelectionPrice READ raceSelectionPrice NOTIFY pricesChanged FINAL)
+    Q_PROPERTY(int cancelHuntingTaskPrice READ cancelHuntingTaskPrice NOTIFY pricesChanged FINAL)
+    Q_PROPERTY(int rerollRewardPrice READ rerollRewardPrice NOTIFY pricesChanged FINAL)
+
+public:
+    TPreyHuntingTasksPageController(QQmlEngine *pEngine, QQuickItem *pParentItem);
+    ~TPreyHuntingTasksPageController() override;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+
+    virtual QList<QObject *> huntingTaskSlots() const { return m_Slots; }
+    // -1 without a session.
+    int goldRerollPrice() const;
+    int raceSelectionPrice() const;
+    int cancelHuntingTaskPrice() const;
+    int rerollRewardPrice() const;
+
+    gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void preyHuntingTasksChanged();
+    void pricesChanged();
+
+public slots:
+    void showDialogTab() override;
+    void hideDialogTab() override;
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+private slots:
+    void onConfirmListReroll(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onConfirmRequestRaceSelection(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onConfirmRequestStartHunt(
+        dravo::prey::TPreyHuntingTaskID SlotID, dravo::prey::TMonsterRaceID RaceID, bool BigAmountSelected);
+    void onConfirmRequestCancelHunt(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onConfirmRequestRerollReward(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onConfirmRequestClaimReward(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onConfirmUnlockPermanently(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onConfirmUnlockWithPremium(dravo::prey::TPreyHuntingTaskID SlotID);
+    void onAdvanceTimeUntilFreeListReroll();
+
+private:
+    // Shows the question; `accepted` sends once the player agrees. Without
+    // it the dialog only informs.
+    void confirm(const QString &caption, const QString &text, std::function<void()> accepted);
+    // Asks before a price in prey wildcards is paid.
+    void confirmWildcards(std::uint32_t price, std::function<void()> accepted);
+    void clearSlots();
+
+    ::shared::TQtConnectionManager m_SlotConnections;
+    QTimer m_FreeListRerollTimer;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
+    QList<QObject *> m_Slots;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
+    ::shared::TQtConnectionManager m_ConfirmationConnections;
+};
+
+} // namespace dravo::prey

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "gamewindow/dialogs/IDialogTabPage.h"
+#include "input/gameactions/IGameAction.h"
+#include "prey/storage/PreyTypes.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+
+#include <QList>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace dravo::config {
+class TClientOptions;
+}
+
+namespace dravo::game {
+class TPlayerData;
+}
+
+namespace dravo::gamewindow {
+class TMessageDialogController;
+}
+
+namespace dravo::prey {
+
+class TPreyStorage;
+
+// The prey dialog's page of the three prey slots: their render infos, the
+// prices of the paid operations and whether the player can pay them. Every
+// paid operation and every automatic extension is confirmed first, and the
+// confirmation acts on the slot it asked about.
+class TPreyPreyPageController : public gamewindow::IDialogTabPage {
+    Q_OBJECT
+    Q_PROPERTY(QList<QObject *> preyList READ preyList NOTIFY preyListChanged)
+    Q_PROPERTY(QString preyWildcards READ preyWildcards NOTIFY preyWildcardAmountChanged)
+    Q_PROPERTY(QString listRerollPrice READ listRerollPrice NOTIFY listRerollPriceChanged)
+    Q_PROPERTY(bool listRerollTooExpensive READ listRerollTooExpensive NOTIFY listRerollTooExpensiveChanged)
+    Q_PROPERTY(QString bonusRerollPrice READ bonusRerollPrice NOTIFY bonusRerollPriceChanged)
+    Q_PROPERTY(
+        bool bonusRerollTooExpensive READ bonusRerollTooExpensive NOTIFY bonusRerollTooExpensiveChanged)
+    Q_PROPERTY(QString choosePreyPrice READ choosePreyPrice NOTIFY choosePreyPriceChanged)
+    Q_PROPERTY(bool choosePreyTooExpensive READ choosePreyTooExpensive NOTIFY choosePreyTooExpensiveChanged)
+    Q_PROPERTY(bool clientSettingSmoothFiltering READ clientSettingSmoothFiltering CONSTANT)
+
+public:
+    // The confirmations, each asking about one slot.
+    enum EConfirmation {
+        BonusReroll,
+        ListReroll,
+        ChoosePrey,
+        AutomaticBonusReroll,
+        LockPrey,
+        ConfirmationCount
+    };
+
+    TPreyPreyPageController(
+        std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine, QQuickItem *pParentItem);
+    ~TPreyPreyPageController() override;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+
+    QList<QObject *> preyList() const { return m_PreyList; }
+    QString preyWildcards() const;
+    QString listRerollPrice() const;
+    bool listRerollTooExpensive() const;
+    QString bonusRerollPrice() const;
+    bool bonusRerollTooExpensive() const;
+    QString choosePreyPrice() const;
+    bool choosePreyTooExpensive() const;
+    bool clientSettingSmoothFiltering() const;
+
+    gamewindow::TMessageDialogController &confirmation(EConfirmation which) const;
+
+signals:
+    void preyListChanged();
+    void preyWildcardAmountChanged();
+    void listRerollPriceChanged();
+    void listRerollTooExpensiveChanged();
+    void bonusRerollPriceChanged();
+    void bonusRerollTooExpensiveChanged();
+    void choosePreyPriceChanged();
+    void choosePreyTooExpensiveChanged();
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+public slots:
+    void showDialogTab() override;
+    void hideDialogTab() override;
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void getMorePreyWildcardsClicked();
+    void onRequestBonusReroll(dravo::prey::TPreyId PreyId);
+    void onRequestListReroll(dravo::prey::TPreyId PreyId);
+    void onRequestChoosePrey(dravo::prey::TPreyId PreyId);
+    void onRequestChangeAutoExtendType(
+        dravo::prey::TPreyId PreyId, dravo::prey::EPreyAutomaticExtendType AutoExtendType);
+    void onConfirmBonusReroll();
+    void onConfirmListReroll();
+    void onConfirmChoosePrey();
+    void onConfirmEnableAutoRerollBonus();
+    void onConfirmEnableLockPrey();
+
+private slots:
+    void onAdvanceTimeUntilFreeListReroll();
+    void onPreyListSettled();
+
+private:
+    struct TConfirmation {
+        std::unique_ptr<gamewindow::TMessageDialogController> pDialog;
+        TPreyId slot = 0;
+    };
+
+    void closeConfirmations();
+    void ask(EConfirmation which, TPreyId slot, const QString &caption, const QString &text, bool canAccept);
+    // Asks before a price in prey wildcards is paid.
+    void askForWildcards(EConfirmation which, TPreyId slot, std::uint32_t price, bool possible);
+    void publishPreyAction(int actionType, TPreyId slot);
+    void retireRenderInfos();
+
+    ::shared::TQtConnectionManager m_ConfirmationConnections;
+    ::shared::TQtConnectionManager m_StorageConnections;
+    ::shared::TQtConnectionManager m_RenderInfoConnections;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    QList<QObject *> m_PreyList;
+    // Render infos taken out of the list, kept until QML has heard of it.
+    QList<QObject *> m_RetiredRenderInfos;
+    std::array<TConfirmation, ConfirmationCount> m_Confirmations;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<TPreyStorage> m_pPreyStorage;
+    std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    QTimer m_ListChangedTimer;
+    QTimer m_FreeRerollTimer;
+};
+
+} // namespace dravo::prey

@@ -1,0 +1,50 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The three hunting-task slots side by side, and the help text of the
+// element under the mouse below them.
+Item {
+    id: root
+
+    property QtObject controller
+    readonly property var taskSlots: controller ? controller.huntingTaskSlots : []
+    property string helpText
+
+    objectName: "preyHuntingTasksPage"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+            Repeater {
+                model: root.taskSlots
+                delegate: SingleHuntingTaskView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    controller: modelData
+                    slotIndex: index
+                    goldRerollPrice: root.controller ? root.controller.goldRerollPrice : 0
+                    raceSelectionPrice: root.controller ? root.controller.raceSelectionPrice : 0
+                    cancelHuntingTaskPrice: root.controller ? root.controller.cancelHuntingTaskPrice : 0
+                    rerollRewardPrice: root.controller ? root.controller.rerollRewardPrice : 0
+                    onHoverTextChanged: root.helpText = text
+                }
+            }
+        }
+        Text {
+            objectName: "preyHuntingTaskHelpText"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: "#d0d4da"
+            text: root.helpText
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import com.veltrak.qmlcomponents 1.0
+
+// A monster drawn from its outfit, or a picture where there is none.
+Rectangle {
+    id: root
+
+    property int outfitId: 0
+    property color headColor: "black"
+    property color torsoColor: "black"
+    property color legsColor: "black"
+    property color detailColor: "black"
+    property bool firstAddOn: false
+    property bool secondAddOn: false
+    property string placeholder: "/images/prey-noprey.png"
+
+    color: "#1e2126"
+
+    AppearanceInstanceRenderer {
+        anchors.fill: parent
+        visible: root.outfitId !== 0
+        animated: false
+        center: true
+        shrinkToFit: true
+        appearanceInstances: [look]
+    }
+    OutfitAppearanceInstance {
+        id: look
+
+        typeid: root.outfitId
+        headColor: root.headColor
+        torsoColor: root.torsoColor
+        legsColor: root.legsColor
+        detailColor: root.detailColor
+        firstAddOn: root.firstAddOn
+        secondAddOn: root.secondAddOn
+    }
+    Image {
+        anchors.fill: parent
+        visible: root.outfitId === 0
+        fillMode: Image.PreserveAspectFit
+        source: root.placeholder
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The three prey slots side by side, and the help text of the element under
+// the mouse below them.
+Item {
+    id: root
+
+    property QtObject controller
+    property string helpText
+
+    objectName: "preyPreyPage"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+            Repeater {
+                // Read once a list: the controller announces a new list as a whole.
+                model: root.controller ? root.controller.preyList : []
+                delegate: SinglePreyView {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    preyViewModel: modelData
+                    clientSettingSmoothFiltering: root.controller ? root.controller.clientSettingSmoothFiltering : false
+                    listRerollPrice: root.controller ? root.controller.listRerollPrice : "?"
+                    listRerollTooExpensive: root.controller ? root.controller.listRerollTooExpensive : false
+                    bonusRerollPrice: root.controller ? root.controller.bonusRerollPrice : "?"
+                    bonusRerollTooExpensive: root.controller ? root.controller.bonusRerollTooExpensive : false
+                    choosePreyPrice: root.controller ? root.controller.choosePreyPrice : "?"
+                    choosePreyTooExpensive: root.controller ? root.controller.choosePreyTooExpensive : false
+                    onHoverTextChanged: root.helpText = text
+                }
+            }
+        }
+        Text {
+            objectName: "preyHelpText"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 60
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: "#d0d4da"
+            text: root.helpText
+        }
+    }
+}

@@ -1,0 +1,216 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
+
+// One hunting-task slot: the races to choose from with the amount to hunt,
+// the running task with its progress and reward, or the locked or exhausted
+// slot. Prices are the page's; balances come from the balance helper.
+Rectangle {
+    id: root
+
+    property QtObject controller
+    property int goldRerollPrice: 0
+    property int raceSelectionPrice: 0
+    property int cancelHuntingTaskPrice: 0
+    property int rerollRewardPrice: 0
+    property bool bigAmountChosen: false
+
+    signal hoverTextChanged(string text)
+
+    readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                         ? storeAndResourceBalanceHelper : null
+    readonly property int wildcards: balances ? balances.preyWildcards : 0
+    readonly property bool selecting: task.slotState === PreyDialogController.SelectionGrid
+                                      || task.slotState === PreyDialogController.SelectionAll
+    property int slotIndex: 0
+
+    function stars(rating) {
+        let text = ""
+        for (let star = 0; star < 5; ++star)
+            text += star < rating ? qsTrId("prey_filled_star") : qsTrId("prey_empty_star")
+        return text
+    }
+
+    objectName: "huntingTaskSlot_" + root.slotIndex
+    color: "#24303e"
+    border.color: "#5a7290"
+
+    HuntingTaskHelper {
+        id: task
+        controller: root.controller
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 4
+
+        Text {
+            objectName: "huntingTaskCaption_" + root.slotIndex
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.bold: true
+            color: "white"
+            text: root.selecting ? (task.selectedRaceID === 0 ? qsTrId("preyhuntingtask_select_your_hunt")
+                                                               : qsTrId("preyhuntingtask_selected").arg(task.selectedRaceName))
+                : task.slotState === PreyDialogController.Locked ? qsTrId("prey_locked")
+                : task.slotState === PreyDialogController.Running ? qsTrId("preyhuntingtask_hunting_caption").arg(task.selectedRaceName)
+                : task.slotState === PreyDialogController.Finished ? qsTrId("preyhuntingtask_hunting_completed_caption").arg(task.selectedRaceName)
+                : qsTrId("preyhuntingtask_exhausted_caption")
+        }
+
+        // The races to choose from.
+        ListView {
+            id: raceList
+            objectName: "huntingTaskRaces_" + root.slotIndex
+            Layout.fillWidth: true
+            Layout.preferredHeight: 140
+            visible: root.selecting
+            clip: true
+            model: task.races
+            delegate: Text {
+                objectName: "huntingTaskRace_" + root.slotIndex + "_" + index
+                width: ListView.view.width
+                textFormat: Text.PlainText
+                color: task.selectedRaceIndex === index ? "#f0c060" : "white"
+                text: (model.isPreySelected ? "\u25cf " : "") + model.name
+                TapHandler { onTapped: task.selectedRaceIndex = index }
+            }
+        }
+        TextField {
+            objectName: "huntingTaskSearch_" + root.slotIndex
+            Layout.fillWidth: true
+            visible: task.slotState === PreyDialogController.SelectionAll
+            maximumLength: 29
+            placeholderText: qsTrId("type_to_search_placeholder")
+            onTextChanged: {
+                task.selectedRaceIndex = -1
+                raceList.positionViewAtBeginning()
+                if (root.controller)
+                    root.controller.setRacesFilter(text)
+            }
+        }
+        RowLayout {
+            visible: root.selecting
+            Text { color: "white"; textFormat: Text.PlainText; text: qsTrId("preyhuntingtask_hunt_amount_caption") }
+            RadioButton {
+                objectName: "huntingTaskSmall_" + root.slotIndex
+                checked: !root.bigAmountChosen
+                text: task.smallHuntAmount
+                onClicked: root.bigAmountChosen = false
+            }
+            RadioButton {
+                objectName: "huntingTaskBig_" + root.slotIndex
+                enabled: task.bigHuntAmountUnlocked
+                checked: root.bigAmountChosen && enabled
+                text: task.bigHuntAmount
+                onClicked: root.bigAmountChosen = true
+                onEnabledChanged: if (!enabled) root.bigAmountChosen = false
+            }
+        }
+
+        // The task under way.
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: task.hunting
+            ProgressBar {
+                Layout.fillWidth: true
+                value: task.huntProgress
+            }
+            HoverHandler {
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_running")
+                    .arg(PreyRichText.escaped(task.selectedRaceName)).arg(task.amountHunted).arg(task.amountToHunt)
+                    .arg(root.stars(task.rewardRating)).arg(task.rewardTokens))
+            }
+            Text {
+                objectName: "huntingTaskProgress_" + root.slotIndex
+                Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
+                color: task.slotState === PreyDialogController.Finished ? "#60e060" : "white"
+                text: task.amountHunted + " / " + task.amountToHunt
+            }
+            Text {
+                objectName: "huntingTaskReward_" + root.slotIndex
+                Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
+                color: "#f0c060"
+                text: root.stars(task.rewardRating) + "  " + task.rewardTokens
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            DravoButton {
+                objectName: "huntingTaskListReroll_" + root.slotIndex
+                visible: root.selecting || task.slotState === PreyDialogController.Exhausted
+                text: qsTrId("prey_list_reroll") + " (" + (task.freeListRerollAvailable ? 0 : root.goldRerollPrice) + ")"
+                enabled: task.slotState === PreyDialogController.SelectionGrid
+                         && (task.freeListRerollAvailable || (root.balances && root.balances.canAffordWithTotalGoldBalance(root.goldRerollPrice)))
+                onClicked: root.controller.rerollRaces()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_list_reroll"))
+            }
+            DravoButton {
+                objectName: "huntingTaskSelectAll_" + root.slotIndex
+                visible: root.selecting || task.slotState === PreyDialogController.Exhausted
+                text: qsTrId("preyhuntingtask_select_all") + " (" + root.raceSelectionPrice + ")"
+                enabled: task.slotState === PreyDialogController.SelectionGrid && root.wildcards >= root.raceSelectionPrice
+                onClicked: root.controller.selectAllRaces()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
+            }
+            DravoButton {
+                objectName: "huntingTaskConfirm_" + root.slotIndex
+                visible: root.selecting || task.slotState === PreyDialogController.Exhausted
+                text: qsTrId("prey_confirm")
+                enabled: task.selectedRaceID !== 0 && root.selecting
+                onClicked: root.controller.startPreyHuntTask(task.selectedRaceID, root.bigAmountChosen && task.bigHuntAmountUnlocked)
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_confirm_selection"))
+            }
+            DravoButton {
+                objectName: "huntingTaskCancel_" + root.slotIndex
+                visible: task.hunting
+                text: qsTrId("preyhuntingtask_cancel") + " (" + root.cancelHuntingTaskPrice + ")"
+                enabled: task.slotState !== PreyDialogController.Finished && root.balances
+                         && root.balances.canAffordWithTotalGoldBalance(root.cancelHuntingTaskPrice)
+                onClicked: root.controller.cancelHuntingTask()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_cancel_task"))
+            }
+            DravoButton {
+                objectName: "huntingTaskRewardReroll_" + root.slotIndex
+                visible: task.hunting
+                text: qsTrId("preyhuntingtask_reward_reroll") + " (" + root.rerollRewardPrice + ")"
+                enabled: root.wildcards >= root.rerollRewardPrice && task.rewardRating < 5
+                onClicked: root.controller.rerollReward()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_reward_reroll"))
+            }
+            DravoButton {
+                objectName: "huntingTaskClaim_" + root.slotIndex
+                visible: task.hunting
+                text: qsTrId("preyhuntingtask_claim_reward")
+                enabled: task.slotState === PreyDialogController.Finished
+                onClicked: root.controller.claimReward()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_finish_task"))
+            }
+            DravoButton {
+                objectName: "huntingTaskUnlockPermanently_" + root.slotIndex
+                visible: task.slotState === PreyDialogController.Locked && task.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
+                text: qsTrId("prey_unlock_permanently")
+                onClicked: root.controller.unlockSlotPermanently()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
+            }
+            DravoButton {
+                objectName: "huntingTaskUnlockTemporarily_" + root.slotIndex
+                visible: task.slotState === PreyDialogController.Locked && task.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                text: qsTrId("prey_unlock_temporarily")
+                onClicked: root.controller.unlockSlotWithPremium()
+                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))
+            }
+        }
+    }
+}

@@ -1,0 +1,306 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
+
+// One prey slot from its render info: the current prey with its bonus, stars
+// and remaining time, or the monsters or races to choose from, or the unlock
+// buttons of a locked slot. Names from the server reach the help text escaped.
+Rectangle {
+    id: root
+
+    property QtObject preyViewModel
+    property bool clientSettingSmoothFiltering: false
+    property string listRerollPrice: "?"
+    property bool listRerollTooExpensive: false
+    property string bonusRerollPrice: "?"
+    property bool bonusRerollTooExpensive: false
+    property string choosePreyPrice: "?"
+    property bool choosePreyTooExpensive: false
+    property int pickedIndex: -1
+    property int pickedRace: 0
+    property string pickedName
+    // Hovering counts only from the turn after the view was made.
+    property bool hoverAllowed: false
+
+    signal hoverTextChanged(string text)
+
+    readonly property QtObject info: preyViewModel
+    readonly property int slotId: info ? info.preyId : 0
+    readonly property bool withBonus: info ? !info.isInactive : false
+
+    function hover(text) {
+        if (root.hoverAllowed)
+            root.hoverTextChanged(text)
+    }
+    // What a new list or a chosen prey keeps of the slot's bonus.
+    function refreshText() {
+        return root.info.isInactive ? qsTrId("prey_hover_reactivate")
+                                    : qsTrId("prey_hover_refresh").arg(root.info.bonusValueText).arg(root.info.bonusTypeText)
+    }
+
+    objectName: "preySlot_" + slotId
+    color: "#24303e"
+    border.color: "#5a7290"
+    Component.onCompleted: Qt.callLater(function() { root.hoverAllowed = true })
+
+    Connections {
+        target: root.info
+        function onListRerollDataChanged() { root.pickedIndex = -1; root.pickedName = "" }
+        function onBestiarySelectionDataChanged() { if (raceSearch.text === "") { root.pickedRace = 0; root.pickedName = "" } }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 6
+        spacing: 4
+
+        Text {
+            objectName: "preySlotCaption_" + root.slotId
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.bold: true
+            color: "white"
+            text: !root.info ? ""
+                : root.info.isLocked ? qsTrId("prey_locked")
+                : root.info.isSelecting ? (root.pickedName === "" ? qsTrId("prey_select_your_prey")
+                                                                   : qsTrId("prey_selected") + " " + root.pickedName)
+                : root.info.isActive ? root.info.monsterName
+                : qsTrId("prey_inactive")
+        }
+
+        // The current prey.
+        ColumnLayout {
+            objectName: "preySlotCurrent_" + root.slotId
+            Layout.fillWidth: true
+            visible: root.info && !root.info.isSelecting && !root.info.isLocked
+            PreyMonsterLook {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 64
+                Layout.preferredHeight: 64
+                outfitId: root.info && root.info.isActive ? root.info.monsterOutfitId : 0
+                headColor: root.info ? root.info.monsterHeadColor : "black"
+                torsoColor: root.info ? root.info.monsterTorsoColor : "black"
+                legsColor: root.info ? root.info.monsterLegsColor : "black"
+                detailColor: root.info ? root.info.monsterDetailColor : "black"
+                firstAddOn: root.info ? root.info.monsterFirstAddOn : false
+                secondAddOn: root.info ? root.info.monsterSecondAddOn : false
+                HoverHandler {
+                    onHoveredChanged: if (hovered && root.info) root.hover(root.info.isActive
+                        ? qsTrId("prey_hover_prey_view_active").arg(PreyRichText.escaped(root.info.monsterName))
+                              .arg(root.info.timeLeft).arg(root.info.bonusGradeText).arg(root.info.bonusTypeText)
+                              + "<br>" + root.info.preyDescription
+                        : root.info.isLocked ? qsTrId("prey_hover_prey_view_locked")
+                        : qsTrId("prey_hover_prey_view_inactive"))
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                Image { source: root.info ? root.info.bonusIcon : "" }
+                Text {
+                    objectName: "preySlotBonus_" + root.slotId
+                    textFormat: Text.PlainText
+                    color: "white"
+                    text: root.info ? root.info.bonusValueText + " " + root.info.bonusTypeText : ""
+                }
+            }
+            Text {
+                objectName: "preySlotStars_" + root.slotId
+                Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
+                color: "#f0c060"
+                text: root.info ? root.info.bonusGradeText : ""
+            }
+            ProgressBar {
+                Layout.fillWidth: true
+                value: root.info ? root.info.timeLeftProgress : 0
+            }
+            Text {
+                objectName: "preySlotTimeLeft_" + root.slotId
+                Layout.alignment: Qt.AlignHCenter
+                textFormat: Text.PlainText
+                color: "white"
+                text: root.info ? root.info.timeLeft : ""
+            }
+        }
+
+        // The monsters to choose from.
+        GridLayout {
+            objectName: "preySlotGrid_" + root.slotId
+            Layout.fillWidth: true
+            visible: root.info && root.info.isGridSelecting
+            columns: 3
+            Repeater {
+                model: root.info ? root.info.listRerollData : []
+                delegate: PreyMonsterLook {
+                    objectName: "preySlotMonster_" + root.slotId + "_" + index
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 48
+                    border.color: root.pickedIndex === index ? "#f0c060" : "transparent"
+                    outfitId: modelData.monsterOutfitId
+                    headColor: modelData.monsterHeadColor
+                    torsoColor: modelData.monsterTorsoColor
+                    legsColor: modelData.monsterLegsColor
+                    detailColor: modelData.monsterDetailColor
+                    firstAddOn: modelData.monsterFirstAddOn
+                    secondAddOn: modelData.monsterSecondAddOn
+                    ToolTip.text: modelData.monsterName
+                    ToolTip.visible: monsterHover.hovered
+                    HoverHandler { id: monsterHover }
+                    TapHandler {
+                        onTapped: { root.pickedIndex = index; root.pickedName = modelData.monsterName }
+                    }
+                    HoverHandler {
+                        onHoveredChanged: if (hovered) root.hover(root.info.isInactive ? qsTrId("prey_hover_creature_reactivate")
+                            : qsTrId("prey_hover_creature_switch_creature").arg(root.info.bonusValueText).arg(root.info.bonusTypeText))
+                    }
+                }
+            }
+        }
+
+        // The races to choose from for prey wildcards.
+        ColumnLayout {
+            objectName: "preySlotRaces_" + root.slotId
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.info && root.info.isBestiarySelecting
+            TextField {
+                id: raceSearch
+                objectName: "preySlotRaceSearch_" + root.slotId
+                Layout.fillWidth: true
+                maximumLength: 29
+                placeholderText: qsTrId("type_to_search_placeholder")
+                onTextChanged: if (root.info) root.info.setMonsterRacesFilter(text)
+            }
+            ListView {
+                objectName: "preySlotRaceList_" + root.slotId
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 120
+                clip: true
+                model: root.info ? root.info.bestiarySelectionModel : null
+                delegate: Text {
+                    width: ListView.view.width
+                    textFormat: Text.PlainText
+                    color: root.pickedRace === model.id ? "#f0c060" : "white"
+                    text: (model.isHuntingTaskSelected ? "\u25cf " : "") + model.name
+                    TapHandler { onTapped: { root.pickedRace = model.id; root.pickedName = model.name } }
+                }
+            }
+        }
+
+        DravoButton {
+            objectName: "preySlotConfirm_" + root.slotId
+            Layout.fillWidth: true
+            visible: root.info && root.info.isSelecting
+            text: qsTrId("prey_confirm")
+            enabled: root.info && (root.info.isGridSelecting ? root.pickedIndex >= 0 : root.pickedRace !== 0)
+            onHoveredChanged: if (hovered) root.hover(root.info.isInactive
+                ? qsTrId("prey_hover_confirm_reactivate").arg(PreyRichText.escaped(root.pickedName))
+                : qsTrId("prey_hover_confirm_switch_creature").arg(PreyRichText.escaped(root.pickedName))
+                      .arg(root.info.bonusValueText).arg(root.info.bonusTypeText))
+            onClicked: {
+                if (root.info.isGridSelecting)
+                    root.info.confirmGridPreyCreatureClicked(root.pickedIndex)
+                else
+                    root.info.confirmBestiaryPreyCreatureClicked(root.pickedRace)
+            }
+        }
+
+        // What the player may do with a slot that is not locked.
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: root.info && !root.info.isLocked && !root.info.isBestiarySelecting
+            DravoButton {
+                objectName: "preySlotListReroll_" + root.slotId
+                Layout.fillWidth: true
+                text: qsTrId("prey_list_reroll") + " (" + (root.info && root.info.hasFreeListReroll ? "0" : root.listRerollPrice.split("\u009c")[0]) + ")"
+                enabled: root.info && (root.info.hasFreeListReroll || !root.listRerollTooExpensive)
+                onClicked: root.info.listRerollClicked()
+                onHoveredChanged: if (hovered) root.hover((root.info.isInactive ? qsTrId("prey_hover_list_reroll_reactivate")
+                                                                               : qsTrId("prey_hover_list_reroll_switch_creature"))
+                                                          + "<br>" + root.refreshText())
+            }
+            Text {
+                objectName: "preySlotFreeReroll_" + root.slotId
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                color: "#c0c0c0"
+                text: root.info ? root.info.timeToFreeListReroll.split("\u009c")[0] : ""
+                HoverHandler {
+                    onHoveredChanged: if (hovered && root.info) root.hover((root.info.hasFreeListReroll
+                        ? qsTrId("prey_hover_time_free_list_reroll_available")
+                        : qsTrId("prey_hover_time_free_list_reroll_wait").arg(root.info.timeToFreeListReroll.split("\u009c")[0]))
+                        + "<br>" + qsTrId("prey_hover_time_free_list_reroll_recharge"))
+                }
+            }
+            DravoButton {
+                objectName: "preySlotChoosePrey_" + root.slotId
+                Layout.fillWidth: true
+                text: qsTrId("prey_choose_prey") + " (" + root.choosePreyPrice + ")"
+                enabled: !root.choosePreyTooExpensive
+                onClicked: root.info.choosePreyClicked()
+                onHoveredChanged: if (hovered) root.hover((root.info.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
+                                                                               : qsTrId("prey_hover_choose_prey_switch_creature"))
+                                                          + "<br>" + root.refreshText())
+            }
+            DravoButton {
+                objectName: "preySlotBonusReroll_" + root.slotId
+                Layout.fillWidth: true
+                visible: root.info && !root.info.isSelecting
+                text: qsTrId("prey_bonus_reroll") + " (" + root.bonusRerollPrice + ")"
+                enabled: root.info && root.info.isActive && !root.bonusRerollTooExpensive
+                onClicked: root.info.rerollPreyBonusClicked()
+                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_bonus_reroll"))
+            }
+            Repeater {
+                model: root.info && !root.info.isSelecting
+                       ? [ { type: PreyRenderInfo.BONUS_REROLL, text: "prey_auto_reroll", name: "AutoReroll" },
+                           { type: PreyRenderInfo.LOCK_PREY, text: "prey_lock_prey", name: "LockPrey" } ]
+                       : []
+                delegate: CheckBox {
+                    objectName: "preySlot" + modelData.name + "_" + root.slotId
+                    text: qsTrId(modelData.text)
+                    checked: root.info.automaticPreyExtendType === modelData.type
+                    onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL
+                                                                     ? "prey_hover_auto_reroll" : "prey_hover_lock_prey")
+                        + "<br><br>" + qsTrId("prey_hover_currency_spend_warning").arg("#f0c060")
+                              .arg(modelData.type === PreyRenderInfo.BONUS_REROLL ? root.bonusRerollPrice : root.choosePreyPrice)
+                              .arg(text).arg(qsTrId("currency_view_preywildcard_tooltip")))
+                    // The box shows the server's state; a click only asks for a change.
+                    onClicked: {
+                        const wasTicked = !checked
+                        checked = Qt.binding(function() { return root.info.automaticPreyExtendType === modelData.type })
+                        root.info.autoExtendPreydClicked(wasTicked ? PreyRenderInfo.NOT_EXTENDING : modelData.type)
+                    }
+                }
+            }
+        }
+
+        // A locked slot.
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: root.info && root.info.isLocked
+            DravoButton {
+                objectName: "preySlotUnlockPermanently_" + root.slotId
+                Layout.fillWidth: true
+                visible: root.info && root.info.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
+                text: qsTrId("prey_unlock_permanently")
+                onClicked: root.info.unlockPermanentlyClicked()
+                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_unlock_permanently"))
+            }
+            DravoButton {
+                objectName: "preySlotUnlockTemporarily_" + root.slotId
+                Layout.fillWidth: true
+                visible: root.info && root.info.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                text: qsTrId("prey_unlock_temporarily")
+                onClicked: root.info.unlockWithPermiumClicked()
+                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_unlock_temporarily"))
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
+import "qrc:/qmlcomponents"
+
+// The prey slots and hunting tasks in a sidebar, one line per unlocked slot;
+// a click opens the prey dialog at the matching page.
+DravoSidebarWidget {
+    id: root
+
+    readonly property QtObject controller: widgetController
+
+
+    title: qsTrId("prey_caption")
+    iconSource: "/images/skin/classic/icon-prey-widget.png"
+    minContentHeight: 45
+    initialContentHeight: 190
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 2
+
+        Text { color: "#d0d4da"; font.bold: true; font.pixelSize: 10; text: "Prey Creatures" }
+        Column {
+            objectName: "preyWidgetPreys"
+            Layout.fillWidth: true
+            spacing: 2
+            Repeater {
+                model: root.controller ? root.controller.preyList : []
+                delegate: Item {
+                    objectName: "preyWidgetPrey_" + index
+                    width: parent.width
+                    height: 22
+                    visible: !modelData.isLocked
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 4
+                        PreyMonsterLook {
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            placeholder: "/images/prey-noprey-small.png"
+                            outfitId: modelData.isActive ? modelData.monsterOutfitId : 0
+                            headColor: modelData.monsterHeadColor
+                            torsoColor: modelData.monsterTorsoColor
+                            legsColor: modelData.monsterLegsColor
+                            detailColor: modelData.monsterDetailColor
+                            firstAddOn: modelData.monsterFirstAddOn
+                            secondAddOn: modelData.monsterSecondAddOn
+                        }
+                        Image { source: modelData.bonusIconSmall }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Text {
+                                objectName: "preyWidgetPreyName_" + index
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: 10
+                                text: modelData.isActive ? modelData.monsterName : qsTrId("prey_inactive")
+                            }
+                            ProgressBar {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 4
+                                value: modelData.isActive ? modelData.timeLeftProgress : 0
+                            }
+                        }
+                        Image {
+                            source: modelData.automaticPreyExtendType === PreyRenderInfo.BONUS_REROLL
+                                    ? (root.controller && root.controller.bonusRerollpossible
+                                       ? "/images/prey-auto-reroll-enabled.png" : "/images/prey-auto-reroll-enabled-failing.png")
+                                    : modelData.automaticPreyExtendType === PreyRenderInfo.LOCK_PREY
+                                    ? (root.controller && root.controller.lockPreyPossible
+                                       ? "/images/prey-lock-prey-enabled.png" : "/images/prey-lock-prey-enabled-failing.png")
+                                    : "/images/prey-auto-extend-disabled.png"
+                        }
+                    }
+                    ToolTip.visible: preyHover.hovered
+                    ToolTip.text: modelData.isActive
+                        ? qsTrId("prey_hover_prey_view_active").arg(PreyRichText.escaped(modelData.monsterName)).arg(modelData.timeLeft)
+                              .arg(modelData.bonusGradeText).arg(modelData.bonusTypeText)
+                              + "<br>" + modelData.automaticExtendTypeText + "<br>" + modelData.preyDescription
+                              + "<br>" + qsTrId("prey_widget_tooltip_click_widget")
+                        : qsTrId("prey_widget_tooltip_inactive")
+                    HoverHandler { id: preyHover }
+                    TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyDialog() }
+                }
+            }
+        }
+
+        Text { color: "#d0d4da"; font.bold: true; font.pixelSize: 10; text: "Hunting Tasks" }
+        Column {
+            objectName: "preyWidgetTasks"
+            Layout.fillWidth: true
+            spacing: 2
+            Repeater {
+                model: root.controller ? root.controller.preyHuntingTaskList : []
+                delegate: Item {
+                    id: taskLine
+                    objectName: "preyWidgetTask_" + index
+                    width: parent.width
+                    height: 22
+                    visible: task.slotState !== PreyDialogController.Locked
+
+                    HuntingTaskHelper {
+                        id: task
+                        controller: modelData
+                    }
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 4
+                        Image { source: "/images/preyhuntingtask-tokens.png" }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Text {
+                                objectName: "preyWidgetTaskName_" + index
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: 10
+                                text: task.hunting ? task.selectedRaceName
+                                    : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_exhausted_caption")
+                                    : qsTrId("prey_inactive")
+                            }
+                            ProgressBar {
+                                Layout.fillWidth: true
+                                Layout.preferredHeight: 4
+                                value: task.hunting ? task.huntProgress : 0
+                            }
+                        }
+                    }
+                    ToolTip.visible: taskHover.hovered
+                    ToolTip.text: task.hunting
+                        ? qsTrId("preyhuntingtask_hover_running").arg(PreyRichText.escaped(task.selectedRaceName)).arg(task.amountHunted)
+                              .arg(task.amountToHunt).arg(task.rewardRating).arg(task.rewardTokens)
+                              + "<br>" + qsTrId("preyhuntingtask_widget_tooltip_click_widget")
+                        : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_widget_tooltip_exhausted")
+                        : qsTrId("preyhuntingtask_widget_tooltip_inactive")
+                    HoverHandler { id: taskHover }
+                    TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyHuntingTasksDialog() }
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+
+    Lenshelp {
+        anchors.fill: parent
+        caption: qsTrId("preywidget_lenshelp_caption")
+        content: qsTrId("preywidget_lenshelp")
+    }
+}

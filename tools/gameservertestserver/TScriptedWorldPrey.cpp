@@ -1,0 +1,291 @@
+// The village's prey: the player hunts rats with a damage boost in the first
+// slot, chooses among three monsters in the second and has the third locked
+// until bought. Of the hunting tasks the first offers two races, the second
+// hunts the frostdrake and the third is locked. Rerolls, choices and tasks
+// are answered as a game server answers them, their prices taken from the
+// bank gold or the prey wildcards.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <algorithm>
+
+namespace dravo::testserver {
+
+namespace {
+
+namespace wo = dravo::worldobjects;
+using TPreySlot = TServerMessageWriter::TPreySlot;
+using TPreyMonster = TServerMessageWriter::TPreyMonster;
+using THuntingTaskSlot = TServerMessageWriter::THuntingTaskSlot;
+
+constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
+constexpr quint8 PreyWildcardsBalance = 10, HuntingTaskTokensBalance = 50;
+
+constexpr TServerMessageWriter::TPreyPrices Prices { 200, 1, 5, 300, 500, 5, 1 };
+// A free list reroll comes back after a day.
+constexpr quint32 SecondsUntilFreeReroll = 20 * 3600;
+constexpr quint16 PreyDuration = 2 * 3600;
+
+// The races of the generated static data.
+constexpr quint16 SewerRatRace = 21;
+constexpr quint16 FrostdrakeRace = 4464;
+
+TPreyMonster monster(const char *name)
+{
+    const wo::TOutfitType *pOutfit = wo::findOutfitType(QString::fromLatin1(name));
+    TPreyMonster described;
+    described.name = QString::fromLatin1(name);
+    described.lookType = pOutfit ? pOutfit->id : quint16(0);
+    return described;
+}
+
+// The hunt of a race of the given difficulty: the small and the big amount.
+std::pair<quint16, quint16> huntAmounts(quint16 race)
+{
+    return race == FrostdrakeRace ? std::pair<quint16, quint16> { 40, 120 }
+                                  : std::pair<quint16, quint16> { 100, 300 };
+}
+
+// A slot offering the village's two races, the frostdrake's big hunt locked.
+THuntingTaskSlot offeringTask(quint8 slot, quint32 secondsUntilFreeReroll)
+{
+    THuntingTaskSlot task;
+    task.slot = slot;
+    task.state = 2;
+    task.racesWithBigAmountUnlocked = { { SewerRatRace, true }, { FrostdrakeRace, false } };
+    task.secondsUntilFreeReroll = secondsUntilFreeReroll;
+    return task;
+}
+
+THuntingTaskSlot runningTask(
+    quint8 slot, quint16 race, bool big, quint16 toHunt, quint16 hunted, quint8 rating)
+{
+    THuntingTaskSlot task;
+    task.slot = slot;
+    task.state = 4;
+    task.racesWithBigAmountUnlocked = { { race, false } };
+    task.bigAmountSelected = big;
+    task.amountToHunt = toHunt;
+    task.amountHunted = hunted;
+    task.rewardRating = rating;
+    return task;
+}
+
+} // namespace
+
+void TScriptedWorld::startPrey()
+{
+    m_PreyStarted = true;
+    m_PreyWildcards = 12;
+    m_HuntingTaskTokens = 40;
+    TPreySlot &active = m_PreySlots[0];
+    active.slot = 0;
+    active.state = 2;
+    active.monsters = { monster("rat") };
+    active.bonusType = 0;
+    active.bonusValue = 15;
+    active.bonusGrade = 4;
+    active.secondsLeft = 5400;
+    active.secondsUntilFreeReroll = SecondsUntilFreeReroll;
+    TPreySlot &choice = m_PreySlots[1];
+    choice.slot = 1;
+    choice.state = 3;
+    choice.monsters = { monster("wolf"), monster("rat"), monster("citizen") };
+    TPreySlot &locked = m_PreySlots[2];
+    locked.slot = 2;
+    locked.state = 0;
+    locked.unlockOption = 0;
+
+    m_HuntingTasks[0] = offeringTask(0, 0);
+    m_HuntingTasks[1] = runningTask(1, FrostdrakeRace, false, 40, 13, 3);
+    m_HuntingTasks[2].slot = 2;
+    m_HuntingTasks[2].state = 0;
+    m_HuntingTasks[2].unlockOption = 1;
+}
+
+void TScriptedWorld::writePreySystem(TWriter &writer)
+{
+    if (!m_PreyStarted)
+        startPrey();
+    // Difficulty 1 for the rat, 3 for the frostdrake; each rating gives more tokens.
+    std::vector<TServerMessageWriter::THuntingTaskReward> rewards;
+    for (const quint8 difficulty : { 1, 3 }) {
+        for (quint8 rating = 1; rating <= 5; ++rating) {
+            const auto [small, big] = huntAmounts(difficulty == 3 ? FrostdrakeRace : SewerRatRace);
+            rewards.push_back({ difficulty, rating, small, quint16(difficulty * rating * 10), big,
+                quint16(difficulty * rating * 35) });
+        }
+    }
+    writer.preyHuntingTaskBaseData({ { SewerRatRace, 1 }, { FrostdrakeRace, 3 } }, rewards);
+    writer.preyPrices(Prices);
+    writer.resourceBalance(PreyWildcardsBalance, m_PreyWildcards);
+    writer.resourceBalance(HuntingTaskTokensBalance, m_HuntingTaskTokens);
+    for (const TPreySlot &slot : m_PreySlots)
+        writer.preyData(slot);
+    for (const THuntingTaskSlot &task : m_HuntingTasks)
+        writer.preyHuntingTaskData(task);
+}
+
+bool TScriptedWorld::payPrey(quint32 gold, quint32 wildcards, TWriter &writer)
+{
+    if (m_BankGold < gold || m_PreyWildcards < wildcards)
+        return false;
+    if (gold > 0) {
+        m_BankGold -= gold;
+        writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    }
+    if (wildcards > 0) {
+        m_PreyWildcards -= wildcards;
+        writer.resourceBalance(PreyWildcardsBalance, m_PreyWildcards);
+    }
+    return true;
+}
+
+void TScriptedWorld::answerPreyAction(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint8 index = reader.u8();
+    const quint8 action = reader.u8();
+    if (index >= m_PreySlots.size())
+        return;
+    TPreySlot &slot = m_PreySlots[index];
+    const bool hasBonus = slot.state == 2 || slot.state == 4 || slot.state == 6;
+    switch (action) {
+    case 0: { // list reroll, free once a day
+        const bool free = slot.secondsUntilFreeReroll == 0;
+        if (slot.state == 0 || !payPrey(free ? 0 : Prices.listReroll, 0, writer))
+            return;
+        slot.state = hasBonus ? 4 : 3;
+        slot.monsters = { monster("rat"), monster("wolf") };
+        slot.secondsUntilFreeReroll = SecondsUntilFreeReroll;
+        break;
+    }
+    case 1: // bonus reroll
+        if (!hasBonus || !payPrey(0, Prices.bonusReroll, writer))
+            return;
+        slot.bonusType = static_cast<quint8>((slot.bonusType + 1) % 4);
+        slot.bonusGrade = static_cast<quint8>(std::min(10, slot.bonusGrade + 1));
+        slot.bonusValue = static_cast<quint16>(10 + 2 * slot.bonusGrade);
+        break;
+    case 2: { // a monster of the list
+        const quint8 chosen = reader.u8();
+        if ((slot.state != 3 && slot.state != 4) || chosen >= slot.monsters.size())
+            return;
+        if (slot.state == 3) {
+            slot.bonusType = 2;
+            slot.bonusValue = 20;
+            slot.bonusGrade = 3;
+        }
+        slot.monsters = { slot.monsters[chosen] };
+        slot.state = 2;
+        slot.secondsLeft = PreyDuration;
+        break;
+    }
+    case 3: // every race, for prey wildcards
+        if (slot.state == 0 || !payPrey(0, Prices.choosePrey, writer))
+            return;
+        slot.state = hasBonus ? 6 : 5;
+        slot.races = { SewerRatRace, FrostdrakeRace };
+        break;
+    case 4: { // a race of the list
+        const quint16 race = reader.u16();
+        if (slot.state != 5 && slot.state != 6)
+            return;
+        if (slot.state == 5) {
+            slot.bonusType = 2;
+            slot.bonusValue = 20;
+            slot.bonusGrade = 3;
+        }
+        slot.monsters = { monster(race == FrostdrakeRace ? "frostdrake" : "rat") };
+        slot.state = 2;
+        slot.secondsLeft = PreyDuration;
+        break;
+    }
+    case 5:
+        slot.automaticExtension = reader.u8();
+        break;
+    default:
+        return;
+    }
+    writer.preyData(slot);
+}
+
+void TScriptedWorld::answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint8 index = reader.u8();
+    const quint8 action = reader.u8();
+    if (index >= m_HuntingTasks.size())
+        return;
+    THuntingTaskSlot &task = m_HuntingTasks[index];
+    const bool selecting = task.state == 2 || task.state == 3;
+    const bool hunting = task.state == 4 || task.state == 5;
+    switch (action) {
+    case 0: { // list reroll, free once a day
+        const bool free = task.secondsUntilFreeReroll == 0;
+        if (task.state != 2 || !payPrey(free ? 0 : Prices.huntingTaskListReroll, 0, writer))
+            return;
+        std::reverse(task.racesWithBigAmountUnlocked.begin(), task.racesWithBigAmountUnlocked.end());
+        task.secondsUntilFreeReroll = SecondsUntilFreeReroll;
+        break;
+    }
+    case 1: // reward reroll
+        if (!hunting || task.rewardRating >= 5 || !payPrey(0, Prices.huntingTaskRewardReroll, writer))
+            return;
+        ++task.rewardRating;
+        break;
+    case 2: // every race, for prey wildcards
+        if (task.state != 2 || !payPrey(0, Prices.huntingTaskRaceSelection, writer))
+            return;
+        task.state = 3;
+        task.racesWithBigAmountUnlocked = { { SewerRatRace, true }, { FrostdrakeRace, true } };
+        break;
+    case 3: { // start
+        const bool big = reader.u8() != 0;
+        const quint16 race = reader.u16();
+        if (!selecting)
+            return;
+        const auto [small, large] = huntAmounts(race);
+        const quint32 freeReroll = task.secondsUntilFreeReroll;
+        task = runningTask(index, race, big, big ? large : small, 0, 2);
+        task.secondsUntilFreeReroll = freeReroll;
+        break;
+    }
+    case 4: // cancel
+        if (task.state != 4 || !payPrey(Prices.huntingTaskCancel, 0, writer))
+            return;
+        task = offeringTask(index, task.secondsUntilFreeReroll);
+        break;
+    case 5: // claim
+        if (task.state != 5)
+            return;
+        m_HuntingTaskTokens += 10u * task.rewardRating;
+        writer.resourceBalance(HuntingTaskTokensBalance, m_HuntingTaskTokens);
+        task = offeringTask(index, task.secondsUntilFreeReroll);
+        break;
+    default:
+        return;
+    }
+    writer.preyHuntingTaskData(task);
+}
+
+void TScriptedWorld::answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const
+{
+    switch (const quint8 type = reader.u8()) {
+    case BankGoldBalance:
+        writer.resourceBalance(type, static_cast<qint64>(m_BankGold));
+        break;
+    case InventoryGoldBalance:
+        writer.resourceBalance(type, static_cast<qint64>(carriedGold()));
+        break;
+    case PreyWildcardsBalance:
+        writer.resourceBalance(type, m_PreyWildcards);
+        break;
+    case HuntingTaskTokensBalance:
+        writer.resourceBalance(type, m_HuntingTaskTokens);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace dravo::testserver
