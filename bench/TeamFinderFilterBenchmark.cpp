@@ -65,7 +65,7 @@ struct TTeamFinderFixture {
         pStorage->setTeams(std::move(teams));
         for (TTeamFinderPageBase *pPage : std::array<TTeamFinderPageBase *, 2> { &join, &assemble }) {
             pPage->setStaticMapData(pMapData);
-            pPage->setGameSession(pSession);
+            pPage->connectToGameSession(pSession);
             pPage->showDialogTab();
         }
     }

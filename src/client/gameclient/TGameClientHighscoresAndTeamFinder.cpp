@@ -42,7 +42,7 @@ void TGameClient::handHighscoresAndTeamFinderGameSession()
     for (teamfinder::TTeamFinderPageBase *pPage : teamFinderPages()) {
         if (!pPage)
             continue;
-        pPage->setGameSession(m_pCurrentGameSession);
+        pPage->connectToGameSession(m_pCurrentGameSession);
         pPage->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     }
 }

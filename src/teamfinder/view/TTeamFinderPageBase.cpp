@@ -18,7 +18,7 @@ TTeamFinderPageBase::TTeamFinderPageBase() = default;
 
 TTeamFinderPageBase::~TTeamFinderPageBase() = default;
 
-void TTeamFinderPageBase::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TTeamFinderPageBase::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
 }

@@ -26,7 +26,7 @@ public:
     TTeamFinderPageBase();
     ~TTeamFinderPageBase() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     // Handed once, before the tab is first shown.
     void setStaticMapData(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticMapData);
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);

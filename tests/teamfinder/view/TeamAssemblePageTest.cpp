@@ -23,7 +23,7 @@ protected:
     TeamAssemblePageTest()
     {
         m_Page.setStaticMapData(m_pMapData);
-        m_Page.setGameSession(m_pSession);
+        m_Page.connectToGameSession(m_pSession);
     }
 
     // The activities as the list shows them, "type name name".
@@ -258,7 +258,7 @@ TEST_F(TeamAssemblePageTest, JoiningAPartyIsAnnouncedToTheIncludePartyBox)
 
 TEST_F(TeamAssemblePageTest, WithoutASessionTheLeaderLevelIsTwoAndNothingIsSent)
 {
-    m_Page.setGameSession(nullptr);
+    m_Page.connectToGameSession(nullptr);
     m_Page.showDialogTab();
     m_Page.onUnlistTeamClicked();
     m_Page.onStartAssembleTeamClicked(0);

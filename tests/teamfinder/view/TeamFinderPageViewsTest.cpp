@@ -66,7 +66,7 @@ TEST_F(TeamFinderPageViewsTest, TheJoinPageListsTheTeamsAsPlainText)
 {
     TTeamJoinPageController page;
     page.setStaticMapData(m_pMapData);
-    page.setGameSession(m_pSession);
+    page.connectToGameSession(m_pSession);
     TTeamData team;
     team.teamId = 7;
     team.leaderName = QStringLiteral("<b>Brenna</b>");
@@ -87,7 +87,7 @@ TEST_F(TeamFinderPageViewsTest, TheAssemblePageOffersTheActivitiesAndListsTheMem
 {
     TTeamAssemblePageController page(&m_Engine, m_Window.contentItem());
     page.setStaticMapData(m_pMapData);
-    page.setGameSession(m_pSession);
+    page.connectToGameSession(m_pSession);
     page.showDialogTab();
     const auto pItem = load("qrc:/qml/TeamAssemblePage.qml", &page);
     ASSERT_NE(pItem, nullptr);

@@ -29,7 +29,7 @@ protected:
     TeamJoinPageTest()
     {
         m_Page.setStaticMapData(m_pMapData);
-        m_Page.setGameSession(m_pSession);
+        m_Page.connectToGameSession(m_pSession);
     }
 
     // The team ids the table shows, top to bottom.
@@ -64,7 +64,7 @@ TEST_F(TeamJoinPageTest, ShowingTheTabAsksForTheListAndTakesThePlayerOnlyOnce)
     EXPECT_EQ(m_JoinMessages, (std::vector<std::pair<int, std::uint32_t>> { { 0, 0 }, { 0, 0 } }));
 
     list.startTime().setStartImmediately(true);
-    m_Page.setGameSession(m_pSession);
+    m_Page.connectToGameSession(m_pSession);
     EXPECT_FALSE(list.startTime().startImmediately()) << "a new session resets every filter";
     m_Page.showDialogTab();
     EXPECT_EQ(list.filterLevel(), "48");
@@ -164,7 +164,7 @@ TEST_F(TeamJoinPageTest, RowsNameTheActivityAndMarkTheOwnTeams)
 TEST_F(TeamJoinPageTest, WithoutStaticDataEveryRoleIsEmpty)
 {
     TTeamJoinPageController page;
-    page.setGameSession(m_pSession);
+    page.connectToGameSession(m_pSession);
     m_pStorage->setTeams({ team(1, { TTeamActivity::TOther {} }) });
     page.showDialogTab();
     ASSERT_EQ(page.teamsListModel().rowCount(), 1);
@@ -202,7 +202,7 @@ TEST_F(TeamJoinPageTest, JoiningAndLeavingShowTheNewStatusAtOnceAndTellTheServer
 
     // An entry still on the menu after the session ended sends nothing.
     m_Page.onJoinLeaveTeamClicked(1, TeamFinderStatusNotInTeam);
-    m_Page.setGameSession(nullptr);
+    m_Page.connectToGameSession(nullptr);
     testing::Mock::VerifyAndClear(m_pSession.get());
     const std::weak_ptr<TTeamFinderProtocolMessageHandler> pGone = m_pHandler;
     m_pHandler.reset();
@@ -214,7 +214,7 @@ TEST_F(TeamJoinPageTest, JoiningAndLeavingShowTheNewStatusAtOnceAndTellTheServer
 TEST_F(TeamJoinPageTest, WithoutASessionNoMenuOpens)
 {
     dravo::gamewindow::TContextMenuController menu(nullptr, nullptr, nullptr);
-    m_Page.setGameSession(nullptr);
+    m_Page.connectToGameSession(nullptr);
     m_Page.onJoinLeaveTeamClicked(1, TeamFinderStatusNotInTeam);
     EXPECT_TRUE(menu.entryItems().empty());
     EXPECT_TRUE(m_JoinMessages.empty());

@@ -54,9 +54,9 @@ TTeamJoinPageController::TTeamJoinPageController()
 
 TTeamJoinPageController::~TTeamJoinPageController() = default;
 
-void TTeamJoinPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TTeamJoinPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
-    TTeamFinderPageBase::setGameSession(std::move(pGameSession));
+    TTeamFinderPageBase::connectToGameSession(std::move(pGameSession));
     m_pTeamsList->resetFilters();
 }
 

@@ -19,7 +19,7 @@ public:
     TTeamJoinPageController();
     ~TTeamJoinPageController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     QObject *teamsList() const;
     TTeamsListSortProxyModel &teamsListModel() const { return *m_pTeamsList; }
 
