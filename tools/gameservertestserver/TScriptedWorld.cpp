@@ -664,6 +664,8 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     default:
         break;
     }
+    if (opcode == FriendSystemActionOpcode)
+        m_FriendSystemActions.push_back(message.mid(1));
     TWriter writer;
     try {
         TClientMessageReader reader(message);
@@ -860,6 +862,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case GetTransactionDetailsOpcode:
         writeStoreTransactionDetails(reader.u32(), writer);
+        return;
+    case FriendSystemActionOpcode:
+        answerFriendSystemAction(reader, writer);
         return;
     default:
         break;
