@@ -5673,6 +5673,118 @@ Total: %3 gold</translation>
         <source>cyclopedia_characterinfo_function</source>
         <translation>Character</translation>
     </message>
+    <message id="friends_account_search_tableview_column_world">
+        <source>friends_account_search_tableview_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="friends_changefriendgroup_close_friends">
+        <source>friends_changefriendgroup_close_friends</source>
+        <translation>Close Friend</translation>
+    </message>
+    <message id="friends_changefriendgroup_contacts">
+        <source>friends_changefriendgroup_contacts</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="friends_changefriendgroup_friends">
+        <source>friends_changefriendgroup_friends</source>
+        <translation>Friend</translation>
+    </message>
+    <message id="friends_friendgroup_closefriends">
+        <source>friends_friendgroup_closefriends</source>
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_friendgroup_contacts">
+        <source>friends_friendgroup_contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendgroup_friends">
+        <source>friends_friendgroup_friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_friendlist_friendgroup">
+        <source>friends_friendlist_friendgroup</source>
+        <translation>Group</translation>
+    </message>
+    <message id="friends_friendlist_mainchar_name">
+        <source>friends_friendlist_mainchar_name</source>
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_friendlist_show_all_label">
+        <source>friends_friendlist_show_all_label</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_friendlist_show_close_friends_label">
+        <source>friends_friendlist_show_close_friends_label</source>
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_friendlist_show_contacts_label">
+        <source>friends_friendlist_show_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendlist_show_friends_label">
+        <source>friends_friendlist_show_friends_label</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_function_not_available">
+        <source>friends_function_not_available</source>
+        <translation>The friend system is not available for this character.</translation>
+    </message>
+    <message id="friends_unfriend">
+        <source>friends_unfriend</source>
+        <translation>End Friendship</translation>
+    </message>
+    <message id="friends_unfriend_confirmation">
+        <source>friends_unfriend_confirmation</source>
+        <translation>Do you really want to end your friendship with %1?</translation>
+    </message>
+    <message id="friends_unfriend_confirmation_title">
+        <source>friends_unfriend_confirmation_title</source>
+        <translation>End Friendship</translation>
+    </message>
+    <message id="social_accountsearch_tab_caption">
+        <source>social_accountsearch_tab_caption</source>
+        <translation>Search</translation>
+    </message>
+    <message id="social_accountsearch_tab_tooltip">
+        <source>social_accountsearch_tab_tooltip</source>
+        <translation>Search an account by a character's name</translation>
+    </message>
+    <message id="social_assembleteam_tab_caption">
+        <source>social_assembleteam_tab_caption</source>
+        <translation>Assemble Team</translation>
+    </message>
+    <message id="social_badges_tab_caption">
+        <source>social_badges_tab_caption</source>
+        <translation>Badges</translation>
+    </message>
+    <message id="social_dialog_caption">
+        <source>social_dialog_caption</source>
+        <translation>Social</translation>
+    </message>
+    <message id="social_friendlist_tab_caption">
+        <source>social_friendlist_tab_caption</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="social_friendsconfiguration_tab_caption">
+        <source>social_friendsconfiguration_tab_caption</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="social_friendsinvites_tab_caption">
+        <source>social_friendsinvites_tab_caption</source>
+        <translation>Invitations</translation>
+    </message>
+    <message id="social_friendsinvites_tab_tooltip">
+        <source>social_friendsinvites_tab_tooltip</source>
+        <translation>Friend invitations and blacklist</translation>
+    </message>
+    <message id="social_jointeam_tab_caption">
+        <source>social_jointeam_tab_caption</source>
+        <translation>Join Team</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <source>teamfinder_no_teams_no_premium</source>
+        <translation>Only premium players can search for teams.</translation>
+    </message>
     <message id="cyclopedia_dialog_caption">
         <source>cyclopedia_dialog_caption</source>
         <translation>Cyclopedia</translation>

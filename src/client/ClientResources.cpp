@@ -6,6 +6,7 @@
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
+#include "friends/view/FriendsViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
@@ -41,7 +42,7 @@ void initializeClientResources()
             &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes })
+            &authentication::registerAuthenticationViewQmlTypes, &friends::registerFriendsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -289,6 +289,7 @@ void TGameClient::initializeUserInterface()
     createStoreDialogs();
     createOutfitDialogs();
     createCyclopediaDialog();
+    createSocialDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

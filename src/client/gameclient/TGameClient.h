@@ -48,6 +48,10 @@ struct TGameSessionDependencies;
 class TPremiumTimeStorage;
 } // namespace dravo::game
 
+namespace dravo::friends {
+class TSocialDialogController;
+}
+
 namespace dravo::cyclopedia {
 class TCyclopediaDialogController;
 class TItemPriceStorage;
@@ -269,6 +273,10 @@ public:
     {
         return m_pCyclopediaDialogController;
     }
+    std::shared_ptr<friends::TSocialDialogController> getSocialDialogController() const
+    {
+        return m_pSocialDialogController;
+    }
     std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
@@ -463,6 +471,9 @@ private:
     void handOutfitDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
+    // The social dialog (TGameClientSocial.cpp).
+    void createSocialDialog();
+    void handSocialGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -585,6 +596,7 @@ private:
     std::shared_ptr<store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<friends::TSocialDialogController> m_pSocialDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

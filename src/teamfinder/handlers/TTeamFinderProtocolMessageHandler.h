@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proto/ClientCyclopediaMessages.pb.h"
+
 #include <QObject>
 
 #include <memory>
@@ -32,6 +34,8 @@ signals:
     // News of the player's own team or of the team list; the social button lights up.
     void ownTeamUpdateAvailable();
     void teamLisUpdateAvailable();
+    void sendTeamFinderJoinTeam(
+        const dravo::protobuf::protocol::GameclientMessageTeamFinderJoinTeam &TeamFinderJoinTeamMessage);
 
 private:
     std::shared_ptr<TTeamFinderStorage> m_pTeamFinderStorage;

@@ -1,0 +1,188 @@
+// The real client program in the scripted village opens the social dialog
+// from its button: the friend list shows the world's friends by name and by
+// group, a friend moves to another group and another is unfriended through
+// the row's menu, each with the client message the world reads.
+#include "ClientWorldMapWindowFixture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr quint8 FriendSystemActionOpcode = 129;
+
+class ClientWorldSocialTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldSocialTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    bool waitForShown(const QString &item, const QStringList &parts, const QStringList &absent = {})
+    {
+        return waitUntil([&] {
+            const QString shown = texts(item);
+            return std::all_of(parts.begin(), parts.end(),
+                       [&shown](const QString &part) { return shown.contains(part); }) &&
+                std::none_of(absent.begin(), absent.end(),
+                    [&shown](const QString &part) { return shown.contains(part); });
+        });
+    }
+
+    bool waitForVisible(const QString &item)
+    {
+        return waitUntil(
+            [&] { return property(item + QStringLiteral(" visible")) == QLatin1String("true"); });
+    }
+
+    void click(const QString &item)
+    {
+        ASSERT_TRUE(waitForVisible(item)) << item.toStdString() << "\n" << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(item)), QStringLiteral("ok"));
+    }
+
+    // The friend-system actions the world read, as hex after the opcode.
+    std::vector<std::string> friendActions() const
+    {
+        std::vector<std::string> actions;
+        for (const QByteArray &action : m_world.friendSystemActions())
+            actions.push_back(action.toHex().toStdString());
+        return actions;
+    }
+
+    bool waitForAction(const std::string &hex)
+    {
+        return waitUntil([&] {
+            const auto actions = friendActions();
+            return std::find(actions.begin(), actions.end(), hex) != actions.end();
+        });
+    }
+
+    // The friends' rows from top to bottom, by their names.
+    QStringList rowsTopToBottom(const QStringList &names)
+    {
+        std::vector<std::pair<double, QString>> rows;
+        for (const QString &name : names) {
+            const QRectF row = itemRect(QStringLiteral("friendRow_") + name);
+            if (!row.isEmpty())
+                rows.emplace_back(row.top(), name);
+        }
+        std::sort(rows.begin(), rows.end());
+        QStringList ordered;
+        for (const auto &row : rows)
+            ordered << row.second;
+        return ordered;
+    }
+
+    void openTheFriendList()
+    {
+        // The social button in the bar.
+        QJsonObject options = readOptions();
+        options.insert(QStringLiteral("controlButtonsOptions"),
+            QJsonObject {
+                { QStringLiteral("enabledButtons"), QJsonArray { QStringLiteral("friendsDialog") } } });
+        writeOptions(options);
+        enterTheWorld();
+        ASSERT_FALSE(HasFatalFailure());
+        click(QStringLiteral("buttonBarButton21"));
+        ASSERT_TRUE(waitForVisible(QStringLiteral("socialDialog"))) << m_output.toStdString();
+        click(QStringLiteral("socialTab_1"));
+        ASSERT_TRUE(waitForAction("00")) << "the tab asks for the list";
+        ASSERT_TRUE(waitForVisible(QStringLiteral("friendRow_Odo"))) << m_output.toStdString();
+    }
+
+    // Opens the row's menu through its edit button.
+    void openTheMenuOf(const QString &name)
+    {
+        // A click on the row's group column selects it; the outfit and the
+        // name search the account instead.
+        const QString row = QStringLiteral("friendRow_") + name;
+        ASSERT_TRUE(waitForVisible(row));
+        const QRectF place = itemRect(row);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 %2 %3")
+                                       .arg(row)
+                                       .arg(int(place.width()) - 100)
+                                       .arg(int(place.height()) / 2)),
+            QStringLiteral("ok"));
+        click(QStringLiteral("friendEdit_") + name);
+        // The three groups, a separator and the unfriend entry.
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("menu")).count(QLatin1Char('|')) == 4;
+        })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    }
+};
+
+const QStringList VillageFriends { QStringLiteral("Ansgar"), QStringLiteral("bertram"),
+    QStringLiteral("Mira"), QStringLiteral("Odo") };
+
+TEST_F(ClientWorldSocialTest, TheFriendListShowsTheWorldsFriendsByNameAndGroup)
+{
+    openTheFriendList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(rowsTopToBottom(VillageFriends), VillageFriends) << "names sort regardless of case";
+    EXPECT_TRUE(waitForShown(QStringLiteral("friendRow_Mira"),
+        { QStringLiteral("Mira"), QStringLiteral("Herbalist"), QStringLiteral("61"), QStringLiteral("Druid"),
+            QStringLiteral("Dravonia") }));
+
+    // The friend's outfit is drawn in its box in the outfit's own colours.
+    const QRectF outfit = itemRect(QStringLiteral("friendOutfit_Mira"));
+    ASSERT_FALSE(outfit.isEmpty());
+    const std::set<QRgb> outfitColours = this->outfitColours(m_world.friends().front().character.outfitID);
+    const QImage shown = grabWindow();
+    int outfitPixels = 0;
+    for (int y = int(outfit.top()); y < int(outfit.bottom()); ++y) {
+        for (int x = int(outfit.left()); x < int(outfit.right()); ++x)
+            outfitPixels += outfitColours.count(shown.pixel(x, y) | 0xff000000u) > 0;
+    }
+    EXPECT_GT(outfitPixels, 100) << "the friend's outfit is drawn in its box";
+
+    click(QStringLiteral("friendListFilter_2"));
+    EXPECT_TRUE(waitUntil([&] {
+        return rowsTopToBottom(VillageFriends) ==
+            QStringList({ QStringLiteral("bertram"), QStringLiteral("Odo") });
+    })) << "only friends under the friends filter";
+    click(QStringLiteral("friendListFilter_3"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return rowsTopToBottom(VillageFriends) == QStringList { QStringLiteral("Ansgar") }; }));
+    click(QStringLiteral("friendListFilter_0"));
+    EXPECT_TRUE(waitUntil([&] { return rowsTopToBottom(VillageFriends) == VillageFriends; }));
+}
+
+TEST_F(ClientWorldSocialTest, AFriendMovesToAnotherGroupAndAnotherIsUnfriendedThroughTheMenu)
+{
+    openTheFriendList();
+    ASSERT_FALSE(HasFatalFailure());
+
+    openTheMenuOf(QStringLiteral("Ansgar"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose friends_changefriendgroup_close_friends")),
+        QStringLiteral("ok"));
+    // Action 10, Ansgar's account 2003, group 3.
+    EXPECT_TRUE(waitForAction("0ad307000003")) << ::testing::PrintToString(friendActions());
+    EXPECT_TRUE(waitUntil([&] {
+        const auto &friends = m_world.friends();
+        return std::any_of(friends.begin(), friends.end(), [](const auto &entry) {
+            return entry.character.accountID == TScriptedWorld::AnsgarAccountID && entry.group == 3;
+        });
+    }));
+
+    openTheMenuOf(QStringLiteral("Odo"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose friends_unfriend")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("messageText")));
+    EXPECT_TRUE(property(QStringLiteral("messageText text")).contains(QStringLiteral("Odo")));
+    const auto beforeYes = friendActions();
+    EXPECT_TRUE(std::none_of(beforeYes.begin(), beforeYes.end(), [](const std::string &hex) {
+        return hex.rfind("09", 0) == 0;
+    })) << "nothing is removed before the player agrees";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    // Action 9, Odo's account 2004.
+    EXPECT_TRUE(waitForAction("09d4070000")) << ::testing::PrintToString(friendActions());
+    EXPECT_TRUE(waitUntil([&] {
+        return rowsTopToBottom(VillageFriends) ==
+            QStringList({ QStringLiteral("Ansgar"), QStringLiteral("bertram"), QStringLiteral("Mira") });
+    }));
+    EXPECT_EQ(framesWithOpcode(FriendSystemActionOpcode), int(friendActions().size()));
+}
+
+} // namespace
