@@ -5785,6 +5785,174 @@ Total: %3 gold</translation>
         <source>teamfinder_no_teams_no_premium</source>
         <translation>Only premium players can search for teams.</translation>
     </message>
+    <message id="friends_accept_invite_closefriend">
+        <source>friends_accept_invite_closefriend</source>
+        <translation>Accept as Close Friend</translation>
+    </message>
+    <message id="friends_accept_invite_contact">
+        <source>friends_accept_invite_contact</source>
+        <translation>Accept as Contact</translation>
+    </message>
+    <message id="friends_accept_invite_friend">
+        <source>friends_accept_invite_friend</source>
+        <translation>Accept as Friend</translation>
+    </message>
+    <message id="friends_account_search_accountstatus">
+        <source>friends_account_search_accountstatus</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_free">
+        <source>friends_account_search_accountstatus_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_premium">
+        <source>friends_account_search_accountstatus_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="friends_account_search_button_blacklist">
+        <source>friends_account_search_button_blacklist</source>
+        <translation>Blacklist</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite">
+        <source>friends_account_search_button_friendinvite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite_tooltip">
+        <source>friends_account_search_button_friendinvite_tooltip</source>
+        <translation>Invite this account as your friend</translation>
+    </message>
+    <message id="friends_account_search_explanation">
+        <source>friends_account_search_explanation</source>
+        <translation>Enter the name of a character to find its account.</translation>
+    </message>
+    <message id="friends_account_search_last_game_login">
+        <source>friends_account_search_last_game_login</source>
+        <translation>Last Login:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus">
+        <source>friends_account_search_onlinestatus</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_offline">
+        <source>friends_account_search_onlinestatus_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_online">
+        <source>friends_account_search_onlinestatus_online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="friends_account_search_search_description">
+        <source>friends_account_search_search_description</source>
+        <translation>Character name:</translation>
+    </message>
+    <message id="friends_allow_inspect">
+        <source>friends_allow_inspect</source>
+        <translation>Allow inspection</translation>
+    </message>
+    <message id="friends_allow_inspect_tooltip">
+        <source>friends_allow_inspect_tooltip</source>
+        <translation>Members of this group may inspect your characters.</translation>
+    </message>
+    <message id="friends_badge_description_header">
+        <source>friends_badge_description_header</source>
+        <translation>Description</translation>
+    </message>
+    <message id="friends_badge_filter_all">
+        <source>friends_badge_filter_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_badge_filter_hidden">
+        <source>friends_badge_filter_hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message id="friends_badge_filter_locked">
+        <source>friends_badge_filter_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="friends_badge_filter_public">
+        <source>friends_badge_filter_public</source>
+        <translation>Public</translation>
+    </message>
+    <message id="friends_badge_filter_unlocked">
+        <source>friends_badge_filter_unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="friends_badge_name_header">
+        <source>friends_badge_name_header</source>
+        <translation>Badge</translation>
+    </message>
+    <message id="friends_badge_not_unlocked">
+        <source>friends_badge_not_unlocked</source>
+        <translation>Not earned yet</translation>
+    </message>
+    <message id="friends_badge_show_for_others">
+        <source>friends_badge_show_for_others</source>
+        <translation>Show to others</translation>
+    </message>
+    <message id="friends_badge_visible_header">
+        <source>friends_badge_visible_header</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="friends_blacklist_date">
+        <source>friends_blacklist_date</source>
+        <translation>Blacklisted Since</translation>
+    </message>
+    <message id="friends_blacklist_header">
+        <source>friends_blacklist_header</source>
+        <translation>Blacklist (%1)</translation>
+    </message>
+    <message id="friends_blacklist_inviter">
+        <source>friends_blacklist_inviter</source>
+        <translation>Decline and Blacklist</translation>
+    </message>
+    <message id="friends_cancel_invite">
+        <source>friends_cancel_invite</source>
+        <translation>Withdraw Invitation</translation>
+    </message>
+    <message id="friends_decline_invite">
+        <source>friends_decline_invite</source>
+        <translation>Decline</translation>
+    </message>
+    <message id="friends_friendgroup_nofriends">
+        <source>friends_friendgroup_nofriends</source>
+        <translation>Everybody</translation>
+    </message>
+    <message id="friends_invites_inviter_name">
+        <source>friends_invites_inviter_name</source>
+        <translation>Invited By</translation>
+    </message>
+    <message id="friends_invites_mainchar_name">
+        <source>friends_invites_mainchar_name</source>
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_received_invites_header">
+        <source>friends_received_invites_header</source>
+        <translation>Received (%1)</translation>
+    </message>
+    <message id="friends_remove_from_blacklist">
+        <source>friends_remove_from_blacklist</source>
+        <translation>Remove from Blacklist</translation>
+    </message>
+    <message id="friends_sent_invites_header">
+        <source>friends_sent_invites_header</source>
+        <translation>Sent (%1)</translation>
+    </message>
+    <message id="friends_show_account_info">
+        <source>friends_show_account_info</source>
+        <translation>Show account information</translation>
+    </message>
+    <message id="friends_show_account_info_tooltip">
+        <source>friends_show_account_info_tooltip</source>
+        <translation>Members of this group may see your account information.</translation>
+    </message>
+    <message id="friends_show_character_info">
+        <source>friends_show_character_info</source>
+        <translation>Show character information</translation>
+    </message>
+    <message id="friends_show_character_info_tooltip">
+        <source>friends_show_character_info_tooltip</source>
+        <translation>Members of this group may see your characters' information.</translation>
+    </message>
     <message id="cyclopedia_dialog_caption">
         <source>cyclopedia_dialog_caption</source>
         <translation>Cyclopedia</translation>

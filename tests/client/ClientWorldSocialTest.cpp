@@ -1,7 +1,10 @@
 // The real client program in the scripted village opens the social dialog
 // from its button: the friend list shows the world's friends by name and by
 // group, a friend moves to another group and another is unfriended through
-// the row's menu, each with the client message the world reads.
+// the row's menu, each with the client message the world reads. A received
+// invitation, announced by the lit button, is accepted; the account search
+// finds a friend's account with its badges and characters and nothing for
+// an unknown name; a visibility box goes to the world and back.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <algorithm>
@@ -74,41 +77,52 @@ protected:
         return ordered;
     }
 
-    void openTheFriendList()
+    // The social button in the bar, the world entered.
+    void enterWithTheSocialButton()
     {
-        // The social button in the bar.
         QJsonObject options = readOptions();
         options.insert(QStringLiteral("controlButtonsOptions"),
             QJsonObject {
                 { QStringLiteral("enabledButtons"), QJsonArray { QStringLiteral("friendsDialog") } } });
         writeOptions(options);
         enterTheWorld();
-        ASSERT_FALSE(HasFatalFailure());
-        click(QStringLiteral("buttonBarButton21"));
-        ASSERT_TRUE(waitForVisible(QStringLiteral("socialDialog"))) << m_output.toStdString();
-        click(QStringLiteral("socialTab_1"));
-        ASSERT_TRUE(waitForAction("00")) << "the tab asks for the list";
-        ASSERT_TRUE(waitForVisible(QStringLiteral("friendRow_Odo"))) << m_output.toStdString();
     }
 
-    // Opens the row's menu through its edit button.
-    void openTheMenuOf(const QString &name)
+    void openTab(int tab) { click(QStringLiteral("socialTab_%1").arg(tab)); }
+
+    // Selects a row by a click on one of its plain texts (the outfit and the
+    // name would search the account) and opens its menu.
+    void openTheRowMenu(const QString &row, const QString &editButton, int rowEntries)
     {
-        // A click on the row's group column selects it; the outfit and the
-        // name search the account instead.
-        const QString row = QStringLiteral("friendRow_") + name;
         ASSERT_TRUE(waitForVisible(row));
         const QRectF place = itemRect(row);
         ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 %2 %3")
                                        .arg(row)
-                                       .arg(int(place.width()) - 100)
+                                       .arg(int(place.width() * 0.6))
                                        .arg(int(place.height()) / 2)),
             QStringLiteral("ok"));
-        click(QStringLiteral("friendEdit_") + name);
-        // The three groups, a separator and the unfriend entry.
+        click(editButton);
         ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("menu")).count(QLatin1Char('|')) == 4;
+            return runDriverCommand(QStringLiteral("menu")).count(QLatin1Char('|')) == rowEntries - 1;
         })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    }
+
+    void openTheFriendList()
+    {
+        enterWithTheSocialButton();
+        ASSERT_FALSE(HasFatalFailure());
+        click(QStringLiteral("buttonBarButton21"));
+        ASSERT_TRUE(waitForVisible(QStringLiteral("socialDialog"))) << m_output.toStdString();
+        openTab(1);
+        ASSERT_TRUE(waitForAction("00")) << "the tab asks for the list";
+        ASSERT_TRUE(waitForVisible(QStringLiteral("friendRow_Odo"))) << m_output.toStdString();
+    }
+
+    // Opens a friend's menu through the edit button of its row: the three
+    // groups, a separator and the unfriend entry.
+    void openTheMenuOf(const QString &name)
+    {
+        openTheRowMenu(QStringLiteral("friendRow_") + name, QStringLiteral("friendEdit_") + name, 5);
     }
 };
 
@@ -183,6 +197,90 @@ TEST_F(ClientWorldSocialTest, AFriendMovesToAnotherGroupAndAnotherIsUnfriendedTh
             QStringList({ QStringLiteral("Ansgar"), QStringLiteral("bertram"), QStringLiteral("Mira") });
     }));
     EXPECT_EQ(framesWithOpcode(FriendSystemActionOpcode), int(friendActions().size()));
+}
+
+TEST_F(ClientWorldSocialTest, AnAnnouncedInvitationLightsTheButtonAndIsAccepted)
+{
+    enterWithTheSocialButton();
+    ASSERT_FALSE(HasFatalFailure());
+    m_world.announceFriendInvitation();
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("buttonBarButton21 highlighted")) == "true"; }));
+    click(QStringLiteral("buttonBarButton21"));
+    ASSERT_TRUE(waitForVisible(QStringLiteral("friendsInvitesPage"))) << "the invitation opens its tab";
+    EXPECT_EQ(property(QStringLiteral("buttonBarButton21 highlighted")), QStringLiteral("false"));
+    EXPECT_TRUE(waitForAction("01") && waitForAction("02")) << "the tab asks for both lists";
+    ASSERT_TRUE(waitForShown(QStringLiteral("invitesTable"), { QStringLiteral("Hella") }));
+
+    openTheRowMenu(QStringLiteral("inviteRow_Hella"), QStringLiteral("inviteEdit_Hella"), 6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose friends_accept_invite_friend")), QStringLiteral("ok"));
+    // Action 4, Hella's account 2010, group 2.
+    EXPECT_TRUE(waitForAction("04da07000002")) << ::testing::PrintToString(friendActions());
+    EXPECT_TRUE(waitForShown(QStringLiteral("invitesTable"), {}, { QStringLiteral("Hella") }))
+        << "the world's new lists no longer hold the invitation";
+    click(QStringLiteral("invitesList_1"));
+    EXPECT_TRUE(
+        waitForShown(QStringLiteral("invitesTable"), { QStringLiteral("Rurik"), QStringLiteral("Alma") }));
+
+    openTab(1);
+    EXPECT_TRUE(waitForVisible(QStringLiteral("friendRow_Hella"))) << "the new friend is listed";
+}
+
+TEST_F(ClientWorldSocialTest, TheAccountSearchShowsTheFoundAccountOrNoResults)
+{
+    enterWithTheSocialButton();
+    ASSERT_FALSE(HasFatalFailure());
+    click(QStringLiteral("buttonBarButton21"));
+    openTab(3);
+    ASSERT_TRUE(waitForVisible(QStringLiteral("accountSearchField")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type accountSearchField Mira Alt")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    // Action 11 and the name.
+    EXPECT_TRUE(waitForAction("0b08004d69726120416c74")) << ::testing::PrintToString(friendActions());
+    // Mira's characters: Mira the main one, and Mira Alt.
+    ASSERT_TRUE(waitForVisible(QStringLiteral("accountCharacter_3001")));
+    EXPECT_TRUE(waitForShown(QStringLiteral("accountSearchResult"),
+        { QStringLiteral("Online"), QStringLiteral("Premium Account"),
+            QStringLiteral("Guardian of the Village"), QStringLiteral("Mira Alt"), QStringLiteral("61"),
+            QStringLiteral("Druid") }));
+    EXPECT_EQ(property(QStringLiteral("accountSearchBadge_1 visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("accountSearchBadge_4 visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("accountMainCharacter_Mira visible")), QStringLiteral("true"));
+    EXPECT_LT(itemRect(QStringLiteral("accountCharacter_3001")).top(),
+        itemRect(QStringLiteral("accountCharacter_3002")).top())
+        << "the main character comes first";
+    EXPECT_EQ(property(QStringLiteral("accountSearchInvite enabled")), QStringLiteral("false"))
+        << "Mira is a friend already";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type accountSearchField Nobody")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("accountSearchExplanation text")) == QStringLiteral("No results");
+    })) << property(QStringLiteral("accountSearchExplanation text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("accountSearchResult visible")), QStringLiteral("false"));
+}
+
+TEST_F(ClientWorldSocialTest, AVisibilityChangeGoesToTheWorldAndComesBack)
+{
+    enterWithTheSocialButton();
+    ASSERT_FALSE(HasFatalFailure());
+    click(QStringLiteral("buttonBarButton21"));
+    openTab(5);
+    EXPECT_TRUE(waitForAction("0f"));
+    // Contacts may see nothing yet; the first box is their character information.
+    const QString contactsCharacterBox = QStringLiteral("friendSetting_1_0");
+    ASSERT_TRUE(waitForVisible(contactsCharacterBox));
+    EXPECT_EQ(property(contactsCharacterBox + QStringLiteral(" checked")), QStringLiteral("false"));
+    click(contactsCharacterBox);
+    // Action 16: group 1, character information, no account information, no inspection.
+    EXPECT_TRUE(waitForAction("1001010000")) << ::testing::PrintToString(friendActions());
+    EXPECT_TRUE(waitUntil([&] {
+        return property(contactsCharacterBox + QStringLiteral(" checked")) == "true";
+    })) << "the box shows the world's answer";
+    const auto &stored = m_world.friendVisibility();
+    EXPECT_TRUE(std::any_of(stored.begin(), stored.end(),
+        [](const auto &setting) { return setting.group == 1 && setting.showCharacterInfo; }));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "friends/view/FriendsPageModels.h"
 
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "appearances/outfit/OutfitColorPalette.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 
 #include <QColor>
+
+#include <algorithm>
 
 namespace dravo::friends {
 
@@ -124,6 +128,181 @@ bool TFriendListSortProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
         return m_Filter == TFriendsFriendListPageController::ShowCloseFriends;
     default:
         return false;
+    }
+}
+
+TInviteListModel::TInviteListModel()
+{
+    announceRowCountChanges(this);
+}
+
+QHash<int, QByteArray> TInviteListModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names {
+        { AccountIdRole, "accountID" },
+        { MainCharacterNameRole, "maincharName" },
+        { TitleRole, "title" },
+        { InviterNameRole, "inviterName" },
+        { InviteDateRole, "inviteDate" },
+    };
+    return names;
+}
+
+QVariant TInviteListModel::elementData(const TInviteList::TInviteListEntry &entry, int role) const
+{
+    switch (role) {
+    case AccountIdRole:
+        return QVariant::fromValue(static_cast<uint>(entry.accountId));
+    case MainCharacterNameRole:
+        return entry.mainCharacterName;
+    case TitleRole:
+        return entry.title;
+    case InviterNameRole:
+        return entry.inviterName;
+    case InviteDateRole:
+        return dravo::shared::formatTimestampWithSeconds(entry.inviteDate);
+    default:
+        return {};
+    }
+}
+
+TBlacklistModel::TBlacklistModel()
+{
+    announceRowCountChanges(this);
+}
+
+QHash<int, QByteArray> TBlacklistModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names {
+        { AccountIdRole, "accountID" },
+        { MainCharacterNameRole, "maincharName" },
+        { BlacklistDateRole, "blacklistDate" },
+    };
+    return names;
+}
+
+QVariant TBlacklistModel::elementData(const TBlacklist::TBlacklistEntry &entry, int role) const
+{
+    switch (role) {
+    case AccountIdRole:
+        return QVariant::fromValue(static_cast<uint>(entry.accountId));
+    case MainCharacterNameRole:
+        return entry.mainCharacterName;
+    case BlacklistDateRole:
+        return dravo::shared::formatTimestampWithSeconds(entry.blacklistDate);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> TAccountBadgesPageModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names {
+        { BadgeIdRole, "badgeID" },
+        { BadgeNameRole, "badgeName" },
+        { BadgeDescriptionRole, "badgeDescription" },
+        { BadgeIconRole, "badgeIcon" },
+        { IsBadgeVisibleRole, "isBadgeVisible" },
+        { IsBadgeUnlockedRole, "isBadgeUnlocked" },
+    };
+    return names;
+}
+
+QVariant TAccountBadgesPageModel::elementData(const TAccountBadge &badge, int role) const
+{
+    switch (role) {
+    case BadgeIdRole:
+        return QVariant::fromValue(static_cast<uint>(badge.badgeId));
+    case BadgeNameRole:
+        return badge.name;
+    case BadgeDescriptionRole:
+        return badge.description;
+    case BadgeIconRole:
+        return appearances::getFriendBadgeIconUrl(badge.badgeId);
+    case IsBadgeVisibleRole:
+        return badge.isVisible;
+    case IsBadgeUnlockedRole:
+        return badge.isUnlocked;
+    default:
+        return {};
+    }
+}
+
+TAccountBadgesSortProxyModel::TAccountBadgesSortProxyModel()
+{
+    announceRowCountChanges(this);
+    setSourceModel(&m_Model);
+}
+
+void TAccountBadgesSortProxyModel::setFilter(int filter)
+{
+    m_Filter = filter;
+    invalidateFilter();
+}
+
+bool TAccountBadgesSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QModelIndex index = m_Model.index(sourceRow, 0, sourceParent);
+    const auto flag = [&index](int role) { return index.data(role).toBool(); };
+    switch (m_Filter) {
+    case ShowAll:
+        return true;
+    case ShowLocked:
+        return !flag(TAccountBadgesPageModel::IsBadgeUnlockedRole);
+    case ShowUnlocked:
+        return flag(TAccountBadgesPageModel::IsBadgeUnlockedRole);
+    case ShowPublic:
+        return flag(TAccountBadgesPageModel::IsBadgeVisibleRole);
+    case ShowHidden:
+        return !flag(TAccountBadgesPageModel::IsBadgeVisibleRole);
+    default:
+        return false;
+    }
+}
+
+QHash<int, QByteArray> TVisibilitySettingsModel::roleNames() const
+{
+    static const QHash<int, QByteArray> names {
+        { SettingTypeRole, "settingType" },
+        { ShowCharacterInfoRole, "showCharacterInfo" },
+        { ShowAccountInfoRole, "showAccountInfo" },
+        { AllowInspectRole, "allowInspect" },
+        { EnableShowCharacterInfoRole, "enableShowCharacterInfo" },
+        { EnableShowAccountInfoRole, "enableShowAccountInfo" },
+        { EnableAllowInspectRole, "enableAllowInspect" },
+    };
+    return names;
+}
+
+TVisibilitySetting TVisibilitySettingsModel::noFriendSetting() const
+{
+    const auto &settings = elements();
+    const auto found = std::find_if(settings.begin(), settings.end(),
+        [](const TVisibilitySetting &setting) { return setting.group == EFriendGroup::NoFriend; });
+    return found == settings.end() ? TVisibilitySetting() : *found;
+}
+
+QVariant TVisibilitySettingsModel::elementData(const TVisibilitySetting &setting, int role) const
+{
+    const TVisibilitySetting everybody = noFriendSetting();
+    const bool isEverybody = setting.group == EFriendGroup::NoFriend;
+    switch (role) {
+    case SettingTypeRole:
+        return static_cast<int>(setting.group);
+    case ShowCharacterInfoRole:
+        return setting.showCharacterInfo || everybody.showCharacterInfo;
+    case ShowAccountInfoRole:
+        return setting.showAccountInfo || everybody.showAccountInfo;
+    case AllowInspectRole:
+        return setting.allowInspect || everybody.allowInspect;
+    case EnableShowCharacterInfoRole:
+        return isEverybody || !everybody.showCharacterInfo;
+    case EnableShowAccountInfoRole:
+        return isEverybody || !everybody.showAccountInfo;
+    case EnableAllowInspectRole:
+        return isEverybody || !everybody.allowInspect;
+    default:
+        return {};
     }
 }
 

@@ -3,25 +3,17 @@
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "friends/storage/TFriendsFriendListStorage.h"
 #include "friends/storage/TFriendsStorage.h"
+#include "friends/view/FriendSystemActions.h"
 #include "friends/view/FriendsPageModels.h"
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "proto/ClientCyclopediaMessages.pb.h"
 
 #include <algorithm>
 
 namespace dravo::friends {
-
-namespace {
-
-constexpr std::int32_t RequestFriendListAction = 0;
-constexpr std::int32_t RemoveFriendAction = 9;
-constexpr std::int32_t ChangeFriendGroupAction = 10;
-
-} // namespace
 
 TFriendsFriendListPageController::TFriendsFriendListPageController(
     QQmlEngine *pEngine, QQuickItem *pParentItem)
@@ -60,30 +52,8 @@ void TFriendsFriendListPageController::setShowFilter(EShowFilter Filter)
 
 std::shared_ptr<TFriendsFriendListStorage> TFriendsFriendListPageController::storage() const
 {
-    if (!m_pGameSession)
-        return nullptr;
-    const auto pFriends = m_pGameSession->getFriendsStorage();
+    const auto pFriends = friendsStorageOf(m_pGameSession);
     return pFriends ? pFriends->getFriendsFriendListStorage() : nullptr;
-}
-
-std::shared_ptr<TFriendsProtocolMessageHandler> TFriendsFriendListPageController::handler() const
-{
-    return m_pGameSession ? m_pGameSession->getFriendsProtocolMessageHandler() : nullptr;
-}
-
-void TFriendsFriendListPageController::sendAction(
-    std::int32_t Action, std::uint32_t AccountID, std::int32_t Group)
-{
-    const auto pHandler = handler();
-    if (!pHandler)
-        return;
-    protobuf::protocol::GameclientMessageFriendSystemAction message;
-    message.set_action(Action);
-    if (AccountID != 0)
-        message.set_value_2(AccountID);
-    if (Group >= 0)
-        message.set_value_3(Group);
-    emit pHandler->sendFriendSystemAction(message);
 }
 
 void TFriendsFriendListPageController::showDialogTab()
@@ -95,7 +65,7 @@ void TFriendsFriendListPageController::showDialogTab()
     m_Connections.add(connect(pStorage.get(), &TFriendsFriendListStorage::friendListChanged, this,
         &TFriendsFriendListPageController::updateFriendList));
     updateFriendList();
-    sendAction(RequestFriendListAction);
+    sendFriendSystemAction(m_pGameSession, friendSystemAction(RequestFriendListAction));
 }
 
 void TFriendsFriendListPageController::hideDialogTab() { }
@@ -131,16 +101,6 @@ void TFriendsFriendListPageController::showContextMenuForAccountID(int AccountID
         [accountId](const TFriendList::TFriendEntry &entry) { return entry.accountId == accountId; });
     const EFriendGroup current = found == friends.end() ? EFriendGroup::NoFriend : found->friendGroup;
 
-    // The entries act only for the session they were made in: after a logout
-    // or a new login they send nothing.
-    const std::weak_ptr<game::IGameSession> pMenuSession = m_pGameSession;
-    const auto forMenuSession = [this, pMenuSession](auto act) {
-        return [this, pMenuSession, act] {
-            const auto pSession = pMenuSession.lock();
-            if (pSession && pSession == m_pGameSession)
-                act();
-        };
-    };
     pMenu->clearEntries();
     const std::pair<const char *, EFriendGroup> groups[] { { "friends_changefriendgroup_contacts",
                                                                EFriendGroup::Contact },
@@ -151,19 +111,22 @@ void TFriendsFriendListPageController::showContextMenuForAccountID(int AccountID
         pEntry->setCheckable(true);
         pEntry->setChecked(current == group);
         connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
-            forMenuSession([this, accountId, group = group] { changeFriendGroup(accountId, group); }));
+            whileMenuSessionLasts(this,
+                [this, accountId, group = group](const auto &) { changeFriendGroup(accountId, group); }));
     }
     pMenu->addSeparator();
     connect(pMenu->addEntry(qtTrId("friends_unfriend"), QString()),
         &gamewindow::TContextMenuEntryItem::triggered, this,
-        forMenuSession([this, accountId] { askToUnfriend(accountId); }));
+        whileMenuSessionLasts(this, [this, accountId](const auto &) { askToUnfriend(accountId); }));
     pMenu->requestShow();
 }
 
 void TFriendsFriendListPageController::changeFriendGroup(std::uint32_t AccountID, EFriendGroup Group)
 {
     const std::int32_t group = friendshipGroupToProtocol(Group);
-    sendAction(ChangeFriendGroupAction, AccountID, group);
+    TFriendSystemActionMessage message = friendSystemAction(ChangeFriendGroupAction, AccountID);
+    message.set_value_3(group);
+    sendFriendSystemAction(m_pGameSession, message);
     if (const auto pStorage = storage()) {
         pStorage->changeFriendGroup(AccountID, Group);
         emit pStorage->friendListChanged();
@@ -188,7 +151,7 @@ void TFriendsFriendListPageController::onConfirmDialogAccepted()
     const auto pStorage = storage();
     if (!pStorage)
         return;
-    sendAction(RemoveFriendAction, accountId);
+    sendFriendSystemAction(m_pGameSession, friendSystemAction(RemoveFriendAction, accountId));
     pStorage->removeFriend(accountId);
     emit pStorage->friendListChanged();
 }

@@ -18,7 +18,6 @@ namespace dravo::friends {
 
 class TFriendListSortProxyModel;
 class TFriendsFriendListStorage;
-class TFriendsProtocolMessageHandler;
 
 // The friend list tab: the befriended accounts by their main characters,
 // sorted by name and filtered by friend group. A row's menu moves the account
@@ -43,6 +42,7 @@ public:
     ~TFriendsFriendListPageController() override;
 
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    const std::shared_ptr<game::IGameSession> &gameSession() const { return m_pGameSession; }
 
     QObject *friendList() const;
     EShowFilter showFilter() const;
@@ -72,8 +72,6 @@ private slots:
 
 private:
     std::shared_ptr<TFriendsFriendListStorage> storage() const;
-    std::shared_ptr<TFriendsProtocolMessageHandler> handler() const;
-    void sendAction(std::int32_t Action, std::uint32_t AccountID = 0, std::int32_t Group = -1);
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<game::IGameSession> m_pGameSession;

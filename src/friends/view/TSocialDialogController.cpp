@@ -1,7 +1,11 @@
 #include "friends/view/TSocialDialogController.h"
 
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "friends/view/TFriendsAccountSearchPageController.h"
+#include "friends/view/TFriendsBadgesPageController.h"
+#include "friends/view/TFriendsConfigurationPageController.h"
 #include "friends/view/TFriendsFriendListPageController.h"
+#include "friends/view/TFriendsInvitesPageController.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/dialogs/IDialogTabPage.h"
@@ -38,9 +42,19 @@ TSocialDialogController::TSocialDialogController(
     : gamewindow::TDialogControllerBase(pEngine, pParentItem)
     , m_pMessageDialog(std::make_unique<gamewindow::TMessageDialogController>(pEngine, pParentItem))
 {
-    Q_UNUSED(pClientOptions)
     m_pMessageDialog->setCloseOnButtonClick(true);
     installPage(FriendList, std::make_unique<TFriendsFriendListPageController>(pEngine, pParentItem));
+    installPage(Invites, std::make_unique<TFriendsInvitesPageController>());
+    auto pAccountSearch = std::make_unique<TFriendsAccountSearchPageController>(
+        std::move(pClientOptions), pEngine, pParentItem);
+    m_pAccountSearchPage = pAccountSearch.get();
+    connect(m_pAccountSearchPage, &TFriendsAccountSearchPageController::showBackButton, this,
+        &TSocialDialogController::onShowBackButton);
+    connect(this, &TSocialDialogController::backButtonClicked, m_pAccountSearchPage,
+        &TFriendsAccountSearchPageController::onBackButtonPressed);
+    installPage(AccountSearch, std::move(pAccountSearch));
+    installPage(Badges, std::make_unique<TFriendsBadgesPageController>());
+    installPage(FriendsConfiguration, std::make_unique<TFriendsConfigurationPageController>());
 }
 
 TSocialDialogController::~TSocialDialogController()
@@ -121,7 +135,12 @@ void TSocialDialogController::createDialog()
         createDialogItem(QUrl(QStringLiteral("qrc:/qml/SocialDialog.qml")));
 }
 
-void TSocialDialogController::onBecameTopmostDialog() { }
+void TSocialDialogController::onBecameTopmostDialog()
+{
+    // Another dialog may have shown another character's information meanwhile.
+    if (m_DialogTab == AccountSearch && m_pAccountSearchPage->showCharacterInfo())
+        m_pAccountSearchPage->refreshCurrentCharacterInfo();
+}
 
 void TSocialDialogController::hideCurrentPage()
 {
@@ -210,6 +229,7 @@ void TSocialDialogController::handleGameAction(std::shared_ptr<input::IGameActio
     } else if (pGameAction->getActionType() == input::TGameActionFriendsDialogSearchAccount::ActionType) {
         switchTab(AccountSearch);
     }
+    m_pAccountSearchPage->handleGameAction(std::move(pGameAction));
 }
 
 void TSocialDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)

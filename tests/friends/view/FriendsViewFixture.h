@@ -23,7 +23,8 @@ namespace pp = dravo::protobuf::protocol;
 using namespace dravo::friends;
 
 // A session with real friend storages and handler; the actions the pages
-// send are kept as "action:account:group:text".
+// send are kept as "action:account:group:text:badge+:settings" with the
+// fields they carry.
 class TFriendsSession {
 public:
     TFriendsSession()
@@ -40,6 +41,15 @@ public:
                     text += ":" + std::to_string(message.value_3());
                 if (message.has_text_4())
                     text += ":" + message.text_4();
+                if (message.has_value_5())
+                    text += ":" + std::to_string(message.value_5()) + (message.flag_6() ? "+" : "-");
+                if (message.has_settings()) {
+                    const auto &settings = message.settings();
+                    text += ":" + std::to_string(settings.friend_group()) +
+                        (settings.show_character_info() ? "C" : "c") +
+                        (settings.show_account_info() ? "A" : "a") +
+                        (settings.allow_inspection() ? "I" : "i");
+                }
                 sent.push_back(text);
             });
     }
