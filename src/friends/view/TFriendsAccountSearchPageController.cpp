@@ -61,40 +61,41 @@ void TFriendsAccountSearchPageController::setGameSession(std::shared_ptr<game::I
     m_pCharacterInfo->connectToGameSession(m_pGameSession);
 }
 
-bool TFriendsAccountSearchPageController::showAccountInfo() const
+bool TFriendsAccountSearchPageController::storageFlag(
+    bool (TFriendsAccountSearchStorage::*flag)() const) const
 {
     const auto pStorage = storage();
-    return pStorage && pStorage->showAccountInfo();
+    return pStorage && (pStorage.get()->*flag)();
+}
+
+bool TFriendsAccountSearchPageController::showAccountInfo() const
+{
+    return storageFlag(&TFriendsAccountSearchStorage::showAccountInfo);
 }
 
 bool TFriendsAccountSearchPageController::isOnline() const
 {
-    const auto pStorage = storage();
-    return pStorage && pStorage->isOnline();
+    return storageFlag(&TFriendsAccountSearchStorage::isOnline);
 }
 
 bool TFriendsAccountSearchPageController::isPremium() const
 {
-    const auto pStorage = storage();
-    return pStorage && pStorage->isPremium();
+    return storageFlag(&TFriendsAccountSearchStorage::isPremium);
 }
 
 bool TFriendsAccountSearchPageController::isFriendOrInvited() const
 {
-    const auto pStorage = storage();
-    return pStorage && pStorage->isFriendOrInvited();
+    return storageFlag(&TFriendsAccountSearchStorage::isFriendOrInvited);
 }
 
 bool TFriendsAccountSearchPageController::isOnBlacklist() const
 {
-    const auto pStorage = storage();
-    return pStorage && pStorage->isOnBlacklist();
+    return storageFlag(&TFriendsAccountSearchStorage::isOnBlacklist);
 }
 
 bool TFriendsAccountSearchPageController::hasMainCharacter() const
 {
-    const auto pStorage = storage();
-    return pStorage && pStorage->hasMainCharacter();
+    return storageFlag(&TFriendsAccountSearchStorage::hasMainCharacter);
 }
 
 QString TFriendsAccountSearchPageController::loyaltyTitle() const

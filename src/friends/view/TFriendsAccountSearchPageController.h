@@ -107,6 +107,8 @@ private slots:
 
 private:
     std::shared_ptr<TFriendsAccountSearchStorage> storage() const;
+    // A flag of the shown account; false without a session.
+    bool storageFlag(bool (TFriendsAccountSearchStorage::*flag)() const) const;
     void search(const QString &name);
     void sendAboutTheAccount(std::int32_t Action);
     void leaveCharacterInfo();

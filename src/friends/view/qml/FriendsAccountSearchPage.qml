@@ -160,8 +160,15 @@ Item {
                             width: 32
                             height: 32
                             source: model.badgeIcon
-                            ToolTip.text: model.badgeName
-                            ToolTip.visible: badgeHover.containsMouse
+                            // The server's name, shown as plain text.
+                            ToolTip {
+                                visible: badgeHover.containsMouse
+                                contentItem: Text {
+                                    text: model.badgeName
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                }
+                            }
                             MouseArea {
                                 id: badgeHover
                                 anchors.fill: parent
