@@ -5939,7 +5939,7 @@ Total: %3 gold</translation>
     </message>
     <message id="friends_show_account_info">
         <source>friends_show_account_info</source>
-        <translation>Show account information</translation>
+        <translation>Show account</translation>
     </message>
     <message id="friends_show_account_info_tooltip">
         <source>friends_show_account_info_tooltip</source>
@@ -5947,7 +5947,7 @@ Total: %3 gold</translation>
     </message>
     <message id="friends_show_character_info">
         <source>friends_show_character_info</source>
-        <translation>Show character information</translation>
+        <translation>Show characters</translation>
     </message>
     <message id="friends_show_character_info_tooltip">
         <source>friends_show_character_info_tooltip</source>

@@ -272,6 +272,9 @@ TEST_F(ClientWorldSocialTest, AVisibilityChangeGoesToTheWorldAndComesBack)
     const QString contactsCharacterBox = QStringLiteral("friendSetting_1_0");
     ASSERT_TRUE(waitForVisible(contactsCharacterBox));
     EXPECT_EQ(property(contactsCharacterBox + QStringLiteral(" checked")), QStringLiteral("false"));
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("friendSetting_3_2 checked")) == "true"; }))
+        << "close friends may inspect, as the world stores it";
+    EXPECT_EQ(property(QStringLiteral("friendSetting_2_1 checked")), QStringLiteral("false"));
     click(contactsCharacterBox);
     // Action 16: group 1, character information, no account information, no inspection.
     EXPECT_TRUE(waitForAction("1001010000")) << ::testing::PrintToString(friendActions());

@@ -34,10 +34,15 @@ Item {
             id: panel
 
             readonly property int group: model.settingType
+            // The row's roles, read here: inside the boxes' repeater "model"
+            // is the repeater's own.
+            readonly property var checkedFlags: [model.showCharacterInfo, model.showAccountInfo, model.allowInspect]
+            readonly property var enabledFlags: [model.enableShowCharacterInfo, model.enableShowAccountInfo,
+                                                 model.enableAllowInspect]
 
             objectName: "friendSettings_" + model.settingType
             width: ListView.view.width
-            height: 92
+            height: 72
             color: "#2a2a2a"
             border.color: "#5a5a5a"
 
@@ -50,24 +55,31 @@ Item {
                     font.bold: true
                     color: "white"
                 }
-                Repeater {
-                    model: [
-                        { flag: FriendsConfigurationController.ShowCharacterInfoFlag, caption: "friends_show_character_info", tooltip: "friends_show_character_info_tooltip", role: "showCharacterInfo", enabledRole: "enableShowCharacterInfo" },
-                        { flag: FriendsConfigurationController.ShowAccountInfoFlag, caption: "friends_show_account_info", tooltip: "friends_show_account_info_tooltip", role: "showAccountInfo", enabledRole: "enableShowAccountInfo" },
-                        { flag: FriendsConfigurationController.AllowInspectFlag, caption: "friends_allow_inspect", tooltip: "friends_allow_inspect_tooltip", role: "allowInspect", enabledRole: "enableAllowInspect" }
-                    ]
-                    CheckBox {
-                        objectName: "friendSetting_" + panel.group + "_" + modelData.flag
-                        palette.windowText: "white"
-                        text: qsTrId(modelData.caption)
-                        checked: model[modelData.role]
-                        enabled: model[modelData.enabledRole]
-                        ToolTip.text: qsTrId(modelData.tooltip)
-                        ToolTip.visible: hovered
-                        // The box shows the server's answer, not the click.
-                        onClicked: {
-                            root.controller.changeFriendGroupSetting(panel.group, modelData.flag, checked)
-                            checked = Qt.binding(function() { return model[modelData.role] })
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Repeater {
+                        model: [
+                            { flag: FriendsConfigurationController.ShowCharacterInfoFlag, caption: "friends_show_character_info", tooltip: "friends_show_character_info_tooltip" },
+                            { flag: FriendsConfigurationController.ShowAccountInfoFlag, caption: "friends_show_account_info", tooltip: "friends_show_account_info_tooltip" },
+                            { flag: FriendsConfigurationController.AllowInspectFlag, caption: "friends_allow_inspect", tooltip: "friends_allow_inspect_tooltip" }
+                        ]
+                        CheckBox {
+                            objectName: "friendSetting_" + panel.group + "_" + modelData.flag
+                            // The three boxes share the row.
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            palette.windowText: "white"
+                            text: qsTrId(modelData.caption)
+                            checked: panel.checkedFlags[index]
+                            enabled: panel.enabledFlags[index]
+                            ToolTip.text: qsTrId(modelData.tooltip)
+                            ToolTip.visible: hovered
+                            // The box shows the server's answer, not the click.
+                            onClicked: {
+                                root.controller.changeFriendGroupSetting(panel.group, modelData.flag, checked)
+                                checked = Qt.binding(function() { return panel.checkedFlags[index] })
+                            }
                         }
                     }
                 }

@@ -56,7 +56,7 @@ Item {
             Repeater {
                 model: root.shown === FriendsInvitesController.Blacklist
                        ? [{ id: "friends_invites_mainchar_name", width: 480 }, { id: "friends_blacklist_date", width: 200 }]
-                       : [{ id: "friends_invites_mainchar_name", width: 290 }, { id: "friends_invites_inviter_name", width: 260 }, { id: "date_column_header", width: 150 }]
+                       : [{ id: "friends_invites_mainchar_name", width: 290 }, { id: "friends_invites_inviter_name", width: 230 }, { id: "date_column_header", width: 150 }]
                 delegate: Label {
                     width: modelData.width
                     text: qsTrId(modelData.id)
@@ -125,7 +125,7 @@ Item {
                         }
                     }
                     Text {
-                        width: 260
+                        width: 230
                         visible: !row.blacklist
                         anchors.verticalCenter: parent.verticalCenter
                         text: row.blacklist ? "" : model.inviterName
