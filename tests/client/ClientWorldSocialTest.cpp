@@ -4,7 +4,7 @@
 // the row's menu, each with the client message the world reads. A received
 // invitation, announced by the lit button, is accepted; the account search
 // finds a friend's account with its badges and characters and nothing for
-// an unknown name; a visibility box goes to the world and back.
+// an unknown name; a badge and a visibility box go to the world and back.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <algorithm>
@@ -284,6 +284,33 @@ TEST_F(ClientWorldSocialTest, AVisibilityChangeGoesToTheWorldAndComesBack)
     const auto &stored = m_world.friendVisibility();
     EXPECT_TRUE(std::any_of(stored.begin(), stored.end(),
         [](const auto &setting) { return setting.group == 1 && setting.showCharacterInfo; }));
+}
+
+TEST_F(ClientWorldSocialTest, ABadgeIsShownToOthersOnceTheWorldAgrees)
+{
+    enterWithTheSocialButton();
+    ASSERT_FALSE(HasFatalFailure());
+    click(QStringLiteral("buttonBarButton21"));
+    openTab(4);
+    EXPECT_TRUE(waitForAction("0c")) << "the tab asks for the badges";
+    ASSERT_TRUE(waitForShown(QStringLiteral("badgeTable"),
+        { QStringLiteral("Founder"), QStringLiteral("Explorer"), QStringLiteral("Dragon Slayer"),
+            QStringLiteral("Not earned yet") }));
+    EXPECT_EQ(property(QStringLiteral("badgeVisible_3 visible")), QStringLiteral("false"))
+        << "a badge not earned has no box";
+
+    // The explorer's badge, earned but hidden.
+    const QString explorerBox = QStringLiteral("badgeVisible_2");
+    EXPECT_EQ(property(explorerBox + QStringLiteral(" checked")), QStringLiteral("false"));
+    click(explorerBox);
+    // Action 13, badge 2, shown to others.
+    EXPECT_TRUE(waitForAction("0d0200000001")) << ::testing::PrintToString(friendActions());
+    EXPECT_TRUE(waitUntil([&] { return property(explorerBox + QStringLiteral(" checked")) == "true"; }));
+
+    click(QStringLiteral("badgeFilter_1"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("badgeTable"), { QStringLiteral("Dragon Slayer") },
+        { QStringLiteral("Founder"), QStringLiteral("Explorer") }))
+        << "the locked filter shows the badge not earned only";
 }
 
 } // namespace
