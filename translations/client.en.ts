@@ -6758,6 +6758,286 @@ Total: %3 gold</translation>
         <source>cyclopedia_characterinfo_function</source>
         <translation>Character</translation>
     </message>
+    <message id="friends_account_search_tableview_column_world">
+        <source>friends_account_search_tableview_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="friends_changefriendgroup_close_friends">
+        <source>friends_changefriendgroup_close_friends</source>
+        <translation>Close Friend</translation>
+    </message>
+    <message id="friends_changefriendgroup_contacts">
+        <source>friends_changefriendgroup_contacts</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="friends_changefriendgroup_friends">
+        <source>friends_changefriendgroup_friends</source>
+        <translation>Friend</translation>
+    </message>
+    <message id="friends_friendgroup_closefriends">
+        <source>friends_friendgroup_closefriends</source>
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_friendgroup_contacts">
+        <source>friends_friendgroup_contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendgroup_friends">
+        <source>friends_friendgroup_friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_friendlist_friendgroup">
+        <source>friends_friendlist_friendgroup</source>
+        <translation>Group</translation>
+    </message>
+    <message id="friends_friendlist_mainchar_name">
+        <source>friends_friendlist_mainchar_name</source>
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_friendlist_show_all_label">
+        <source>friends_friendlist_show_all_label</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_friendlist_show_close_friends_label">
+        <source>friends_friendlist_show_close_friends_label</source>
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_friendlist_show_contacts_label">
+        <source>friends_friendlist_show_contacts_label</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_friendlist_show_friends_label">
+        <source>friends_friendlist_show_friends_label</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_function_not_available">
+        <source>friends_function_not_available</source>
+        <translation>The friend system is not available for this character.</translation>
+    </message>
+    <message id="friends_unfriend">
+        <source>friends_unfriend</source>
+        <translation>End Friendship</translation>
+    </message>
+    <message id="friends_unfriend_confirmation">
+        <source>friends_unfriend_confirmation</source>
+        <translation>Do you really want to end your friendship with %1?</translation>
+    </message>
+    <message id="friends_unfriend_confirmation_title">
+        <source>friends_unfriend_confirmation_title</source>
+        <translation>End Friendship</translation>
+    </message>
+    <message id="social_accountsearch_tab_caption">
+        <source>social_accountsearch_tab_caption</source>
+        <translation>Search</translation>
+    </message>
+    <message id="social_accountsearch_tab_tooltip">
+        <source>social_accountsearch_tab_tooltip</source>
+        <translation>Search an account by a character's name</translation>
+    </message>
+    <message id="social_assembleteam_tab_caption">
+        <source>social_assembleteam_tab_caption</source>
+        <translation>Assemble Team</translation>
+    </message>
+    <message id="social_badges_tab_caption">
+        <source>social_badges_tab_caption</source>
+        <translation>Badges</translation>
+    </message>
+    <message id="social_dialog_caption">
+        <source>social_dialog_caption</source>
+        <translation>Social</translation>
+    </message>
+    <message id="social_friendlist_tab_caption">
+        <source>social_friendlist_tab_caption</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="social_friendsconfiguration_tab_caption">
+        <source>social_friendsconfiguration_tab_caption</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="social_friendsinvites_tab_caption">
+        <source>social_friendsinvites_tab_caption</source>
+        <translation>Invitations</translation>
+    </message>
+    <message id="social_friendsinvites_tab_tooltip">
+        <source>social_friendsinvites_tab_tooltip</source>
+        <translation>Friend invitations and blacklist</translation>
+    </message>
+    <message id="social_jointeam_tab_caption">
+        <source>social_jointeam_tab_caption</source>
+        <translation>Join Team</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <source>teamfinder_no_teams_no_premium</source>
+        <translation>Only premium players can search for teams.</translation>
+    </message>
+    <message id="friends_accept_invite_closefriend">
+        <source>friends_accept_invite_closefriend</source>
+        <translation>Accept as Close Friend</translation>
+    </message>
+    <message id="friends_accept_invite_contact">
+        <source>friends_accept_invite_contact</source>
+        <translation>Accept as Contact</translation>
+    </message>
+    <message id="friends_accept_invite_friend">
+        <source>friends_accept_invite_friend</source>
+        <translation>Accept as Friend</translation>
+    </message>
+    <message id="friends_account_search_accountstatus">
+        <source>friends_account_search_accountstatus</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_free">
+        <source>friends_account_search_accountstatus_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="friends_account_search_accountstatus_premium">
+        <source>friends_account_search_accountstatus_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="friends_account_search_button_blacklist">
+        <source>friends_account_search_button_blacklist</source>
+        <translation>Blacklist</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite">
+        <source>friends_account_search_button_friendinvite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="friends_account_search_button_friendinvite_tooltip">
+        <source>friends_account_search_button_friendinvite_tooltip</source>
+        <translation>Invite this account as your friend</translation>
+    </message>
+    <message id="friends_account_search_explanation">
+        <source>friends_account_search_explanation</source>
+        <translation>Enter the name of a character to find its account.</translation>
+    </message>
+    <message id="friends_account_search_last_game_login">
+        <source>friends_account_search_last_game_login</source>
+        <translation>Last Login:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus">
+        <source>friends_account_search_onlinestatus</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_offline">
+        <source>friends_account_search_onlinestatus_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="friends_account_search_onlinestatus_online">
+        <source>friends_account_search_onlinestatus_online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="friends_account_search_search_description">
+        <source>friends_account_search_search_description</source>
+        <translation>Character name:</translation>
+    </message>
+    <message id="friends_allow_inspect">
+        <source>friends_allow_inspect</source>
+        <translation>Allow inspection</translation>
+    </message>
+    <message id="friends_allow_inspect_tooltip">
+        <source>friends_allow_inspect_tooltip</source>
+        <translation>Members of this group may inspect your characters.</translation>
+    </message>
+    <message id="friends_badge_description_header">
+        <source>friends_badge_description_header</source>
+        <translation>Description</translation>
+    </message>
+    <message id="friends_badge_filter_all">
+        <source>friends_badge_filter_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_badge_filter_hidden">
+        <source>friends_badge_filter_hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message id="friends_badge_filter_locked">
+        <source>friends_badge_filter_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="friends_badge_filter_public">
+        <source>friends_badge_filter_public</source>
+        <translation>Public</translation>
+    </message>
+    <message id="friends_badge_filter_unlocked">
+        <source>friends_badge_filter_unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="friends_badge_name_header">
+        <source>friends_badge_name_header</source>
+        <translation>Badge</translation>
+    </message>
+    <message id="friends_badge_not_unlocked">
+        <source>friends_badge_not_unlocked</source>
+        <translation>Not earned yet</translation>
+    </message>
+    <message id="friends_badge_show_for_others">
+        <source>friends_badge_show_for_others</source>
+        <translation>Show to others</translation>
+    </message>
+    <message id="friends_badge_visible_header">
+        <source>friends_badge_visible_header</source>
+        <translation>Visibility</translation>
+    </message>
+    <message id="friends_blacklist_date">
+        <source>friends_blacklist_date</source>
+        <translation>Blacklisted Since</translation>
+    </message>
+    <message id="friends_blacklist_header">
+        <source>friends_blacklist_header</source>
+        <translation>Blacklist (%1)</translation>
+    </message>
+    <message id="friends_blacklist_inviter">
+        <source>friends_blacklist_inviter</source>
+        <translation>Decline and Blacklist</translation>
+    </message>
+    <message id="friends_cancel_invite">
+        <source>friends_cancel_invite</source>
+        <translation>Withdraw Invitation</translation>
+    </message>
+    <message id="friends_decline_invite">
+        <source>friends_decline_invite</source>
+        <translation>Decline</translation>
+    </message>
+    <message id="friends_friendgroup_nofriends">
+        <source>friends_friendgroup_nofriends</source>
+        <translation>Everybody</translation>
+    </message>
+    <message id="friends_invites_inviter_name">
+        <source>friends_invites_inviter_name</source>
+        <translation>Invited By</translation>
+    </message>
+    <message id="friends_invites_mainchar_name">
+        <source>friends_invites_mainchar_name</source>
+        <translation>Main Character</translation>
+    </message>
+    <message id="friends_received_invites_header">
+        <source>friends_received_invites_header</source>
+        <translation>Received (%1)</translation>
+    </message>
+    <message id="friends_remove_from_blacklist">
+        <source>friends_remove_from_blacklist</source>
+        <translation>Remove from Blacklist</translation>
+    </message>
+    <message id="friends_sent_invites_header">
+        <source>friends_sent_invites_header</source>
+        <translation>Sent (%1)</translation>
+    </message>
+    <message id="friends_show_account_info">
+        <source>friends_show_account_info</source>
+        <translation>Show account</translation>
+    </message>
+    <message id="friends_show_account_info_tooltip">
+        <source>friends_show_account_info_tooltip</source>
+        <translation>Members of this group may see your account information.</translation>
+    </message>
+    <message id="friends_show_character_info">
+        <source>friends_show_character_info</source>
+        <translation>Show characters</translation>
+    </message>
+    <message id="friends_show_character_info_tooltip">
+        <source>friends_show_character_info_tooltip</source>
+        <translation>Members of this group may see your characters' information.</translation>
+    </message>
     <message id="cyclopedia_dialog_caption">
         <source>cyclopedia_dialog_caption</source>
         <translation>Cyclopedia</translation>

@@ -7,6 +7,7 @@
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "dailyreward/view/DailyRewardViewQmlTypeRegistration.h"
+#include "friends/view/FriendsViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "highscores/view/HighscoresViewQmlTypeRegistration.h"
@@ -50,7 +51,7 @@ void initializeClientResources()
             &authentication::registerAuthenticationViewQmlTypes, &questlog::registerQuestLogViewQmlTypes,
             &dailyreward::registerDailyRewardViewQmlTypes, &locateoptions::registerLocateOptionsViewQmlTypes,
             &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes,
-            &prey::registerPreyViewQmlTypes })
+            &prey::registerPreyViewQmlTypes, &friends::registerFriendsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -67,6 +67,9 @@
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
 #include "exaltation/storage/TExaltationStorage.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "friends/storage/TFriendsAccountSearchStorage.h"
+#include "friends/storage/TFriendsFriendListStorage.h"
+#include "friends/storage/TFriendsInviteStorage.h"
 #include "friends/storage/TFriendsStorage.h"
 #include "game/blessings/TBlessingsProtocolMessageHandler.h"
 #include "game/cooldowns/TCooldownStorage.h"
@@ -316,7 +319,11 @@ void TGameSessionBase::createStorages()
     m_pNPCTradeStorage = make<trade::TNPCTradeStorage>("m_pNPCTradeStorage", m_pPlayerData,
         m_pContainerStorage->getInventoryContainer(), m_pCharacterConfigurationManager->getSidebarOptions());
     m_pPlayerTradeStorage = make<trade::TPlayerTradeStorage>("m_pPlayerTradeStorage");
-    m_pFriendsStorage = make<friends::TFriendsStorage>("m_pFriendsStorage");
+    auto pFriendListStorage = make<friends::TFriendsFriendListStorage>("TFriendsFriendListStorage");
+    auto pAccountSearchStorage = make<friends::TFriendsAccountSearchStorage>("TFriendsAccountSearchStorage");
+    auto pInviteStorage = make<friends::TFriendsInviteStorage>("TFriendsInviteStorage");
+    m_pFriendsStorage = make<friends::TFriendsStorage>("m_pFriendsStorage", std::move(pFriendListStorage),
+        std::move(pAccountSearchStorage), std::move(pInviteStorage));
     m_pStoreStorage = make<store::TStoreStorage>("m_pStoreStorage");
     m_pImbuingStorage = make<imbuing::TImbuingStorage>("m_pImbuingStorage");
     m_pImbuementDurationsStorage = make<imbuing::TImbuementDurationsStorage>("m_pImbuementDurationsStorage");
@@ -999,6 +1006,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &creatures::TCreatureProtocolMessageHandler::handleCreatureLightMessage);
     connectServerMessageHandler(&Queue::receivedClearTargetMessage, m_pCreatureProtocolMessageHandler,
         &creatures::TCreatureProtocolMessageHandler::handleClearTargetMessage);
+    connectServerMessageHandler(&Queue::receivedFriendSystemDataMessage, m_pFriendsProtocolMessageHandler,
+        &friends::TFriendsProtocolMessageHandler::handleFriendSystemDataMessage);
     connectServerMessageHandler(&Queue::receivedBuddyDataMessage, m_pVipProtocolMessageHandler,
         &creatures::TVipProtocolMessageHandler::handleBuddyData);
     connectServerMessageHandler(&Queue::receivedBuddyStatusChangeMessage, m_pVipProtocolMessageHandler,

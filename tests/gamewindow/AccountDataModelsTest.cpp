@@ -1,6 +1,6 @@
 #include "appearances/outfit/OutfitColorPalette.h"
-#include "authentication/view/account/TAccountCharacterListData.h"
-#include "authentication/view/account/TAccountCharactersModel.h"
+#include "friends/view/accountsearch/TAccountCharacterListData.h"
+#include "friends/view/accountsearch/TAccountCharactersModel.h"
 #include "gamewindow/account/TAccountBadgesModel.h"
 #include "gamewindow/account/TAccountInfoQmlData.h"
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-using dravo::authentication::TAccountCharacterListData;
-using dravo::authentication::TAccountCharactersModel;
 using dravo::friends::TAccountBadge;
+using dravo::friends::TAccountCharacterListData;
 using dravo::friends::TAccountCharacterListEntry;
+using dravo::friends::TAccountCharactersModel;
 using dravo::gamewindow::TAccountBadgesModel;
 using dravo::gamewindow::TAccountInfoQmlData;
 

@@ -27,6 +27,8 @@
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "friends/storage/TFriendsFriendListStorage.h"
+#include "friends/storage/TFriendsStorage.h"
 #include "game/cooldowns/TCooldownStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
@@ -647,12 +649,26 @@ TEST_F(GameSessionWiringTest, AnInvitationAnswerReachesTheQueue)
 {
     QSignalSpy sent(&queue(), &dravo::protocol::TProtocolMessageQueue::sendMessage);
 
-    m_pSession->getFriendsProtocolMessageHandler()->sendInviteAnswer(77, 2);
+    m_pSession->getFriendsProtocolMessageHandler()->sendInviteAnswer(
+        77, dravo::friends::EFriendGroup::Friend);
 
     ASSERT_EQ(sent.count(), 1);
     const auto pMessage = sent.at(0).at(0).value<std::shared_ptr<pp::GameclientMessage>>();
     ASSERT_TRUE(pMessage->HasExtension(pp::gameclient_friend_system_action));
     EXPECT_EQ(pMessage->GetExtension(pp::gameclient_friend_system_action).value_2(), 77U);
+}
+
+TEST_F(GameSessionWiringTest, FriendSystemDataReachesTheFriendStorages)
+{
+    // A friend list of no entries, then a new invitation.
+    QSignalSpy invited(m_pSession->getFriendsProtocolMessageHandler().get(),
+        &dravo::friends::TFriendsProtocolMessageHandler::newFriendInviteReceived);
+    QSignalSpy listed(m_pSession->getFriendsStorage()->getFriendsFriendListStorage().get(),
+        &dravo::friends::TFriendsFriendListStorage::friendListChanged);
+    receive(QByteArray::fromHex("7402000074"
+                                "01"));
+    EXPECT_EVENTUALLY_EQ(invited.count(), 1);
+    EXPECT_EQ(listed.count(), 1);
 }
 
 // The VIP menu offers to add or remove a name by the session's locate options.

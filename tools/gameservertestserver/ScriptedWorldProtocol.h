@@ -66,6 +66,7 @@ enum EClientOpcode : quint8 {
     MarketAcceptOpcode = 248,
     GetTransactionDetailsOpcode = 201,
     TransferCurrencyOpcode = 239,
+    FriendSystemActionOpcode = 129,
     RequestStoreCategoriesOpcode = 250,
     RequestStoreOffersOpcode = 251,
     BuyStoreOfferOpcode = 252,

@@ -670,6 +670,8 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     default:
         break;
     }
+    if (opcode == FriendSystemActionOpcode)
+        m_FriendSystemActions.push_back(message.mid(1));
     TWriter writer;
     try {
         TClientMessageReader reader(message);
@@ -908,6 +910,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case RequestResourceBalanceOpcode:
         answerResourceBalanceRequest(reader, writer);
+        return;
+    case FriendSystemActionOpcode:
+        answerFriendSystemAction(reader, writer);
         return;
     default:
         break;

@@ -261,6 +261,30 @@ public:
     // prices it took (TScriptedWorldPrey.cpp).
     quint32 preyWildcards() const { return m_PreyWildcards; }
     quint32 huntingTaskTokens() const { return m_HuntingTaskTokens; }
+    // The friend system of the player's account (TScriptedWorldFriends.cpp):
+    // four friends in three groups (Mira a close friend, Bertram and Odo
+    // friends, Ansgar a contact), an invitation received from Hella and one
+    // sent to Rurik, Grumbold on the blacklist, three badges of which one is
+    // locked, and what each group may see. A search finds the account of any
+    // of their characters (Mira's online with badges and two characters,
+    // Ansgar's offline); any other name finds nothing. Every action is
+    // answered with the list it changed.
+    static constexpr quint32 MiraAccountID = 2001;
+    static constexpr quint32 BertramAccountID = 2002;
+    static constexpr quint32 AnsgarAccountID = 2003;
+    static constexpr quint32 OdoAccountID = 2004;
+    static constexpr quint32 HellaAccountID = 2010;
+    static constexpr quint32 RurikAccountID = 2011;
+    static constexpr quint32 GrumboldAccountID = 2020;
+    // The friend-system actions the client sent, each without its opcode.
+    const std::vector<QByteArray> &friendSystemActions() const { return m_FriendSystemActions; }
+    const std::vector<TServerMessageWriter::TFriend> &friends() const { return m_Friends; }
+    const std::vector<TServerMessageWriter::TFriendVisibility> &friendVisibility() const
+    {
+        return m_FriendVisibility;
+    }
+    // Someone invites the player, as the server announces it.
+    void announceFriendInvitation();
 
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.
@@ -541,6 +565,10 @@ private:
     void answerPreyAction(TClientMessageReader &reader, TWriter &writer);
     void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
+    void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
+    void searchFriendAccount(const QString &name, TWriter &writer) const;
+    static std::vector<TServerMessageWriter::TFriend> villageFriends();
+    static std::vector<TServerMessageWriter::TFriendInvite> villageFriendInvites();
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -638,6 +666,19 @@ private:
     std::array<TServerMessageWriter::THuntingTaskSlot, 3> m_HuntingTasks;
     quint32 m_PreyWildcards = 0;
     quint32 m_HuntingTaskTokens = 0;
+    std::vector<QByteArray> m_FriendSystemActions;
+    std::vector<TServerMessageWriter::TFriend> m_Friends = villageFriends();
+    std::vector<TServerMessageWriter::TFriendInvite> m_FriendInvites = villageFriendInvites();
+    std::vector<TServerMessageWriter::TBlacklistedAccount> m_FriendBlacklist { { GrumboldAccountID,
+        QStringLiteral("Grumbold"), 1718000000 } };
+    std::vector<TServerMessageWriter::TFriendBadge> m_FriendBadges {
+        { 1, QStringLiteral("Founder"), QStringLiteral("Was there when the village was founded."), true,
+            true },
+        { 2, QStringLiteral("Explorer"), QStringLiteral("Walked every road."), true, false },
+        { 3, QStringLiteral("Dragon Slayer"), QStringLiteral("Slew a dragon."), false, false },
+    };
+    std::vector<TServerMessageWriter::TFriendVisibility> m_FriendVisibility { { 3, true, true, true },
+        { 2, true, false, false }, { 1, false, false, false }, { 0, false, false, false } };
 };
 
 } // namespace dravo::testserver

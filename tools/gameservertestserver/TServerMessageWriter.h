@@ -951,6 +951,79 @@ public:
     void listedTeams(const std::vector<TListedTeam> &teams);
     void ownTeamNews();
     void listedTeamsNews();
+    // The friend system (TServerMessageWriterFriends.cpp): the account's
+    // friends, invitations, blacklist, badges and visibility settings, an
+    // account search's answer, the notices of a new invitation or friendship.
+    struct TFriendCharacter {
+        quint32 accountID = 0;
+        quint32 characterID = 0;
+        QString name;
+        QString title;
+        QString world;
+        QString vocation;
+        quint16 level = 0;
+        quint16 outfitID = 0;
+        std::array<quint8, 4> colours {};
+        quint8 addOns = 0;
+    };
+    struct TFriend {
+        TFriendCharacter character;
+        // 0 no friend, 1 contact, 2 friend, 3 close friend.
+        quint8 group = 0;
+    };
+    struct TFriendInvite {
+        bool sentByPlayer = false;
+        quint32 accountID = 0;
+        QString mainCharacter;
+        QString title;
+        QString inviter;
+        quint32 date = 0;
+    };
+    struct TBlacklistedAccount {
+        quint32 accountID = 0;
+        QString mainCharacter;
+        quint32 date = 0;
+    };
+    struct TFriendBadge {
+        quint32 badgeID = 0;
+        QString name;
+        QString description;
+        bool unlocked = false;
+        bool visible = false;
+    };
+    struct TFriendVisibility {
+        quint8 group = 0;
+        bool showCharacterInfo = false;
+        bool showAccountInfo = false;
+        bool allowInspect = false;
+    };
+    struct TSearchedCharacter {
+        TFriendCharacter character;
+        bool mainCharacter = false;
+        bool online = false;
+    };
+    struct TFoundAccount {
+        quint32 accountID = 0;
+        bool friendOrInvited = false;
+        bool blacklisted = false;
+        bool showsAccountInfo = false;
+        bool online = false;
+        quint32 lastLogin = 0;
+        bool premium = false;
+        QString loyaltyTitle;
+        std::vector<std::pair<quint32, QString>> badges;
+        std::vector<TSearchedCharacter> characters;
+    };
+    static constexpr quint8 NewFriendInvitation = 1;
+    static constexpr quint8 NewFriendship = 7;
+    void friendList(const std::vector<TFriend> &friends);
+    void friendInvites(const std::vector<TFriendInvite> &invites);
+    void friendBlacklist(const std::vector<TBlacklistedAccount> &accounts);
+    void friendAccountFound(const TFoundAccount &account);
+    void friendAccountNotFound();
+    void friendBadges(const std::vector<TFriendBadge> &badges);
+    void friendVisibility(const std::vector<TFriendVisibility> &settings);
+    void friendNotice(quint8 kind);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

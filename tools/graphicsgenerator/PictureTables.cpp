@@ -117,6 +117,18 @@ const TBadgePicture DialogIcons[] = {
     { "images/imbuing/imbuing-icon-nopremium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
 };
 
+// The social dialog's tabs and the marks of its friend pages.
+const TBadgePicture SocialIcons[] = {
+    { "images/social/icon-findpartygroup.png", { 16, 16 }, QColor(0x50, 0x80, 0x60), 'J' },
+    { "images/social/icon-createpartygroup.png", { 16, 16 }, QColor(0x60, 0x70, 0x40), 'A' },
+    { "images/social/icon-friends-friendlist.png", { 16, 16 }, QColor(0x40, 0x80, 0xa0), 'F' },
+    { "images/social/icon-friends-invites.png", { 16, 16 }, QColor(0x80, 0x60, 0xa0), 'I' },
+    { "images/social/icon-friends-accountsearch.png", { 16, 16 }, QColor(0x60, 0x60, 0x80), 'S' },
+    { "images/social/icon-friends-badges.png", { 16, 16 }, QColor(0xb0, 0x90, 0x30), 'B' },
+    { "images/social/icon-friends-configuration.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'C' },
+    { "images/social/friend-badge-locked.png", { 32, 32 }, QColor(0x50, 0x50, 0x50), '?' },
+};
+
 // The minimap's own marks, drawn centred on their place; the house status
 // is a strip of its three states (assigned 0 or 1, not yet known).
 const TBadgePicture MapIcons[] = {
@@ -239,7 +251,7 @@ const std::vector<TStripPicture> StripPictures = {
 
 // The highscores' paging arrows and the team finder's marks of leaders,
 // applications, invitations and editing.
-const TBadgePicture SocialIcons[] = {
+const TBadgePicture HighscoresAndTeamFinderIcons[] = {
     { "images/icon-arrowskip.png", { 12, 12 }, QColor(0x70, 0x88, 0xa8), '|' },
     { "images/icon-arrow.png", { 12, 12 }, QColor(0x70, 0x88, 0xa8), '<' },
     { "images/icon-arrowskip-disabled.png", { 12, 12 }, QColor(0x48, 0x50, 0x5c), '|' },
@@ -259,6 +271,8 @@ std::vector<TBadgePicture> badgePictures()
     pictures.insert(pictures.end(), std::begin(DialogIcons), std::end(DialogIcons));
     pictures.insert(pictures.end(), std::begin(MapIcons), std::end(MapIcons));
     pictures.insert(pictures.end(), std::begin(SocialIcons), std::end(SocialIcons));
+    pictures.insert(
+        pictures.end(), std::begin(HighscoresAndTeamFinderIcons), std::end(HighscoresAndTeamFinderIcons));
     pictures.insert(pictures.end(), std::begin(PreyIcons), std::end(PreyIcons));
     for (const char *name : PreyBonusNames) {
         pictures.push_back({ QStringLiteral("images/prey-bonus-%1.png").arg(QLatin1String(name)), { 32, 32 },

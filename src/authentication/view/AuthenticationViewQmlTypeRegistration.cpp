@@ -1,6 +1,5 @@
 #include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
 
-#include "authentication/view/account/TAccountCharacterListData.h"
 #include "authentication/view/characterselection/TCharacterInformationModelData.h"
 #include "authentication/view/characterselection/TCharacterSelectionController.h"
 #include "gamewindow/account/TAccountInfoQmlData.h"
@@ -19,7 +18,6 @@ void registerAuthenticationViewQmlTypes()
     registerAuthenticationViewQmlFiles();
     gamewindow::registerControllerType<TCharacterSelectionController>("CharacterSelectionController");
     gamewindow::registerControllerType<gamewindow::TAccountInfoQmlData>("AccountInfo");
-    gamewindow::registerControllerType<TAccountCharacterListData>("AccountCharacterList");
     gamewindow::registerControllerType<TCharacterInformationModelData>("CharacterInformationModelData");
 }
 

@@ -292,6 +292,7 @@ void TGameClient::initializeUserInterface()
     createRewardAndQuestDialogs();
     createHighscoresAndTeamFinderViews();
     createPreyDialog();
+    createSocialDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -48,6 +48,10 @@ struct TGameSessionDependencies;
 class TPremiumTimeStorage;
 } // namespace dravo::game
 
+namespace dravo::friends {
+class TSocialDialogController;
+}
+
 namespace dravo::cyclopedia {
 class TCyclopediaDialogController;
 class TItemPriceStorage;
@@ -295,6 +299,10 @@ public:
     {
         return m_pCyclopediaDialogController;
     }
+    std::shared_ptr<friends::TSocialDialogController> getSocialDialogController() const
+    {
+        return m_pSocialDialogController;
+    }
     std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
@@ -501,6 +509,9 @@ private:
     // The prey dialog, in TGameClientPrey.cpp; it follows every session.
     void createPreyDialog();
     void handPreyGameSession();
+    // The social dialog (TGameClientSocial.cpp).
+    void createSocialDialog();
+    void handSocialGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -630,6 +641,7 @@ private:
     std::shared_ptr<store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<friends::TSocialDialogController> m_pSocialDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

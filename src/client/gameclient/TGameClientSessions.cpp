@@ -274,6 +274,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handRewardAndQuestDialogsGameSession();
     handHighscoresAndTeamFinderGameSession();
     handPreyGameSession();
+    handSocialGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.

@@ -17,6 +17,7 @@
 #include "cyclopedia/view/TCyclopediaButtonController.h"
 #include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
 #include "friends/view/TSocialButtonController.h"
+#include "friends/view/TSocialDialogController.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/view/GameSidebarWidgets.h"
 #include "game/view/modaldialog/TServerModalDialogController.h"
@@ -145,9 +146,9 @@ void TGameClient::createSidebarPanels()
         { game::THitpointManabarController::QmlFile, "hitpointManabarPanel" });
     auto pButtonBar =
         std::make_unique<TButtonBarController>(m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine);
-    // No social dialog exists yet to keep the social button dark while it is open.
-    pButtonBar->setHighlightButton(
-        TButtonBarController::SOCIAL_DIALOG, std::make_unique<friends::TSocialButtonController>(nullptr));
+    // While the social dialog is open its news do not light the button.
+    pButtonBar->setHighlightButton(TButtonBarController::SOCIAL_DIALOG,
+        std::make_unique<friends::TSocialButtonController>(m_pSocialDialogController));
     pButtonBar->setHighlightButton(
         TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<cyclopedia::TCyclopediaButtonController>());
     pButtonBar->setHighlightButton(

@@ -6,10 +6,14 @@
 
 namespace dravo::friends {
 
-// One character of an account as the server describes it.
+// One character of an account as the server describes it; the first part of
+// a friend entry too.
 struct TAccountCharacterListEntry {
     bool isMainCharacter = false;
+    // 0 for the characters of an account search, which do not carry it.
+    std::uint32_t accountId = 0;
     std::uint32_t characterId = 0;
+    // In friend entries the name of the account's main character.
     QString name;
     QString title;
     QString world;
@@ -24,6 +28,7 @@ struct TAccountCharacterListEntry {
     std::uint8_t detailColor = 0;
     bool addon1 = false;
     bool addon2 = false;
+    // Only an account search tells it; false in friend entries.
     bool isOnline = false;
 };
 

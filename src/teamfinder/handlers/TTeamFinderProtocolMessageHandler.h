@@ -1,5 +1,7 @@
 #pragma once
 
+#include "proto/ClientCyclopediaMessages.pb.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -54,6 +56,8 @@ signals:
     // News of the player's own team or of the team list; the social button lights up.
     void ownTeamUpdateAvailable();
     void teamLisUpdateAvailable();
+    void sendTeamFinderJoinTeam(
+        const dravo::protobuf::protocol::GameclientMessageTeamFinderJoinTeam &TeamFinderJoinTeamMessage);
 
 public slots:
     void handleTeamFinderTeamLeaderMessage(

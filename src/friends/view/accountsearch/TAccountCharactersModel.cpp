@@ -1,10 +1,10 @@
-#include "authentication/view/account/TAccountCharactersModel.h"
+#include "friends/view/accountsearch/TAccountCharactersModel.h"
 
 #include "appearances/outfit/OutfitColorPalette.h"
 
 #include <QColor>
 
-namespace dravo::authentication {
+namespace dravo::friends {
 
 TAccountCharactersModel::TAccountCharactersModel(QObject *parent)
     : TSimpleVectorAbstractListModel(parent)
@@ -33,8 +33,7 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
     return names;
 }
 
-QVariant TAccountCharactersModel::elementData(
-    const dravo::friends::TAccountCharacterListEntry &character, int role) const
+QVariant TAccountCharactersModel::elementData(const TAccountCharacterListEntry &character, int role) const
 {
     const auto color = [](std::uint8_t index) {
         return QVariant::fromValue(dravo::appearances::outfitColorFromIndex(index));
@@ -75,4 +74,4 @@ QVariant TAccountCharactersModel::elementData(
     }
 }
 
-} // namespace dravo::authentication
+} // namespace dravo::friends

@@ -1,9 +1,8 @@
-#include "authentication/view/account/TAccountCharacterListData.h"
+#include "friends/view/accountsearch/TAccountCharacterListData.h"
 
-namespace dravo::authentication {
+namespace dravo::friends {
 
-TAccountCharacterListData::TAccountCharacterListData(
-    std::vector<dravo::friends::TAccountCharacterListEntry> characters)
+TAccountCharacterListData::TAccountCharacterListData(std::vector<TAccountCharacterListEntry> characters)
     // A child, so that QML never takes it over.
     : m_accountCharactersModel(this)
 {
@@ -17,4 +16,4 @@ QObject *TAccountCharacterListData::accountCharactersModel()
     return &m_accountCharactersModel;
 }
 
-} // namespace dravo::authentication
+} // namespace dravo::friends

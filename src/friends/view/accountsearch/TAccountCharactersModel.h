@@ -3,11 +3,11 @@
 #include "friends/values/TAccountCharacterListEntry.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 
-namespace dravo::authentication {
+namespace dravo::friends {
 
 // The characters of another account, as an account search found them.
 class TAccountCharactersModel
-    : public dravo::shared::TSimpleVectorAbstractListModel<dravo::friends::TAccountCharacterListEntry> {
+    : public dravo::shared::TSimpleVectorAbstractListModel<TAccountCharacterListEntry> {
     Q_OBJECT
 
 public:
@@ -34,8 +34,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QVariant elementData(
-        const dravo::friends::TAccountCharacterListEntry &character, int role) const override;
+    QVariant elementData(const TAccountCharacterListEntry &character, int role) const override;
 };
 
-} // namespace dravo::authentication
+} // namespace dravo::friends

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "authentication/view/account/TAccountCharactersModel.h"
+#include "friends/view/accountsearch/TAccountCharactersModel.h"
 
 #include <QObject>
 
 #include <vector>
 
-namespace dravo::authentication {
+namespace dravo::friends {
 
 // The characters of the account an account search found; made empty with the
 // social dialog and remade for every new search result.
@@ -15,8 +15,7 @@ class TAccountCharacterListData : public QObject {
     Q_PROPERTY(QObject *accountCharactersModel READ accountCharactersModel CONSTANT)
 
 public:
-    explicit TAccountCharacterListData(
-        std::vector<dravo::friends::TAccountCharacterListEntry> characters = {});
+    explicit TAccountCharacterListData(std::vector<TAccountCharacterListEntry> characters = {});
     ~TAccountCharacterListData() override;
 
     QObject *accountCharactersModel();
@@ -25,4 +24,4 @@ private:
     TAccountCharactersModel m_accountCharactersModel;
 };
 
-} // namespace dravo::authentication
+} // namespace dravo::friends

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "friends/values/EFriendGroup.h"
+
+namespace dravo::friends {
+
+// What the members of one friend group may see of the player's account.
+struct TVisibilitySetting {
+    EFriendGroup group = EFriendGroup::NoFriend;
+    bool showCharacterInfo = false;
+    bool showAccountInfo = false;
+    bool allowInspect = false;
+};
+
+} // namespace dravo::friends

@@ -1,0 +1,263 @@
+// The friend system of the village: the player's friends, invitations,
+// blacklist, badges and visibility settings, and the accounts a search finds.
+#include "gameservertestserver/TScriptedWorld.h"
+#include "worldobjects/WorldObjectTypes.h"
+
+#include <algorithm>
+
+namespace dravo::testserver {
+
+namespace {
+
+using TWriter = TServerMessageWriter;
+namespace wo = dravo::worldobjects;
+
+enum EFriendAction : quint8 {
+    RequestFriendList = 0,
+    RequestInvites = 1,
+    RequestBlacklist = 2,
+    InviteAccount = 3,
+    AcceptInvite = 4,
+    DeclineInvite = 5,
+    WithdrawInvite = 6,
+    BlacklistAccount = 7,
+    UnblacklistAccount = 8,
+    RemoveFriend = 9,
+    ChangeFriendGroup = 10,
+    SearchAccount = 11,
+    RequestBadges = 12,
+    SetBadgeVisibility = 13,
+    RequestVisibility = 15,
+    StoreVisibility = 16,
+};
+
+constexpr quint32 FriendSince = 1718000000;
+
+quint16 citizenOutfit()
+{
+    const wo::TOutfitType *pType = wo::findOutfitType(QStringLiteral("citizen"));
+    return pType ? pType->id : 0;
+}
+
+TWriter::TFriendCharacter character(
+    quint32 accountID, quint32 characterID, const char *name, const char *vocation, quint16 level)
+{
+    return { accountID, characterID, QLatin1String(name), QString(), QStringLiteral("Dravonia"),
+        QLatin1String(vocation), level, citizenOutfit(), { 78, 69, 58, 76 }, 0 };
+}
+
+// Every account the world knows beside the player's, with its characters,
+// the main character first.
+struct TKnownAccount {
+    quint32 accountID = 0;
+    bool online = false;
+    bool premium = false;
+    QString loyaltyTitle;
+    std::vector<std::pair<quint32, QString>> badges;
+    std::vector<TWriter::TFriendCharacter> characters;
+};
+
+const std::vector<TKnownAccount> &knownAccounts()
+{
+    static const std::vector<TKnownAccount> accounts {
+        { TScriptedWorld::MiraAccountID, true, true, QStringLiteral("Guardian of the Village"),
+            { { 1, QStringLiteral("Founder") }, { 4, QStringLiteral("Hunter") } },
+            { character(TScriptedWorld::MiraAccountID, 3001, "Mira", "Druid", 61),
+                character(TScriptedWorld::MiraAccountID, 3002, "Mira Alt", "Knight", 12) } },
+        { TScriptedWorld::BertramAccountID, true, false, QString(), {},
+            { character(TScriptedWorld::BertramAccountID, 3003, "bertram", "Paladin", 33) } },
+        { TScriptedWorld::AnsgarAccountID, false, false, QString(), {},
+            { character(TScriptedWorld::AnsgarAccountID, 3004, "Ansgar", "Sorcerer", 25) } },
+        { TScriptedWorld::OdoAccountID, false, true, QString(), {},
+            { character(TScriptedWorld::OdoAccountID, 3005, "Odo", "Knight", 40) } },
+        { TScriptedWorld::HellaAccountID, true, false, QString(), {},
+            { character(TScriptedWorld::HellaAccountID, 3010, "Hella", "Druid", 19) } },
+        { TScriptedWorld::RurikAccountID, false, false, QString(), {},
+            { character(TScriptedWorld::RurikAccountID, 3011, "Rurik", "Knight", 22) } },
+        { TScriptedWorld::GrumboldAccountID, false, false, QString(), {},
+            { character(TScriptedWorld::GrumboldAccountID, 3020, "Grumbold", "Sorcerer", 50) } },
+    };
+    return accounts;
+}
+
+const TKnownAccount *accountWithID(quint32 accountID)
+{
+    const auto &accounts = knownAccounts();
+    const auto found = std::find_if(accounts.begin(), accounts.end(),
+        [accountID](const TKnownAccount &account) { return account.accountID == accountID; });
+    return found == accounts.end() ? nullptr : &*found;
+}
+
+template<typename TEntries, typename TAccountOf>
+void eraseAccount(TEntries &entries, quint32 accountID, TAccountOf accountOf)
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                      [&](const auto &entry) { return accountOf(entry) == accountID; }),
+        entries.end());
+}
+
+} // namespace
+
+std::vector<TServerMessageWriter::TFriend> TScriptedWorld::villageFriends()
+{
+    std::vector<TWriter::TFriend> friends;
+    for (const auto &[accountID, group] : std::vector<std::pair<quint32, quint8>> {
+             { MiraAccountID, 3 }, { BertramAccountID, 2 }, { AnsgarAccountID, 1 }, { OdoAccountID, 2 } }) {
+        TWriter::TFriendCharacter main = accountWithID(accountID)->characters.front();
+        main.title = accountID == MiraAccountID ? QStringLiteral("Herbalist") : QString();
+        friends.push_back({ main, group });
+    }
+    return friends;
+}
+
+std::vector<TServerMessageWriter::TFriendInvite> TScriptedWorld::villageFriendInvites()
+{
+    return {
+        { false, HellaAccountID, QStringLiteral("Hella"), QString(), QStringLiteral("Hella"), FriendSince },
+        { true, RurikAccountID, QStringLiteral("Rurik"), QString(), QStringLiteral("Alma"), FriendSince + 60 }
+    };
+}
+
+void TScriptedWorld::announceFriendInvitation()
+{
+    sendToClient([](TWriter &writer) { writer.friendNotice(TWriter::NewFriendInvitation); });
+}
+
+void TScriptedWorld::searchFriendAccount(const QString &name, TWriter &writer) const
+{
+    for (const TKnownAccount &account : knownAccounts()) {
+        const bool owns = std::any_of(account.characters.begin(), account.characters.end(),
+            [&name](const TWriter::TFriendCharacter &character) {
+                return character.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+        if (!owns)
+            continue;
+        TWriter::TFoundAccount found;
+        found.accountID = account.accountID;
+        found.friendOrInvited = std::any_of(m_Friends.begin(), m_Friends.end(),
+            [&](const TWriter::TFriend &entry) { return entry.character.accountID == account.accountID; });
+        found.blacklisted = std::any_of(m_FriendBlacklist.begin(), m_FriendBlacklist.end(),
+            [&](const TWriter::TBlacklistedAccount &entry) { return entry.accountID == account.accountID; });
+        found.showsAccountInfo = true;
+        found.online = account.online;
+        found.lastLogin = FriendSince + 86400;
+        found.premium = account.premium;
+        found.loyaltyTitle = account.loyaltyTitle;
+        found.badges = account.badges;
+        // The server lists the characters by name; the main one need not be first.
+        for (std::size_t i = account.characters.size(); i-- > 0;)
+            found.characters.push_back({ account.characters[i], i == 0, account.online && i == 0 });
+        writer.friendAccountFound(found);
+        return;
+    }
+    writer.friendAccountNotFound();
+}
+
+void TScriptedWorld::answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer)
+{
+    const auto friendAccount = [](const TWriter::TFriend &entry) { return entry.character.accountID; };
+    const auto inviteAccount = [](const TWriter::TFriendInvite &entry) { return entry.accountID; };
+    const quint8 action = reader.u8();
+    switch (action) {
+    case RequestFriendList:
+        writer.friendList(m_Friends);
+        return;
+    case RequestInvites:
+        writer.friendInvites(m_FriendInvites);
+        return;
+    case RequestBlacklist:
+        writer.friendBlacklist(m_FriendBlacklist);
+        return;
+    case InviteAccount: {
+        const quint32 accountID = reader.u32();
+        if (const TKnownAccount *pAccount = accountWithID(accountID)) {
+            m_FriendInvites.push_back({ true, accountID, pAccount->characters.front().name, QString(),
+                QStringLiteral("Alma"), FriendSince + 120 });
+        }
+        return;
+    }
+    case AcceptInvite: {
+        const quint32 accountID = reader.u32();
+        const quint8 group = reader.u8();
+        const TKnownAccount *pAccount = accountWithID(accountID);
+        const bool invited = std::any_of(
+            m_FriendInvites.begin(), m_FriendInvites.end(), [&](const TWriter::TFriendInvite &invite) {
+                return !invite.sentByPlayer && invite.accountID == accountID;
+            });
+        if (pAccount == nullptr || !invited || group < 1 || group > 3)
+            return;
+        eraseAccount(m_FriendInvites, accountID, inviteAccount);
+        m_Friends.push_back({ pAccount->characters.front(), group });
+        writer.friendNotice(TWriter::NewFriendship);
+        writer.friendInvites(m_FriendInvites);
+        writer.friendList(m_Friends);
+        return;
+    }
+    case DeclineInvite:
+    case WithdrawInvite:
+        eraseAccount(m_FriendInvites, reader.u32(), inviteAccount);
+        writer.friendInvites(m_FriendInvites);
+        return;
+    case BlacklistAccount: {
+        const quint32 accountID = reader.u32();
+        if (const TKnownAccount *pAccount = accountWithID(accountID))
+            m_FriendBlacklist.push_back({ accountID, pAccount->characters.front().name, FriendSince + 180 });
+        writer.friendBlacklist(m_FriendBlacklist);
+        return;
+    }
+    case UnblacklistAccount:
+        eraseAccount(m_FriendBlacklist, reader.u32(), [](const auto &entry) { return entry.accountID; });
+        writer.friendBlacklist(m_FriendBlacklist);
+        return;
+    case RemoveFriend:
+        eraseAccount(m_Friends, reader.u32(), friendAccount);
+        writer.friendList(m_Friends);
+        return;
+    case ChangeFriendGroup: {
+        const quint32 accountID = reader.u32();
+        const quint8 group = reader.u8();
+        for (TWriter::TFriend &entry : m_Friends) {
+            if (entry.character.accountID == accountID)
+                entry.group = group;
+        }
+        writer.friendList(m_Friends);
+        return;
+    }
+    case SearchAccount:
+        searchFriendAccount(reader.string(), writer);
+        return;
+    case RequestBadges:
+        writer.friendBadges(m_FriendBadges);
+        return;
+    case SetBadgeVisibility: {
+        const quint32 badgeID = reader.u32();
+        const bool visible = reader.u8() != 0;
+        for (TWriter::TFriendBadge &badge : m_FriendBadges) {
+            if (badge.badgeID == badgeID && badge.unlocked)
+                badge.visible = visible;
+        }
+        writer.friendBadges(m_FriendBadges);
+        return;
+    }
+    case RequestVisibility:
+        writer.friendVisibility(m_FriendVisibility);
+        return;
+    case StoreVisibility: {
+        TWriter::TFriendVisibility setting;
+        setting.group = reader.u8();
+        setting.showCharacterInfo = reader.u8() != 0;
+        setting.showAccountInfo = reader.u8() != 0;
+        setting.allowInspect = reader.u8() != 0;
+        for (TWriter::TFriendVisibility &stored : m_FriendVisibility) {
+            if (stored.group == setting.group)
+                stored = setting;
+        }
+        writer.friendVisibility(m_FriendVisibility);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace dravo::testserver
