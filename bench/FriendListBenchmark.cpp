@@ -61,7 +61,7 @@ void replacingAndSortingA500FriendList(benchmark::State &state)
     ON_CALL(*pSession, getFriendsProtocolMessageHandler())
         .WillByDefault(Return(std::make_shared<TFriendsProtocolMessageHandler>(pStorage)));
     TFriendsFriendListPageController page(nullptr, nullptr);
-    page.setGameSession(pSession);
+    page.connectToGameSession(pSession);
     page.showDialogTab();
     const TFriendEntries lists[] = { friendList(1), friendList(2) };
     const auto *pRows = qobject_cast<const QAbstractItemModel *>(page.friendList());

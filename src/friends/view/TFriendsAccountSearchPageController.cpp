@@ -44,7 +44,8 @@ std::shared_ptr<TFriendsAccountSearchStorage> TFriendsAccountSearchPageControlle
     return pFriends ? pFriends->getFriendsAccountSearchStorage() : nullptr;
 }
 
-void TFriendsAccountSearchPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TFriendsAccountSearchPageController::connectToGameSession(
+    std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);

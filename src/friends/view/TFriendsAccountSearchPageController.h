@@ -57,7 +57,7 @@ public:
         std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine, QQuickItem *pParentItem);
     ~TFriendsAccountSearchPageController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     bool showAccountInfo() const;
     bool isOnline() const;

@@ -16,7 +16,7 @@ TFriendsBadgesPageController::TFriendsBadgesPageController()
 
 TFriendsBadgesPageController::~TFriendsBadgesPageController() = default;
 
-void TFriendsBadgesPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TFriendsBadgesPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
 }

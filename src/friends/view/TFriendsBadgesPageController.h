@@ -29,7 +29,7 @@ public:
     TFriendsBadgesPageController();
     ~TFriendsBadgesPageController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     EBadgeFilter badgeFilter() const;
     void setBadgeFilter(EBadgeFilter Filter);

@@ -20,7 +20,8 @@ TFriendsConfigurationPageController::TFriendsConfigurationPageController()
 
 TFriendsConfigurationPageController::~TFriendsConfigurationPageController() = default;
 
-void TFriendsConfigurationPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TFriendsConfigurationPageController::connectToGameSession(
+    std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
 }

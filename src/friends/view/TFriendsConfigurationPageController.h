@@ -26,7 +26,7 @@ public:
     TFriendsConfigurationPageController();
     ~TFriendsConfigurationPageController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     QObject *friendSettings() const;
 

@@ -27,7 +27,7 @@ TFriendsFriendListPageController::TFriendsFriendListPageController(
 
 TFriendsFriendListPageController::~TFriendsFriendListPageController() = default;
 
-void TFriendsFriendListPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TFriendsFriendListPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
 }

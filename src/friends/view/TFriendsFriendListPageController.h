@@ -41,7 +41,7 @@ public:
     TFriendsFriendListPageController(QQmlEngine *pEngine, QQuickItem *pParentItem);
     ~TFriendsFriendListPageController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     const std::shared_ptr<game::IGameSession> &gameSession() const { return m_pGameSession; }
 
     QObject *friendList() const;

@@ -35,7 +35,7 @@ TFriendsInvitesPageController::TFriendsInvitesPageController()
 
 TFriendsInvitesPageController::~TFriendsInvitesPageController() = default;
 
-void TFriendsInvitesPageController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TFriendsInvitesPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
 }

@@ -34,7 +34,7 @@ public:
     TFriendsInvitesPageController();
     ~TFriendsInvitesPageController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     const std::shared_ptr<game::IGameSession> &gameSession() const { return m_pGameSession; }
 
     QObject *receivedInvites() const;

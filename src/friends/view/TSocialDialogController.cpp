@@ -68,7 +68,7 @@ void TSocialDialogController::installPage(EDialogTab Tab, std::unique_ptr<gamewi
 {
     connect(pPage.get(), &gamewindow::IDialogTabPage::publishGameAction, this,
         &TSocialDialogController::publishGameAction);
-    pPage->setGameSession(m_pGameSession);
+    pPage->connectToGameSession(m_pGameSession);
     m_Pages[static_cast<std::size_t>(Tab - 1)] = std::move(pPage);
 }
 
@@ -239,7 +239,7 @@ void TSocialDialogController::connectToGameSession(std::shared_ptr<game::IGameSe
     m_SessionConnections.disconnectAll();
     for (const std::unique_ptr<gamewindow::IDialogTabPage> &pPage : m_Pages) {
         if (pPage)
-            pPage->setGameSession(pGameSession);
+            pPage->connectToGameSession(pGameSession);
     }
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)

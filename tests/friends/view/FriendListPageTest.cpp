@@ -13,7 +13,7 @@ class FriendListPageTest : public ::testing::Test {
 protected:
     FriendListPageTest()
     {
-        m_Page.setGameSession(m_Session.pSession);
+        m_Page.connectToGameSession(m_Session.pSession);
         m_Session.pFriends->replaceFriendList({ friendEntry(1, "Bob", EFriendGroup::Friend),
             friendEntry(2, "anna", EFriendGroup::Contact), friendEntry(3, "Carl", EFriendGroup::CloseFriend),
             friendEntry(4, "Anna", EFriendGroup::NoFriend), friendEntry(5, "alice", EFriendGroup::Friend) });
@@ -106,12 +106,12 @@ TEST_F(FriendListPageTest, AMenuOfAnEndedSessionSendsNothing)
 {
     m_Page.showDialogTab();
     m_Page.showContextMenuForAccountID(1);
-    m_Page.setGameSession(nullptr);
+    m_Page.connectToGameSession(nullptr);
     trigger(m_Menu, 0);
     trigger(m_Menu, 4);
 
     TFriendsSession next;
-    m_Page.setGameSession(next.pSession);
+    m_Page.connectToGameSession(next.pSession);
     trigger(m_Menu, 0);
     EXPECT_EQ(m_Session.sent, std::vector<std::string> { "0" });
     EXPECT_TRUE(next.sent.empty());
@@ -138,7 +138,7 @@ TEST_F(FriendListPageTest, AClickOnARowSearchesTheFriendsMainCharacter)
 TEST_F(FriendListPageTest, WithoutASessionTheTabKeepsItsRowsAndSendsNothing)
 {
     m_Page.showDialogTab();
-    m_Page.setGameSession(nullptr);
+    m_Page.connectToGameSession(nullptr);
     QSignalSpy published(&m_Page, &Page::publishGameAction);
     m_Page.showDialogTab();
     m_Page.showAccountDetails(1);

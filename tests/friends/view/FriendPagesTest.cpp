@@ -24,7 +24,7 @@ class InvitesPageTest : public ::testing::Test {
 protected:
     InvitesPageTest()
     {
-        m_Page.setGameSession(m_Session.pSession);
+        m_Page.connectToGameSession(m_Session.pSession);
         m_Session.pInvites->replaceInviteLists(
             { invite(11, "Sent") }, { invite(12, "Got"), invite(13, "Other") });
     }
@@ -80,7 +80,7 @@ TEST_F(InvitesPageTest, TheReceivedInvitationsMenuAcceptsDeclinesAndBlacklists)
     EXPECT_EQ(m_Session.sent.at(m_Session.sent.size() - 2), "6:11");
 
     m_Page.showContextMenuForReceivedInvite(12);
-    m_Page.setGameSession(nullptr);
+    m_Page.connectToGameSession(nullptr);
     const std::size_t sentBefore = m_Session.sent.size();
     trigger(m_Menu, 0);
     EXPECT_EQ(m_Session.sent.size(), sentBefore) << "a menu of an ended session sends nothing";
@@ -88,7 +88,7 @@ TEST_F(InvitesPageTest, TheReceivedInvitationsMenuAcceptsDeclinesAndBlacklists)
 
 class AccountSearchPageTest : public ::testing::Test {
 protected:
-    AccountSearchPageTest() { m_Page.setGameSession(m_Session.pSession); }
+    AccountSearchPageTest() { m_Page.connectToGameSession(m_Session.pSession); }
 
     void deliverResult()
     {
@@ -173,7 +173,7 @@ TEST(BadgesPageTest, TheFiltersLookAtOneFlagEachAndEnteringResetsThem)
 {
     TFriendsSession session;
     TFriendsBadgesPageController page;
-    page.setGameSession(session.pSession);
+    page.connectToGameSession(session.pSession);
     // Earned and shown, earned and hidden, not earned but marked shown.
     session.pStorage->replaceAccountBadges({ TAccountBadge(1, QStringLiteral("Shown"), {}, true, true),
         TAccountBadge(2, QStringLiteral("Hidden"), {}, true, false),
@@ -203,7 +203,7 @@ TEST(BadgesPageTest, TheFiltersLookAtOneFlagEachAndEnteringResetsThem)
 
 class ConfigurationPageTest : public ::testing::Test {
 protected:
-    ConfigurationPageTest() { m_Page.setGameSession(m_Session.pSession); }
+    ConfigurationPageTest() { m_Page.connectToGameSession(m_Session.pSession); }
 
     const QAbstractItemModel &rows() const
     {

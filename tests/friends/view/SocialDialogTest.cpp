@@ -16,7 +16,7 @@ using Dialog = TSocialDialogController;
 // A team page that counts what the dialog tells it.
 class TCountingPage : public IDialogTabPage {
 public:
-    void setGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession) override
+    void connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession) override
     {
         pSession = std::move(pGameSession);
     }
