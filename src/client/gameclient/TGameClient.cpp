@@ -290,9 +290,9 @@ void TGameClient::initializeUserInterface()
     createOutfitDialogs();
     createCyclopediaDialog();
     createRewardAndQuestDialogs();
+    createSocialDialog();
     createHighscoresAndTeamFinderViews();
     createPreyDialog();
-    createSocialDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

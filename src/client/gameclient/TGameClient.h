@@ -502,7 +502,8 @@ private:
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // The highscores dialog and the team finder's two pages, in
-    // TGameClientHighscoresAndTeamFinder.cpp; they follow every session.
+    // TGameClientHighscoresAndTeamFinder.cpp; they follow every session. The
+    // pages are tabs of the social dialog, which owns them and is made first.
     void createHighscoresAndTeamFinderViews();
     void handHighscoresAndTeamFinderGameSession();
     std::array<teamfinder::TTeamFinderPageBase *, 2> teamFinderPages() const;
@@ -631,8 +632,9 @@ private:
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;
     std::shared_ptr<highscores::THighscoresDialogController> m_pHighscoresDialogController;
-    std::shared_ptr<teamfinder::TTeamJoinPageController> m_pTeamJoinPage;
-    std::shared_ptr<teamfinder::TTeamAssemblePageController> m_pTeamAssemblePage;
+    // Owned by the social dialog.
+    teamfinder::TTeamJoinPageController *m_pTeamJoinPage = nullptr;
+    teamfinder::TTeamAssemblePageController *m_pTeamAssemblePage = nullptr;
     std::shared_ptr<prey::TPreyDialogController> m_pPreyDialog;
     std::shared_ptr<trade::TCharacterTradeDialogController> m_pCharacterTradeDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;

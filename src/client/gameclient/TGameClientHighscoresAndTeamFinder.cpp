@@ -2,6 +2,7 @@
 // the team finder's join and assemble pages, which name activities by the
 // static map data; made once and handed every session.
 #include "client/gameclient/TGameClient.h"
+#include "friends/view/TSocialDialogController.h"
 #include "highscores/view/THighscoresDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -12,7 +13,7 @@ namespace dravo::client {
 
 std::array<teamfinder::TTeamFinderPageBase *, 2> TGameClient::teamFinderPages() const
 {
-    return { m_pTeamJoinPage.get(), m_pTeamAssemblePage.get() };
+    return { m_pTeamJoinPage, m_pTeamAssemblePage };
 }
 
 void TGameClient::createHighscoresAndTeamFinderViews()
@@ -24,15 +25,19 @@ void TGameClient::createHighscoresAndTeamFinderViews()
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pHighscoresDialogController.get(), &THighscoresDialogController::handleGameAction);
 
-    m_pTeamJoinPage = std::make_shared<teamfinder::TTeamJoinPageController>();
-    m_pTeamAssemblePage =
-        std::make_shared<teamfinder::TTeamAssemblePageController>(m_pQmlEngine, m_pDialogPlaceholderItem);
-    for (teamfinder::TTeamFinderPageBase *pPage : teamFinderPages()) {
+    // The social dialog hands the pages every session and publishes their
+    // actions (the get-premium buttons open the store) as its own.
+    using friends::TSocialDialogController;
+    auto pJoinPage = std::make_unique<teamfinder::TTeamJoinPageController>();
+    auto pAssemblePage =
+        std::make_unique<teamfinder::TTeamAssemblePageController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pTeamJoinPage = pJoinPage.get();
+    m_pTeamAssemblePage = pAssemblePage.get();
+    for (teamfinder::TTeamFinderPageBase *pPage : teamFinderPages())
         pPage->setStaticMapData(getCyclopediaMapStaticDataStorage());
-        // The get-premium buttons open the store.
-        connect(pPage, &gamewindow::IDialogTabPage::publishGameAction, pRouter,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-    }
+    m_pSocialDialogController->installTeamPage(TSocialDialogController::JoinTeam, std::move(pJoinPage));
+    m_pSocialDialogController->installTeamPage(
+        TSocialDialogController::AssembleTeam, std::move(pAssemblePage));
 }
 
 void TGameClient::handHighscoresAndTeamFinderGameSession()
@@ -40,10 +45,8 @@ void TGameClient::handHighscoresAndTeamFinderGameSession()
     if (m_pHighscoresDialogController)
         m_pHighscoresDialogController->connectToGameSession(m_pCurrentGameSession);
     for (teamfinder::TTeamFinderPageBase *pPage : teamFinderPages()) {
-        if (!pPage)
-            continue;
-        pPage->connectToGameSession(m_pCurrentGameSession);
-        pPage->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
+        if (pPage)
+            pPage->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     }
 }
 
