@@ -245,6 +245,16 @@ TEST_F(InterruptedWalkTest, AKeyWalksWhereThePlayerStoodOnceTheServerHasStopped)
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "W" }));
 }
 
+TEST_F(InterruptedWalkTest, AHeldKeyStepsFromWhereThePlayerStandsOnceTheServerHasStopped)
+{
+    walkNorth();
+    intend(std::make_shared<dravo::input::TMovementIntentDirection>(dravo::creatures::MOVE_EAST));
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    // Not towards the field east of the step that was never walked.
+    EXPECT_EQ(sentWhileWaiting(), (std::vector<std::string> { "E" }));
+    EXPECT_EQ(m_pPlayer->getPosition(), at(0, -1));
+}
+
 TEST_F(InterruptedWalkTest, AClickWalksOnceTheServerHasStoppedAndAReportDelaysIt)
 {
     walkNorth();

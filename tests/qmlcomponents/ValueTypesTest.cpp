@@ -430,27 +430,9 @@ TEST_F(WorldMapCameraViewportMembersTest, AdditionalColumnsAndRowsWidenTheVolume
     EXPECT_EQ(extent(), TWorldMapCoordinate(plain.x + 3, plain.y + 7, plain.z));
 }
 
-// QML makes the object itself and reaches the floor change by name.
-TEST(WorldMapCameraViewportQmlTypeTest, QmlCallsTheFloorChangeOnAViewportItMade)
-{
-    dravo::qmlcomponents::registerQmlTypes();
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\n"
-                      "import com.veltrak.qmlcomponents 1.0\n"
-                      "WorldMapCameraViewport { Component.onCompleted: translateToLayer(3) }",
-        QUrl());
-    std::unique_ptr<QObject> pObject(component.create());
-    ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
-    auto *pViewport = qobject_cast<dravo::qmlcomponents::TWorldMapCameraViewportQmlType *>(pObject.get());
-    ASSERT_NE(pViewport, nullptr);
-    QSignalSpy changed(pViewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
-    EXPECT_TRUE(QMetaObject::invokeMethod(pViewport, "translateToLayer", Q_ARG(int, 5)));
-    EXPECT_EQ(changed.count(), 1);
-}
-
-// QML writes the centre and the floor range as properties.
-TEST(WorldMapCameraViewportQmlTypeTest, QmlWritesTheCentreAndTheFloorRange)
+// QML makes the object itself, writes the floor range and the centre as
+// properties and reaches the floor change by name.
+TEST(WorldMapCameraViewportQmlTypeTest, QmlWritesTheCentreAndCallsTheFloorChangeOnAViewportItMade)
 {
     dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
@@ -461,6 +443,7 @@ TEST(WorldMapCameraViewportQmlTypeTest, QmlWritesTheCentreAndTheFloorRange)
         "WorldMapCameraViewport {\n"
         "    topLayer: 2; bottomLayer: 9\n"
         "    centerSubfieldCoordinate: WorldMapSubfieldCoordinate { subfieldX: 320; subfieldY: 640; z: 12 }\n"
+        "    Component.onCompleted: translateToLayer(3)\n"
         "}",
         QUrl());
     std::unique_ptr<QObject> pObject(component.create());
@@ -468,8 +451,12 @@ TEST(WorldMapCameraViewportQmlTypeTest, QmlWritesTheCentreAndTheFloorRange)
     auto *pViewport = qobject_cast<dravo::qmlcomponents::TWorldMapCameraViewportQmlType *>(pObject.get());
     ASSERT_NE(pViewport, nullptr);
     EXPECT_EQ(pViewport->topLayer(), 2);
+    // Written on floor 9, the last of the range, then moved six floors up.
     EXPECT_EQ(pViewport->viewport()->centerSubfieldCoordinate(),
-        dravo::worldmap::TWorldMapSubfieldCoordinate(320, 640, 9));
+        dravo::worldmap::TWorldMapSubfieldCoordinate(512, 832, 3));
+    QSignalSpy changed(pViewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
+    EXPECT_TRUE(QMetaObject::invokeMethod(pViewport, "translateToLayer", Q_ARG(int, 5)));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace
