@@ -153,6 +153,15 @@ TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Shift+Up")), QStringLiteral("ok"));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property chatInput text")),
         QStringLiteral("*Tomas Ashdown* any hunting tips?"));
+
+    // No view warned on the way (a row's text handler once selected, which
+    // announced the text again, until the stack ran out on every new row).
+    QStringList qmlWarnings;
+    for (const QString &line : m_output.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String(".qml:")))
+            qmlWarnings.append(line);
+    }
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ClientWorldChatTest, TheServersChannelsAreListedJoinedAndSaved)

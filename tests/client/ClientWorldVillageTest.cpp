@@ -129,6 +129,43 @@ TEST_F(ClientWorldVillageTest, ThePlayerWalksDownIntoTheCellarAndBackUp)
     EXPECT_EQ(m_world.playerPosition().z, 7);
 }
 
+// An arrow key pressed on the way of a clicked walk stops the path the world
+// walks, and the world stops without a word: from there the key's step and
+// every later one walk again.
+TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
+{
+    constexpr quint8 GoPathOpcode = 100;
+    constexpr quint8 StopOpcode = 105;
+    m_world.placePlayer(inVillage(21, 25));
+    m_playerX = inVillage(21, 25).x;
+    m_playerY = inVillage(21, 25).y;
+    // Slow enough that the key comes on the way even on a busy machine.
+    m_world.setStepInterval(800);
+    enterTheWorld();
+
+    const TWorldPosition target = inVillage(21, 30);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(target.x, target.y))), "ok");
+    ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().y >= inVillage(21, 27).y; }))
+        << receivedOpcodes() << m_output.toStdString();
+    // West, away from the sign east of the way.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Left")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(StopOpcode) == 1; }))
+        << receivedOpcodes() << m_output.toStdString();
+    const TWorldPosition stopped = m_world.playerPosition();
+    ASSERT_LT(stopped.y, target.y) << "the path was cut short";
+    EXPECT_EQ(framesWithOpcode(GoPathOpcode), 1) << receivedOpcodes();
+
+    // The key asked for the field west of the planned one: the world walks
+    // there, and the next keys walk from it.
+    ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().x == stopped.x - 1; }))
+        << receivedOpcodes() << m_output.toStdString();
+    const TWorldPosition turned = m_world.playerPosition();
+    ASSERT_TRUE(
+        waitForOutput(QStringLiteral("player position %1,%2,%3").arg(turned.x).arg(turned.y).arg(turned.z)));
+    walk("Right", { turned.x + 1, turned.y, turned.z });
+    walk("Up", { turned.x + 1, turned.y - 1, turned.z });
+}
+
 // A classic right click attacks the rat, which fights back until it dies into
 // a corpse the map shows; the corpse's menu opens it, and the world has the
 // use of the corpse by its place, type and stack position.

@@ -197,6 +197,99 @@ TEST_F(PlayerMovementIntentHandlerTest, AClickWhileWalkingStopsTheOldPathFirst)
     EXPECT_TRUE(takeSent().empty());
 }
 
+// A server may stop the path it walks without a word: once it has gone quiet
+// for longer than a step takes, the walk goes on from where it stopped.
+class InterruptedWalkTest : public PlayerMovementIntentHandlerTest {
+protected:
+    // A path of five steps north, the first confirmed and the second shown.
+    void walkNorth()
+    {
+        clickAt(0, -5);
+        EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 5" }));
+        serverStep(dravo::creatures::MOVE_NORTH);
+        frame(651);
+        ASSERT_TRUE(m_pPlayer->isMoving()) << "the second step is shown";
+    }
+
+    void press(ECreatureMoveDirection direction)
+    {
+        intend(std::make_shared<dravo::input::TMovementIntentDirection>(direction));
+        intend(std::make_shared<dravo::input::TMovementIntentStop>());
+    }
+
+    // What the handler sends within five seconds of frames.
+    std::vector<std::string> sentWhileWaiting()
+    {
+        for (int i = 0; i < 50 && m_Sent.empty(); ++i)
+            frame(100);
+        return takeSent();
+    }
+};
+
+TEST_F(InterruptedWalkTest, AKeyWalksWhereThePlayerStoodOnceTheServerHasStopped)
+{
+    walkNorth();
+    press(dravo::creatures::MOVE_EAST);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    // The field east of the second step: the shown step is taken back first.
+    EXPECT_EQ(sentWhileWaiting(), (std::vector<std::string> { "path 2" }));
+    EXPECT_EQ(m_pPlayer->getPosition(), at(0, -1));
+    serverStep(m_LastPath.front());
+    frame(651);
+    serverStep(m_LastPath.back());
+    frame(651);
+    ASSERT_EQ(m_pPlayer->getPosition(), at(1, -2));
+    takeSent();
+
+    press(dravo::creatures::MOVE_WEST);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "W" }));
+}
+
+TEST_F(InterruptedWalkTest, AHeldKeyStepsFromWhereThePlayerStandsOnceTheServerHasStopped)
+{
+    walkNorth();
+    intend(std::make_shared<dravo::input::TMovementIntentDirection>(dravo::creatures::MOVE_EAST));
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    // Not towards the field east of the step that was never walked.
+    EXPECT_EQ(sentWhileWaiting(), (std::vector<std::string> { "E" }));
+    EXPECT_EQ(m_pPlayer->getPosition(), at(0, -1));
+}
+
+TEST_F(InterruptedWalkTest, AClickWalksOnceTheServerHasStoppedAndAReportDelaysIt)
+{
+    walkNorth();
+    clickAt(3, 0);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    // The server still walked the shown step before it read the stop.
+    frame(600);
+    serverStep(dravo::creatures::MOVE_NORTH);
+    frame(600);
+    EXPECT_TRUE(takeSent().empty()) << "the server may still be walking";
+    EXPECT_EQ(sentWhileWaiting(), (std::vector<std::string> { "path 5" }));
+    EXPECT_EQ(m_LastPath.size(), 5U) << "from two fields north";
+}
+
+TEST_F(InterruptedWalkTest, AKeyAfterARefusedStepWalks)
+{
+    walkNorth();
+    m_Handler.onSnapBack(dravo::creatures::LOOK_NORTH);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 4" }));
+    press(dravo::creatures::MOVE_WEST);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    EXPECT_FALSE(sentWhileWaiting().empty());
+}
+
+TEST_F(InterruptedWalkTest, AServersStopMessageLetsTheNextKeyWalkAtOnce)
+{
+    walkNorth();
+    press(dravo::creatures::MOVE_EAST);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    m_Handler.clearTarget();
+    frame(651);
+    press(dravo::creatures::MOVE_EAST);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "E" }));
+}
+
 TEST_F(PlayerMovementIntentHandlerTest, TheSameTargetAndTheOwnFieldSendNothing)
 {
     clickAt(0, 0);

@@ -206,6 +206,20 @@ TEST_F(MinimapRendererTest, SettingsAreKeptInTheCharactersConfiguration)
     EXPECT_EQ(m_pMap->userSelectedTileType(), TMinimapRendererQuickItem::Minimap);
 }
 
+// The fraction is stored as a float, so a percent such as 53 or 59 comes back
+// a hair below itself: every percent reads as written, also once the
+// character's configuration was saved and loaded again.
+TEST_F(MinimapRendererTest, EveryLevelSeparatorReadsBackAsWritten)
+{
+    connectSession();
+    for (int percent = 0; percent <= 100; ++percent) {
+        m_pMap->setLevelSeparator(percent);
+        EXPECT_EQ(m_pMap->levelSeparator(), percent);
+        m_pMapConfiguration->loadConfiguration(m_pMapConfiguration->saveConfiguration());
+        EXPECT_EQ(m_pMap->levelSeparator(), percent) << "loaded";
+    }
+}
+
 TEST_F(MinimapRendererTest, CaptionsNameSubAreasCloseUpAndAreasFromAfar)
 {
     loadStaticMap();

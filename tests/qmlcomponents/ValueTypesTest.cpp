@@ -24,6 +24,7 @@ using dravo::qmlcomponents::TOutfitColorQmlType;
 using dravo::qmlcomponents::TOutfitPresetQmlType;
 using dravo::qmlcomponents::TWorldMapCoordinateQmlType;
 using dravo::qmlcomponents::TWorldMapCuboidQmlType;
+using dravo::qmlcomponents::TWorldMapSubfieldCoordinateQmlType;
 using dravo::worldmap::TWorldMapCoordinate;
 using dravo::worldmap::TWorldMapExtent;
 
@@ -317,20 +318,142 @@ TEST(WorldMapCameraViewportQmlTypeTest, DragsAndZoomsKeepTheSubfieldUnderTheMous
     EXPECT_EQ(pViewport->subfieldToPixel(underCorner), corner);
 }
 
-// QML makes the object itself and reaches the floor change by name.
-TEST(WorldMapCameraViewportQmlTypeTest, QmlCallsTheFloorChangeOnAViewportItMade)
+// A viewport of 200 x 100 pixels around the sub-field (3200, 3200) on floor 7.
+class WorldMapCameraViewportMembersTest : public ::testing::Test {
+protected:
+    using TSubfield = dravo::worldmap::TWorldMapSubfieldCoordinate;
+
+    WorldMapCameraViewportMembersTest()
+    {
+        m_Viewport.setSize(QSize(200, 100));
+        centreAt({ 3200, 3200, 7 });
+    }
+
+    void centreAt(const TSubfield &centre)
+    {
+        const std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pCentre(
+            TWorldMapSubfieldCoordinateQmlType::create(centre));
+        m_Viewport.setProperty("centerSubfieldCoordinate", QVariant::fromValue(pCentre.get()));
+    }
+
+    // Reads a coordinate object the viewport hands out, and frees it.
+    static TSubfield taken(TWorldMapSubfieldCoordinateQmlType *pCoordinate)
+    {
+        const std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pOwned(pCoordinate);
+        return pOwned ? pOwned->coordinate() : TSubfield(-1, -1, -1);
+    }
+
+    TSubfield centre() const { return taken(m_Viewport.centerSubfieldCoordinate()); }
+    TSubfield underPixel(const QPoint &pixel) const
+    {
+        return taken(m_Viewport.convertToWorldMapSubfieldCoordinate(pixel));
+    }
+
+    dravo::qmlcomponents::TWorldMapCameraViewportQmlType m_Viewport;
+};
+
+TEST_F(WorldMapCameraViewportMembersTest, TheCentreIsWrittenWithinTheFloorRangeAndTheCornersFollowIt)
+{
+    EXPECT_EQ(centre(), TSubfield(3200, 3200, 7));
+    // The corners' sub-fields on the centre's floor, half the view away.
+    EXPECT_EQ(taken(m_Viewport.centerLayerTopLeftSubfieldCoordinate()), TSubfield(3100, 3150, 7));
+    EXPECT_EQ(taken(m_Viewport.centerLayerBottomRightSubfieldCoordinate()), TSubfield(3300, 3250, 7));
+
+    QSignalSpy changed(&m_Viewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
+    m_Viewport.setProperty("topLayer", 3);
+    m_Viewport.setProperty("bottomLayer", 9);
+    EXPECT_EQ(m_Viewport.property("topLayer").toInt(), 3);
+    EXPECT_EQ(m_Viewport.property("bottomLayer").toInt(), 9);
+    EXPECT_EQ(changed.count(), 2);
+    m_Viewport.setProperty("bottomLayer", 9);
+    EXPECT_EQ(changed.count(), 2) << "an equal floor changes nothing";
+    centreAt({ 640, 320, 12 });
+    EXPECT_EQ(centre(), TSubfield(640, 320, 9));
+    m_Viewport.setCenterSubfieldCoordinate(nullptr);
+    EXPECT_EQ(centre(), TSubfield(640, 320, 9));
+    m_Viewport.setProperty("bottomLayer", 5);
+    EXPECT_EQ(centre().z, 5) << "the range moves the centre's floor into it";
+
+    m_Viewport.setSize(QSize(-5, 10));
+    EXPECT_EQ(m_Viewport.size(), QSize(0, 0));
+}
+
+TEST_F(WorldMapCameraViewportMembersTest, PixelsAndSubfieldsConvertBothWays)
+{
+    for (const float scale : { 1.0F, 2.0F }) {
+        SCOPED_TRACE(scale);
+        m_Viewport.setScaleFactor(scale);
+        const std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pSubfield(
+            TWorldMapSubfieldCoordinateQmlType::create({ 3232, 3168, 7 }));
+        const QPoint pixel = m_Viewport.convertSubfieldCoordinateToStretchedPixelCoordinate(pSubfield.get());
+        EXPECT_EQ(underPixel(pixel), TSubfield(3232, 3168, 7));
+        // A field's pixel is that of its top-left sub-field.
+        const std::unique_ptr<TWorldMapCoordinateQmlType> pField(
+            TWorldMapCoordinateQmlType::create({ 101, 99, 7 }));
+        EXPECT_EQ(m_Viewport.convertCoordinateToStretchedPixelCoordinate(pField.get()), pixel);
+    }
+    EXPECT_EQ(m_Viewport.convertCoordinateToStretchedPixelCoordinate(nullptr), QPoint(-1, -1));
+    EXPECT_EQ(m_Viewport.convertSubfieldCoordinateToStretchedPixelCoordinate(nullptr), QPoint(-1, -1));
+}
+
+TEST_F(WorldMapCameraViewportMembersTest, AZoomAtAPixelKeepsItsSubfieldAndAMovePutsOneThere)
+{
+    const QPoint pixel(150, 26);
+    const TSubfield before = underPixel(pixel);
+    m_Viewport.zoomAtPoint(2.0F, pixel);
+    EXPECT_EQ(m_Viewport.scaleFactor(), 2.0F);
+    EXPECT_EQ(underPixel(pixel), before);
+    EXPECT_EQ(centre(), TSubfield(3225, 3188, 7));
+    m_Viewport.zoomAtPoint(0.0F, pixel);
+    EXPECT_EQ(m_Viewport.scaleFactor(), 2.0F);
+
+    const std::unique_ptr<TWorldMapSubfieldCoordinateQmlType> pTarget(
+        TWorldMapSubfieldCoordinateQmlType::create({ 4000, 2000, 7 }));
+    m_Viewport.moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(pTarget.get(), QPoint(20, 40));
+    EXPECT_EQ(underPixel(QPoint(20, 40)), TSubfield(4000, 2000, 7));
+    const TSubfield moved = centre();
+    m_Viewport.moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(nullptr, QPoint(0, 0));
+    EXPECT_EQ(centre(), moved);
+}
+
+TEST_F(WorldMapCameraViewportMembersTest, AdditionalColumnsAndRowsWidenTheVolume)
+{
+    const auto extent = [this] {
+        const std::unique_ptr<TWorldMapCuboidQmlType> pVolume(m_Viewport.volume());
+        const std::unique_ptr<TWorldMapCoordinateQmlType> pExtent(pVolume->extent());
+        return pExtent->coordinate();
+    };
+    const TWorldMapCoordinate plain = extent();
+    QSignalSpy changed(&m_Viewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
+    m_Viewport.setAdditionalColumnsAndRows(1, 2, 3, 4);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(extent(), TWorldMapCoordinate(plain.x + 3, plain.y + 7, plain.z));
+}
+
+// QML makes the object itself, writes the floor range and the centre as
+// properties and reaches the floor change by name.
+TEST(WorldMapCameraViewportQmlTypeTest, QmlWritesTheCentreAndCallsTheFloorChangeOnAViewportItMade)
 {
     dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQml 2.15\n"
-                      "import com.veltrak.qmlcomponents 1.0\n"
-                      "WorldMapCameraViewport { Component.onCompleted: translateToLayer(3) }",
+    component.setData(
+        "import QtQml 2.15\n"
+        "import com.veltrak.qmlcomponents 1.0\n"
+        "WorldMapCameraViewport {\n"
+        "    topLayer: 2; bottomLayer: 9\n"
+        "    centerSubfieldCoordinate: WorldMapSubfieldCoordinate { subfieldX: 320; subfieldY: 640; z: 12 }\n"
+        "    Component.onCompleted: translateToLayer(3)\n"
+        "}",
         QUrl());
     std::unique_ptr<QObject> pObject(component.create());
     ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
     auto *pViewport = qobject_cast<dravo::qmlcomponents::TWorldMapCameraViewportQmlType *>(pObject.get());
     ASSERT_NE(pViewport, nullptr);
+    EXPECT_EQ(pViewport->topLayer(), 2);
+    // Written on floor 9, the last of the range, then moved six floors up.
+    EXPECT_EQ(pViewport->viewport()->centerSubfieldCoordinate(),
+        dravo::worldmap::TWorldMapSubfieldCoordinate(512, 832, 3));
     QSignalSpy changed(pViewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
     EXPECT_TRUE(QMetaObject::invokeMethod(pViewport, "translateToLayer", Q_ARG(int, 5)));
     EXPECT_EQ(changed.count(), 1);

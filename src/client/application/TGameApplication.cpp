@@ -84,6 +84,8 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_WindowChangeTimer.setSingleShot(true);
     m_WindowChangeTimer.setInterval(50);
+    // Stored once the window has rested for the whole time, not a twentieth less.
+    m_WindowChangeTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_WindowChangeTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
     connect(

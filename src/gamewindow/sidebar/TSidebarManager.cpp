@@ -31,6 +31,8 @@ TSidebarManager::TSidebarManager(QQmlEngine *pEngine, QQuickItem *pGameWindowRoo
     for (QTimer *pTimer : { &m_PanelConfigurationTimer, &m_WidgetConfigurationTimer }) {
         pTimer->setInterval(100);
         pTimer->setSingleShot(true);
+        // A burst is folded until it has been quiet for the whole time.
+        pTimer->setTimerType(Qt::PreciseTimer);
     }
     m_Connections.add(connect(
         &m_PanelConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::panelConfigurationChanged));

@@ -16,6 +16,8 @@ TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(
     m_pWidgetItem = createQuickItem(qmlUrl, pEngine, nullptr, this);
     m_ResizeTimer.setInterval(100);
     m_ResizeTimer.setSingleShot(true);
+    // Held for the whole time after the last resize step.
+    m_ResizeTimer.setTimerType(Qt::PreciseTimer);
     m_OwnConnections.add(
         connect(&m_ResizeTimer, &QTimer::timeout, this, &TSidebarWidgetControllerBase::contentSizeChanged));
     // Saved on the next turn of the event loop, once the size has settled.

@@ -45,6 +45,9 @@ constexpr ::shared::TMilliseconds KeyRepeatInterval = 50;
 // report, normally within a beat or two; without one in this time the walk
 // is planned again from where the player stands.
 constexpr ::shared::TMilliseconds StandstillTimeout = 1000;
+// What a server's position report may lag behind its step, on top of the
+// step's own time, before a stop is taken to have ended its path.
+constexpr ::shared::TMilliseconds StopReportAllowance = 500;
 constexpr std::int32_t SnapBacksBeforeGivingUp = 15;
 constexpr std::int32_t StateRooted = 19;
 constexpr std::int32_t StateFeared = 20;
@@ -130,6 +133,7 @@ void TPlayerMovementIntentHandler::update()
     dravo::shared::handleCatchingExceptions("TPlayerMovementIntentHandler::update", [this] {
         updatePacing();
         endStandstillWaitWhenDue();
+        endStopWaitWhenDue();
         if (isReadyForNextStep())
             sendPlannedSteps();
     });
@@ -159,6 +163,9 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const worldmap::TWorl
             }
         }
         setLastPosition(position);
+        // Still walking the old path: the stop has not reached the server yet.
+        if (m_StopSent && m_StopDeadline)
+            waitForStopToTakeEffect();
     });
 }
 
@@ -500,6 +507,7 @@ void TPlayerMovementIntentHandler::walkTo(
     case SendStop:
         releaseCombatTargetsForWalking();
         emit sendStop();
+        waitForStopToTakeEffect();
         break;
     default:
         break;
@@ -664,9 +672,51 @@ void TPlayerMovementIntentHandler::endStandstillWaitWhenDue()
     if (now() < *m_StandstillDeadline)
         return;
     m_StandstillDeadline.reset();
+    restartWalkFromPlayerPosition();
+}
+
+void TPlayerMovementIntentHandler::waitForStopToTakeEffect()
+{
+    ::shared::TMilliseconds stepTime = 0;
+    if (m_pPlayerCreature && m_NextPathIndex >= 0 && m_NextPathIndex < getPathLength()) {
+        const worldmap::TWorldMapCoordinate position = m_pPlayerCreature->getPosition();
+        stepTime =
+            getStepWaitTime(position, position + creatures::directionToOffset(getPathStep(m_NextPathIndex)));
+    }
+    m_StopDeadline = now() + stepTime + StopReportAllowance;
+}
+
+void TPlayerMovementIntentHandler::endStopWaitWhenDue()
+{
+    if (!m_StopDeadline)
+        return;
+    // The server's stop message, a snap-back or the end of the path came first.
+    if (!m_StopSent) {
+        m_StopDeadline.reset();
+        return;
+    }
+    if (now() < *m_StopDeadline)
+        return;
+    m_StopDeadline.reset();
+    // The step shown ahead was never walked: the player is drawn back first.
+    const bool stepShown = !m_PendingOffset.isZero();
+    restartWalkFromPlayerPosition();
+    if (stepShown && m_pPlayerCreature)
+        moveCreatureLocally(worldmap::TWorldMapExtent(0, 0, 0));
+    // A held key aims from where the player stands now, not from the step
+    // that was never walked.
+    if (m_HeldKeyCode != 0) {
+        m_Target.x = 0;
+        onKeyCode(m_HeldKeyCode);
+    }
+}
+
+void TPlayerMovementIntentHandler::restartWalkFromPlayerPosition()
+{
     m_PendingOffset = {};
     m_Path.clear();
     m_NextPathIndex = 0;
+    m_StopSent = false;
     m_ContinuationPending = true;
 }
 

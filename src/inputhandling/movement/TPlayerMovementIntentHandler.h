@@ -157,6 +157,13 @@ private:
     // confirmed; when no report settles it in time, the walk goes on.
     void waitOnStandstill();
     void endStandstillWaitWhenDue();
+    // A server may stop the path it walks without a word: once it has sent no
+    // position for longer than the next step takes, the old path is over.
+    void waitForStopToTakeEffect();
+    void endStopWaitWhenDue();
+    // Forgets the path and the unconfirmed step, so that the next update
+    // plans the target again from where the player stands.
+    void restartWalkFromPlayerPosition();
 
     std::shared_ptr<game::TPlayerMovementIntentHandlerConfiguration> m_pConfiguration;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
@@ -186,6 +193,7 @@ private:
     std::int32_t m_NextPathIndex = 0;
     bool m_StopSent = false;
     std::optional<::shared::TMilliseconds> m_StandstillDeadline;
+    std::optional<::shared::TMilliseconds> m_StopDeadline;
     TPathPlanner m_PathPlanner;
 };
 

@@ -10,6 +10,8 @@
 #include <QSGTransformNode>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 
 namespace dravo::minimap {
 
@@ -26,6 +28,38 @@ THoverHandlers &hoverHandlers()
     return handlers;
 }
 
+// The root of the item's nodes, kept from frame to frame. It holds the tile
+// nodes by their image's cache key, hung from it while in view, and frees
+// them with itself: the scene graph deletes it, on its own thread, when the
+// item goes, also while the window stays.
+class TTileRootNode : public QSGTransformNode {
+public:
+    ~TTileRootNode() override
+    {
+        for (const auto &[key, pNode] : m_Tiles)
+            delete pNode;
+    }
+
+    QSGImageNode *&tile(std::int64_t key) { return m_Tiles[key]; }
+
+    // Tiles that left the view free their textures in the same frame.
+    void deleteDetachedTiles()
+    {
+        for (auto it = m_Tiles.begin(); it != m_Tiles.end();) {
+            if (it->second && it->second->parent()) {
+                ++it;
+                continue;
+            }
+            delete it->second;
+            it = m_Tiles.erase(it);
+        }
+    }
+
+private:
+    // Not owned by the root as their parent: they stay while detached.
+    std::map<std::int64_t, QSGImageNode *> m_Tiles;
+};
+
 } // namespace
 
 void TMinimapQuickItem::setHoverHandlers(THoverHandler onEntered, THoverHandler onExited)
@@ -39,12 +73,6 @@ TMinimapQuickItem::TMinimapQuickItem(QQuickItem *pParent)
     setAcceptHoverEvents(true);
     setFlag(ItemHasContents, true);
     setTransformOrigin(TopLeft);
-}
-
-TMinimapQuickItem::~TMinimapQuickItem()
-{
-    // Nodes still attached go with the scene graph's tree of this item.
-    deleteDetachedNodes();
 }
 
 void TMinimapQuickItem::setRenderProvider(std::shared_ptr<TMinimapRenderProvider> pRenderProvider)
@@ -78,26 +106,24 @@ void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent *pEvent)
 
 QSGNode *TMinimapQuickItem::updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *)
 {
-    if (pOldNode) {
-        // The cached tile nodes outlive the root they hung from.
-        while (QSGNode *pChild = pOldNode->firstChild())
-            pOldNode->removeChildNode(pChild);
-        delete pOldNode;
-    }
-    if (!m_pVisibleArea || !m_pRenderProvider || !window())
+    auto *pRoot = static_cast<TTileRootNode *>(pOldNode);
+    if (!m_pVisibleArea || !m_pRenderProvider || !window()) {
+        delete pRoot;
         return nullptr;
-    auto *pRoot = new QSGTransformNode();
+    }
+    if (!pRoot)
+        pRoot = new TTileRootNode();
     pRoot->setMatrix(m_pVisibleArea->getTransform());
+    pRoot->removeAllChildNodes();
     if (m_SoftwareRenderer) {
         const double scale = m_pVisibleArea->getScaleFactor();
         if (scale != m_LastScaleFactor) {
             m_LastScaleFactor = scale;
-            deleteDetachedNodes();
+            pRoot->deleteDetachedTiles();
         }
     }
     for (const TMinimapTileRenderInfo &tile : m_pRenderProvider->getVisibleMinimapTiles()) {
-        const std::int64_t key = tile.image.cacheKey();
-        QSGImageNode *&pNode = m_ImageNodeCache[key];
+        QSGImageNode *&pNode = pRoot->tile(tile.image.cacheKey());
         if (!pNode) {
             pNode = createTileNode(tile.image,
                 QRectF(tile.coordinate.x, tile.coordinate.y, TMinimapTile::TileSize, TMinimapTile::TileSize));
@@ -107,8 +133,7 @@ QSGNode *TMinimapQuickItem::updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeDa
         if (!pNode->parent())
             pRoot->appendChildNode(pNode);
     }
-    // Tiles that left the view free their textures in the same frame.
-    deleteDetachedNodes();
+    pRoot->deleteDetachedTiles();
     return pRoot;
 }
 
@@ -126,18 +151,6 @@ QSGImageNode *TMinimapQuickItem::createTileNode(const QImage &image, const QRect
     pNode->setFiltering(QSGTexture::Nearest);
     pNode->setFlag(QSGNode::OwnedByParent, false);
     return pNode;
-}
-
-void TMinimapQuickItem::deleteDetachedNodes()
-{
-    for (auto it = m_ImageNodeCache.begin(); it != m_ImageNodeCache.end();) {
-        if (it->second && it->second->parent()) {
-            ++it;
-            continue;
-        }
-        delete it->second;
-        it = m_ImageNodeCache.erase(it);
-    }
 }
 
 } // namespace dravo::minimap

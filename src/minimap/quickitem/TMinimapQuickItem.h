@@ -2,9 +2,7 @@
 
 #include <QQuickItem>
 
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
 class QSGImageNode;
@@ -18,7 +16,9 @@ class TMinimapVisibleArea;
 // crosshair, the markers and the mouse handling are QML children driven by
 // the panel. One texture is made per tile image and kept while the image
 // stays the same (a painted tile is a new image) and the tile is in view;
-// the frame's root only moves the tiles by the visible area's transform.
+// the frame's root only moves the tiles by the visible area's transform and
+// keeps their nodes, so that they go with it when the scene graph frees the
+// item's nodes.
 // The item repaints when the panel calls update().
 class TMinimapQuickItem : public QQuickItem {
     Q_OBJECT
@@ -30,7 +30,6 @@ public:
     static void setHoverHandlers(THoverHandler onEntered, THoverHandler onExited);
 
     explicit TMinimapQuickItem(QQuickItem *pParent = nullptr);
-    ~TMinimapQuickItem() override;
 
     void setRenderProvider(std::shared_ptr<TMinimapRenderProvider> pRenderProvider);
     void setVisibleArea(std::shared_ptr<TMinimapVisibleArea> pVisibleArea);
@@ -45,15 +44,11 @@ protected:
 
 private:
     QSGImageNode *createTileNode(const QImage &image, const QRectF &rect);
-    void deleteDetachedNodes();
 
     std::shared_ptr<TMinimapRenderProvider> m_pRenderProvider;
     std::shared_ptr<TMinimapVisibleArea> m_pVisibleArea;
     double m_LastScaleFactor = 1.0;
     bool m_SoftwareRenderer = false;
-    // Keyed by the tile image's cache key; the nodes belong to the cache,
-    // not to the node they are appended to.
-    std::map<std::int64_t, QSGImageNode *> m_ImageNodeCache;
 };
 
 } // namespace dravo::minimap

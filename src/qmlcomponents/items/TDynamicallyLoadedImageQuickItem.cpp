@@ -32,6 +32,8 @@ TDynamicallyLoadedImageQuickItem::TDynamicallyLoadedImageQuickItem(QQuickItem *p
     setTransformOrigin(TopLeft);
     m_LoadingDelayTimer.setSingleShot(true);
     m_LoadingDelayTimer.setInterval(LoadingDelayMilliseconds);
+    // The loading picture waits for the whole delay after the last reload.
+    m_LoadingDelayTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_LoadingDelayTimer, &QTimer::timeout, this,
         &TDynamicallyLoadedImageQuickItem::onLoadingDelayElapsedShowAppropriateIcon);
 }

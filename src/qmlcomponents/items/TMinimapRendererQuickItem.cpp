@@ -20,6 +20,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -138,7 +139,8 @@ void TMinimapRendererQuickItem::setShowZones(bool show)
 
 int TMinimapRendererQuickItem::levelSeparator() const
 {
-    return static_cast<int>(levelSeparatorFraction() * 100.0F);
+    // Rounded: the stored fraction of many a percent lies just below it.
+    return static_cast<int>(std::lround(levelSeparatorFraction() * 100.0F));
 }
 
 float TMinimapRendererQuickItem::levelSeparatorFraction() const

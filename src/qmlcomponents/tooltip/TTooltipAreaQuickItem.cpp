@@ -33,6 +33,8 @@ TTooltipAreaQuickItem::TTooltipAreaQuickItem(QQuickItem *pParent)
     emit autoShowChanged();
     m_ShowTooltipTimer.setSingleShot(true);
     m_ShowTooltipTimer.setInterval(DefaultShowDelay);
+    // Shown once the pointer has rested for the whole delay.
+    m_ShowTooltipTimer.setTimerType(Qt::PreciseTimer);
     m_Connections.add(
         connect(&m_ShowTooltipTimer, &QTimer::timeout, this, &TTooltipAreaQuickItem::onTimerTimeout));
     m_Connections.add(connect(&TTooltipAreaGlobal::instance(), &TTooltipAreaGlobal::closeTooltips, this,

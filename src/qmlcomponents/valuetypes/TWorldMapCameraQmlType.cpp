@@ -11,6 +11,22 @@
 
 namespace dravo::qmlcomponents {
 
+namespace {
+
+// The last field of the world on either axis.
+constexpr int WorldFieldLimit = 0xFFFF;
+
+// Pixels from QML may be anything; a centre stays on the world's sub-fields
+// and never overflows.
+std::int32_t withinWorld(double subfield, std::int32_t otherwise)
+{
+    constexpr double Last = WorldFieldLimit * static_cast<double>(worldmap::SubfieldsPerField);
+    return static_cast<std::int32_t>(
+        std::isfinite(subfield) ? std::clamp(std::round(subfield), 0.0, Last) : otherwise);
+}
+
+} // namespace
+
 TWorldMapCameraQmlType::TWorldMapCameraQmlType(
     std::shared_ptr<renderer::TWorldMapCamera> pCamera, QObject *pParent)
     : QObject(pParent)
@@ -74,7 +90,7 @@ void TWorldMapCameraViewportQmlType::setViewport(std::shared_ptr<renderer::TWorl
     m_pViewport = std::move(pViewport);
     if (m_pViewport)
         m_ViewportConnection = connect(m_pViewport.get(), &renderer::TWorldMapCameraViewport::viewportChanged,
-            this, &TWorldMapCameraViewportQmlType::viewportChanged);
+            this, &TWorldMapCameraViewportQmlType::onViewportChanged);
     emit viewportChanged();
 }
 
@@ -97,8 +113,9 @@ QSize TWorldMapCameraViewportQmlType::size() const
     return m_pViewport ? m_pViewport->size() : QSize();
 }
 
-void TWorldMapCameraViewportQmlType::setSize(const QSize &size)
+void TWorldMapCameraViewportQmlType::setSize(const QSize &requested)
 {
+    const QSize size = requested.width() < 1 || requested.height() < 1 ? QSize(0, 0) : requested;
     if (!m_pViewport || m_pViewport->size() == size)
         return;
     m_pViewport->setSize(size);
@@ -124,6 +141,117 @@ TWorldMapSubfieldCoordinateQmlType *TWorldMapCameraViewportQmlType::centerSubfie
 {
     return TWorldMapSubfieldCoordinateQmlType::create(
         m_pViewport ? m_pViewport->centerSubfieldCoordinate() : worldmap::TWorldMapSubfieldCoordinate());
+}
+
+void TWorldMapCameraViewportQmlType::setCenterSubfieldCoordinate(
+    TWorldMapSubfieldCoordinateQmlType *pCoordinate)
+{
+    if (!m_pViewport || pCoordinate == nullptr)
+        return;
+    worldmap::TWorldMapSubfieldCoordinate centre = pCoordinate->coordinate();
+    m_pViewport->setCenterSubfieldCoordinate(centre);
+}
+
+TWorldMapSubfieldCoordinateQmlType *
+TWorldMapCameraViewportQmlType::centerLayerTopLeftSubfieldCoordinate() const
+{
+    return convertToWorldMapSubfieldCoordinate(QPoint(0, 0));
+}
+
+TWorldMapSubfieldCoordinateQmlType *
+TWorldMapCameraViewportQmlType::centerLayerBottomRightSubfieldCoordinate() const
+{
+    const QSize viewSize = size();
+    return convertToWorldMapSubfieldCoordinate(QPoint(viewSize.width(), viewSize.height()));
+}
+
+int TWorldMapCameraViewportQmlType::topLayer() const
+{
+    return m_pViewport ? m_pViewport->lowestFloor() : 0;
+}
+
+void TWorldMapCameraViewportQmlType::setTopLayer(int layer)
+{
+    if (m_pViewport && layer != m_pViewport->lowestFloor())
+        m_pViewport->setFloorRange(layer, m_pViewport->highestFloor());
+}
+
+int TWorldMapCameraViewportQmlType::bottomLayer() const
+{
+    return m_pViewport ? m_pViewport->highestFloor() : 0;
+}
+
+void TWorldMapCameraViewportQmlType::setBottomLayer(int layer)
+{
+    if (m_pViewport && layer != m_pViewport->highestFloor())
+        m_pViewport->setFloorRange(m_pViewport->lowestFloor(), layer);
+}
+
+TWorldMapSubfieldCoordinateQmlType *TWorldMapCameraViewportQmlType::convertToWorldMapSubfieldCoordinate(
+    const QPoint &StretchedPixelCoordinate) const
+{
+    return TWorldMapSubfieldCoordinateQmlType::create(
+        m_pViewport ? subfieldAtPixel(StretchedPixelCoordinate) : worldmap::TWorldMapSubfieldCoordinate());
+}
+
+QPoint TWorldMapCameraViewportQmlType::convertCoordinateToStretchedPixelCoordinate(
+    TWorldMapCoordinateQmlType *WorldMapCoordinate) const
+{
+    if (!m_pViewport || WorldMapCoordinate == nullptr)
+        return QPoint(-1, -1);
+    // Fields beyond the world would overflow as sub-fields.
+    const worldmap::TWorldMapCoordinate &field = WorldMapCoordinate->coordinate();
+    const auto subfields = [](std::int32_t fields) {
+        return worldmap::SubfieldsPerField * std::clamp(fields, 0, WorldFieldLimit);
+    };
+    return m_pViewport->subfieldToPixel(
+        worldmap::TWorldMapSubfieldCoordinate(subfields(field.x), subfields(field.y), field.z));
+}
+
+QPoint TWorldMapCameraViewportQmlType::convertSubfieldCoordinateToStretchedPixelCoordinate(
+    TWorldMapSubfieldCoordinateQmlType *WorldMapSubfieldCoordinate) const
+{
+    if (!m_pViewport || WorldMapSubfieldCoordinate == nullptr)
+        return QPoint(-1, -1);
+    return m_pViewport->subfieldToPixel(WorldMapSubfieldCoordinate->coordinate());
+}
+
+void TWorldMapCameraViewportQmlType::zoomAtPoint(float ScaleFactor, const QPoint &StretchedPixelCoordinate)
+{
+    if (!m_pViewport || !(ScaleFactor > 0.0F) || !std::isfinite(ScaleFactor))
+        return;
+    const QPoint underPixel = m_pViewport->transformation().inverted().map(StretchedPixelCoordinate);
+    setScaleFactor(ScaleFactor);
+    // Where that point lies now, in sub-fields of the new scale.
+    const QPoint moved = m_pViewport->transformation().map(underPixel);
+    const double scale = m_pViewport->zoomFactor();
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    setCenterWithin(centre.x + std::floor((moved.x() - StretchedPixelCoordinate.x()) / scale + 0.5),
+        centre.y + std::floor((moved.y() - StretchedPixelCoordinate.y()) / scale + 0.5), centre.z);
+}
+
+void TWorldMapCameraViewportQmlType::moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(
+    TWorldMapSubfieldCoordinateQmlType *WorldMapSubfieldCoordinate, const QPoint &PixelCoordinate)
+{
+    if (!m_pViewport || WorldMapSubfieldCoordinate == nullptr)
+        return;
+    const worldmap::TWorldMapSubfieldCoordinate &target = WorldMapSubfieldCoordinate->coordinate();
+    const worldmap::TWorldMapSubfieldCoordinate underPixel = subfieldAtPixel(PixelCoordinate);
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    setCenterWithin(static_cast<double>(centre.x) + target.x - underPixel.x,
+        static_cast<double>(centre.y) + target.y - underPixel.y, target.z);
+}
+
+void TWorldMapCameraViewportQmlType::setAdditionalColumnsAndRows(
+    int AdditionalColumsLeft, int AdditionalColumsRight, int AdditionalRowsTop, int AdditionalRowsBottom)
+{
+    if (!m_pViewport)
+        return;
+    // Margins widen the volume, and no margin reaches past the world.
+    const auto margin = [](int fields) { return std::clamp(fields, 0, WorldFieldLimit); };
+    m_pViewport->setAdditionalFields(margin(AdditionalColumsLeft), margin(AdditionalColumsRight),
+        margin(AdditionalRowsTop), margin(AdditionalRowsBottom));
+    emit m_pViewport->viewportChanged();
 }
 
 void TWorldMapCameraViewportQmlType::translateToLayer(int NewLayer)
@@ -167,6 +295,20 @@ void TWorldMapCameraViewportQmlType::scaleAtPoint(float factor, const QPointF &p
     m_ScaleAnchor.centreY = m_pViewport->centerSubfieldCoordinate().y;
 }
 
+void TWorldMapCameraViewportQmlType::onViewportChanged()
+{
+    emit viewportChanged();
+}
+
+worldmap::TWorldMapSubfieldCoordinate TWorldMapCameraViewportQmlType::subfieldAtPixel(
+    const QPoint &pixel) const
+{
+    const QPoint mapped = m_pViewport->transformation().inverted().map(pixel);
+    const std::int32_t floor = m_pViewport->centerSubfieldCoordinate().z;
+    const std::int32_t shift = worldmap::SubfieldsPerField * floor;
+    return worldmap::TWorldMapSubfieldCoordinate(mapped.x() - shift, mapped.y() - shift, floor);
+}
+
 void TWorldMapCameraViewportQmlType::moveCenterBy(double subfieldsX, double subfieldsY)
 {
     const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
@@ -175,16 +317,16 @@ void TWorldMapCameraViewportQmlType::moveCenterBy(double subfieldsX, double subf
 
 void TWorldMapCameraViewportQmlType::placeCenter(double x, double y)
 {
-    // Pixels from QML may be anything; the centre stays on the world's
-    // sub-fields and never overflows.
-    constexpr double Last = 0xFFFF * static_cast<double>(worldmap::SubfieldsPerField);
     const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
-    const auto placed = [&](double to, std::int32_t otherwise) {
-        return static_cast<std::int32_t>(
-            std::isfinite(to) ? std::clamp(std::round(to), 0.0, Last) : otherwise);
-    };
     m_pViewport->applyCenter(
-        worldmap::TWorldMapSubfieldCoordinate(placed(x, centre.x), placed(y, centre.y), centre.z));
+        worldmap::TWorldMapSubfieldCoordinate(withinWorld(x, centre.x), withinWorld(y, centre.y), centre.z));
+}
+
+void TWorldMapCameraViewportQmlType::setCenterWithin(double x, double y, int z)
+{
+    const worldmap::TWorldMapSubfieldCoordinate &current = m_pViewport->centerSubfieldCoordinate();
+    worldmap::TWorldMapSubfieldCoordinate centre(withinWorld(x, current.x), withinWorld(y, current.y), z);
+    m_pViewport->setCenterSubfieldCoordinate(centre);
 }
 
 } // namespace dravo::qmlcomponents

@@ -1,5 +1,6 @@
 #include "shared/textformatting/ColorMarkup.h"
 
+#include <QColor>
 #include <QRegularExpression>
 
 namespace dravo::shared {
@@ -13,8 +14,9 @@ QString replaceColorMarkup(const QString &text)
     while (matches.hasNext()) {
         const auto match = matches.next();
         result += text.mid(plainStart, match.capturedStart() - plainStart).toHtmlEscaped();
+        // The colour as Qt names it, "#" and six lower-case digits, not as typed.
         result += QStringLiteral("<font color=\"%1\">%2</font>")
-                      .arg(match.captured(1), match.captured(2).toHtmlEscaped());
+                      .arg(QColor(match.captured(1)).name(), match.captured(2).toHtmlEscaped());
         plainStart = match.capturedEnd();
     }
     result += text.mid(plainStart).toHtmlEscaped();

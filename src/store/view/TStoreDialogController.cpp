@@ -168,6 +168,8 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
     m_pInformationDialogController->setCloseOnButtonClick(true);
     m_ViewEventTimer.setSingleShot(true);
     m_ViewEventTimer.setInterval(ViewEventDelayMilliseconds);
+    // An offer counts as viewed only after the whole time.
+    m_ViewEventTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_ViewEventTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
 }
 

@@ -1,15 +1,22 @@
 // The console's QML files load and bind to their controllers: the console
 // item below a parent, both dialogs through their controllers.
+#include "chat/channel/TChatChannel.h"
 #include "chat/storage/TWhiteBlacklist.h"
 #include "chat/view/ChatConsoleFixture.h"
 #include "chat/view/ChatViewQmlTypeRegistration.h"
 #include "chat/view/dialogs/TOpenChatChannelDialogController.h"
 #include "chat/view/dialogs/TWhiteBlacklistDialogController.h"
+#include "chat/view/output/TChatChannelController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "support/Eventually.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -48,6 +55,62 @@ TEST_F(ChatViewQmlTest, TheConsoleItemShowsTheControllersModels)
         EXPECT_EQ(pChat->property("currentChatInputselectedText").toString(), QStringLiteral("typed"));
     }
     EXPECT_EQ(pChat->property("chatController").value<QObject *>(), nullptr);
+}
+
+// Rows of an output take the model's selection when they are made and when
+// it changes, and showing it changes no row's text again, so the text-change
+// handler does not call itself until the stack runs out.
+TEST_F(ChatViewQmlTest, AnOutputsRowsShowTheSelectionWithoutAWarning)
+{
+    QStringList warnings;
+    QObject::connect(&m_Engine, &QQmlEngine::warnings, [&](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            warnings.append(error.toString());
+    });
+    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    dravo::chat::TChatChannelController model(pOptions, nullptr, false);
+    auto pChannel = std::make_shared<dravo::chat::TChatChannel>(
+        5, std::make_shared<dravo::chat::TLocalChatChannelIdentifier>());
+    model.setChatChannel(pChannel);
+
+    // The offscreen platform has no OpenGL; the software scene graph draws without it.
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickWindow window;
+    window.resize(400, 300);
+    QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/ChatOutput.qml")));
+    std::unique_ptr<QQuickItem> pOutput(
+        qobject_cast<QQuickItem *>(component.beginCreate(m_Engine.rootContext())));
+    ASSERT_NE(pOutput, nullptr) << component.errorString().toStdString();
+    pOutput->setParentItem(window.contentItem());
+    pOutput->setSize(QSizeF(400, 300));
+    pOutput->setProperty("channelModel", QVariant::fromValue<QObject *>(&model));
+    component.completeCreate();
+    window.show();
+
+    for (int line = 0; line < 5; ++line) {
+        dravo::chat::TChatEntry entry;
+        entry.text = QStringLiteral("line %1").arg(line);
+        entry.color = Qt::white;
+        entry.time = QDateTime(QDate(2026, 12, 28), QTime(9, 5));
+        pChannel->addEntry(entry);
+    }
+    model.selectAll();
+    EXPECT_EVENTUALLY(pOutput->property("count").toInt() == 5);
+    const auto row = [&](int index) {
+        QQuickItem *pRow = nullptr;
+        QMetaObject::invokeMethod(
+            pOutput.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, index));
+        return pRow;
+    };
+    EXPECT_EVENTUALLY(row(0) != nullptr && row(4) != nullptr);
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_TRUE(row(0)->property("selectedText").toString().endsWith(QLatin1String("line 4")));
+    EXPECT_TRUE(row(4)->property("selectedText").toString().endsWith(QLatin1String("line 0")));
+    // A new selection clears the old one in the rows that show it.
+    model.startNewSelection(2, 0);
+    EXPECT_EQ(row(0)->property("selectedText").toString(), QString());
+    EXPECT_EQ(row(4)->property("selectedText").toString(), QString());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ChatViewQmlTest, TheOpenChannelDialogListsTheChannels)

@@ -5,6 +5,7 @@
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "support/Eventually.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +92,20 @@ TEST_F(HuntingSessionWidgetTest, ABurstOfLootListsTheItemsOnceItIsQuiet)
     ASSERT_TRUE(looted.wait(5000));
     EXPECT_EQ(looted.count(), 1);
     EXPECT_EQ(m_Widget.lootedItems(), QStringList { QStringLiteral("- 10 rope") });
+}
+
+// Qt's default timers may fire a twentieth of their interval early; the list
+// waits for the whole quiet time every time.
+TEST_F(HuntingSessionWidgetTest, TheLootIsListedNoSoonerThanAQuarterSecondAfterTheLast)
+{
+    QSignalSpy looted(&m_Widget, &THuntingSessionWidgetController::lootedItemsChanged);
+    for (int round = 0; round < 4; ++round) {
+        QElapsedTimer quiet;
+        quiet.start();
+        m_pGainWaste->addLootedItem(nullptr, 1, Rope, QStringLiteral("rope"));
+        ASSERT_TRUE(looted.wait(5000));
+        EXPECT_GE(quiet.elapsed(), 250) << round;
+    }
 }
 
 TEST_F(HuntingSessionWidgetTest, ANegativeBalanceKeepsItsSignAndExportsInFull)

@@ -19,6 +19,7 @@
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTranslator>
@@ -135,6 +136,23 @@ TEST_F(ItemInfoDialogTest, AQuickRunOfSelectionsSendsOnePacedRequestForTheLast)
     EXPECT_EQ(m_tab.pendingRequestInterval(), 100);
     EXPECT_EVENTUALLY(m_tab.pendingRequestInterval() == -1);
     EXPECT_EQ(m_requestedTypes.size(), 1u);
+}
+
+// Qt's default timers may fire a twentieth of their interval early; each
+// request keeps the whole distance to the one before.
+TEST_F(ItemInfoDialogTest, RequestsAreNeverSentSoonerThanTheirPace)
+{
+    m_tab.requestItemSelect(100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_requestedTypes.size() == 1; }));
+    for (int round = 1; round <= 4; ++round) {
+        QElapsedTimer paced;
+        paced.start();
+        m_tab.requestItemSelect(100 + round);
+        ASSERT_EQ(m_tab.pendingRequestInterval(), 500) << "the clock stands at the last request";
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_requestedTypes.size() == static_cast<std::size_t>(round + 1); }));
+        EXPECT_GE(paced.elapsed(), 500) << round;
+    }
 }
 
 TEST_F(ItemInfoDialogTest, TradersAreListedByPriceThenPlaceThenName)

@@ -113,6 +113,8 @@ TCharacterSelectionController::TCharacterSelectionController(
     m_Collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_AutoCloseTimer.setSingleShot(true);
     m_AutoCloseTimer.setInterval(AutoCloseMilliseconds);
+    // Whole seconds of inactivity: Qt would round a timer this long to the second.
+    m_AutoCloseTimer.setTimerType(Qt::PreciseTimer);
     m_ServerSaveCheckTimer.setInterval(ServerSaveCheckMilliseconds);
 
     if (m_pClientOptions)

@@ -169,6 +169,8 @@ TChatController::TChatController(unsigned maxHistory, QQuickItem *pDialogParentI
 
     m_NewTabsTimer.setInterval(NewTabsDelayMilliseconds);
     m_NewTabsTimer.setSingleShot(true);
+    // The channels of the session's start stay in the background for the whole time.
+    m_NewTabsTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_NewTabsTimer, &QTimer::timeout, this, [this] { m_TabController.setMakeNewTabsCurrent(true); });
     for (QTimer *pTimer : { &m_MessageIgnoredFlashTimer, &m_LocateFlashTimer }) {
         pTimer->setInterval(FlashMilliseconds);

@@ -36,8 +36,16 @@ ListView {
         readonly property int selectionStartIndex: model.selectionStartIndex
         readonly property int selectionEndIndex: model.selectionEndIndex
 
+        // Selecting in rich text announces a changed text, before the new
+        // selection is in place; its handler must not select once more.
+        property bool showingSelection: false
+
         function showSelection() {
+            if (row.showingSelection)
+                return
+            row.showingSelection = true
             row.select(row.selectionStartIndex, row.selectionEndIndex)
+            row.showingSelection = false
         }
 
         x: 4

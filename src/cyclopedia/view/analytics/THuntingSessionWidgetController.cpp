@@ -79,6 +79,8 @@ THuntingSessionWidgetController::THuntingSessionWidgetController(QQuickItem *pGa
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
     m_LootedItemsTimer.setSingleShot(true);
     m_LootedItemsTimer.setInterval(LootedItemsQuietMilliseconds);
+    // The loot is quiet for the whole time: a coarse timer may fire a twentieth early.
+    m_LootedItemsTimer.setTimerType(Qt::PreciseTimer);
     connect(
         &m_LootedItemsTimer, &QTimer::timeout, this, &THuntingSessionWidgetController::lootedItemsChanged);
 }

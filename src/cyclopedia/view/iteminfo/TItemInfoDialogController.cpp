@@ -62,6 +62,8 @@ TItemInfoDialogController::TItemInfoDialogController(
     , m_LastInspectionRequest(m_pClockService->getCurrentTimeMilliseconds())
 {
     m_InspectionTimer.setSingleShot(true);
+    // Requests keep their whole distance: a coarse timer may fire a twentieth early.
+    m_InspectionTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_InspectionTimer, &QTimer::timeout, this,
         &TItemInfoDialogController::onInspectRequestTimeoutReached);
     fillTypeList();

@@ -118,6 +118,8 @@ TCyclopediaMapDialogController::TCyclopediaMapDialogController(QQmlEngine *pEngi
         &TCyclopediaMapDialogController::onConfirmDialogAccepted);
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(TooltipDelayMs);
+    // Shown once the pointer has rested for the whole delay.
+    m_tooltipTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
     m_mouseCursorTimer.setInterval(MouseCursorPollMs);
     connect(&m_mouseCursorTimer, &QTimer::timeout, this,
