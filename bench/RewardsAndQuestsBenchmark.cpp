@@ -8,6 +8,7 @@
 
 #include "AllocationCounter.h"
 #include "BenchmarkStatistics.h"
+#include "ClientPictures.h"
 #include "QtBenchmarkMain.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "dailyreward/storage/TDailyRewardStorage.h"
@@ -60,6 +61,7 @@ void questTrackerFrame(benchmark::State &state, bool highlighted)
 {
     registerTypes();
     QQmlEngine engine;
+    dravo::bench::loadClientPictures(&engine);
     QQuickItem window;
     auto pClock = makeClock();
     auto pStorage = std::make_shared<dravo::questlog::TQuestLogStorage>();
@@ -110,6 +112,7 @@ void rewardWallSecond(benchmark::State &state)
 {
     registerTypes();
     QQmlEngine engine;
+    dravo::bench::loadClientPictures(&engine);
     QQuickItem parent;
     auto pClock = makeClock();
     auto pStorage = std::make_shared<dravo::dailyreward::TDailyRewardStorage>();
