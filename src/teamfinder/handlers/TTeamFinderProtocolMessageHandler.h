@@ -1,7 +1,5 @@
 #pragma once
 
-#include "proto/ClientCyclopediaMessages.pb.h"
-
 #include <QObject>
 
 #include <cstdint>
@@ -56,8 +54,6 @@ signals:
     // News of the player's own team or of the team list; the social button lights up.
     void ownTeamUpdateAvailable();
     void teamLisUpdateAvailable();
-    void sendTeamFinderJoinTeam(
-        const dravo::protobuf::protocol::GameclientMessageTeamFinderJoinTeam &TeamFinderJoinTeamMessage);
 
 public slots:
     void handleTeamFinderTeamLeaderMessage(
