@@ -3684,10 +3684,6 @@ Store Inbox: %6</translation>
         <source>preywidget_lenshelp_caption</source>
         <translation>Prey</translation>
     </message>
-    <message id="time_less_than_one_minute_short">
-        <source>time_less_than_one_minute_short</source>
-        <translation>&lt;1m</translation>
-    </message>
     <message id="premium_use_team_finder">
         <source>premium_use_team_finder</source>
         <translation>Use the team finder</translation>
@@ -6865,10 +6861,6 @@ Total: %3 gold</translation>
     <message id="social_jointeam_tab_caption">
         <source>social_jointeam_tab_caption</source>
         <translation>Join Team</translation>
-    </message>
-    <message id="teamfinder_no_teams_no_premium">
-        <source>teamfinder_no_teams_no_premium</source>
-        <translation>Only premium players can search for teams.</translation>
     </message>
     <message id="friends_accept_invite_closefriend">
         <source>friends_accept_invite_closefriend</source>

@@ -58,10 +58,16 @@ TEST_F(ClientWorldTeamFinderTest, NewsOfTeamsLightTheSocialButton)
         m_world.announceTeamFinderNews(ownTeam);
         EXPECT_TRUE(waitUntil([&] { return property(lit) == QLatin1String("true"); }))
             << "own team " << ownTeam;
-        // Opening the social dialog from the button takes the news in.
+        // Opening the social dialog from the button takes the news in; while
+        // it is open, news light nothing, so it is closed again.
         ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton21 5 5")), QStringLiteral("ok"));
         EXPECT_TRUE(waitUntil([&] { return property(lit) == QLatin1String("false"); }))
             << "own team " << ownTeam;
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("socialDialog visible")) != QLatin1String("true");
+        })) << "own team "
+            << ownTeam;
     }
 }
 
