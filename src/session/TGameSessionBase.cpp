@@ -649,6 +649,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &protocol::TProtocolMessageQueue::sendLookTrade);
     connectCyclopediaHandlers();
     connectStoreHandlers();
+    connectImbuingHandlers();
     connectMarketAndTradeHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
@@ -710,6 +711,29 @@ void TGameSessionBase::connectStoreHandlers()
         &exaltation::TExaltationProtocolMessageHandler::handleResourceBalanceMessage);
     connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pSkillWheelProtocolMessageHandler,
         &::skillwheel::TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage);
+}
+
+// The imbuing dialog's messages, and what the dialog and the imbuement
+// tracker send through the handler.
+void TGameSessionBase::connectImbuingHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Imbuing = imbuing::TImbuingProtocolMessageHandler;
+    const auto &pImbuing = m_pImbuingProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedImbuingDialogRefreshMessage, pImbuing, &Imbuing::handleImbuingDialogRefreshMessage);
+    connectServerMessageHandler(
+        &Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseImbuingDialogMessage, pImbuing, &Imbuing::handleCloseImbuingDialogMessage);
+    connectServerMessageHandler(&Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
+    connectServerMessageHandler(
+        &Queue::receivedImbuementDurationsMessage, pImbuing, &Imbuing::handleImbuementDurationsMessage);
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    connect(pImbuing.get(), &Imbuing::sendApplyImbuement, pQueue, &Queue::sendApplyImbuement);
+    connect(pImbuing.get(), &Imbuing::sendApplyClearingCharm, pQueue, &Queue::sendApplyClearingCharm);
+    connect(pImbuing.get(), &Imbuing::sendCloseImbuingDialog, pQueue, &Queue::sendCloseImbuingDialog);
+    connect(pImbuing.get(), &Imbuing::sendTrackImbuementsMessage, pQueue, &Queue::sendTrackImbuementsMessage);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

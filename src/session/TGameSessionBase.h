@@ -609,6 +609,7 @@ private:
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
     void connectStoreHandlers();
+    void connectImbuingHandlers();
     void connectMarketAndTradeHandlers();
     void connectAnalytics();
     template<typename TPublisher>
