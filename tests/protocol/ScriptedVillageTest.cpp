@@ -581,6 +581,80 @@ TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
     EXPECT_EQ(m_World.playerHitpoints(), 200u);
 }
 
+TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
+{
+    constexpr int RefreshOpcode = 235, MessageDialogOpcode = 237, DurationsOpcode = 93;
+    enterAt(at(25, 26));
+    auto messages = use([](auto *p) { setMapObject(p, at(25, 27), 1); }, typeNamed("imbuing shrine"), 0);
+    ASSERT_EQ(typesOf(messages),
+        (std::vector<int> { ResourceBalanceOpcode, ResourceBalanceOpcode, RefreshOpcode }));
+    EXPECT_EQ(
+        balancesOf(messages), (std::map<int, quint64> { { BankBalance, 1000 }, { CarriedBalance, 80 } }));
+    const auto &dialog = messages[2].GetExtension(pp::gameserver_imbuing_dialog_refresh);
+    EXPECT_EQ(dialog.type_id(), typeNamed("leather armor"));
+    ASSERT_EQ(dialog.imbuement_slots_size(), 2);
+    EXPECT_FALSE(dialog.imbuement_slots(0).has_imbuement());
+    ASSERT_EQ(dialog.imbuements_size(), 2);
+    EXPECT_EQ(dialog.imbuements(1).text_2(), "Basic Vampirism");
+    EXPECT_EQ(dialog.imbuements(1).value_10(), 60u);
+    EXPECT_EQ(dialog.imbuements(1).astral_sources(0).object().count(), 2u);
+    std::map<quint32, quint32> stock;
+    for (const pp::AppearanceTypeAndCount &item : dialog.items())
+        stock[item.type_id()] = item.count();
+    EXPECT_EQ(
+        stock, (std::map<quint32, quint32> { { typeNamed("wolf paw"), 0 }, { typeNamed("apple"), 3 } }));
+
+    const auto imbue = [this](quint32 slot, quint32 imbuement, bool protection) {
+        return send(make(pp::gameclient_apply_imbuement, [=](auto *p) {
+            p->set_slot(slot);
+            p->set_imbuement_id(imbuement);
+            p->set_flag_3(protection);
+        }));
+    };
+    EXPECT_EQ(
+        textsOf(imbue(1, 1, false), 21), std::vector<std::string> { "You do not carry the astral sources." });
+
+    // 300 gold and the charm's 500: the 80 carried coins first, the bank the rest.
+    messages = imbue(0, 2, true);
+    EXPECT_EQ(balancesOf(messages), (std::map<int, quint64> { { BankBalance, 280 }, { CarriedBalance, 0 } }));
+    const auto &imbued = first(messages, RefreshOpcode).GetExtension(pp::gameserver_imbuing_dialog_refresh);
+    ASSERT_TRUE(imbued.imbuement_slots(0).has_imbuement());
+    EXPECT_EQ(imbued.imbuement_slots(0).imbuement().value_1(), 2u);
+    EXPECT_EQ(imbued.imbuement_slots(0).value_3(), 72000u);
+    EXPECT_EQ(first(messages, MessageDialogOpcode).GetExtension(pp::gameserver_show_message_dialog).text(),
+        "Your leather armor is imbued with Basic Vampirism.");
+    EXPECT_EQ(textsOf(imbue(0, 2, true), 21), std::vector<std::string> { "Sorry, not possible." })
+        << "the slot is taken";
+
+    messages = send(make(pp::gameclient_track_imbuements, [](auto *p) { p->set_tracked(true); }));
+    ASSERT_EQ(typesOf(messages), std::vector<int> { DurationsOpcode });
+    const auto &worn = messages[0].GetExtension(pp::gameserver_imbuement_durations);
+    ASSERT_EQ(worn.items_size(), 1);
+    EXPECT_EQ(worn.items(0).value_1(), 4);
+    EXPECT_EQ(worn.items(0).object().type_id(), typeNamed("leather armor"));
+    ASSERT_EQ(worn.items(0).imbuements_size(), 2);
+    EXPECT_EQ(worn.items(0).imbuements(0).text(), "Basic Vampirism");
+    EXPECT_EQ(worn.items(0).imbuements(0).value_4(), 72000u);
+    EXPECT_FALSE(worn.items(0).imbuements(1).flag_1());
+
+    // Clearing costs 250 of the bank's 280; the tracked durations follow.
+    messages = send(make(pp::gameclient_apply_clearing_charm, [](auto *p) { p->set_slot(0); }));
+    EXPECT_EQ(balancesOf(messages)[BankBalance], 30u);
+    EXPECT_FALSE(first(messages, RefreshOpcode)
+                     .GetExtension(pp::gameserver_imbuing_dialog_refresh)
+                     .imbuement_slots(0)
+                     .has_imbuement());
+    EXPECT_FALSE(first(messages, DurationsOpcode)
+                     .GetExtension(pp::gameserver_imbuement_durations)
+                     .items(0)
+                     .imbuements(0)
+                     .flag_1());
+
+    // A closed dialog imbues nothing.
+    send(make(pp::gameclient_close_imbuing_dialog, [](auto *) {}));
+    EXPECT_EQ(textsOf(imbue(0, 2, false), 21), std::vector<std::string> { "Sorry, not possible." });
+}
+
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
 {
     constexpr int PrivateFrom = 4, PrivateTo = 5, Channel = 7, StatusLine = 21;

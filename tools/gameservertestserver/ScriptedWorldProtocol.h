@@ -67,6 +67,11 @@ enum EClientOpcode : quint8 {
     BuyStoreOfferOpcode = 252,
     OpenTransactionHistoryOpcode = 253,
     GetTransactionHistoryOpcode = 254,
+    // Imbuing (TScriptedWorldImbuing.cpp).
+    TrackImbuementsOpcode = 96,
+    ApplyImbuementOpcode = 213,
+    ApplyClearingCharmOpcode = 214,
+    CloseImbuingDialogOpcode = 215,
 };
 
 enum EMessageMode : quint8 {

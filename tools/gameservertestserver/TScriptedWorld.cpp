@@ -861,6 +861,18 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case GetTransactionDetailsOpcode:
         writeStoreTransactionDetails(reader.u32(), writer);
         return;
+    case ApplyImbuementOpcode:
+        applyImbuement(reader, writer);
+        return;
+    case ApplyClearingCharmOpcode:
+        clearImbuement(reader, writer);
+        return;
+    case CloseImbuingDialogOpcode:
+        m_ImbuingDialogOpen = false;
+        return;
+    case TrackImbuementsOpcode:
+        trackImbuements(reader, writer);
+        return;
     default:
         break;
     }

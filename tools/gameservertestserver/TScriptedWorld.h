@@ -491,6 +491,18 @@ private:
     void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
+    // Imbuing (TScriptedWorldImbuing.cpp): the shrine imbues what the player
+    // wears on the body, taking gold and astral sources; the client learns
+    // the worn imbuements while it tracks them.
+    void openImbuingShrine(TWriter &writer);
+    void applyImbuement(TClientMessageReader &reader, TWriter &writer);
+    void clearImbuement(TClientMessageReader &reader, TWriter &writer);
+    void trackImbuements(TClientMessageReader &reader, TWriter &writer);
+    void writeImbuingDialog(TWriter &writer) const;
+    void writeImbuementDurations(TWriter &writer) const;
+    // The carried gold pays first, the bank the rest; false, and nothing
+    // paid, when both do not reach the price.
+    bool payGold(quint64 price, TWriter &writer);
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -571,6 +583,15 @@ private:
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     QString m_StoreImageBaseUrl;
+    // The offer (an index of the shrine's offers) each imbuement slot of the
+    // body's object holds, with its seconds left.
+    struct TBodyImbuement {
+        std::size_t offer = 0;
+        quint32 secondsLeft = 0;
+    };
+    std::array<std::optional<TBodyImbuement>, 2> m_BodyImbuements;
+    bool m_ImbuingDialogOpen = false;
+    bool m_ImbuementsTracked = false;
 };
 
 } // namespace dravo::testserver

@@ -732,6 +732,44 @@ public:
     };
     void characterTradeFacts(const std::vector<TAuctionFactCategory> &categories);
     void characterTradeSummary(quint16 fee, const QStringList &problems);
+    // Imbuing (TServerMessageWriterImbuing.cpp): an imbuement as the shrine
+    // offers it, the slots of the item being imbued, and the remaining times
+    // of the imbuements on the items the player wears.
+    struct TImbuement {
+        quint32 id = 0;
+        QString name, description, category;
+        quint16 icon = 0;
+        quint32 durationSeconds = 0;
+        bool premiumOnly = false;
+        struct TSource {
+            quint16 typeID = 0;
+            QString name;
+            quint16 count = 0;
+        };
+        std::vector<TSource> sources;
+        quint32 gold = 0;
+        quint8 successPercent = 0;
+        quint32 protectionGold = 0;
+    };
+    struct TImbuementSlot {
+        std::optional<TImbuement> imbuement;
+        quint32 secondsLeft = 0;
+        quint32 clearingGold = 0;
+    };
+    void imbuingDialogRefresh(const TFieldThing &item, const std::vector<TImbuementSlot> &slotRecords,
+        const std::vector<TImbuement> &offers, const std::vector<std::pair<quint16, quint16>> &stock);
+    void closeImbuingDialog();
+    struct TWornImbuement {
+        QString name;
+        quint16 icon = 0;
+        quint32 secondsLeft = 0;
+    };
+    struct TImbuedItem {
+        quint8 inventorySlot = 0;
+        TFieldThing object;
+        std::vector<std::optional<TWornImbuement>> imbuements;
+    };
+    void imbuementDurations(const std::vector<TImbuedItem> &items);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
