@@ -3322,6 +3322,122 @@ Store Inbox: %6</translation>
         <source>sidebar_widget_imbuement_tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="imbuing_dialog_caption">
+        <source>imbuing_dialog_caption</source>
+        <translation>Imbuing</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <source>imbuing_item_information_caption</source>
+        <translation>Item Information</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <source>imbuing_select_slot</source>
+        <translation>Select a slot:</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <source>imbuing_time_available_slot_tooltip</source>
+        <translation>Click to select this imbuement slot.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <source>imbuing_time_locked_slot_tooltip</source>
+        <translation>This item has no further imbuement slot.</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <source>imbuing_item_existing_slot_caption</source>
+        <translation>Imbuement: %1</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <source>imbuing_item_empty_slot_caption</source>
+        <translation>Empty Slot</translation>
+    </message>
+    <message id="imbuing_premium_button">
+        <source>imbuing_premium_button</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <source>imbuing_time_premium_available_tooltip</source>
+        <translation>You have premium status: you may use this imbuement.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <source>imbuing_time_premium_only_tooltip</source>
+        <translation>Only characters with premium status may use this imbuement. Click to get premium status.</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <source>imbuing_time_remaining</source>
+        <translation>Time remaining:</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <source>imbuing_required_materials</source>
+        <translation>Required astral sources:</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <source>imbuing_time_resource_available_tooltip</source>
+        <translation>You carry enough of %1.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <source>imbuing_time_resource_unavailable_tooltip</source>
+        <translation>You do not carry enough of %1.</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <source>imbuing_remove_imbuement</source>
+        <translation>Clear the imbuement:</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <source>imbuing_success_rate</source>
+        <translation>Success rate:</translation>
+    </message>
+    <message id="imbuing_protection_charm">
+        <source>imbuing_protection_charm</source>
+        <translation>Protection charm</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <source>imbuing_protection_charm_tooltip</source>
+        <translation>The protection charm makes the imbuement succeed for sure.</translation>
+    </message>
+    <message id="imbuing_clear_button">
+        <source>imbuing_clear_button</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="imbuing_clear_button_tooltip">
+        <source>imbuing_clear_button_tooltip</source>
+        <translation>Remove the imbuement from this slot.</translation>
+    </message>
+    <message id="imbuing_imbue_button">
+        <source>imbuing_imbue_button</source>
+        <translation>Imbue</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <source>imbuing_imbue_button_tooltip</source>
+        <translation>Apply the imbuement to this slot.</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <source>imbuing_nothing_available</source>
+        <translation>No imbuement can be applied to this item.</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <source>imbuing_premium_mark</source>
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_resource_count">
+        <source>imbuing_resource_count</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <source>imbuing_confirm_imbuing_title</source>
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <source>imbuing_confirm_imbuing_text</source>
+        <translation>Do you want to imbue the item with %1? The chance of success is %2% and it costs %3 gold.</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <source>imbuing_confirm_clearing_title</source>
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <source>imbuing_confirm_clearing_text</source>
+        <translation>Do you want to pay %1 gold to clear %2 from this slot?</translation>
+    </message>
     <message id="sidebar_panel_minimap">
         <source>sidebar_panel_minimap</source>
         <translation>Minimap</translation>

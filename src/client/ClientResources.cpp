@@ -8,6 +8,7 @@
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "imbuing/view/ImbuingViewQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
@@ -41,7 +42,7 @@ void initializeClientResources()
             &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes })
+            &authentication::registerAuthenticationViewQmlTypes, &imbuing::registerImbuingViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -111,6 +111,9 @@ const TBadgePicture DialogIcons[] = {
     { "images/button-store-small-down.png", { 66, 20 }, QColor(0x2a, 0x70, 0x18), '$' },
     { "images/imbuing/imbuing-icon-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
     { "images/imbuing/imbuing-icon-nopremium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
+    // The imbuing dialog's slot buttons without an imbuement.
+    { "images/imbuing/imbuing-slot-empty.png", { 60, 60 }, QColor(0x30, 0x40, 0x50), 'O' },
+    { "images/imbuing/imbuing-slot-locked.png", { 60, 60 }, QColor(0x50, 0x30, 0x30), 'X' },
 };
 
 // The minimap's own marks, drawn centred on their place; the house status

@@ -53,6 +53,10 @@ class TCyclopediaDialogController;
 class TItemPriceStorage;
 } // namespace dravo::cyclopedia
 
+namespace dravo::imbuing {
+class TImbuingDialogController;
+}
+
 namespace dravo::minimap {
 class TEditMinimapMarkerDialogController;
 class TMinimapMarkerGameActionHandler;
@@ -269,6 +273,10 @@ public:
     {
         return m_pCyclopediaDialogController;
     }
+    std::shared_ptr<imbuing::TImbuingDialogController> getImbuingDialogController() const
+    {
+        return m_pImbuingDialogController;
+    }
     std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
@@ -463,6 +471,9 @@ private:
     void handOutfitDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
+    // The imbuing dialog, in TGameClientImbuing.cpp.
+    void createImbuingDialog();
+    void handImbuingGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -585,6 +596,7 @@ private:
     std::shared_ptr<store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<imbuing::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
