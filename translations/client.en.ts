@@ -3322,6 +3322,42 @@ Store Inbox: %6</translation>
         <source>sidebar_widget_imbuement_tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="imbuement_tracker_widget_caption">
+        <source>imbuement_tracker_widget_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_configure_tooltip">
+        <source>imbuementtrackerwidget_configure_tooltip</source>
+        <translation>Choose which imbued items are listed</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp_caption">
+        <source>imbuementtrackerwidget_lenshelp_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp">
+        <source>imbuementtrackerwidget_lenshelp</source>
+        <translation>Lists the imbued items you wear with the time their imbuements have left. Click an item for its menu.</translation>
+    </message>
+    <message id="imbuement_tracker_empty_slot">
+        <source>imbuement_tracker_empty_slot</source>
+        <translation>Empty imbuement slot</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almoste_gone">
+        <source>imbuementtrackerwidget_show_almoste_gone</source>
+        <translation>Show imbuements with less than %1 hour left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_used">
+        <source>imbuementtrackerwidget_show_used</source>
+        <translation>Show imbuements with %1 to %2 hours left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almost_new">
+        <source>imbuementtrackerwidget_show_almost_new</source>
+        <translation>Show imbuements with more than %1 hours left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_without_imbuements">
+        <source>imbuementtrackerwidget_show_without_imbuements</source>
+        <translation>Show items with empty imbuement slots</translation>
+    </message>
     <message id="imbuing_dialog_caption">
         <source>imbuing_dialog_caption</source>
         <translation>Imbuing</translation>

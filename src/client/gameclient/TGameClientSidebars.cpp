@@ -29,6 +29,7 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "imbuing/view/ImbuingSidebarWidgets.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
@@ -76,6 +77,7 @@ void TGameClient::createSidebars()
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
+    imbuing::addImbuingSidebarWidgets(*m_pSidebarWidgetsManager);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,
