@@ -650,6 +650,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectCyclopediaHandlers();
     connectStoreHandlers();
     connectImbuingHandlers();
+    connectExaltationHandlers();
     connectMarketAndTradeHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
@@ -734,6 +735,29 @@ void TGameSessionBase::connectImbuingHandlers()
     connect(pImbuing.get(), &Imbuing::sendApplyClearingCharm, pQueue, &Queue::sendApplyClearingCharm);
     connect(pImbuing.get(), &Imbuing::sendCloseImbuingDialog, pQueue, &Queue::sendCloseImbuingDialog);
     connect(pImbuing.get(), &Imbuing::sendTrackImbuementsMessage, pQueue, &Queue::sendTrackImbuementsMessage);
+}
+
+// The forge's messages, and its requests through the handler.
+void TGameSessionBase::connectExaltationHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Forge = exaltation::TExaltationProtocolMessageHandler;
+    const auto &pForge = m_pExaltationProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedExaltationBaseDataMessage, pForge, &Forge::handleExaltationBaseDataMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseExaltationDialogMessage, pForge, &Forge::handleCloseExaltationDialogMessage);
+    connectServerMessageHandler(
+        &Queue::receivedExaltationDialogRefreshMessage, pForge, &Forge::handleExaltationDialogRefreshMessage);
+    connectServerMessageHandler(
+        &Queue::receivedExaltationHistoryMessage, pForge, &Forge::handleExaltationHistoryMessage);
+    connectServerMessageHandler(
+        &Queue::receivedExaltationResultMessage, pForge, &Forge::handleExaltationResultMessage);
+    connectServerMessageHandler(
+        &Queue::receivedShowMessageDialogMessage, pForge, &Forge::handleShowMessageDialogMessage);
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    connect(pForge.get(), &Forge::sendExaltationAction, pQueue, &Queue::sendExaltationAction);
+    connect(pForge.get(), &Forge::sendOpenExaltationHistory, pQueue, &Queue::sendOpenExaltationHistory);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

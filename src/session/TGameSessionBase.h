@@ -610,6 +610,7 @@ private:
     void connectCyclopediaHandlers();
     void connectStoreHandlers();
     void connectImbuingHandlers();
+    void connectExaltationHandlers();
     void connectMarketAndTradeHandlers();
     void connectAnalytics();
     template<typename TPublisher>
