@@ -655,6 +655,72 @@ TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
     EXPECT_EQ(textsOf(imbue(0, 2, false), 21), std::vector<std::string> { "Sorry, not possible." });
 }
 
+TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
+{
+    constexpr int BaseDataOpcode = 134, RefreshOpcode = 135, HistoryOpcode = 136, ResultOpcode = 138;
+    constexpr int Dust = 70, Slivers = 71;
+    const quint16 axe = TScriptedWorld::ForgeAxe;
+    enterAt(at(10, 34));
+    auto messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto &base = first(messages, BaseDataOpcode).GetExtension(pp::gameserver_exaltation_base_data);
+    ASSERT_EQ(base.action_gold_costs_size(), 3);
+    EXPECT_EQ(base.action_gold_costs(1).value_2(), 1u);
+    EXPECT_EQ(base.action_gold_costs(1).gold(), 200u);
+    EXPECT_EQ(base.value_6(), 100u) << "the dust limit";
+    EXPECT_EQ(base.value_8(), 40u) << "the dust a fusion costs";
+    EXPECT_EQ(balancesOf(messages)[Dust], 150u);
+    const auto &offers =
+        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
+    ASSERT_EQ(offers.fusion_groups_1_size(), 1);
+    EXPECT_EQ(offers.fusion_groups_1(0).items(0).object().type_id(), axe);
+    EXPECT_EQ(offers.fusion_groups_1(0).items(0).count(), 2u);
+    ASSERT_EQ(offers.transfer_groups_2_size(), 1);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 1u);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_2(0).count(), 2u);
+
+    const auto forge = [this](int action,
+                           const std::function<void(pp::GameclientMessageExaltationAction *)> &fill) {
+        return send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+            p->set_action(action);
+            fill(p);
+        }));
+    };
+    // Two axes of tier 0: 100 gold, the 80 carried coins first.
+    messages = forge(0, [axe](auto *p) {
+        p->set_value_2(axe);
+        p->set_value_3(0);
+        p->set_value_4(axe);
+        p->set_flag_5(false);
+        p->set_flag_6(false);
+        p->set_flag_7(false);
+    });
+    const auto &result = first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result);
+    EXPECT_EQ(result.value_1(), 0) << "a fusion";
+    const bool fused = result.flag_2();
+    EXPECT_EQ(result.type_4().tier(), fused ? 1u : 0u);
+    EXPECT_EQ(m_World.forgeObjects().at({ axe, 1 }), fused ? 2 : 1);
+    EXPECT_EQ(balancesOf(messages),
+        (std::map<int, quint64> {
+            { BankBalance, 980 }, { CarriedBalance, 0 }, { Dust, 110 }, { Slivers, 40 }, { 72, 3 } }));
+
+    messages = forge(2, [](auto *) {});
+    EXPECT_EQ(balancesOf(messages)[Dust], 50u);
+    EXPECT_EQ(balancesOf(messages)[Slivers], 43u);
+    EXPECT_EQ(textsOf(forge(3, [](auto *) {}), 21), std::vector<std::string> { "The forge cannot do that." })
+        << "43 slivers make no core";
+
+    messages = send(make(pp::gameclient_open_exaltation_history, [](auto *p) {
+        p->set_value_1(0);
+        p->set_value_2(9);
+    }));
+    const auto &history = first(messages, HistoryOpcode).GetExtension(pp::gameserver_exaltation_history);
+    EXPECT_EQ(history.value_2(), 1u);
+    ASSERT_EQ(history.entries_size(), 2);
+    EXPECT_EQ(history.entries(0).kind(), 2u) << "the newest first";
+    EXPECT_EQ(history.entries(0).text(), "60 dust to 3 slivers");
+    EXPECT_EQ(history.entries(1).kind(), 0u);
+}
+
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
 {
     constexpr int PrivateFrom = 4, PrivateTo = 5, Channel = 7, StatusLine = 21;

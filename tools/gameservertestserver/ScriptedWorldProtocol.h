@@ -72,6 +72,9 @@ enum EClientOpcode : quint8 {
     ApplyImbuementOpcode = 213,
     ApplyClearingCharmOpcode = 214,
     CloseImbuingDialogOpcode = 215,
+    // The exaltation forge (TScriptedWorldForge.cpp).
+    ExaltationActionOpcode = 191,
+    OpenExaltationHistoryOpcode = 192,
 };
 
 enum EMessageMode : quint8 {

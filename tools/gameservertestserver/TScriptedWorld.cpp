@@ -873,6 +873,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case TrackImbuementsOpcode:
         trackImbuements(reader, writer);
         return;
+    case ExaltationActionOpcode:
+        forgeAction(reader, writer);
+        return;
+    case OpenExaltationHistoryOpcode:
+        writeForgeHistory(reader, writer);
+        return;
     default:
         break;
     }

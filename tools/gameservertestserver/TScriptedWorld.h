@@ -181,6 +181,9 @@ public:
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
+    // The player's steel axes the village's forge works on: two of tier 0 and one of tier 1.
+    static constexpr quint16 ForgeAxe = 3357;
+    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const { return m_Forge.objects; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry
@@ -503,6 +506,16 @@ private:
     // The carried gold pays first, the bank the rest; false, and nothing
     // paid, when both do not reach the price.
     bool payGold(quint64 price, TWriter &writer);
+    // The exaltation forge (TScriptedWorldForge.cpp): using it sends its base
+    // data, the player's forge balances and what it offers; it fuses two
+    // objects of a tier into one of the next (the world's dice decide),
+    // transfers a tier, converts dust and slivers and keeps a history.
+    void openForge(TWriter &writer);
+    void forgeAction(TClientMessageReader &reader, TWriter &writer);
+    void writeForgeHistory(TClientMessageReader &reader, TWriter &writer) const;
+    void writeForgeOffers(TWriter &writer) const;
+    void writeForgeBalances(TWriter &writer) const;
+    void recordForgeAction(quint8 kind, const QString &details);
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -592,6 +605,15 @@ private:
     std::array<std::optional<TBodyImbuement>, 2> m_BodyImbuements;
     bool m_ImbuingDialogOpen = false;
     bool m_ImbuementsTracked = false;
+    struct TForgeState {
+        // The player's upgradeable objects the forge works on, by (type, tier).
+        std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
+            { { ForgeAxe, 1 }, 1 } };
+        quint16 dust = 150, slivers = 40, cores = 3;
+        quint16 dustLimit = 100;
+        std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
+    };
+    TForgeState m_Forge;
 };
 
 } // namespace dravo::testserver

@@ -145,6 +145,10 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         openImbuingShrine(writer);
         return;
     }
+    if (object.typeID == typeNamed("exaltation forge").id) {
+        openForge(writer);
+        return;
+    }
     if (isUsedUpByUse(object)) {
         useUp(*found, writer);
         return;
