@@ -3322,6 +3322,174 @@ Store Inbox: %6</translation>
         <source>sidebar_widget_imbuement_tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="action_column_header">
+        <source>action_column_header</source>
+        <translation>Action</translation>
+    </message>
+    <message id="exaltation_forge_dialog_caption">
+        <source>exaltation_forge_dialog_caption</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <source>exaltation_forge_fusion_tab_caption</source>
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <source>exaltation_forge_transfer_tab_caption</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <source>exaltation_forge_conversion_tab_caption</source>
+        <translation>Conversion</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_action_history_caption">
+        <source>exaltation_forge_convergence_fusion_action_history_caption</source>
+        <translation>Convergence Fusion</translation>
+    </message>
+    <message id="exaltation_forge_convergence_transfer_action_history_caption">
+        <source>exaltation_forge_convergence_transfer_action_history_caption</source>
+        <translation>Convergence Transfer</translation>
+    </message>
+    <message id="exaltation_forge_info_dialog_caption">
+        <source>exaltation_forge_info_dialog_caption</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_button">
+        <source>exaltation_forge_readonly_mode_hover_button</source>
+        <translation>Use an exaltation forge to do this.</translation>
+    </message>
+    <message id="exaltation_forge_dust">
+        <source>exaltation_forge_dust</source>
+        <translation>dust</translation>
+    </message>
+    <message id="exaltation_forge_slivers">
+        <source>exaltation_forge_slivers</source>
+        <translation>slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust">
+        <source>exaltation_forge_conversion_convert_dust</source>
+        <translation>Convert Dust</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_action">
+        <source>exaltation_forge_conversion_convert_dust_action</source>
+        <translation>Get %1 slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_hover">
+        <source>exaltation_forge_conversion_convert_dust_button_hover</source>
+        <translation>Convert %1 dust into %2 slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_convert_dust_button_missing_resources_hover</source>
+        <translation>You do not have enough dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers">
+        <source>exaltation_forge_conversion_convert_slivers</source>
+        <translation>Convert Slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_action">
+        <source>exaltation_forge_conversion_convert_slivers_action</source>
+        <translation>Get %1 exalted core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_hover">
+        <source>exaltation_forge_conversion_convert_slivers_button_hover</source>
+        <translation>Convert %1 slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_convert_slivers_button_missing_resources_hover</source>
+        <translation>You do not have enough slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit">
+        <source>exaltation_forge_conversion_increase_dust_limit</source>
+        <translation>Increase Dust Limit</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_action">
+        <source>exaltation_forge_conversion_increase_dust_limit_action</source>
+        <translation>Raise the limit from %1 to %2</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
+        <source>exaltation_forge_conversion_increase_dust_limit_maximum_action</source>
+        <translation>Your dust limit is at its maximum</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_button_hover</source>
+        <translation>Pay %1 dust to raise your dust limit from %2 to %3.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover</source>
+        <translation>You do not have enough dust to raise your dust limit.</translation>
+    </message>
+    <message id="exaltation_result_fusion_caption">
+        <source>exaltation_result_fusion_caption</source>
+        <translation>Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_convergence_fusion_caption">
+        <source>exaltation_result_convergence_fusion_caption</source>
+        <translation>Convergence Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_transfer_caption">
+        <source>exaltation_result_transfer_caption</source>
+        <translation>Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_convergence_transfer_caption">
+        <source>exaltation_result_convergence_transfer_caption</source>
+        <translation>Convergence Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_success">
+        <source>exaltation_result_fusion_result_success</source>
+        <translation>&lt;font color="%1"&gt;The fusion succeeded.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_fail">
+        <source>exaltation_result_fusion_result_fail</source>
+        <translation>&lt;font color="%1"&gt;The fusion failed.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_transfer_result">
+        <source>exaltation_result_transfer_result</source>
+        <translation>&lt;font color="%1"&gt;The tier was transferred.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_dust_cost">
+        <source>exaltation_result_bonus_no_dust_cost</source>
+        <translation>The forge took none of the %1 dust.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_singular">
+        <source>exaltation_result_bonus_no_core_cost_singular</source>
+        <translation>The forge took no exalted core.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_plural">
+        <source>exaltation_result_bonus_no_core_cost_plural</source>
+        <translation>The forge took none of the %1 exalted cores.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_gold_cost">
+        <source>exaltation_result_bonus_no_gold_cost</source>
+        <translation>The forge took none of the %1 gold.</translation>
+    </message>
+    <message id="exaltation_result_bonus_downgrade_resource_object">
+        <source>exaltation_result_bonus_downgrade_resource_object</source>
+        <translation>The second item lost only a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_keep_resource_object">
+        <source>exaltation_result_bonus_keep_resource_object</source>
+        <translation>The second item was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_resource_object">
+        <source>exaltation_result_bonus_upgrade_resource_object</source>
+        <translation>The second item gained a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_double_upgrade">
+        <source>exaltation_result_bonus_upgrade_double_upgrade</source>
+        <translation>The item gained two tiers.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered_tier0">
+        <source>exaltation_result_bonus_tier_loss_prevention_triggered_tier0</source>
+        <translation>The second item was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered">
+        <source>exaltation_result_bonus_tier_loss_prevention_triggered</source>
+        <translation>The second item kept its tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_backfill_dust">
+        <source>exaltation_result_bonus_backfill_dust</source>
+        <translation>The forge gave dust back.</translation>
+    </message>
     <message id="imbuement_tracker_widget_caption">
         <source>imbuement_tracker_widget_caption</source>
         <translation>Imbuement Tracker</translation>

@@ -6,6 +6,7 @@
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
+#include "exaltation/view/ExaltationViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "imbuing/view/ImbuingViewQmlTypeRegistration.h"
@@ -42,7 +43,8 @@ void initializeClientResources()
             &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes, &imbuing::registerImbuingViewQmlTypes })
+            &authentication::registerAuthenticationViewQmlTypes, &imbuing::registerImbuingViewQmlTypes,
+            &exaltation::registerExaltationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -290,6 +290,7 @@ void TGameClient::initializeUserInterface()
     createOutfitDialogs();
     createCyclopediaDialog();
     createImbuingDialog();
+    createExaltationForgeDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -57,6 +57,10 @@ namespace dravo::imbuing {
 class TImbuingDialogController;
 }
 
+namespace dravo::exaltation {
+class TExaltationForgeDialogController;
+}
+
 namespace dravo::minimap {
 class TEditMinimapMarkerDialogController;
 class TMinimapMarkerGameActionHandler;
@@ -273,6 +277,10 @@ public:
     {
         return m_pCyclopediaDialogController;
     }
+    std::shared_ptr<exaltation::TExaltationForgeDialogController> getExaltationForgeDialogController() const
+    {
+        return m_pExaltationForgeDialogController;
+    }
     std::shared_ptr<imbuing::TImbuingDialogController> getImbuingDialogController() const
     {
         return m_pImbuingDialogController;
@@ -474,6 +482,9 @@ private:
     // The imbuing dialog, in TGameClientImbuing.cpp.
     void createImbuingDialog();
     void handImbuingGameSession();
+    // The exaltation forge, in TGameClientExaltation.cpp.
+    void createExaltationForgeDialog();
+    void handExaltationForgeGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -597,6 +608,7 @@ private:
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<imbuing::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<exaltation::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

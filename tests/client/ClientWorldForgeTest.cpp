@@ -1,0 +1,91 @@
+// The real client at the village's exaltation forge: using it opens the
+// forge with the world's balances; a dust conversion goes out as it was
+// asked for and the world's answer changes the balances shown; the history
+// page lists what was done.
+#include "ClientWorldMapWindowFixture.h"
+
+namespace {
+
+constexpr quint8 ForgeActionOpcode = 191;
+constexpr quint8 ForgeHistoryOpcode = 192;
+
+class ClientWorldForgeTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldForgeTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    void SetUp() override
+    {
+        ClientWorldMapWindowFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+
+    QString shown(const QString &objectAndProperty)
+    {
+        return runDriverCommand(QStringLiteral("property ") + objectAndProperty);
+    }
+
+    QByteArray lastFrameWithOpcode(quint8 opcode) const
+    {
+        QByteArray found;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                found = frame.message;
+        }
+        return found;
+    }
+};
+
+TEST_F(ClientWorldForgeTest, TheForgeConvertsDustAndItsHistoryListsTheConversion)
+{
+    // West of the forge in the depot's corner.
+    m_playerX = 32010;
+    m_playerY = 32034;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(32011, 32034))), "ok");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationForgeDialog visible")) == "true"; }))
+        << receivedOpcodes() << "\n"
+        << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
+            .contains(QLatin1String("150"));
+    })) << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_3 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationForgeConvertDustButton enabled")) == QLatin1String("true");
+    })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeConvertDustButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 1; })) << receivedOpcodes();
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf02");
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
+            .contains(QLatin1String("90"));
+    })) << "150 dust less 60\n"
+        << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceSlivers"))
+            .contains(QLatin1String("43"));
+    })) << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceSlivers")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_4 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeHistoryOpcode) == 1; })) << receivedOpcodes();
+    EXPECT_EQ(lastFrameWithOpcode(ForgeHistoryOpcode).toHex().toStdString(), "c0000009");
+    EXPECT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
+            QLatin1String("60 dust to 3 slivers");
+    })) << shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeCloseButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return shown(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
+}
+
+} // namespace
