@@ -3322,6 +3322,66 @@ Store Inbox: %6</translation>
         <source>sidebar_widget_imbuement_tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="exaltation_forge_select_fusion_item_caption">
+        <source>exaltation_forge_select_fusion_item_caption</source>
+        <translation>Select the item to fuse</translation>
+    </message>
+    <message id="exaltation_forge_convergence_activation_checkbox_caption">
+        <source>exaltation_forge_convergence_activation_checkbox_caption</source>
+        <translation>Convergence</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_fusion_checkbox_info">
+        <source>exaltation_forge_fusion_convergence_fusion_checkbox_info</source>
+        <translation>A convergence fusion fuses items of one tier of any kind of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_requirements_caption">
+        <source>exaltation_forge_convergence_fusion_requirements_caption</source>
+        <translation>Convergence Fusion Requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_requirements_caption">
+        <source>exaltation_forge_fusion_requirements_caption</source>
+        <translation>Fusion Requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost">
+        <source>exaltation_forge_fusion_dust_cost</source>
+        <translation>Dust: %1</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance">
+        <source>exaltation_forge_fusion_success_chance</source>
+        <translation>Success chance: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance">
+        <source>exaltation_forge_fusion_improve_success_chance</source>
+        <translation>Pay a core for a better chance</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance">
+        <source>exaltation_forge_fusion_improve_loss_chance</source>
+        <translation>Tier loss: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_button">
+        <source>exaltation_forge_fusion_button</source>
+        <translation>Fuse for %1 gold</translation>
+    </message>
+    <message id="exaltation_forge_fusion_need_to_select_items_hover_text">
+        <source>exaltation_forge_fusion_need_to_select_items_hover_text</source>
+        <translation>Select the item to fuse and the item it consumes.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_enough_resources_hover_text">
+        <source>exaltation_forge_fusion_not_enough_resources_hover_text</source>
+        <translation>You do not have what the fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_perform_fusion_hover_text">
+        <source>exaltation_forge_fusion_perform_fusion_hover_text</source>
+        <translation>Fuse the two items into one of the next tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion">
+        <source>exaltation_forge_fusion_what_is_fusion</source>
+        <translation>A fusion turns two items of one tier into one item of the next tier, if it succeeds.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_convergence_fusion">
+        <source>exaltation_forge_fusion_what_is_convergence_fusion</source>
+        <translation>A convergence fusion always succeeds and uses an item of the same tier and classification.</translation>
+    </message>
     <message id="action_column_header">
         <source>action_column_header</source>
         <translation>Action</translation>

@@ -1,7 +1,8 @@
 // The real client at the village's exaltation forge: using it opens the
-// forge with the world's balances; a dust conversion goes out as it was
-// asked for and the world's answer changes the balances shown; the history
-// page lists what was done.
+// forge with the world's balances on its fusion page; a fusion of the two
+// steel axes of tier 0 goes out with its exact bytes and the result dialog
+// shows the world's outcome; a dust conversion changes the balances shown;
+// the history page lists what was done.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(ClientWorldForgeTest, TheForgeConvertsDustAndItsHistoryListsTheConversion)
+TEST_F(ClientWorldForgeTest, TheForgeFusesAndConvertsAndItsHistoryListsBoth)
 {
     // West of the forge in the depot's corner.
     m_playerX = 32010;
@@ -57,18 +58,45 @@ TEST_F(ClientWorldForgeTest, TheForgeConvertsDustAndItsHistoryListsTheConversion
             .contains(QLatin1String("150"));
     })) << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
 
+    // The two axes of tier 0 are the forge's one fusion: the one consumes the other.
+    ASSERT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
+            QString::number(TScriptedWorld::ForgeAxe);
+    })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationForgeFusionButton enabled")) == QLatin1String("true");
+    })) << shown(QStringLiteral("exaltationForgeFusionButton text")).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeFusionButton text")).contains(QLatin1String("100")))
+        << "the tables' price of a tier-0 fusion";
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeFusionButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 1; })) << receivedOpcodes();
+    // A fusion without convergence of the axe of tier 0 with another, no cores paid.
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf00001d0d001d0d0000");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultDialog visible")) == "true"; }))
+        << receivedOpcodes();
+    const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
+    EXPECT_EQ(shown(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
+        << "the world's outcome";
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return shown(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
+
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_3 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return shown(QStringLiteral("exaltationForgeConvertDustButton enabled")) == QLatin1String("true");
     })) << m_output.toStdString();
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click exaltationForgeConvertDustButton 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 1; })) << receivedOpcodes();
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 2; })) << receivedOpcodes();
     EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf02");
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
-            .contains(QLatin1String("90"));
-    })) << "150 dust less 60\n"
+            .contains(QLatin1String("50/"));
+    })) << "150 dust less 40 for the fusion and 60 for the slivers\n"
         << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceSlivers"))
@@ -82,6 +110,8 @@ TEST_F(ClientWorldForgeTest, TheForgeConvertsDustAndItsHistoryListsTheConversion
         return shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
             QLatin1String("60 dust to 3 slivers");
     })) << shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeHistoryDetails_1 text"))
+                    .startsWith(QLatin1String("steel axe (tier 0)")));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeCloseButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(

@@ -21,7 +21,7 @@ const TServerMessageWriter::TForgeBaseData &forgeBaseData()
 {
     static const TServerMessageWriter::TForgeBaseData data = [] {
         TServerMessageWriter::TForgeBaseData base;
-        base.fusionGold = { { 1, 0, 100 }, { 1, 1, 200 }, { 1, 2, 400 } };
+        base.fusionGold = { { 2, 0, 100 }, { 2, 1, 200 }, { 2, 2, 400 } };
         base.transferCores = { { 1, 1 }, { 2, 2 } };
         base.fusionDust = 40;
         base.transferDust = 30;

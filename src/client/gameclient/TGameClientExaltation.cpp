@@ -4,6 +4,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "exaltation/view/TExaltationForgeConversionPageController.h"
 #include "exaltation/view/TExaltationForgeDialogController.h"
+#include "exaltation/view/TExaltationForgeFusionPageController.h"
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
@@ -15,6 +16,8 @@ void TGameClient::createExaltationForgeDialog()
     m_pExaltationForgeDialogController = std::make_shared<TExaltationForgeDialogController>(
         m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
     TExaltationForgeDialogController &forge = *m_pExaltationForgeDialogController;
+    forge.installPage(TExaltationForgeDialogController::Fusion,
+        std::make_unique<exaltation::TExaltationForgeFusionPageController>(m_pClientOptions));
     forge.installPage(TExaltationForgeDialogController::Conversion,
         std::make_unique<exaltation::TExaltationForgeConversionPageController>());
     forge.installPage(TExaltationForgeDialogController::History,

@@ -29,6 +29,8 @@ signals:
 public slots:
     virtual void showDialogTab() = 0;
     virtual void hideDialogTab() { }
+    // The dialog is being opened.
+    virtual void prepareOpenDialog() { }
 };
 
 } // namespace dravo::exaltation

@@ -47,6 +47,8 @@ void TExaltationForgeDialogController::installPage(EDialogTab tab, std::unique_p
         return;
     connect(pPage.get(), &IForgeDialogTabPage::publishGameAction, this,
         &TExaltationForgeDialogController::publishGameAction);
+    connect(this, &TExaltationForgeDialogController::prepareOpenDialog, pPage.get(),
+        &IForgeDialogTabPage::prepareOpenDialog);
     pPage->connectToGameSession(m_pGameSession);
     m_Pages[tab - Fusion] = std::move(pPage);
 }

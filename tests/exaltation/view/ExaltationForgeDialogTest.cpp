@@ -2,12 +2,14 @@
 // how it opens and closes, what it asks and tells, its conversion and
 // history pages, and its result dialog.
 #include "ProtocolRig.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
 #include "exaltation/storage/TExaltationResultInfo.h"
 #include "exaltation/storage/TExaltationStorage.h"
 #include "exaltation/view/ExaltationViewQmlTypeRegistration.h"
 #include "exaltation/view/TExaltationForgeConversionPageController.h"
 #include "exaltation/view/TExaltationForgeDialogController.h"
+#include "exaltation/view/TExaltationForgeFusionPageController.h"
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -38,6 +40,7 @@ protected:
     {
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&registerExaltationViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_Parent.setSize(QSizeF(1024, 768));
@@ -48,6 +51,9 @@ protected:
             &m_Rig.queue, &dravo::protocol::TProtocolMessageQueue::sendExaltationAction);
         auto pConversion = std::make_unique<TExaltationForgeConversionPageController>();
         m_pConversion = pConversion.get();
+        auto pFusion = std::make_unique<TExaltationForgeFusionPageController>(nullptr);
+        m_pFusion = pFusion.get();
+        m_Dialog.installPage(Dialog::Fusion, std::move(pFusion));
         auto pHistory = std::make_unique<TExaltationForgeHistoryPageController>();
         m_pHistory = pHistory.get();
         m_Dialog.installPage(Dialog::Conversion, std::move(pConversion));
@@ -82,6 +88,7 @@ protected:
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
     Dialog m_Dialog { nullptr, &m_Engine, &m_Parent };
+    TExaltationForgeFusionPageController *m_pFusion = nullptr;
     TExaltationForgeConversionPageController *m_pConversion = nullptr;
     TExaltationForgeHistoryPageController *m_pHistory = nullptr;
     std::vector<std::shared_ptr<dravo::input::IGameAction>> m_Actions;
@@ -111,7 +118,7 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.readOnlyMode());
     EXPECT_TRUE(m_Actions.empty()) << "no balance requests";
-    EXPECT_EQ(m_Dialog.dialogTab(), Dialog::NoTabInitialState) << "the fusion page is not installed";
+    EXPECT_EQ(m_Dialog.dialogTab(), Dialog::Fusion);
     EXPECT_GE(tabs.count(), 1);
 
     m_Dialog.requestTabSwitch(Dialog::Conversion);
@@ -200,6 +207,57 @@ TEST_F(ExaltationForgeDialogTest, TheHistoryShowsTheNewestFirstAndEscapesWhatItC
     m_pHistory->requestNextPage();
     m_pHistory->requestPreviousPage();
     EXPECT_EQ(actionTypes(), (std::vector<int> { 293, 294 }));
+}
+
+TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTheChosenOne)
+{
+    namespace generated = dravo::assetgenerator::generatedappearances;
+    const auto sword = static_cast<std::uint16_t>(generated::Sword);
+    const auto rope = static_cast<std::uint16_t>(generated::Rope);
+    TExaltationStorage::TBaseData base;
+    base.fusionGoldCosts = { { 2, 0, 1500 } };
+    m_pStorage->setBaseData(base);
+    m_pStorage->setFusionGroups({ { { sword, 0, 2 } }, { { sword, 1, 1 }, { rope, 0, 4 } } });
+    act(287);
+    ASSERT_TRUE(m_Dialog.dialogItem());
+    TUpgradeableObjectModel &objects = m_pFusion->fusionObjects();
+    ASSERT_EQ(objects.rowCount(), 2) << "the rope is no upgradeable object";
+    EXPECT_EQ(objects.index(0, 0).data(TUpgradeableObjectModel::TierRole).toInt(), 1)
+        << "the higher tier first";
+
+    // Two swords of tier 0: the sword is its own resource, chosen at once.
+    QSignalSpy resource(m_pFusion, &TExaltationForgeFusionPageController::resourceObjectChanged);
+    m_pFusion->fusionObjectSelected(sword, 0);
+    EXPECT_EQ(m_pFusion->resourceObjectTypeId(), sword);
+    EXPECT_EQ(resource.count(), 1);
+    EXPECT_EQ(m_pFusion->resourceObjectCount(), 2u);
+    EXPECT_EQ(m_pFusion->fusionGoldCost(), 1500u);
+    EXPECT_EQ(m_pFusion->dustCostForFusion(), 100);
+
+    // One sword of tier 1: nothing to consume, and no price in the tables.
+    m_pFusion->fusionObjectSelected(sword, 1);
+    EXPECT_EQ(m_pFusion->resourceObjects().rowCount(), 0);
+    EXPECT_EQ(m_pFusion->resourceObjectTypeId(), 0);
+    EXPECT_EQ(m_pFusion->fusionGoldCost(), 0u) << "a tier the tables do not hold has no price";
+
+    m_pFusion->fusionObjectSelected(sword, 0);
+    m_pFusion->requestFusion(true, false);
+    ASSERT_EQ(actionTypes(), std::vector<int> { 289 });
+    const auto &fusion =
+        std::static_pointer_cast<dravo::input::TGameActionExaltationForgeFusion>(m_Actions[0])->getValue();
+    EXPECT_EQ(fusion.objectTypeID, sword);
+    EXPECT_EQ(fusion.secondObjectTypeID, sword);
+    EXPECT_TRUE(fusion.firstFlag);
+    EXPECT_FALSE(fusion.secondFlag);
+    EXPECT_EQ(m_pFusion->fusionObjectTypeId(), 0) << "the choice is gone after the request";
+
+    // Convergence shows the convergence groups, of which there are none.
+    m_pFusion->setConvergenceFusionEnabled(true);
+    EXPECT_EQ(objects.rowCount(), 0);
+    EXPECT_EQ(m_pFusion->dustCostForFusion(), 130);
+    m_Dialog.closeDialog();
+    act(287);
+    EXPECT_FALSE(m_pFusion->convergenceFusionEnabled()) << "an opening starts without convergence";
 }
 
 } // namespace
