@@ -3322,6 +3322,50 @@ Store Inbox: %6</translation>
         <source>sidebar_widget_imbuement_tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="exaltation_forge_select_transfer_items_caption">
+        <source>exaltation_forge_select_transfer_items_caption</source>
+        <translation>Select the item whose tier passes on and the item that receives it</translation>
+    </message>
+    <message id="exaltation_forge_transfer_convergence_transfer_checkbox_info">
+        <source>exaltation_forge_transfer_convergence_transfer_checkbox_info</source>
+        <translation>A convergence transfer keeps the tier and passes it to an item of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_convergence_transfer_requirements_caption">
+        <source>exaltation_forge_convergence_transfer_requirements_caption</source>
+        <translation>Convergence Transfer Requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer_requirements_caption">
+        <source>exaltation_forge_transfer_requirements_caption</source>
+        <translation>Transfer Requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer_core_cost">
+        <source>exaltation_forge_transfer_core_cost</source>
+        <translation>Exalted cores: %1</translation>
+    </message>
+    <message id="exaltation_forge_transfer_button">
+        <source>exaltation_forge_transfer_button</source>
+        <translation>Transfer for %1 gold</translation>
+    </message>
+    <message id="exaltation_forge_select_source_and_target_transfer_objects_hover_area">
+        <source>exaltation_forge_select_source_and_target_transfer_objects_hover_area</source>
+        <translation>Select the item whose tier passes on and the item that receives it.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_resources_need_objects_hover_area">
+        <source>exaltation_forge_transfer_resources_need_objects_hover_area</source>
+        <translation>You do not have what the transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_request_transfer_hover_area">
+        <source>exaltation_forge_request_transfer_hover_area</source>
+        <translation>Pass the tier on to the chosen item.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_transfer">
+        <source>exaltation_forge_transfer_what_is_transfer</source>
+        <translation>A transfer passes the tier of an item, less one, to another item of the same classification; the first item loses its tier.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_convergence_transfer">
+        <source>exaltation_forge_transfer_what_is_convergence_transfer</source>
+        <translation>A convergence transfer passes the whole tier of an item to another item of the same classification.</translation>
+    </message>
     <message id="exaltation_forge_select_fusion_item_caption">
         <source>exaltation_forge_select_fusion_item_caption</source>
         <translation>Select the item to fuse</translation>

@@ -1,8 +1,8 @@
 // The real client at the village's exaltation forge: using it opens the
 // forge with the world's balances on its fusion page; a fusion of the two
-// steel axes of tier 0 goes out with its exact bytes and the result dialog
-// shows the world's outcome; a dust conversion changes the balances shown;
-// the history page lists what was done.
+// steel axes of tier 0 and a transfer of a tier to the sword go out with
+// their exact bytes and the result dialog shows the world's outcome; a dust
+// conversion changes the balances shown; the history page lists it all.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(ClientWorldForgeTest, TheForgeFusesAndConvertsAndItsHistoryListsBoth)
+TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryListsItAll)
 {
     // West of the forge in the depot's corner.
     m_playerX = 32010;
@@ -85,18 +85,45 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesAndConvertsAndItsHistoryListsBoth)
     EXPECT_TRUE(waitUntil(
         [&] { return shown(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
 
+    // The axe of tier 2 passes tier 1 to the sword, the axes themselves never a target.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral(
+                   "exaltationForgeTransferSources_0 objectAppearanceInstanceUpgradeTier")) == "2";
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTransferSources_0 16 16")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationForgeTransferTargets_0 objectAppearanceInstanceTypeId")) ==
+            QString::number(TScriptedWorld::ForgeSword);
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTransferTargets_0 16 16")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return shown(QStringLiteral("exaltationForgeTransferButton enabled")) == QLatin1String("true");
+    })) << shown(QStringLiteral("exaltationForgeTransferButton text")).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeTransferButton text")).contains(QLatin1String("200")));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeTransferButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 2; })) << receivedOpcodes();
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf01001d0d02c00c");
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
+    EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
+    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
+
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_3 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return shown(QStringLiteral("exaltationForgeConvertDustButton enabled")) == QLatin1String("true");
     })) << m_output.toStdString();
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click exaltationForgeConvertDustButton 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 2; })) << receivedOpcodes();
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 3; })) << receivedOpcodes();
     EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf02");
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
-            .contains(QLatin1String("50/"));
-    })) << "150 dust less 40 for the fusion and 60 for the slivers\n"
+            .contains(QLatin1String("20/"));
+    })) << "150 dust less 40 for the fusion, 30 for the transfer and 60 for the slivers\n"
         << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceSlivers"))
@@ -110,7 +137,9 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesAndConvertsAndItsHistoryListsBoth)
         return shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
             QLatin1String("60 dust to 3 slivers");
     })) << shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
-    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeHistoryDetails_1 text"))
+    EXPECT_EQ(shown(QStringLiteral("exaltationForgeHistoryDetails_1 text")),
+        QStringLiteral("steel axe (tier 2) to sword (tier 1)"));
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeHistoryDetails_2 text"))
                     .startsWith(QLatin1String("steel axe (tier 0)")));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeCloseButton 5 5")), QStringLiteral("ok"));

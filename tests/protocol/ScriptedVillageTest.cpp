@@ -675,8 +675,9 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     EXPECT_EQ(offers.fusion_groups_1(0).items(0).object().type_id(), axe);
     EXPECT_EQ(offers.fusion_groups_1(0).items(0).count(), 2u);
     ASSERT_EQ(offers.transfer_groups_2_size(), 1);
-    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 1u);
-    EXPECT_EQ(offers.transfer_groups_2(0).items_2(0).count(), 2u);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 2u);
+    ASSERT_EQ(offers.transfer_groups_2(0).items_2_size(), 2);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_2(0).type_id(), TScriptedWorld::ForgeSword);
 
     const auto forge = [this](int action,
                            const std::function<void(pp::GameclientMessageExaltationAction *)> &fill) {
@@ -698,7 +699,8 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     EXPECT_EQ(result.value_1(), 0) << "a fusion";
     const bool fused = result.flag_2();
     EXPECT_EQ(result.type_4().tier(), fused ? 1u : 0u);
-    EXPECT_EQ(m_World.forgeObjects().at({ axe, 1 }), fused ? 2 : 1);
+    EXPECT_EQ(
+        m_World.forgeObjects().count({ axe, 1 }) ? m_World.forgeObjects().at({ axe, 1 }) : 0, fused ? 1 : 0);
     EXPECT_EQ(balancesOf(messages),
         (std::map<int, quint64> {
             { BankBalance, 980 }, { CarriedBalance, 0 }, { Dust, 110 }, { Slivers, 40 }, { 72, 3 } }));

@@ -181,8 +181,10 @@ public:
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
-    // The player's steel axes the village's forge works on: two of tier 0 and one of tier 1.
+    // The player's objects the village's forge works on: two steel axes of
+    // tier 0, one of tier 2, and a sword of tier 0.
     static constexpr quint16 ForgeAxe = 3357;
+    static constexpr quint16 ForgeSword = 3264;
     const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const { return m_Forge.objects; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
@@ -608,7 +610,7 @@ private:
     struct TForgeState {
         // The player's upgradeable objects the forge works on, by (type, tier).
         std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
-            { { ForgeAxe, 1 }, 1 } };
+            { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
         quint16 dust = 150, slivers = 40, cores = 3;
         quint16 dustLimit = 100;
         std::vector<TServerMessageWriter::TForgeHistoryEntry> history;

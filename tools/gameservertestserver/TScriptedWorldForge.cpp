@@ -1,7 +1,7 @@
 // The exaltation forge in the scripted world, at the village's depot. Its
-// prices are those of one classification: the steel axes the player has are
-// fused two of a tier into one of the next at the forge's chance (the world's
-// dice decide), a tier passes from an axe to one of tier 0 for cores, dust
+// prices are those of the worlds' upgradeable objects: two steel axes of a
+// tier are fused into one of the next at the forge's chance (the world's dice
+// decide), the tier of an axe passes, less one, to the sword for cores, dust
 // becomes slivers and slivers a core, and every action is kept in a history.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
@@ -141,7 +141,8 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
                 { typeID, static_cast<quint8>(succeeded ? tier + 1 : tier), 1 });
         } else {
             quint16 &target = m_Forge.objects[{ secondTypeID, 0 }];
-            const quint8 cores = transferCores(tier);
+            // The target takes the tier below the source's, priced by that tier.
+            const quint8 cores = tier > 0 ? transferCores(static_cast<quint8>(tier - 1)) : 0;
             if (held == 0 || tier == 0 || target == 0 || cores == 0 || m_Forge.cores < cores ||
                 m_Forge.dust < forgeBaseData().transferDust) {
                 refuseForge();

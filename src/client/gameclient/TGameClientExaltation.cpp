@@ -6,6 +6,7 @@
 #include "exaltation/view/TExaltationForgeDialogController.h"
 #include "exaltation/view/TExaltationForgeFusionPageController.h"
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
+#include "exaltation/view/TExaltationForgeTransferPageController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
 namespace dravo::client {
@@ -18,6 +19,8 @@ void TGameClient::createExaltationForgeDialog()
     TExaltationForgeDialogController &forge = *m_pExaltationForgeDialogController;
     forge.installPage(TExaltationForgeDialogController::Fusion,
         std::make_unique<exaltation::TExaltationForgeFusionPageController>(m_pClientOptions));
+    forge.installPage(TExaltationForgeDialogController::Transfer,
+        std::make_unique<exaltation::TExaltationForgeTransferPageController>(m_pClientOptions));
     forge.installPage(TExaltationForgeDialogController::Conversion,
         std::make_unique<exaltation::TExaltationForgeConversionPageController>());
     forge.installPage(TExaltationForgeDialogController::History,

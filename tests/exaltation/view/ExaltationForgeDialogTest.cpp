@@ -11,6 +11,7 @@
 #include "exaltation/view/TExaltationForgeDialogController.h"
 #include "exaltation/view/TExaltationForgeFusionPageController.h"
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
+#include "exaltation/view/TExaltationForgeTransferPageController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -54,6 +55,9 @@ protected:
         auto pFusion = std::make_unique<TExaltationForgeFusionPageController>(nullptr);
         m_pFusion = pFusion.get();
         m_Dialog.installPage(Dialog::Fusion, std::move(pFusion));
+        auto pTransfer = std::make_unique<TExaltationForgeTransferPageController>(nullptr);
+        m_pTransfer = pTransfer.get();
+        m_Dialog.installPage(Dialog::Transfer, std::move(pTransfer));
         auto pHistory = std::make_unique<TExaltationForgeHistoryPageController>();
         m_pHistory = pHistory.get();
         m_Dialog.installPage(Dialog::Conversion, std::move(pConversion));
@@ -89,6 +93,7 @@ protected:
     QQuickItem m_Parent;
     Dialog m_Dialog { nullptr, &m_Engine, &m_Parent };
     TExaltationForgeFusionPageController *m_pFusion = nullptr;
+    TExaltationForgeTransferPageController *m_pTransfer = nullptr;
     TExaltationForgeConversionPageController *m_pConversion = nullptr;
     TExaltationForgeHistoryPageController *m_pHistory = nullptr;
     std::vector<std::shared_ptr<dravo::input::IGameAction>> m_Actions;
@@ -258,6 +263,47 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     m_Dialog.closeDialog();
     act(287);
     EXPECT_FALSE(m_pFusion->convergenceFusionEnabled()) << "an opening starts without convergence";
+}
+
+TEST_F(ExaltationForgeDialogTest, TheTransferPagePassesATierLessOneToAnotherKind)
+{
+    namespace generated = dravo::assetgenerator::generatedappearances;
+    const auto sword = static_cast<std::uint16_t>(generated::Sword);
+    TExaltationStorage::TBaseData base;
+    base.fusionGoldCosts = { { 2, 0, 1500 }, { 2, 2, 9000 } };
+    base.transferCoreCosts = { { 2, 4 } };
+    m_pStorage->setBaseData(base);
+    m_pStorage->setTransferGroups(
+        { { { { sword, 3, 1 }, { sword, 1, 1 } }, { { sword, 0, 2 }, { 3357, 0, 1 } } } });
+    ASSERT_EQ(m_pTransfer->sourceObjects().rowCount(), 2);
+
+    // A tier-1 source gives tier 0: no cores are priced, so nothing can be paid.
+    m_pTransfer->sourceSelected(sword, 1);
+    EXPECT_EQ(m_pTransfer->targetObjectUpgradeTier(), 0);
+    EXPECT_EQ(m_pTransfer->transferCoreCost(), 0);
+    EXPECT_EQ(m_pTransfer->transferGoldCost(), 1500u) << "the fusion one tier below";
+
+    m_pTransfer->targetSelected(3357);
+    QSignalSpy target(m_pTransfer, &TExaltationForgeTransferPageController::targetObjectChanged);
+    m_pTransfer->sourceSelected(sword, 3);
+    EXPECT_EQ(target.count(), 1) << "another source clears the target";
+    EXPECT_EQ(m_pTransfer->targetObjectTypeId(), 0);
+    EXPECT_EQ(m_pTransfer->targetObjectUpgradeTier(), 2);
+    EXPECT_EQ(m_pTransfer->transferCoreCost(), 4);
+    EXPECT_EQ(m_pTransfer->transferGoldCost(), 9000u);
+    EXPECT_EQ(m_pTransfer->targetObjects().rowCount(), 0)
+        << "the source's own kind is never a target, and the other kind is no upgradeable object here";
+
+    m_pTransfer->requestTransfer();
+    ASSERT_EQ(actionTypes(), std::vector<int> { 291 });
+    EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionExaltationForgeTransfer>(m_Actions[0])
+                  ->getValue()
+                  .donorTier,
+        3);
+
+    m_pTransfer->setConvergenceTransferEnabled(true);
+    EXPECT_EQ(m_pTransfer->sourceObjects().rowCount(), 0) << "no convergence groups";
+    EXPECT_EQ(m_pTransfer->dustCostForTransfer(), 160);
 }
 
 } // namespace
