@@ -22,21 +22,6 @@ protected:
         ClientWorldMapWindowFixture::SetUp();
         m_world.setRoamInterval(0);
     }
-
-    QString shown(const QString &objectAndProperty)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndProperty);
-    }
-
-    QByteArray lastFrameWithOpcode(quint8 opcode) const
-    {
-        QByteArray found;
-        for (const auto &frame : m_server.frames()) {
-            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
-                found = frame.message;
-        }
-        return found;
-    }
 };
 
 TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryListsItAll)
@@ -50,8 +35,10 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(32011, 32034))), "ok");
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationForgeDialog visible")) == "true"; }))
-        << receivedOpcodes() << "\n"
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeDialog visible")) == "true";
+    })) << receivedOpcodes()
+        << "\n"
         << m_output.toStdString();
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
@@ -60,61 +47,66 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
 
     // The two axes of tier 0 are the forge's one fusion: the one consumes the other.
     ASSERT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
+        return property(QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
             QString::number(TScriptedWorld::ForgeAxe);
     })) << m_output.toStdString();
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("exaltationForgeFusionButton enabled")) == QLatin1String("true");
-    })) << shown(QStringLiteral("exaltationForgeFusionButton text")).toStdString();
-    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeFusionButton text")).contains(QLatin1String("100")))
+        return property(QStringLiteral("exaltationForgeFusionButton enabled")) == QLatin1String("true");
+    })) << property(QStringLiteral("exaltationForgeFusionButton text")).toStdString();
+    EXPECT_TRUE(property(QStringLiteral("exaltationForgeFusionButton text")).contains(QLatin1String("100")))
         << "the tables' price of a tier-0 fusion";
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click exaltationForgeFusionButton 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 1; })) << receivedOpcodes();
     // A fusion without convergence of the axe of tier 0 with another, no cores paid.
     EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf00001d0d001d0d0000");
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultDialog visible")) == "true"; }))
-        << receivedOpcodes();
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationResultDialog visible")) == "true";
+    })) << receivedOpcodes();
     const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
-    EXPECT_EQ(shown(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
+    EXPECT_EQ(property(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
         << "the world's outcome";
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(
-        [&] { return shown(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
+        [&] { return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
 
     // The axe of tier 2 passes tier 1 to the sword, the axes themselves never a target.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_2 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral(
+        return property(QStringLiteral(
                    "exaltationForgeTransferSources_0 objectAppearanceInstanceUpgradeTier")) == "2";
     })) << m_output.toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTransferSources_0 16 16")),
         QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("exaltationForgeTransferTargets_0 objectAppearanceInstanceTypeId")) ==
+        return property(QStringLiteral("exaltationForgeTransferTargets_0 objectAppearanceInstanceTypeId")) ==
             QString::number(TScriptedWorld::ForgeSword);
     }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTransferTargets_0 16 16")),
         QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("exaltationForgeTransferButton enabled")) == QLatin1String("true");
-    })) << shown(QStringLiteral("exaltationForgeTransferButton text")).toStdString();
-    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeTransferButton text")).contains(QLatin1String("200")));
+        return property(QStringLiteral("exaltationForgeTransferButton enabled")) == QLatin1String("true");
+    })) << property(QStringLiteral("exaltationForgeTransferButton text")).toStdString();
+    EXPECT_TRUE(
+        property(QStringLiteral("exaltationForgeTransferButton text")).contains(QLatin1String("200")));
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click exaltationForgeTransferButton 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 2; })) << receivedOpcodes();
     EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf01001d0d02c00c");
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
     EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
-    ASSERT_TRUE(waitUntil([&] { return shown(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_3 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("exaltationForgeConvertDustButton enabled")) == QLatin1String("true");
+        return property(QStringLiteral("exaltationForgeConvertDustButton enabled")) == QLatin1String("true");
     })) << m_output.toStdString();
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click exaltationForgeConvertDustButton 5 5")), QStringLiteral("ok"));
@@ -134,17 +126,17 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeHistoryOpcode) == 1; })) << receivedOpcodes();
     EXPECT_EQ(lastFrameWithOpcode(ForgeHistoryOpcode).toHex().toStdString(), "c0000009");
     EXPECT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
+        return property(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
             QLatin1String("60 dust to 3 slivers");
-    })) << shown(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
-    EXPECT_EQ(shown(QStringLiteral("exaltationForgeHistoryDetails_1 text")),
+    })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeHistoryDetails_1 text")),
         QStringLiteral("steel axe (tier 2) to sword (tier 1)"));
-    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeHistoryDetails_2 text"))
+    EXPECT_TRUE(property(QStringLiteral("exaltationForgeHistoryDetails_2 text"))
                     .startsWith(QLatin1String("steel axe (tier 0)")));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeCloseButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(
-        [&] { return shown(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
+        [&] { return property(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
 }
 
 } // namespace

@@ -29,24 +29,9 @@ protected:
         m_world.setRoamInterval(0);
     }
 
-    QString shown(const QString &objectAndProperty)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndProperty);
-    }
-
     bool waitForShown(const QString &objectAndProperty, const QString &value)
     {
-        return waitUntil([&] { return shown(objectAndProperty) == value; });
-    }
-
-    QByteArray lastFrameWithOpcode(quint8 opcode) const
-    {
-        QByteArray found;
-        for (const auto &frame : m_server.frames()) {
-            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
-                found = frame.message;
-        }
-        return found;
+        return waitUntil([&] { return property(objectAndProperty) == value; });
     }
 };
 
@@ -65,7 +50,7 @@ TEST_F(ClientWorldImbuingTest, TheShrineImbuesTheWornArmourWithTheCharmAndTheTra
     enterTheWorld();
     ASSERT_FALSE(HasFatalFailure());
 
-    if (shown(QStringLiteral("buttonBarButton19 visible")) != QLatin1String("true")) {
+    if (property(QStringLiteral("buttonBarButton19 visible")) != QLatin1String("true")) {
         ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
     }
     ASSERT_TRUE(waitForShown(QStringLiteral("buttonBarButton19 visible"), QStringLiteral("true")));
@@ -84,21 +69,21 @@ TEST_F(ClientWorldImbuingTest, TheShrineImbuesTheWornArmourWithTheCharmAndTheTra
         << receivedOpcodes() << "\n"
         << m_output.toStdString();
     EXPECT_TRUE(waitForShown(QStringLiteral("imbuingItem typeid"), armour));
-    EXPECT_EQ(shown(QStringLiteral("imbuingDescription text")),
+    EXPECT_EQ(property(QStringLiteral("imbuingDescription text")),
         QStringLiteral("Drains a little of the foe's life with every hit."))
         << "the first imbuement of the first category";
-    EXPECT_EQ(shown(QStringLiteral("imbuingSuccessRate text")), QStringLiteral("60%"));
-    EXPECT_EQ(shown(QStringLiteral("imbuingSource_0 text")), QStringLiteral("3/2"));
+    EXPECT_EQ(property(QStringLiteral("imbuingSuccessRate text")), QStringLiteral("60%"));
+    EXPECT_EQ(property(QStringLiteral("imbuingSource_0 text")), QStringLiteral("3/2"));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click imbuingProtectionButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForShown(QStringLiteral("imbuingSuccessRate text"), QStringLiteral("100%")));
     ASSERT_TRUE(waitForShown(QStringLiteral("imbuingImbueButton enabled"), QStringLiteral("true")));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click imbuingImbueButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {
-        const QString question = shown(QStringLiteral("messageText text"));
+        const QString question = property(QStringLiteral("messageText text"));
         return question.contains(QLatin1String("Basic Vampirism")) &&
             question.contains(QLatin1String("100%")) && question.contains(QLatin1String("800 gold"));
-    })) << shown(QStringLiteral("messageText text")).toStdString();
+    })) << property(QStringLiteral("messageText text")).toStdString();
     EXPECT_EQ(framesWithOpcode(ImbuingApplyImbuementOpcode), 0) << "nothing goes before the player agrees";
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
@@ -108,28 +93,29 @@ TEST_F(ClientWorldImbuingTest, TheShrineImbuesTheWornArmourWithTheCharmAndTheTra
     EXPECT_EQ(lastFrameWithOpcode(ImbuingApplyImbuementOpcode).toHex().toStdString(), "d5000200000001");
 
     EXPECT_TRUE(waitUntil([&] {
-        return shown(QStringLiteral("messageText text")) ==
+        return property(QStringLiteral("messageText text")) ==
             QLatin1String("Your leather armor is imbued with Basic Vampirism.");
-    })) << shown(QStringLiteral("messageText text")).toStdString();
+    })) << property(QStringLiteral("messageText text")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForShown(QStringLiteral("imbuingRemainingTime visible"), QStringLiteral("true")))
         << "the slot holds the imbuement now";
-    EXPECT_EQ(shown(QStringLiteral("imbuingRemainingTime text")), QStringLiteral("20h 0min"));
-    EXPECT_EQ(shown(QStringLiteral("imbuingClearButton visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("imbuingRemainingTime text")), QStringLiteral("20h 0min"));
+    EXPECT_EQ(property(QStringLiteral("imbuingClearButton visible")), QStringLiteral("true"));
 
     EXPECT_TRUE(
         waitForShown(QStringLiteral("imbuementTrackerEntry_0_1 name"), QStringLiteral("Basic Vampirism")))
         << "the tracker hears of the new imbuement";
-    EXPECT_EQ(shown(QStringLiteral("imbuementTrackerEntry_0_1 iconID")), QStringLiteral("2"));
+    EXPECT_EQ(property(QStringLiteral("imbuementTrackerEntry_0_1 iconID")), QStringLiteral("2"));
     EXPECT_TRUE(
-        shown(QStringLiteral("imbuementTrackerEntry_0_1 remainingTime")).startsWith(QLatin1String("20h")));
-    EXPECT_EQ(shown(QStringLiteral("imbuementTrackerEntry_0_2 iconID")), QStringLiteral("0"));
+        property(QStringLiteral("imbuementTrackerEntry_0_1 remainingTime")).startsWith(QLatin1String("20h")));
+    EXPECT_EQ(property(QStringLiteral("imbuementTrackerEntry_0_2 iconID")), QStringLiteral("0"));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click imbuingCloseButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return framesWithOpcode(ImbuingCloseDialogOpcode) == 1; }))
         << receivedOpcodes();
-    EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("imbuingDialog visible")).startsWith("error"); }))
-        << "the dialog is gone";
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("imbuingDialog visible")).startsWith("error");
+    })) << "the dialog is gone";
 }
 
 } // namespace

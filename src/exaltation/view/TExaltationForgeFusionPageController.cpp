@@ -65,12 +65,10 @@ qulonglong TExaltationForgeFusionPageController::fusionGoldCost() const
     const std::uint8_t classification = m_FusionObjects.classificationOf(m_FusionTypeID);
     if (!m_pStorage || classification == 0)
         return 0;
-    try {
+    return priceOrNone([&] {
         return m_Convergence ? m_pStorage->getConvergenceFusionGoldCost(m_FusionTier)
                              : m_pStorage->getFusionGoldCost(classification, m_FusionTier);
-    } catch (const std::out_of_range &) {
-        return 0;
-    }
+    });
 }
 
 uint TExaltationForgeFusionPageController::resourceObjectCount() const

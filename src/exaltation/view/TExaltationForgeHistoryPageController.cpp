@@ -1,5 +1,6 @@
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
 
+#include "exaltation/view/TUpgradeableObjectModel.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/textformatting/DateTimeFormatting.h"
@@ -65,7 +66,7 @@ void TExaltationForgeHistoryPageController::hideDialogTab()
 
 QVariant TExaltationForgeHistoryPageController::exaltationHistoryModel() const
 {
-    return QVariant::fromValue(static_cast<QObject *>(const_cast<THistoryModel *>(&m_Model)));
+    return qmlModel(m_Model);
 }
 
 ushort TExaltationForgeHistoryPageController::currentPageId() const

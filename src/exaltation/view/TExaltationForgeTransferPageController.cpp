@@ -47,23 +47,17 @@ qulonglong TExaltationForgeTransferPageController::transferGoldCost() const
     const std::uint8_t classification = m_SourceObjects.classificationOf(m_SourceTypeID);
     if (!m_pStorage || classification == 0)
         return 0;
-    try {
+    return priceOrNone([&] {
         return m_Convergence ? m_pStorage->getConvergenceTransferGoldCost(m_SourceTier)
                              : m_pStorage->getTransferGoldCost(classification, m_SourceTier);
-    } catch (const std::out_of_range &) {
-        return 0;
-    }
+    });
 }
 
 ushort TExaltationForgeTransferPageController::transferCoreCost() const
 {
     if (!m_pStorage || m_SourceTypeID == 0 || m_TargetTier == 0)
         return 0;
-    try {
-        return m_pStorage->getTransferCoreCost(m_TargetTier);
-    } catch (const std::out_of_range &) {
-        return 0;
-    }
+    return priceOrNone([this] { return m_pStorage->getTransferCoreCost(m_TargetTier); });
 }
 
 uint TExaltationForgeTransferPageController::sourceObjectCount() const

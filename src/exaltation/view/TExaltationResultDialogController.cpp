@@ -3,6 +3,7 @@
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "exaltation/storage/TExaltationStorage.h"
+#include "exaltation/view/TUpgradeableObjectModel.h"
 #include "game/IGameSession.h"
 
 namespace dravo::exaltation {
@@ -51,11 +52,7 @@ qulonglong TExaltationResultDialogController::goldCost() const
                                             .m_UpgradeClassification.value_or(0);
     if (classification == 0)
         return 0;
-    try {
-        return pStorage->getFusionGoldCost(classification, m_Result.inputObjectTier);
-    } catch (const std::out_of_range &) {
-        return 0;
-    }
+    return priceOrNone([&] { return pStorage->getFusionGoldCost(classification, m_Result.inputObjectTier); });
 }
 
 void TExaltationResultDialogController::requestClose()

@@ -4,10 +4,12 @@
 #include "exaltation/storage/TExaltationStorage.h"
 
 #include <QSortFilterProxyModel>
+#include <QVariant>
 
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
@@ -17,6 +19,24 @@ class TObjectCountStorage;
 }
 
 namespace dravo::exaltation {
+
+// A price from the storage's tables, or 0 where they hold none: the pages
+// show no price then rather than fail.
+template<typename TPrice>
+auto priceOrNone(TPrice price) -> decltype(price())
+{
+    try {
+        return price();
+    } catch (const std::out_of_range &) {
+        return 0;
+    }
+}
+
+// A list model as the pages hand it to QML.
+inline QVariant qmlModel(const QObject &model)
+{
+    return QVariant::fromValue(const_cast<QObject *>(&model));
+}
 
 // The forge's objects of a page: the highest tier first, then the highest
 // classification, then the lowest type id; excluded types are hidden.
