@@ -36,6 +36,7 @@ set(DRAVO_MODULE_LAYERS
     questlog/view dailyreward/view locateoptions/view
     highscores/view
     prey/view
+    imbuing/view exaltation/view
     # 7 application
     client)
 

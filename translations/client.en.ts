@@ -4403,6 +4403,430 @@ Server time: %2</translation>
         <source>sidebar_widget_imbuement_tracker</source>
         <translation>Imbuement Tracker</translation>
     </message>
+    <message id="exaltation_forge_select_transfer_items_caption">
+        <source>exaltation_forge_select_transfer_items_caption</source>
+        <translation>Select the item whose tier passes on and the item that receives it</translation>
+    </message>
+    <message id="exaltation_forge_transfer_convergence_transfer_checkbox_info">
+        <source>exaltation_forge_transfer_convergence_transfer_checkbox_info</source>
+        <translation>A convergence transfer keeps the tier and passes it to an item of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_convergence_transfer_requirements_caption">
+        <source>exaltation_forge_convergence_transfer_requirements_caption</source>
+        <translation>Convergence Transfer Requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer_requirements_caption">
+        <source>exaltation_forge_transfer_requirements_caption</source>
+        <translation>Transfer Requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer_core_cost">
+        <source>exaltation_forge_transfer_core_cost</source>
+        <translation>Exalted cores: %1</translation>
+    </message>
+    <message id="exaltation_forge_transfer_button">
+        <source>exaltation_forge_transfer_button</source>
+        <translation>Transfer for %1 gold</translation>
+    </message>
+    <message id="exaltation_forge_select_source_and_target_transfer_objects_hover_area">
+        <source>exaltation_forge_select_source_and_target_transfer_objects_hover_area</source>
+        <translation>Select the item whose tier passes on and the item that receives it.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_resources_need_objects_hover_area">
+        <source>exaltation_forge_transfer_resources_need_objects_hover_area</source>
+        <translation>You do not have what the transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_request_transfer_hover_area">
+        <source>exaltation_forge_request_transfer_hover_area</source>
+        <translation>Pass the tier on to the chosen item.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_transfer">
+        <source>exaltation_forge_transfer_what_is_transfer</source>
+        <translation>A transfer passes the tier of an item, less one, to another item of the same classification; the first item loses its tier.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_convergence_transfer">
+        <source>exaltation_forge_transfer_what_is_convergence_transfer</source>
+        <translation>A convergence transfer passes the whole tier of an item to another item of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_select_fusion_item_caption">
+        <source>exaltation_forge_select_fusion_item_caption</source>
+        <translation>Select the item to fuse</translation>
+    </message>
+    <message id="exaltation_forge_convergence_activation_checkbox_caption">
+        <source>exaltation_forge_convergence_activation_checkbox_caption</source>
+        <translation>Convergence</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_fusion_checkbox_info">
+        <source>exaltation_forge_fusion_convergence_fusion_checkbox_info</source>
+        <translation>A convergence fusion fuses items of one tier of any kind of the same classification.</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_requirements_caption">
+        <source>exaltation_forge_convergence_fusion_requirements_caption</source>
+        <translation>Convergence Fusion Requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_requirements_caption">
+        <source>exaltation_forge_fusion_requirements_caption</source>
+        <translation>Fusion Requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost">
+        <source>exaltation_forge_fusion_dust_cost</source>
+        <translation>Dust: %1</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance">
+        <source>exaltation_forge_fusion_success_chance</source>
+        <translation>Success chance: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance">
+        <source>exaltation_forge_fusion_improve_success_chance</source>
+        <translation>Pay a core for a better chance</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance">
+        <source>exaltation_forge_fusion_improve_loss_chance</source>
+        <translation>Tier loss: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_button">
+        <source>exaltation_forge_fusion_button</source>
+        <translation>Fuse for %1 gold</translation>
+    </message>
+    <message id="exaltation_forge_fusion_need_to_select_items_hover_text">
+        <source>exaltation_forge_fusion_need_to_select_items_hover_text</source>
+        <translation>Select the item to fuse and the item it consumes.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_enough_resources_hover_text">
+        <source>exaltation_forge_fusion_not_enough_resources_hover_text</source>
+        <translation>You do not have what the fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_perform_fusion_hover_text">
+        <source>exaltation_forge_fusion_perform_fusion_hover_text</source>
+        <translation>Fuse the two items into one of the next tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion">
+        <source>exaltation_forge_fusion_what_is_fusion</source>
+        <translation>A fusion turns two items of one tier into one item of the next tier, if it succeeds.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_convergence_fusion">
+        <source>exaltation_forge_fusion_what_is_convergence_fusion</source>
+        <translation>A convergence fusion always succeeds and uses an item of the same tier and classification.</translation>
+    </message>
+    <message id="action_column_header">
+        <source>action_column_header</source>
+        <translation>Action</translation>
+    </message>
+    <message id="exaltation_forge_dialog_caption">
+        <source>exaltation_forge_dialog_caption</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tab_caption">
+        <source>exaltation_forge_fusion_tab_caption</source>
+        <translation>Fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer_tab_caption">
+        <source>exaltation_forge_transfer_tab_caption</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_conversion_tab_caption">
+        <source>exaltation_forge_conversion_tab_caption</source>
+        <translation>Conversion</translation>
+    </message>
+    <message id="exaltation_forge_convergence_fusion_action_history_caption">
+        <source>exaltation_forge_convergence_fusion_action_history_caption</source>
+        <translation>Convergence Fusion</translation>
+    </message>
+    <message id="exaltation_forge_convergence_transfer_action_history_caption">
+        <source>exaltation_forge_convergence_transfer_action_history_caption</source>
+        <translation>Convergence Transfer</translation>
+    </message>
+    <message id="exaltation_forge_info_dialog_caption">
+        <source>exaltation_forge_info_dialog_caption</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_button">
+        <source>exaltation_forge_readonly_mode_hover_button</source>
+        <translation>Use an exaltation forge to do this.</translation>
+    </message>
+    <message id="exaltation_forge_dust">
+        <source>exaltation_forge_dust</source>
+        <translation>dust</translation>
+    </message>
+    <message id="exaltation_forge_slivers">
+        <source>exaltation_forge_slivers</source>
+        <translation>slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust">
+        <source>exaltation_forge_conversion_convert_dust</source>
+        <translation>Convert Dust</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_action">
+        <source>exaltation_forge_conversion_convert_dust_action</source>
+        <translation>Get %1 slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_hover">
+        <source>exaltation_forge_conversion_convert_dust_button_hover</source>
+        <translation>Convert %1 dust into %2 slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_convert_dust_button_missing_resources_hover</source>
+        <translation>You do not have enough dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers">
+        <source>exaltation_forge_conversion_convert_slivers</source>
+        <translation>Convert Slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_action">
+        <source>exaltation_forge_conversion_convert_slivers_action</source>
+        <translation>Get %1 exalted core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_hover">
+        <source>exaltation_forge_conversion_convert_slivers_button_hover</source>
+        <translation>Convert %1 slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_convert_slivers_button_missing_resources_hover</source>
+        <translation>You do not have enough slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit">
+        <source>exaltation_forge_conversion_increase_dust_limit</source>
+        <translation>Increase Dust Limit</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_action">
+        <source>exaltation_forge_conversion_increase_dust_limit_action</source>
+        <translation>Raise the limit from %1 to %2</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
+        <source>exaltation_forge_conversion_increase_dust_limit_maximum_action</source>
+        <translation>Your dust limit is at its maximum</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_button_hover</source>
+        <translation>Pay %1 dust to raise your dust limit from %2 to %3.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover</source>
+        <translation>You do not have enough dust to raise your dust limit.</translation>
+    </message>
+    <message id="exaltation_result_fusion_caption">
+        <source>exaltation_result_fusion_caption</source>
+        <translation>Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_convergence_fusion_caption">
+        <source>exaltation_result_convergence_fusion_caption</source>
+        <translation>Convergence Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_transfer_caption">
+        <source>exaltation_result_transfer_caption</source>
+        <translation>Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_convergence_transfer_caption">
+        <source>exaltation_result_convergence_transfer_caption</source>
+        <translation>Convergence Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_success">
+        <source>exaltation_result_fusion_result_success</source>
+        <translation>&lt;font color="%1"&gt;The fusion succeeded.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_fail">
+        <source>exaltation_result_fusion_result_fail</source>
+        <translation>&lt;font color="%1"&gt;The fusion failed.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_transfer_result">
+        <source>exaltation_result_transfer_result</source>
+        <translation>&lt;font color="%1"&gt;The tier was transferred.&lt;/font&gt;</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_dust_cost">
+        <source>exaltation_result_bonus_no_dust_cost</source>
+        <translation>The forge took none of the %1 dust.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_singular">
+        <source>exaltation_result_bonus_no_core_cost_singular</source>
+        <translation>The forge took no exalted core.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_plural">
+        <source>exaltation_result_bonus_no_core_cost_plural</source>
+        <translation>The forge took none of the %1 exalted cores.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_gold_cost">
+        <source>exaltation_result_bonus_no_gold_cost</source>
+        <translation>The forge took none of the %1 gold.</translation>
+    </message>
+    <message id="exaltation_result_bonus_downgrade_resource_object">
+        <source>exaltation_result_bonus_downgrade_resource_object</source>
+        <translation>The second item lost only a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_keep_resource_object">
+        <source>exaltation_result_bonus_keep_resource_object</source>
+        <translation>The second item was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_resource_object">
+        <source>exaltation_result_bonus_upgrade_resource_object</source>
+        <translation>The second item gained a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_double_upgrade">
+        <source>exaltation_result_bonus_upgrade_double_upgrade</source>
+        <translation>The item gained two tiers.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered_tier0">
+        <source>exaltation_result_bonus_tier_loss_prevention_triggered_tier0</source>
+        <translation>The second item was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered">
+        <source>exaltation_result_bonus_tier_loss_prevention_triggered</source>
+        <translation>The second item kept its tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_backfill_dust">
+        <source>exaltation_result_bonus_backfill_dust</source>
+        <translation>The forge gave dust back.</translation>
+    </message>
+    <message id="imbuement_tracker_widget_caption">
+        <source>imbuement_tracker_widget_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_configure_tooltip">
+        <source>imbuementtrackerwidget_configure_tooltip</source>
+        <translation>Choose which imbued items are listed</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp_caption">
+        <source>imbuementtrackerwidget_lenshelp_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp">
+        <source>imbuementtrackerwidget_lenshelp</source>
+        <translation>Lists the imbued items you wear with the time their imbuements have left. Click an item for its menu.</translation>
+    </message>
+    <message id="imbuement_tracker_empty_slot">
+        <source>imbuement_tracker_empty_slot</source>
+        <translation>Empty imbuement slot</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almoste_gone">
+        <source>imbuementtrackerwidget_show_almoste_gone</source>
+        <translation>Show imbuements with less than %1 hour left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_used">
+        <source>imbuementtrackerwidget_show_used</source>
+        <translation>Show imbuements with %1 to %2 hours left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almost_new">
+        <source>imbuementtrackerwidget_show_almost_new</source>
+        <translation>Show imbuements with more than %1 hours left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_without_imbuements">
+        <source>imbuementtrackerwidget_show_without_imbuements</source>
+        <translation>Show items with empty imbuement slots</translation>
+    </message>
+    <message id="imbuing_dialog_caption">
+        <source>imbuing_dialog_caption</source>
+        <translation>Imbuing</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <source>imbuing_item_information_caption</source>
+        <translation>Item Information</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <source>imbuing_select_slot</source>
+        <translation>Select a slot:</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <source>imbuing_time_available_slot_tooltip</source>
+        <translation>Click to select this imbuement slot.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <source>imbuing_time_locked_slot_tooltip</source>
+        <translation>This item has no further imbuement slot.</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <source>imbuing_item_existing_slot_caption</source>
+        <translation>Imbuement: %1</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <source>imbuing_item_empty_slot_caption</source>
+        <translation>Empty Slot</translation>
+    </message>
+    <message id="imbuing_premium_button">
+        <source>imbuing_premium_button</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <source>imbuing_time_premium_available_tooltip</source>
+        <translation>You have premium status: you may use this imbuement.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <source>imbuing_time_premium_only_tooltip</source>
+        <translation>Only characters with premium status may use this imbuement. Click to get premium status.</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <source>imbuing_time_remaining</source>
+        <translation>Time remaining:</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <source>imbuing_required_materials</source>
+        <translation>Required astral sources:</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <source>imbuing_time_resource_available_tooltip</source>
+        <translation>You carry enough of %1.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <source>imbuing_time_resource_unavailable_tooltip</source>
+        <translation>You do not carry enough of %1.</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <source>imbuing_remove_imbuement</source>
+        <translation>Clear the imbuement:</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <source>imbuing_success_rate</source>
+        <translation>Success rate:</translation>
+    </message>
+    <message id="imbuing_protection_charm">
+        <source>imbuing_protection_charm</source>
+        <translation>Protection charm</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <source>imbuing_protection_charm_tooltip</source>
+        <translation>The protection charm makes the imbuement succeed for sure.</translation>
+    </message>
+    <message id="imbuing_clear_button">
+        <source>imbuing_clear_button</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="imbuing_clear_button_tooltip">
+        <source>imbuing_clear_button_tooltip</source>
+        <translation>Remove the imbuement from this slot.</translation>
+    </message>
+    <message id="imbuing_imbue_button">
+        <source>imbuing_imbue_button</source>
+        <translation>Imbue</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <source>imbuing_imbue_button_tooltip</source>
+        <translation>Apply the imbuement to this slot.</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <source>imbuing_nothing_available</source>
+        <translation>No imbuement can be applied to this item.</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <source>imbuing_premium_mark</source>
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_resource_count">
+        <source>imbuing_resource_count</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <source>imbuing_confirm_imbuing_title</source>
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <source>imbuing_confirm_imbuing_text</source>
+        <translation>Do you want to imbue the item with %1? The chance of success is %2% and it costs %3 gold.</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <source>imbuing_confirm_clearing_title</source>
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <source>imbuing_confirm_clearing_text</source>
+        <translation>Do you want to pay %1 gold to clear %2 from this slot?</translation>
+    </message>
     <message id="sidebar_panel_minimap">
         <source>sidebar_panel_minimap</source>
         <translation>Minimap</translation>

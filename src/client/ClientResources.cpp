@@ -7,10 +7,12 @@
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "dailyreward/view/DailyRewardViewQmlTypeRegistration.h"
+#include "exaltation/view/ExaltationViewQmlTypeRegistration.h"
 #include "friends/view/FriendsViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "highscores/view/HighscoresViewQmlTypeRegistration.h"
+#include "imbuing/view/ImbuingViewQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
 #include "locateoptions/view/LocateOptionsViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
@@ -51,7 +53,8 @@ void initializeClientResources()
             &authentication::registerAuthenticationViewQmlTypes, &questlog::registerQuestLogViewQmlTypes,
             &dailyreward::registerDailyRewardViewQmlTypes, &locateoptions::registerLocateOptionsViewQmlTypes,
             &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes,
-            &prey::registerPreyViewQmlTypes, &friends::registerFriendsViewQmlTypes })
+            &prey::registerPreyViewQmlTypes, &friends::registerFriendsViewQmlTypes,
+            &imbuing::registerImbuingViewQmlTypes, &exaltation::registerExaltationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -657,6 +657,8 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &protocol::TProtocolMessageQueue::sendLookTrade);
     connectCyclopediaHandlers();
     connectStoreHandlers();
+    connectImbuingHandlers();
+    connectExaltationHandlers();
     connectMarketAndTradeHandlers();
     connectSkillWheelHandlers();
     connectHighscoresAndTeamFinderHandlers();
@@ -761,6 +763,52 @@ void TGameSessionBase::connectHighscoresAndTeamFinderHandlers()
         &Queue::sendTeamFinderAssembleTeam);
     connect(pTeamFinder.get(), &TeamFinder::sendTeamFinderJoinTeam, m_pProtocolMessageQueue.get(),
         &Queue::sendTeamFinderJoinTeam);
+}
+
+// The imbuing dialog's messages, and what the dialog and the imbuement
+// tracker send through the handler.
+void TGameSessionBase::connectImbuingHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Imbuing = imbuing::TImbuingProtocolMessageHandler;
+    const auto &pImbuing = m_pImbuingProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedImbuingDialogRefreshMessage, pImbuing, &Imbuing::handleImbuingDialogRefreshMessage);
+    connectServerMessageHandler(
+        &Queue::receivedShowMessageDialogMessage, pImbuing, &Imbuing::handleShowMessageDialogMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseImbuingDialogMessage, pImbuing, &Imbuing::handleCloseImbuingDialogMessage);
+    connectServerMessageHandler(&Queue::receivedDeadMessage, pImbuing, &Imbuing::handleDeadMessage);
+    connectServerMessageHandler(
+        &Queue::receivedImbuementDurationsMessage, pImbuing, &Imbuing::handleImbuementDurationsMessage);
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    connect(pImbuing.get(), &Imbuing::sendApplyImbuement, pQueue, &Queue::sendApplyImbuement);
+    connect(pImbuing.get(), &Imbuing::sendApplyClearingCharm, pQueue, &Queue::sendApplyClearingCharm);
+    connect(pImbuing.get(), &Imbuing::sendCloseImbuingDialog, pQueue, &Queue::sendCloseImbuingDialog);
+    connect(pImbuing.get(), &Imbuing::sendTrackImbuementsMessage, pQueue, &Queue::sendTrackImbuementsMessage);
+}
+
+// The forge's messages, and its requests through the handler.
+void TGameSessionBase::connectExaltationHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Forge = exaltation::TExaltationProtocolMessageHandler;
+    const auto &pForge = m_pExaltationProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedExaltationBaseDataMessage, pForge, &Forge::handleExaltationBaseDataMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseExaltationDialogMessage, pForge, &Forge::handleCloseExaltationDialogMessage);
+    connectServerMessageHandler(
+        &Queue::receivedExaltationDialogRefreshMessage, pForge, &Forge::handleExaltationDialogRefreshMessage);
+    connectServerMessageHandler(
+        &Queue::receivedExaltationHistoryMessage, pForge, &Forge::handleExaltationHistoryMessage);
+    connectServerMessageHandler(
+        &Queue::receivedExaltationResultMessage, pForge, &Forge::handleExaltationResultMessage);
+    connectServerMessageHandler(
+        &Queue::receivedShowMessageDialogMessage, pForge, &Forge::handleShowMessageDialogMessage);
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    connect(pForge.get(), &Forge::sendExaltationAction, pQueue, &Queue::sendExaltationAction);
+    connect(pForge.get(), &Forge::sendOpenExaltationHistory, pQueue, &Queue::sendOpenExaltationHistory);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

@@ -611,6 +611,8 @@ private:
     void connectCyclopediaHandlers();
     void connectStoreHandlers();
     void connectHighscoresAndTeamFinderHandlers();
+    void connectImbuingHandlers();
+    void connectExaltationHandlers();
     void connectMarketAndTradeHandlers();
     void connectSkillWheelHandlers();
     void connectAnalytics();

@@ -130,6 +130,17 @@ protected:
         return messages;
     }
 
+    // The last message of an opcode the world received; empty for none.
+    QByteArray lastFrameWithOpcode(quint8 opcode) const
+    {
+        QByteArray found;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                found = frame.message;
+        }
+        return found;
+    }
+
     int framesWithOpcode(quint8 opcode) const
     {
         int count = 0;

@@ -581,6 +581,148 @@ TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
     EXPECT_EQ(m_World.playerHitpoints(), 200u);
 }
 
+TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
+{
+    constexpr int RefreshOpcode = 235, MessageDialogOpcode = 237, DurationsOpcode = 93;
+    enterAt(at(25, 26));
+    auto messages = use([](auto *p) { setMapObject(p, at(25, 27), 1); }, typeNamed("imbuing shrine"), 0);
+    ASSERT_EQ(typesOf(messages),
+        (std::vector<int> { ResourceBalanceOpcode, ResourceBalanceOpcode, RefreshOpcode }));
+    EXPECT_EQ(
+        balancesOf(messages), (std::map<int, quint64> { { BankBalance, 1000 }, { CarriedBalance, 80 } }));
+    const auto &dialog = messages[2].GetExtension(pp::gameserver_imbuing_dialog_refresh);
+    EXPECT_EQ(dialog.type_id(), typeNamed("leather armor"));
+    ASSERT_EQ(dialog.imbuement_slots_size(), 2);
+    EXPECT_FALSE(dialog.imbuement_slots(0).has_imbuement());
+    ASSERT_EQ(dialog.imbuements_size(), 2);
+    EXPECT_EQ(dialog.imbuements(1).text_2(), "Basic Vampirism");
+    EXPECT_EQ(dialog.imbuements(1).value_10(), 60u);
+    EXPECT_EQ(dialog.imbuements(1).astral_sources(0).object().count(), 2u);
+    std::map<quint32, quint32> stock;
+    for (const pp::AppearanceTypeAndCount &item : dialog.items())
+        stock[item.type_id()] = item.count();
+    EXPECT_EQ(
+        stock, (std::map<quint32, quint32> { { typeNamed("wolf paw"), 0 }, { typeNamed("apple"), 3 } }));
+
+    const auto imbue = [this](quint32 slot, quint32 imbuement, bool protection) {
+        return send(make(pp::gameclient_apply_imbuement, [=](auto *p) {
+            p->set_slot(slot);
+            p->set_imbuement_id(imbuement);
+            p->set_flag_3(protection);
+        }));
+    };
+    EXPECT_EQ(
+        textsOf(imbue(1, 1, false), 21), std::vector<std::string> { "You do not carry the astral sources." });
+
+    // 300 gold and the charm's 500: the 80 carried coins first, the bank the rest.
+    messages = imbue(0, 2, true);
+    EXPECT_EQ(balancesOf(messages), (std::map<int, quint64> { { BankBalance, 280 }, { CarriedBalance, 0 } }));
+    const auto &imbued = first(messages, RefreshOpcode).GetExtension(pp::gameserver_imbuing_dialog_refresh);
+    ASSERT_TRUE(imbued.imbuement_slots(0).has_imbuement());
+    EXPECT_EQ(imbued.imbuement_slots(0).imbuement().value_1(), 2u);
+    EXPECT_EQ(imbued.imbuement_slots(0).value_3(), 72000u);
+    EXPECT_EQ(first(messages, MessageDialogOpcode).GetExtension(pp::gameserver_show_message_dialog).text(),
+        "Your leather armor is imbued with Basic Vampirism.");
+    EXPECT_EQ(textsOf(imbue(0, 2, true), 21), std::vector<std::string> { "Sorry, not possible." })
+        << "the slot is taken";
+
+    messages = send(make(pp::gameclient_track_imbuements, [](auto *p) { p->set_tracked(true); }));
+    ASSERT_EQ(typesOf(messages), std::vector<int> { DurationsOpcode });
+    const auto &worn = messages[0].GetExtension(pp::gameserver_imbuement_durations);
+    ASSERT_EQ(worn.items_size(), 1);
+    EXPECT_EQ(worn.items(0).value_1(), 4);
+    EXPECT_EQ(worn.items(0).object().type_id(), typeNamed("leather armor"));
+    ASSERT_EQ(worn.items(0).imbuements_size(), 2);
+    EXPECT_EQ(worn.items(0).imbuements(0).text(), "Basic Vampirism");
+    EXPECT_EQ(worn.items(0).imbuements(0).value_4(), 72000u);
+    EXPECT_FALSE(worn.items(0).imbuements(1).flag_1());
+
+    // Clearing costs 250 of the bank's 280; the tracked durations follow.
+    messages = send(make(pp::gameclient_apply_clearing_charm, [](auto *p) { p->set_slot(0); }));
+    EXPECT_EQ(balancesOf(messages)[BankBalance], 30u);
+    EXPECT_FALSE(first(messages, RefreshOpcode)
+                     .GetExtension(pp::gameserver_imbuing_dialog_refresh)
+                     .imbuement_slots(0)
+                     .has_imbuement());
+    EXPECT_FALSE(first(messages, DurationsOpcode)
+                     .GetExtension(pp::gameserver_imbuement_durations)
+                     .items(0)
+                     .imbuements(0)
+                     .flag_1());
+
+    // A closed dialog imbues nothing.
+    send(make(pp::gameclient_close_imbuing_dialog, [](auto *) {}));
+    EXPECT_EQ(textsOf(imbue(0, 2, false), 21), std::vector<std::string> { "Sorry, not possible." });
+}
+
+TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
+{
+    constexpr int BaseDataOpcode = 134, RefreshOpcode = 135, HistoryOpcode = 136, ResultOpcode = 138;
+    constexpr int Dust = 70, Slivers = 71;
+    const quint16 axe = TScriptedWorld::ForgeAxe;
+    enterAt(at(10, 34));
+    auto messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto &base = first(messages, BaseDataOpcode).GetExtension(pp::gameserver_exaltation_base_data);
+    ASSERT_EQ(base.action_gold_costs_size(), 3);
+    EXPECT_EQ(base.action_gold_costs(1).value_2(), 1u);
+    EXPECT_EQ(base.action_gold_costs(1).gold(), 200u);
+    EXPECT_EQ(base.value_6(), 100u) << "the dust limit";
+    EXPECT_EQ(base.value_8(), 40u) << "the dust a fusion costs";
+    EXPECT_EQ(balancesOf(messages)[Dust], 150u);
+    const auto &offers =
+        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
+    ASSERT_EQ(offers.fusion_groups_1_size(), 1);
+    EXPECT_EQ(offers.fusion_groups_1(0).items(0).object().type_id(), axe);
+    EXPECT_EQ(offers.fusion_groups_1(0).items(0).count(), 2u);
+    ASSERT_EQ(offers.transfer_groups_2_size(), 1);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 2u);
+    ASSERT_EQ(offers.transfer_groups_2(0).items_2_size(), 2);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_2(0).type_id(), TScriptedWorld::ForgeSword);
+
+    const auto forge = [this](int action,
+                           const std::function<void(pp::GameclientMessageExaltationAction *)> &fill) {
+        return send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+            p->set_action(action);
+            fill(p);
+        }));
+    };
+    // Two axes of tier 0: 100 gold, the 80 carried coins first.
+    messages = forge(0, [axe](auto *p) {
+        p->set_value_2(axe);
+        p->set_value_3(0);
+        p->set_value_4(axe);
+        p->set_flag_5(false);
+        p->set_flag_6(false);
+        p->set_flag_7(false);
+    });
+    const auto &result = first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result);
+    EXPECT_EQ(result.value_1(), 0) << "a fusion";
+    const bool fused = result.flag_2();
+    EXPECT_EQ(result.type_4().tier(), fused ? 1u : 0u);
+    EXPECT_EQ(
+        m_World.forgeObjects().count({ axe, 1 }) ? m_World.forgeObjects().at({ axe, 1 }) : 0, fused ? 1 : 0);
+    EXPECT_EQ(balancesOf(messages),
+        (std::map<int, quint64> {
+            { BankBalance, 980 }, { CarriedBalance, 0 }, { Dust, 110 }, { Slivers, 40 }, { 72, 3 } }));
+
+    messages = forge(2, [](auto *) {});
+    EXPECT_EQ(balancesOf(messages)[Dust], 50u);
+    EXPECT_EQ(balancesOf(messages)[Slivers], 43u);
+    EXPECT_EQ(textsOf(forge(3, [](auto *) {}), 21), std::vector<std::string> { "The forge cannot do that." })
+        << "43 slivers make no core";
+
+    messages = send(make(pp::gameclient_open_exaltation_history, [](auto *p) {
+        p->set_value_1(0);
+        p->set_value_2(9);
+    }));
+    const auto &history = first(messages, HistoryOpcode).GetExtension(pp::gameserver_exaltation_history);
+    EXPECT_EQ(history.value_2(), 1u);
+    ASSERT_EQ(history.entries_size(), 2);
+    EXPECT_EQ(history.entries(0).kind(), 2u) << "the newest first";
+    EXPECT_EQ(history.entries(0).text(), "60 dust to 3 slivers");
+    EXPECT_EQ(history.entries(1).kind(), 0u);
+}
+
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
 {
     constexpr int PrivateFrom = 4, PrivateTo = 5, Channel = 7, StatusLine = 21;

@@ -82,6 +82,14 @@ enum EClientOpcode : quint8 {
     PreyActionOpcode = 235,
     PreyHuntingTaskActionOpcode = 186,
     RequestResourceBalanceOpcode = 237,
+    // Imbuing (TScriptedWorldImbuing.cpp).
+    TrackImbuementsOpcode = 96,
+    ApplyImbuementOpcode = 213,
+    ApplyClearingCharmOpcode = 214,
+    CloseImbuingDialogOpcode = 215,
+    // The exaltation forge (TScriptedWorldForge.cpp).
+    ExaltationActionOpcode = 191,
+    OpenExaltationHistoryOpcode = 192,
 };
 
 enum EMessageMode : quint8 {

@@ -914,6 +914,24 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case FriendSystemActionOpcode:
         answerFriendSystemAction(reader, writer);
         return;
+    case ApplyImbuementOpcode:
+        applyImbuement(reader, writer);
+        return;
+    case ApplyClearingCharmOpcode:
+        clearImbuement(reader, writer);
+        return;
+    case CloseImbuingDialogOpcode:
+        m_ImbuingDialogOpen = false;
+        return;
+    case TrackImbuementsOpcode:
+        trackImbuements(reader, writer);
+        return;
+    case ExaltationActionOpcode:
+        forgeAction(reader, writer);
+        return;
+    case OpenExaltationHistoryOpcode:
+        writeForgeHistory(reader, writer);
+        return;
     default:
         break;
     }

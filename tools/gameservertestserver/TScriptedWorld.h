@@ -189,6 +189,11 @@ public:
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
+    // The player's objects the village's forge works on: two steel axes of
+    // tier 0, one of tier 2, and a sword of tier 0.
+    static constexpr quint16 ForgeAxe = 3357;
+    static constexpr quint16 ForgeSword = 3264;
+    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const { return m_Forge.objects; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry
@@ -569,6 +574,28 @@ private:
     void searchFriendAccount(const QString &name, TWriter &writer) const;
     static std::vector<TServerMessageWriter::TFriend> villageFriends();
     static std::vector<TServerMessageWriter::TFriendInvite> villageFriendInvites();
+    // Imbuing (TScriptedWorldImbuing.cpp): the shrine imbues what the player
+    // wears on the body, taking gold and astral sources; the client learns
+    // the worn imbuements while it tracks them.
+    void openImbuingShrine(TWriter &writer);
+    void applyImbuement(TClientMessageReader &reader, TWriter &writer);
+    void clearImbuement(TClientMessageReader &reader, TWriter &writer);
+    void trackImbuements(TClientMessageReader &reader, TWriter &writer);
+    void writeImbuingDialog(TWriter &writer) const;
+    void writeImbuementDurations(TWriter &writer) const;
+    // The carried gold pays first, the bank the rest; false, and nothing
+    // paid, when both do not reach the price.
+    bool payGold(quint64 price, TWriter &writer);
+    // The exaltation forge (TScriptedWorldForge.cpp): using it sends its base
+    // data, the player's forge balances and what it offers; it fuses two
+    // objects of a tier into one of the next (the world's dice decide),
+    // transfers a tier, converts dust and slivers and keeps a history.
+    void openForge(TWriter &writer);
+    void forgeAction(TClientMessageReader &reader, TWriter &writer);
+    void writeForgeHistory(TClientMessageReader &reader, TWriter &writer) const;
+    void writeForgeOffers(TWriter &writer) const;
+    void writeForgeBalances(TWriter &writer) const;
+    void recordForgeAction(quint8 kind, const QString &details);
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -679,6 +706,24 @@ private:
     };
     std::vector<TServerMessageWriter::TFriendVisibility> m_FriendVisibility { { 3, true, true, true },
         { 2, true, false, false }, { 1, false, false, false }, { 0, false, false, false } };
+    // The offer (an index of the shrine's offers) each imbuement slot of the
+    // body's object holds, with its seconds left.
+    struct TBodyImbuement {
+        std::size_t offer = 0;
+        quint32 secondsLeft = 0;
+    };
+    std::array<std::optional<TBodyImbuement>, 2> m_BodyImbuements;
+    bool m_ImbuingDialogOpen = false;
+    bool m_ImbuementsTracked = false;
+    struct TForgeState {
+        // The player's upgradeable objects the forge works on, by (type, tier).
+        std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
+            { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
+        quint16 dust = 150, slivers = 40, cores = 3;
+        quint16 dustLimit = 100;
+        std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
+    };
+    TForgeState m_Forge;
 };
 
 } // namespace dravo::testserver

@@ -141,6 +141,14 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         enterMarket(writer);
         return;
     }
+    if (object.typeID == typeNamed("imbuing shrine").id) {
+        openImbuingShrine(writer);
+        return;
+    }
+    if (object.typeID == typeNamed("exaltation forge").id) {
+        openForge(writer);
+        return;
+    }
     if (isUsedUpByUse(object)) {
         useUp(*found, writer);
         return;

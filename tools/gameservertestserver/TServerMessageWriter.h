@@ -1024,6 +1024,78 @@ public:
     void friendBadges(const std::vector<TFriendBadge> &badges);
     void friendVisibility(const std::vector<TFriendVisibility> &settings);
     void friendNotice(quint8 kind);
+    // Imbuing (TServerMessageWriterImbuing.cpp): an imbuement as the shrine
+    // offers it, the slots of the item being imbued, and the remaining times
+    // of the imbuements on the items the player wears.
+    struct TImbuement {
+        quint32 id = 0;
+        QString name, description, category;
+        quint16 icon = 0;
+        quint32 durationSeconds = 0;
+        bool premiumOnly = false;
+        struct TSource {
+            quint16 typeID = 0;
+            QString name;
+            quint16 count = 0;
+        };
+        std::vector<TSource> sources;
+        quint32 gold = 0;
+        quint8 successPercent = 0;
+        quint32 protectionGold = 0;
+    };
+    struct TImbuementSlot {
+        std::optional<TImbuement> imbuement;
+        quint32 secondsLeft = 0;
+        quint32 clearingGold = 0;
+    };
+    void imbuingDialogRefresh(const TFieldThing &item, const std::vector<TImbuementSlot> &slotRecords,
+        const std::vector<TImbuement> &offers, const std::vector<std::pair<quint16, quint16>> &stock);
+    void closeImbuingDialog();
+    struct TWornImbuement {
+        QString name;
+        quint16 icon = 0;
+        quint32 secondsLeft = 0;
+    };
+    struct TImbuedItem {
+        quint8 inventorySlot = 0;
+        TFieldThing object;
+        std::vector<std::optional<TWornImbuement>> imbuements;
+    };
+    void imbuementDurations(const std::vector<TImbuedItem> &items);
+    // The exaltation forge (TServerMessageWriterForge.cpp): its prices and
+    // rates, the objects it offers, a page of its history and an outcome.
+    struct TForgeBaseData {
+        // (classification, tier, gold), (target tier, cores).
+        std::vector<std::tuple<quint8, quint8, quint64>> fusionGold;
+        std::vector<std::pair<quint8, quint8>> transferCores;
+        quint8 dustPerSliver = 20, sliversPerConversion = 3, sliversPerCore = 50;
+        quint8 dustLimitCostBase = 75;
+        quint16 currentDustLimit = 100, maximumDustLimit = 225;
+        quint8 fusionDust = 100, convergenceFusionDust = 130, transferDust = 100,
+               convergenceTransferDust = 160;
+        quint8 successChance = 50, successChanceBonus = 15, improvedTierLossChance = 50;
+    };
+    void exaltationBaseData(const TForgeBaseData &data);
+    struct TForgeObject {
+        quint16 typeID = 0;
+        quint8 tier = 0;
+        quint16 count = 0;
+    };
+    // Every fusion group holds objects of one kind and tier; a transfer
+    // group's sources give their tier to its targets.
+    void exaltationDialogRefresh(const std::vector<std::vector<TForgeObject>> &fusionGroups,
+        const std::vector<std::pair<std::vector<TForgeObject>, std::vector<TForgeObject>>> &transferGroups,
+        quint16 dustLimit);
+    struct TForgeHistoryEntry {
+        quint32 timestamp = 0;
+        quint8 kind = 0;
+        QString details;
+        bool highlighted = false;
+    };
+    void exaltationHistory(quint16 page, quint16 pageCount, const std::vector<TForgeHistoryEntry> &entries);
+    // A fusion (kind 0) or transfer (1) of the input into the result.
+    void exaltationResult(
+        quint8 kind, bool successful, const TForgeObject &input, const TForgeObject &result);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

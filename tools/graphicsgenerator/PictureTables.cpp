@@ -51,6 +51,7 @@ const TBadgePicture WidgetTitleIcons[] = {
     { "images/skin/classic/icon-huntingsessionanalyser-widget.png", { 12, 12 }, QColor(0x60, 0x80, 0x30),
         'H' },
     { "images/skin/classic/icon-impactanalyser-widget.png", { 12, 12 }, QColor(0xa0, 0x30, 0x30), 'I' },
+    { "images/skin/classic/icon-imbuementtracker-widget.png", { 12, 12 }, QColor(0x50, 0x40, 0xa0), 'M' },
     { "images/skin/classic/icon-loottracker-widget.png", { 12, 12 }, QColor(0xb0, 0x90, 0x30), 'L' },
     { "images/skin/classic/icon-lootanalyser-widget.png", { 12, 12 }, QColor(0xc0, 0xa0, 0x30), 'G' },
     { "images/skin/classic/icon-wasteanalyser-widget.png", { 12, 12 }, QColor(0x80, 0x50, 0x90), 'W' },
@@ -115,6 +116,18 @@ const TBadgePicture DialogIcons[] = {
     { "images/button-store-small-down.png", { 66, 20 }, QColor(0x2a, 0x70, 0x18), '$' },
     { "images/imbuing/imbuing-icon-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
     { "images/imbuing/imbuing-icon-nopremium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
+    // The imbuing dialog's slot buttons without an imbuement, and the
+    // tracker's frames of a used and an empty slot.
+    { "images/imbuing/imbuing-slot-empty.png", { 60, 60 }, QColor(0x30, 0x40, 0x50), 'O' },
+    { "images/imbuing/imbuing-slot-locked.png", { 60, 60 }, QColor(0x50, 0x30, 0x30), 'X' },
+    // The forge dialog's tabs and the result dialog's arrow.
+    { "images/icon-fusion.png", { 16, 16 }, QColor(0xc0, 0x70, 0x20), 'F' },
+    { "images/icon-transfer.png", { 16, 16 }, QColor(0x30, 0x80, 0xc0), 'T' },
+    { "images/icon-conversion.png", { 16, 16 }, QColor(0x80, 0x50, 0xa0), 'C' },
+    { "images/icon-history.png", { 16, 16 }, QColor(0x60, 0x60, 0x60), 'H' },
+    { "images/icon-arrow-rightlarge.png", { 32, 32 }, QColor(0x50, 0x60, 0x70), '>' },
+    { "images/1pixel-down-frame.png", { 34, 34 }, QColor(0x20, 0x28, 0x30), 'F' },
+    { "images/1pixel-up-frame.png", { 34, 34 }, QColor(0x48, 0x58, 0x68), 'F' },
 };
 
 // The social dialog's tabs and the marks of its friend pages.

@@ -139,6 +139,10 @@ std::vector<TObjectType> makeObjectTypes()
         thing(2407, "bookcase", P::Bookcase, FurnitureFlags),
         thing(2408, "sign", P::Sign, FurnitureFlags),
         thing(2409, "well", P::Well, FurnitureFlags, colourIndex(1, 1, 4)),
+        // Imbues what the player wears, when used.
+        thing(2410, "imbuing shrine", P::Altar, FurnitureFlags | Usable),
+        // Opens the exaltation forge, when used.
+        thing(2411, "exaltation forge", P::Altar, FurnitureFlags | Usable),
 
         container(2590, "locker", P::Locker, FurnitureFlags | Usable, 4),
         container(2591, "depot chest", P::DepotChest, Unmovable, 30),

@@ -293,6 +293,8 @@ void TGameClient::initializeUserInterface()
     createSocialDialog();
     createHighscoresAndTeamFinderViews();
     createPreyDialog();
+    createImbuingDialog();
+    createExaltationForgeDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

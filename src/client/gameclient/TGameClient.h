@@ -57,6 +57,14 @@ class TCyclopediaDialogController;
 class TItemPriceStorage;
 } // namespace dravo::cyclopedia
 
+namespace dravo::imbuing {
+class TImbuingDialogController;
+}
+
+namespace dravo::exaltation {
+class TExaltationForgeDialogController;
+}
+
 namespace dravo::minimap {
 class TEditMinimapMarkerDialogController;
 class TMinimapMarkerGameActionHandler;
@@ -303,6 +311,14 @@ public:
     {
         return m_pSocialDialogController;
     }
+    std::shared_ptr<exaltation::TExaltationForgeDialogController> getExaltationForgeDialogController() const
+    {
+        return m_pExaltationForgeDialogController;
+    }
+    std::shared_ptr<imbuing::TImbuingDialogController> getImbuingDialogController() const
+    {
+        return m_pImbuingDialogController;
+    }
     std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
@@ -513,6 +529,12 @@ private:
     // The social dialog (TGameClientSocial.cpp).
     void createSocialDialog();
     void handSocialGameSession();
+    // The imbuing dialog, in TGameClientImbuing.cpp.
+    void createImbuingDialog();
+    void handImbuingGameSession();
+    // The exaltation forge, in TGameClientExaltation.cpp.
+    void createExaltationForgeDialog();
+    void handExaltationForgeGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -644,6 +666,8 @@ private:
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<friends::TSocialDialogController> m_pSocialDialogController;
+    std::shared_ptr<imbuing::TImbuingDialogController> m_pImbuingDialogController;
+    std::shared_ptr<exaltation::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

@@ -275,6 +275,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handHighscoresAndTeamFinderGameSession();
     handPreyGameSession();
     handSocialGameSession();
+    handImbuingGameSession();
+    handExaltationForgeGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.

@@ -30,6 +30,7 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "imbuing/view/ImbuingSidebarWidgets.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
 #include "prey/view/PreySidebarWidgets.h"
@@ -81,6 +82,7 @@ void TGameClient::createSidebars()
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
     questlog::addQuestTrackerSidebarWidget(*m_pSidebarWidgetsManager);
     prey::addPreySidebarWidget(*m_pSidebarWidgetsManager);
+    imbuing::addImbuingSidebarWidgets(*m_pSidebarWidgetsManager);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,

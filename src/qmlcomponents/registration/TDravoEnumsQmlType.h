@@ -66,6 +66,14 @@ public:
         _TeamFinderStatus_AfterLast = 5,
     };
     Q_ENUM(ETeamFinderStatus)
+    // How much of an imbuement is left: three hours and more, one to three
+    // hours, less than an hour.
+    enum EVisualizationType {
+        AlmostNew = 0,
+        Used = 1,
+        AlmostGone = 2,
+    };
+    Q_ENUM(EVisualizationType)
 };
 
 } // namespace dravo::qmlcomponents

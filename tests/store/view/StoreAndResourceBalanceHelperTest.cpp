@@ -3,6 +3,7 @@
 // resource balances as their handlers keep them.
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
+#include "exaltation/storage/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "prey/storage/TPreyHuntingTaskStorage.h"
@@ -156,8 +157,8 @@ TEST_F(StoreAndResourceBalanceHelperTest, ResourceBalancesReachTheirPropertiesTh
         { 70, 40, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 40 },
         { 71, 3, &Helper::exaltedSliversCount, &Helper::exaltedCurrencyBalanceChanged, 3 },
         { 72, 2, &Helper::exaltedCoreCount, &Helper::exaltedCurrencyBalanceChanged, 2 },
-        // The forge keeps 16 bits of its currencies.
-        { 70, 65536 + 12, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 12 },
+        // The forge keeps 16 bits of its currencies: more shows as the most, never wrapped.
+        { 70, 65536 + 12, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 65535 },
         { 84, 15, &Helper::lesserFragmentCount, &Helper::fragmentBalanceChanged, 15 },
         { 85, 30, &Helper::greaterFragmentCount, &Helper::fragmentBalanceChanged, 30 },
     };

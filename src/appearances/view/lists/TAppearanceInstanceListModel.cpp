@@ -150,15 +150,21 @@ int TAppearanceInstanceListModel::rowCount(const QModelIndex &parent) const
     return std::max(static_cast<int>(m_Instances.size()), m_MinimumRowCount);
 }
 
-QHash<int, QByteArray> TAppearanceInstanceListModel::roleNames() const
+const char *appearanceInstanceRoleName(EAppearanceInstanceValue value)
 {
     static const char *const Names[AppearanceInstanceValueCount] { "typeID", "cumulativeCount", "typeCount",
         "countString", "alternativeSlotString", "liquideType", "hookDirection",
         "lootvalueImageSourceUnderItem", "lootvalueImageSourceOverItem", "managedContainerTooltip",
         "upgradeTier", "decoItemObjectID" };
+    return Names[static_cast<int>(value)];
+}
+
+QHash<int, QByteArray> TAppearanceInstanceListModel::roleNames() const
+{
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     for (int kind = 0; kind < AppearanceInstanceValueCount; ++kind)
-        names.insert(FirstRole + kind, Names[kind]);
+        names.insert(
+            FirstRole + kind, appearanceInstanceRoleName(static_cast<EAppearanceInstanceValue>(kind)));
     return names;
 }
 

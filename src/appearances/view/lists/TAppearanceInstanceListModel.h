@@ -38,6 +38,8 @@ enum class EAppearanceInstanceValue {
     DecoItemObjectId,
 };
 constexpr int AppearanceInstanceValueCount = 12;
+// The role name QML reads a value under.
+const char *appearanceInstanceRoleName(EAppearanceInstanceValue value);
 
 // One value of an object as item slots show it; the imbuing lists show their
 // objects with it too. Any storage and the options may be missing.

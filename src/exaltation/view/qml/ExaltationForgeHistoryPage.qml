@@ -1,0 +1,83 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// A page of the forge's history, newest first, with the buttons to the
+// pages before and after it.
+Item {
+    id: root
+
+    property QtObject controller
+    property bool readOnlyMode: true
+    readonly property int shownPage: controller ? controller.currentPageId + 1 : 1
+    readonly property int pageCount: controller ? controller.numberOfPages : 0
+
+    objectName: "exaltationForgeHistoryPage"
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label { Layout.preferredWidth: 150; text: qsTrId("date_column_header"); font.bold: true; color: "white" }
+            Label { Layout.preferredWidth: 150; text: qsTrId("action_column_header"); font.bold: true; color: "white" }
+            Label { Layout.fillWidth: true; text: qsTrId("details"); font.bold: true; color: "white" }
+        }
+        ListView {
+            objectName: "exaltationForgeHistoryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: root.controller ? root.controller.exaltationHistoryModel : null
+            delegate: Rectangle {
+                width: ListView.view.width
+                height: 36
+                color: index % 2 ? "#1c2a3c" : "#223247"
+
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 4
+                    Label { Layout.preferredWidth: 150; text: model.dateString; textFormat: Text.PlainText; color: "white" }
+                    // The action is the client's own text, escaped, in colour when highlighted.
+                    Label { Layout.preferredWidth: 150; text: model.actionString; textFormat: Text.StyledText; color: "white" }
+                    Label {
+                        objectName: "exaltationForgeHistoryDetails_" + index
+                        Layout.fillWidth: true
+                        text: model.detailsString
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: "white"
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+
+            DravoButton {
+                objectName: "exaltationForgeHistoryPrevious"
+                text: qsTrId("previous_page")
+                visible: root.shownPage > 1
+                enabled: visible
+                onClicked: root.controller.requestPreviousPage()
+            }
+            Label {
+                objectName: "exaltationForgeHistoryPageText"
+                visible: root.shownPage > 1 || root.shownPage < root.pageCount
+                text: qsTrId("page_current_and_max").arg(root.shownPage).arg(root.pageCount)
+                color: "white"
+            }
+            DravoButton {
+                objectName: "exaltationForgeHistoryNext"
+                text: qsTrId("next_page")
+                visible: root.shownPage < root.pageCount
+                enabled: visible
+                onClicked: root.controller.requestNextPage()
+            }
+        }
+    }
+}

@@ -1,0 +1,142 @@
+// The real client at the village's exaltation forge: using it opens the
+// forge with the world's balances on its fusion page; a fusion of the two
+// steel axes of tier 0 and a transfer of a tier to the sword go out with
+// their exact bytes and the result dialog shows the world's outcome; a dust
+// conversion changes the balances shown; the history page lists it all.
+#include "ClientWorldMapWindowFixture.h"
+
+namespace {
+
+constexpr quint8 ForgeActionOpcode = 191;
+constexpr quint8 ForgeHistoryOpcode = 192;
+
+class ClientWorldForgeTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldForgeTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    void SetUp() override
+    {
+        ClientWorldMapWindowFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+};
+
+TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryListsItAll)
+{
+    // West of the forge in the depot's corner.
+    m_playerX = 32010;
+    m_playerY = 32034;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(32011, 32034))), "ok");
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeDialog visible")) == "true";
+    })) << receivedOpcodes()
+        << "\n"
+        << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
+            .contains(QLatin1String("150"));
+    })) << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
+
+    // The two axes of tier 0 are the forge's one fusion: the one consumes the other.
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
+            QString::number(TScriptedWorld::ForgeAxe);
+    })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeFusionButton enabled")) == QLatin1String("true");
+    })) << property(QStringLiteral("exaltationForgeFusionButton text")).toStdString();
+    EXPECT_TRUE(property(QStringLiteral("exaltationForgeFusionButton text")).contains(QLatin1String("100")))
+        << "the tables' price of a tier-0 fusion";
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeFusionButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 1; })) << receivedOpcodes();
+    // A fusion without convergence of the axe of tier 0 with another, no cores paid.
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf00001d0d001d0d0000");
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationResultDialog visible")) == "true";
+    })) << receivedOpcodes();
+    const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
+    EXPECT_EQ(property(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
+        << "the world's outcome";
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
+
+    // The axe of tier 2 passes tier 1 to the sword, the axes themselves never a target.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral(
+                   "exaltationForgeTransferSources_0 objectAppearanceInstanceUpgradeTier")) == "2";
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTransferSources_0 16 16")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeTransferTargets_0 objectAppearanceInstanceTypeId")) ==
+            QString::number(TScriptedWorld::ForgeSword);
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTransferTargets_0 16 16")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeTransferButton enabled")) == QLatin1String("true");
+    })) << property(QStringLiteral("exaltationForgeTransferButton text")).toStdString();
+    EXPECT_TRUE(
+        property(QStringLiteral("exaltationForgeTransferButton text")).contains(QLatin1String("200")));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeTransferButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 2; })) << receivedOpcodes();
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf01001d0d02c00c");
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
+    EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_3 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeConvertDustButton enabled")) == QLatin1String("true");
+    })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click exaltationForgeConvertDustButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeActionOpcode) == 3; })) << receivedOpcodes();
+    EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf02");
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust"))
+            .contains(QLatin1String("20/"));
+    })) << "150 dust less 40 for the fusion, 30 for the transfer and 60 for the slivers\n"
+        << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceDust")).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts exaltationForgeBalanceSlivers"))
+            .contains(QLatin1String("43"));
+    })) << runDriverCommand(QStringLiteral("texts exaltationForgeBalanceSlivers")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_4 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ForgeHistoryOpcode) == 1; })) << receivedOpcodes();
+    EXPECT_EQ(lastFrameWithOpcode(ForgeHistoryOpcode).toHex().toStdString(), "c0000009");
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
+            QLatin1String("60 dust to 3 slivers");
+    })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeHistoryDetails_1 text")),
+        QStringLiteral("steel axe (tier 2) to sword (tier 1)"));
+    EXPECT_TRUE(property(QStringLiteral("exaltationForgeHistoryDetails_2 text"))
+                    .startsWith(QLatin1String("steel axe (tier 0)")));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeCloseButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The exaltation forge in the scripted world, at the village's depot. Its
+// prices are those of the worlds' upgradeable objects: two steel axes of a
+// tier are fused into one of the next at the forge's chance (the world's dice
+// decide), the tier of an axe passes, less one, to the sword for cores, dust
+// becomes slivers and slivers a core, and every action is kept in a history.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <QDateTime>
+
+namespace dravo::testserver {
+
+namespace {
+
+constexpr quint8 ForgeDustBalance = 70, ForgeSliverBalance = 71, ForgeCoreBalance = 72;
+constexpr quint8 FusionAction = 0, TransferAction = 1, DustToSliversAction = 2, SliversToCoreAction = 3,
+                 RaiseDustLimitAction = 4;
+constexpr quint8 FusionKind = 0, TransferKind = 1, ConversionKind = 2;
+
+const TServerMessageWriter::TForgeBaseData &forgeBaseData()
+{
+    static const TServerMessageWriter::TForgeBaseData data = [] {
+        TServerMessageWriter::TForgeBaseData base;
+        base.fusionGold = { { 2, 0, 100 }, { 2, 1, 200 }, { 2, 2, 400 } };
+        base.transferCores = { { 1, 1 }, { 2, 2 } };
+        base.fusionDust = 40;
+        base.transferDust = 30;
+        return base;
+    }();
+    return data;
+}
+
+quint64 fusionPrice(quint8 tier)
+{
+    for (const auto &[classification, priced, gold] : forgeBaseData().fusionGold) {
+        if (priced == tier)
+            return gold;
+    }
+    return 0;
+}
+
+quint8 transferCores(quint8 targetTier)
+{
+    for (const auto &[tier, cores] : forgeBaseData().transferCores) {
+        if (tier == targetTier)
+            return cores;
+    }
+    return 0;
+}
+
+QString forgeName(quint16 typeID, quint8 tier)
+{
+    const worldobjects::TObjectType *pType = worldobjects::findObjectType(typeID);
+    return QStringLiteral("%1 (tier %2)").arg(pType ? QLatin1String(pType->name) : QString()).arg(tier);
+}
+
+} // namespace
+
+void TScriptedWorld::openForge(TWriter &writer)
+{
+    TServerMessageWriter::TForgeBaseData base = forgeBaseData();
+    base.currentDustLimit = m_Forge.dustLimit;
+    writer.exaltationBaseData(base);
+    writeForgeBalances(writer);
+    writer.resourceBalance(0, static_cast<qint64>(m_BankGold));
+    writer.resourceBalance(1, static_cast<qint64>(carriedGold()));
+    writeForgeOffers(writer);
+}
+
+void TScriptedWorld::writeForgeBalances(TWriter &writer) const
+{
+    writer.resourceBalance(ForgeDustBalance, m_Forge.dust);
+    writer.resourceBalance(ForgeSliverBalance, m_Forge.slivers);
+    writer.resourceBalance(ForgeCoreBalance, m_Forge.cores);
+}
+
+void TScriptedWorld::writeForgeOffers(TWriter &writer) const
+{
+    std::vector<std::vector<TServerMessageWriter::TForgeObject>> fusions;
+    std::vector<TServerMessageWriter::TForgeObject> sources;
+    std::vector<TServerMessageWriter::TForgeObject> targets;
+    for (const auto &[kind, count] : m_Forge.objects) {
+        const auto &[typeID, tier] = kind;
+        if (count >= 2)
+            fusions.push_back({ { typeID, tier, count } });
+        if (count > 0 && tier > 0)
+            sources.push_back({ typeID, tier, count });
+        if (count > 0 && tier == 0)
+            targets.push_back({ typeID, 0, count });
+    }
+    std::vector<std::pair<std::vector<TServerMessageWriter::TForgeObject>,
+        std::vector<TServerMessageWriter::TForgeObject>>>
+        transfers;
+    if (!sources.empty() && !targets.empty())
+        transfers.emplace_back(sources, targets);
+    writer.exaltationDialogRefresh(fusions, transfers, m_Forge.dustLimit);
+}
+
+void TScriptedWorld::recordForgeAction(quint8 kind, const QString &details)
+{
+    m_Forge.history.insert(m_Forge.history.begin(),
+        { static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), kind, details, false });
+}
+
+void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint8 action = reader.u8();
+    const auto refuseForge = [&] { refuse(QStringLiteral("The forge cannot do that."), writer); };
+    switch (action) {
+    case FusionAction:
+    case TransferAction: {
+        reader.u8(); // convergence: the village's forge has none
+        const quint16 typeID = reader.u16();
+        const quint8 tier = reader.u8();
+        const quint16 secondTypeID = reader.u16();
+        const bool successRaised = action == FusionAction && reader.u8() != 0;
+        const bool tierLossLowered = action == FusionAction && reader.u8() != 0;
+        quint16 &held = m_Forge.objects[{ typeID, tier }];
+        if (action == FusionAction) {
+            const quint16 cores = quint16(successRaised) + quint16(tierLossLowered);
+            const quint64 price = fusionPrice(tier);
+            if (held < 2 || typeID != secondTypeID || price == 0 ||
+                m_Forge.dust < forgeBaseData().fusionDust || m_Forge.cores < cores ||
+                !payGold(price, writer)) {
+                refuseForge();
+                return;
+            }
+            m_Forge.dust -= forgeBaseData().fusionDust;
+            m_Forge.cores -= cores;
+            const int chance =
+                forgeBaseData().successChance + (successRaised ? forgeBaseData().successChanceBonus : 0);
+            const bool succeeded = m_Random.bounded(100) < chance;
+            // A failure costs the second object; a success turns both into one of the next tier.
+            held -= succeeded ? 2 : 1;
+            if (succeeded)
+                ++m_Forge.objects[{ typeID, static_cast<quint8>(tier + 1) }];
+            recordForgeAction(FusionKind,
+                QStringLiteral("%1 %2").arg(
+                    forgeName(typeID, tier), succeeded ? QStringLiteral("fused") : QStringLiteral("lost")));
+            writer.exaltationResult(FusionKind, succeeded, { typeID, tier, 1 },
+                { typeID, static_cast<quint8>(succeeded ? tier + 1 : tier), 1 });
+        } else {
+            quint16 &target = m_Forge.objects[{ secondTypeID, 0 }];
+            // The target takes the tier below the source's, priced by that tier.
+            const quint8 cores = tier > 0 ? transferCores(static_cast<quint8>(tier - 1)) : 0;
+            if (held == 0 || tier == 0 || target == 0 || cores == 0 || m_Forge.cores < cores ||
+                m_Forge.dust < forgeBaseData().transferDust) {
+                refuseForge();
+                return;
+            }
+            m_Forge.cores -= cores;
+            m_Forge.dust -= forgeBaseData().transferDust;
+            --held;
+            --target;
+            ++m_Forge.objects[{ secondTypeID, static_cast<quint8>(tier - 1) }];
+            recordForgeAction(TransferKind,
+                QStringLiteral("%1 to %2").arg(forgeName(typeID, tier), forgeName(secondTypeID, tier - 1)));
+            writer.exaltationResult(
+                TransferKind, true, { typeID, tier, 1 }, { secondTypeID, static_cast<quint8>(tier - 1), 1 });
+        }
+        break;
+    }
+    case DustToSliversAction: {
+        const quint16 dust = quint16(forgeBaseData().dustPerSliver) * forgeBaseData().sliversPerConversion;
+        if (m_Forge.dust < dust) {
+            refuseForge();
+            return;
+        }
+        m_Forge.dust -= dust;
+        m_Forge.slivers += forgeBaseData().sliversPerConversion;
+        recordForgeAction(ConversionKind,
+            QStringLiteral("%1 dust to %2 slivers").arg(dust).arg(forgeBaseData().sliversPerConversion));
+        break;
+    }
+    case SliversToCoreAction:
+        if (m_Forge.slivers < forgeBaseData().sliversPerCore) {
+            refuseForge();
+            return;
+        }
+        m_Forge.slivers -= forgeBaseData().sliversPerCore;
+        ++m_Forge.cores;
+        recordForgeAction(
+            ConversionKind, QStringLiteral("%1 slivers to a core").arg(forgeBaseData().sliversPerCore));
+        break;
+    case RaiseDustLimitAction: {
+        const quint16 price = m_Forge.dustLimit - forgeBaseData().dustLimitCostBase;
+        if (m_Forge.dustLimit >= forgeBaseData().maximumDustLimit || m_Forge.dust < price) {
+            refuseForge();
+            return;
+        }
+        m_Forge.dust -= price;
+        ++m_Forge.dustLimit;
+        recordForgeAction(ConversionKind, QStringLiteral("dust limit raised to %1").arg(m_Forge.dustLimit));
+        break;
+    }
+    default:
+        refuseForge();
+        return;
+    }
+    writeForgeBalances(writer);
+    writeForgeOffers(writer);
+}
+
+void TScriptedWorld::writeForgeHistory(TClientMessageReader &reader, TWriter &writer) const
+{
+    const quint16 page = reader.u16();
+    const quint8 perPage = std::max<quint8>(reader.u8(), 1);
+    const auto total = static_cast<quint16>(m_Forge.history.size());
+    const quint16 pageCount = std::max<quint16>(1, static_cast<quint16>((total + perPage - 1) / perPage));
+    std::vector<TServerMessageWriter::TForgeHistoryEntry> entries;
+    for (std::size_t i = std::size_t { page } * perPage;
+         i < m_Forge.history.size() && entries.size() < perPage; ++i)
+        entries.push_back(m_Forge.history[i]);
+    writer.exaltationHistory(page, pageCount, entries);
+}
+
+} // namespace dravo::testserver
