@@ -150,6 +150,9 @@ DravoDialog {
                 DravoButton {
                     objectName: "marketStateButton_" + modelData.state
                     implicitWidth: 75
+                    // Captions as long as "My offers" fit the 75 pixels.
+                    padding: 2
+                    font.pixelSize: 12
                     text: qsTrId(modelData.text)
                     onClicked: root.state = modelData.state
                 }
@@ -157,6 +160,8 @@ DravoDialog {
             DravoButton {
                 objectName: "marketCloseButton"
                 implicitWidth: 75
+                padding: 2
+                font.pixelSize: 12
                 text: root.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
                 onClicked: root.cancel()
             }
