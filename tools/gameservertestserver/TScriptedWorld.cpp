@@ -118,7 +118,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
     m_PlayerValues.maxHitpoints = 200;
     m_PlayerValues.capacity = 47000;
     m_PlayerValues.experience = 4200;
-    m_PlayerValues.level = 8;
+    m_PlayerValues.level = PlayerLevel;
     m_PlayerValues.mana = 35;
     m_PlayerValues.maxMana = 50;
     m_PlayerValues.soulpoints = 100;

@@ -6,6 +6,7 @@
 #include "gameservertestserver/TWorldFile.h"
 #include "gameservertestserver/TWorldMap.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -165,6 +166,11 @@ public:
     // when either service of its category "Services" is bought.
     static constexpr quint32 WorldTransferOfferID = 4711;
     static constexpr quint32 MainCharacterOfferID = 4712;
+    // When the world's market offers were made, the day before the world
+    // started: with its counter that time names an offer.
+    quint32 marketOfferTime() const;
+    // The player's level, as the login service's character list names it too.
+    static constexpr quint16 PlayerLevel = 8;
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
     // The account's coins at login, of which some may be given away in
@@ -568,6 +574,9 @@ private:
     QTimer m_RoamTimer;
     // Fights and strolls come out the same on every run.
     QRandomGenerator m_Random { 20240611 };
+    // When the world started: its dates lie around it, so that offers end
+    // in the future and histories lie in the past of whoever plays.
+    quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     QString m_StoreImageBaseUrl;

@@ -14,7 +14,8 @@ using TOffer = TServerMessageWriter::TStoreOfferEntry;
 
 // The history's entry of coins bought on the market, the one with details.
 constexpr quint32 CoinsBoughtTransactionID = 1;
-constexpr quint32 FirstTransactionTime = 1718000000;
+// The coins were bought ten days before the world started.
+constexpr quint32 FirstTransactionAge = 10 * 24 * 3600;
 
 // How the client asks for offers.
 constexpr quint8 OpenByCategory = 2, OpenBySearch = 5;
@@ -101,7 +102,7 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
 {
     constexpr quint32 Pages = 2;
-    constexpr quint32 FirstTime = FirstTransactionTime;
+    const quint32 FirstTime = m_StartTime - FirstTransactionAge;
     if (page >= Pages)
         return;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries;
@@ -188,7 +189,7 @@ void TScriptedWorld::writeStoreTransactionDetails(quint32 transactionID, TWriter
     // The other entries have no details to tell.
     if (transactionID != CoinsBoughtTransactionID)
         return;
-    writer.storeTransactionDetails({ CoinsBoughtTransactionID, FirstTransactionTime,
+    writer.storeTransactionDetails({ CoinsBoughtTransactionID, m_StartTime - FirstTransactionAge,
         QStringLiteral("Coins bought on the market"), creature(PlayerID).name, 250, 120, -30000 });
 }
 
