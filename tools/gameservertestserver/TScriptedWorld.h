@@ -184,6 +184,8 @@ public:
     // category-potions.png and category-cakes.png, and the home page's
     // banner StoreBanner.
     static constexpr const char *StoreBanner = "banner-cakes.png";
+    // Every picture of the store but the banner, for a stand-in image service to serve.
+    static QStringList storePictures();
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;

@@ -69,6 +69,16 @@ std::vector<TOffer> offersNamed(const QString &text)
 
 } // namespace
 
+QStringList TScriptedWorld::storePictures()
+{
+    QStringList pictures { QStringLiteral("category-potions.png"), QStringLiteral("category-cakes.png") };
+    for (const TStoreShelf &shelf : storeShelves()) {
+        for (const TOffer &offer : shelf.offers)
+            pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+    }
+    return pictures;
+}
+
 void TScriptedWorld::writeStoreCategories(TWriter &writer) const
 {
     writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
