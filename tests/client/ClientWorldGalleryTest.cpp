@@ -57,6 +57,8 @@ const std::vector<TGalleryView> GalleryViews {
         "containerWindow", {} },
     { "market", { "menu containerSlot1 16 16 context_use", "await marketDialog visible true" }, "",
         { "click marketCloseButton 5 5" } },
+    { "character-list", { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true" },
+        "", {} },
 };
 
 // The window sizes a player is likely to use.
