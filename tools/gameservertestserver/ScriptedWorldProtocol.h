@@ -67,6 +67,7 @@ enum EClientOpcode : quint8 {
     BuyStoreOfferOpcode = 252,
     OpenTransactionHistoryOpcode = 253,
     GetTransactionHistoryOpcode = 254,
+    GetOfferDescriptionOpcode = 232,
 };
 
 enum EMessageMode : quint8 {

@@ -852,6 +852,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case GetTransactionHistoryOpcode:
         writeStoreHistory(reader.u32(), writer);
         return;
+    case GetOfferDescriptionOpcode:
+        writeStoreOfferDescription(reader.u32(), writer);
+        return;
     case BuyStoreOfferOpcode:
         buyStoreOffer(reader, writer);
         return;

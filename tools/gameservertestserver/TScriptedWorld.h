@@ -498,6 +498,7 @@ private:
     void writeMainCharacterCandidates(TWriter &writer) const;
     void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
+    void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
 
     TGameserverTestServer *m_pServer = nullptr;

@@ -1,7 +1,7 @@
 // The store of the scripted world: potions (with a subcategory of mana
 // potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
-// over every offer's name, two pages of coin history, purchases paid from the account's coins and coins given
-// to the account's other character.
+// over every offer's name, a line of description for each offer, two pages of coin history, purchases paid
+// from the account's coins and coins given to the account's other character.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -107,6 +107,14 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
     // and the banner of the cakes.
     writer.storeOffers(QStringLiteral("Home"), { *offerWithID(StoreCakeOfferID) }, QLatin1String(StoreBanner),
         QStringLiteral("Cakes"));
+}
+
+// Every offer has a description of one line; an unknown offer has none.
+void TScriptedWorld::writeStoreOfferDescription(quint32 offerID, TWriter &writer) const
+{
+    if (const TOffer *pOffer = offerWithID(offerID))
+        writer.storeOfferDescription(
+            offerID, QStringLiteral("%1, straight from the village's store.").arg(pOffer->name));
 }
 
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
