@@ -48,6 +48,7 @@ const std::vector<TGalleryView> GalleryViews {
             "click storeCloseButton 5 5" } },
     { "cyclopedia-items", { "click buttonBarButton14 5 5", "await cyclopediaDialog visible true" }, "", {} },
     { "cyclopedia-bestiary", { "click cyclopediaTab_2 5 5" }, "", {} },
+    { "cyclopedia-bestiary-class", { "click monstersCell_0 5 5" }, "", { "click cyclopediaBack 5 5" } },
     { "cyclopedia-charms", { "click cyclopediaTab_3 5 5" }, "", {} },
     { "cyclopedia-houses", { "click cyclopediaTab_6 5 5", "await housesList visible true" }, "", {} },
     { "cyclopedia-character", { "click cyclopediaTab_5 5 5" }, "", {} },
@@ -109,7 +110,8 @@ protected:
                 return false;
             if (!waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
                 return false;
-            return runDriverCommand(QStringLiteral("choose ") + words.value(4)) == QLatin1String("ok");
+            return runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
+                QLatin1String("ok");
         }
         return runDriverCommand(step) == QLatin1String("ok");
     }
