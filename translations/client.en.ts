@@ -475,6 +475,102 @@
         <source>monsters_fully_unlocked</source>
         <translation> (fully unlocked)</translation>
     </message>
+    <message id="optionsmenu_buttonbar_button_analytics">
+        <source>optionsmenu_buttonbar_button_analytics</source>
+        <translation>Analytics</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_battle">
+        <source>optionsmenu_buttonbar_button_battle</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bestiarytracker">
+        <source>optionsmenu_buttonbar_button_bestiarytracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bosscodex_dialog">
+        <source>optionsmenu_buttonbar_button_bosscodex_dialog</source>
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bosscodextracker">
+        <source>optionsmenu_buttonbar_button_bosscodextracker</source>
+        <translation>Bosstiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bossslots_dialog">
+        <source>optionsmenu_buttonbar_button_bossslots_dialog</source>
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_compendium">
+        <source>optionsmenu_buttonbar_button_compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_cyclopedia">
+        <source>optionsmenu_buttonbar_button_cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_dailyreward">
+        <source>optionsmenu_buttonbar_button_dailyreward</source>
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
+        <source>optionsmenu_buttonbar_button_exaltation_forge_dialog</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_highscores">
+        <source>optionsmenu_buttonbar_button_highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_imbuement_tracker_widget">
+        <source>optionsmenu_buttonbar_button_imbuement_tracker_widget</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_lenshelp">
+        <source>optionsmenu_buttonbar_button_lenshelp</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_party">
+        <source>optionsmenu_buttonbar_button_party</source>
+        <translation>Party</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_prey">
+        <source>optionsmenu_buttonbar_button_prey</source>
+        <translation>Prey Dialog</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_preywidget">
+        <source>optionsmenu_buttonbar_button_preywidget</source>
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_quests">
+        <source>optionsmenu_buttonbar_button_quests</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_questtracker">
+        <source>optionsmenu_buttonbar_button_questtracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skill_wheel_dialog">
+        <source>optionsmenu_buttonbar_button_skill_wheel_dialog</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skills">
+        <source>optionsmenu_buttonbar_button_skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_social">
+        <source>optionsmenu_buttonbar_button_social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_spells">
+        <source>optionsmenu_buttonbar_button_spells</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_unjustified">
+        <source>optionsmenu_buttonbar_button_unjustified</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_vip">
+        <source>optionsmenu_buttonbar_button_vip</source>
+        <translation>VIP List</translation>
+    </message>
     <message id="search">
         <source>search</source>
         <translation>Search</translation>

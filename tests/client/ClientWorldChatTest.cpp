@@ -164,6 +164,22 @@ TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
 }
 
+// The console has the keyboard from the moment the game screen shows: the
+// player's first keys land in the input line without a click on it.
+TEST_F(ClientWorldChatTest, KeysTypedRightAfterEnteringTheWorldReachTheInputLine)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    for (const char *key : { "H", "I" })
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key %1").arg(QLatin1String(key))), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property chatInput text")) == "hi";
+    })) << runDriverCommand(QStringLiteral("property chatInput text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 1; })) << worldsView();
+    EXPECT_EQ(talks()[0].text, QStringLiteral("hi"));
+}
+
 TEST_F(ClientWorldChatTest, TheServersChannelsAreListedJoinedAndSaved)
 {
     enterTheGameScreen();

@@ -186,6 +186,9 @@ TEST_F(ClientWorldContainerTest, TheBackpackOpensInASidebarWindowThatDrawsItsObj
     EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot1 slotText")), QStringLiteral("3"));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property containerWindow title")), QStringLiteral("Backpack"));
+    // The backpack's own picture stands before the title, not over its first letters.
+    EXPECT_GE(itemRect(QStringLiteral("containerWindowTitle")).left(),
+        itemRect(QStringLiteral("containerIcon")).right());
     // Beside the map, in a sidebar.
     EXPECT_GE(
         itemRect(QStringLiteral("containerWindow")).left(), itemRect(QStringLiteral("mapWindow")).right());

@@ -68,7 +68,7 @@ protected:
         TLoginServiceTestServer::TAccount account;
         account.worlds = { world };
         account.characters = { TLoginServiceTestServer::character(
-            QStringLiteral("Mira Stonehand"), 1, 48, QStringLiteral("Knight")) };
+            QStringLiteral("Mira Stonehand"), 1, TScriptedWorld::PlayerLevel, QStringLiteral("Knight")) };
         account.session = TLoginServiceTestServer::session(QStringLiteral("session-key-1"), true);
         m_service.setAccount(account);
     }

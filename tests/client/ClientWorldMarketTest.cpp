@@ -4,6 +4,8 @@
 // and shows the player's offers and history, with the world's answers.
 #include "ClientWorldMapWindowFixture.h"
 
+#include <QtEndian>
+
 namespace {
 
 class ClientWorldMarketTest : public clienttest::ClientWorldMapWindowFixture {
@@ -171,8 +173,11 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click marketSellOffersAcceptButton 10 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketAcceptOpcode).isEmpty(); })) << worldsView();
-    // The offer's end (1718000000) and counter (1), two pieces.
-    EXPECT_EQ(sentWithOpcode(MarketAcceptOpcode).front(), QStringLiteral("f8 80 99 66 66 01 00 02 00"));
+    // The offer's time as the world gave it and its counter (1), two pieces.
+    const quint32 offerTime = qToLittleEndian(m_world.marketOfferTime());
+    const QByteArray time(reinterpret_cast<const char *>(&offerTime), sizeof offerTime);
+    EXPECT_EQ(sentWithOpcode(MarketAcceptOpcode).front(),
+        QStringLiteral("f8 %1 01 00 02 00").arg(QString::fromLatin1(time.toHex(' '))));
     expectAnswer(QStringLiteral("The offer has been accepted."));
     ASSERT_TRUE(waitUntil([this] {
         return texts(QStringLiteral("marketSellOffersRows")).startsWith("Tomas Ashdown|18|");

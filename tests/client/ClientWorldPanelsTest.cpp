@@ -182,6 +182,22 @@ TEST_F(ClientWorldPanelsTest, TheServersCapacityWarningShowsUnderTheCapacity)
         << m_output.toStdString();
 }
 
+// The button bar's buttons show their number only: hovering one names what it opens.
+TEST_F(ClientWorldPanelsTest, AButtonOfTheButtonBarNamesWhatItOpensWhenHovered)
+{
+    enterTheGameScreen();
+    if (property(QStringLiteral("buttonBarButton14 visible")) != QLatin1String("true")) {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+    }
+    ASSERT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("buttonBarButton14 visible")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("buttonBarButtonTooltip14 visible")), QStringLiteral("false"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move buttonBarButton14 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("buttonBarButtonTooltip14 visible")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("buttonBarButtonTooltip14 text")), QStringLiteral("Cyclopedia"));
+}
+
 TEST_F(ClientWorldPanelsTest, TheVipWidgetListsAVipTheWorldReports)
 {
     enterTheGameScreen();

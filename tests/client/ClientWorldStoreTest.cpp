@@ -44,6 +44,10 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
     EXPECT_EQ(property(QStringLiteral("storeBuyButton_0 enabled")), QStringLiteral("false"));
     EXPECT_EQ(property(QStringLiteral("storeOfferDisplayPrice_0 tooExpensive")), QStringLiteral("false"))
         << "the list marks each offer by its own price";
+    // The description the world sends replaces the waiting text.
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferDescription text"),
+        QStringLiteral("Potion Crate, straight from the village's store.")))
+        << property(QStringLiteral("storeCurrentOfferDescription text")).toStdString();
 
     // The subcategories stay folded while their parent is selected.
     EXPECT_TRUE(property(QStringLiteral("storeCategory_Mana objectName")).startsWith(QLatin1String("error")));

@@ -89,6 +89,9 @@ protected:
 TEST_F(ClientWorldTradeTest, TheShopkeepersWindowOffersTheLargestAmountHerMoneyBuys)
 {
     openAlmasTrade();
+    // Whole and readable in the sidebar's width: no caption cut off.
+    EXPECT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("check npcTradeWidget")) == "ok"; }))
+        << runDriverCommand(QStringLiteral("check npcTradeWidget")).toStdString();
     EXPECT_EQ(property(QStringLiteral("npcTradeCurrencyName text")), QStringLiteral("Gold Coin"));
     ASSERT_TRUE(balanceReads(QStringLiteral("1,080")))
         << property(QStringLiteral("npcTradeBalance text")).toStdString();

@@ -90,6 +90,7 @@ enum EClientOpcode : quint8 {
     // The exaltation forge (TScriptedWorldForge.cpp).
     ExaltationActionOpcode = 191,
     OpenExaltationHistoryOpcode = 192,
+    GetOfferDescriptionOpcode = 232,
 };
 
 enum EMessageMode : quint8 {

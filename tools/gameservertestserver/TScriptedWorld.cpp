@@ -118,7 +118,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
     m_PlayerValues.maxHitpoints = 200;
     m_PlayerValues.capacity = 47000;
     m_PlayerValues.experience = 4200;
-    m_PlayerValues.level = 8;
+    m_PlayerValues.level = PlayerLevel;
     m_PlayerValues.mana = 35;
     m_PlayerValues.maxMana = 50;
     m_PlayerValues.soulpoints = 100;
@@ -868,6 +868,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case GetTransactionHistoryOpcode:
         writeStoreHistory(reader.u32(), writer);
+        return;
+    case GetOfferDescriptionOpcode:
+        writeStoreOfferDescription(reader.u32(), writer);
         return;
     case BuyStoreOfferOpcode:
         buyStoreOffer(reader, writer);

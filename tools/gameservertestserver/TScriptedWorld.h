@@ -6,6 +6,7 @@
 #include "gameservertestserver/TWorldFile.h"
 #include "gameservertestserver/TWorldMap.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -173,6 +174,11 @@ public:
     // when either service of its category "Services" is bought.
     static constexpr quint32 WorldTransferOfferID = 4711;
     static constexpr quint32 MainCharacterOfferID = 4712;
+    // When the world's market offers were made, the day before the world
+    // started: with its counter that time names an offer.
+    quint32 marketOfferTime() const;
+    // The player's level, as the login service's character list names it too.
+    static constexpr quint16 PlayerLevel = 8;
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
     // The account's coins at login, of which some may be given away in
@@ -186,6 +192,8 @@ public:
     // category-potions.png and category-cakes.png, and the home page's
     // banner StoreBanner.
     static constexpr const char *StoreBanner = "banner-cakes.png";
+    // Every picture of the store but the banner, for a stand-in image service to serve.
+    static QStringList storePictures();
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
@@ -543,6 +551,7 @@ private:
     void writeMainCharacterCandidates(TWriter &writer) const;
     void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
+    void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
     // The quest log (TScriptedWorldQuestLog.cpp): three quest lines with
     // their missions, and the missions the client asks to track.
@@ -685,6 +694,9 @@ private:
     QTimer m_RoamTimer;
     // Fights and strolls come out the same on every run.
     QRandomGenerator m_Random { 20240611 };
+    // When the world started: its dates lie around it, so that offers end
+    // in the future and histories lie in the past of whoever plays.
+    quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     QString m_StoreImageBaseUrl;

@@ -7,15 +7,15 @@ namespace dravo::testserver {
 namespace {
 
 constexpr quint8 History = 1;
-// When the history's entries ended; with their counter they name them.
-constexpr quint32 HistoryTime = 1718100000;
 
 } // namespace
 
 void TScriptedWorld::recordMarketHistory(
     const TWorldDescription::TMarketOffer &offer, quint16 amount, quint8 state)
 {
-    TOwnMarketOffer ended { offer, HistoryTime, static_cast<quint16>(m_MarketHistory.size() + 1) };
+    // An entry ends when it is recorded; with its counter that time names it.
+    TOwnMarketOffer ended { offer, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()),
+        static_cast<quint16>(m_MarketHistory.size() + 1) };
     ended.offer.amount = amount;
     m_MarketHistory.emplace_back(ended, state);
 }

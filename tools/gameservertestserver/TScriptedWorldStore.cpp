@@ -1,7 +1,7 @@
 // The store of the scripted world: potions (with a subcategory of mana
 // potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
-// over every offer's name, two pages of coin history, purchases paid from the account's coins and coins given
-// to the account's other character.
+// over every offer's name, a line of description for each offer, two pages of coin history, purchases paid
+// from the account's coins and coins given to the account's other character.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -14,7 +14,8 @@ using TOffer = TServerMessageWriter::TStoreOfferEntry;
 
 // The history's entry of coins bought on the market, the one with details.
 constexpr quint32 CoinsBoughtTransactionID = 1;
-constexpr quint32 FirstTransactionTime = 1718000000;
+// The coins were bought ten days before the world started.
+constexpr quint32 FirstTransactionAge = 10 * 24 * 3600;
 
 // How the client asks for offers.
 constexpr quint8 OpenByCategory = 2, OpenBySearch = 5;
@@ -68,6 +69,16 @@ std::vector<TOffer> offersNamed(const QString &text)
 
 } // namespace
 
+QStringList TScriptedWorld::storePictures()
+{
+    QStringList pictures { QStringLiteral("category-potions.png"), QStringLiteral("category-cakes.png") };
+    for (const TStoreShelf &shelf : storeShelves()) {
+        for (const TOffer &offer : shelf.offers)
+            pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+    }
+    return pictures;
+}
+
 void TScriptedWorld::writeStoreCategories(TWriter &writer) const
 {
     writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
@@ -98,10 +109,18 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
         QStringLiteral("Cakes"));
 }
 
+// Every offer has a description of one line; an unknown offer has none.
+void TScriptedWorld::writeStoreOfferDescription(quint32 offerID, TWriter &writer) const
+{
+    if (const TOffer *pOffer = offerWithID(offerID))
+        writer.storeOfferDescription(
+            offerID, QStringLiteral("%1, straight from the village's store.").arg(pOffer->name));
+}
+
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
 {
     constexpr quint32 Pages = 2;
-    constexpr quint32 FirstTime = FirstTransactionTime;
+    const quint32 FirstTime = m_StartTime - FirstTransactionAge;
     if (page >= Pages)
         return;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries;
@@ -188,7 +207,7 @@ void TScriptedWorld::writeStoreTransactionDetails(quint32 transactionID, TWriter
     // The other entries have no details to tell.
     if (transactionID != CoinsBoughtTransactionID)
         return;
-    writer.storeTransactionDetails({ CoinsBoughtTransactionID, FirstTransactionTime,
+    writer.storeTransactionDetails({ CoinsBoughtTransactionID, m_StartTime - FirstTransactionAge,
         QStringLiteral("Coins bought on the market"), creature(PlayerID).name, 250, 120, -30000 });
 }
 

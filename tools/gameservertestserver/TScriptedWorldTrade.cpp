@@ -19,8 +19,9 @@ constexpr quint16 MostPiledBoughtAtOnce = 10000, MostBoughtAtOnce = 100;
 constexpr std::size_t DepotCapacity = 30;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr quint64 MostPiecePrice = 1000000000;
-// When the world's market offers were made; with their counter they name them.
-constexpr quint32 OfferTime = 1718000000;
+// The world's market offers were made a day before it started; with their
+// counter that time names them.
+constexpr quint32 OfferAge = 24 * 3600;
 constexpr quint16 FirstOwnOfferCounter = 1000;
 // Browse kinds: the player's offers, and those for one kind of object.
 constexpr quint8 OwnHistory = 1, OwnOffers = 2, OneKind = 3;
@@ -214,6 +215,11 @@ void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
     writeMarketOffers(typeID, writer);
 }
 
+quint32 TScriptedWorld::marketOfferTime() const
+{
+    return m_StartTime - OfferAge;
+}
+
 void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
@@ -222,7 +228,7 @@ void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
         if (offer.typeID != typeID || offer.amount == 0)
             continue;
         (offer.buying ? buyOffers : sellOffers)
-            .push_back({ OfferTime, static_cast<quint16>(i + 1), marketKindOf(typeID), offer.amount,
+            .push_back({ marketOfferTime(), static_cast<quint16>(i + 1), marketKindOf(typeID), offer.amount,
                 offer.piecePrice, 0, offer.trader });
     }
     for (const TOwnMarketOffer &own : m_OwnMarketOffers) {
@@ -273,8 +279,8 @@ void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &wr
         quint64 count = amount;
         takeOutOf(m_pDepot, typeID, count, writer);
     }
-    m_OwnMarketOffers.push_back({ { buying, typeID, amount, piecePrice, creature(PlayerID).name }, OfferTime,
-        static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
+    m_OwnMarketOffers.push_back({ { buying, typeID, amount, piecePrice, creature(PlayerID).name },
+        marketOfferTime(), static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
     answer(QStringLiteral("Your offer has been created."));
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writeMarketOffers(typeID, writer);
@@ -288,7 +294,7 @@ void TScriptedWorld::acceptMarketOffer(TClientMessageReader &reader, TWriter &wr
     const auto answer = [&](const QString &text) {
         writer.flat(EFlatMessage::TextMessage, { quint64 { MarketAnswerMode }, text });
     };
-    if (timestamp != OfferTime || counter == 0 || counter > m_MarketOffers.size()) {
+    if (timestamp != marketOfferTime() || counter == 0 || counter > m_MarketOffers.size()) {
         answer(QStringLiteral("This offer is gone."));
         return;
     }

@@ -318,6 +318,8 @@ public:
     // The answer to a purchase (kind 0) or a transfer (kind 1), and a refusal
     // of a purchase (0) or a transfer (3).
     void storeSuccess(quint8 kind, const QString &text);
+    // The text the store shows below an offer's picture.
+    void storeOfferDescription(quint32 offerID, const QString &text);
     void storeError(quint8 kind, const QString &text);
     void storeTransactionDetails(const TStoreCoinPurchase &purchase);
     // A kind of object: its type id and the byte of its variant (liquid or tier).

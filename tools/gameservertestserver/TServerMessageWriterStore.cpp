@@ -12,7 +12,8 @@ enum EStoreOpcode : quint8 {
     StoreCategories = 251,
     StoreOffers = 252,
     TransactionHistory = 253,
-    StoreSuccess = 254
+    StoreSuccess = 254,
+    OfferDescription = 234
 };
 
 constexpr quint8 CoinCurrency = 0;
@@ -112,6 +113,13 @@ void TServerMessageWriter::storeBalance(qint32 total, qint32 transferable)
     u32(static_cast<quint32>(total));
     u32(static_cast<quint32>(transferable));
     u32(0); // nothing reserved
+}
+
+void TServerMessageWriter::storeOfferDescription(quint32 offerID, const QString &text)
+{
+    u8(OfferDescription);
+    u32(offerID);
+    string16(text);
 }
 
 void TServerMessageWriter::storeSuccess(quint8 kind, const QString &text)

@@ -1,5 +1,6 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
+#include "httptestserver/TStoreImageService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,6 +52,13 @@ int main(int argc, char **argv)
     TScriptedWorld &world = *pWorld;
     world.setEnterWorldAtLogin(parser.isSet(enterAtLogin));
     world.attach(server);
+    httptest::TStoreImageService storeImages;
+    if (storeImages.start()) {
+        storeImages.servePictures(TScriptedWorld::storePictures());
+        storeImages.serveBanner(
+            QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
+        world.setStoreImageBaseUrl(storeImages.baseUrl().toString());
+    }
     if (!server.start(static_cast<quint16>(parser.value(protectedPort).toUInt()),
             static_cast<quint16>(parser.value(unprotectedPort).toUInt()))) {
         std::fprintf(stderr, "gameworldserver: cannot listen on 127.0.0.1\n");

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace httptest {
@@ -20,6 +21,8 @@ public:
     THttpTestServer &server() { return m_Server; }
 
     void servePicture(const QString &key, const QColor &color);
+    // Each picture in a colour of its own, spread round the colour wheel.
+    void servePictures(const QStringList &keys);
     void serveBanner(const QString &name, const QSize &size, const QColor &color);
 
     static QByteArray png(const QSize &size, const QColor &color);

@@ -16,8 +16,9 @@ int main(int argc, char **argv)
     account.worlds = { TLoginServiceTestServer::world(
                            1, QStringLiteral("Aurelia"), QStringLiteral("127.0.0.1"), 7172),
         TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), 7173) };
+    // Mira Stonehand is the scripted village's player, at the level the village gives her.
     account.characters = { TLoginServiceTestServer::character(
-                               QStringLiteral("Mira Stonehand"), 1, 48, QStringLiteral("Knight")),
+                               QStringLiteral("Mira Stonehand"), 1, 8, QStringLiteral("Knight")),
         TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
         TLoginServiceTestServer::character(
             QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };

@@ -10,6 +10,33 @@ DravoSidebarPanel {
 
     readonly property QtObject controller: root.panelController
     readonly property bool gridShown: controller !== null && controller.controlButtonsVisible
+    // What each configurable button does, by its id, for its tooltip.
+    readonly property var buttonCaptionIds: [
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_skills"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_battle"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_party"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_vip"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_spells"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_skill_wheel_dialog"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_quests"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_questtracker"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_unjustified"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_prey"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_preywidget"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_dailyreward"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_analytics"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_compendium"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_cyclopedia"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_bosscodex_dialog"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_bossslots_dialog"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_bosscodextracker"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_bestiarytracker"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_imbuement_tracker_widget"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_exaltation_forge_dialog"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_social"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_lenshelp"),
+        QT_TRID_NOOP("optionsmenu_buttonbar_button_highscores")
+    ]
 
     implicitHeight: topRow.height + (gridShown ? buttonGrid.implicitHeight + fixedRow.height + 6 : 0) + 6
 
@@ -89,7 +116,14 @@ DravoSidebarPanel {
                     id: buttonArea
 
                     anchors.fill: parent
+                    hoverEnabled: true
                     onClicked: root.controller.onButtonClicked(model.buttonId)
+                }
+                ToolTip {
+                    objectName: "buttonBarButtonTooltip" + model.buttonId
+                    visible: buttonArea.containsMouse
+                    delay: 500
+                    text: qsTrId(root.buttonCaptionIds[model.buttonId] || "")
                 }
             }
         }
@@ -109,6 +143,8 @@ DravoSidebarPanel {
             objectName: "buttonBarOptions"
             width: 80
             height: 22
+            // The style's padding leaves the 80 pixels no room for the caption.
+            padding: 2
             text: qsTrId("buttonbar_options")
             onClicked: root.controller.onOptionsButtonClicked()
         }
@@ -116,6 +152,7 @@ DravoSidebarPanel {
             objectName: "buttonBarLogout"
             width: 80
             height: 22
+            padding: 2
             text: qsTrId("buttonbar_logout")
             onClicked: root.controller.onLogoutButtonClicked()
         }

@@ -13,6 +13,9 @@ Rectangle {
     property int titleTextFormat: Text.AutoText
     // A small picture before the title, and the title's colour.
     property url iconSource
+    // A widget that draws its own 13-pixel picture in the icon's place keeps
+    // the title clear of it.
+    property bool ownIconShown: false
     property color titleColor: "#d0d4da"
     property int identifier: 0
     property int minContentHeight: 38
@@ -105,8 +108,10 @@ Rectangle {
             visible: root.iconSource.toString() !== ""
         }
         Text {
+            // Named after its widget, "containerWindowTitle" say.
+            objectName: root.objectName !== "" ? root.objectName + "Title" : "sidebarWidgetTitle"
             anchors.left: titleIcon.visible ? titleIcon.right : parent.left
-            anchors.leftMargin: titleIcon.visible ? 2 : 4
+            anchors.leftMargin: titleIcon.visible ? 2 : root.ownIconShown ? 17 : 4
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             textFormat: root.titleTextFormat

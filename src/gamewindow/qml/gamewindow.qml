@@ -17,7 +17,9 @@ Item {
     // The chat input keeps the keyboard in the game; on the start screen the
     // login form takes it.
     function bindFocusToChatInput() {
-        if (!root.inGame)
+        if (root.inGame)
+            consolePane.forceActiveFocus()
+        else
             loginForm.takeFocus()
     }
 
@@ -26,6 +28,8 @@ Item {
     }
 
     anchors.fill: parent
+    // The player types into the chat as soon as the game screen shows, without clicking it first.
+    onInGameChanged: if (root.inGame) consolePane.forceActiveFocus()
 
     // The room between the action bars above the console: the map and the
     // status bar share it, so that the strip never covers the sidebars.
@@ -74,8 +78,9 @@ Item {
         }
     }
 
-    // The chat console's place below the map; the chat view makes its item in here.
-    Item {
+    // The chat console's place below the map; the chat view makes its item in
+    // here, and its input line is the focus of the scope.
+    FocusScope {
         id: consolePane
 
         objectName: "consolePane"

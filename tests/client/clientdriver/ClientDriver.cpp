@@ -18,6 +18,8 @@
 // in the table of TDriverCommands below.
 // DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
 // the client finds resources of the test (a tutorial catalogue) among its own.
+#include "TDialogCheck.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -107,6 +109,22 @@ QObject *findObject(QQuickWindow *pWindow, const QString &name)
     if (QObject *pObject = findSceneObject(pWindow->contentItem(), name))
         return pObject;
     return QCoreApplication::instance()->findChild<QObject *>(name);
+}
+
+// A dialog lies in the "placeholder" of its mouse shield under the dialog placeholder.
+// Every dialog in its mouse shield, with whether it shows.
+QList<QPair<QQuickItem *, bool>> dialogsOf(QQuickItem *pDialogPlaceholder)
+{
+    QList<QPair<QQuickItem *, bool>> dialogs;
+    for (QQuickItem *pShield : pDialogPlaceholder->childItems()) {
+        for (QQuickItem *pInner : pShield->childItems()) {
+            if (pInner->objectName() != QLatin1String("placeholder"))
+                continue;
+            for (QQuickItem *pDialog : pInner->childItems())
+                dialogs.append({ pDialog, pShield->isVisible() && pDialog->isVisible() });
+        }
+    }
+    return dialogs;
 }
 
 Qt::MouseButton mouseButton(const QString &name)
@@ -452,23 +470,7 @@ private:
             return QStringLiteral("error: no item");
         if (!QRect(QPoint(), pWindow->size()).contains(point))
             return QStringLiteral("nothing");
-        const std::function<QQuickItem *(QQuickItem *)> topmost = [&](QQuickItem *pItem) -> QQuickItem * {
-            if (!pItem->isVisible() || !pItem->isEnabled())
-                return nullptr;
-            if (pItem->clip() && !pItem->contains(pItem->mapFromScene(QPointF(point))))
-                return nullptr;
-            // Children in stacking order, the last drawn first.
-            QList<QQuickItem *> children = pItem->childItems();
-            std::stable_sort(children.begin(), children.end(),
-                [](const QQuickItem *pA, const QQuickItem *pB) { return pA->z() < pB->z(); });
-            for (auto child = children.crbegin(); child != children.crend(); ++child) {
-                if (QQuickItem *pFound = topmost(*child))
-                    return pFound;
-            }
-            const bool under = pItem->contains(pItem->mapFromScene(QPointF(point)));
-            return under && pItem->acceptedMouseButtons() != Qt::NoButton ? pItem : nullptr;
-        };
-        const QQuickItem *pFound = topmost(pWindow->contentItem());
+        const QQuickItem *pFound = topmostMouseItem(pWindow->contentItem(), point);
         if (pFound == nullptr)
             return QStringLiteral("nothing");
         return pFound->objectName().isEmpty() ? QString::fromLatin1(pFound->metaObject()->className())
@@ -506,6 +508,31 @@ private:
         return QStringLiteral("ok");
     }
 
+    // check [item]: what a player would notice at once in the shown item, a
+    // widget say, or in every shown dialog, as the window last showed it:
+    // "ok", or the findings, "|" between them.
+    static QString check(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QList<QQuickItem *> checked;
+        if (!words.isEmpty()) {
+            checked << findSceneItem(pWindow->contentItem(), words.value(0), true);
+        } else if (auto *pPlaceholder =
+                       pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"))) {
+            for (const auto &[pDialog, isShown] : dialogsOf(pPlaceholder)) {
+                if (isShown)
+                    checked << pDialog;
+            }
+        }
+        checked.removeAll(nullptr);
+        if (checked.isEmpty())
+            return QStringLiteral("error: nothing shown");
+        const QImage shown = pWindow->screen()->grabWindow(pWindow->winId()).toImage();
+        QStringList findings;
+        for (QQuickItem *pItem : checked)
+            findings << TDialogCheck(pItem, pWindow->contentItem(), shown).findings();
+        return findings.isEmpty() ? QStringLiteral("ok") : findings.join(QLatin1Char('|'));
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("chord"), chord },
         { QStringLiteral("drag"), drag }, { QStringLiteral("grab"), grab },
@@ -517,7 +544,7 @@ private:
         { QStringLiteral("swaps"), swaps }, { QStringLiteral("press"), press },
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
         { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel },
-        { QStringLiteral("context"), context } };
+        { QStringLiteral("context"), context }, { QStringLiteral("check"), check } };
 };
 
 class TClientDriver : public QObject {
@@ -608,22 +635,6 @@ private:
         typeText(pWindow, m_password);
         QTest::keyClick(pWindow, Qt::Key_Return);
         report(QStringLiteral("login submitted"));
-    }
-
-    // A dialog lies in the "placeholder" of its mouse shield under the dialog placeholder.
-    // Every dialog in its mouse shield, with whether it shows.
-    static QList<QPair<QQuickItem *, bool>> dialogsOf(QQuickItem *pDialogPlaceholder)
-    {
-        QList<QPair<QQuickItem *, bool>> dialogs;
-        for (QQuickItem *pShield : pDialogPlaceholder->childItems()) {
-            for (QQuickItem *pInner : pShield->childItems()) {
-                if (pInner->objectName() != QLatin1String("placeholder"))
-                    continue;
-                for (QQuickItem *pDialog : pInner->childItems())
-                    dialogs.append({ pDialog, pShield->isVisible() && pDialog->isVisible() });
-            }
-        }
-        return dialogs;
     }
 
     void lookAtDialogs(QQuickWindow *pWindow, QQuickItem *pPlaceholder)

@@ -236,6 +236,8 @@ DravoDialog {
                                     checkable: true
                                     checked: modelData.isPinned
                                     text: "\u2691"
+                                    // Light on the rows' dark ground, also while shown pressed or focused.
+                                    palette.button: "#2a3d55"
                                     palette.buttonText: checked ? "#f0c040" : "#c0d0e0"
                                     ToolTip.visible: hovered
                                     ToolTip.text: modelData.isPinned

@@ -20,8 +20,11 @@ Item {
         property QtObject bossList
         property int selectedRaceID: 0
 
+        // The two slots share what the boosted boss leaves, as high as the
+        // tab's room below the boss points.
         Layout.fillWidth: true
-        Layout.preferredHeight: 360
+        Layout.preferredWidth: 1
+        Layout.fillHeight: true
 
         ColumnLayout {
             objectName: "bossSlotNotActive_" + slotView.slotNumber
@@ -196,6 +199,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             spacing: 6
 
             BossSlotView {
@@ -207,10 +211,14 @@ Item {
                 id: boostedBoss
 
                 objectName: "boostedBoss"
+                Layout.fillWidth: false
                 Layout.preferredWidth: 200
-                Layout.preferredHeight: 360
+                Layout.maximumWidth: 200
+                Layout.fillHeight: true
                 readonly property QtObject boosted: root.controller ? root.controller.boostedSlot : null
                 Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
                     color: "white"
                     text: qsTrId("bosscodex_bosspoints_boosted_boss_text").arg(boostedBoss.boosted ? boostedBoss.boosted.name : "")
                 }

@@ -103,6 +103,8 @@ Item {
                                 objectName: "bosscodexBossName"
                                 Layout.fillWidth: true
                                 color: "white"
+                                // The village's longest boss name fits the card in full.
+                                font.pixelSize: 12
                                 elide: Text.ElideRight
                                 text: model.kills > 0 ? model.name : qsTrId("bosscodex_unknown_boss_name")
                             }

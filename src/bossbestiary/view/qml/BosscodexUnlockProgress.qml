@@ -39,7 +39,8 @@ ColumnLayout {
                 objectName: "bosscodexGradeStars"
                 readonly property bool reached: root.kills >= modelData.threshold
                 text: "\u2605".repeat(modelData.stars)
-                color: reached ? modelData.color : "#404040"
+                // Grades not reached yet stay dim, yet readable on the dark cards.
+                color: reached ? modelData.color : "#8a8a8a"
             }
         }
     }

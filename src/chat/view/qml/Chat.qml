@@ -293,6 +293,8 @@ Item {
 
                 objectName: "chatInput"
                 Layout.fillWidth: true
+                // The console's focus: the game window hands the keyboard to it.
+                focus: true
                 selectByMouse: true
                 maximumLength: 255
                 onPressed: if (root.chatController) root.chatController.onChatInputClicked()

@@ -80,7 +80,9 @@ DravoDialog {
             }
         }
         Label {
+            Layout.fillWidth: true
             text: qsTrId("openchannel_private_channel_name")
+            wrapMode: Text.WordWrap
             color: "white"
         }
         TextField {

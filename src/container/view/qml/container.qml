@@ -34,6 +34,7 @@ DravoSidebarWidget {
     title: controller ? controller.caption : qsTrId("container_caption")
     titleColor: controller && controller.isInManualSortMode ? "#f0c060" : "#d0d4da"
     iconSource: controller && controller.objectID !== 0 ? "" : "/images/skin/classic/icon-trade.png"
+    ownIconShown: containerIcon.visible
     minContentHeight: cellSize + footerHeight + 4
     maxContentHeight: Math.ceil((controller ? controller.numberOfContainerSlots : 0) / slotsPerRow) * cellSize
                       + footerHeight + 4 + 6
@@ -42,6 +43,8 @@ DravoSidebarWidget {
 
     // The container's own object stands in the header's icon place.
     SingleObjecAppearanceInstanceRenderer {
+        id: containerIcon
+
         objectName: "containerIcon"
         parent: root
         x: 2

@@ -156,6 +156,7 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 160
+            Layout.maximumWidth: 160
             Layout.fillHeight: true
             spacing: 4
 
@@ -231,6 +232,10 @@ Item {
                         DravoButton {
                             objectName: "charinfoMenu_" + modelData.category
                             Layout.fillWidth: true
+                            // A menu of a dozen entries fits the tab's height in a compact row each.
+                            implicitHeight: 24
+                            padding: 2
+                            font.pixelSize: 12
                             visible: index === 0 || parent.active
                             text: (index === 0 ? "" : "  ") + qsTrId(modelData.id)
                             checkable: true

@@ -92,6 +92,11 @@ DravoDialog {
                     // The picture as drawn, not tinted in the text's colour.
                     icon.source: modelData.icon
                     icon.color: "transparent"
+                    // Compact: eight captions share the dialog's width.
+                    font.pixelSize: 11
+                    leftPadding: 2
+                    rightPadding: 2
+                    spacing: 2
                     enabled: root.tabController(modelData.tab) !== null
                     ToolTip.text: qsTrId(modelData.id)
                     ToolTip.visible: hovered

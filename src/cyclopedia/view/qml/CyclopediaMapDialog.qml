@@ -194,6 +194,8 @@ Item {
                         Button {
                             width: 24
                             height: 24
+                            // The style's padding leaves a 24-pixel button no room for its letter.
+                            padding: 0
                             x: compass.width / 2 - 12 + modelData.x * 36
                             y: compass.height / 2 - 12 + modelData.y * 36
                             text: modelData.text
@@ -204,6 +206,7 @@ Item {
                         objectName: "cyclopediaMapCentreToPlayer"
                         width: 24
                         height: 24
+                        padding: 0
                         anchors.centerIn: parent
                         text: "o"
                         onClicked: root.controller.centerToPlayer()

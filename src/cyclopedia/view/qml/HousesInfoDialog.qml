@@ -631,15 +631,25 @@ Item {
 
         ColumnLayout {
             Layout.preferredWidth: 330
+            Layout.maximumWidth: 330
             Layout.fillHeight: true
             spacing: 4
 
-            ComboBox {
-                objectName: "housesTownFilter"
-                Layout.fillWidth: true
-                model: root.controller ? root.controller.townFilterModel : []
-                currentIndex: root.controller ? root.controller.townFilterCurrentIndex : 0
-                onActivated: root.controller.setTownFilter(textAt(index))
+            // The button stands beside the town: the row of the two kinds
+            // of houses leaves no room for it in the column's width.
+            RowLayout {
+                ComboBox {
+                    objectName: "housesTownFilter"
+                    Layout.fillWidth: true
+                    model: root.controller ? root.controller.townFilterModel : []
+                    currentIndex: root.controller ? root.controller.townFilterCurrentIndex : 0
+                    onActivated: root.controller.setTownFilter(textAt(index))
+                }
+                DravoButton {
+                    objectName: "housesRefresh"
+                    text: qsTrId("houses_refresh")
+                    onClicked: root.controller.refresh()
+                }
             }
             RowLayout {
                 ComboBox {
@@ -660,24 +670,23 @@ Item {
                 }
             }
             RowLayout {
+                spacing: 2
                 // One kind at a time: houses and flats, or guildhalls.
                 RadioButton {
                     objectName: "housesTypeHouses"
+                    padding: 2
+                    spacing: 4
                     text: qsTrId("houses_filter_houses_flats")
                     checked: root.controller ? root.controller.houseType === 0 : true
                     onToggled: if (checked) root.controller.setHouseTypeFilter(0)
                 }
                 RadioButton {
                     objectName: "housesTypeGuildHalls"
+                    padding: 2
+                    spacing: 4
                     text: qsTrId("houses_filter_guildhalls")
                     checked: root.controller ? root.controller.houseType === 1 : false
                     onToggled: if (checked) root.controller.setHouseTypeFilter(1)
-                }
-                Item { Layout.fillWidth: true }
-                DravoButton {
-                    objectName: "housesRefresh"
-                    text: qsTrId("houses_refresh")
-                    onClicked: root.controller.refresh()
                 }
             }
             HouseActionForm {
@@ -741,12 +750,15 @@ Item {
 
                     objectName: "housesRow" + index
                     width: ListView.view.width
-                    height: 52
+                    // As tall as its three lines: name, figures and status.
+                    height: Math.max(52, rowLines.implicitHeight + 8)
                     color: index % 2 ? "#303030" : "#282828"
                     border.width: 1
                     border.color: ListView.isCurrentItem ? "white" : "#505050"
 
                     ColumnLayout {
+                        id: rowLines
+
                         anchors.fill: parent
                         anchors.margins: 4
                         spacing: 1

@@ -90,7 +90,8 @@ DravoDialog {
     }
 
     width: 760
-    height: 560
+    // As tall as the left column's panels need, the colour grid included.
+    height: Math.max(560, captionBarHeight + 2 * contentMargin + leftColumn.implicitHeight)
     caption: qsTrId(captionId)
     onReturnPressedFunction: function() { Logic.confirm(root) }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
@@ -127,6 +128,8 @@ DravoDialog {
         spacing: 12
 
         ColumnLayout {
+            id: leftColumn
+
             Layout.preferredWidth: 300
             Layout.fillHeight: true
             spacing: 6
@@ -134,6 +137,7 @@ DravoDialog {
             Label { text: qsTrId("preview_caption"); color: "white"; font.bold: true }
             RowLayout {
                 DravoButton {
+                    Layout.preferredWidth: 36
                     text: "<"
                     onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 3) % 4
                 }
@@ -154,6 +158,7 @@ DravoDialog {
                     }
                 }
                 DravoButton {
+                    Layout.preferredWidth: 36
                     text: ">"
                     onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 1) % 4
                 }
@@ -250,43 +255,6 @@ DravoDialog {
                             }
                         }
                     }
-                }
-            }
-            RowLayout {
-                DravoButton {
-                    objectName: "outfitCopyAll"
-                    text: qsTrId("outfit_clipboard_copy_all")
-                    onClicked: root.controller.copyToClipboard(Logic.currentPreset(root, ""))
-                }
-                DravoButton {
-                    objectName: "outfitCopyColors"
-                    text: qsTrId("outfit_clipboard_copy_colors")
-                    enabled: colorGrid.enabled
-                    onClicked: root.controller.copyToClipboard(Logic.gridColor(root))
-                }
-                DravoButton {
-                    objectName: "outfitPaste"
-                    text: root.pasteKind === "all" ? "Paste\n(all)" : root.pasteKind === "colours" ? "Paste\n(colours)"
-                                                                                                 : "Paste"
-                    enabled: root.pasteKind === "all" || (root.pasteKind === "colours" && colorGrid.enabled)
-                    onClicked: Logic.paste(root)
-                }
-            }
-            Item { Layout.fillHeight: true }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                DravoButton {
-                    objectName: "outfitDialogOk"
-                    visible: root.okVisible
-                    enabled: root.canConfirm
-                    text: qsTrId("ok")
-                    onClicked: Logic.confirm(root)
-                }
-                DravoButton {
-                    objectName: "outfitDialogCancel"
-                    text: root.controller && root.controller.dialogMode === Logic.Mode.SelectOutfit ? qsTrId("cancel")
-                                                                                                    : qsTrId("close")
-                    onClicked: root.controller.onCancelClicked()
                 }
             }
         }
@@ -487,6 +455,43 @@ DravoDialog {
                         root.controller.outfitPresetsDeleteIndex(root.selectedPresetIndex)
                         root.selectedPresetIndex = -1
                     }
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                DravoButton {
+                    objectName: "outfitCopyAll"
+                    text: qsTrId("outfit_clipboard_copy_all")
+                    onClicked: root.controller.copyToClipboard(Logic.currentPreset(root, ""))
+                }
+                DravoButton {
+                    objectName: "outfitCopyColors"
+                    text: qsTrId("outfit_clipboard_copy_colors")
+                    enabled: colorGrid.enabled
+                    onClicked: root.controller.copyToClipboard(Logic.gridColor(root))
+                }
+                DravoButton {
+                    objectName: "outfitPaste"
+                    text: root.pasteKind === "all" ? "Paste\n(all)" : root.pasteKind === "colours" ? "Paste\n(colours)"
+                                                                                                 : "Paste"
+                    enabled: root.pasteKind === "all" || (root.pasteKind === "colours" && colorGrid.enabled)
+                    onClicked: Logic.paste(root)
+                }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                DravoButton {
+                    objectName: "outfitDialogOk"
+                    visible: root.okVisible
+                    enabled: root.canConfirm
+                    text: qsTrId("ok")
+                    onClicked: Logic.confirm(root)
+                }
+                DravoButton {
+                    objectName: "outfitDialogCancel"
+                    text: root.controller && root.controller.dialogMode === Logic.Mode.SelectOutfit ? qsTrId("cancel")
+                                                                                                    : qsTrId("close")
+                    onClicked: root.controller.onCancelClicked()
                 }
             }
         }

@@ -89,6 +89,9 @@ ColumnLayout {
         checkable: true
         implicitWidth: 78
         implicitHeight: 22
+        // The column is 160 pixels wide: two captions a row fit in a small font.
+        font.pixelSize: 11
+        padding: 2
         ToolTip.visible: hovered
         ToolTip.text: qsTrId(tooltipId)
         onToggled: root.updateItemList()
@@ -175,7 +178,19 @@ ColumnLayout {
         // Within the column's width, as every row of it.
         Layout.fillWidth: true
         palette.windowText: "#d0d4da"
+        font.pixelSize: 11
+        padding: 2
+        spacing: 4
         text: qsTrId("market_show_locker_only")
+        // The caption takes two lines rather than be cut off in the narrow column.
+        contentItem: Label {
+            leftPadding: lockerOnly.indicator.width + lockerOnly.spacing
+            text: lockerOnly.text
+            font: lockerOnly.font
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            color: "#d0d4da"
+        }
         // The option, also after the player's own toggle.
         Binding on checked {
             value: root.controller ? root.controller.showLockerOnly : false
@@ -300,6 +315,9 @@ ColumnLayout {
                     implicitHeight: 22
                     topPadding: 1
                     bottomPadding: 1
+                    leftPadding: 3
+                    rightPadding: 3
+                    font.pixelSize: 11
                     maximumLength: 29
                     placeholderText: qsTrId("type_to_search_placeholder")
                     onTextChanged: {
@@ -315,6 +333,7 @@ ColumnLayout {
                     objectName: "marketSearchErase"
                     implicitWidth: 22
                     implicitHeight: 22
+                    padding: 0
                     text: "x"
                     enabled: search.text.length > 0
                     onClicked: search.text = ""

@@ -22,7 +22,8 @@ ColumnLayout {
     property alias currentIndex: list.currentIndex
     readonly property QtObject currentOffer: list.currentIndex >= 0 && list.currentIndex < model.length
                                              ? model[list.currentIndex] : null
-    readonly property int columnSpacing: 6
+    // The columns' own widths fill the dialog's width nearly whole.
+    readonly property int columnSpacing: 2
 
     function columnWidth(column) {
         if (column.width > 0)

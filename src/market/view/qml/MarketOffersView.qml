@@ -127,11 +127,15 @@ ColumnLayout {
         color: "#d0d4da"
         font.bold: true
     }
+    // The whole offer in one row as wide as the tables: the choices sit close.
     RowLayout {
+        spacing: 3
         RadioButton {
             id: sellRadio
             objectName: "marketCreateSell"
             palette.windowText: "#d0d4da"
+            padding: 2
+            spacing: 4
             text: qsTrId("market_sell_button")
             checked: true
             ToolTip.visible: hovered
@@ -140,6 +144,8 @@ ColumnLayout {
         RadioButton {
             objectName: "marketCreateBuy"
             palette.windowText: "#d0d4da"
+            padding: 2
+            spacing: 4
             text: qsTrId("buy")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_buy_button_tooltip")
@@ -162,7 +168,7 @@ ColumnLayout {
         }
         Label {
             objectName: "marketCreateAmountText"
-            Layout.preferredWidth: 50
+            Layout.preferredWidth: 40
             text: root.grouped(amountSlider.value)
             color: "#d0d4da"
         }
@@ -185,6 +191,8 @@ ColumnLayout {
             id: anonymous
             objectName: "marketCreateAnonymous"
             palette.windowText: "#d0d4da"
+            padding: 2
+            spacing: 4
             text: qsTrId("market_anonymous_offer")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_anonymous_offer_tooltip")

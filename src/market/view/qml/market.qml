@@ -150,6 +150,11 @@ DravoDialog {
                 DravoButton {
                     objectName: "marketStateButton_" + modelData.state
                     implicitWidth: 75
+                    // Captions as long as "Current offers" fit the 75 pixels.
+                    padding: 1
+                    leftPadding: 0
+                    rightPadding: 0
+                    font.pixelSize: 10
                     text: qsTrId(modelData.text)
                     onClicked: root.state = modelData.state
                 }
@@ -157,6 +162,8 @@ DravoDialog {
             DravoButton {
                 objectName: "marketCloseButton"
                 implicitWidth: 75
+                padding: 1
+                font.pixelSize: 10
                 text: root.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
                 onClicked: root.cancel()
             }

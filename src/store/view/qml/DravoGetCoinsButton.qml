@@ -7,6 +7,7 @@ DravoButton {
     text: qsTrId("store_get_coins")
     icon.source: "/images/icon-dravocoin.png"
     palette.button: "#3c7d2a"
+    palette.buttonText: "white"
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("store_get_coins_tooltip")
 }

@@ -11,6 +11,8 @@ DravoDialog {
     property QtObject controller
     readonly property string selectedCategoryName: controller ? controller.selectedCategoryName : ""
     readonly property string searchResultName: qsTrId("store_search_result_catergory_name")
+    // A button that shows only a picture needs no more room than the picture.
+    readonly property int iconButtonWidth: 40
 
     function search() {
         if (searchField.text.length < 3 || !root.controller)
@@ -56,6 +58,7 @@ DravoDialog {
         spacing: 8
 
         RowLayout {
+            Layout.fillWidth: true
             spacing: 8
             ColumnLayout {
                 Layout.preferredWidth: 180
@@ -96,11 +99,14 @@ DravoDialog {
                         id: searchField
                         objectName: "storeSearchField"
                         Layout.fillWidth: true
+                        // The navigation column is narrow; the hint fits in full.
+                        font.pixelSize: 12
                         placeholderText: qsTrId("type_to_search_placeholder")
                         onAccepted: root.search()
                     }
-                    Button {
+                    DravoButton {
                         objectName: "storeSearchButton"
+                        Layout.preferredWidth: root.iconButtonWidth
                         icon.source: "/images/icon-search.png"
                         enabled: searchField.text.length >= 3
                         onClicked: root.search()
@@ -136,15 +142,17 @@ DravoDialog {
                 objectName: "storeGetCoinsButton"
                 onClicked: root.controller.openGetCoinsUrl()
             }
-            Button {
+            DravoButton {
                 objectName: "storeTransferCoinsButton"
+                Layout.preferredWidth: root.iconButtonWidth
                 icon.source: "/images/skin/classic/icon-transfercoins.png"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("store_transfer_coins_tooltip")
                 onClicked: root.controller.requestTransferCredits()
             }
-            Button {
+            DravoButton {
                 objectName: "storeTradeCharacterButton"
+                Layout.preferredWidth: root.iconButtonWidth
                 icon.source: "/images/icon-charactertrade.png"
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("store_trade_character_tooltip")

@@ -79,11 +79,25 @@ DravoDialog {
             Layout.preferredHeight: 80
             highlighted: true
             onClicked: root.press()
-            contentItem: Image {
-                objectName: "storePurchaseSuccessAnimation"
-                fillMode: Image.PreserveAspectFit
-                source: (root.pressed ? "image://purchasecomplete-pressed-animation/"
-                                      : "image://purchasecomplete-idle-animation/") + root.frame
+            // The animation alone reads as a picture: the caption tells the
+            // player that it closes the dialog.
+            contentItem: ColumnLayout {
+                spacing: 0
+                Image {
+                    objectName: "storePurchaseSuccessAnimation"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    fillMode: Image.PreserveAspectFit
+                    source: (root.pressed ? "image://purchasecomplete-pressed-animation/"
+                                          : "image://purchasecomplete-idle-animation/") + root.frame
+                }
+                Label {
+                    objectName: "storePurchaseSuccessButtonCaption"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: qsTrId("ok")
+                    font.bold: true
+                    color: "white"
+                }
             }
         }
     }

@@ -13,7 +13,8 @@ QtObject {
     readonly property color storeColorNegativeBalance: "#ff4d4d"
     readonly property color storeColorGiftRefund: "#f0c040"
     readonly property color storeColorPlain: "white"
-    readonly property color storeColorTooExpensive: "#c03030"
+    // Light enough to read on the store's dark pages.
+    readonly property color storeColorTooExpensive: "#ff6b6b"
 
     function highlightColor(highlightState) {
         switch (highlightState) {

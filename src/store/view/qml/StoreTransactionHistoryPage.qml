@@ -14,6 +14,8 @@ Item {
     readonly property bool loading: controller ? controller.transactionHistoryLoading : false
     property bool pageRequested: false
     readonly property var columnWidths: [150, 90, Math.max(0, width - 290), 50]
+    // The rows are 15 pixels high: their texts are set small enough to fit.
+    readonly property int rowFontPixels: 11
 
     function currencyIcon(entry) {
         if (entry.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND || entry.changeValue === 0)
@@ -62,6 +64,7 @@ Item {
                     width: root.columnWidths[0]
                     text: entry ? entry.dateString : ""
                     textFormat: Text.PlainText
+                    font.pixelSize: root.rowFontPixels
                     color: "white"
                 }
                 Row {
@@ -71,6 +74,7 @@ Item {
                         text: entry ? entry.changeText : ""
                         textFormat: Text.PlainText
                         objectName: "storeHistoryChange_" + index
+                        font.pixelSize: root.rowFontPixels
                         color: entry ? StoreStyle.balanceColor(entry.transactionType) : StoreStyle.storeColorPlain
                     }
                     Image {
@@ -83,6 +87,7 @@ Item {
                     text: entry ? entry.description : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
+                    font.pixelSize: root.rowFontPixels
                     color: "white"
                 }
                 Button {
@@ -91,6 +96,8 @@ Item {
                     height: 15
                     visible: entry !== null && entry.detailsAvailable
                     text: qsTrId("details")
+                    font.pixelSize: root.rowFontPixels
+                    padding: 0
                     onClicked: root.controller.requestTransactionDetailsAndShowPage(entry.transactionID)
                 }
             }

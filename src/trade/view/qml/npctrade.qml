@@ -23,6 +23,8 @@ DravoSidebarWidget {
     // past the widget's clipped edge, out of the player's reach.
     readonly property int compactButtonWidth: 40
     readonly property int compactButtonHeight: 20
+    // The sidebar's small type, in which every caption of the widget fits.
+    readonly property int textPixels: 11
 
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
@@ -61,6 +63,7 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
+                    font.pixelSize: root.textPixels
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: qsTrId("npc_trade_currency")
@@ -68,6 +71,7 @@ DravoSidebarWidget {
                 }
                 Label {
                     objectName: "npcTradeCurrencyName"
+                    font.pixelSize: root.textPixels
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: root.controller ? root.controller.currencyName : qsTrId("dummy_unknown")
@@ -81,8 +85,16 @@ DravoSidebarWidget {
                 objectAppearanceInstanceTypeId: root.currencyAppearanceID
                 objectAppearanceInstanceCumulativeCount: 250
             }
+        }
+        // The two directions share a row of their own: beside the currency
+        // they would leave its caption no room in the sidebar's width.
+        RowLayout {
+            spacing: 2
             DravoButton {
                 objectName: "npcTradeBuyButton"
+                font.pixelSize: root.textPixels
+                padding: 0
+                Layout.fillWidth: true
                 implicitWidth: root.compactButtonWidth
                 implicitHeight: root.compactButtonHeight
                 text: qsTrId("buy")
@@ -98,6 +110,9 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "npcTradeSellButton"
+                font.pixelSize: root.textPixels
+                padding: 0
+                Layout.fillWidth: true
                 implicitWidth: root.compactButtonWidth
                 implicitHeight: root.compactButtonHeight
                 text: qsTrId("npc_trade_sell")
@@ -153,6 +168,7 @@ DravoSidebarWidget {
                         Layout.fillWidth: true
                         spacing: 0
                         Label {
+                            font.pixelSize: root.textPixels
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             objectName: "npcTradeGoodName"
@@ -162,6 +178,7 @@ DravoSidebarWidget {
                             color: model.canBeTraded ? "#d0d4da" : "#707478"
                         }
                         Label {
+                            font.pixelSize: root.textPixels
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             text: model.priceAndWeight
@@ -252,6 +269,7 @@ DravoSidebarWidget {
 
         RowLayout {
             Label {
+                font.pixelSize: root.textPixels
                 text: qsTrId("npc_trade_amount")
                 color: "#d0d4da"
             }
@@ -277,11 +295,13 @@ DravoSidebarWidget {
 
         RowLayout {
             Label {
+                font.pixelSize: root.textPixels
                 text: qsTrId("npc_trade_price")
                 color: "#d0d4da"
             }
             Label {
                 objectName: "npcTradePrice"
+                font.pixelSize: root.textPixels
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
@@ -292,12 +312,14 @@ DravoSidebarWidget {
 
         RowLayout {
             Label {
+                font.pixelSize: root.textPixels
                 text: qsTrId(root.controller && root.controller.currencyIsGold ? "npc_trade_currency_gold"
                                                                                : "npc_trade_currency_stock")
                 color: "#d0d4da"
             }
             Label {
                 objectName: "npcTradeBalance"
+                font.pixelSize: root.textPixels
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
@@ -337,6 +359,8 @@ DravoSidebarWidget {
                 id: okButton
 
                 objectName: "npcTradeOkButton"
+                font.pixelSize: root.textPixels
+                padding: 0
                 implicitWidth: root.compactButtonWidth
                 implicitHeight: root.compactButtonHeight
                 text: qsTrId("ok")

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The dialog gallery: starts the real client against the scripted village and
+# the stand-in services, opens every dialog and widget of the gallery's table
+# (tests/client/ClientWorldGalleryTest.cpp) one after another, checks each at
+# 1600x1000 and 1280x800 (texts and controls inside their dialog, no text cut
+# off, every picture loaded, text contrast at least 3:1) and saves a
+# screenshot of each, <view>-<width>x<height>.png. CI runs the same checks
+# without the screenshots as part of the test suite.
+# Usage: scripts/gallery.sh [build directory] [output directory, default <build>/gallery]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+out=$(realpath -m "${2:-$build/gallery}")
+
+cmake --build "$build" --target test_client
+mkdir -p "$out"
+DRAVO_GALLERY_DIR="$out" QT_QPA_PLATFORM=offscreen \
+    "$build/tests/client/test_client" --gtest_filter='ClientWorldGalleryTest.*'
+echo "$out"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QStringList>
+
+class QPointF;
+class QQuickItem;
+
+// What a mouse press at the point reaches: the topmost shown and enabled
+// item under it that takes mouse buttons, or null. What a clipping item cuts
+// away reaches nothing; through popups, the layer of popups (tooltips, menus)
+// is left out.
+QQuickItem *topmostMouseItem(QQuickItem *pRoot, const QPointF &scenePoint, bool throughPopups = false);
+
+// What a player would notice at once in a shown dialog, read from its items
+// and from the window as it was last drawn: a text or control that lies
+// outside the dialog, a text cut off with an ellipsis, a picture that did not
+// load or a spinner still turning, a text too faint against what is drawn
+// beneath it (contrast under 3:1), a control that another item covers.
+class TDialogCheck {
+public:
+    // The window's content item answers where the mouse reaches.
+    TDialogCheck(QQuickItem *pDialog, QQuickItem *pWindowContent, QImage shown);
+
+    // One line a finding, "<kind> <item>: <detail>".
+    QStringList findings() const;
+
+private:
+    void checkItem(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
+    void checkContrast(QQuickItem *pText, const QRectF &shown, qreal opacity, QStringList &findings) const;
+
+    void checkCovered(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
+
+    QQuickItem *m_pDialog;
+    QQuickItem *m_pWindowContent;
+    QImage m_Shown;
+    QRectF m_DialogRect;
+};
