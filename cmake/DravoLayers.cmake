@@ -33,6 +33,7 @@ set(DRAVO_MODULE_LAYERS
     appearances/view game/view creatures/view inputhandling/view container/view chat/view minimap/view
     tutorial/view cyclopedia/view bossbestiary/view friends/view store/view market/view trade/view
     systemsurvey/view news/view reporting/view authentication/view
+    skillwheel/view
     # 7 application
     client)
 

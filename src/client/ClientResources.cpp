@@ -13,6 +13,7 @@
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
+#include "skillwheel/view/SkillWheelViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
 #include "trade/view/TradeViewQmlTypeRegistration.h"
@@ -43,6 +44,7 @@ void initializeClientResources()
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
             &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
+    qmlcomponents::addQmlTypeRegistrar(&::skillwheel::registerSkillWheelViewQmlTypes);
 }
 
 } // namespace dravo::client

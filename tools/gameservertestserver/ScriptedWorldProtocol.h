@@ -15,6 +15,7 @@ enum EClientOpcode : quint8 {
     StashActionOpcode = 40,
     TrackBestiaryRaceOpcode = 42,
     RequestSkillWheelOpcode = 97,
+    ApplySkillWheelOpcode = 98,
     GoPathOpcode = 100,
     GoNorthOpcode = 101,
     StopOpcode = 105,

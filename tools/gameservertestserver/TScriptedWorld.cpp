@@ -864,6 +864,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case RequestSkillWheelOpcode:
         answerSkillWheelRequest(reader, writer);
         return;
+    case ApplySkillWheelOpcode:
+        applySkillWheel(reader, writer);
+        return;
     default:
         break;
     }

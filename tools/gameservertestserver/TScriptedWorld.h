@@ -486,6 +486,8 @@ private:
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
     void answerSkillWheelRequest(TClientMessageReader &reader, TWriter &writer);
+    // Keeps the player's saved points and gems and sends the wheel back.
+    void applySkillWheel(TClientMessageReader &reader, TWriter &writer);
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
@@ -576,6 +578,8 @@ private:
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     QString m_StoreImageBaseUrl;
+    // The player's wheel once the client saved one.
+    std::optional<TServerMessageWriter::TSkillWheel> m_SavedSkillWheel;
 };
 
 } // namespace dravo::testserver

@@ -289,6 +289,7 @@ void TGameClient::initializeUserInterface()
     createStoreDialogs();
     createOutfitDialogs();
     createCyclopediaDialog();
+    createSkillWheelDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -48,6 +48,10 @@ struct TGameSessionDependencies;
 class TPremiumTimeStorage;
 } // namespace dravo::game
 
+namespace skillwheel {
+class TSkillWheelDialogController;
+}
+
 namespace dravo::cyclopedia {
 class TCyclopediaDialogController;
 class TItemPriceStorage;
@@ -463,6 +467,9 @@ private:
     void handOutfitDialogsGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
+    // The skill-wheel dialog (TGameClientSkillWheel.cpp).
+    void createSkillWheelDialog();
+    void handSkillWheelGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -585,6 +592,7 @@ private:
     std::shared_ptr<store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::shared_ptr<store::TDynamicallyLoadedImageManager> m_pStoreImageManager;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
+    std::shared_ptr<::skillwheel::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

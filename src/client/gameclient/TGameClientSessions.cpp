@@ -271,6 +271,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     if (m_pStoreAndResourceBalanceHelper)
         m_pStoreAndResourceBalanceHelper->connectToGameSession(m_pCurrentGameSession);
     handCyclopediaGameSession();
+    handSkillWheelGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.
