@@ -2,11 +2,11 @@
 
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "appearances/types/TAppearanceType.h"
-#include "shared/textformatting/DisplayNames.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 #include "skillwheel/texts/PerkDescriptions.h"
 #include "skillwheel/texts/SkillWheelTexts.h"
+#include "skillwheel/view/GemInventoryModels.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 
 #include <array>
@@ -137,17 +137,6 @@ void augmentationStatePrefixes(QStringList &lines, int convictionPerk, int count
     }
 }
 
-QString gemNameText(
-    const std::vector<dravo::appearances::TAppearanceType> &gemTypes, int quality, int vocation)
-{
-    for (const auto &type : gemTypes) {
-        if (type.m_SkillWheelGem && static_cast<int>(type.m_SkillWheelGem->first) == quality &&
-            static_cast<int>(type.m_SkillWheelGem->second) == vocation)
-            return dravo::shared::capitalizeWords(type.m_Name);
-    }
-    return QString();
-}
-
 void TTileInformation::updateFromSkillWheelData(const TSkillWheelData &wheel, int slot)
 {
     const TGridConfiguration &grid = *wheel.gridConfiguration;
@@ -262,7 +251,7 @@ void TVesselInformation::fillGem(const gems::TInventoryGem &gem, int vocation, i
     const std::vector<dravo::appearances::TAppearanceType> &gemTypes, const TModGrades &grades)
 {
     const std::int32_t quality = gemQuality(gem);
-    m_GemName = gemNameText(gemTypes, quality, vocation);
+    m_GemName = getGemItemName(gemTypes, quality, vocation);
     const std::int32_t grade1 = getBasicModGrade(grades, gem.basicMod1);
     m_Mod1Info = modWithGrade(getBasicModText(basicModStats(gem.basicMod1), vocation, grade1), grade1);
     m_Mod1GradeImage = gradeImage(grade1);
