@@ -8453,6 +8453,14 @@ Total: %3 gold</translation>
         <source>skill_wheel_dialog_no_gem_atelier_tooltip</source>
         <translation>Only the own character's gems can be shown.</translation>
     </message>
+    <message id="skill_wheel_atelier_dismantle_confirm_dialog_text">
+        <source>skill_wheel_atelier_dismantle_confirm_dialog_text</source>
+        <translation>Dismantle this gem? It is destroyed and gives fragments in return.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_confirm_dialog_title">
+        <source>skill_wheel_atelier_dismantle_confirm_dialog_title</source>
+        <translation>Dismantle Gem</translation>
+    </message>
     <message id="skill_wheel_dialog_caption">
         <source>skill_wheel_dialog_caption</source>
         <translation>Wheel of Destiny</translation>
