@@ -7,6 +7,7 @@
 #include "AllocationCounter.h"
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
+#include "SkillWheelBenchmarkWheel.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 #include "skillwheel/view/SkillWheelViewRig.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
@@ -29,30 +30,12 @@ void turnTheEventLoop()
     loop.exec();
 }
 
-// A knight's wheel far into the game: the inner two rings full, every vessel
-// full and a greater gem in each; slot 0 stays empty to be filled and emptied.
-TSkillWheelData advancedWheel()
-{
-    TSkillWheelData wheel;
-    const TGridConfiguration &grid = *wheel.slotGridConfiguration;
-    const auto &ring = grid.getSlotsByRing();
-    for (std::size_t step = 0; step < 24; ++step) {
-        const int slot = ring[step];
-        wheel.slotPoints[static_cast<std::size_t>(slot)] = grid.getSlotMaxPoints(slot);
-    }
-    for (const int slot : { 6, 4, 31, 29, 1 })
-        wheel.slotPoints[static_cast<std::size_t>(slot)] = grid.getSlotMaxPoints(slot);
-    wheel.socketedGems = { test::inventoryGem(1, 0, 31, 3, 6), test::inventoryGem(2, 1, 37, 9, 22),
-        test::inventoryGem(3, 2, 30, 15, 1), test::inventoryGem(4, 3, 48, 28, 10) };
-    return wheel;
-}
-
 void onePointStepThroughThePage(benchmark::State &state)
 {
     test::TSkillWheelSessionRig rig;
     TSkillWheelPageController page(QString(), nullptr, nullptr);
     page.setGameSession(rig.pSession);
-    const TSkillWheelData wheel = advancedWheel();
+    const TSkillWheelData wheel = dravo::bench::advancedWheel();
     if (!isSkillWheelDataValid(wheel))
         state.SkipWithError("the wheel is not valid");
     rig.setOwnWheel(wheel, 5000);

@@ -8461,6 +8461,10 @@ Total: %3 gold</translation>
         <source>skill_wheel_atelier_dismantle_confirm_dialog_title</source>
         <translation>Dismantle Gem</translation>
     </message>
+    <message id="skill_wheel_dialog_presets_adjusted">
+        <source>skill_wheel_dialog_presets_adjusted</source>
+        <translation>Some presets did not fit this character any more and were adjusted.</translation>
+    </message>
     <message id="skill_wheel_dialog_caption">
         <source>skill_wheel_dialog_caption</source>
         <translation>Wheel of Destiny</translation>

@@ -67,6 +67,13 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
     ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog"))) << worldsView();
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click inspectPlayerSkillWheelButton 5 5")), QStringLiteral("ok"));
+    // The character has no presets yet: the wheel becomes its default
+    // preset, and the player is told in front of the wheel.
+    ASSERT_TRUE(waitUntil([this] {
+        return m_output.contains(
+            QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Info"));
+    })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelDialog"))) << worldsView();
     ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
     EXPECT_NEAR(tileFill(16), 35.0 / 75.0, 1e-9);

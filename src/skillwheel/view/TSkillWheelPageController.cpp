@@ -4,6 +4,7 @@
 #include "appearances/types/EAppearanceCategory.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -13,6 +14,7 @@
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
 #include "skillwheel/view/SkillWheelInformation.h"
+#include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 #include "skillwheel/view/SkillWheelSummaries.h"
 
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <any>
 #include <numeric>
+#include <stdexcept>
 
 namespace skillwheel {
 
@@ -348,7 +351,7 @@ bool TSkillWheelPageController::isPresetDirty() const
 
 bool TSkillWheelPageController::morePresetsPossible() const
 {
-    return m_pStorage && m_pStorage->getPresets().size() < PresetLimit;
+    return m_pStorage && m_pStorage->getPresets().size() < static_cast<std::size_t>(PresetLimit);
 }
 
 bool TSkillWheelPageController::deletePresetsPossible() const
@@ -819,8 +822,7 @@ void TSkillWheelPageController::selectPresetByName(const QString &PresetName, bo
         return;
     }
     if (PresetName == m_CurrentPresetName) {
-        m_PresetSnapshot = requested;
-        m_pStorage->setCurrentSkillWheel(*requested);
+        loadPreset(*requested);
         return;
     }
     if (current && !IgnoreChanges && isPresetDirty()) {
@@ -831,10 +833,19 @@ void TSkillWheelPageController::selectPresetByName(const QString &PresetName, bo
                 TMessageDialogButton(EButton::CANCEL, qtTrId("no"), TMessageDialogButton::EscapeKey) });
         return;
     }
-    m_PresetSnapshot = requested;
-    m_pStorage->setCurrentSkillWheel(*requested);
+    loadPreset(*requested);
     m_CurrentPresetName = PresetName;
     emit presetDataChanged();
+}
+
+void TSkillWheelPageController::loadPreset(const TSkillWheelData &preset)
+{
+    // A preset saved with more points than the character has now is fitted as
+    // it is loaded; the saved preset changes only when the player saves it.
+    const TSkillWheelData fitted =
+        spentPoints(preset) > totalSkillPoints() ? fitToPoints(preset, totalSkillPoints()) : preset;
+    m_PresetSnapshot = fitted;
+    m_pStorage->setCurrentSkillWheel(fitted);
 }
 
 void TSkillWheelPageController::useServerSkillWheelAsCurrent()
@@ -848,8 +859,60 @@ void TSkillWheelPageController::useServerSkillWheelAsCurrent()
 
 void TSkillWheelPageController::refreshPresets()
 {
+    validatePresets();
     updatePresetsInfoModelIfNeeded();
     emit presetDataChanged();
+}
+
+bool TSkillWheelPageController::mayKeepPresets() const
+{
+    return m_pStorage && m_pGameSession && isLocalPlayer() && totalSkillPoints() > 0 && currentWheel();
+}
+
+void TSkillWheelPageController::validatePresets()
+{
+    if (!mayKeepPresets())
+        return;
+    const auto pPlayerData = m_pGameSession->getPlayerData();
+    if (!pPlayerData)
+        return;
+    std::int32_t vocation = 0;
+    try {
+        vocation = TransformCreatureToSkillWheelVocation(pPlayerData->getVocation());
+    } catch (const std::invalid_argument &error) {
+        qWarning() << "Skill wheel: the presets stay as they are:" << error.what();
+        return;
+    }
+    TPresetValidation validation =
+        skillwheel::validatePresets(m_pStorage->getPresets(), vocation, *m_pStorage);
+    const bool empty = validation.presets.empty();
+    m_pStorage->setPresets(validation.presets);
+    if (empty)
+        storeWheelAsDefaultPreset();
+    else if (validation.changed)
+        showPresetsAdjustedInfo();
+}
+
+void TSkillWheelPageController::storeWheelAsDefaultPreset()
+{
+    if (!mayKeepPresets())
+        return;
+    TSkillWheelPresets presets = m_pStorage->getPresets();
+    if (presets.size() >= static_cast<std::size_t>(PresetLimit) && presets.count(DefaultPresetName) == 0) {
+        const auto fewest = std::min_element(presets.begin(), presets.end(),
+            [](const auto &a, const auto &b) { return spentPoints(a.second) < spentPoints(b.second); });
+        presets.erase(fewest);
+    }
+    presets[DefaultPresetName] = *currentWheel();
+    m_pStorage->setPresets(presets);
+    showPresetsAdjustedInfo();
+    selectPresetByName(DefaultPresetName, true);
+}
+
+void TSkillWheelPageController::showPresetsAdjustedInfo()
+{
+    askQuestion(PresetsAdjustedNotice, qtTrId("info"), qtTrId("skill_wheel_dialog_presets_adjusted"),
+        dravo::gamewindow::makeOkButtonAsCancel());
 }
 
 void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()

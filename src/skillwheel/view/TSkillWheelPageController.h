@@ -79,8 +79,6 @@ public:
         InvalidWheelNotice = 5,
     };
 
-    static constexpr int PresetLimit = 10;
-
     TSkillWheelPageController(QString plannerUrlPrefix, QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
         QObject *pParent = nullptr);
     ~TSkillWheelPageController() override;
@@ -193,6 +191,12 @@ private:
     void changeCurrentWheel(int gridTile, TChange change);
     bool applySkillWheel();
     void refreshPresets();
+    // The presets are kept only for the own character with points to spend.
+    bool mayKeepPresets() const;
+    void validatePresets();
+    void storeWheelAsDefaultPreset();
+    void showPresetsAdjustedInfo();
+    void loadPreset(const TSkillWheelData &preset);
     void askQuestion(EQuestionPurpose purpose, const QString &caption, const QString &message,
         const dravo::gamewindow::TMessageDialogButtons &buttons);
     void publishClipboardText(const QString &text);

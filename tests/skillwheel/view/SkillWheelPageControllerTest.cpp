@@ -28,14 +28,6 @@ TSkillWheelData fullWheelWithout(int emptySlot)
     return wheel;
 }
 
-std::int32_t spent(const TSkillWheelData &wheel)
-{
-    std::int32_t sum = 0;
-    for (const std::int32_t points : wheel.slotPoints)
-        sum += points;
-    return sum;
-}
-
 class SkillWheelPageControllerTest : public ::testing::Test {
 protected:
     SkillWheelPageControllerTest()
@@ -49,7 +41,7 @@ protected:
     // The own wheel with `available` points left to spend.
     void setWheel(const TSkillWheelData &wheel, int available, int changeMode = 1)
     {
-        rig.setOwnWheel(wheel, spent(wheel) + available, changeMode);
+        rig.setOwnWheel(wheel, test::spentPoints(wheel) + available, changeMode);
     }
 
     std::int32_t pointsOf(int slot) const

@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "skillwheel/SkillWheelTestGems.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/values/SkillWheelRecords.h"
 #include "support/TMockGameSession.h"
@@ -16,23 +17,17 @@
 
 namespace skillwheel::test {
 
-inline gems::TInventoryGem inventoryGem(std::uint16_t id, int domain, int basicMod1,
-    std::optional<int> basicMod2 = {}, std::optional<int> supremeMod = {})
-{
-    gems::TInventoryGem gem;
-    gem.gemId = id;
-    gem.domainAffinity = domain;
-    gem.basicMod1 = basicMod1;
-    gem.hasBasicMod2 = basicMod2.has_value();
-    gem.basicMod2 = basicMod2.value_or(0);
-    gem.hasSupremeMod = supremeMod.has_value();
-    gem.supremeMod = supremeMod.value_or(0);
-    return gem;
-}
-
 inline int maxOf(int slot)
 {
     return StandardGridConfiguration.getSlotMaxPoints(slot);
+}
+
+inline std::int32_t spentPoints(const TSkillWheelData &wheel)
+{
+    std::int32_t sum = 0;
+    for (const std::int32_t points : wheel.slotPoints)
+        sum += points;
+    return sum;
 }
 
 // A wheel with the given points on the given slots.
