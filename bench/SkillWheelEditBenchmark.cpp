@@ -3,6 +3,7 @@
 // the wheel is evaluated anew for the perk lists and the bonus summary.
 #include "AllocationCounter.h"
 #include "BenchmarkStatistics.h"
+#include "SkillWheelBenchmarkWheel.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 
@@ -11,37 +12,6 @@
 namespace {
 
 using namespace skillwheel;
-
-gems::TInventoryGem greaterGem(std::uint16_t id, int domain, int basicMod1, int basicMod2, int supremeMod)
-{
-    gems::TInventoryGem gem;
-    gem.gemId = id;
-    gem.domainAffinity = domain;
-    gem.basicMod1 = basicMod1;
-    gem.basicMod2 = basicMod2;
-    gem.hasBasicMod2 = true;
-    gem.supremeMod = supremeMod;
-    gem.hasSupremeMod = true;
-    return gem;
-}
-
-// A knight's wheel far into the game: the inner two rings full, every
-// vessel full and a greater gem in each.
-TSkillWheelData advancedWheel()
-{
-    TSkillWheelData wheel;
-    const TGridConfiguration &grid = *wheel.slotGridConfiguration;
-    const auto &ring = grid.getSlotsByRing();
-    for (std::size_t step = 0; step < 24; ++step) {
-        const int slot = ring[step];
-        wheel.slotPoints[static_cast<std::size_t>(slot)] = grid.getSlotMaxPoints(slot);
-    }
-    for (const int slot : { 6, 4, 31, 29 })
-        wheel.slotPoints[static_cast<std::size_t>(slot)] = grid.getSlotMaxPoints(slot);
-    wheel.socketedGems = { greaterGem(1, 0, 31, 3, 6), greaterGem(2, 1, 37, 9, 22),
-        greaterGem(3, 2, 30, 15, 1), greaterGem(4, 3, 48, 28, 10) };
-    return wheel;
-}
 
 const TModGrades Grades { { { 3, 2 }, { 9, 1 }, { 15, 3 }, { 28, 1 }, { 30, 2 }, { 31, 3 }, { 37, 1 },
                               { 48, 2 } },
@@ -68,7 +38,7 @@ std::int64_t reevaluate(const TSkillWheelData &wheel)
 
 void BM_SkillWheelEditRevalidatedAndReevaluated(benchmark::State &state)
 {
-    TSkillWheelData wheel = advancedWheel();
+    TSkillWheelData wheel = dravo::bench::advancedWheel();
     if (!isSkillWheelDataValid(wheel))
         state.SkipWithError("the wheel is not valid");
     // Slot 0 hangs on the full slots 1 and 6: it fills and empties in turn.

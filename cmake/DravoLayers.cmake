@@ -37,6 +37,7 @@ set(DRAVO_MODULE_LAYERS
     highscores/view
     prey/view
     imbuing/view exaltation/view
+    skillwheel/view
     # 7 application
     client)
 

@@ -10242,6 +10242,289 @@ Total: %3 gold</translation>
         <source>skill_wheel_dialog_vessel_activation_one_mod</source>
         <translation>one full slot activates the first mod%1</translation>
     </message>
+    <message id="damage_and_healing">
+        <source>damage_and_healing</source>
+        <translation>Damage and Healing</translation>
+    </message>
+    <message id="perk_description_short_AvatarOfVocation">
+        <source>perk_description_short_AvatarOfVocation</source>
+        <translation>For a while every attack is a critical hit and damage taken is reduced.</translation>
+    </message>
+    <message id="perk_description_short_BeamMastery">
+        <source>perk_description_short_BeamMastery</source>
+        <translation>Beam spells deal more damage and recover faster.</translation>
+    </message>
+    <message id="perk_description_short_BlessingOfTheGrove">
+        <source>perk_description_short_BlessingOfTheGrove</source>
+        <translation>Healing spells heal more the lower the target's health.</translation>
+    </message>
+    <message id="perk_description_short_CombatMastery">
+        <source>perk_description_short_CombatMastery</source>
+        <translation>Hitting several enemies raises defence and damage.</translation>
+    </message>
+    <message id="perk_description_short_DivineEmpowerment">
+        <source>perk_description_short_DivineEmpowerment</source>
+        <translation>Creates a field that raises the damage of allies in it.</translation>
+    </message>
+    <message id="perk_description_short_DivineGrenade">
+        <source>perk_description_short_DivineGrenade</source>
+        <translation>Throws a holy charge that explodes after a moment.</translation>
+    </message>
+    <message id="perk_description_short_DrainBody">
+        <source>perk_description_short_DrainBody</source>
+        <translation>Attack spells also restore life and mana.</translation>
+    </message>
+    <message id="perk_description_short_ExecutionersThrow">
+        <source>perk_description_short_ExecutionersThrow</source>
+        <translation>A thrown weapon that hits harder the weaker the target.</translation>
+    </message>
+    <message id="perk_description_short_GiftOfLife">
+        <source>perk_description_short_GiftOfLife</source>
+        <translation>Saves the character from a deadly blow once in a while.</translation>
+    </message>
+    <message id="perk_description_short_TwinBursts">
+        <source>perk_description_short_TwinBursts</source>
+        <translation>Strong area spells strike twice.</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_death">
+        <source>perk_split_name_ResistanceHolyDeath_death</source>
+        <translation>Death Resistance</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_holy">
+        <source>perk_split_name_ResistanceHolyDeath_holy</source>
+        <translation>Holy Resistance</translation>
+    </message>
+    <message id="reset">
+        <source>reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_active">
+        <source>skill_wheel_dialog_augmentation1_active</source>
+        <translation>&lt;font color="#44ad25"&gt;(active)&lt;/font&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_inactive">
+        <source>skill_wheel_dialog_augmentation1_inactive</source>
+        <translation>&lt;font color="#909090"&gt;(needs one slot)&lt;/font&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_active">
+        <source>skill_wheel_dialog_augmentation2_active</source>
+        <translation>&lt;font color="#44ad25"&gt;(active)&lt;/font&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_inactive">
+        <source>skill_wheel_dialog_augmentation2_inactive</source>
+        <translation>&lt;font color="#909090"&gt;(needs two slots)&lt;/font&gt; </translation>
+    </message>
+    <message id="skill_wheel_dialog_fragment_workshop_tab_caption">
+        <source>skill_wheel_dialog_fragment_workshop_tab_caption</source>
+        <translation>Fragment Workshop</translation>
+    </message>
+    <message id="skill_wheel_dialog_gem_atelier_tab_caption">
+        <source>skill_wheel_dialog_gem_atelier_tab_caption</source>
+        <translation>Gem Atelier</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_fragment_workshop_tooltip">
+        <source>skill_wheel_dialog_no_fragment_workshop_tooltip</source>
+        <translation>Only the own character's fragments can be shown.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_gem_atelier_tooltip">
+        <source>skill_wheel_dialog_no_gem_atelier_tooltip</source>
+        <translation>Only the own character's gems can be shown.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_confirm_dialog_text">
+        <source>skill_wheel_atelier_dismantle_confirm_dialog_text</source>
+        <translation>Dismantle this gem? It is destroyed and gives fragments in return.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_confirm_dialog_title">
+        <source>skill_wheel_atelier_dismantle_confirm_dialog_title</source>
+        <translation>Dismantle Gem</translation>
+    </message>
+    <message id="skill_wheel_dialog_presets_adjusted">
+        <source>skill_wheel_dialog_presets_adjusted</source>
+        <translation>Some presets did not fit this character any more and were adjusted.</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption">
+        <source>skill_wheel_dialog_caption</source>
+        <translation>Wheel of Destiny</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_name_prefix">
+        <source>skill_wheel_dialog_caption_name_prefix</source>
+        <translation>%1 - </translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_preview_postfix">
+        <source>skill_wheel_dialog_caption_preview_postfix</source>
+        <translation> (Preview)</translation>
+    </message>
+    <message id="skill_wheel_dialog_change_gem">
+        <source>skill_wheel_dialog_change_gem</source>
+        <translation>Change Gem</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy">
+        <source>skill_wheel_dialog_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_code">
+        <source>skill_wheel_dialog_copy_code</source>
+        <translation>Copy Code</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_exportstring_to_clipboard">
+        <source>skill_wheel_dialog_copy_exportstring_to_clipboard</source>
+        <translation>Copy the wheel's code, or a link to the planner with it, to the clipboard.</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_exportstring_to_clipboard_tooltip">
+        <source>skill_wheel_dialog_copy_exportstring_to_clipboard_tooltip</source>
+        <translation>Copies the wheel's code to the clipboard</translation>
+    </message>
+    <message id="skill_wheel_dialog_copy_url">
+        <source>skill_wheel_dialog_copy_url</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="skill_wheel_dialog_creation_failed">
+        <source>skill_wheel_dialog_creation_failed</source>
+        <translation>The Wheel of Destiny could not be shown.</translation>
+    </message>
+    <message id="skill_wheel_dialog_current_preset">
+        <source>skill_wheel_dialog_current_preset</source>
+        <translation>Preset:</translation>
+    </message>
+    <message id="skill_wheel_dialog_gem_information">
+        <source>skill_wheel_dialog_gem_information</source>
+        <translation>A vessel holds one gem: a %1 gem has one mod, a %2 gem two, a %3 gem three.</translation>
+    </message>
+    <message id="skill_wheel_dialog_how_augmentatios_unlock_info">
+        <source>skill_wheel_dialog_how_augmentatios_unlock_info</source>
+        <translation>The first full slot of this perk unlocks its first augmentation, the second full slot its second.</translation>
+    </message>
+    <message id="skill_wheel_dialog_invalid_wheel_not_saved">
+        <source>skill_wheel_dialog_invalid_wheel_not_saved</source>
+        <translation>This wheel cannot be saved: some slots hold points without a chain of full slots to the centre. Change the wheel and save it again.</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk">
+        <source>skill_wheel_dialog_large_perk</source>
+        <translation>Large Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_medim_perk_more_than_once_info">
+        <source>skill_wheel_dialog_medim_perk_more_than_once_info</source>
+        <translation>Unlocking this perk more than once raises its effect.</translation>
+    </message>
+    <message id="skill_wheel_dialog_medium_perk">
+        <source>skill_wheel_dialog_medium_perk</source>
+        <translation>Medium Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_mitigation_perk_info">
+        <source>skill_wheel_dialog_mitigation_perk_info</source>
+        <translation>Mitigation lowers the damage that the character takes.</translation>
+    </message>
+    <message id="skill_wheel_dialog_momentum_mod_grade_bonus_information">
+        <source>skill_wheel_dialog_momentum_mod_grade_bonus_information</source>
+        <translation>Momentum lowers the cooldowns of spells from time to time; higher mod grades raise it.</translation>
+    </message>
+    <message id="skill_wheel_dialog_more_information">
+        <source>skill_wheel_dialog_more_information</source>
+        <translation>More Information</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_change_because_no_premium">
+        <source>skill_wheel_dialog_no_change_because_no_premium</source>
+        <translation>Only premium characters may take points off the wheel.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_changes">
+        <source>skill_wheel_dialog_no_changes</source>
+        <translation>Nothing has changed.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_gem">
+        <source>skill_wheel_dialog_no_gem</source>
+        <translation>No Gem</translation>
+    </message>
+    <message id="skill_wheel_dialog_preview_failed">
+        <source>skill_wheel_dialog_preview_failed</source>
+        <translation>The preview of the Wheel of Destiny cannot be shown for this character.</translation>
+    </message>
+    <message id="skill_wheel_dialog_resistance">
+        <source>skill_wheel_dialog_resistance</source>
+        <translation>Resistance</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fillorreset_hint">
+        <source>skill_wheel_dialog_right_click_fillorreset_hint</source>
+        <translation>Right-click a slot to fill or empty it.</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fillorreset_stepsize_hint">
+        <source>skill_wheel_dialog_right_click_fillorreset_stepsize_hint</source>
+        <translation>Hold Shift for 10, Ctrl for 100 and both for 1000 points.</translation>
+    </message>
+    <message id="skill_wheel_dialog_save_preset_tooltip">
+        <source>skill_wheel_dialog_save_preset_tooltip</source>
+        <translation>Saves the wheel in the current preset and on the server</translation>
+    </message>
+    <message id="skill_wheel_dialog_show_full_summary">
+        <source>skill_wheel_dialog_show_full_summary</source>
+        <translation>Show all bonuses</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk">
+        <source>skill_wheel_dialog_small_perk</source>
+        <translation>Small Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk_per_point">
+        <source>skill_wheel_dialog_small_perk_per_point</source>
+        <translation>Per point:</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_info">
+        <source>skill_wheel_dialog_unlock_large_perk_info</source>
+        <translation>The large perk of a quarter unlocks its levels at %1, %2 and %3 points.</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_medium_perk_info">
+        <source>skill_wheel_dialog_unlock_medium_perk_info</source>
+        <translation>A full slot unlocks its medium perk.</translation>
+    </message>
+    <message id="skill_wheel_dialog_vessel_activation_closed">
+        <source>skill_wheel_dialog_vessel_activation_closed</source>
+        <translation>The vessel is closed%1</translation>
+    </message>
+    <message id="skill_wheel_dialog_why_no_reduction">
+        <source>skill_wheel_dialog_why_no_reduction</source>
+        <translation>Points cannot be taken off this wheel.</translation>
+    </message>
+    <message id="skill_wheel_modinfo_with_grade">
+        <source>skill_wheel_modinfo_with_grade</source>
+        <translation>%1 (Grade %2)</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_bonus_items_tooltip">
+        <source>skill_wheel_skill_promotion_points_bonus_items_tooltip</source>
+        <translation>
+From items: %1</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_captions">
+        <source>skill_wheel_skill_promotion_points_captions</source>
+        <translation>Promotion Points</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_header_tooltip">
+        <source>skill_wheel_skill_promotion_points_header_tooltip</source>
+        <translation>Level: %1
+Mod grades: %2 of %3
+Special: %4</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving">
+        <source>skill_wheel_warning_closing_without_saving</source>
+        <translation>The wheel has changes that are not saved. Save them before closing?</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving_title">
+        <source>skill_wheel_warning_closing_without_saving_title</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel">
+        <source>skill_wheel_warning_no_skill_wheel</source>
+        <translation>The Wheel of Destiny opens to premium characters from level %1.</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel_show_preview_part">
+        <source>skill_wheel_warning_no_skill_wheel_show_preview_part</source>
+        <translation> Press %1 to look at an empty wheel.</translation>
+    </message>
+    <message id="skill_wheel_warning_switch_preset_without_saving">
+        <source>skill_wheel_warning_switch_preset_without_saving</source>
+        <translation>The preset %1 has changes that are not saved. Save them first?</translation>
+    </message>
+    <message id="skillwheel_gem_mod_revelation_mastery_info">
+        <source>skillwheel_gem_mod_revelation_mastery_info</source>
+        <translation>Adds points to the large perk of the gem's quarter.</translation>
+    </message>
     <message id="skill_wheel_dialog_vessel_activation_three_mod">
         <source>skill_wheel_dialog_vessel_activation_three_mod</source>
         <translation>three full slots activate all three mod%1</translation>

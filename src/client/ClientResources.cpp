@@ -21,6 +21,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "questlog/view/QuestLogViewRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
+#include "skillwheel/view/SkillWheelViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
 #include "teamfinder/view/TeamFinderViewQmlTypeRegistration.h"
@@ -56,6 +57,7 @@ void initializeClientResources()
             &prey::registerPreyViewQmlTypes, &friends::registerFriendsViewQmlTypes,
             &imbuing::registerImbuingViewQmlTypes, &exaltation::registerExaltationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
+    qmlcomponents::addQmlTypeRegistrar(&::skillwheel::registerSkillWheelViewQmlTypes);
 }
 
 } // namespace dravo::client

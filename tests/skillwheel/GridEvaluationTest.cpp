@@ -1,5 +1,6 @@
 #include "skillwheel/evaluation/GridEvaluation.h"
 
+#include "SkillWheelTestGems.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,7 @@ constexpr std::initializer_list<int> VesselSlots[] { { 2, 6, 14 }, { 4, 9, 17 },
 gems::TInventoryGem gem(std::uint16_t id, int domain, int basicMod1,
     std::optional<int> basicMod2 = std::nullopt, std::optional<int> supremeMod = std::nullopt)
 {
-    gems::TInventoryGem result;
-    result.gemId = id;
-    result.domainAffinity = domain;
-    result.basicMod1 = basicMod1;
-    result.basicMod2 = basicMod2.value_or(0);
-    result.hasBasicMod2 = basicMod2.has_value();
-    result.supremeMod = supremeMod.value_or(0);
-    result.hasSupremeMod = supremeMod.has_value();
-    return result;
+    return test::inventoryGem(id, domain, basicMod1, basicMod2, supremeMod);
 }
 
 TModGrades grades(

@@ -1,3 +1,4 @@
+#include "SkillWheelTestGems.h"
 #include "skillwheel/exportcode/ExportCode.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "support/LogCapture.h"
@@ -19,19 +20,7 @@ TSkillWheelData wheelWithRootPoints(int points, int vocation = 0)
     return wheel;
 }
 
-gems::TInventoryGem inventoryGem(std::uint16_t id, int domain, int basicMod1,
-    std::optional<int> basicMod2 = {}, std::optional<int> supremeMod = {})
-{
-    gems::TInventoryGem gem;
-    gem.gemId = id;
-    gem.domainAffinity = domain;
-    gem.basicMod1 = basicMod1;
-    gem.hasBasicMod2 = basicMod2.has_value();
-    gem.basicMod2 = basicMod2.value_or(0);
-    gem.hasSupremeMod = supremeMod.has_value();
-    gem.supremeMod = supremeMod.value_or(0);
-    return gem;
-}
+using test::inventoryGem;
 
 QJsonObject presetsObject(const QJsonArray &presets)
 {

@@ -17,6 +17,7 @@ enum EClientOpcode : quint8 {
     AssembleTeamOpcode = 44,
     JoinTeamOpcode = 45,
     RequestSkillWheelOpcode = 97,
+    ApplySkillWheelOpcode = 98,
     GoPathOpcode = 100,
     GoNorthOpcode = 101,
     StopOpcode = 105,

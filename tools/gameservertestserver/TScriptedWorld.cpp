@@ -935,6 +935,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case OpenExaltationHistoryOpcode:
         writeForgeHistory(reader, writer);
         return;
+    case ApplySkillWheelOpcode:
+        applySkillWheel(reader, writer);
+        return;
     default:
         break;
     }

@@ -542,6 +542,8 @@ private:
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
     void answerSkillWheelRequest(TClientMessageReader &reader, TWriter &writer);
+    // Keeps the player's saved points and gems and sends the wheel back.
+    void applySkillWheel(TClientMessageReader &reader, TWriter &writer);
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
@@ -736,6 +738,8 @@ private:
         std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
     };
     TForgeState m_Forge;
+    // The player's wheel once the client saved one.
+    std::optional<TServerMessageWriter::TSkillWheel> m_SavedSkillWheel;
 };
 
 } // namespace dravo::testserver

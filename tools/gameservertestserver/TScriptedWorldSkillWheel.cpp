@@ -59,9 +59,23 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
         writer.noSkillWheel(creatureID);
         return;
     }
-    writer.skillWheel(playerSkillWheel());
+    writer.skillWheel(m_SavedSkillWheel.value_or(playerSkillWheel()));
     writer.resourceBalance(LesserFragmentsResource, PlayerLesserFragments);
     writer.resourceBalance(GreaterFragmentsResource, PlayerGreaterFragments);
+}
+
+void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writer)
+{
+    TServerMessageWriter::TSkillWheel wheel = m_SavedSkillWheel.value_or(playerSkillWheel());
+    for (quint16 &points : wheel.slotPoints)
+        points = reader.u16();
+    wheel.socketedGems.clear();
+    for (int domain = 0; domain < 4; ++domain) {
+        if (reader.u8() != 0)
+            wheel.socketedGems.push_back(reader.u16());
+    }
+    m_SavedSkillWheel = wheel;
+    writer.skillWheel(wheel);
 }
 
 } // namespace dravo::testserver

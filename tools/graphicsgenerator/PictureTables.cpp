@@ -93,6 +93,21 @@ const TBadgePicture CyclopediaIcons[] = {
 
 // Buttons and marks of the dialogs: editing lists, the character trade,
 // containers, the depot search and the blessings dialog.
+// The skill-wheel dialog's tab, augmentation and summary icons.
+const TBadgePicture SkillWheelIcons[] = {
+    { "images/icon-skillwheel-large.png", { 16, 16 }, QColor(0x50, 0x80, 0xc0), 'W' },
+    { "images/icon-store-16x10.png", { 16, 10 }, QColor(0xe0, 0xa0, 0x20), '$' },
+    { "images/skillwheel/icon-gematelier.png", { 16, 16 }, QColor(0x90, 0x50, 0xb0), 'G' },
+    { "images/skillwheel/icon-fragmentworkshop.png", { 16, 16 }, QColor(0x60, 0xa0, 0x90), 'F' },
+    { "images/skillwheel/icon-augmentation1-active.png", { 12, 12 }, QColor(0x40, 0xb0, 0x40), '1' },
+    { "images/skillwheel/icon-augmentation1-inactive.png", { 12, 12 }, QColor(0x50, 0x50, 0x50), '1' },
+    { "images/skillwheel/icon-augmentation2-active.png", { 12, 12 }, QColor(0x40, 0xb0, 0x40), '2' },
+    { "images/skillwheel/icon-augmentation2-inactive.png", { 12, 12 }, QColor(0x50, 0x50, 0x50), '2' },
+    { "images/skillwheel/icon-spelldamage.png", { 14, 14 }, QColor(0xc0, 0x40, 0x30), 'D' },
+    { "images/skillwheel/icon-cooldown-reduction.png", { 14, 14 }, QColor(0x40, 0x70, 0xc0), 'C' },
+    { "images/skillwheel/icon-crit.png", { 14, 14 }, QColor(0xd0, 0x90, 0x20), '!' },
+};
+
 const TBadgePicture DialogIcons[] = {
     { "images/icon-edit.png", { 12, 12 }, QColor(0x50, 0x70, 0x90), 'E' },
     { "images/icon-delete.png", { 12, 12 }, QColor(0xa0, 0x30, 0x30), 'x' },
@@ -282,6 +297,7 @@ std::vector<TBadgePicture> badgePictures()
     pictures.insert(pictures.end(), std::begin(WidgetTitleIcons), std::end(WidgetTitleIcons));
     pictures.insert(pictures.end(), std::begin(CyclopediaIcons), std::end(CyclopediaIcons));
     pictures.insert(pictures.end(), std::begin(DialogIcons), std::end(DialogIcons));
+    pictures.insert(pictures.end(), std::begin(SkillWheelIcons), std::end(SkillWheelIcons));
     pictures.insert(pictures.end(), std::begin(MapIcons), std::end(MapIcons));
     pictures.insert(pictures.end(), std::begin(SocialIcons), std::end(SocialIcons));
     pictures.insert(

@@ -295,6 +295,7 @@ void TGameClient::initializeUserInterface()
     createPreyDialog();
     createImbuingDialog();
     createExaltationForgeDialog();
+    createSkillWheelDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -52,6 +52,10 @@ namespace dravo::friends {
 class TSocialDialogController;
 }
 
+namespace skillwheel {
+class TSkillWheelDialogController;
+}
+
 namespace dravo::cyclopedia {
 class TCyclopediaDialogController;
 class TItemPriceStorage;
@@ -535,6 +539,9 @@ private:
     // The exaltation forge, in TGameClientExaltation.cpp.
     void createExaltationForgeDialog();
     void handExaltationForgeGameSession();
+    // The skill-wheel dialog (TGameClientSkillWheel.cpp).
+    void createSkillWheelDialog();
+    void handSkillWheelGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -668,6 +675,7 @@ private:
     std::shared_ptr<friends::TSocialDialogController> m_pSocialDialogController;
     std::shared_ptr<imbuing::TImbuingDialogController> m_pImbuingDialogController;
     std::shared_ptr<exaltation::TExaltationForgeDialogController> m_pExaltationForgeDialogController;
+    std::shared_ptr<::skillwheel::TSkillWheelDialogController> m_pSkillWheelDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

@@ -1,0 +1,71 @@
+// The gem atelier's search as the player types it: each keystroke of a mod's
+// name over 600 gems filters the whole list again, every gem's mod texts
+// built for it. Each run is repeated; the median and the 99th percentile
+// show what one keystroke costs a frame.
+#include "BenchmarkStatistics.h"
+#include "QtBenchmarkMain.h"
+#include "skillwheel/SkillWheelTestGems.h"
+#include "skillwheel/view/GemInventoryModels.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace skillwheel;
+
+// Gems of every domain and quality with mods spread over the tables.
+std::vector<gems::TInventoryGem> atelierGems(int count)
+{
+    std::vector<gems::TInventoryGem> gems;
+    for (int i = 0; i < count; ++i) {
+        const int basicMod1 = i % 30;
+        const int basicMod2 = (i * 7 + 3) % 30;
+        switch (i % 3) {
+        case 0:
+            gems.push_back(test::inventoryGem(static_cast<std::uint16_t>(i + 1), i % 4, basicMod1));
+            break;
+        case 1:
+            gems.push_back(
+                test::inventoryGem(static_cast<std::uint16_t>(i + 1), i % 4, basicMod1, basicMod2));
+            break;
+        default:
+            gems.push_back(
+                test::inventoryGem(static_cast<std::uint16_t>(i + 1), i % 4, basicMod1, basicMod2, i % 4));
+            break;
+        }
+    }
+    return gems;
+}
+
+void typingIntoTheGemSearchOver600Gems(benchmark::State &state)
+{
+    TInventoryGemListModel model;
+    TInventoryGemSortFilterProxyModel filter;
+    filter.setGemListModel(&model);
+    model.setElements(atelierGems(600));
+    model.setGemContext(TSkillWheelData {}, {}, {}, {});
+    // What a player types, letter by letter, and takes back again.
+    const QString word = gemSearchTexts(model.elements()[4], 0, {}).first().section(QLatin1Char(' '), -1);
+    if (word.isEmpty())
+        state.SkipWithError("no mod text to search for");
+    int length = 0;
+    for (auto _ : state) {
+        length = length % word.size() + 1;
+        filter.setFilterModName(word.left(length));
+        benchmark::DoNotOptimize(filter.rowCount());
+    }
+}
+BENCHMARK(typingIntoTheGemSearchOver600Gems)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
+}

@@ -1,0 +1,76 @@
+// One point step through the skill-wheel page as the player clicks it: the
+// slot changes in the storage, whose signal rebuilds the 36 tiles and 4
+// corners (each tile asking whether it may be filled), the five summaries
+// and the panes of the selected tile, large perk and vessel. The replaced
+// objects are deleted on the next turn of the event loop, as QML lets go of
+// them; the allocations per step show that nothing piles up.
+#include "AllocationCounter.h"
+#include "BenchmarkStatistics.h"
+#include "QtBenchmarkMain.h"
+#include "SkillWheelBenchmarkWheel.h"
+#include "skillwheel/rules/PointDistributionRules.h"
+#include "skillwheel/view/SkillWheelViewRig.h"
+#include "skillwheel/view/TSkillWheelPageController.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace skillwheel;
+
+// One turn of the event loop, in which the objects QML let go of are deleted.
+void turnTheEventLoop()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void onePointStepThroughThePage(benchmark::State &state)
+{
+    test::TSkillWheelSessionRig rig;
+    TSkillWheelPageController page(QString(), nullptr, nullptr);
+    page.connectToGameSession(rig.pSession);
+    const TSkillWheelData wheel = dravo::bench::advancedWheel();
+    if (!isSkillWheelDataValid(wheel))
+        state.SkipWithError("the wheel is not valid");
+    rig.setOwnWheel(wheel, 5000);
+    page.onGridTileSelected(0);
+    page.onLargePerkSelected(0);
+    page.onVesselSelected(0);
+    bool fill = true;
+    turnTheEventLoop();
+    const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
+    for (auto _ : state) {
+        if (fill)
+            page.fillSkill(0);
+        else
+            page.clearSkill(0);
+        fill = !fill;
+        turnTheEventLoop();
+        benchmark::DoNotOptimize(page.skillParameters().size());
+    }
+    state.counters["allocations_per_step"] =
+        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
+            benchmark::Counter::kAvgIterations);
+    if (page.skillParameters().size() != SlotCount || page.cornerParameters().size() != DomainCount)
+        state.SkipWithError("the page lost its tiles");
+    if (state.iterations() > 1 && rig.pStorage->getCurrentSkillWheel()->slotPoints[0] == 0 && !fill)
+        state.SkipWithError("the step was refused");
+}
+BENCHMARK(onePointStepThroughThePage)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
+}

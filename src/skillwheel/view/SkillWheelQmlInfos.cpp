@@ -1,0 +1,85 @@
+#include "skillwheel/view/SkillWheelQmlInfos.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace skillwheel {
+
+namespace {
+
+// The sockets' strip holds the bezels of matching gems first, then those of
+// vessels whose gem does not fit their level.
+constexpr std::int32_t MismatchedBezelOffset = 12;
+
+} // namespace
+
+QUrl skillWheelFrameUrl(const char *provider, std::int32_t frame)
+{
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(provider)).arg(frame));
+}
+
+std::int32_t gemQuality(const gems::TInventoryGem &gem)
+{
+    if (!gem.hasBasicMod2)
+        return 0;
+    return gem.hasSupremeMod ? 2 : 1;
+}
+
+std::int32_t gemModCount(const gems::TInventoryGem &gem)
+{
+    return gemQuality(gem) + 1;
+}
+
+TSkillWheelTileQMLInfo::TSkillWheelTileQMLInfo(TValues values)
+    : m_Values(std::move(values))
+{
+}
+
+TSkillWheelCornerQMLInfo::TSkillWheelCornerQMLInfo(TValues values)
+    : m_Values(std::move(values))
+{
+}
+
+int TSkillWheelCornerQMLInfo::id() const
+{
+    static const std::map<std::int32_t, int> positions { { 0, TSkillWheelEnums::TopLeft },
+        { 1, TSkillWheelEnums::TopRight }, { 2, TSkillWheelEnums::BottomLeft },
+        { 3, TSkillWheelEnums::BottomRight } };
+    const auto found = positions.find(m_Values.corner);
+    if (found == positions.end())
+        throw std::runtime_error("unhandled enum value");
+    return found->second;
+}
+
+TQmlSocketedGem::TQmlSocketedGem(std::int32_t domain, std::int32_t vesselLevel, std::int32_t vocation,
+    std::optional<gems::TInventoryGem> gem)
+    : m_Domain(domain)
+    , m_VesselLevel(vesselLevel >= 1 && vesselLevel <= 3 ? vesselLevel : 0)
+    , m_Vocation(vocation)
+    , m_Gem(std::move(gem))
+{
+}
+
+int TQmlSocketedGem::gemId() const
+{
+    return m_Gem ? m_Gem->gemId : -1;
+}
+
+QUrl TQmlSocketedGem::gemImageSource() const
+{
+    if (!m_Gem)
+        return {};
+    return skillWheelFrameUrl(
+        "icons-skillwheel-gemvariants", m_Vocation * 12 + m_Domain * 3 + gemQuality(*m_Gem));
+}
+
+QUrl TQmlSocketedGem::socketBezelSource() const
+{
+    if (m_VesselLevel == 0)
+        return {};
+    const bool matches = m_Gem && gemQuality(*m_Gem) + 1 == m_VesselLevel;
+    return skillWheelFrameUrl(
+        "icons-skillwheel-sockets", m_VesselLevel + m_Domain * 3 + (matches ? 0 : MismatchedBezelOffset));
+}
+
+} // namespace skillwheel

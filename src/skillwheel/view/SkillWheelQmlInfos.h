@@ -1,0 +1,177 @@
+#pragma once
+
+#include "skillwheel/values/SkillWheelRecords.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <cstdint>
+#include <optional>
+
+namespace skillwheel {
+
+// The enumerations QML names the wheel's tiles, quarters, vocations and gem
+// mods by. The tiles are numbered like the slots, row by row.
+class TSkillWheelEnums : public QObject {
+    Q_OBJECT
+
+public:
+    enum ESkillGridTile : int {
+        QTL8,
+        QTL7,
+        QTL6,
+        QTR6,
+        QTR7,
+        QTR8,
+        QTL5,
+        QTL4,
+        QTL3,
+        QTR3,
+        QTR4,
+        QTR5,
+        QTL2,
+        QTL1,
+        QTL0,
+        QTR0,
+        QTR1,
+        QTR2,
+        QBL2,
+        QBL1,
+        QBL0,
+        QBR0,
+        QBR1,
+        QBR2,
+        QBL5,
+        QBL4,
+        QBL3,
+        QBR3,
+        QBR4,
+        QBR5,
+        QBL8,
+        QBL7,
+        QBL6,
+        QBR6,
+        QBR7,
+        QBR8,
+        _ESkillGridTile_AfterLast
+    };
+    Q_ENUM(ESkillGridTile)
+
+    enum EPosition : int { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+    Q_ENUM(EPosition)
+
+    enum EVocation : int { None = 0, Knight = 1, Paladin = 2, Sorcerer = 3, Druid = 4 };
+    Q_ENUM(EVocation)
+
+    enum EGemModType : int { GemModTypeNone = 0, GemModTypeBasic = 1, GemModTypeSupreme = 2 };
+    Q_ENUM(EGemModType)
+
+    using QObject::QObject;
+};
+
+// The conviction perks 37 to 40 are the vessels of the domains 0 to 3.
+constexpr int FirstVesselConvictionPerk = 37;
+
+// A frame of one of the client's picture strips.
+QUrl skillWheelFrameUrl(const char *provider, std::int32_t frame);
+
+// 0 lesser (one basic mod), 1 regular (two), 2 greater (two and a supreme
+// mod); a supreme mod without a second basic mod still counts as lesser.
+std::int32_t gemQuality(const gems::TInventoryGem &gem);
+// The number of mods the gem's quality stands for, 1 to 3.
+std::int32_t gemModCount(const gems::TInventoryGem &gem);
+
+// One tile of the drawn wheel. Read-only: QML gets a new object for a change.
+class TSkillWheelTileQMLInfo : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int id READ id CONSTANT FINAL)
+    Q_PROPERTY(double fillPercent READ fillPercent CONSTANT FINAL)
+    Q_PROPERTY(bool unlocked READ unlocked CONSTANT FINAL)
+    Q_PROPERTY(int mediumPerkId READ mediumPerkId CONSTANT FINAL)
+    Q_PROPERTY(int smallPerkId READ smallPerkId CONSTANT FINAL)
+    Q_PROPERTY(QUrl largeImage READ largeImage CONSTANT FINAL)
+    Q_PROPERTY(int modType READ modType CONSTANT FINAL)
+
+public:
+    struct TValues {
+        std::int32_t tile = TSkillWheelEnums::_ESkillGridTile_AfterLast;
+        double fill = 0;
+        bool unlocked = false;
+        std::int32_t mediumPerk = -1;
+        std::int32_t smallPerk = -1;
+        QUrl largeImage;
+        std::int32_t modType = TSkillWheelEnums::GemModTypeNone;
+    };
+
+    explicit TSkillWheelTileQMLInfo(TValues values);
+
+    int id() const { return m_Values.tile; }
+    double fillPercent() const { return m_Values.fill; }
+    bool unlocked() const { return m_Values.unlocked; }
+    int mediumPerkId() const { return m_Values.mediumPerk; }
+    int smallPerkId() const { return m_Values.smallPerk; }
+    QUrl largeImage() const { return m_Values.largeImage; }
+    int modType() const { return m_Values.modType; }
+
+private:
+    const TValues m_Values;
+};
+
+// One corner of the drawn wheel: its large perk and the gem in its vessel.
+class TSkillWheelCornerQMLInfo : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int id READ id CONSTANT FINAL)
+    Q_PROPERTY(double fillPercent READ fillPercent CONSTANT FINAL)
+    Q_PROPERTY(int level READ level CONSTANT FINAL)
+    Q_PROPERTY(int largePerkId READ largePerkId CONSTANT FINAL)
+    Q_PROPERTY(QUrl gemImageSource READ gemImageSource CONSTANT FINAL)
+    Q_PROPERTY(QUrl socketBezelSource READ socketBezelSource CONSTANT FINAL)
+
+public:
+    struct TValues {
+        std::int32_t corner = 0;
+        double fill = 0;
+        std::int32_t level = 0;
+        std::int32_t largePerk = -1;
+        QUrl gemImage;
+        QUrl socketBezel;
+    };
+
+    explicit TSkillWheelCornerQMLInfo(TValues values);
+
+    // Throws std::runtime_error "unhandled enum value" for a corner outside 0 to 3.
+    int id() const;
+    double fillPercent() const { return m_Values.fill; }
+    int level() const { return m_Values.level; }
+    int largePerkId() const { return m_Values.largePerk; }
+    QUrl gemImageSource() const { return m_Values.gemImage; }
+    QUrl socketBezelSource() const { return m_Values.socketBezel; }
+
+private:
+    const TValues m_Values;
+};
+
+// A vessel's socket as the gem atelier and the wheel's corners draw it.
+class TQmlSocketedGem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int gemId READ gemId CONSTANT FINAL)
+    Q_PROPERTY(QUrl gemImageSource READ gemImageSource CONSTANT FINAL)
+    Q_PROPERTY(QUrl socketBezelSource READ socketBezelSource CONSTANT FINAL)
+
+public:
+    // A vessel level outside 1 to 3 counts as a closed vessel.
+    TQmlSocketedGem(std::int32_t domain, std::int32_t vesselLevel, std::int32_t vocation,
+        std::optional<gems::TInventoryGem> gem);
+
+    int gemId() const;
+    QUrl gemImageSource() const;
+    QUrl socketBezelSource() const;
+
+private:
+    const std::int32_t m_Domain;
+    const std::int32_t m_VesselLevel;
+    const std::int32_t m_Vocation;
+    const std::optional<gems::TInventoryGem> m_Gem;
+};
+
+} // namespace skillwheel

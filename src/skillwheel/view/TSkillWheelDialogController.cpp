@@ -1,0 +1,380 @@
+#include "skillwheel/view/TSkillWheelDialogController.h"
+
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "creatures/creature/TCreature.h"
+#include "game/IGameSession.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/dialogs/IDialogTabPage.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "skillwheel/storage/TSkillWheelStorage.h"
+#include "skillwheel/view/TSkillWheelPageController.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include <exception>
+
+namespace skillwheel {
+
+using dravo::gamewindow::TMessageDialogButton;
+using dravo::gamewindow::TMessageDialogController;
+using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
+
+namespace {
+
+constexpr int ShowSkillWheelActionType = 302;
+constexpr int NoSkillWheelActionType = 303;
+constexpr int PreviewOfferActionType = 304;
+constexpr int RequestOwnSkillWheelActionType = 306;
+constexpr int SelectAtelierGemActionType = 308;
+constexpr int SelectFragmentWorkshopModActionType = 309;
+// The level from which a character has a wheel, named in the notice.
+constexpr unsigned SkillWheelLevel = 51;
+// The footer's balances: gold in the bank and in the inventory, lesser and greater fragments.
+constexpr std::int32_t BalanceResourceTypes[] { 1, 0, 84, 85 };
+
+std::shared_ptr<TSkillWheelStorage> storageOf(const std::shared_ptr<dravo::game::IGameSession> &pSession)
+{
+    const auto pManager = pSession ? pSession->getCharacterConfigurationManager() : nullptr;
+    return pManager ? pManager->getPart<TSkillWheelStorage>() : nullptr;
+}
+
+} // namespace
+
+TSkillWheelDialogController::TSkillWheelDialogController(
+    QString plannerUrlPrefix, QQmlEngine *pEngine, QQuickItem *pDialogParentItem, QObject *pParent)
+    : TDialogControllerBase(pEngine, pDialogParentItem, pParent)
+    , m_pWheelPage(std::make_unique<TSkillWheelPageController>(
+          std::move(plannerUrlPrefix), pEngine, pDialogParentItem))
+    , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
+{
+    m_pMessageDialog->setCloseOnButtonClick(true);
+    m_SkipWindowTimer.setInterval(SkipWindowMilliseconds);
+    m_SkipWindowTimer.setSingleShot(true);
+    connect(m_pMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
+        &TSkillWheelDialogController::onMessageDialogAcceptClicked);
+    connect(m_pMessageDialog.get(), &TMessageDialogController::discardClicked, this,
+        &TSkillWheelDialogController::onMessageDialogDiscardClicked);
+    connect(&m_SkipWindowTimer, &QTimer::timeout, this, &TSkillWheelDialogController::endSkipWindow);
+    using Page = TSkillWheelPageController;
+    connect(
+        m_pWheelPage.get(), &Page::publishGameAction, this, &TSkillWheelDialogController::publishGameAction);
+    connect(m_pWheelPage.get(), &Page::closeConfirmed, this, &TSkillWheelDialogController::closeDialog);
+    connect(m_pWheelPage.get(), &Page::preapareToSkipNextOpenForOwnPlayer, this, [this]() {
+        m_SkipNextOpen = true;
+        m_SkipWindowTimer.start();
+    });
+    connect(m_pWheelPage.get(), &Page::requestShowGemAtelier, this,
+        &TSkillWheelDialogController::onRequestShowGemAtelier);
+    connect(m_pWheelPage.get(), &Page::requestShowFragmentWorkshop, this,
+        &TSkillWheelDialogController::onRequestShowFragmentWorkshop);
+}
+
+TSkillWheelDialogController::~TSkillWheelDialogController()
+{
+    closeDialog();
+    endSkipWindow();
+    QObject::disconnect(m_PremiumTimeConnection);
+    m_pPremiumTimeStorage.reset();
+    m_pGameSession.reset();
+}
+
+void TSkillWheelDialogController::createDialog()
+{
+    if (!dialogItem())
+        createDialogItem(QUrl(QStringLiteral("qrc:/qml/SkillWheelDialog.qml")));
+}
+
+void TSkillWheelDialogController::connectToGameSession(
+    std::shared_ptr<dravo::game::IGameSession> pGameSession)
+{
+    closeDialog();
+    m_pWheelPage->connectToGameSession(pGameSession);
+    for (auto *pPage : { m_pGemAtelierPage.get(), m_pFragmentWorkshopPage.get() }) {
+        if (pPage)
+            pPage->connectToGameSession(pGameSession);
+    }
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TSkillWheelDialogController::setPremiumTimeStorage(
+    std::shared_ptr<dravo::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    QObject::disconnect(m_PremiumTimeConnection);
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage) {
+        m_PremiumTimeConnection =
+            connect(m_pPremiumTimeStorage.get(), &dravo::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TSkillWheelDialogController::premiumStatusChanged);
+    }
+    emit premiumStatusChanged();
+}
+
+QObject *TSkillWheelDialogController::wheelPageController() const
+{
+    return m_pWheelPage.get();
+}
+
+QObject *TSkillWheelDialogController::gemAtelierPageController() const
+{
+    return m_pGemAtelierPage.get();
+}
+
+QObject *TSkillWheelDialogController::fragmentWorkshopPageController() const
+{
+    return m_pFragmentWorkshopPage.get();
+}
+
+bool TSkillWheelDialogController::isPremium() const
+{
+    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+}
+
+dravo::gamewindow::IDialogTabPage *TSkillWheelDialogController::page(EDialogTab tab) const
+{
+    switch (tab) {
+    case Wheel:
+        return m_pWheelPage.get();
+    case GemAtelier:
+        return m_pGemAtelierPage.get();
+    case FragmentWorkshop:
+        return m_pFragmentWorkshopPage.get();
+    default:
+        return nullptr;
+    }
+}
+
+void TSkillWheelDialogController::switchTab(EDialogTab tab)
+{
+    auto *pNewPage = page(tab);
+    if (tab == m_DialogTab && pNewPage)
+        return;
+    if (tab != m_DialogTab) {
+        if (auto *pOldPage = page(m_DialogTab))
+            pOldPage->hideDialogTab();
+    }
+    if (pNewPage) {
+        if (tab == Wheel && m_DialogTab != NoTabInitialState)
+            m_pWheelPage->setReturningFromOtherTab();
+        pNewPage->showDialogTab();
+        m_DialogTab = tab;
+    } else {
+        m_DialogTab = NoTabInitialState;
+    }
+    emit dialogTabChanged();
+}
+
+void TSkillWheelDialogController::requestTabSwitch(EDialogTab NewTab)
+{
+    if (NewTab != m_DialogTab)
+        switchTab(NewTab);
+}
+
+void TSkillWheelDialogController::closeSubDialogs()
+{
+    m_pMessageDialog->closeDialog();
+    m_pWheelPage->questionDialog()->closeDialog();
+    m_pWheelPage->exportDialog()->closeDialog();
+}
+
+void TSkillWheelDialogController::openDialogOnTab(EDialogTab tab)
+{
+    if (!m_pGameSession)
+        return;
+    const auto pStorage = storageOf(m_pGameSession);
+    const bool skipped = m_SkipNextOpen && pStorage && pStorage->isLocalPlayer();
+    if (!skipped && !isOnDialogStack()) {
+        closeSubDialogs();
+        if (!dialogItem()) {
+            // A dialog that cannot be made stays closed; the player is told.
+            try {
+                createDialog();
+            } catch (const std::exception &error) {
+                qCritical() << "Skill wheel: the dialog could not be created:" << error.what();
+            }
+            // Without an engine the dialog runs headless and has no item to make.
+            if (!dialogItem() && engine()) {
+                endSkipWindow();
+                showNotice(CreationFailed, qtTrId("skill_wheel_dialog_creation_failed"), false);
+                return;
+            }
+        }
+        TDialogControllerBase::showDialog();
+        m_pWheelPage->clearSelection();
+    }
+    if (tab == Wheel)
+        m_pWheelPage->useServerSkillWheelAsCurrent();
+    switchTab(tab);
+    endSkipWindow();
+}
+
+void TSkillWheelDialogController::endSkipWindow()
+{
+    m_SkipWindowTimer.stop();
+    m_SkipNextOpen = false;
+}
+
+void TSkillWheelDialogController::showNotice(ENoticePurpose purpose, const QString &text, bool withCancel)
+{
+    m_NoticePurpose = purpose;
+    const dravo::gamewindow::TMessageDialogButtons buttons = withCancel
+        ? dravo::gamewindow::TMessageDialogButtons { TMessageDialogButton(EButton::OK, qtTrId("ok"),
+                                                         TMessageDialogButton::ReturnKeys),
+              TMessageDialogButton(EButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::EscapeKey) }
+        : dravo::gamewindow::makeOkButtonAsCancel();
+    m_pMessageDialog->setupMessageDialog(qtTrId("info"), text, buttons);
+    m_pMessageDialog->showDialog();
+}
+
+void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getActionType()) {
+    case ShowSkillWheelActionType:
+        openDialogOnTab(m_DialogTab == NoTabInitialState ? Wheel : m_DialogTab);
+        break;
+    case NoSkillWheelActionType:
+        showNotice(
+            CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel), false);
+        break;
+    case PreviewOfferActionType:
+        showNotice(PreviewOffer,
+            qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel) +
+                qtTrId("skill_wheel_warning_no_skill_wheel_show_preview_part").arg(qtTrId("ok")),
+            true);
+        break;
+    case RequestOwnSkillWheelActionType:
+        endSkipWindow();
+        break;
+    case SelectAtelierGemActionType:
+        if (m_DialogTab != GemAtelier)
+            openDialogOnTab(GemAtelier);
+        break;
+    case SelectFragmentWorkshopModActionType:
+        if (m_DialogTab != FragmentWorkshop)
+            openDialogOnTab(FragmentWorkshop);
+        break;
+    default:
+        break;
+    }
+}
+
+void TSkillWheelDialogController::onMessageDialogAcceptClicked()
+{
+    if (std::exchange(m_NoticePurpose, NoNotice) == PreviewOffer)
+        requestSkillWheelPreview();
+}
+
+void TSkillWheelDialogController::onMessageDialogDiscardClicked()
+{
+    if (std::exchange(m_NoticePurpose, NoNotice) == CloseAfterNotice)
+        closeDialog();
+}
+
+void TSkillWheelDialogController::requestSkillWheelPreview()
+{
+    const auto pStorage = storageOf(m_pGameSession);
+    if (!pStorage)
+        return;
+    QString name = qtTrId("skill_wheel_dialog_name_dummy");
+    std::int32_t vocation = 0;
+    if (const auto pPlayer = m_pGameSession->getPlayerCreature().lock()) {
+        // A vocation the wheel does not know shows no preview.
+        try {
+            vocation = TransformCreatureToSkillWheelVocation(pPlayer->getVocation());
+        } catch (const std::exception &error) {
+            qWarning() << "Skill wheel: no preview:" << error.what();
+            showNotice(NoNotice, qtTrId("skill_wheel_dialog_preview_failed"), false);
+            return;
+        }
+        name = pPlayer->getName();
+    }
+    pStorage->resetServerSkillWheel(name, vocation);
+    emit publishGameAction(
+        std::make_shared<dravo::input::gameactions::TGameActionSimple>(ShowSkillWheelActionType));
+    for (const std::int32_t resourceType : BalanceResourceTypes)
+        emit publishGameAction(
+            std::make_shared<dravo::input::TGameActionRequestResourceBalance>(resourceType));
+}
+
+void TSkillWheelDialogController::closeDialog()
+{
+    closeSubDialogs();
+    switchTab(NoTabInitialState);
+    TDialogControllerBase::closeDialog();
+    m_pWheelPage->clearData();
+    if (const auto pStorage = storageOf(m_pGameSession)) {
+        pStorage->clearServerSkillWheel();
+        pStorage->clearCurrentSkillWheel();
+    }
+}
+
+void TSkillWheelDialogController::showDialog()
+{
+    closeSubDialogs();
+    if (!dialogItem()) {
+        createDialog();
+        TDialogControllerBase::showDialog();
+    }
+}
+
+void TSkillWheelDialogController::requestClose()
+{
+    if (m_pWheelPage->isWheelDirty())
+        m_pWheelPage->requestClose();
+    else
+        closeDialog();
+}
+
+void TSkillWheelDialogController::onOkClicked()
+{
+    m_pWheelPage->requestSaveCurrentPreset();
+    closeDialog();
+}
+
+void TSkillWheelDialogController::onApplyClicked()
+{
+    m_pWheelPage->requestSaveCurrentPreset();
+}
+
+void TSkillWheelDialogController::onResetClicked()
+{
+    if (m_DialogTab == Wheel)
+        m_pWheelPage->restSkillGrid();
+}
+
+void TSkillWheelDialogController::getPremiumClicked()
+{
+    dravo::store::TStoreOpenParameters target;
+    target.openAction = 1;
+    emit publishGameAction(std::make_shared<dravo::input::TGameActionOpenStore>(target));
+    if (m_pWheelPage->isWheelDirty())
+        m_pWheelPage->requestClose();
+    else
+        closeDialog();
+}
+
+void TSkillWheelDialogController::requestCopyExportCodeToClipboarClicked()
+{
+    m_pWheelPage->requestCopyExportCodeToClipboard();
+}
+
+void TSkillWheelDialogController::onRequestShowGemAtelier(std::optional<int> GemId)
+{
+    Q_UNUSED(GemId)
+    openDialogOnTab(GemAtelier);
+}
+
+void TSkillWheelDialogController::onRequestShowFragmentWorkshop(
+    std::optional<int> ModId, std::optional<bool> IsBasicMod)
+{
+    Q_UNUSED(ModId)
+    Q_UNUSED(IsBasicMod)
+    openDialogOnTab(FragmentWorkshop);
+}
+
+} // namespace skillwheel

@@ -1,0 +1,121 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
+
+// The wheel: 36 tiles in a 6 x 6 board, each filled as far as its points go,
+// and the four corners with their large perks and vessels around it.
+Item {
+    id: root
+
+    property QtObject controller
+    readonly property int tileSize: 44
+    readonly property int cornerSize: 56
+    readonly property int boardSize: 6 * tileSize
+    readonly property var tiles: controller ? controller.skillParameters : []
+    readonly property var corners: controller ? controller.cornerParameters : []
+
+    function cornerOf(position) {
+        for (var i = 0; i < corners.length; ++i) {
+            if (corners[i].id === position)
+                return corners[i]
+        }
+        return null
+    }
+
+    signal tileSelected(int tile)
+    signal vesselSelected(int quarter)
+
+    implicitWidth: boardSize + 2 * cornerSize
+    implicitHeight: boardSize + 2 * cornerSize
+
+    Rectangle {
+        id: board
+
+        x: root.cornerSize
+        y: root.cornerSize
+        width: root.boardSize
+        height: root.boardSize
+        color: "#101014"
+        border.color: "#5a5a5a"
+
+        Repeater {
+            model: root.tiles
+
+            Rectangle {
+                id: tile
+
+                readonly property int tileId: modelData.id
+                readonly property real fill: modelData.fillPercent
+
+                objectName: "skillWheelTile_" + tileId
+                x: (tileId % 6) * root.tileSize
+                y: Math.floor(tileId / 6) * root.tileSize
+                width: root.tileSize
+                height: root.tileSize
+                color: modelData.unlocked ? "#2b3240" : "#17171b"
+                border.color: tileMouse.containsMouse ? "#f0c060" : "#3a3a44"
+
+                Rectangle {
+                    objectName: "skillWheelTileFill_" + tile.tileId
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
+                    height: (parent.height - 2) * modelData.fillPercent
+                    color: modelData.fillPercent >= 1 ? "#3ca0f0" : "#2a6aa0"
+                }
+                Image {
+                    anchors.centerIn: parent
+                    width: 28
+                    height: 28
+                    source: modelData.largeImage
+                    opacity: modelData.unlocked ? 1 : 0.35
+                }
+                Image {
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
+                    width: 12
+                    height: 12
+                    source: modelData.smallPerkId >= 0 ? "image://icons-skillwheel-smallperks/" + modelData.smallPerkId : ""
+                }
+                MouseArea {
+                    id: tileMouse
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton)
+                            root.controller.onGridTileRightClicked(tile.tileId, mouse.modifiers)
+                        else {
+                            root.controller.onGridTileSelected(tile.tileId)
+                            root.tileSelected(tile.tileId)
+                        }
+                    }
+                    onContainsMouseChanged: root.controller.onGridTileHovered(containsMouse ? tile.tileId : -1)
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: [
+            { position: SkillWheelEnums.TopLeft, x: 0, y: 0 },
+            { position: SkillWheelEnums.TopRight, x: root.cornerSize + root.boardSize, y: 0 },
+            { position: SkillWheelEnums.BottomLeft, x: 0, y: root.cornerSize + root.boardSize },
+            { position: SkillWheelEnums.BottomRight, x: root.cornerSize + root.boardSize, y: root.cornerSize + root.boardSize }
+        ]
+
+        SkillWheelCorner {
+            x: modelData.x
+            y: modelData.y
+            width: root.cornerSize
+            height: root.cornerSize
+            position: modelData.position
+            corner: root.cornerOf(modelData.position)
+            onPerkClicked: root.controller.onLargePerkSelected(position)
+            onPerkHovered: root.controller.onLargePerkHovered(hovered ? position : -1)
+            onVesselClicked: {
+                root.controller.onVesselSelected(position)
+                root.vesselSelected(position)
+            }
+            onVesselHovered: root.controller.onVesselHovered(hovered ? position : -1)
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One corner of the wheel: the large perk with its level and its progress
+// towards the next level, and the vessel's socket with its gem.
+Item {
+    id: root
+
+    property int position: 0
+    property QtObject corner: null
+
+    signal perkClicked()
+    signal perkHovered(bool hovered)
+    signal vesselClicked()
+    signal vesselHovered(bool hovered)
+
+    objectName: "skillWheelCorner_" + position
+
+    Rectangle {
+        anchors.fill: parent
+        color: ["#1c1c20", "#243024", "#303824", "#40381c"][root.corner ? root.corner.level : 0]
+        border.color: "#5a5a5a"
+    }
+    Image {
+        anchors { left: parent.left; top: parent.top; margins: 4 }
+        width: 32
+        height: 32
+        source: root.corner && root.corner.largePerkId >= 0 ? "image://icons-skillwheel-largeperks/" + root.corner.largePerkId : ""
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: root.perkClicked()
+            onContainsMouseChanged: root.perkHovered(containsMouse)
+        }
+    }
+    Rectangle {
+        objectName: "skillWheelCornerProgress_" + root.position
+        anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
+        width: (parent.width - 8) * (root.corner ? root.corner.fillPercent : 0)
+        height: 4
+        color: "#f0c060"
+    }
+    Item {
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        width: 22
+        height: 22
+
+        Image {
+            anchors.fill: parent
+            source: root.corner ? root.corner.gemImageSource : ""
+        }
+        Image {
+            anchors.fill: parent
+            source: root.corner ? root.corner.socketBezelSource : ""
+        }
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: root.vesselClicked()
+            onContainsMouseChanged: root.vesselHovered(containsMouse)
+        }
+    }
+}

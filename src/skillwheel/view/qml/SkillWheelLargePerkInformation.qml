@@ -1,0 +1,58 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The pane of a quarter's large perk: its points towards the next level,
+// its name, its short and its detailed description.
+ColumnLayout {
+    id: root
+
+    property QtObject informationSet: null
+
+    objectName: "skillWheelLargePerkInformation"
+    spacing: 3
+
+    ProgressBar {
+        Layout.fillWidth: true
+        from: 0
+        to: root.informationSet && root.informationSet.nextSkillPointThreshold > 0 ? root.informationSet.nextSkillPointThreshold : 1
+        value: root.informationSet ? root.informationSet.currentSkillPoints : 0
+    }
+    Label {
+        text: qsTrId("count_slash_total").arg(root.informationSet ? root.informationSet.currentSkillPoints : 0)
+            .arg(root.informationSet ? root.informationSet.nextSkillPointThreshold : 0)
+        color: "#c0c0c0"
+    }
+    Label {
+        text: qsTrId("skill_wheel_dialog_large_perk")
+        color: "#f0c060"
+        ToolTip.text: root.informationSet ? root.informationSet.largePerkHover : ""
+        ToolTip.visible: largeMouse.containsMouse && ToolTip.text !== ""
+
+        MouseArea { id: largeMouse; anchors.fill: parent; hoverEnabled: true }
+    }
+    Label {
+        objectName: "skillWheelLargePerkName"
+        text: root.informationSet ? root.informationSet.perkName : ""
+        color: root.informationSet && root.informationSet.currentLevel > 0 ? "#e0e0e0" : "#808080"
+    }
+    Label {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: root.informationSet ? root.informationSet.shortInformation : ""
+        color: root.informationSet && root.informationSet.currentLevel > 0 ? "#c0c0c0" : "#808080"
+    }
+    Label {
+        text: qsTrId("skill_wheel_dialog_more_information")
+        color: "#f0c060"
+        ToolTip.text: root.informationSet ? root.informationSet.detailedInformation : ""
+        ToolTip.visible: detailMouse.containsMouse && ToolTip.text !== ""
+
+        MouseArea { id: detailMouse; anchors.fill: parent; hoverEnabled: true }
+    }
+    Label {
+        objectName: "skillWheelLargePerkLevel"
+        text: root.informationSet ? root.informationSet.currentLevelName : ""
+        color: "#c0c0c0"
+    }
+}

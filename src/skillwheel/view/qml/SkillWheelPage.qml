@@ -1,0 +1,183 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The wheel tab: the wheel and its points, the panes of what is selected or
+// pointed at with the point buttons, and the summaries and presets.
+Item {
+    id: root
+
+    property QtObject controller
+    property bool isPremium: false
+    readonly property QtObject tileInformation: !controller ? null
+        : (controller.hoveredTileInformation.maximumSkillPoints > 0 ? controller.hoveredTileInformation : controller.selectedTileInformation)
+    readonly property QtObject largePerkInformation: !controller ? null
+        : (controller.hoveredLargePerkInformation.perkName !== "" ? controller.hoveredLargePerkInformation : controller.selectedLargePerkInformation)
+    readonly property QtObject vesselInformation: !controller ? null
+        : (controller.hoveredVesselInformation.vesselActivation !== "" ? controller.hoveredVesselInformation : controller.selectedVesselInformation)
+    readonly property int available: controller ? Math.max(0, controller.totalSkillPoints - controller.spentSkillPoints) : 0
+    property int selectedTile: -1
+    property int selectedQuarter: -1
+
+    objectName: "skillWheelPage"
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+
+            SkillWheel {
+                id: wheel
+
+                objectName: "skillWheel"
+                controller: root.controller
+                // The point buttons act on the selected tile, the gem button on the selected vessel.
+                onTileSelected: root.selectedTile = tile
+                onVesselSelected: root.selectedQuarter = quarter
+            }
+            Label {
+                objectName: "skillWheelPoints"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("skill_wheel_skill_promotion_points_captions") + "\n"
+                    + qsTrId("count_slash_total").arg(root.available).arg(root.controller ? root.controller.totalSkillPoints : 0)
+                color: "#e0e0e0"
+                ToolTip.text: root.controller ? qsTrId("skill_wheel_skill_promotion_points_header_tooltip")
+                    .arg(root.controller.regularSkillPoints).arg(root.controller.modGradesSkillPoints)
+                    .arg(root.controller.totalModGradesSkillPoints).arg(root.controller.specialSkillPoints)
+                    + (root.controller.bonusPointItemNames !== ""
+                       ? qsTrId("skill_wheel_skill_promotion_points_bonus_items_tooltip").arg(root.controller.bonusPointItemNames) : "") : ""
+                ToolTip.visible: pointsMouse.containsMouse
+
+                MouseArea { id: pointsMouse; anchors.fill: parent; hoverEnabled: true }
+            }
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+            spacing: 6
+
+            SkillWheelTileInformation {
+                Layout.fillWidth: true
+                informationSet: root.tileInformation
+            }
+            RowLayout {
+                objectName: "skillWheelPointButtons"
+                readonly property int tile: root.controller && root.controller.selectedTileInformation.maximumSkillPoints > 0 ? root.selectedTile : -1
+
+                spacing: 4
+                Repeater {
+                    model: [
+                        { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
+                        { name: "Add", label: "+", canChange: function(info) { return info.canBeIncreased } },
+                        { name: "Remove", label: "-", canChange: function(info) { return info.canBeDecreased } },
+                        { name: "Clear", label: "<<", canChange: function(info) { return info.canBeDecreased } }
+                    ]
+
+                    DravoButton {
+                        objectName: "skillWheel" + modelData.name + "Button"
+                        text: modelData.label
+                        enabled: root.controller !== null && root.selectedTile >= 0 && modelData.canChange(root.controller.selectedTileInformation)
+                        onClicked: {
+                            const modifiers = Qt.application.keyboardModifiers
+                            switch (modelData.name) {
+                            case "Fill": root.controller.fillSkill(root.selectedTile); break
+                            case "Add": root.controller.addToSkill(root.selectedTile, modifiers); break
+                            case "Remove": root.controller.removeFromSkill(root.selectedTile, modifiers); break
+                            case "Clear": root.controller.clearSkill(root.selectedTile); break
+                            }
+                        }
+                    }
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTrId("skill_wheel_dialog_right_click_fillorreset_hint") + " " + qsTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint")
+                color: "#909090"
+                font.pixelSize: 10
+            }
+            SkillWheelLargePerkInformation {
+                Layout.fillWidth: true
+                informationSet: root.largePerkInformation
+            }
+            SkillWheelVesselInformation {
+                Layout.fillWidth: true
+                informationSet: root.vesselInformation
+                isLocalPlayer: root.controller ? root.controller.isLocalPlayer : false
+                onChangeGemClicked: root.controller.changedGem(root.selectedQuarter)
+            }
+            Item { Layout.fillHeight: true }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 4
+
+            CheckBox {
+                objectName: "skillWheelShowFullSummary"
+                text: qsTrId("skill_wheel_dialog_show_full_summary")
+                checked: root.controller ? root.controller.showFullSummary : false
+                onToggled: root.controller.setShowFullSummary(checked)
+            }
+            SkillWheelSummaryList {
+                visible: root.controller && root.controller.showFullSummary
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                listObjectName: "skillWheelFullSummary"
+                model: root.controller ? root.controller.fullSummaryModel : null
+            }
+            Repeater {
+                model: root.controller && !root.controller.showFullSummary ? [
+                    { name: "skillWheelSmallSummary", model: root.controller.smallPerkSummaryModel, height: 72 },
+                    { name: "skillWheelMediumSummary", model: root.controller.mediumPerkSummaryModel, height: 110 },
+                    { name: "skillWheelVesselsSummary", model: root.controller.vesselsSummaryModel, height: 80 },
+                    { name: "skillWheelLargeSummary", model: root.controller.largePerkSummaryModel, height: 90 }
+                ] : []
+
+                SkillWheelSummaryList {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: modelData.height
+                    listObjectName: modelData.name
+                    model: modelData.model
+                }
+            }
+            ListView {
+                id: presets
+
+                objectName: "skillWheelPresets"
+                visible: root.controller && root.controller.canManagePresets
+                Layout.fillWidth: true
+                Layout.preferredHeight: 80
+                clip: true
+                model: root.controller ? root.controller.presetsInfoModel : null
+                delegate: Label {
+                    width: presets.width
+                    text: model.name + "  (" + model.availablePoints + ")"
+                    color: root.controller && model.name === root.controller.currentPresetName ? "#f0c060" : "#c0c0c0"
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.controller.selectPresetByName(model.name, false)
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: root.controller
+
+        function onDataChanged() {
+            if (root.controller && root.controller.selectedTileInformation.maximumSkillPoints === 0)
+                root.selectedTile = -1
+        }
+    }
+}

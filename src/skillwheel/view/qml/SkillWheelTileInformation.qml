@@ -1,0 +1,91 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The pane of a slot: its points, its small perk and its medium perk.
+ColumnLayout {
+    id: root
+
+    property QtObject informationSet: null
+    readonly property bool filled: informationSet !== null && informationSet.maximumSkillPoints > 0
+
+    objectName: "skillWheelTileInformation"
+    spacing: 3
+
+    ProgressBar {
+        Layout.fillWidth: true
+        from: 0
+        to: root.filled ? root.informationSet.maximumSkillPoints : 9999
+        value: root.filled ? root.informationSet.currentSkillPoints : 0
+    }
+    Label {
+        objectName: "skillWheelTilePoints"
+        text: qsTrId("count_slash_total").arg(root.filled ? root.informationSet.currentSkillPoints : 0)
+            .arg(root.filled ? root.informationSet.maximumSkillPoints : 0)
+        color: "#c0c0c0"
+    }
+    Label {
+        text: qsTrId("skill_wheel_dialog_small_perk")
+        color: "#f0c060"
+        ToolTip.text: root.informationSet ? root.informationSet.smallPerkHover : ""
+        ToolTip.visible: smallMouse.containsMouse && ToolTip.text !== ""
+
+        MouseArea { id: smallMouse; anchors.fill: parent; hoverEnabled: true }
+    }
+    Label {
+        objectName: "skillWheelSmallPerkSum"
+        Layout.fillWidth: true
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        text: root.informationSet ? root.informationSet.smallPerkSumInfo : ""
+        enabled: root.filled && root.informationSet.currentSkillPoints > 0
+        color: enabled ? "#e0e0e0" : "#808080"
+    }
+    Label {
+        text: qsTrId("skill_wheel_dialog_medium_perk")
+        color: "#f0c060"
+        ToolTip.text: root.informationSet ? root.informationSet.mediumPerkHover : ""
+        ToolTip.visible: mediumMouse.containsMouse && ToolTip.text !== ""
+
+        MouseArea { id: mediumMouse; anchors.fill: parent; hoverEnabled: true }
+    }
+    Label {
+        objectName: "skillWheelMediumPerkInfo"
+        Layout.fillWidth: true
+        textFormat: Text.StyledText
+        wrapMode: Text.Wrap
+        text: root.informationSet ? root.informationSet.mediumPerkInfo : ""
+        color: root.informationSet && root.informationSet.mediumPerkUnlocked ? "#e0e0e0" : "#808080"
+    }
+    Repeater {
+        model: root.informationSet && root.informationSet.aug1Info !== "" ? 2 : 0
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Image {
+                source: "/images/skillwheel/icon-augmentation" + (index + 1)
+                    + (root.informationSet.mediumPerkCount > index ? "-active.png" : "-inactive.png")
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: index === 0 ? root.informationSet.aug1Info : root.informationSet.aug2Info
+                color: "#c0c0c0"
+                ToolTip.text: index === 0 ? root.informationSet.aug1InfoHover : root.informationSet.aug2InfoHover
+                ToolTip.visible: augMouse.containsMouse
+
+                MouseArea { id: augMouse; anchors.fill: parent; hoverEnabled: true }
+            }
+        }
+    }
+    Label {
+        Layout.fillWidth: true
+        visible: root.informationSet !== null && root.informationSet.aug1Info === ""
+        wrapMode: Text.Wrap
+        text: root.informationSet ? root.informationSet.mediumPerkAdditional : ""
+        color: "#c0c0c0"
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The pane of a quarter's vessel: the socketed gem, its mods with their
+// grades, and what the vessel's open mods give.
+ColumnLayout {
+    id: root
+
+    property QtObject informationSet: null
+    property bool isLocalPlayer: false
+
+    signal changeGemClicked()
+
+    objectName: "skillWheelVesselInformation"
+    spacing: 3
+
+    Label {
+        objectName: "skillWheelVesselGemName"
+        text: root.informationSet && root.informationSet.gemName !== "" ? root.informationSet.gemName : qsTrId("skill_wheel_dialog_no_gem")
+        color: "#f0c060"
+        ToolTip.text: root.informationSet ? root.informationSet.gemInfo : ""
+        ToolTip.visible: gemMouse.containsMouse && ToolTip.text !== ""
+
+        MouseArea { id: gemMouse; anchors.fill: parent; hoverEnabled: true }
+    }
+    Repeater {
+        model: root.informationSet ? [
+            { info: root.informationSet.mod1Info, image: root.informationSet.mod1GradeImage, active: 1 },
+            { info: root.informationSet.mod2Info, image: root.informationSet.mod2GradeImage, active: 2 },
+            { info: (root.informationSet.mod3Name !== "" ? root.informationSet.mod3Name + "<br>" : "") + root.informationSet.mod3Info, image: root.informationSet.mod3GradeImage, active: 3 }
+        ] : []
+
+        RowLayout {
+            Layout.fillWidth: true
+            visible: modelData.info !== ""
+
+            Image { source: modelData.image; width: 16; height: 16 }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                text: modelData.info
+                color: root.informationSet.numberOfActiveMods >= modelData.active ? "#e0e0e0" : "#808080"
+            }
+        }
+    }
+    Label {
+        text: root.informationSet ? root.informationSet.vesselActivation : ""
+        color: "#c0c0c0"
+        ToolTip.text: root.informationSet ? root.informationSet.vesselBonusInfo : ""
+        ToolTip.visible: activationMouse.containsMouse && ToolTip.text !== ""
+
+        MouseArea { id: activationMouse; anchors.fill: parent; hoverEnabled: true }
+    }
+    Label {
+        text: root.informationSet ? root.informationSet.vesselBonus : ""
+        color: root.informationSet && root.informationSet.hasVesselBonus ? "#e0e0e0" : "#808080"
+    }
+    Button {
+        visible: root.isLocalPlayer
+        text: qsTrId("skill_wheel_dialog_change_gem")
+        onClicked: root.changeGemClicked()
+    }
+}

@@ -1,0 +1,151 @@
+#include "SkillWheelViewRig.h"
+#include "creatures/creature/TCreature.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "skillwheel/view/TSkillWheelDialogController.h"
+#include "skillwheel/view/TSkillWheelPageController.h"
+#include "support/Eventually.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace skillwheel {
+namespace {
+
+using Dialog = TSkillWheelDialogController;
+using test::wheelWith;
+
+std::shared_ptr<dravo::input::IGameAction> action(int type)
+{
+    return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
+}
+
+class SkillWheelDialogControllerTest : public ::testing::Test {
+protected:
+    SkillWheelDialogControllerTest()
+    {
+        QObject::connect(&dialog, &Dialog::publishGameAction,
+            [this](
+                const std::shared_ptr<dravo::input::IGameAction> &pAction) { published.push_back(pAction); });
+        dialog.connectToGameSession(rig.pSession);
+    }
+
+    test::TSkillWheelSessionRig rig;
+    Dialog dialog { QStringLiteral("https://planner/?code="), nullptr, nullptr };
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> published;
+};
+
+TEST_F(SkillWheelDialogControllerTest, TheWheelsMessageOpensOnTheServersWheel)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    QSignalSpy tabChanged(&dialog, &Dialog::dialogTabChanged);
+    dialog.handleGameAction(action(302));
+    EXPECT_EQ(dialog.dialogTab(), Dialog::Wheel);
+    EXPECT_EQ(tabChanged.count(), 1);
+    ASSERT_TRUE(rig.pStorage->getCurrentSkillWheel());
+    EXPECT_EQ(rig.pStorage->getCurrentSkillWheel()->slotPoints[14], 50);
+
+    dialog.requestTabSwitch(Dialog::Wheel);
+    EXPECT_EQ(tabChanged.count(), 1) << "the tab shown already";
+    dialog.requestTabSwitch(Dialog::GemAtelier);
+    EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState) << "a tab without its page";
+    EXPECT_EQ(tabChanged.count(), 2);
+}
+
+TEST_F(SkillWheelDialogControllerTest, ClosingEmptiesTheStoragesWheels)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    dialog.handleGameAction(action(302));
+    dialog.closeDialog();
+    EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
+    EXPECT_FALSE(rig.pStorage->getServerSkillWheel());
+    EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
+}
+
+TEST_F(SkillWheelDialogControllerTest, OkSavesTheOwnWheelAndTheAnswerDoesNotReopen)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    dialog.handleGameAction(action(302));
+    dialog.wheelPage()->fillSkill(13);
+    dialog.onOkClicked();
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0]->getActionType(), 307);
+    EXPECT_TRUE(dialog.isSkippingNextOpen());
+    EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
+
+    // The server's answer within the window: steps after the open still run and end the window.
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    dialog.handleGameAction(action(302));
+    EXPECT_FALSE(dialog.isSkippingNextOpen());
+}
+
+TEST_F(SkillWheelDialogControllerTest, TheSkipWindowEndsByItself)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    dialog.handleGameAction(action(302));
+    dialog.wheelPage()->fillSkill(13);
+    dialog.onApplyClicked();
+    ASSERT_TRUE(dialog.isSkippingNextOpen());
+    EXPECT_EVENTUALLY(!dialog.isSkippingNextOpen());
+}
+
+TEST_F(SkillWheelDialogControllerTest, NoWheelNoticeClosesTheDialogWithItsOnlyButton)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    dialog.handleGameAction(action(302));
+    dialog.handleGameAction(action(303));
+    ASSERT_EQ(dialog.messageDialog()->buttons().size(), 1U);
+    EXPECT_EQ(dialog.messageDialog()->message(), QStringLiteral("skill_wheel_warning_no_skill_wheel"));
+    emit dialog.messageDialog()->discardClicked(false);
+    EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
+}
+
+TEST_F(SkillWheelDialogControllerTest, PreviewOfferShowsAnEmptyWheelOnOk)
+{
+    dialog.handleGameAction(action(304));
+    ASSERT_EQ(dialog.messageDialog()->buttons().size(), 2U);
+    emit dialog.messageDialog()->discardClicked(false);
+    EXPECT_TRUE(published.empty()) << "cancel changes nothing";
+
+    dialog.handleGameAction(action(304));
+    emit dialog.messageDialog()->acceptClicked(false);
+    ASSERT_EQ(published.size(), 5U);
+    EXPECT_EQ(published[0]->getActionType(), 302);
+    std::vector<std::int32_t> resources;
+    for (std::size_t i = 1; i < published.size(); ++i) {
+        const auto pRequest =
+            std::dynamic_pointer_cast<dravo::input::TGameActionRequestResourceBalance>(published[i]);
+        ASSERT_TRUE(pRequest);
+        resources.push_back(pRequest->getValue());
+    }
+    EXPECT_EQ(resources, (std::vector<std::int32_t> { 1, 0, 84, 85 }));
+    EXPECT_EQ(rig.pStorage->getPlayerName(), QStringLiteral("skill_wheel_dialog_name_dummy"));
+    EXPECT_EQ(rig.pStorage->getChangeMode(), 0);
+    ASSERT_TRUE(rig.pStorage->getServerSkillWheel());
+    EXPECT_EQ(rig.pStorage->getServerSkillWheel()->vocation, 0);
+}
+
+TEST_F(SkillWheelDialogControllerTest, ClosingAChangedWheelAsksFirst)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    dialog.handleGameAction(action(302));
+    dialog.wheelPage()->fillSkill(13);
+    dialog.requestClose();
+    EXPECT_EQ(dialog.dialogTab(), Dialog::Wheel);
+    EXPECT_EQ(dialog.wheelPage()->questionPurpose(), TSkillWheelPageController::ClosingQuestion);
+    emit dialog.wheelPage()->questionDialog()->discardClicked(false);
+    EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
+    EXPECT_TRUE(published.empty());
+}
+
+} // namespace
+} // namespace skillwheel

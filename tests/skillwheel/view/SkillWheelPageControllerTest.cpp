@@ -1,0 +1,367 @@
+#include "SkillWheelViewRig.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/FeatureGameActions.h"
+#include "skillwheel/rules/PointDistributionRules.h"
+#include "skillwheel/view/SkillWheelQmlInfos.h"
+#include "skillwheel/view/TSkillWheelPageController.h"
+
+#include <QSignalSpy>
+
+#include <any>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace skillwheel {
+namespace {
+
+using test::inventoryGem;
+using test::maxOf;
+using test::wheelWith;
+
+// Every slot full but one, which stays empty and may be filled.
+TSkillWheelData fullWheelWithout(int emptySlot)
+{
+    TSkillWheelData wheel;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        wheel.slotPoints[static_cast<std::size_t>(slot)] = slot == emptySlot ? 0 : maxOf(slot);
+    return wheel;
+}
+
+class SkillWheelPageControllerTest : public ::testing::Test {
+protected:
+    SkillWheelPageControllerTest()
+    {
+        QObject::connect(&page, &TSkillWheelPageController::publishGameAction,
+            [this](
+                const std::shared_ptr<dravo::input::IGameAction> &pAction) { published.push_back(pAction); });
+        page.connectToGameSession(rig.pSession);
+    }
+
+    // The own wheel with `available` points left to spend.
+    void setWheel(const TSkillWheelData &wheel, int available, int changeMode = 1)
+    {
+        rig.setOwnWheel(wheel, test::spentPoints(wheel) + available, changeMode);
+    }
+
+    std::int32_t pointsOf(int slot) const
+    {
+        return rig.pStorage->getCurrentSkillWheel()->slotPoints[static_cast<std::size_t>(slot)];
+    }
+
+    const TSkillWheelTileQMLInfo *tileOf(int slot) const
+    {
+        for (QObject *pObject : page.skillParameters()) {
+            auto *pTile = qobject_cast<TSkillWheelTileQMLInfo *>(pObject);
+            if (pTile && pTile->id() == slot)
+                return pTile;
+        }
+        return nullptr;
+    }
+
+    const TSkillWheelCornerQMLInfo *cornerOf(int quarter) const
+    {
+        return qobject_cast<TSkillWheelCornerQMLInfo *>(page.cornerParameters().value(quarter));
+    }
+
+    test::TSkillWheelSessionRig rig;
+    TSkillWheelPageController page { QStringLiteral("https://planner/?code="), nullptr, nullptr };
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> published;
+};
+
+struct TPointCase {
+    const char *name;
+    std::function<TSkillWheelData()> wheel;
+    int available;
+    int changeMode;
+    std::function<void(TSkillWheelPageController &)> act;
+    int slot;
+    int expectedPoints;
+};
+
+class PointDistributionTest : public SkillWheelPageControllerTest,
+                              public ::testing::WithParamInterface<TPointCase> { };
+
+TEST_P(PointDistributionTest, SlotEndsWithThePoints)
+{
+    const TPointCase &c = GetParam();
+    setWheel(c.wheel(), c.available, c.changeMode);
+    c.act(page);
+    EXPECT_EQ(pointsOf(c.slot), c.expectedPoints);
+    EXPECT_TRUE(isSlotDistributionValid(*rig.pStorage->getCurrentSkillWheel()));
+}
+
+const auto emptyWheel = [] { return TSkillWheelData {}; };
+constexpr int Shift = Qt::ShiftModifier;
+constexpr int Control = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(SkillWheelPage, PointDistributionTest,
+    ::testing::Values(
+        TPointCase { "FillWithoutPointsLeft", emptyWheel, 0, 1, [](auto &p) { p.fillSkill(14); }, 14, 0 },
+        TPointCase { "FillUpToThePointsLeft", emptyWheel, 30, 1, [](auto &p) { p.fillSkill(14); }, 14, 30 },
+        TPointCase { "FillUpToTheMaximum", emptyWheel, 500, 2, [](auto &p) { p.fillSkill(14); }, 14, 50 },
+        TPointCase { "AddTheLargestStepClippedToThePointsLeft", [] { return fullWheelWithout(0); }, 120, 1,
+            [](auto &p) { p.addToSkill(0, Shift | Control); }, 0, 120 },
+        TPointCase {
+            "AddTenWithShift", emptyWheel, 500, 1, [](auto &p) { p.addToSkill(14, Shift); }, 14, 10 },
+        TPointCase { "AddToASlotOffTheChain", emptyWheel, 500, 1, [](auto &p) { p.addToSkill(0, 0); }, 0, 0 },
+        TPointCase { "RemoveStepClippedToThePointsHeld",
+            [] {
+                return wheelWith({ { 14, 40 } });
+            },
+            0, 1, [](auto &p) { p.removeFromSkill(14, Control); }, 14, 0 },
+        TPointCase { "RemoveNothingFromACarryingSlot",
+            [] {
+                return wheelWith({ { 14, 50 }, { 13, 5 } });
+            },
+            0, 1, [](auto &p) { p.removeFromSkill(14, 0); }, 14, 50 },
+        TPointCase { "RemoveNotInAddOnlyMode",
+            [] {
+                return wheelWith({ { 14, 40 } });
+            },
+            0, 2, [](auto &p) { p.removeFromSkill(14, 0); }, 14, 40 },
+        TPointCase { "ClearNotInAddOnlyMode",
+            [] {
+                return wheelWith({ { 14, 40 } });
+            },
+            0, 2, [](auto &p) { p.clearSkill(14); }, 14, 40 },
+        TPointCase { "FillNotWhenReadOnly", emptyWheel, 50, 0, [](auto &p) { p.fillSkill(14); }, 14, 0 },
+        TPointCase { "ResetEvenWhenReadOnly",
+            [] {
+                return wheelWith({ { 14, 40 } });
+            },
+            0, 0, [](auto &p) { p.restSkillGrid(); }, 14, 0 },
+        TPointCase { "RightClickFillsAPartlyFilledSlot",
+            [] {
+                return wheelWith({ { 14, 20 } });
+            },
+            100, 1, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 50 },
+        TPointCase { "RightClickWithShiftAddsTheStep",
+            [] {
+                return wheelWith({ { 14, 20 } });
+            },
+            100, 1, [](auto &p) { p.onGridTileRightClicked(14, Shift); }, 14, 30 },
+        TPointCase { "RightClickClearsAFullSlot",
+            [] {
+                return wheelWith({ { 14, 50 } });
+            },
+            100, 1, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 0 },
+        TPointCase { "RightClickWithoutPointsLeftClearsAPartlyFilledSlot",
+            [] {
+                return wheelWith({ { 14, 20 } });
+            },
+            0, 1, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 0 },
+        TPointCase { "TileOutsideTheBoardIsIgnored",
+            [] {
+                return wheelWith({ { 14, 20 } });
+            },
+            100, 1,
+            [](auto &p) {
+                p.fillSkill(36);
+                p.onGridTileRightClicked(-5, 0);
+            },
+            14, 20 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
+{
+    page.connectToGameSession(nullptr);
+    EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
+    EXPECT_TRUE(page.skillParameters().isEmpty());
+    EXPECT_TRUE(page.cornerParameters().isEmpty());
+    EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
+    EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presetsInfoModel())->rowCount(), 0);
+}
+
+TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation)
+{
+    setWheel(TSkillWheelData {}, 0);
+    EXPECT_EQ(page.totalModGradesSkillPoints(), 69);
+    TSkillWheelData unknown;
+    unknown.vocation = 4;
+    rig.pStorage->setCurrentSkillWheel(unknown);
+    EXPECT_EQ(page.totalModGradesSkillPoints(), 46);
+    EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
+    TModGrades grades;
+    grades.basicModGrades = { { 1, 3 }, { 2, 2 } };
+    grades.supremeModGrades = { { 0, 3 } };
+    rig.pStorage->setModGrades(std::move(grades));
+    EXPECT_EQ(page.modGradesSkillPoints(), 2);
+}
+
+TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFilled)
+{
+    setWheel(TSkillWheelData {}, 100);
+    ASSERT_EQ(page.skillParameters().size(), SlotCount);
+    ASSERT_EQ(page.cornerParameters().size(), DomainCount);
+    const TSkillWheelData wheel;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const auto *pTile = tileOf(slot);
+        ASSERT_NE(pTile, nullptr);
+        EXPECT_EQ(pTile->fillPercent(), 0.0);
+        EXPECT_EQ(pTile->unlocked(), canFillSlot(wheel, slot)) << "slot " << slot;
+        EXPECT_EQ(pTile->largeImage().toString(),
+            QStringLiteral("image://icons-skillwheel-mediumperks/%1").arg(pTile->mediumPerkId()));
+    }
+    // The smallest slots come first: QML draws them in that order.
+    const auto maximumOfEntry = [this](int index) {
+        return maxOf(qobject_cast<TSkillWheelTileQMLInfo *>(page.skillParameters().at(index))->id());
+    };
+    EXPECT_EQ(maximumOfEntry(0), 50);
+    EXPECT_EQ(maximumOfEntry(SlotCount - 1), 200);
+}
+
+TEST_F(SkillWheelPageControllerTest, CornersShowTheProgressTowardsTheNextLevel)
+{
+    // Quarter 0: its nine slots from the centre outward until 125, 375 and 1000 points.
+    const auto quarterWith = [](int points) {
+        TSkillWheelData wheel;
+        for (const int slot : StandardGridConfiguration.getDomainSlots(0)) {
+            const int share = std::min(points, maxOf(slot));
+            wheel.slotPoints[static_cast<std::size_t>(slot)] = share;
+            points -= share;
+        }
+        return wheel;
+    };
+    for (const auto &[points, level, fill] :
+        { std::tuple { 125, 0, 0.5 }, std::tuple { 375, 1, 0.5 }, std::tuple { 1000, 3, 1.0 } }) {
+        const TSkillWheelData wheel = quarterWith(points);
+        if (!isSlotDistributionValid(wheel))
+            continue;
+        setWheel(wheel, 0);
+        const auto *pCorner = cornerOf(0);
+        ASSERT_NE(pCorner, nullptr);
+        EXPECT_EQ(pCorner->level(), level) << points;
+        EXPECT_DOUBLE_EQ(pCorner->fillPercent(), fill) << points;
+    }
+}
+
+TEST_F(SkillWheelPageControllerTest, FullResonanceSlotsShowTheGemsModsFromTheInside)
+{
+    TSkillWheelData wheel;
+    for (const int slot : StandardGridConfiguration.getDomainSlots(0))
+        wheel.slotPoints[static_cast<std::size_t>(slot)] = maxOf(slot);
+    wheel.socketedGems[0] = inventoryGem(3, 0, 4, 5, 6);
+    setWheel(wheel, 0);
+    // The resonance slots of quarter 0: 14 (50 points), 2 (100) and 6 (150).
+    EXPECT_EQ(
+        tileOf(14)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/4"));
+    EXPECT_EQ(tileOf(14)->modType(), TSkillWheelEnums::GemModTypeBasic);
+    EXPECT_EQ(tileOf(2)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/5"));
+    EXPECT_EQ(
+        tileOf(6)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-suprememods/6"));
+    EXPECT_EQ(tileOf(6)->modType(), TSkillWheelEnums::GemModTypeSupreme);
+    EXPECT_FALSE(cornerOf(0)->gemImageSource().isEmpty());
+    EXPECT_TRUE(cornerOf(1)->gemImageSource().isEmpty()) << "an empty vessel";
+}
+
+TEST_F(SkillWheelPageControllerTest, SelectionFillsThePanesAndTheVesselSurvivesClearing)
+{
+    setWheel(wheelWith({ { 14, 50 } }), 10);
+    auto *pTile = page.selectedTileInformation();
+    page.onGridTileSelected(14);
+    EXPECT_EQ(pTile->property("currentSkillPoints").toInt(), 50);
+    page.fillSkill(13);
+    EXPECT_EQ(pTile->property("currentSkillPoints").toInt(), 50) << "the pane follows the selected slot";
+    page.onGridTileSelected(99);
+    EXPECT_EQ(pTile->property("maximumSkillPoints").toInt(), 50) << "a tile off the board is ignored";
+    page.onGridTileSelected(-1);
+    EXPECT_EQ(pTile->property("maximumSkillPoints").toInt(), 0);
+
+    page.onVesselSelected(0);
+    page.onLargePerkSelected(2);
+    const auto vesselActivation = [this] {
+        return page.selectedVesselInformation()->property("vesselActivation").toString();
+    };
+    EXPECT_FALSE(vesselActivation().isEmpty());
+    EXPECT_FALSE(page.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
+    page.clearSelection();
+    EXPECT_TRUE(page.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
+    EXPECT_FALSE(vesselActivation().isEmpty());
+}
+
+TEST_F(SkillWheelPageControllerTest, ClosingAnUnchangedWheelAsksNothing)
+{
+    setWheel(wheelWith({ { 14, 50 } }), 10);
+    QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
+    page.requestClose();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::NoQuestion);
+}
+
+TEST_F(SkillWheelPageControllerTest, ClosingAChangedWheelAsksAndNoCloses)
+{
+    setWheel(wheelWith({ { 14, 50 } }), 10);
+    page.fillSkill(13);
+    ASSERT_TRUE(page.isWheelDirty());
+    QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
+    page.requestClose();
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::ClosingQuestion);
+    emit page.questionDialog()->discardClicked(false);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(published.empty());
+}
+
+TEST_F(SkillWheelPageControllerTest, ClosingWithYesSendsTheWheelThenCloses)
+{
+    setWheel(wheelWith({ { 14, 50 } }), 10);
+    page.fillSkill(13);
+    QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
+    QSignalSpy skip(&page, &TSkillWheelPageController::preapareToSkipNextOpenForOwnPlayer);
+    page.requestClose();
+    emit page.questionDialog()->acceptClicked(false);
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0]->getActionType(), 307);
+    const auto pSave = std::dynamic_pointer_cast<dravo::input::TGameActionSaveSkillWheel>(published[0]);
+    ASSERT_TRUE(pSave);
+    EXPECT_EQ(std::any_cast<TSkillWheelData>(pSave->getValue()), *rig.pStorage->getCurrentSkillWheel());
+    EXPECT_EQ(skip.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(SkillWheelPageControllerTest, AnInvalidWheelIsNeitherSentNorClosedWithoutANotice)
+{
+    // A server wheel the player never could have made: points off the chain.
+    setWheel(TSkillWheelData {}, 200);
+    rig.pStorage->setCurrentSkillWheel(wheelWith({ { 0, 10 } }));
+    ASSERT_TRUE(page.isWheelDirty());
+    QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
+    page.requestClose();
+    emit page.questionDialog()->acceptClicked(false);
+    EXPECT_TRUE(published.empty());
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::InvalidWheelNotice);
+}
+
+TEST_F(SkillWheelPageControllerTest, ExportCopiesTheCodeOrThePlannerAddress)
+{
+    setWheel(wheelWith({ { 14, 50 } }), 10);
+    using EButton = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
+    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::OK, false);
+    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::USER_DEFINED, false);
+    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::CANCEL, false);
+    ASSERT_EQ(published.size(), 2U);
+    const auto text = [this](std::size_t index) {
+        return std::dynamic_pointer_cast<dravo::input::TGameActionCopyTextToClipboard>(published[index])
+            ->getText();
+    };
+    EXPECT_FALSE(text(0).isEmpty());
+    EXPECT_EQ(text(1), QStringLiteral("https://planner/?code=") + text(0));
+}
+
+TEST_F(SkillWheelPageControllerTest, SummariesFollowTheWheel)
+{
+    setWheel(TSkillWheelData {}, 100);
+    auto *pSmall = static_cast<QAbstractItemModel *>(page.smallPerkSummaryModel());
+    auto *pLarge = static_cast<QAbstractItemModel *>(page.largePerkSummaryModel());
+    EXPECT_EQ(pSmall->rowCount(), 4);
+    EXPECT_EQ(pLarge->rowCount(), 5);
+    page.clearData();
+    EXPECT_EQ(pSmall->rowCount(), 0);
+    EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
+    EXPECT_TRUE(page.skillParameters().isEmpty());
+}
+
+} // namespace
+} // namespace skillwheel
