@@ -13,6 +13,7 @@
 #include "locateoptions/view/LocateOptionsViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
+#include "news/view/NewsViewRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "questlog/view/QuestLogViewRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
@@ -45,8 +46,8 @@ void initializeClientResources()
             &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
             &authentication::registerAuthenticationViewQmlTypes, &questlog::registerQuestLogViewQmlTypes,
-            &dailyreward::registerDailyRewardViewQmlTypes,
-            &locateoptions::registerLocateOptionsViewQmlTypes })
+            &dailyreward::registerDailyRewardViewQmlTypes, &locateoptions::registerLocateOptionsViewQmlTypes,
+            &news::registerNewsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -31,6 +31,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
+#include "news/view/button/TNewsButtonController.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 #include "questlog/view/QuestLogViewRegistration.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -150,6 +151,8 @@ void TGameClient::createSidebarPanels()
         TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<cyclopedia::TCyclopediaButtonController>());
     pButtonBar->setHighlightButton(
         TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<bossbestiary::TBosscodexButtonController>());
+    pButtonBar->setHighlightButton(
+        TButtonBarController::COMPENDIUM_DIALOG, std::make_unique<news::TNewsButtonController>());
     pButtonBar->setStoreButton(std::make_unique<store::TStoreButtonController>());
     m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });
