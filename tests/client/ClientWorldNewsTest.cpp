@@ -96,4 +96,30 @@ TEST_F(ClientWorldNewsTest, TheDialogPagesThroughTheNewsAndTheCacheKeepsThemForT
     EXPECT_EQ(m_News.requestsOfType("news").size(), sent);
 }
 
+TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheService)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 noon = QDateTime(now.date(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    m_News.setEvents(
+        { QJsonObject { { "startdate", noon }, { "enddate", noon + 86400 }, { "name", "<b>Fair</b>" },
+            { "description", "<i>Stalls</i> in the square" }, { "colorlight", "#40a040" },
+            { "colordark", "#204020" }, { "displaypriority", 1 }, { "isseasonal", false } } });
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("startScreenCalendarButton visible")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] { return m_News.requestsOfType("eventschedule").size() >= 1; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click startScreenCalendarButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("calendarGrid visible")) == "true"; }))
+        << m_output.toStdString();
+    const QString day = QStringLiteral("calendarDay") + now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    // The title is escaped, the description is the service's markup.
+    EXPECT_TRUE(waitUntil([&] {
+        return property(day + QStringLiteral(" tooltip")).startsWith("<u>&lt;b&gt;Fair");
+    })) << property(day + QStringLiteral(" tooltip")).toStdString();
+    EXPECT_EQ(property(day + QStringLiteral(" visible")), QStringLiteral("true"));
+}
+
 } // namespace

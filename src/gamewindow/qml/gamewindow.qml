@@ -361,6 +361,11 @@ Item {
             Layout.fillWidth: true
         }
         Button {
+            objectName: "startScreenCalendarButton"
+            text: qsTrId("calendar_caption")
+            onClicked: root.controller.requestOpenCalendar()
+        }
+        Button {
             text: qsTrId("startscreen_options")
             onClicked: root.controller.optionsPressed()
         }
