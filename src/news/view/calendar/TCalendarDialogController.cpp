@@ -9,6 +9,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace dravo::news {
@@ -60,7 +61,8 @@ QDate TCalendarDialogController::todayDateServer() const
 {
     if (!m_pClock)
         return QDate::currentDate();
-    return m_pClock->getCurrentDateTime().toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin"))).date();
+    static const QTimeZone berlin(QByteArrayLiteral("Europe/Berlin"));
+    return m_pClock->getCurrentDateTime().toTimeZone(berlin).date();
 }
 
 QDate TCalendarDialogController::minimumDate() const
@@ -80,42 +82,44 @@ void TCalendarDialogController::buildEventEntries()
     clearEventEntries();
     if (!m_pEventsStorage)
         return;
+    m_pEntriesOwner = new QObject(this);
     // Days outside the range the calendar can show are never looked at; an
     // event over many years would otherwise make an entry for each of its days.
     const QDate first = minimumDate();
-    const QDate last = maximumDate();
+    const QDate last = first.addMonths(12).addDays(-1);
+    // Collected by day first: a list taken out of a QVariant and put back for
+    // every entry would be copied each time.
+    std::map<QDate, QList<QObject *>> days[2];
     for (const TEventInformation &event : m_pEventsStorage->events()) {
         if (!event.startDate.isValid() || !event.endDate.isValid())
             continue;
-        QVariantMap &map = event.isSeasonal ? m_SeasonalEventsMap : m_EventsMap;
+        auto &eventDays = days[event.isSeasonal ? 1 : 0];
         for (QDate day = std::max(event.startDate, first); day <= std::min(event.endDate, last);
              day = day.addDays(1)) {
-            const QString key = day.toString(DayKeyFormat);
-            QList<QObject *> entries = map.value(key).value<QList<QObject *>>();
             const bool marked = !event.isSeasonal && (day == event.startDate || day == event.endDate);
-            entries.append(new TEventQMLEntry(event, marked));
-            map.insert(key, QVariant::fromValue(entries));
+            auto *pEntry = new TEventQMLEntry(event, marked);
+            pEntry->setParent(m_pEntriesOwner);
+            eventDays[day].append(pEntry);
         }
     }
-    for (QVariantMap *pMap : { &m_EventsMap, &m_SeasonalEventsMap }) {
-        for (auto day = pMap->begin(); day != pMap->end(); ++day) {
-            QList<QObject *> entries = day.value().value<QList<QObject *>>();
+    for (int seasonal = 0; seasonal < 2; ++seasonal) {
+        QVariantMap &map = seasonal ? m_SeasonalEventsMap : m_EventsMap;
+        for (auto &[day, entries] : days[seasonal]) {
             std::sort(entries.begin(), entries.end(), showsBefore);
-            day.value() = QVariant::fromValue(entries);
+            map.insert(day.toString(DayKeyFormat), QVariant::fromValue(entries));
         }
     }
 }
 
 void TCalendarDialogController::clearEventEntries()
 {
-    // Deleted after the item that was made from them, which goes later too.
-    for (QVariantMap *pMap : { &m_EventsMap, &m_SeasonalEventsMap }) {
-        for (const QVariant &day : std::as_const(*pMap)) {
-            for (QObject *pEntry : day.value<QList<QObject *>>())
-                pEntry->deleteLater();
-        }
-        pMap->clear();
-    }
+    // The entries go after the item that was made from them, which goes
+    // later too; they go together, as one deferred deletion.
+    m_EventsMap.clear();
+    m_SeasonalEventsMap.clear();
+    if (m_pEntriesOwner)
+        m_pEntriesOwner->deleteLater();
+    m_pEntriesOwner = nullptr;
 }
 
 QString TCalendarDialogController::getTooltipForDay(const QString &DateString) const

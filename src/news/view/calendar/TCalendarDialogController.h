@@ -64,6 +64,8 @@ private:
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<TEventsStorage> m_pEventsStorage;
+    // Owns the entries of the two maps, so that QML never takes them over.
+    QObject *m_pEntriesOwner = nullptr;
     QVariantMap m_EventsMap;
     QVariantMap m_SeasonalEventsMap;
 };
