@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -166,6 +167,11 @@ struct FailureCase {
     TScriptedReply reply;
     const char *message;
 };
+
+void PrintTo(const FailureCase &failure, std::ostream *os)
+{
+    *os << failure.name;
+}
 
 class NewsRequestFailureTest : public NewsRequestTest, public ::testing::WithParamInterface<FailureCase> { };
 
