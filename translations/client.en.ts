@@ -10693,5 +10693,61 @@ Special: %4</translation>
         <source>passiveability_name_giftoflife</source>
         <translation>Gift of Life</translation>
     </message>
+    <message id="news_category_majorupdates">
+        <source>news_category_majorupdates</source>
+        <translation>Major Updates</translation>
+    </message>
+    <message id="news_category_majorupdates_tooltip">
+        <source>news_category_majorupdates_tooltip</source>
+        <translation>The big changes of the game world</translation>
+    </message>
+    <message id="news_category_support">
+        <source>news_category_support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="news_category_support_tooltip">
+        <source>news_category_support_tooltip</source>
+        <translation>Notes of the customer support</translation>
+    </message>
+    <message id="news_category_usefulinfo">
+        <source>news_category_usefulinfo</source>
+        <translation>Useful Info</translation>
+    </message>
+    <message id="news_category_usefulinfo_tooltip">
+        <source>news_category_usefulinfo_tooltip</source>
+        <translation>Hints worth knowing</translation>
+    </message>
+    <message id="news_category_gamecontents">
+        <source>news_category_gamecontents</source>
+        <translation>Game Contents</translation>
+    </message>
+    <message id="news_category_gamecontents_tooltip">
+        <source>news_category_gamecontents_tooltip</source>
+        <translation>New content in the game world</translation>
+    </message>
+    <message id="news_category_clientfeatures">
+        <source>news_category_clientfeatures</source>
+        <translation>Client Features</translation>
+    </message>
+    <message id="news_category_clientfeatures_tooltip">
+        <source>news_category_clientfeatures_tooltip</source>
+        <translation>What is new in the client</translation>
+    </message>
+    <message id="news_dialog_caption">
+        <source>news_dialog_caption</source>
+        <translation>News</translation>
+    </message>
+    <message id="news_error_text">
+        <source>news_error_text</source>
+        <translation>The news could not be loaded.</translation>
+    </message>
+    <message id="calendar_caption">
+        <source>calendar_caption</source>
+        <translation>Event Calendar</translation>
+    </message>
+    <message id="calendar_serversave_explanation">
+        <source>calendar_serversave_explanation</source>
+        <translation>Events begin and end with the server save at 10:00 server time.</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "locateoptions/view/LocateOptionsViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
+#include "news/view/NewsViewRegistration.h"
 #include "prey/view/PreyViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "questlog/view/QuestLogViewRegistration.h"
@@ -55,7 +56,8 @@ void initializeClientResources()
             &dailyreward::registerDailyRewardViewQmlTypes, &locateoptions::registerLocateOptionsViewQmlTypes,
             &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes,
             &prey::registerPreyViewQmlTypes, &friends::registerFriendsViewQmlTypes,
-            &imbuing::registerImbuingViewQmlTypes, &exaltation::registerExaltationViewQmlTypes })
+            &imbuing::registerImbuingViewQmlTypes, &exaltation::registerExaltationViewQmlTypes,
+            &news::registerNewsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
     qmlcomponents::addQmlTypeRegistrar(&::skillwheel::registerSkillWheelViewQmlTypes);
 }

@@ -647,6 +647,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectServerMessagesToHandlers();
     connectMovementMessagesToQueue();
     connectRewardsQuestsAndLocateOptions();
+    connectNewsHandlers();
     // The friends dialog answers invitations through the handler, not by a game action.
     connect(m_pFriendsProtocolMessageHandler.get(),
         &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, m_pProtocolMessageQueue.get(),

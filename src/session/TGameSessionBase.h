@@ -619,6 +619,8 @@ private:
     // The quest log, the daily rewards and the locate-spell options, in
     // TGameSessionBaseRewards.cpp.
     void connectRewardsQuestsAndLocateOptions();
+    // The news, in TGameSessionBaseNews.cpp.
+    void connectNewsHandlers();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 

@@ -136,7 +136,8 @@ public:
     std::shared_ptr<::shared::IClockService> m_pClock = std::make_shared<::shared::TClockService>(0);
     std::shared_ptr<dravo::game::TPremiumTimeStorage> m_pPremium =
         std::make_shared<dravo::game::TPremiumTimeStorage>(m_pClock);
-    std::shared_ptr<dravo::news::TNewsStorage> m_pNews = std::make_shared<dravo::news::TNewsStorage>();
+    std::shared_ptr<dravo::news::TNewsStorage> m_pNews =
+        std::make_shared<dravo::news::TNewsStorage>(m_pClock);
     QQmlEngine m_Engine;
     QQuickItem m_DialogParent;
     std::unique_ptr<TAuthenticationProcessController> m_pController;

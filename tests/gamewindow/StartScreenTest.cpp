@@ -150,9 +150,8 @@ TEST(EventSchedulePreviewTest, ListsFollowTheFirstUpcomingDayAndSortByPriorityTh
         preview.upcomingTooltip.startsWith(QStringLiteral("<u>Zeta:</u><br>\nabout Zeta<br><br>\n<u>Alpha:")))
         << "tooltips keep the order received";
     EXPECT_EQ(preview.currentTooltip,
-        QStringLiteral(
-            "<u>&lt;b&gt;Fair&lt;/b&gt; &amp; fun:</u><br>\nabout &lt;b&gt;Fair&lt;/b&gt; &amp; fun"))
-        << "server texts are escaped in the rich-text tooltip";
+        QStringLiteral("<u>&lt;b&gt;Fair&lt;/b&gt; &amp; fun:</u><br>\nabout <b>Fair</b> & fun"))
+        << "titles are escaped, descriptions are the service's own markup";
 }
 
 class StartScreenControllerTest : public ::testing::Test {

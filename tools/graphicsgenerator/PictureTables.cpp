@@ -124,6 +124,13 @@ const TBadgePicture DialogIcons[] = {
     { "images/icon-refresh.png", { 16, 16 }, QColor(0x40, 0x80, 0x60), 'R' },
     { "images/icon-displayresults.png", { 16, 16 }, QColor(0x50, 0x60, 0x90), '=' },
     { "images/icon-depot.png", { 32, 32 }, QColor(0x80, 0x60, 0x40), 'D' },
+    // The news dialog's category tabs and the calendar's seasonal events.
+    { "images/news/icon-news-game-content.png", { 16, 16 }, QColor(0x70, 0x90, 0x40), 'G' },
+    { "images/news/icon-news-client-features.png", { 16, 16 }, QColor(0x50, 0x70, 0xa0), 'C' },
+    { "images/news/icon-news-useful-info.png", { 16, 16 }, QColor(0x40, 0x90, 0x90), 'i' },
+    { "images/news/icon-news-major-updates.png", { 16, 16 }, QColor(0xc0, 0x80, 0x30), 'M' },
+    { "images/news/icon-news-support.png", { 16, 16 }, QColor(0x90, 0x50, 0x90), 'S' },
+    { "images/news/icon-seasonalevent.png", { 12, 12 }, QColor(0x40, 0xa0, 0x50), '*' },
     { "images/icon-supplystash.png", { 32, 32 }, QColor(0x60, 0x80, 0x40), 'S' },
     { "images/icon-inbox.png", { 32, 32 }, QColor(0x40, 0x60, 0x90), 'I' },
     { "images/premium/icon-banner-premium-16x16.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },

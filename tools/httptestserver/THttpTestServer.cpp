@@ -209,6 +209,10 @@ TScriptedReply THttpTestServer::replyFor(const QString &path, const TRecordedReq
 
 void THttpTestServer::answer(QTcpSocket *socket, const TScriptedReply &reply)
 {
+    if (reply.dropConnection) {
+        socket->abort();
+        return;
+    }
     QByteArray response =
         "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto &header : reply.headers)

@@ -36,6 +36,13 @@ TScriptedReply TScriptedReply::authenticationChallenge()
     return reply;
 }
 
+TScriptedReply TScriptedReply::droppedConnection()
+{
+    TScriptedReply reply;
+    reply.dropConnection = true;
+    return reply;
+}
+
 TScriptedReply &TScriptedReply::withHeader(const QByteArray &name, const QByteArray &value)
 {
     headers.append(qMakePair(name, value));

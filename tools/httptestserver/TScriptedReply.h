@@ -18,6 +18,8 @@ struct TScriptedReply {
     int delayMs = 0;
     // Kept unanswered until the test releases it (or never, to provoke timeouts).
     bool held = false;
+    // The connection is closed without an answer.
+    bool dropConnection = false;
 
     static TScriptedReply json(const QJsonDocument &document, int status = 200);
     static TScriptedReply html(const QString &page, int status = 200);
@@ -25,6 +27,7 @@ struct TScriptedReply {
     static TScriptedReply redirect(const QUrl &location, int status = 302);
     // 401 asking for basic credentials.
     static TScriptedReply authenticationChallenge();
+    static TScriptedReply droppedConnection();
 
     TScriptedReply &withHeader(const QByteArray &name, const QByteArray &value);
     TScriptedReply &withDelay(int milliseconds);

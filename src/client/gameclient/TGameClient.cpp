@@ -117,7 +117,10 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
         &TGameClient::onGameSessionDisconnected);
 }
 
-TGameClient::~TGameClient() = default;
+TGameClient::~TGameClient()
+{
+    saveNewsAtShutdown();
+}
 
 const std::vector<QUrl> &TGameClient::startScreenQmlUrls()
 {
@@ -296,6 +299,7 @@ void TGameClient::initializeUserInterface()
     createImbuingDialog();
     createExaltationForgeDialog();
     createSkillWheelDialog();
+    createNewsDialogs();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();
@@ -450,7 +454,8 @@ void TGameClient::createLoginControllers()
 {
     using authentication::TAuthenticationProcessController;
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
-    m_pNewsStorage = std::make_shared<news::TNewsStorage>();
+    m_pNewsStorage = std::make_shared<news::TNewsStorage>(m_pClockService);
+    createNewsCache();
     m_pAuthenticationProcessController = std::make_shared<authentication::TAuthenticationProcessController>(
         m_pConfig->getUrl(QStringLiteral("loginWebService"), QUrl()), m_pClientOptions, m_pPremiumTimeStorage,
         m_pNewsStorage, m_pAssetManager, m_pClockService, m_pQmlEngine, m_pDialogPlaceholderItem);

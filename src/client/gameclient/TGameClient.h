@@ -75,8 +75,13 @@ class TMinimapMarkerGameActionHandler;
 } // namespace dravo::minimap
 
 namespace dravo::news {
+class TCalendarDialogController;
+class TEventsStorage;
+class TEventsUploader;
+class TNewsDialogController;
+class TNewsDiskIO;
 class TNewsStorage;
-}
+} // namespace dravo::news
 
 namespace dravo::prey {
 class TPreyDialogController;
@@ -519,6 +524,12 @@ private:
     // TGameClientRewardsAndQuests.cpp; they follow every session.
     void createRewardAndQuestDialogs();
     void handRewardAndQuestDialogsGameSession();
+    // The news cache, the news dialog and the event calendar, in
+    // TGameClientNews.cpp; the news dialog follows every session.
+    void createNewsCache();
+    void createNewsDialogs();
+    void handNewsDialogsGameSession();
+    void saveNewsAtShutdown();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // The highscores dialog and the team finder's two pages, in
@@ -655,6 +666,11 @@ private:
     std::shared_ptr<game::TEditTextController> m_pEditTextController;
     std::shared_ptr<game::TDeathDialogController> m_pDeathDialog;
     std::shared_ptr<questlog::TQuestLogController> m_pQuestLogDialog;
+    std::shared_ptr<news::TNewsDiskIO> m_pNewsDiskIO;
+    std::shared_ptr<news::TNewsDialogController> m_pNewsDialog;
+    std::shared_ptr<news::TEventsUploader> m_pEventsUploader;
+    std::shared_ptr<news::TEventsStorage> m_pEventsStorage;
+    std::shared_ptr<news::TCalendarDialogController> m_pCalendarDialog;
     std::shared_ptr<dailyreward::TRewardWallDialogController> m_pRewardWallDialog;
     std::shared_ptr<locateoptions::TLocateOptionsDialogController> m_pLocateOptionsDialog;
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;

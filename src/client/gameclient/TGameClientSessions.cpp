@@ -278,6 +278,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handImbuingGameSession();
     handExaltationForgeGameSession();
     handSkillWheelGameSession();
+    handNewsDialogsGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.

@@ -33,6 +33,7 @@
 #include "imbuing/view/ImbuingSidebarWidgets.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
+#include "news/view/button/TNewsButtonController.h"
 #include "prey/view/PreySidebarWidgets.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 #include "questlog/view/QuestLogViewRegistration.h"
@@ -155,6 +156,8 @@ void TGameClient::createSidebarPanels()
         TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<cyclopedia::TCyclopediaButtonController>());
     pButtonBar->setHighlightButton(
         TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<bossbestiary::TBosscodexButtonController>());
+    pButtonBar->setHighlightButton(
+        TButtonBarController::COMPENDIUM_DIALOG, std::make_unique<news::TNewsButtonController>());
     pButtonBar->setStoreButton(std::make_unique<store::TStoreButtonController>());
     m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });

@@ -165,6 +165,11 @@ void TButtonBarController::setStoreButton(std::unique_ptr<TButtonBarHighlightBut
     m_pStoreButton = std::move(pStoreButton);
 }
 
+QObject *TButtonBarController::newsButtonController() const
+{
+    return highlightButton(COMPENDIUM_DIALOG);
+}
+
 QObject *TButtonBarController::storeButtonController() const
 {
     return m_pStoreButton.get();

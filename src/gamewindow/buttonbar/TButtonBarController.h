@@ -46,6 +46,7 @@ class TButtonBarController : public TSidebarPanelControllerBase {
     Q_PROPERTY(QObject *socialButtonController READ socialButtonController CONSTANT)
     Q_PROPERTY(QObject *cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
     Q_PROPERTY(QObject *bosscodexButtonController READ bosscodexButtonController CONSTANT)
+    Q_PROPERTY(QObject *newsButtonController READ newsButtonController CONSTANT)
     Q_PROPERTY(QObject *storeButtonController READ storeButtonController CONSTANT)
 
 public:
@@ -103,6 +104,7 @@ public:
     QObject *socialButtonController() const;
     QObject *cyclopediaButtonController() const;
     QObject *bosscodexButtonController() const;
+    QObject *newsButtonController() const;
     QObject *storeButtonController() const;
 
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);

@@ -91,9 +91,10 @@ DravoSidebarPanel {
                 id: button
 
                 readonly property bool checked: root.controller.checkedButtons.indexOf(model.buttonId) >= 0
-                // The cyclopedia (14), bosscodex (15) and social (21) buttons
-                // light up while news waits behind them.
-                readonly property QtObject highlighter: model.buttonId === 14 ? root.controller.cyclopediaButtonController
+                // The news (13), cyclopedia (14), bosscodex (15) and social (21)
+                // buttons light up while news waits behind them.
+                readonly property QtObject highlighter: model.buttonId === 13 ? root.controller.newsButtonController
+                                                      : model.buttonId === 14 ? root.controller.cyclopediaButtonController
                                                       : model.buttonId === 15 ? root.controller.bosscodexButtonController
                                                       : model.buttonId === 21 ? root.controller.socialButtonController
                                                       : null

@@ -366,6 +366,11 @@ Item {
             Layout.fillWidth: true
         }
         Button {
+            objectName: "startScreenCalendarButton"
+            text: qsTrId("calendar_caption")
+            onClicked: root.controller.requestOpenCalendar()
+        }
+        Button {
             text: qsTrId("startscreen_options")
             onClicked: root.controller.optionsPressed()
         }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QMetaType>
 #include <QString>
 
 #include <vector>
@@ -19,8 +20,21 @@ struct TEventInformation {
     QColor colorDark;
     int displayPriority = 0;
     bool isSeasonal = false;
+
+    // The events of one day are shown by priority, the lower first, then by name.
+    bool operator<(const TEventInformation &other) const
+    {
+        return displayPriority != other.displayPriority ? displayPriority < other.displayPriority
+                                                        : name < other.name;
+    }
 };
 
 using EventList = std::vector<TEventInformation>;
 
+// Adds an event's block to a day's rich-text tooltip: the title is escaped,
+// the description is the web service's own markup.
+void appendEventTooltip(QString &tooltip, const QString &title, const QString &description);
+
 } // namespace dravo::news
+
+Q_DECLARE_METATYPE(dravo::news::EventList)

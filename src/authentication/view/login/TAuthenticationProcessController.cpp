@@ -435,7 +435,7 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     // A negative end from the login reply is no end at all.
     m_pPremiumTimeStorage->setPremiumData(
         session.isPremium, static_cast<std::uint32_t>(std::max<std::int32_t>(0, session.premiumUntil)));
-    m_pNewsStorage->setAccountNewsFlags(session.isReturner, session.showRewardNews);
+    m_pNewsStorage->setReturnerFlags(session.isReturner, session.showRewardNews);
     if (session.isReturner)
         emit publishGameAction(std::make_shared<input::TGameActionRefreshCompendiumNews>());
     setAuthenticated(true);

@@ -10,10 +10,7 @@ namespace {
 
 void addTooltipBlock(QString &tooltip, const news::TEventInformation &event)
 {
-    if (!tooltip.isEmpty())
-        tooltip += QStringLiteral("<br><br>\n");
-    tooltip += QStringLiteral("<u>%1:</u><br>\n%2")
-                   .arg(event.name.toHtmlEscaped(), event.description.toHtmlEscaped());
+    appendEventTooltip(tooltip, event.name, event.description);
 }
 
 bool runsNow(const news::TEventInformation &event, const QDate &today, bool beforeSave)
@@ -31,11 +28,7 @@ bool runsNow(const news::TEventInformation &event, const QDate &today, bool befo
 
 void sortForDisplay(news::EventList &events)
 {
-    std::stable_sort(events.begin(), events.end(), [](const auto &left, const auto &right) {
-        if (left.displayPriority != right.displayPriority)
-            return left.displayPriority < right.displayPriority;
-        return left.name < right.name;
-    });
+    std::stable_sort(events.begin(), events.end());
 }
 
 } // namespace

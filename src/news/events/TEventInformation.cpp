@@ -1,0 +1,15 @@
+#include "news/events/TEventInformation.h"
+
+#include "news/storage/NewsRichText.h"
+
+namespace dravo::news {
+
+void appendEventTooltip(QString &tooltip, const QString &title, const QString &description)
+{
+    if (!tooltip.isEmpty())
+        tooltip += QStringLiteral("<br><br>\n");
+    tooltip += QStringLiteral("<u>%1:</u><br>\n%2")
+                   .arg(title.toHtmlEscaped(), richTextWithoutRemoteResources(description));
+}
+
+} // namespace dravo::news

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace dravo::news {
+
+// The news views' QML files and the types QML names.
+void registerNewsViewQmlTypes();
+
+} // namespace dravo::news

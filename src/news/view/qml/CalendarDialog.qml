@@ -1,0 +1,116 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4 as Controls1
+import QtQuick.Controls.Styles 1.4
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The event calendar: a month of day cells with the events' bars, the
+// seasonal events' icon and the days' tooltips, pageable from this month to
+// the eleventh month after it.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    readonly property date today: controller ? controller.todayDateServer : new Date()
+    readonly property var locale: Qt.locale("en_GB")
+
+    width: 780
+    height: 560 + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("calendar_caption")
+    onCancelPressedFunction: function() { root.controller.closeButtonClicked() }
+    onReturnPressedFunction: function() { }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Button {
+                objectName: "calendarPreviousMonth"
+                text: "<"
+                enabled: root.controller
+                         && new Date(calendar.visibleYear, calendar.visibleMonth, 1) > root.controller.minimumDate
+                onClicked: calendar.showPreviousMonth()
+            }
+            Label {
+                objectName: "calendarMonth"
+                color: "white"
+                text: root.locale.standaloneMonthName(calendar.visibleMonth) + " " + calendar.visibleYear
+            }
+            Button {
+                objectName: "calendarNextMonth"
+                text: ">"
+                enabled: root.controller
+                         && new Date(calendar.visibleYear, calendar.visibleMonth, 1)
+                            < new Date(root.controller.maximumDate.getFullYear(),
+                                       root.controller.maximumDate.getMonth(), 1)
+                onClicked: calendar.showNextMonth()
+            }
+            Item { Layout.fillWidth: true }
+            Label {
+                objectName: "calendarServerTime"
+                color: "white"
+                text: root.controller ? root.controller.currentTimeServer : ""
+            }
+        }
+
+        Controls1.Calendar {
+            id: calendar
+
+            objectName: "calendarGrid"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 426
+            locale: root.locale
+            minimumDate: root.controller ? root.controller.minimumDate : root.today
+            maximumDate: root.controller ? root.controller.maximumDate : root.today
+            selectedDate: root.today
+            navigationBarVisible: false
+            frameVisible: false
+            dayOfWeekFormat: Locale.LongFormat
+            onVisibleMonthChanged: Qt.callLater(function() {
+                calendar.selectedDate = new Date(calendar.visibleYear, calendar.visibleMonth, 1)
+            })
+
+            style: CalendarStyle {
+                gridVisible: false
+                dayOfWeekDelegate: Rectangle {
+                    color: "#2a3440"
+                    implicitHeight: 22
+
+                    Label {
+                        anchors.centerIn: parent
+                        color: "white"
+                        text: styleData.index >= 0 ? root.locale.dayName((styleData.dayOfWeek) % 7) : ""
+                    }
+                }
+                dayDelegate: CalendarDay {
+                    dayKey: Qt.formatDate(styleData.date, "yyyy-MM-dd")
+                    isToday: styleData.today
+                    isSelected: styleData.selected
+                    inShownMonth: styleData.visibleMonth
+                    dayOfMonth: styleData.date.getDate()
+                    events: root.controller ? (root.controller.eventsMap[dayKey] || []) : []
+                    tooltip: root.controller ? root.controller.getTooltipForDay(dayKey) : ""
+                    seasonalTooltip: root.controller ? root.controller.getSeasonalTooltipForDay(dayKey) : ""
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            color: "white"
+            wrapMode: Text.WordWrap
+            text: qsTrId("calendar_serversave_explanation")
+        }
+
+        Button {
+            objectName: "calendarCloseButton"
+            Layout.alignment: Qt.AlignRight
+            text: qsTrId("close")
+            onClicked: root.controller.closeButtonClicked()
+        }
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The news: five category tabs, one page of entries whose headlines unfold
+// into their bodies, and the page buttons. Headlines and bodies are the news
+// service's own markup.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    readonly property var tabs: [
+        { tab: NewsDialogController.GameContents, name: "news_category_gamecontents" },
+        { tab: NewsDialogController.ClientFeatures, name: "news_category_clientfeatures" },
+        { tab: NewsDialogController.UsefulInfo, name: "news_category_usefulinfo" },
+        { tab: NewsDialogController.MajorUpdates, name: "news_category_majorupdates" },
+        { tab: NewsDialogController.Support, name: "news_category_support" }
+    ]
+
+    width: 753
+    height: 520 + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("news_dialog_caption")
+    onCancelPressedFunction: function() { root.controller.requestClose() }
+    onReturnPressedFunction: function() { }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        Row {
+            objectName: "newsTabBar"
+            spacing: 4
+
+            Repeater {
+                model: root.tabs
+
+                Button {
+                    objectName: "newsTab" + modelData.tab
+                    checkable: true
+                    checked: root.controller && root.controller.dialogTab === modelData.tab
+                    text: qsTrId(modelData.name)
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTrId(modelData.name + "_tooltip")
+                    onClicked: root.controller.requestTabSwitch(modelData.tab)
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: "#101820"
+            border.color: "#5a7290"
+
+            ListView {
+                id: entryView
+
+                objectName: "newsEntryList"
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                spacing: 4
+                model: root.controller ? root.controller.entryList : []
+
+                NumberAnimation {
+                    id: scrollAnimation
+
+                    target: entryView
+                    property: "contentY"
+                    duration: 400
+                    easing.type: Easing.OutCubic
+                }
+
+                delegate: Rectangle {
+                    id: entryBox
+
+                    property bool unfolded: false
+
+                    function unfold() {
+                        entryBox.unfolded = true
+                        root.controller.openedNewsEntry(modelData.id)
+                    }
+
+                    objectName: "newsEntry" + modelData.id
+                    width: entryView.width
+                    height: headlineRow.height + body.height + 8
+                    color: "#1c2632"
+                    border.color: "#5a7290"
+
+                    Component.onCompleted: {
+                        if (root.controller && modelData.id === root.controller.autoOpenNewsEntryID) {
+                            entryBox.unfold()
+                            const extent = headline.height + body.implicitHeight
+                            scrollAnimation.to = Math.max(0, entryBox.y
+                                - (entryView.height - Math.min(extent, entryView.height)) / 4)
+                            scrollAnimation.start()
+                        }
+                    }
+
+                    Row {
+                        id: headlineRow
+
+                        x: 4
+                        y: 4
+                        spacing: 6
+
+                        Button {
+                            objectName: "newsUnfoldButton" + modelData.id
+                            width: 22
+                            height: 22
+                            text: entryBox.unfolded ? "-" : "+"
+                            highlighted: !modelData.isRead
+                            onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()
+                        }
+                        Text {
+                            id: headline
+
+                            objectName: "newsHeadline" + modelData.id
+                            width: entryBox.width - 40
+                            height: 22
+                            clip: true
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.RichText
+                            text: modelData.stylesheet + modelData.headline
+                            color: modelData.isRead ? "#c0c8d0" : "white"
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: root.controller.linkHoverChanged(true)
+                                onExited: root.controller.linkHoverChanged(false)
+                                onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()
+                            }
+                        }
+                    }
+                    Text {
+                        id: body
+
+                        objectName: "newsBody" + modelData.id
+                        anchors.top: headlineRow.bottom
+                        x: 8
+                        width: entryBox.width - 16
+                        height: entryBox.unfolded ? implicitHeight : 0
+                        clip: true
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.RichText
+                        text: modelData.stylesheet + modelData.text
+                        color: "white"
+                        onLinkActivated: root.controller.linkClicked(link)
+                        onLinkHovered: root.controller.linkHoverChanged(link !== "")
+
+                        Behavior on height {
+                            NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Button {
+                objectName: "newsPreviousPage"
+                text: qsTrId("previous_page")
+                enabled: root.controller && root.controller.queriedEntriesBegin > 0
+                onClicked: root.controller.showNewsWithLowerIndex()
+            }
+            Label {
+                objectName: "newsPageText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                color: "white"
+                text: root.controller
+                      ? Math.ceil((root.controller.queriedEntriesBegin + 1) / root.controller.maxEntriesPerPage)
+                        + " / " + Math.ceil(root.controller.maxEntryCount / root.controller.maxEntriesPerPage)
+                      : ""
+            }
+            Button {
+                objectName: "newsNextPage"
+                text: qsTrId("next_page")
+                enabled: root.controller && root.controller.queriedEntriesEnd < root.controller.maxEntryCount
+                onClicked: root.controller.showNewsWithHigherIndex()
+            }
+            Button {
+                objectName: "newsCloseButton"
+                text: qsTrId("close")
+                onClicked: root.controller.requestClose()
+            }
+        }
+    }
+}

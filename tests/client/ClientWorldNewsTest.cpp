@@ -1,0 +1,125 @@
+// The real client's news with the stand-in client web service: the news
+// button opens the dialog on the newest news, pages through them and marks
+// them read when it closes; the cache file keeps them for the next start,
+// which shows them although the service then fails.
+#include "ClientWorldFixture.h"
+#include "httptestserver/TClientWebService.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using httptest::TClientWebService;
+
+class ClientWorldNewsTest : public clienttest::ClientWorldFixture {
+protected:
+    void SetUp() override
+    {
+        ClientWorldFixture::SetUp();
+        ASSERT_TRUE(m_News.start());
+        QList<TClientWebService::TNewsItem> news;
+        for (std::uint32_t i = 0; i < 12; ++i) {
+            news.append({ 100 + i, i, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"),
+                QStringLiteral("Headline %1").arg(100 + i), QStringLiteral("<p>Body %1</p>").arg(100 + i),
+                1700000000 - i * 3600, 0 });
+        }
+        m_News.setNews(7, news);
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/clientWebService"), m_News.url());
+    }
+
+    void openTheNews()
+    {
+        if (property(QStringLiteral("buttonBarButton13 visible")) != QLatin1String("true")) {
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+        }
+        ASSERT_TRUE(
+            waitUntil([this] { return property(QStringLiteral("buttonBarButton13 visible")) == "true"; }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton13 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsEntryList visible")) == "true"; }))
+            << m_output.toStdString();
+    }
+
+    QJsonObject cache() const
+    {
+        QFile file(baseDirectory() + QStringLiteral("/cache/compendium.json"));
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+
+    TClientWebService m_News;
+};
+
+TEST_F(ClientWorldNewsTest, TheDialogPagesThroughTheNewsAndTheCacheKeepsThemForTheNextStart)
+{
+    enterTheGameScreenInRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheNews();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsPageText text")) == "1 / 2"; }))
+        << property(QStringLiteral("newsPageText text")).toStdString();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsHeadline100 visible")) == "true"; }))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("newsUnfoldButton100 highlighted")), QStringLiteral("true"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click newsNextPage 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsPageText text")) == "2 / 2"; }));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsHeadline111 visible")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("newsNextPage enabled")), QStringLiteral("false"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click newsCloseButton 5 5")), QStringLiteral("ok"));
+    // Every entry that was fetched is kept, and the newest read id.
+    endTheRun([this] {
+        return cache().value("gamenews").toArray().size() == 12 &&
+            cache().value("idOfNewestReadEntry").toInt() == 111;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const int sent = m_News.requestsOfType("news").size();
+
+    // The next start takes the news from the cache; the failing service changes nothing.
+    QList<httptest::TScriptedReply> failures;
+    for (int i = 0; i < 20; ++i)
+        failures.append(TClientWebService::serviceError(1, QStringLiteral("maintenance")));
+    m_News.failNextRequests(failures);
+    enterTheGameScreenInRun(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheNews();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsHeadline100 visible")) == "true"; }))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("newsPageText text")), QStringLiteral("1 / 2"));
+    EXPECT_EQ(property(QStringLiteral("newsUnfoldButton100 highlighted")), QStringLiteral("false"));
+    // The counts came from the cache, fresh until the next server save.
+    EXPECT_EQ(m_News.requestsOfType("news").size(), sent);
+}
+
+TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheService)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const qint64 noon = QDateTime(now.date(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    m_News.setEvents(
+        { QJsonObject { { "startdate", noon }, { "enddate", noon + 86400 }, { "name", "<b>Fair</b>" },
+            { "description", "<i>Stalls</i> in the square" }, { "colorlight", "#40a040" },
+            { "colordark", "#204020" }, { "displaypriority", 1 }, { "isseasonal", false } } });
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("startScreenCalendarButton visible")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] { return m_News.requestsOfType("eventschedule").size() >= 1; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click startScreenCalendarButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("calendarGrid visible")) == "true"; }))
+        << m_output.toStdString();
+    const QString day = QStringLiteral("calendarDay") + now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    // The title is escaped, the description is the service's markup.
+    EXPECT_TRUE(waitUntil([&] {
+        return property(day + QStringLiteral(" tooltip")).startsWith("<u>&lt;b&gt;Fair");
+    })) << property(day + QStringLiteral(" tooltip")).toStdString();
+    EXPECT_EQ(property(day + QStringLiteral(" visible")), QStringLiteral("true"));
+}
+
+} // namespace
