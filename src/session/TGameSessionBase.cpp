@@ -640,6 +640,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectServerMessagesToHandlers();
     connectMovementMessagesToQueue();
     connectRewardsQuestsAndLocateOptions();
+    connectReportsAndScreenshots();
     // The friends dialog answers invitations through the handler, not by a game action.
     connect(m_pFriendsProtocolMessageHandler.get(),
         &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, m_pProtocolMessageQueue.get(),

@@ -616,6 +616,8 @@ private:
     // The quest log, the daily rewards and the locate-spell options, in
     // TGameSessionBaseRewards.cpp.
     void connectRewardsQuestsAndLocateOptions();
+    // The screenshot events and the reports, in TGameSessionBaseReports.cpp.
+    void connectReportsAndScreenshots();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 
