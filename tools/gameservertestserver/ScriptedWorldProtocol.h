@@ -78,6 +78,8 @@ enum EClientOpcode : quint8 {
     DailyRewardHistoryOpcode = 217,
     CollectDailyRewardOpcode = 218,
     UpdateLocateOptionsOpcode = 202,
+    BugReportOpcode = 230,
+    RuleViolationReportOpcode = 242,
 };
 
 enum EMessageMode : quint8 {

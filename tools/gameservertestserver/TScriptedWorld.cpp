@@ -382,6 +382,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writePartyState(writer);
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);
+    writeBugReportPermission(writer);
     if (m_OwnTeam.activity != 0)
         writeOwnTeam(writer);
     return writer.takeBytes();
@@ -897,6 +898,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case UpdateLocateOptionsOpcode:
         updateLocateOptions(reader, writer);
+        return;
+    case RuleViolationReportOpcode:
+        confirmRuleViolationReport(writer);
         return;
     default:
         break;
