@@ -58,6 +58,11 @@ void TFrameRateTracking::setFpsTrackingActive(bool active)
         m_uploadTimer.stop();
         return;
     }
+    // A login that switches tracking on again can come before the end of the
+    // session it follows is handled: the history held goes on, so that the
+    // session's last samples still go up with its end.
+    if (m_pHistory)
+        return;
     m_pHistory = std::make_shared<TFPSHistory>(std::make_shared<TFPSCounter>(m_pClock), m_pClock);
     m_pHistoryController = std::make_shared<TFPSHistoryController>(
         std::make_shared<TFPSHistoryUploader>(std::make_shared<::shared::TJsonDocumentHttpPostSender>(),

@@ -3,7 +3,7 @@
 // villager in view and a bug report reach the world byte for byte, and a
 // second report comes too soon; the screenshot key and a level gained write
 // their PNG files; the survey is declined without ending the login; the
-// frame-rate history goes to the statistics recipient.
+// frame-rate history goes to the statistics recipient at logout.
 #include "ClientWorldMapWindowFixture.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/hotkeys/THotkeyOptions.h"
@@ -44,7 +44,6 @@ protected:
         config.setValue(QStringLiteral("URLS/fpsHistoryRecipient"),
             m_statistics.url(QStringLiteral("/clientservices/hardwarereceiver.php")).toString());
         config.setValue(QStringLiteral("FPSHISTORY/sampleRateMsec"), 100);
-        config.setValue(QStringLiteral("FPSHISTORY/uploadRateSec"), 1);
 
         TLoginServiceTestServer::TAccount account = m_service.account();
         account.session.insert(QStringLiteral("fpstracking"), true);
@@ -206,8 +205,9 @@ TEST_F(ClientWorldReportsTest, ReportsScreenshotsAndTheFrameRateReachTheirRecipi
     const QStringList levelUp = screenshots(QStringLiteral("LevelUp"));
     EXPECT_TRUE(levelUp.front().endsWith(QStringLiteral("_Mira Stonehand_LevelUp_1.png")));
 
-    // The frame-rate samples go up every second here.
-    ASSERT_TRUE(waitUntil([this] { return !m_statistics.requests().isEmpty(); })) << m_output.toStdString();
+    // The frame-rate samples go up at logout.
+    endTheRun([this] { return !m_statistics.requests().isEmpty(); });
+    ASSERT_FALSE(HasFatalFailure());
     const httptest::TRecordedRequest upload = m_statistics.requests().front();
     EXPECT_EQ(upload.header("Content-Disposition"), "form-data; name=\"metadata\"");
     const QJsonObject document = QJsonDocument::fromJson(upload.body).object();
