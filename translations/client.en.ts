@@ -10749,5 +10749,145 @@ Special: %4</translation>
         <source>calendar_serversave_explanation</source>
         <translation>Events begin and end with the server save at 10:00 server time.</translation>
     </message>
+    <message id="add_details_character">
+        <source>add_details_character</source>
+        <translation>Add details about %1</translation>
+    </message>
+    <message id="add_details_statement">
+        <source>add_details_statement</source>
+        <translation>Add details about the statement</translation>
+    </message>
+    <message id="add_details_text">
+        <source>add_details_text</source>
+        <translation>Add details about the text</translation>
+    </message>
+    <message id="bugreport_caption">
+        <source>bugreport_caption</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="bugreport_description">
+        <source>bugreport_description</source>
+        <translation>Describe the bug as exactly as you can.</translation>
+    </message>
+    <message id="bugreport_not_allowed">
+        <source>bugreport_not_allowed</source>
+        <translation>You cannot report bugs at the moment.</translation>
+    </message>
+    <message id="characters_left">
+        <source>characters_left</source>
+        <translation>%1 characters left</translation>
+    </message>
+    <message id="comment_caption">
+        <source>comment_caption</source>
+        <translation>Comment:</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_caption">
+        <source>crashreport_dialog_basic_report_caption</source>
+        <translation>Basic report</translation>
+    </message>
+    <message id="crashreport_dialog_basic_report_description">
+        <source>crashreport_dialog_basic_report_description</source>
+        <translation>The basic report holds the client's version and what it was doing.</translation>
+    </message>
+    <message id="crashreport_dialog_caption">
+        <source>crashreport_dialog_caption</source>
+        <translation>Crash Report</translation>
+    </message>
+    <message id="crashreport_dialog_description">
+        <source>crashreport_dialog_description</source>
+        <translation>The client closed unexpectedly last time. Please help us to fix the problem by sending a report.</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_caption">
+        <source>crashreport_dialog_full_report_caption</source>
+        <translation>Full report</translation>
+    </message>
+    <message id="crashreport_dialog_full_report_description">
+        <source>crashreport_dialog_full_report_description</source>
+        <translation>The full report adds the last log messages and the crash dump.</translation>
+    </message>
+    <message id="crashreport_dialog_no_log_messages">
+        <source>crashreport_dialog_no_log_messages</source>
+        <translation>No log messages.</translation>
+    </message>
+    <message id="crashreport_dialog_send_full_report">
+        <source>crashreport_dialog_send_full_report</source>
+        <translation>Send Full Report</translation>
+    </message>
+    <message id="crashreport_dialog_user_comment">
+        <source>crashreport_dialog_user_comment</source>
+        <translation>What were you doing when the client closed?</translation>
+    </message>
+    <message id="enter_comment">
+        <source>enter_comment</source>
+        <translation>Please enter a comment.</translation>
+    </message>
+    <message id="give_translation_caption">
+        <source>give_translation_caption</source>
+        <translation>Translation (if not in English):</translation>
+    </message>
+    <message id="more_details_caption">
+        <source>more_details_caption</source>
+        <translation>More details:</translation>
+    </message>
+    <message id="name_caption">
+        <source>name_caption</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="new_report_too_soon_error">
+        <source>new_report_too_soon_error</source>
+        <translation>You can send a new report only ten minutes after your last one.</translation>
+    </message>
+    <message id="reason_caption">
+        <source>reason_caption</source>
+        <translation>Reason:</translation>
+    </message>
+    <message id="report_violation_caption">
+        <source>report_violation_caption</source>
+        <translation>Report %1</translation>
+    </message>
+    <message id="report_violation_type_bot">
+        <source>report_violation_type_bot</source>
+        <translation>Bot/Macro</translation>
+    </message>
+    <message id="report_violation_type_statement">
+        <source>report_violation_type_statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message id="report_violation_type_text">
+        <source>report_violation_type_text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="screenshot_saved">
+        <source>screenshot_saved</source>
+        <translation>Screenshot (%1) saved to %2.</translation>
+    </message>
+    <message id="select_reason">
+        <source>select_reason</source>
+        <translation>Please select a reason.</translation>
+    </message>
+    <message id="select_violated_rule">
+        <source>select_violated_rule</source>
+        <translation>Select the violated rule</translation>
+    </message>
+    <message id="send">
+        <source>send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="statement_caption">
+        <source>statement_caption</source>
+        <translation>Statement:</translation>
+    </message>
+    <message id="step_x_of_3">
+        <source>step_x_of_3</source>
+        <translation>Step %1 of 3: %2</translation>
+    </message>
+    <message id="translation_caption">
+        <source>translation_caption</source>
+        <translation>Translation:</translation>
+    </message>
+    <message id="verify_report">
+        <source>verify_report</source>
+        <translation>Check your report of the %1</translation>
+    </message>
 </context>
 </TS>

@@ -648,6 +648,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connectMovementMessagesToQueue();
     connectRewardsQuestsAndLocateOptions();
     connectNewsHandlers();
+    connectReportsAndScreenshots();
     // The friends dialog answers invitations through the handler, not by a game action.
     connect(m_pFriendsProtocolMessageHandler.get(),
         &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, m_pProtocolMessageQueue.get(),

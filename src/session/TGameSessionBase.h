@@ -621,6 +621,8 @@ private:
     void connectRewardsQuestsAndLocateOptions();
     // The news, in TGameSessionBaseNews.cpp.
     void connectNewsHandlers();
+    // The screenshot events and the reports, in TGameSessionBaseReports.cpp.
+    void connectReportsAndScreenshots();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 

@@ -2,10 +2,10 @@
 
 #include "shared/clock/IClockService.h"
 #include "shared/crashhandler/TCrashHandler.h"
-#include "shared/webservice/TJsonDocumentUploaderBase.h"
+#include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 #include <utility>
@@ -16,9 +16,9 @@ namespace {
 constexpr int FrameRateHistoryDataType = 1;
 constexpr double NanosecondsPerSecond = 1e9;
 
-double frameRateOf(std::int64_t intervalNanoseconds)
+qint64 roundedRate(double rate)
 {
-    return intervalNanoseconds > 0 ? NanosecondsPerSecond / static_cast<double>(intervalNanoseconds) : 0.0;
+    return static_cast<qint64>(std::floor(rate + 0.5));
 }
 } // namespace
 
@@ -30,39 +30,59 @@ TFPSCounter::TFPSCounter(std::shared_ptr<::shared::IClockService> pClock)
 void TFPSCounter::startNewFrame()
 {
     const std::int64_t now = m_pClock->getCurrentTime();
-    if (m_frameCount == 0) {
-        m_firstFrameTime = now;
+    if (m_FrameCount == 0) {
+        m_FirstFrameTime = now;
     } else {
-        const std::int64_t interval = now - m_newestFrameTime;
-        m_smallestInterval = std::min(m_smallestInterval, interval);
-        m_largestInterval = std::max(m_largestInterval, interval);
+        const std::int64_t interval = now - m_LatestFrameTime;
+        if (interval > m_LongestInterval)
+            m_LongestInterval = interval;
+        if (interval < m_ShortestInterval)
+            m_ShortestInterval = interval;
     }
-    m_newestFrameTime = now;
-    ++m_frameCount;
+    m_LatestFrameTime = now;
+    ++m_FrameCount;
 }
 
 void TFPSCounter::reset()
 {
-    m_frameCount = 0;
-    m_smallestInterval = std::numeric_limits<std::int64_t>::max();
-    m_largestInterval = 0;
+    m_FrameCount = 0;
+    m_FirstFrameTime = 0;
+    m_LatestFrameTime = 0;
+    m_LongestInterval = 0;
+    m_ShortestInterval = std::numeric_limits<std::int64_t>::max();
 }
 
-double TFPSCounter::averageFrameRate() const
+double TFPSCounter::getMaxFPS() const
 {
-    if (m_frameCount < 2)
+    return fpsFromFrameDuration(m_ShortestInterval);
+}
+
+double TFPSCounter::getMinFPS() const
+{
+    return fpsFromFrameDuration(m_LongestInterval);
+}
+
+double TFPSCounter::getAverageFPS() const
+{
+    if (m_FrameCount < 2)
         return 0.0;
-    return frameRateOf((m_newestFrameTime - m_firstFrameTime) / (m_frameCount - 1));
+    return fpsFromFrameDuration(
+        (m_LatestFrameTime - m_FirstFrameTime) / static_cast<std::int64_t>(m_FrameCount - 1));
 }
 
-double TFPSCounter::smallestFrameRate() const
+std::uint64_t TFPSCounter::getFrameCount() const
 {
-    return m_frameCount < 2 ? 0.0 : frameRateOf(m_largestInterval);
+    return m_FrameCount;
 }
 
-double TFPSCounter::largestFrameRate() const
+std::int64_t TFPSCounter::getElapsedNanoseconds() const
 {
-    return m_frameCount < 2 ? 0.0 : frameRateOf(m_smallestInterval);
+    return m_LatestFrameTime - m_FirstFrameTime;
+}
+
+double TFPSCounter::fpsFromFrameDuration(std::int64_t nanoseconds) const
+{
+    return nanoseconds == 0 ? 0.0 : NanosecondsPerSecond / static_cast<double>(nanoseconds);
 }
 
 TFPSHistory::TFPSHistory(
@@ -72,51 +92,84 @@ TFPSHistory::TFPSHistory(
 {
 }
 
+void TFPSHistory::addSample(const QDateTime &time)
+{
+    m_Samples.push_back(
+        { m_pCounter->getMaxFPS(), m_pCounter->getMinFPS(), m_pCounter->getAverageFPS(), time });
+}
+
+void TFPSHistory::clear()
+{
+    m_Samples.clear();
+}
+
+std::size_t TFPSHistory::size() const
+{
+    return m_Samples.size();
+}
+
+const std::vector<TFPSSample> &TFPSHistory::samples() const
+{
+    return m_Samples;
+}
+
+const std::shared_ptr<TFPSCounter> &TFPSHistory::getCounter() const
+{
+    return m_pCounter;
+}
+
 void TFPSHistory::sampleCurrentFPSInformationAndClearFPSCounter()
 {
-    m_samples.push_back({ m_pCounter->averageFrameRate(), m_pCounter->smallestFrameRate(),
-        m_pCounter->largestFrameRate(), m_pClock->getCurrentDateTime() });
+    addSample(m_pClock->getCurrentDateTime());
     m_pCounter->reset();
 }
 
-QJsonObject fpsHistoryToJson(
-    const std::vector<TFPSSample> &samples, const QString &clientId, int rendererIndex)
+QJsonDocument TFPSHistoryToJsonConverter::convert(const TFPSHistory &history, int renderer) const
 {
-    QJsonArray history;
-    for (const TFPSSample &sample : samples) {
-        QJsonObject entry;
-        entry.insert(QStringLiteral("maxFPS"), static_cast<qint64>(std::lround(sample.largestFrameRate)));
-        entry.insert(QStringLiteral("minFPS"), static_cast<qint64>(std::lround(sample.smallestFrameRate)));
-        entry.insert(QStringLiteral("averageFPS"), static_cast<qint64>(std::lround(sample.averageFrameRate)));
-        entry.insert(QStringLiteral("timeStamp"),
-            sample.timestamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz")));
-        history.append(entry);
-    }
     QJsonObject document;
     document.insert(QStringLiteral("dataType"), FrameRateHistoryDataType);
-    document.insert(QStringLiteral("clientID"), clientId);
-    document.insert(QStringLiteral("FPSHistory"), history);
-    document.insert(QStringLiteral("renderer"), rendererIndex);
-    return document;
+    document.insert(QStringLiteral("clientID"), ::shared::computeMachineIdentifier());
+    QJsonArray samples;
+    for (const TFPSSample &sample : history.samples()) {
+        QJsonObject entry;
+        entry.insert(QStringLiteral("maxFPS"), roundedRate(sample.maxFPS));
+        entry.insert(QStringLiteral("minFPS"), roundedRate(sample.minFPS));
+        entry.insert(QStringLiteral("averageFPS"), roundedRate(sample.averageFPS));
+        entry.insert(
+            QStringLiteral("timeStamp"), sample.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz")));
+        samples.append(entry);
+    }
+    document.insert(QStringLiteral("FPSHistory"), samples);
+    document.insert(QStringLiteral("renderer"), renderer);
+    return QJsonDocument(document);
 }
 
-TFPSHistoryController::TFPSHistoryController(QUrl recipient,
-    std::shared_ptr<::shared::TJsonDocumentUploaderBase> pUploader, std::shared_ptr<TFPSHistory> pHistory,
-    int activeRendererIndex)
-    : m_recipient(std::move(recipient))
-    , m_pUploader(std::move(pUploader))
+TFPSHistoryUploader::TFPSHistoryUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+    QUrl recipient, std::shared_ptr<TFPSHistoryToJsonConverter> pConverter)
+    : TJsonDocumentUploaderBase(std::move(pSender))
+    , m_Recipient(std::move(recipient))
+    , m_pConverter(std::move(pConverter))
+{
+}
+
+void TFPSHistoryUploader::upload(const TFPSHistory &history, int renderer)
+{
+    upload(m_Recipient, m_pConverter->convert(history, renderer));
+}
+
+TFPSHistoryController::TFPSHistoryController(
+    std::shared_ptr<TFPSHistoryUploader> pUploader, std::shared_ptr<TFPSHistory> pHistory, int renderer)
+    : m_pUploader(std::move(pUploader))
     , m_pHistory(std::move(pHistory))
-    , m_activeRendererIndex(activeRendererIndex)
+    , m_Renderer(renderer)
 {
 }
 
 void TFPSHistoryController::uploadHistoryAndClearIt()
 {
-    if (m_pHistory->samples().empty())
+    if (m_pHistory->size() == 0)
         return;
-    m_pUploader->upload(m_recipient,
-        QJsonDocument(fpsHistoryToJson(
-            m_pHistory->samples(), ::shared::computeMachineIdentifier(), m_activeRendererIndex)));
+    m_pUploader->upload(*m_pHistory, m_Renderer);
     m_pHistory->clear();
 }
 

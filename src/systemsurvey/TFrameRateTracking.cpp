@@ -58,9 +58,16 @@ void TFrameRateTracking::setFpsTrackingActive(bool active)
         m_uploadTimer.stop();
         return;
     }
+    // A login that switches tracking on again can come before the end of the
+    // session it follows is handled: the history held goes on, so that the
+    // session's last samples still go up with its end.
+    if (m_pHistory)
+        return;
     m_pHistory = std::make_shared<TFPSHistory>(std::make_shared<TFPSCounter>(m_pClock), m_pClock);
     m_pHistoryController = std::make_shared<TFPSHistoryController>(
-        recipient(), makeUploader(), m_pHistory, m_activeRendererIndex);
+        std::make_shared<TFPSHistoryUploader>(std::make_shared<::shared::TJsonDocumentHttpPostSender>(),
+            recipient(), std::make_shared<TFPSHistoryToJsonConverter>()),
+        m_pHistory, m_activeRendererIndex);
     QSettings &settings = *m_pConfig->getSettings();
     m_sampleTimer.start(static_cast<int>(dravo::config::TDravoConfig::getFpsHistorySampleRateMsec(settings)));
     m_uploadTimer.start(
@@ -83,7 +90,7 @@ void TFrameRateTracking::setOptionsTrackingActive(bool active)
 void TFrameRateTracking::onFrame(::shared::TMilliseconds newestFrameInterval)
 {
     if (m_pHistory)
-        m_pHistory->counter().startNewFrame();
+        m_pHistory->getCounter()->startNewFrame();
     if (m_pFrameDropsLogger)
         m_pFrameDropsLogger->sampleFrameInterval(newestFrameInterval);
 }

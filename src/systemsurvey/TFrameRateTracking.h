@@ -41,7 +41,7 @@ public:
         std::shared_ptr<dravo::config::TClientOptions> pClientOptions, int activeRendererIndex);
     ~TFrameRateTracking() override;
 
-    // Switching on again starts afresh: samples not yet uploaded are dropped.
+    // Switching on while on keeps the history and its samples.
     void setFpsTrackingActive(bool active);
     // A second switch-on keeps the uploader, so the options still go up once.
     void setOptionsTrackingActive(bool active);

@@ -453,8 +453,7 @@ TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoe
     ASSERT_NE(pDialog->dialogItem(), nullptr);
     EXPECT_EQ(pDialog->dialogItem()->parentItem(), pDialog->getPlaceholderItem());
     EXPECT_EQ(pDialog->mouseShieldItem()->parentItem(), findItem("dialogPlaceholder"));
-    EXPECT_EQ(
-        pDialog->annotations().value(QStringLiteral("Version")).toString(), QStringLiteral("<b>13.40</b>"));
+    EXPECT_EQ(pDialog->submittedInformation(), QStringLiteral("Version: <b>13.40</b>"));
 
     QSignalSpy requests(
         pDialog.get(), &dravo::reporting::TCrashReportDialogController::requestSendCrashReport);

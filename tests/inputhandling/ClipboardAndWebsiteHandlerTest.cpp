@@ -145,6 +145,8 @@ TEST_F(OpenWebsiteGameActionHandlerTest, ConfiguredPagesOpenWithTheActionsValues
         QStringList { "https://shop.example/premium/3" });
     EXPECT_EQ(opened(handler, std::make_shared<TGameActionOpenSurveyUrl>(12u, QStringLiteral("abc"))),
         QStringList { "https://survey.example/12/lang-en?token=abc" });
+    EXPECT_EQ(opened(handler, std::make_shared<TGameActionOpenSurveyUrl>(12u, QStringLiteral("a&b=c#d"))),
+        QStringList { "https://survey.example/12/lang-en?token=a%26b%3Dc%23d" });
     EXPECT_EQ(opened(handler, std::make_shared<gameactions::TGameActionSimple>(OpenFaqUrlActionType)),
         QStringList { "https://help.example/faq" });
     // A missing key leads to the home page, except for the maker's page.

@@ -105,7 +105,9 @@ TEST_F(ScriptedWorldMessagesTest, LoginAnswersWithTheSuccessAndThePendingState)
 TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePlayer)
 {
     const auto messages = enterWorld();
-    ASSERT_EQ(messages.size(), 7u);
+    ASSERT_EQ(messages.size(), 8u);
+    // Last, that the player may report bugs.
+    EXPECT_EQ(messages[7].GetExtension(pp::gameserver_bug_reports_allowed).bug_report_state(), 0);
     EXPECT_EQ(messages[0].type(), 15);
     const auto &fullMap = messages[1].GetExtension(pp::gameserver_full_map);
     EXPECT_EQ(fullMap.position().x(), 100u);

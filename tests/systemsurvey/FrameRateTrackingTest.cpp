@@ -2,15 +2,19 @@
 // service asks for them, and the one-time report of the player's options.
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "httptestserver/THttpTestServer.h"
 #include "network/ManualClock.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 #include "shared/webservice/TJsonDocumentUploaderBase.h"
+#include "support/Eventually.h"
 #include "systemsurvey/FPSDropsLogger.h"
 #include "systemsurvey/TClientOptionsUploader.h"
 #include "systemsurvey/TFPSHistory.h"
 #include "systemsurvey/TFrameRateTracking.h"
 
+#include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -115,39 +119,156 @@ TEST_F(FrameDropTest, AnOpenDialogEmptiesTheWindowAndPausesJudging)
     EXPECT_EQ(m_pUploader->documents.size(), 1u);
 }
 
-TEST(FrameRateHistoryTest, SamplesCarryTheRatesOfTheirFramesAndGoUpOnce)
+// Feeds frames with these gaps in milliseconds (the first at once) and takes
+// one sample.
+systemsurvey::TFPSSample sampleOf(std::initializer_list<shared::TMilliseconds> gaps)
 {
     auto pClock = std::make_shared<TManualClock>();
-    auto pCounter = std::make_shared<systemsurvey::TFPSCounter>(pClock);
-    auto pHistory = std::make_shared<systemsurvey::TFPSHistory>(pCounter, pClock);
-    auto pUploader = std::make_shared<TRecordingUploader>();
-    systemsurvey::TFPSHistoryController controller(
-        QUrl(QStringLiteral("http://127.0.0.1/fps")), pUploader, pHistory, 1);
+    systemsurvey::TFPSHistory history(std::make_shared<systemsurvey::TFPSCounter>(pClock), pClock);
+    for (const shared::TMilliseconds gap : gaps) {
+        pClock->now += gap;
+        history.getCounter()->startNewFrame();
+    }
+    history.sampleCurrentFPSInformationAndClearFPSCounter();
+    return history.samples().front();
+}
+
+TEST(FrameRateCounterTest, ASampleCarriesTheBestTheWorstAndTheAverageRateOfItsPeriod)
+{
+    const systemsurvey::TFPSSample even = sampleOf({ 0, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20 });
+    EXPECT_DOUBLE_EQ(even.maxFPS, 50);
+    EXPECT_DOUBLE_EQ(even.minFPS, 50);
+    EXPECT_DOUBLE_EQ(even.averageFPS, 50);
+
+    const systemsurvey::TFPSSample uneven = sampleOf({ 0, 10, 30, 20 });
+    EXPECT_DOUBLE_EQ(uneven.maxFPS, 100);
+    EXPECT_NEAR(uneven.minFPS, 33.33, 0.01);
+    EXPECT_DOUBLE_EQ(uneven.averageFPS, 50);
+
+    // One frame or none: no interval at all.
+    for (const systemsurvey::TFPSSample &idle : { sampleOf({ 0 }), sampleOf({}) }) {
+        EXPECT_NEAR(idle.maxFPS, 1.08e-10, 0.01e-10);
+        EXPECT_EQ(idle.minFPS, 0);
+        EXPECT_EQ(idle.averageFPS, 0);
+    }
+}
+
+TEST(FrameRateCounterTest, NoIntervalIsMeasuredAcrossASample)
+{
+    auto pClock = std::make_shared<TManualClock>();
+    systemsurvey::TFPSHistory history(std::make_shared<systemsurvey::TFPSCounter>(pClock), pClock);
+    const auto &pCounter = history.getCounter();
+    pCounter->startNewFrame();
+    pClock->now += 20;
+    pCounter->startNewFrame();
+    history.sampleCurrentFPSInformationAndClearFPSCounter();
+    pClock->now += 500;
+    pCounter->startNewFrame();
+    pClock->now += 10;
+    pCounter->startNewFrame();
+    EXPECT_EQ(pCounter->getFrameCount(), 2u);
+    EXPECT_EQ(pCounter->getElapsedNanoseconds(), 10'000'000);
+    EXPECT_DOUBLE_EQ(pCounter->getMinFPS(), 100);
+}
+
+// Keeps every document instead of posting it.
+class TRecordingHistoryUploader : public systemsurvey::TFPSHistoryUploader {
+public:
+    TRecordingHistoryUploader()
+        : TFPSHistoryUploader(std::make_shared<shared::TJsonDocumentHttpPostSender>(),
+              QUrl(QStringLiteral("http://127.0.0.1/fps")),
+              std::make_shared<systemsurvey::TFPSHistoryToJsonConverter>())
+    {
+    }
+
+    using TFPSHistoryUploader::upload;
+    void upload(const QUrl &, const QJsonDocument &document) override
+    {
+        documents.push_back(document.object());
+    }
+
+    std::vector<QJsonObject> documents;
+};
+
+TEST(FrameRateHistoryUploadTest, SamplesGoUpRoundedInTheirOrderAndTheHistoryIsEmptied)
+{
+    auto pClock = std::make_shared<TManualClock>();
+    auto pHistory = std::make_shared<systemsurvey::TFPSHistory>(
+        std::make_shared<systemsurvey::TFPSCounter>(pClock), pClock);
+    auto pUploader = std::make_shared<TRecordingHistoryUploader>();
+    systemsurvey::TFPSHistoryController controller(pUploader, pHistory, 3);
 
     controller.uploadHistoryAndClearIt();
     EXPECT_TRUE(pUploader->documents.empty()) << "no samples, no upload";
 
-    // Frames 20 ms apart but one of 50 ms.
-    for (const shared::TMilliseconds step : { 0, 20, 20, 50, 20 }) {
-        pClock->now += step;
-        pCounter->startNewFrame();
-    }
     pHistory->sampleCurrentFPSInformationAndClearFPSCounter();
+    // A sample as the statistics see it: 59.5, 12.49 and 30 frames a second.
+    class TFixedCounter : public systemsurvey::TFPSCounter {
+    public:
+        using TFPSCounter::TFPSCounter;
+        double getMaxFPS() const override { return 59.5; }
+        double getMinFPS() const override { return 12.49; }
+        double getAverageFPS() const override { return 30.0; }
+    };
+    systemsurvey::TFPSHistory fixed(std::make_shared<TFixedCounter>(pClock), pClock);
+    const QDateTime time(QDate(2024, 3, 5), QTime(9, 8, 7, 6));
+    fixed.addSample(time);
+    const QJsonObject rounded = systemsurvey::TFPSHistoryToJsonConverter()
+                                    .convert(fixed, 3)
+                                    .object()
+                                    .value(QStringLiteral("FPSHistory"))
+                                    .toArray()
+                                    .at(0)
+                                    .toObject();
+    EXPECT_EQ(rounded.value(QStringLiteral("maxFPS")).toVariant().toLongLong(), 60);
+    EXPECT_EQ(rounded.value(QStringLiteral("minFPS")).toVariant().toLongLong(), 12);
+    EXPECT_EQ(rounded.value(QStringLiteral("averageFPS")).toVariant().toLongLong(), 30);
+    EXPECT_EQ(
+        rounded.value(QStringLiteral("timeStamp")).toString(), QStringLiteral("2024-03-05 09:08:07,006"));
+
+    pClock->now += 1000;
     pHistory->sampleCurrentFPSInformationAndClearFPSCounter();
     controller.uploadHistoryAndClearIt();
+    EXPECT_EQ(pHistory->size(), 0u);
     ASSERT_EQ(pUploader->documents.size(), 1u);
     const QJsonObject document = pUploader->documents.front();
     EXPECT_EQ(document.value(QStringLiteral("dataType")).toInt(), 1);
-    EXPECT_EQ(document.value(QStringLiteral("renderer")).toInt(), 1);
+    EXPECT_EQ(document.value(QStringLiteral("renderer")).toInt(), 3);
+    EXPECT_EQ(document.value(QStringLiteral("clientID")).toString().size(), 40);
     const QJsonArray samples = document.value(QStringLiteral("FPSHistory")).toArray();
     ASSERT_EQ(samples.size(), 2);
-    const QJsonObject first = samples.at(0).toObject();
-    EXPECT_EQ(first.value(QStringLiteral("maxFPS")).toInt(), 50);
-    EXPECT_EQ(first.value(QStringLiteral("minFPS")).toInt(), 20);
-    EXPECT_EQ(first.value(QStringLiteral("averageFPS")).toInt(), 36);
-    // The counter starts afresh after a sample.
-    EXPECT_EQ(samples.at(1).toObject().value(QStringLiteral("maxFPS")).toInt(), 0);
-    EXPECT_TRUE(pHistory->samples().empty());
+    EXPECT_EQ(samples.at(0).toObject().value(QStringLiteral("maxFPS")).toInt(), 0);
+    EXPECT_LT(samples.at(0).toObject().value(QStringLiteral("timeStamp")).toString(),
+        samples.at(1).toObject().value(QStringLiteral("timeStamp")).toString());
+}
+
+// The recipient gets the compact document as a form-data part named metadata.
+TEST(FrameRateHistoryUploadTest, TheHistoryIsPostedToTheRecipientAsFormData)
+{
+    httptest::THttpTestServer server;
+    ASSERT_TRUE(server.start());
+    server.setReply(QStringLiteral("/clientservices/hardwarereceiver.php"),
+        httptest::TScriptedReply::bytes("{}", "application/json"));
+    auto pClock = std::make_shared<TManualClock>();
+    auto pHistory = std::make_shared<systemsurvey::TFPSHistory>(
+        std::make_shared<systemsurvey::TFPSCounter>(pClock), pClock);
+    systemsurvey::TFPSHistoryController controller(
+        std::make_shared<systemsurvey::TFPSHistoryUploader>(
+            std::make_shared<shared::TJsonDocumentHttpPostSender>(),
+            server.url(QStringLiteral("/clientservices/hardwarereceiver.php")),
+            std::make_shared<systemsurvey::TFPSHistoryToJsonConverter>()),
+        pHistory, 1);
+    pHistory->sampleCurrentFPSInformationAndClearFPSCounter();
+    controller.uploadHistoryAndClearIt();
+    EXPECT_EVENTUALLY_EQ(server.requests().size(), 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    const httptest::TRecordedRequest request = server.requests().front();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.header("Content-Type"), "application/json");
+    EXPECT_EQ(request.header("Content-Disposition"), "form-data; name=\"metadata\"");
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    EXPECT_EQ(body.value(QStringLiteral("FPSHistory")).toArray().size(), 1);
+    EXPECT_EQ(request.body, QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
 TEST(OptionsUploaderTest, TheOptionsGoUpOncePerUploader)

@@ -92,6 +92,8 @@ enum EClientOpcode : quint8 {
     ExaltationActionOpcode = 191,
     OpenExaltationHistoryOpcode = 192,
     GetOfferDescriptionOpcode = 232,
+    BugReportOpcode = 230,
+    RuleViolationReportOpcode = 242,
 };
 
 enum EMessageMode : quint8 {

@@ -384,6 +384,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writePartyState(writer);
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);
+    writeBugReportPermission(writer);
     if (m_OwnTeam.activity != 0)
         writeOwnTeam(writer);
     return writer.takeBytes();
@@ -937,6 +938,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case ApplySkillWheelOpcode:
         applySkillWheel(reader, writer);
+        return;
+    case RuleViolationReportOpcode:
+        confirmRuleViolationReport(writer);
         return;
     default:
         break;

@@ -71,6 +71,12 @@ public:
     // Time between two strolls of the monsters that roam; 0 keeps them still.
     // 0 open PvP, 1 optional PvP, where the character chooses who may locate it.
     void setWorldType(quint8 worldType) { m_WorldType = worldType; }
+    // Whether a rule-violation report is confirmed, as a game server does;
+    // without, the client holds its next report back for ten minutes.
+    void setConfirmsReports(bool confirms) { m_ConfirmsReports = confirms; }
+    // The character advances a level: the server tells the client to take
+    // its screenshot (TScriptedWorldReports.cpp).
+    void announceLevelUp();
     void setRoamInterval(int milliseconds);
     // Time until a slain monster appears again; 0 for never.
     void setRespawnDelay(int milliseconds);
@@ -607,6 +613,10 @@ private:
     void writeForgeOffers(TWriter &writer) const;
     void writeForgeBalances(TWriter &writer) const;
     void recordForgeAction(quint8 kind, const QString &details);
+    // The reports (TScriptedWorldReports.cpp): bug reports are allowed, a
+    // rule-violation report is confirmed by a text message of its own mode.
+    void writeBugReportPermission(TWriter &writer) const;
+    void confirmRuleViolationReport(TWriter &writer) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -684,6 +694,7 @@ private:
     quint8 m_NextDailyReward = 1;
     std::vector<TServerMessageWriter::TRewardHistoryEntry> m_RewardHistory;
     quint8 m_WorldType = 0;
+    bool m_ConfirmsReports = true;
     // The character's friends are on its white list from the start.
     TServerMessageWriter::TLocateOptions m_LocateOptions { { false, true, true, false, true, false },
         { QStringLiteral("Alma Doe"), QStringLiteral("Zed") }, {} };

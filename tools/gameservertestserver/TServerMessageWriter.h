@@ -108,6 +108,8 @@ enum class EFlatMessage {
     EditGuildMessage, // text
     RemoveGraphicalEffect, // position, u16 effect type
     TextMessage, // u8 mode, text; for the modes that carry neither channel nor numbers
+    BugReportsAllowed, // u8 permission
+    ScreenshotEvent, // u8 event
 };
 
 // Writes server messages of the game protocol, byte for byte as a game server

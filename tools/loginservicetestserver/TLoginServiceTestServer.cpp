@@ -215,8 +215,10 @@ TScriptedReply TLoginServiceTestServer::answerLogin(const QJsonObject &request)
             MissingEMailCode, QStringLiteral("E-mail code required."), { { "showresendbutton", true } });
 
     const QJsonObject playData { { "characters", m_account.characters }, { "worlds", m_account.worlds } };
-    return TScriptedReply::json(
-        QJsonDocument(QJsonObject { { "playdata", playData }, { "session", m_account.session } }));
+    QJsonObject reply { { "playdata", playData }, { "session", m_account.session } };
+    if (!m_account.survey.isEmpty())
+        reply.insert(QStringLiteral("survey"), m_account.survey);
+    return TScriptedReply::json(QJsonDocument(reply));
 }
 
 TScriptedReply TLoginServiceTestServer::answerEMailCodeRequest(const QJsonObject &request)

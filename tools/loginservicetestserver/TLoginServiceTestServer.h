@@ -43,6 +43,8 @@ public:
         QJsonArray characters;
         QJsonArray worlds;
         QJsonObject session;
+        // The survey the player is invited to, when not empty.
+        QJsonObject survey;
     };
 
     struct TAccountCreation {

@@ -99,9 +99,9 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
           pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
-    , m_pScreenshotManager(std::make_shared<screenshot::TScreenshotManager>(m_pClientOptions))
 {
     m_WatchdogTimer.setSingleShot(true);
+    startOperatingSystemSurvey();
     m_UserInterfaceTimer.setSingleShot(true);
     m_UserInterfaceTimer.setInterval(0);
     connect(&m_UserInterfaceTimer, &QTimer::timeout, this, &TGameClient::initializeUserInterface);
@@ -294,6 +294,8 @@ void TGameClient::initializeUserInterface()
     createCyclopediaDialog();
     createRewardAndQuestDialogs();
     createSocialDialog();
+    createScreenshotManager();
+    createReportDialogs();
     createHighscoresAndTeamFinderViews();
     createPreyDialog();
     createImbuingDialog();
@@ -619,6 +621,7 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
 {
     if (m_pCurrentGameSession)
         m_pCurrentGameSession->updateBeforeRendering();
+    takeWaitingScreenshot();
 }
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)

@@ -11,6 +11,7 @@
 #include "shared/qtconnection/TQtConnectionWrapper.h"
 #include "shared/valuetypes/TimeTypes.h"
 
+#include <QFutureWatcher>
 #include <QMutex>
 #include <QString>
 #include <QTimer>
@@ -147,8 +148,10 @@ class TStoreDialogController;
 } // namespace dravo::store
 
 namespace dravo::reporting {
+class TBugReportDialogController;
 class TCrashReportDialogController;
-}
+class TReportViolationController;
+} // namespace dravo::reporting
 
 namespace dravo::tutorial {
 class TTutorialHintDialogController;
@@ -283,6 +286,18 @@ public:
     std::shared_ptr<reporting::TCrashReportDialogController> getCrashReportDialogController() const
     {
         return m_pCrashReportDialogController;
+    }
+    std::shared_ptr<reporting::TReportViolationController> getReportViolationController() const
+    {
+        return m_pReportViolationController;
+    }
+    std::shared_ptr<reporting::TBugReportDialogController> getBugReportDialogController() const
+    {
+        return m_pBugReportDialogController;
+    }
+    std::shared_ptr<screenshot::TScreenshotManager> getScreenshotManager() const
+    {
+        return m_pScreenshotManager;
     }
     std::shared_ptr<authentication::TAuthenticationProcessController>
     getAuthenticationProcessController() const
@@ -530,6 +545,14 @@ private:
     void createNewsDialogs();
     void handNewsDialogsGameSession();
     void saveNewsAtShutdown();
+    // The screenshot manager and the report dialogs, in TGameClientReports.cpp.
+    void createScreenshotManager();
+    void takeWaitingScreenshot();
+    void createReportDialogs();
+    void handReportDialogsGameSession();
+    // The operating system's description, in TGameClientSystemSurvey.cpp.
+    void startOperatingSystemSurvey();
+    void handOperatingSystemDescription();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // The highscores dialog and the team finder's two pages, in
@@ -582,6 +605,8 @@ private:
     std::shared_ptr<tutorial::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<tutorial::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<reporting::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<reporting::TReportViolationController> m_pReportViolationController;
+    std::shared_ptr<reporting::TBugReportDialogController> m_pBugReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
@@ -599,6 +624,7 @@ private:
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
     std::shared_ptr<screenshot::TScreenshotManager> m_pScreenshotManager;
+    QFutureWatcher<QString> m_OperatingSystemSurvey;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_QueuedGameSessionMetaInfos;
     // The current session's signals to the client, cut when it is detached.
     ::shared::TQtConnectionManager m_GameSessionConnections;

@@ -281,9 +281,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handNewsDialogsGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
-    // Screenshots kept back in the last session are written on in this one.
-    m_pScreenshotManager->setGameSession(m_pCurrentGameSession);
-    m_pScreenshotManager->startQueueTimerIfPending();
+    if (m_pScreenshotManager)
+        m_pScreenshotManager->setGameSession(m_pCurrentGameSession);
+    handOperatingSystemDescription();
+    handReportDialogsGameSession();
     if (m_pMapWindowController)
         m_pMapWindowController->connectWorldMapToGameSession(m_pCurrentGameSession);
 }
@@ -316,7 +317,9 @@ void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSess
     m_pCurrentGameSession->setCommonService(nullptr);
     m_pCurrentGameSession->setMinimapServices(nullptr, nullptr, nullptr);
     m_pMinimapTileStorage->setWorldMapStorage(nullptr);
-    m_pCurrentGameSession.reset();
+    // What follows the session, the frame-rate history's last samples among
+    // it, is told once the session is let go.
+    emit currentGamesessionDisconnected(std::exchange(m_pCurrentGameSession, nullptr));
 }
 
 void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession)

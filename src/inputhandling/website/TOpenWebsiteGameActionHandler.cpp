@@ -93,8 +93,10 @@ void TOpenWebsiteGameActionHandler::handleOpenGetPremiumUrlGameAction(
 void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
     std::shared_ptr<TGameActionOpenSurveyUrl> pAction)
 {
+    // The token comes from the login service: it must stay one query value.
+    const QString token = QString::fromLatin1(QUrl::toPercentEncoding(pAction->getToken()));
     openLater(QUrl(configuredUrl(OpenSurveyUrlActionType).toString() +
-        QString::number(pAction->getSurveyId()) + QStringLiteral("/lang-en?token=") + pAction->getToken()));
+        QString::number(pAction->getSurveyId()) + QStringLiteral("/lang-en?token=") + token));
 }
 
 QUrl TOpenWebsiteGameActionHandler::configuredUrl(int actionType) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "proto/ClientFeatureMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
+
 #include <QObject>
 
 #include <memory>
@@ -8,15 +11,22 @@ namespace dravo::reporting {
 
 class TReportingStorage;
 
-// Turns the server's bug report permission into the reporting storage.
+// Keeps the server's bug-report permission in the storage and sends the
+// client's reports.
 class TBugReportProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    explicit TBugReportProtocolMessageHandler(std::shared_ptr<TReportingStorage> pReportingStorage)
-        : m_pReportingStorage(std::move(pReportingStorage))
-    {
-    }
+    explicit TBugReportProtocolMessageHandler(std::shared_ptr<TReportingStorage> pReportingStorage);
+
+signals:
+    void sendBugReport(const dravo::protobuf::protocol::GameclientMessageBugReport &BugReportMessage);
+
+public slots:
+    // Throws std::runtime_error "unhandled enum value" for a permission
+    // outside 0 to 3, which leaves the stored one as it was.
+    void handleBugReportsAllowedMessage(
+        const dravo::protobuf::protocol::GameserverMessageBugReportsAllowed &Message);
 
 private:
     std::shared_ptr<TReportingStorage> m_pReportingStorage;

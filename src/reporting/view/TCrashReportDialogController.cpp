@@ -1,8 +1,19 @@
 #include "reporting/view/TCrashReportDialogController.h"
 
+#include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crashhandler/TCrashReportData.h"
+#include "shared/textformatting/DateTimeFormatting.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
 
 namespace dravo::reporting {
+
+namespace {
+const QString LogMessagesKey = QStringLiteral("LogMessages");
+}
 
 TCrashReportDialogController::TCrashReportDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
     : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
@@ -19,27 +30,56 @@ void TCrashReportDialogController::createDialog()
 void TCrashReportDialogController::showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData)
 {
     m_pCrashReportData = std::move(CrashReportData);
-    emit annotationsChanged();
     createDialog();
     gamewindow::TDialogControllerBase::showDialog();
 }
 
-QVariantMap TCrashReportDialogController::annotations() const
+QString TCrashReportDialogController::submittedInformation() const
 {
-    QVariantMap annotations;
-    if (m_pCrashReportData) {
-        for (const auto &[key, value] : m_pCrashReportData->annotations)
-            annotations.insert(key, value);
+    if (!m_pCrashReportData)
+        return {};
+    QStringList lines;
+    for (const auto &[key, value] : m_pCrashReportData->annotations) {
+        if (key != LogMessagesKey)
+            lines.append(QStringLiteral("%1: %2").arg(key, value));
     }
-    return annotations;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TCrashReportDialogController::logMessages() const
+{
+    if (!m_pCrashReportData)
+        return {};
+    const QJsonObject annotations =
+        ::shared::jsonDocumentFromStringMap(m_pCrashReportData->annotations).object();
+    if (!annotations.contains(LogMessagesKey))
+        return qtTrId("crashreport_dialog_no_log_messages");
+    const QJsonArray messages =
+        QJsonDocument::fromJson(QStringLiteral("{\"%1\": %2}")
+                                    .arg(LogMessagesKey, annotations.value(LogMessagesKey).toString())
+                                    .toUtf8())
+            .object()
+            .value(LogMessagesKey)
+            .toArray();
+    QStringList lines;
+    for (const QJsonValue &message : messages) {
+        const QJsonObject entry = message.toObject();
+        lines.append(QStringLiteral("%1: %2").arg(shared::formatTimestampWithSeconds(static_cast<quint32>(
+                                                      entry.value(QStringLiteral("Timestamp")).toInt())),
+            entry.value(QStringLiteral("Message")).toString()));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void TCrashReportDialogController::sendReport(const QString &PlayerComment, bool FullReport)
 {
     if (!m_pCrashReportData)
         return;
-    m_pCrashReportData->annotations[QStringLiteral("Comment")] = PlayerComment;
-    m_pCrashReportData->annotations[QStringLiteral("ReportType")] =
+    auto &annotations = m_pCrashReportData->annotations;
+    annotations[QStringLiteral("Comment")] = PlayerComment;
+    if (!FullReport)
+        annotations.erase(LogMessagesKey);
+    annotations[QStringLiteral("ReportType")] =
         FullReport ? QStringLiteral("Full") : QStringLiteral("Minimal");
     closeDialog();
     emit requestSendCrashReport(FullReport);
@@ -47,7 +87,6 @@ void TCrashReportDialogController::sendReport(const QString &PlayerComment, bool
 
 void TCrashReportDialogController::discardReport()
 {
-    // The dump stays on disk and is offered again at the next start.
     closeDialog();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "proto/MiscellaneousMessages.pb.h"
 
 #include <QObject>
 
@@ -8,12 +9,19 @@
 
 namespace dravo::screenshot {
 
-// Takes the screenshots the server's events ask for.
+// Turns the server's screenshot events into screenshot requests; the options
+// decide in the manager whether one is taken.
 class TScreenshotProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
     TScreenshotProtocolMessageHandler() = default;
+
+public slots:
+    // Throws std::runtime_error "unhandled enum value" for an event outside
+    // 1 to 13.
+    void handleScreenshotEventMessage(
+        const dravo::protobuf::protocol::GameserverMessageScreenshotEvent &ScreenshotEventMessage);
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);

@@ -3,68 +3,103 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// Offers the report of a crash of an earlier run.
+// Offers the report of a crash of an earlier run. Cancel and Escape send
+// nothing; the report is offered again at the next start.
 DravoDialog {
     id: root
 
     property QtObject controller
 
-    width: 520
+    width: 580
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
-    caption: qsTrId("crash_report_caption")
+    caption: qsTrId("crashreport_dialog_caption")
+    initialFocusItem: comment
     onCancelPressedFunction: function() { root.controller.discardReport() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        spacing: 10
+        spacing: 8
 
         Label {
             Layout.fillWidth: true
-            text: qsTrId("crash_report_text")
+            text: qsTrId("crashreport_dialog_description")
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
         }
-        ListView {
-            objectName: "crashReportAnnotations"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, 120)
-            clip: true
-            model: root.controller ? Object.keys(root.controller.annotations) : []
-            delegate: Label {
-                width: ListView.view.width
-                text: modelData + ": " + root.controller.annotations[modelData]
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: "#c0d0e0"
+        Label {
+            text: qsTrId("crashreport_dialog_basic_report_caption")
+            color: "white"
+            ToolTip.visible: basicHelp.containsMouse
+            ToolTip.text: qsTrId("crashreport_dialog_basic_report_description")
+
+            MouseArea {
+                id: basicHelp
+
+                anchors.fill: parent
+                hoverEnabled: true
             }
         }
-        TextArea {
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 130
+
+            TextArea {
+                objectName: "crashReportSubmittedInformation"
+                readOnly: true
+                textFormat: TextEdit.PlainText
+                text: root.controller ? root.controller.submittedInformation : ""
+            }
+        }
+        Label {
+            text: qsTrId("crashreport_dialog_user_comment")
+            color: "white"
+        }
+        TextField {
             id: comment
 
             objectName: "crashReportComment"
             Layout.fillWidth: true
-            Layout.preferredHeight: 80
-            placeholderText: qsTrId("crash_report_comment_placeholder")
-            wrapMode: TextEdit.Wrap
+            maximumLength: 1024
+            placeholderText: qsTrId("enter_comment")
         }
-        CheckBox {
-            id: fullReport
+        Label {
+            text: qsTrId("crashreport_dialog_full_report_caption")
+            color: "white"
+            ToolTip.visible: fullHelp.containsMouse
+            ToolTip.text: qsTrId("crashreport_dialog_full_report_description")
 
-            objectName: "crashReportFull"
-            text: qsTrId("crash_report_send_full")
-            checked: true
+            MouseArea {
+                id: fullHelp
+
+                anchors.fill: parent
+                hoverEnabled: true
+            }
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 70
+
+            TextArea {
+                objectName: "crashReportLogMessages"
+                readOnly: true
+                textFormat: TextEdit.PlainText
+                text: root.controller ? root.controller.logMessages : ""
+            }
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
 
-            Button {
-                text: qsTrId("crash_report_send")
-                onClicked: root.controller.sendReport(comment.text, fullReport.checked)
+            DravoButton {
+                objectName: "crashReportSendFull"
+                text: qsTrId("crashreport_dialog_send_full_report")
+                onClicked: root.controller.sendReport(comment.text, true)
             }
-            Button {
-                text: qsTrId("crash_report_dont_send")
+            DravoButton {
+                objectName: "crashReportCancel"
+                text: qsTrId("cancel")
                 onClicked: root.controller.discardReport()
             }
         }

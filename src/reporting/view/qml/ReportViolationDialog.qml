@@ -1,0 +1,234 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// A rule-violation report in three steps: the rule, the details, the check.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    property int step: 1
+
+    readonly property string dialogType: controller ? controller.dialogType : "name"
+    readonly property bool withReportedText: dialogType === "statement" || dialogType === "text"
+    readonly property bool withTranslation: dialogType !== "bot"
+    readonly property string typeText: dialogType === "bot" ? qsTrId("report_violation_type_bot")
+        : dialogType === "statement" ? qsTrId("report_violation_type_statement")
+        : dialogType === "text" ? qsTrId("report_violation_type_text") : qsTrId("name")
+    readonly property string reportedTextCaption: dialogType === "text" ? qsTrId("text_caption")
+                                                                      : qsTrId("statement_caption")
+    readonly property bool canGoNext: step === 1 ? reasons.currentIndex >= 0 : comment.text.length > 0
+
+    // A blank typed first is dropped.
+    function trimFirstCharacter(field) {
+        if (field.text.length === 1 && field.text.trim().length === 0)
+            field.text = ""
+    }
+    function next() {
+        if (step < 3 && canGoNext)
+            step += 1
+    }
+
+    width: 545
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("report_violation_caption").arg(typeText)
+    onReturnPressedFunction: function() {
+        if (step < 3)
+            next()
+        else
+            sendButton.clicked()
+    }
+    onCancelPressedFunction: function() { root.controller.cancelReport() }
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            objectName: "reportViolationStepHeader"
+            Layout.fillWidth: true
+            textFormat: Text.PlainText
+            color: "white"
+            text: qsTrId("step_x_of_3").arg(root.step).arg(root.step === 1 ? qsTrId("select_violated_rule")
+                : root.step === 2 ? (root.dialogType === "statement" ? qsTrId("add_details_statement")
+                    : root.dialogType === "text" ? qsTrId("add_details_text")
+                    : qsTrId("add_details_character").arg(root.controller ? root.controller.reportedCharacterName : ""))
+                : qsTrId("verify_report").arg(root.typeText))
+        }
+
+        // Step 1: the rule.
+        ColumnLayout {
+            visible: root.step === 1
+            Layout.fillWidth: true
+
+            ListView {
+                id: reasons
+
+                objectName: "reportViolationReasons"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 160
+                clip: true
+                currentIndex: -1
+                model: root.controller ? root.controller.ruleViolationReasons : []
+                delegate: Label {
+                    width: ListView.view.width
+                    text: modelData
+                    textFormat: Text.PlainText
+                    color: ListView.isCurrentItem ? "#f0f0f0" : "#a0a0a0"
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            reasons.currentIndex = index
+                            root.controller.selectReportReason(index)
+                        }
+                        onDoubleClicked: root.next()
+                    }
+                }
+            }
+            TextArea {
+                Layout.fillWidth: true
+                readOnly: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: root.controller ? root.controller.selectedReportReasonDescription : ""
+            }
+            Label {
+                visible: reasons.currentIndex < 0
+                text: qsTrId("select_reason")
+                color: "#f86060"
+            }
+        }
+
+        // Step 2: the details.
+        ColumnLayout {
+            visible: root.step === 2
+            Layout.fillWidth: true
+
+            Label {
+                visible: root.withReportedText
+                text: root.reportedTextCaption
+                color: "white"
+            }
+            TextArea {
+                visible: root.withReportedText
+                Layout.fillWidth: true
+                readOnly: true
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                text: root.controller ? root.controller.reportedStatement : ""
+            }
+            Label {
+                visible: root.withTranslation
+                text: qsTrId("give_translation_caption")
+                color: "white"
+            }
+            TextField {
+                id: translation
+
+                objectName: "reportViolationTranslation"
+                visible: root.withTranslation
+                Layout.fillWidth: true
+                maximumLength: 300
+                onTextChanged: root.trimFirstCharacter(translation)
+            }
+            Label {
+                visible: root.withTranslation
+                text: qsTrId("characters_left").arg(300 - translation.length)
+                color: "#a0a0a0"
+            }
+            Label {
+                text: qsTrId("more_details_caption")
+                color: "white"
+            }
+            TextField {
+                id: comment
+
+                objectName: "reportViolationComment"
+                Layout.fillWidth: true
+                maximumLength: 300
+                onTextChanged: root.trimFirstCharacter(comment)
+            }
+            Label {
+                text: comment.length === 0 ? qsTrId("enter_comment") : qsTrId("characters_left").arg(300 - comment.length)
+                color: comment.length === 0 ? "#f86060" : "#a0a0a0"
+            }
+        }
+
+        // Step 3: the check.
+        GridLayout {
+            visible: root.step === 3
+            Layout.fillWidth: true
+            columns: 2
+
+            Label { text: qsTrId("name_caption"); color: "white" }
+            Label {
+                textFormat: Text.PlainText
+                color: "#c0c0c0"
+                text: root.controller ? root.controller.reportedCharacterName : ""
+            }
+            Label { text: qsTrId("reason_caption"); color: "white" }
+            Label {
+                textFormat: Text.PlainText
+                color: "#c0c0c0"
+                text: root.controller ? root.controller.selectedReportReasonName : ""
+            }
+            Label { visible: root.withReportedText; text: root.reportedTextCaption; color: "white" }
+            Label {
+                visible: root.withReportedText
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: "#c0c0c0"
+                text: root.controller ? root.controller.reportedStatement : ""
+            }
+            Label { visible: root.withTranslation; text: qsTrId("translation_caption"); color: "white" }
+            Label {
+                visible: root.withTranslation
+                textFormat: Text.PlainText
+                color: "#c0c0c0"
+                text: translation.text
+            }
+            Label { text: qsTrId("comment_caption"); color: "white" }
+            Label {
+                textFormat: Text.PlainText
+                color: "#c0c0c0"
+                text: comment.text
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+
+            DravoButton {
+                objectName: "reportViolationPrevious"
+                visible: root.step > 1
+                text: qsTrId("previous")
+                onClicked: root.step -= 1
+            }
+            DravoButton {
+                objectName: "reportViolationNext"
+                visible: root.step < 3
+                enabled: root.canGoNext
+                text: qsTrId("next")
+                onClicked: root.next()
+            }
+            DravoButton {
+                id: sendButton
+
+                objectName: "reportViolationSend"
+                visible: root.step === 3
+                text: qsTrId("send")
+                onClicked: root.controller.submitReport(comment.text.trim(), translation.text.trim())
+            }
+            DravoButton {
+                objectName: "reportViolationCancel"
+                text: qsTrId("cancel")
+                onClicked: root.controller.cancelReport()
+            }
+        }
+    }
+}
