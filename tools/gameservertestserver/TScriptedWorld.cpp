@@ -380,6 +380,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeBossTrackers(writer);
     }
     writePartyState(writer);
+    writeForgeBaseData(writer);
     return writer.takeBytes();
 }
 
