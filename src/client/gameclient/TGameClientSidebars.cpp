@@ -16,6 +16,7 @@
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
 #include "cyclopedia/view/TCyclopediaButtonController.h"
 #include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
+#include "exaltation/view/TExaltationForgeButtonController.h"
 #include "friends/view/TSocialButtonController.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/view/GameSidebarWidgets.h"
@@ -150,6 +151,8 @@ void TGameClient::createSidebarPanels()
         TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<cyclopedia::TCyclopediaButtonController>());
     pButtonBar->setHighlightButton(
         TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<bossbestiary::TBosscodexButtonController>());
+    pButtonBar->setHighlightButton(TButtonBarController::EXALTATION_FORGE_DIALOG,
+        std::make_unique<exaltation::TExaltationForgeButtonController>());
     pButtonBar->setStoreButton(std::make_unique<store::TStoreButtonController>());
     m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });
