@@ -105,7 +105,7 @@ TEST_F(ScriptedWorldMessagesTest, LoginAnswersWithTheSuccessAndThePendingState)
 TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePlayer)
 {
     const auto messages = enterWorld();
-    ASSERT_EQ(messages.size(), 7u);
+    ASSERT_EQ(messages.size(), 8u);
     EXPECT_EQ(messages[0].type(), 15);
     const auto &fullMap = messages[1].GetExtension(pp::gameserver_full_map);
     EXPECT_EQ(fullMap.position().x(), 100u);
@@ -141,6 +141,7 @@ TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePl
     EXPECT_EQ(current.max_mana(), 50u);
     EXPECT_EQ(current.level(), 8u);
     EXPECT_EQ(messages[6].type(), 161) << "the player's skills";
+    EXPECT_EQ(messages[7].type(), 134) << "the forge's base data, which the depot search filters by";
 }
 
 TEST_F(ScriptedWorldMessagesTest, CreaturesAreNewOnceThenKnown)
