@@ -566,6 +566,12 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorl
     EXPECT_EQ(framesWithOpcode(DepotSearchTypeOpcode), 0) << "finding a kind asks nothing";
     EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchTrader count")), QStringLiteral("3"))
         << "all traders, Hilda and Oswin";
+    // The world sent its forge's tables at login: the filters offer what it prices.
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property depotSearchClassification count")), QStringLiteral("3"))
+        << "all, none and the forge's one classification";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchTier count")), QStringLiteral("4"))
+        << "the tiers 0 to 2 the forge prices and the one above";
     EXPECT_LE(itemRect(QStringLiteral("depotSearchResults")).right(),
         itemRect(QStringLiteral("depotSearchWidget")).right())
         << "the filters leave the list within the sidebar";

@@ -105,9 +105,11 @@ TEST_F(ScriptedWorldMessagesTest, LoginAnswersWithTheSuccessAndThePendingState)
 TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePlayer)
 {
     const auto messages = enterWorld();
-    ASSERT_EQ(messages.size(), 8u);
-    // Last, that the player may report bugs.
+    ASSERT_EQ(messages.size(), 9u);
+    // Near the end, that the player may report bugs, and last the forge's base
+    // data, which the depot search filters by.
     EXPECT_EQ(messages[7].GetExtension(pp::gameserver_bug_reports_allowed).bug_report_state(), 0);
+    EXPECT_EQ(messages[8].type(), 134);
     EXPECT_EQ(messages[0].type(), 15);
     const auto &fullMap = messages[1].GetExtension(pp::gameserver_full_map);
     EXPECT_EQ(fullMap.position().x(), 100u);

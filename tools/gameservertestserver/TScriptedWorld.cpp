@@ -387,6 +387,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writeBugReportPermission(writer);
     if (m_OwnTeam.activity != 0)
         writeOwnTeam(writer);
+    writeForgeBaseData(writer);
     return writer.takeBytes();
 }
 

@@ -608,6 +608,8 @@ private:
     // objects of a tier into one of the next (the world's dice decide),
     // transfers a tier, converts dust and slivers and keeps a history.
     void openForge(TWriter &writer);
+    // Sent at login too: the depot search filters by the forge's classifications and tiers.
+    void writeForgeBaseData(TWriter &writer) const;
     void forgeAction(TClientMessageReader &reader, TWriter &writer);
     void writeForgeHistory(TClientMessageReader &reader, TWriter &writer) const;
     void writeForgeOffers(TWriter &writer) const;

@@ -56,11 +56,16 @@ QString forgeName(quint16 typeID, quint8 tier)
 
 } // namespace
 
-void TScriptedWorld::openForge(TWriter &writer)
+void TScriptedWorld::writeForgeBaseData(TWriter &writer) const
 {
     TServerMessageWriter::TForgeBaseData base = forgeBaseData();
     base.currentDustLimit = m_Forge.dustLimit;
     writer.exaltationBaseData(base);
+}
+
+void TScriptedWorld::openForge(TWriter &writer)
+{
+    writeForgeBaseData(writer);
     writeForgeBalances(writer);
     writer.resourceBalance(0, static_cast<qint64>(m_BankGold));
     writer.resourceBalance(1, static_cast<qint64>(carriedGold()));

@@ -16,6 +16,7 @@
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
 #include "cyclopedia/view/TCyclopediaButtonController.h"
 #include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
+#include "exaltation/view/TExaltationForgeButtonController.h"
 #include "friends/view/TSocialButtonController.h"
 #include "friends/view/TSocialDialogController.h"
 #include "game/premium/TPremiumTimeStorage.h"
@@ -158,6 +159,8 @@ void TGameClient::createSidebarPanels()
         TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<bossbestiary::TBosscodexButtonController>());
     pButtonBar->setHighlightButton(
         TButtonBarController::COMPENDIUM_DIALOG, std::make_unique<news::TNewsButtonController>());
+    pButtonBar->setHighlightButton(TButtonBarController::EXALTATION_FORGE_DIALOG,
+        std::make_unique<exaltation::TExaltationForgeButtonController>());
     pButtonBar->setStoreButton(std::make_unique<store::TStoreButtonController>());
     m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });

@@ -91,8 +91,6 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
         page.page = 7;
         return std::make_shared<input::TGameActionOpenCyclopedia>(page);
     }
-    case B::EXALTATION_FORGE_DIALOG:
-        return std::make_shared<TGameActionSimple>(285);
     case B::LENSHELP:
         return std::make_shared<TGameActionSimple>(191);
     case B::HIGHSCORES_DIALOG:
@@ -133,7 +131,17 @@ void TButtonBarController::setHighlightButton(
     connect(pHighlightButton.get(), &TButtonBarHighlightButton::publishGameAction, this,
         &TButtonBarController::publishGameAction);
     pHighlightButton->connectToGameSession(m_pGameSession);
+    if (button == EXALTATION_FORGE_DIALOG) {
+        connect(pHighlightButton.get(), &TButtonBarHighlightButton::changed, this,
+            &TButtonBarController::highlightExaltationForgeDialogButtonChanged);
+    }
     m_HighlightButtons[button] = std::move(pHighlightButton);
+}
+
+bool TButtonBarController::highlightExaltationForgeDialogButton() const
+{
+    const TButtonBarHighlightButton *pForgeButton = highlightButton(EXALTATION_FORGE_DIALOG);
+    return pForgeButton && pForgeButton->highlighted();
 }
 
 TButtonBarHighlightButton *TButtonBarController::highlightButton(int button) const

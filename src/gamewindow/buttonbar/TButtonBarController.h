@@ -43,6 +43,8 @@ class TButtonBarController : public TSidebarPanelControllerBase {
             controlButtonsVisibleChanged)
     Q_PROPERTY(
         bool highlightRewardWallButton READ highlightRewardWallButton NOTIFY highlightRewardWallButtonChanged)
+    Q_PROPERTY(bool highlightExaltationForgeDialogButton READ highlightExaltationForgeDialogButton NOTIFY
+            highlightExaltationForgeDialogButtonChanged)
     Q_PROPERTY(QObject *socialButtonController READ socialButtonController CONSTANT)
     Q_PROPERTY(QObject *cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
     Q_PROPERTY(QObject *bosscodexButtonController READ bosscodexButtonController CONSTANT)
@@ -92,6 +94,8 @@ public:
     bool controlButtonsVisible() const { return m_ControlButtonsVisible; }
     void setControlButtonsVisible(bool visible);
     bool highlightRewardWallButton() const { return m_HighlightRewardWall; }
+    // Lit by the forge's button, which the forge sets like the others.
+    bool highlightExaltationForgeDialogButton() const;
     TMessageDialogController *logoutConfirmation() const { return m_pLogoutConfirmation.get(); }
     // The button that opens the page showing its news when clicked (the
     // social, cyclopedia and bosscodex buttons); set before the panel's item
@@ -115,6 +119,7 @@ signals:
     void premiumTimeChanged();
     void controlButtonsVisibleChanged();
     void highlightRewardWallButtonChanged();
+    void highlightExaltationForgeDialogButtonChanged();
 
 public slots:
     // A configurable button (an EButtonBarAction value) was clicked.

@@ -92,13 +92,15 @@ DravoSidebarPanel {
 
                 readonly property bool checked: root.controller.checkedButtons.indexOf(model.buttonId) >= 0
                 // The news (13), cyclopedia (14), bosscodex (15) and social (21)
-                // buttons light up while news waits behind them.
+                // buttons light up while news waits behind them, the forge's (20)
+                // while the dust reaches its limit.
                 readonly property QtObject highlighter: model.buttonId === 13 ? root.controller.newsButtonController
                                                       : model.buttonId === 14 ? root.controller.cyclopediaButtonController
                                                       : model.buttonId === 15 ? root.controller.bosscodexButtonController
                                                       : model.buttonId === 21 ? root.controller.socialButtonController
                                                       : null
-                readonly property bool highlighted: highlighter !== null && highlighter.highlighted
+                readonly property bool highlighted: model.buttonId === 20 ? root.controller.highlightExaltationForgeDialogButton
+                                                  : highlighter !== null && highlighter.highlighted
 
                 objectName: "buttonBarButton" + model.buttonId
                 width: 30

@@ -6,6 +6,7 @@
 #include "container/storage/TObjectCountStorage.h"
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "container/view/depotsearch/TDepotSearchWidgetController.h"
+#include "exaltation/storage/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -72,6 +73,12 @@ protected:
             .WillByDefault(Return(std::make_shared<dravo::game::TPlayerData>()));
         ON_CALL(*m_pSession, getDepotSearchDetailListStorage()).WillByDefault(Return(m_pDetailList));
         ON_CALL(*m_pSession, getObjectCountStorage()).WillByDefault(Return(m_pCounts));
+        // The forge prices class 2 from tier 0 to 9, so it offers the tiers 0 to 10.
+        ON_CALL(*m_pSession, getExaltationStorage()).WillByDefault(Return(m_pForge));
+        dravo::exaltation::TExaltationStorage::TBaseData base;
+        for (std::uint8_t tier = 0; tier < 10; ++tier)
+            base.fusionGoldCosts.emplace_back(2, tier, 1000u * (tier + 1u));
+        m_pForge->setBaseData(base);
         QObject::connect(&m_Widget, &TDepotSearchWidgetController::publishGameAction,
             [this](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
                 m_Published.push_back(pAction);
@@ -101,6 +108,8 @@ protected:
         std::make_shared<dravo::container::TDepotSearchDetailListStorage>();
     std::shared_ptr<dravo::container::TObjectCountStorage> m_pCounts =
         std::make_shared<dravo::container::TObjectCountStorage>();
+    std::shared_ptr<dravo::exaltation::TExaltationStorage> m_pForge =
+        std::make_shared<dravo::exaltation::TExaltationStorage>();
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     TDepotSearchWidgetController m_Widget { m_Window.rootItem(), m_Window.engine(), nullptr, nullptr,
@@ -128,7 +137,7 @@ TEST_F(DepotSearchWidgetTest, ClassAndTierFiltersFollowTheChosenCategoryOrName)
     m_Widget.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
     m_Widget.onTierFilterWasSelected(3, QString(), false, false, false, false, false);
     ASSERT_EQ(shownRows(), 1) << "one tier of class 2";
-    EXPECT_EQ(m_Widget.tierFilter().value, 3);
+    EXPECT_EQ(m_Widget.makeTierAndClassificationFilter().value, 3);
     EXPECT_EQ(m_Widget.searchList()
                   .index(0, 0)
                   .data(dravo::appearances::TAppearanceTypeListModel::UpgradeTierRole)
@@ -156,6 +165,90 @@ TEST_F(DepotSearchWidgetTest, ATraderChosenWithoutCategoryOrNameSelectsAllCatego
     EXPECT_EQ(selection.front().front().toInt(), 0);
     EXPECT_TRUE(m_Widget.enableTierAndClassificationSelection());
     EXPECT_GE(shownRows(), 3);
+}
+
+// The boxes' indexes become the filter values from the forge's tables: the
+// classifications it prices and, for each, its priced tiers and the one above.
+TEST_F(DepotSearchWidgetTest, TheFilterValuesComeFromTheForgesClassificationsAndTiers)
+{
+    using TSelection = dravo::appearances::TAppearanceTypeFilterSelection;
+    // A second message prices class 3 at tiers 1 and 12: merged, class 3 offers
+    // 1, 12 and 13, and all classes the tiers 0 to 10, 12 and 13.
+    dravo::exaltation::TExaltationStorage::TBaseData more;
+    more.fusionGoldCosts = { { 3, 1, 500 }, { 3, 12, 900 } };
+    QSignalSpy classifications(&m_Widget, &TDepotSearchWidgetController::availableClassificationsChanged);
+    m_pForge->setBaseData(more);
+    EXPECT_EQ(classifications.count(), 1);
+    m_pForge->setBaseData(more);
+    EXPECT_EQ(classifications.count(), 1) << "the same tables again change nothing";
+
+    struct TCase {
+        const char *what;
+        bool offered;
+        int classificationIndex;
+        int tierIndex;
+        TSelection classification;
+        TSelection tier;
+    };
+    const TCase cases[] = {
+        { "filtering not offered", false, 2, 0, {}, {} },
+        { "all classes, first tier", true, 0, 0, { 2, 0, {} }, { 3, 0, {} } },
+        { "all classes, last tier", true, 0, 12, { 2, 0, {} }, { 3, 13, {} } },
+        { "all classes, beyond the tiers", true, 0, 13, { 2, 0, {} }, {} },
+        { "no class has no tier", true, 1, 0, { 1, 0, {} }, {} },
+        { "class 2, its highest tier plus one", true, 2, 10, { 3, 2, {} }, { 3, 10, {} } },
+        { "class 2, beyond its tiers", true, 2, 11, { 3, 2, {} }, {} },
+        { "class 3, second tier", true, 3, 1, { 3, 3, {} }, { 3, 12, {} } },
+        { "class 3, tier above its last", true, 3, 2, { 3, 3, {} }, { 3, 13, {} } },
+        { "class 3, beyond its tiers", true, 3, 3, { 3, 3, {} }, {} },
+        { "class 2, no tier chosen", true, 2, -1, { 3, 2, {} }, {} },
+        { "beyond the classes", true, 4, 0, {}, {} },
+    };
+    for (const TCase &c : cases) {
+        selectCategory(c.offered ? 29 : DepotSearchFood);
+        m_Widget.setIndexOfSelectedClassification(c.classificationIndex);
+        m_Widget.setIndexOfSelectedTier(c.tierIndex);
+        EXPECT_EQ(m_Widget.classificationFilter(), c.classification) << c.what;
+        EXPECT_EQ(m_Widget.makeTierAndClassificationFilter(), c.tier) << c.what;
+    }
+    selectCategory(29);
+    m_Widget.setIndexOfSelectedClassification(3);
+    EXPECT_EQ(m_Widget.availableTiers().size(), 3) << "class 3 offers three tiers";
+}
+
+// Without the forge's data there is nothing to filter by, and a classed
+// object is still found once.
+TEST_F(DepotSearchWidgetTest, BeforeTheForgesDataTheSearchListsClassedObjectsOnce)
+{
+    ON_CALL(*m_pSession, getExaltationStorage())
+        .WillByDefault(Return(std::make_shared<dravo::exaltation::TExaltationStorage>()));
+    TDepotSearchWidgetController widget(m_Window.rootItem(), m_Window.engine(), nullptr, nullptr, nullptr);
+    widget.initializeWidget(m_pSession);
+    widget.requestCategorySelect(29, false, false, false, false, false);
+    EXPECT_EQ(widget.availableClassifications().size(), 2) << "all and none";
+    EXPECT_EQ(widget.searchList().typeModel().rowCount(), 3) << "the sword at tier 0 beside the others";
+}
+
+TEST_F(DepotSearchWidgetTest, TheTraderFilterNamesTheChosenTrader)
+{
+    dravo::container::TWorldTraderNames world;
+    world.depotSearchAdded = QStringList { QStringLiteral("Hilda") };
+    TDepotSearchWidgetController widget(
+        m_Window.rootItem(), m_Window.engine(), nullptr, nullptr, nullptr, world);
+    widget.initializeWidget(m_pSession);
+    const struct {
+        int index;
+        dravo::appearances::TAppearanceTypeFilterSelection trader;
+    } cases[] = {
+        { -1, {} },
+        { 0, {} },
+        { 1, { 3, 1, QStringLiteral("Hilda") } },
+        { 2, { 3, 2, QStringLiteral("all_traders") } },
+    };
+    for (const auto &c : cases) {
+        widget.setIndexOfSelectedNPC(c.index);
+        EXPECT_EQ(widget.makeTraderFilter(), c.trader) << "trader index " << c.index;
+    }
 }
 
 // The search offers the stash's traders and the world's own, each once, in

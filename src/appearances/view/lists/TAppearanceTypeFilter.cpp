@@ -123,7 +123,16 @@ TUpgradeClassificationData TUpgradeClassificationData::fromAppearanceTypes(
     data.classifications.assign(found.begin(), found.end());
     for (std::uint8_t tier = 0; tier <= HighestTier; ++tier)
         data.tiers.push_back(tier);
+    for (const std::uint8_t classification : data.classifications)
+        data.tiersByClassification[classification] = data.tiers;
     return data;
+}
+
+const std::vector<std::uint8_t> &TUpgradeClassificationData::tiersOf(std::uint8_t classification) const
+{
+    static const std::vector<std::uint8_t> none;
+    const auto found = tiersByClassification.find(classification);
+    return found == tiersByClassification.end() ? none : found->second;
 }
 
 std::vector<TUpgradeableAppearanceType> TUpgradeClassificationData::withTiers(
@@ -137,7 +146,10 @@ std::vector<TUpgradeableAppearanceType> TUpgradeClassificationData::withTiers(
             expanded.push_back(entry);
             continue;
         }
-        for (const std::uint8_t tier : tiersOf(classification))
+        const std::vector<std::uint8_t> &offered = tiersOf(classification);
+        if (offered.empty())
+            expanded.push_back({ entry.m_AppearanceType, std::uint8_t { 0 } });
+        for (const std::uint8_t tier : offered)
             expanded.push_back({ entry.m_AppearanceType, tier });
     }
     return expanded;

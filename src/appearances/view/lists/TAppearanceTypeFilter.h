@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace dravo::appearances {
@@ -83,16 +84,26 @@ struct TUpgradeClassificationData {
     static constexpr std::uint8_t HighestTier = 10;
 
     std::vector<std::uint8_t> classifications;
+    // Ascending; a classification without an entry offers no tier.
+    std::map<std::uint8_t, std::vector<std::uint8_t>> tiersByClassification;
+    // Every tier of any classification, ascending and once each.
     std::vector<std::uint8_t> tiers;
 
-    // Every classification offers the same tiers.
+    // Every classification offers the tiers 0 to HighestTier.
     static TUpgradeClassificationData fromAppearanceTypes(
         const std::vector<TUpgradeableAppearanceType> &types);
-    const std::vector<std::uint8_t> &tiersOf(std::uint8_t) const { return tiers; }
+    const std::vector<std::uint8_t> &tiersOf(std::uint8_t classification) const;
     const std::vector<std::uint8_t> &allTiers() const { return tiers; }
-    // A classified type once for each of its tiers, any other type once.
+    // A classified type once for each of its tiers (once at tier 0 when its
+    // classification offers none), any other type once.
     std::vector<TUpgradeableAppearanceType> withTiers(
         const std::vector<TUpgradeableAppearanceType> &types) const;
+
+    friend bool operator==(const TUpgradeClassificationData &a, const TUpgradeClassificationData &b)
+    {
+        return a.classifications == b.classifications && a.tiersByClassification == b.tiersByClassification &&
+            a.tiers == b.tiers;
+    }
 };
 
 // A tier box's choice beside a classification choice: the tier at the index

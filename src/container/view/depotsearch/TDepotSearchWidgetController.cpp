@@ -11,6 +11,7 @@
 #include "container/storage/TDepotSearchDetailListStorage.h"
 #include "container/storage/TObjectCountStorage.h"
 #include "container/view/dialogs/TStashDialogController.h"
+#include "exaltation/storage/TExaltationStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
@@ -79,6 +80,20 @@ bool categoryHolds(int category, int rowCategory)
 appearances::TAppearanceTypeFilterSelection filterSelection(int kind, int value = 0, QString text = {})
 {
     return { kind, value, std::move(text) };
+}
+
+// The classifications and tiers the forge prices are those that can be
+// upgraded, so they are the ones worth filtering by.
+appearances::TUpgradeClassificationData forgeClassifications(const exaltation::TExaltationStorage *pForge)
+{
+    appearances::TUpgradeClassificationData data;
+    if (!pForge)
+        return data;
+    data.classifications = pForge->getClassifications();
+    for (const std::uint8_t classification : data.classifications)
+        data.tiersByClassification[classification] = pForge->getTiersOfClassification(classification);
+    data.tiers = pForge->getAllTiers();
+    return data;
 }
 
 appearances::TAppearanceInstanceListModel::TInstances placedObjects(
@@ -156,6 +171,10 @@ void TDepotSearchWidgetController::initializeWidget(std::shared_ptr<game::IGameS
                     this, &TDepotSearchWidgetController::onWidgetOptionsChanged));
             onWidgetOptionsChanged();
         }
+        if (const auto pForge = m_pGameSession->getExaltationStorage()) {
+            m_SessionConnections.add(connect(pForge.get(), &exaltation::TExaltationStorage::baseDataChanged,
+                this, &TDepotSearchWidgetController::onForgeBaseDataChanged));
+        }
         fillSearchList();
         m_SearchList.connectToStorages(m_pGameSession->getPlayerData(), m_pGameSession->getItemPriceStorage(),
             nullptr, m_pGameSession->getObjectCountStorage());
@@ -201,8 +220,19 @@ void TDepotSearchWidgetController::fillSearchList()
         for (const appearances::TAppearanceType &type : pAppearances->getMarketAppearanceTypes())
             entries.push_back({ type, std::nullopt });
     }
-    m_Classifications = appearances::TUpgradeClassificationData::fromAppearanceTypes(entries);
+    m_Classifications = forgeClassifications(m_pGameSession->getExaltationStorage().get());
     m_SearchList.setAppearanceTypes(m_Classifications.withTiers(entries));
+}
+
+void TDepotSearchWidgetController::onForgeBaseDataChanged()
+{
+    // The forge sends its base data again whenever it opens, mostly unchanged.
+    if (!m_pGameSession ||
+        forgeClassifications(m_pGameSession->getExaltationStorage().get()) == m_Classifications)
+        return;
+    fillSearchList();
+    emit availableClassificationsChanged();
+    emit availableTiersChanged();
 }
 
 void TDepotSearchWidgetController::resetTierAndClassificationSelection()
@@ -267,13 +297,14 @@ QStringList TDepotSearchWidgetController::availableTiers() const
         m_EnableTierSelection && m_pGameSession, classificationFilter(), m_Classifications);
 }
 
-appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::tierFilter() const
+appearances::TAppearanceTypeFilterSelection
+TDepotSearchWidgetController::makeTierAndClassificationFilter() const
 {
     return appearances::tierFilterFromIndex(m_EnableTierAndClassificationSelection, classificationFilter(),
         m_IndexOfSelectedTier, m_Classifications);
 }
 
-appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::traderFilter() const
+appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::makeTraderFilter() const
 {
     if (m_IndexOfSelectedNPC <= 0)
         return filterSelection(DepotSearchNoFilter);
@@ -317,8 +348,8 @@ appearances::TAppearanceTypeFilterSettings TDepotSearchWidgetController::filterS
     settings.OnlyOneHandWeapons = flags.onlyOneHandWeapons;
     settings.OnlyTwoHandWeapons = flags.onlyTwoHandWeapons;
     settings.classification = classificationFilter();
-    settings.tier = tierFilter();
-    settings.trader = traderFilter();
+    settings.tier = makeTierAndClassificationFilter();
+    settings.trader = makeTraderFilter();
     return settings;
 }
 

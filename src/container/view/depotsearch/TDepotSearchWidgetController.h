@@ -112,9 +112,11 @@ public:
     std::uint16_t selectedTypeID() const { return m_SelectedTypeID; }
 
     // The filters of the current indexes, as the search list applies them.
+    // The classifications and tiers are those the session's forge prices.
     appearances::TAppearanceTypeFilterSelection classificationFilter() const;
-    appearances::TAppearanceTypeFilterSelection tierFilter() const;
-    appearances::TAppearanceTypeFilterSelection traderFilter() const;
+    // The tier filter beside the classification filter.
+    appearances::TAppearanceTypeFilterSelection makeTierAndClassificationFilter() const;
+    appearances::TAppearanceTypeFilterSelection makeTraderFilter() const;
 
 signals:
     void detailListDataChanged();
@@ -164,6 +166,7 @@ protected slots:
 
 private slots:
     void onDetailListChanged();
+    void onForgeBaseDataChanged();
 
 private:
     // The filter flags of the view's search row.
