@@ -1,8 +1,10 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode]   (server by default)
+//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode|packet]   (server by
+//   default)
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
+#include "PacketStreamCorpus.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
 #include "WorldMapMessageCorpus.h"
@@ -66,6 +68,14 @@ std::vector<TSeed> exportCodeSeedFiles()
     return out;
 }
 
+std::vector<TSeed> packetStreamSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TPacketStreamSeed &seed : packetStreamSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
 std::vector<TSeed> seedsOf(const char *target)
 {
     if (std::strcmp(target, "client") == 0)
@@ -76,6 +86,8 @@ std::vector<TSeed> seedsOf(const char *target)
         return sessiondumpSeedFiles();
     if (std::strcmp(target, "exportcode") == 0)
         return exportCodeSeedFiles();
+    if (std::strcmp(target, "packet") == 0)
+        return packetStreamSeedFiles();
     return seeds(kServerMessageCorpus);
 }
 
@@ -83,7 +95,7 @@ bool isTarget(const char *name)
 {
     return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
         std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0 ||
-        std::strcmp(name, "exportcode") == 0;
+        std::strcmp(name, "exportcode") == 0 || std::strcmp(name, "packet") == 0;
 }
 
 } // namespace
@@ -91,8 +103,8 @@ bool isTarget(const char *name)
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
-        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap|sessiondump|exportcode]\n",
-            argv[0]);
+        std::fprintf(stderr,
+            "usage: %s <corpus directory> [server|client|worldmap|sessiondump|exportcode|packet]\n", argv[0]);
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
