@@ -1,9 +1,10 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode|packet]   (server by
-//   default)
+//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode|packet|packedstream]
+//   (server by default)
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
+#include "PackedStreamCorpus.h"
 #include "PacketStreamCorpus.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
@@ -76,6 +77,14 @@ std::vector<TSeed> packetStreamSeedFiles()
     return out;
 }
 
+std::vector<TSeed> packedStreamSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TPackedStreamSeed &seed : packedStreamSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
 std::vector<TSeed> seedsOf(const char *target)
 {
     if (std::strcmp(target, "client") == 0)
@@ -88,6 +97,8 @@ std::vector<TSeed> seedsOf(const char *target)
         return exportCodeSeedFiles();
     if (std::strcmp(target, "packet") == 0)
         return packetStreamSeedFiles();
+    if (std::strcmp(target, "packedstream") == 0)
+        return packedStreamSeedFiles();
     return seeds(kServerMessageCorpus);
 }
 
@@ -95,7 +106,8 @@ bool isTarget(const char *name)
 {
     return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
         std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0 ||
-        std::strcmp(name, "exportcode") == 0 || std::strcmp(name, "packet") == 0;
+        std::strcmp(name, "exportcode") == 0 || std::strcmp(name, "packet") == 0 ||
+        std::strcmp(name, "packedstream") == 0;
 }
 
 } // namespace
@@ -104,7 +116,9 @@ int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
         std::fprintf(stderr,
-            "usage: %s <corpus directory> [server|client|worldmap|sessiondump|exportcode|packet]\n", argv[0]);
+            "usage: %s <corpus directory> "
+            "[server|client|worldmap|sessiondump|exportcode|packet|packedstream]\n",
+            argv[0]);
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
