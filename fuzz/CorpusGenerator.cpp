@@ -1,8 +1,11 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode]   (server by default)
+//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode|packet|packedstream]
+//   (server by default)
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
+#include "PackedStreamCorpus.h"
+#include "PacketStreamCorpus.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
 #include "WorldMapMessageCorpus.h"
@@ -66,6 +69,22 @@ std::vector<TSeed> exportCodeSeedFiles()
     return out;
 }
 
+std::vector<TSeed> packetStreamSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TPacketStreamSeed &seed : packetStreamSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
+std::vector<TSeed> packedStreamSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TPackedStreamSeed &seed : packedStreamSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
 std::vector<TSeed> seedsOf(const char *target)
 {
     if (std::strcmp(target, "client") == 0)
@@ -76,6 +95,10 @@ std::vector<TSeed> seedsOf(const char *target)
         return sessiondumpSeedFiles();
     if (std::strcmp(target, "exportcode") == 0)
         return exportCodeSeedFiles();
+    if (std::strcmp(target, "packet") == 0)
+        return packetStreamSeedFiles();
+    if (std::strcmp(target, "packedstream") == 0)
+        return packedStreamSeedFiles();
     return seeds(kServerMessageCorpus);
 }
 
@@ -83,7 +106,8 @@ bool isTarget(const char *name)
 {
     return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
         std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0 ||
-        std::strcmp(name, "exportcode") == 0;
+        std::strcmp(name, "exportcode") == 0 || std::strcmp(name, "packet") == 0 ||
+        std::strcmp(name, "packedstream") == 0;
 }
 
 } // namespace
@@ -91,7 +115,9 @@ bool isTarget(const char *name)
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
-        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap|sessiondump|exportcode]\n",
+        std::fprintf(stderr,
+            "usage: %s <corpus directory> "
+            "[server|client|worldmap|sessiondump|exportcode|packet|packedstream]\n",
             argv[0]);
         return 2;
     }

@@ -3,7 +3,7 @@
 # undefined-behaviour sanitizers, in build-fuzz and runs one of them from its
 # checked-in seed corpus in parallel jobs that share one corpus. Findings
 # (crash-*, leak-*, timeout-*) are written to build-fuzz/fuzz/.
-#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode]
+#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream]
 #     -j jobs   fuzzing processes at once (default: the number of cores)
 #     -n runs   stop after this many executions of all jobs together
 #     seconds   stop after this time (default 60; 0 for no time limit)
@@ -14,13 +14,18 @@
 #     sessiondump  a session dump arriving in pieces, read by the loader's scan
 #               and replay pipelines
 #     exportcode  a skill-wheel export code, read as a preset's code is
+#     packet    one connection's bytes through the packet road below the
+#               translator: framing, sequence order and copies, XTEA, the
+#               inner length and inflating
+#     packedstream  an ".lzma" asset file through the packed-stream container
+#               and its LZMA and lzip decoders
 # The last line gives the executions per second of all jobs together and per
 # job; libFuzzer's own status lines in fork mode give one job's rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode]" >&2
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream]" >&2
     exit 2
 }
 
@@ -42,7 +47,7 @@ target=${2:-server}
 # runs at a third of the speed, the server target at a tenth and the world-map
 # target at three quarters.
 case "$target" in
-    server|client|worldmap|sessiondump|exportcode) schedule=(-entropic=0) ;;
+    server|client|worldmap|sessiondump|exportcode|packet|packedstream) schedule=(-entropic=0) ;;
     *) usage ;;
 esac
 

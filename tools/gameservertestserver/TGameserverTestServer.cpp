@@ -122,6 +122,11 @@ QByteArray TGameserverTestServer::xteaKey() const
     return m_xteaKey;
 }
 
+void TGameserverTestServer::setXteaKey(const QByteArray &key)
+{
+    m_xteaKey = key;
+}
+
 QByteArray TGameserverTestServer::buildFrame(
     quint32 sequence, const QByteArray &messages, bool enciphered, ECompression compression)
 {

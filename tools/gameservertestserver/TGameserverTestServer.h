@@ -60,6 +60,9 @@ public:
     // Sent as a plain packet on every new connection, after the greeting.
     void setChallenge(const QByteArray &messages);
     QByteArray xteaKey() const;
+    // The key of enciphered frames built before any login, for frames that
+    // are written out rather than sent.
+    void setXteaKey(const QByteArray &key);
 
     // A whole frame: size, header word, payload. Enciphered frames use the
     // key of the last login; stream compression continues the one deflate
