@@ -14,6 +14,7 @@
 #include "locateoptions/view/LocateOptionsViewQmlTypeRegistration.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
+#include "options/view/OptionsViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "questlog/view/QuestLogViewRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
@@ -48,7 +49,8 @@ void initializeClientResources()
             &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
             &authentication::registerAuthenticationViewQmlTypes, &questlog::registerQuestLogViewQmlTypes,
             &dailyreward::registerDailyRewardViewQmlTypes, &locateoptions::registerLocateOptionsViewQmlTypes,
-            &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes })
+            &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes,
+            &options::registerOptionsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

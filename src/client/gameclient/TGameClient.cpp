@@ -290,6 +290,7 @@ void TGameClient::initializeUserInterface()
     createOutfitDialogs();
     createCyclopediaDialog();
     createRewardAndQuestDialogs();
+    createOptionsMenuDialog();
     createHighscoresAndTeamFinderViews();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();

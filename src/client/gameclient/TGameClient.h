@@ -100,6 +100,10 @@ namespace dravo::locateoptions {
 class TLocateOptionsDialogController;
 }
 
+namespace dravo::options {
+class TOptionsMenuDialogController;
+}
+
 namespace dravo::game {
 class TCooldownBarController;
 class TStatusBarController;
@@ -204,6 +208,8 @@ class TCharacterTradeDialogController;
 }
 
 namespace dravo::client {
+
+class TAboutDialogController;
 
 // The one game client: the managers of its base, the current game session,
 // frame pacing, and the requests that end the client or hand it to the launcher.
@@ -487,6 +493,9 @@ private:
     // TGameClientRewardsAndQuests.cpp; they follow every session.
     void createRewardAndQuestDialogs();
     void handRewardAndQuestDialogsGameSession();
+    // The options dialog, in TGameClientOptionsMenu.cpp; it follows every session.
+    void createOptionsMenuDialog();
+    void handOptionsMenuDialogGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // The highscores dialog and the team finder's two pages, in
@@ -609,6 +618,8 @@ private:
     std::shared_ptr<questlog::TQuestLogController> m_pQuestLogDialog;
     std::shared_ptr<dailyreward::TRewardWallDialogController> m_pRewardWallDialog;
     std::shared_ptr<locateoptions::TLocateOptionsDialogController> m_pLocateOptionsDialog;
+    std::shared_ptr<options::TOptionsMenuDialogController> m_pOptionsMenuDialog;
+    std::shared_ptr<TAboutDialogController> m_pAboutDialog;
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;
