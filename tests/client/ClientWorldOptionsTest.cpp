@@ -1,8 +1,10 @@
 // The options dialog in the real client in the village: the hotkey and the
-// button bar open it at their pages, and a bar ticked on the basic page
-// shows in the game window once the player confirms, and is kept in the
-// options file.
+// button bar open it at their pages; a bar ticked on the basic page and a
+// button added on the button-bar page show in the game window once the
+// player confirms, and the options file keeps them.
 #include "ClientWorldFixture.h"
+
+#include <QJsonDocument>
 
 namespace {
 
@@ -60,6 +62,32 @@ TEST_F(ClientWorldOptionsTest, TheDialogOpensFromTheHotkeyAndTheButtonBarAndItsC
                    .toObject()
                    .value(QStringLiteral("actionBarShowLeft1")) == QJsonValue(true);
     }));
+}
+
+TEST_F(ClientWorldOptionsTest, TheButtonBarPageAddsAButtonAndTheMasterVolumeIsKept)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory1")); }))
+        << m_output.toStdString();
+    // The slider's left end mutes.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory17")); }));
+    EXPECT_FALSE(shown(QStringLiteral("buttonBarButton2")));
+    // The party button is the first of the hidden ones.
+    ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("buttonBarButton2")); }))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([this] {
+        return readOptions()
+                   .value(QStringLiteral("options"))
+                   .toObject()
+                   .value(QStringLiteral("soundMasterVolume")) == QJsonValue(0);
+    })) << QJsonDocument(readOptions()).toJson().toStdString();
 }
 
 } // namespace

@@ -62,7 +62,7 @@ protected:
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions };
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, 1 };
     std::vector<int> m_Actions;
 };
 
@@ -183,7 +183,8 @@ TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
     open(0);
     for (Category category : { Category::Basic, Category::ActionBars, Category::Help, Category::Console,
              Category::Interface, Category::GameWindow, Category::HUD, Category::Misc, Category::Gameplay,
-             Category::Sound, Category::BattleSounds, Category::UISounds }) {
+             Category::Sound, Category::BattleSounds, Category::UISounds, Category::Controls,
+             Category::Graphics, Category::Effects, Category::ButtonBar }) {
         m_Dialog.setDialogCategory(static_cast<int>(category));
         QQuickItem *pPage = loadedPage();
         ASSERT_NE(pPage, nullptr) << static_cast<int>(category);
@@ -211,6 +212,67 @@ TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
     EXPECT_EQ(aboutRequested.count(), 1);
     m_Dialog.showRuleViolationsText();
     EXPECT_NE(m_Dialog.ruleViolationHelp().dialogItem(), nullptr);
+}
+
+TEST_F(OptionsMenuDialogTest, ARendererOrVerticalSyncChangeAsksForARestart)
+{
+    open(0);
+    m_Dialog.graphicsPage().setRendererIndex(2);
+    m_Dialog.applyButtonClicked();
+    EXPECT_NE(m_Dialog.restartPrompt().dialogItem(), nullptr);
+    EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
+    m_Dialog.restartPrompt().closeDialog();
+    m_pOptions->setRendererChangeConfirmationRequired(false);
+
+    m_Dialog.graphicsPage().setVSync(true);
+    m_Dialog.applyButtonClicked();
+    EXPECT_NE(m_Dialog.restartPrompt().dialogItem(), nullptr);
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    m_Dialog.restartPrompt().closeDialog();
+
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(m_Dialog.restartPrompt().dialogItem(), nullptr);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 3);
+}
+
+TEST_F(OptionsMenuDialogTest, ApplyWithoutARotationKeyWarnsAndStillApplies)
+{
+    open(0);
+    m_Dialog.controlsPage().setProperty("rotateWithCtrl", false);
+    m_Dialog.gameplayPage().setProperty("allowAllToInspectPlayer", true);
+    m_Dialog.applyButtonClicked();
+    EXPECT_NE(m_Dialog.rotationKeyWarning().dialogItem(), nullptr);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::rotateWithCtrl));
+    EXPECT_EQ(
+        m_Actions, std::vector<int> { TOptionsMenuDialogController::AllowAllToInspectPlayerActionType });
+}
+
+TEST_F(OptionsMenuDialogTest, AResetOfAllKeepsTheSounds)
+{
+    m_pOptions->setIntOption(EClientOption::soundMusicVolume, 7);
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    open(0);
+    m_Dialog.requestResetAllOptionsToDefault();
+    emit m_Dialog.resetAllConfirmation().acceptClicked(false);
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMusicVolume), 7);
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+}
+
+TEST_F(OptionsMenuDialogTest, TheBasicResetSetsOnlyWhatTheBasicPageShows)
+{
+    m_pOptions->setIntOption(EClientOption::soundMasterVolume, 20);
+    m_pOptions->setIntOption(EClientOption::soundMusicVolume, 7);
+    m_pOptions->setIntOption(EClientOption::controlSchemeIndex, 0);
+    m_pOptions->setColorizeLootStyle(2);
+    open(0);
+    m_Dialog.requestResetCurrentPageToDefault();
+    emit m_Dialog.resetPageConfirmation().acceptClicked(false);
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolume), 100);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::controlSchemeIndex), 2);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMusicVolume), 7);
+    EXPECT_EQ(m_pOptions->getColorizeLootStyle(), 2);
 }
 
 TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)

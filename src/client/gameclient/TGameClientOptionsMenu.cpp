@@ -1,6 +1,7 @@
 // The options dialog and its about box: made once with the interface and
 // handed every game session.
 #include "client/about/TAboutDialogController.h"
+#include "client/application/RendererSelection.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "options/view/TOptionsMenuDialogController.h"
@@ -14,7 +15,7 @@ namespace dravo::client {
 void TGameClient::createOptionsMenuDialog()
 {
     m_pOptionsMenuDialog = std::make_shared<options::TOptionsMenuDialogController>(
-        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions, activeRendererIndex);
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pOptionsMenuDialog.get());
     m_pAboutDialog = std::make_shared<TAboutDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
         m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString());

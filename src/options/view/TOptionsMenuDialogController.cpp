@@ -62,8 +62,8 @@ void clearActionBarAssignments(config::TClientOptions &options, const config::TA
 
 } // namespace
 
-TOptionsMenuDialogController::TOptionsMenuDialogController(
-    QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
+TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
+    std::shared_ptr<config::TClientOptions> pClientOptions, int activeRenderer)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_RuleViolationHelp(pEngine, pParentItem)
@@ -72,6 +72,8 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     , m_ResetPageConfirmation(pEngine, pParentItem)
     , m_ResetAllConfirmation(pEngine, pParentItem)
     , m_ResultMessage(pEngine, pParentItem)
+    , m_GraphicsPage(activeRenderer)
+    , m_EffectsPage(activeRenderer)
 {
     for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_RestartPrompt, &m_RotationKeyWarning,
              &m_ResetPageConfirmation, &m_ResetAllConfirmation, &m_ResultMessage })
@@ -151,8 +153,9 @@ void TOptionsMenuDialogController::setShowAdvancedOptions(bool Show)
 
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInReadOrder()
 {
-    return { &m_ActionBarsPage, &m_ConsolePage, &m_InterfacePage, &m_GameWindowPage, &m_HudPage, &m_MiscPage,
-        &m_GameplayPage, &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
+    return { &m_ActionBarsPage, &m_ButtonBarPage, &m_ConsolePage, &m_InterfacePage, &m_GameWindowPage,
+        &m_HudPage, &m_MiscPage, &m_GameplayPage, &m_GraphicsPage, &m_EffectsPage, &m_ControlsPage,
+        &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
 }
 
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInWriteOrder()
@@ -162,8 +165,8 @@ std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::p
 
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesResetWithAll()
 {
-    return { &m_InterfacePage, &m_HudPage, &m_ConsolePage, &m_GameWindowPage, &m_ActionBarsPage, &m_MiscPage,
-        &m_GameplayPage };
+    return { &m_ControlsPage, &m_InterfacePage, &m_HudPage, &m_ConsolePage, &m_GameWindowPage,
+        &m_ActionBarsPage, &m_ButtonBarPage, &m_GraphicsPage, &m_EffectsPage, &m_MiscPage, &m_GameplayPage };
 }
 
 config::TOptionPageQMLWrapperBase *TOptionsMenuDialogController::pageOfCategory(EDialogCategories category)
@@ -171,6 +174,14 @@ config::TOptionPageQMLWrapperBase *TOptionsMenuDialogController::pageOfCategory(
     switch (category) {
     case Category::ActionBars:
         return &m_ActionBarsPage;
+    case Category::ButtonBar:
+        return &m_ButtonBarPage;
+    case Category::Graphics:
+        return &m_GraphicsPage;
+    case Category::Effects:
+        return &m_EffectsPage;
+    case Category::Controls:
+        return &m_ControlsPage;
     case Category::Console:
         return &m_ConsolePage;
     case Category::Interface:
@@ -233,6 +244,19 @@ void TOptionsMenuDialogController::applyButtonClicked()
         if (allowAll != m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled))
             publishSimpleAction(
                 allowAll ? AllowAllToInspectPlayerActionType : DisallowAllToInspectPlayerActionType);
+    }
+    if (!m_ControlsPage.anyRotationKey())
+        m_RotationKeyWarning.setupMessageDialog(qtTrId("warning"),
+            qtTrId("optionsmenu_keys_for_rotation_no_key_warning"), gamewindow::makeOkButton());
+    if (m_pClientOptions) {
+        // Apply reads the renderer and vertical synchronisation before the pages write them.
+        if (m_pClientOptions->getRendererIndex() != m_GraphicsPage.renderer()) {
+            m_pClientOptions->setRendererChangeConfirmationRequired(true);
+            showRestartPrompt();
+        } else if (m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) !=
+            m_GraphicsPage.storedVSync()) {
+            showRestartPrompt();
+        }
         if (m_ActionBarsPage.hasClearRequests())
             clearActionBarAssignments(*m_pClientOptions, m_ActionBarsPage);
         m_ActionBarsPage.withdrawClearRequests();
@@ -309,6 +333,8 @@ void TOptionsMenuDialogController::resetBasicPageToDefault()
     copyDefaults(m_GameplayPage, { "allowAllToInspectPlayer", "autoChaseOff", "quickLootAllCorpsesInArea" });
     copyDefaults(m_HudPage, { "playerHudShowBars", "playerHudShowArcs" });
     copyDefaults(m_SoundPage, { "masterVolume" });
+    copyDefaults(m_ControlsPage, { "controlSchemeIndex", "lootSchemeIndex" });
+    copyDefaults(m_GraphicsPage, { "borderlessWindow", "antialiasingModeIndex" });
     copyDefaults(m_ActionBarsPage,
         { "showBottomActionBar1", "showBottomActionBar2", "showBottomActionBar3", "showBottomActionBars",
             "showLeftActionBar1", "showLeftActionBar2", "showLeftActionBar3", "showLeftActionBars",

@@ -2,9 +2,13 @@
 
 #include "config/optionspages/TActionBarsQMLOptionsPage.h"
 #include "config/optionspages/TBattleSoundsQMLOptionsPage.h"
+#include "config/optionspages/TButtonBarQMLOptionsPage.h"
 #include "config/optionspages/TConsoleQMLOptionsPage.h"
+#include "config/optionspages/TControlsQMLOptionsPage.h"
+#include "config/optionspages/TEffectsQMLOptionsPage.h"
 #include "config/optionspages/TGameWindowQMLOptionsPage.h"
 #include "config/optionspages/TGameplayQMLOptionsPage.h"
+#include "config/optionspages/TGraphicsQMLOptionsPage.h"
 #include "config/optionspages/THudQMLOptionsPage.h"
 #include "config/optionspages/TInterfaceQMLOptionsPage.h"
 #include "config/optionspages/TMiscQMLOptionsPage.h"
@@ -42,6 +46,10 @@ class TOptionsMenuDialogController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(EDialogCategories dialogCategory READ dialogCategory NOTIFY dialogCategoryChanged)
     Q_PROPERTY(QString currentFrameRate READ currentFrameRate NOTIFY frameRateChanged)
     Q_PROPERTY(QObject *actionBarsOptions READ actionBarsOptions CONSTANT)
+    Q_PROPERTY(QObject *buttonBarOptions READ buttonBarOptions CONSTANT)
+    Q_PROPERTY(QObject *graphicsOptions READ graphicsOptions CONSTANT)
+    Q_PROPERTY(QObject *effectsOptions READ effectsOptions CONSTANT)
+    Q_PROPERTY(QObject *controlsOptions READ controlsOptions CONSTANT)
     Q_PROPERTY(QObject *consoleOptions READ consoleOptions CONSTANT)
     Q_PROPERTY(QObject *interfaceOptions READ interfaceOptions CONSTANT)
     Q_PROPERTY(QObject *gameWindowOptions READ gameWindowOptions CONSTANT)
@@ -89,8 +97,10 @@ public:
     // What the game client does on a restart request: start the launcher and close itself.
     static constexpr int RestartClientActionType = 312;
 
-    TOptionsMenuDialogController(
-        QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions);
+    // The renderer the program runs with decides what the graphics and
+    // effects pages offer.
+    TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
+        std::shared_ptr<config::TClientOptions> pClientOptions, int activeRenderer);
     ~TOptionsMenuDialogController() override;
 
     void createDialog() override;
@@ -100,6 +110,10 @@ public:
     EDialogCategories dialogCategory() const { return m_Category; }
     QString currentFrameRate() const;
     QObject *actionBarsOptions() { return &m_ActionBarsPage; }
+    QObject *buttonBarOptions() { return &m_ButtonBarPage; }
+    QObject *graphicsOptions() { return &m_GraphicsPage; }
+    QObject *effectsOptions() { return &m_EffectsPage; }
+    QObject *controlsOptions() { return &m_ControlsPage; }
     QObject *consoleOptions() { return &m_ConsolePage; }
     QObject *interfaceOptions() { return &m_InterfacePage; }
     QObject *gameWindowOptions() { return &m_GameWindowPage; }
@@ -111,6 +125,10 @@ public:
     QObject *uiSoundsOptions() { return &m_UISoundsPage; }
 
     config::TActionBarsQMLOptionsPage &actionBarsPage() { return m_ActionBarsPage; }
+    config::TButtonBarQMLOptionsPage &buttonBarPage() { return m_ButtonBarPage; }
+    config::TGraphicsQMLOptionsPage &graphicsPage() { return m_GraphicsPage; }
+    config::TEffectsQMLOptionsPage &effectsPage() { return m_EffectsPage; }
+    config::TControlsQMLOptionsPage &controlsPage() { return m_ControlsPage; }
     config::TConsoleQMLOptionsPage &consolePage() { return m_ConsolePage; }
     config::TInterfaceQMLOptionsPage &interfacePage() { return m_InterfacePage; }
     config::TGameWindowQMLOptionsPage &gameWindowPage() { return m_GameWindowPage; }
@@ -192,6 +210,10 @@ private:
     gamewindow::TMessageDialogController m_ResultMessage;
 
     config::TActionBarsQMLOptionsPage m_ActionBarsPage;
+    config::TButtonBarQMLOptionsPage m_ButtonBarPage;
+    config::TGraphicsQMLOptionsPage m_GraphicsPage;
+    config::TEffectsQMLOptionsPage m_EffectsPage;
+    config::TControlsQMLOptionsPage m_ControlsPage;
     config::TConsoleQMLOptionsPage m_ConsolePage;
     config::TInterfaceQMLOptionsPage m_InterfacePage;
     config::TGameWindowQMLOptionsPage m_GameWindowPage;

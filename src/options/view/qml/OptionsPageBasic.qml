@@ -21,8 +21,17 @@ Item {
             Layout.fillWidth: true
             title: qsTrId("optionsmenu_gameplay")
 
-            OptionsGameplayLines {
-                optionsSet: root.controller ? root.controller.gameplayOptions : null
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                OptionsSchemeComboBoxes {
+                    Layout.fillWidth: true
+                    optionsSet: root.controller ? root.controller.controlsOptions : null
+                }
+                OptionsGameplayLines {
+                    optionsSet: root.controller ? root.controller.gameplayOptions : null
+                }
             }
         }
         GroupBox {
@@ -45,6 +54,37 @@ Item {
                 OptionsLootColouringLine {
                     optionsSet: root.controller ? root.controller.interfaceOptions : null
                 }
+            }
+        }
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTrId("optionsmenu_graphics")
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                OptionsAntialiasingLine {
+                    Layout.fillWidth: true
+                    optionsSet: root.controller ? root.controller.graphicsOptions : null
+                }
+                OptionCheckBoxLines {
+                    Layout.fillWidth: true
+                    optionsSet: root.controller ? root.controller.graphicsOptions : null
+                    lines: [ { name: "borderlessWindow", text: "optionsmenu_fullscreen" } ]
+                }
+            }
+        }
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTrId("optionsmenu_sound")
+
+            OptionVolumeLine {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                optionsSet: root.controller ? root.controller.soundOptions : null
+                name: "masterVolume"
+                text: qsTrId("optionsmenu_sound_master_volume")
             }
         }
         Item { Layout.fillHeight: true }
