@@ -1,6 +1,6 @@
 // The option pages of the interface, console, game window, HUD, misc and
-// gameplay, the sounds, graphics, effects, controls and the button bar: each value read from and written to
-// its own option, the pages' conversions, and damaged values read from the file.
+// gameplay, the sounds, graphics, effects, controls, button bar and screenshots: each value read from and
+// written to its own option, the pages' conversions, and damaged values read from the file.
 #include "config/clientoptions/TClientOptions.h"
 #include "config/optionspages/TBattleSoundsQMLOptionsPage.h"
 #include "config/optionspages/TButtonBarQMLOptionsPage.h"
@@ -13,6 +13,7 @@
 #include "config/optionspages/THudQMLOptionsPage.h"
 #include "config/optionspages/TInterfaceQMLOptionsPage.h"
 #include "config/optionspages/TMiscQMLOptionsPage.h"
+#include "config/optionspages/TScreenshotsQMLOptionsPage.h"
 #include "config/optionspages/TSoundQMLOptionsPage.h"
 #include "config/optionspages/TUISoundsQMLOptionsPage.h"
 
@@ -44,7 +45,8 @@ const TPageFactory Pages[] { factory<TConsoleQMLOptionsPage>("console"),
     factory<TGameplayQMLOptionsPage>("gameplay"), factory<TSoundQMLOptionsPage>("sound"),
     factory<TBattleSoundsQMLOptionsPage>("battle sounds"), factory<TUISoundsQMLOptionsPage>("ui sounds"),
     factory<TGraphicsQMLOptionsPage>("graphics"), factory<TEffectsQMLOptionsPage>("effects"),
-    factory<TControlsQMLOptionsPage>("controls"), factory<TButtonBarQMLOptionsPage>("button bar") };
+    factory<TControlsQMLOptionsPage>("controls"), factory<TButtonBarQMLOptionsPage>("button bar"),
+    factory<TScreenshotsQMLOptionsPage>("screenshots") };
 
 std::vector<QMetaProperty> writableBoolProperties(const QObject &page)
 {

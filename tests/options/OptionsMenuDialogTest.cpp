@@ -62,7 +62,7 @@ protected:
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, 1 };
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1 };
     std::vector<int> m_Actions;
 };
 
@@ -184,7 +184,7 @@ TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
     for (Category category : { Category::Basic, Category::ActionBars, Category::Help, Category::Console,
              Category::Interface, Category::GameWindow, Category::HUD, Category::Misc, Category::Gameplay,
              Category::Sound, Category::BattleSounds, Category::UISounds, Category::Controls,
-             Category::Graphics, Category::Effects, Category::ButtonBar }) {
+             Category::Graphics, Category::Effects, Category::ButtonBar, Category::Screenshots }) {
         m_Dialog.setDialogCategory(static_cast<int>(category));
         QQuickItem *pPage = loadedPage();
         ASSERT_NE(pPage, nullptr) << static_cast<int>(category);

@@ -6,6 +6,7 @@
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "sound/configuration/TSoundConfiguration.h"
 
 #include <QLoggingCategory>
@@ -63,9 +64,11 @@ void clearActionBarAssignments(config::TClientOptions &options, const config::TA
 } // namespace
 
 TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
-    std::shared_ptr<config::TClientOptions> pClientOptions, int activeRenderer)
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_RuleViolationHelp(pEngine, pParentItem)
     , m_RestartPrompt(pEngine, pParentItem)
     , m_RotationKeyWarning(pEngine, pParentItem)
@@ -155,7 +158,7 @@ std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::p
 {
     return { &m_ActionBarsPage, &m_ButtonBarPage, &m_ConsolePage, &m_InterfacePage, &m_GameWindowPage,
         &m_HudPage, &m_MiscPage, &m_GameplayPage, &m_GraphicsPage, &m_EffectsPage, &m_ControlsPage,
-        &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
+        &m_ScreenshotsPage, &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
 }
 
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInWriteOrder()
@@ -166,7 +169,8 @@ std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::p
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesResetWithAll()
 {
     return { &m_ControlsPage, &m_InterfacePage, &m_HudPage, &m_ConsolePage, &m_GameWindowPage,
-        &m_ActionBarsPage, &m_ButtonBarPage, &m_GraphicsPage, &m_EffectsPage, &m_MiscPage, &m_GameplayPage };
+        &m_ActionBarsPage, &m_ButtonBarPage, &m_GraphicsPage, &m_EffectsPage, &m_MiscPage, &m_GameplayPage,
+        &m_ScreenshotsPage };
 }
 
 config::TOptionPageQMLWrapperBase *TOptionsMenuDialogController::pageOfCategory(EDialogCategories category)
@@ -194,6 +198,8 @@ config::TOptionPageQMLWrapperBase *TOptionsMenuDialogController::pageOfCategory(
         return &m_MiscPage;
     case Category::Gameplay:
         return &m_GameplayPage;
+    case Category::Screenshots:
+        return &m_ScreenshotsPage;
     case Category::Sound:
         return &m_SoundPage;
     case Category::BattleSounds:
@@ -389,6 +395,12 @@ void TOptionsMenuDialogController::openFaqUrl()
 void TOptionsMenuDialogController::showCompendium()
 {
     emit publishGameAction(std::make_shared<input::TGameActionOpenNewsDialog>(0));
+}
+
+void TOptionsMenuDialogController::openScreenshotDirectory()
+{
+    if (m_pFileSystemHelper)
+        m_pFileSystemHelper->openDirectoryInDesktop(m_pFileSystemHelper->getScreenshotsDirectory());
 }
 
 void TOptionsMenuDialogController::showInfoMessage(const QString &caption, const QString &text)

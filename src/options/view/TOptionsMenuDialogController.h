@@ -12,6 +12,7 @@
 #include "config/optionspages/THudQMLOptionsPage.h"
 #include "config/optionspages/TInterfaceQMLOptionsPage.h"
 #include "config/optionspages/TMiscQMLOptionsPage.h"
+#include "config/optionspages/TScreenshotsQMLOptionsPage.h"
 #include "config/optionspages/TSoundQMLOptionsPage.h"
 #include "config/optionspages/TUISoundsQMLOptionsPage.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
@@ -27,6 +28,10 @@
 
 namespace dravo::config {
 class TClientOptions;
+}
+
+namespace dravo::shared {
+class TDravoFileSystemHelper;
 }
 
 namespace dravo::game {
@@ -56,6 +61,7 @@ class TOptionsMenuDialogController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(QObject *hudOptions READ hudOptions CONSTANT)
     Q_PROPERTY(QObject *miscOptions READ miscOptions CONSTANT)
     Q_PROPERTY(QObject *gameplayOptions READ gameplayOptions CONSTANT)
+    Q_PROPERTY(QObject *screenshotsOptions READ screenshotsOptions CONSTANT)
     Q_PROPERTY(QObject *soundOptions READ soundOptions CONSTANT)
     Q_PROPERTY(QObject *battleSoundsOptions READ battleSoundsOptions CONSTANT)
     Q_PROPERTY(QObject *uiSoundsOptions READ uiSoundsOptions CONSTANT)
@@ -100,7 +106,8 @@ public:
     // The renderer the program runs with decides what the graphics and
     // effects pages offer.
     TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
-        std::shared_ptr<config::TClientOptions> pClientOptions, int activeRenderer);
+        std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer);
     ~TOptionsMenuDialogController() override;
 
     void createDialog() override;
@@ -120,6 +127,7 @@ public:
     QObject *hudOptions() { return &m_HudPage; }
     QObject *miscOptions() { return &m_MiscPage; }
     QObject *gameplayOptions() { return &m_GameplayPage; }
+    QObject *screenshotsOptions() { return &m_ScreenshotsPage; }
     QObject *soundOptions() { return &m_SoundPage; }
     QObject *battleSoundsOptions() { return &m_BattleSoundsPage; }
     QObject *uiSoundsOptions() { return &m_UISoundsPage; }
@@ -135,6 +143,7 @@ public:
     config::THudQMLOptionsPage &hudPage() { return m_HudPage; }
     config::TMiscQMLOptionsPage &miscPage() { return m_MiscPage; }
     config::TGameplayQMLOptionsPage &gameplayPage() { return m_GameplayPage; }
+    config::TScreenshotsQMLOptionsPage &screenshotsPage() { return m_ScreenshotsPage; }
     config::TSoundQMLOptionsPage &soundPage() { return m_SoundPage; }
     config::TBattleSoundsQMLOptionsPage &battleSoundsPage() { return m_BattleSoundsPage; }
     config::TUISoundsQMLOptionsPage &uiSoundsPage() { return m_UISoundsPage; }
@@ -177,6 +186,7 @@ public slots:
     void showCompendium();
     void resetCurrentPageToDefault();
     void resetAllOptionsToDefault();
+    void openScreenshotDirectory();
     void onResartMessageControllerClicked(
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -198,6 +208,7 @@ private:
     config::TOptionPageQMLWrapperBase *pageOfCategory(EDialogCategories category);
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     EDialogCategories m_Category = EDialogCategories::NoCategoryInitialState;
     double m_CurrentFrameRate = 0.0;
@@ -220,6 +231,7 @@ private:
     config::THudQMLOptionsPage m_HudPage;
     config::TMiscQMLOptionsPage m_MiscPage;
     config::TGameplayQMLOptionsPage m_GameplayPage;
+    config::TScreenshotsQMLOptionsPage m_ScreenshotsPage;
     config::TSoundQMLOptionsPage m_SoundPage;
     config::TBattleSoundsQMLOptionsPage m_BattleSoundsPage;
     config::TUISoundsQMLOptionsPage m_UISoundsPage;
