@@ -1,16 +1,21 @@
 // The options dialog over live client options: which category an opening
 // selects, that pages change the options only on Apply, the resets with
 // their confirmations, and the dialog's QML with its pages.
+#include "config/backup/TConfigBackupReader.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "options/view/OptionsViewQmlTypeRegistration.h"
 #include "options/view/TOptionsMenuDialogController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +291,56 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
     EXPECT_EQ(m_Actions,
         (std::vector<int> { TOptionsMenuDialogController::RestartClientActionType,
             TOptionsMenuDialogController::RestartClientActionType }));
+}
+
+// Export and import against options that live in files of their own.
+class OptionsBackupTest : public testing::Test {
+protected:
+    OptionsBackupTest()
+    {
+        qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::options::registerOptionsViewQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
+    }
+
+    QString backupUrl() const
+    {
+        return QUrl::fromLocalFile(m_Root.filePath(QStringLiteral("backup.zip"))).toString();
+    }
+
+    QTemporaryDir m_Root;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(m_Root.path()), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
+    QQmlEngine m_Engine;
+    QQuickItem m_Parent;
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1 };
+};
+
+TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)
+{
+    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("mira@example.org"));
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    m_Dialog.requestExportAllOptions(backupUrl());
+    EXPECT_EQ(
+        m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("mira@example.org"));
+
+    const auto pFiles = m_pFiles->getFileSystemHelper();
+    const auto entries =
+        dravo::config::TConfigBackupReader(pFiles).unpack(pFiles->readFile(QUrl(backupUrl()).toLocalFile()));
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries.front().name, QStringLiteral("conf/clientoptions.json"));
+    EXPECT_FALSE(entries.front().data.contains("mira@example.org"));
+
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+    m_pOptions->saveToJsonFile();
+    m_Dialog.requestImportAllOptions(backupUrl());
+    emit m_Dialog.importConfirmation().acceptClicked(false);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    EXPECT_FALSE(m_Dialog.consolePage().property("showLevels").toBool());
+    EXPECT_NE(m_Dialog.resultMessage().dialogItem(), nullptr);
 }
 
 } // namespace

@@ -15,7 +15,8 @@ namespace dravo::client {
 void TGameClient::createOptionsMenuDialog()
 {
     m_pOptionsMenuDialog = std::make_shared<options::TOptionsMenuDialogController>(m_pQmlEngine,
-        m_pDialogPlaceholderItem, m_pClientOptions, m_pDravoFileSystemHelper, activeRendererIndex);
+        m_pDialogPlaceholderItem, m_pClientOptions, m_pDravoFileSystemHelper, activeRendererIndex,
+        m_pMinimapTileDiskIO, m_pMinimapTileStorage);
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pOptionsMenuDialog.get());
     m_pAboutDialog = std::make_shared<TAboutDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
         m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString());

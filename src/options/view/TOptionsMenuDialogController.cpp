@@ -1,15 +1,25 @@
 #include "options/view/TOptionsMenuDialogController.h"
 
+#include "config/backup/TConfigBackupReader.h"
+#include "config/backup/TConfigBackupWriter.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "input/chatidentifiers/THelpChannelIdentifier.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "minimap/tiles/TMinimapDiskIO.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sound/configuration/TSoundConfiguration.h"
 
 #include <QLoggingCategory>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace dravo::options {
 
@@ -40,6 +50,17 @@ void copyDefaults(Page &page, std::initializer_list<const char *> properties)
     emit page.changed();
 }
 
+// The folder that the backup's conf and characterdata folders stand in.
+QDir baseDirectory(const shared::TDravoFileSystemHelper &files)
+{
+    return QDir(files.getRootPath(shared::EDirectory::CONFIGURATION));
+}
+
+QDir minimapBaseDirectory(const shared::TDravoFileSystemHelper &files)
+{
+    return QDir(files.getRootPath(shared::EDirectory::MINIMAP));
+}
+
 bool isHotkeysCategory(Category category)
 {
     return category == Category::DefaultHotkeys || category == Category::ActionButtonsHotkeys ||
@@ -65,22 +86,29 @@ void clearActionBarAssignments(config::TClientOptions &options, const config::TA
 
 TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
     std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer)
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
+    std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
+    std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pMinimapDiskIO(std::move(pMinimapDiskIO))
+    , m_pMinimapTileStorage(std::move(pMinimapTileStorage))
     , m_RuleViolationHelp(pEngine, pParentItem)
     , m_RestartPrompt(pEngine, pParentItem)
     , m_RotationKeyWarning(pEngine, pParentItem)
     , m_ResetPageConfirmation(pEngine, pParentItem)
     , m_ResetAllConfirmation(pEngine, pParentItem)
     , m_ResultMessage(pEngine, pParentItem)
+    , m_ImportConfirmation(pEngine, pParentItem)
     , m_GraphicsPage(activeRenderer)
     , m_EffectsPage(activeRenderer)
 {
     for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_RestartPrompt, &m_RotationKeyWarning,
-             &m_ResetPageConfirmation, &m_ResetAllConfirmation, &m_ResultMessage })
+             &m_ResetPageConfirmation, &m_ResetAllConfirmation, &m_ResultMessage, &m_ImportConfirmation })
         pDialog->setCloseOnButtonClick(true);
+    connect(&m_ImportConfirmation, &TMessageDialogController::acceptClicked, this,
+        &TOptionsMenuDialogController::importAllOptions);
     m_SoundPage.setSoundEngineCheck(&sound::isSoundEngineInitialized);
     connect(&m_ResetPageConfirmation, &TMessageDialogController::acceptClicked, this,
         &TOptionsMenuDialogController::resetCurrentPageToDefault);
@@ -258,10 +286,12 @@ void TOptionsMenuDialogController::applyButtonClicked()
         // Apply reads the renderer and vertical synchronisation before the pages write them.
         if (m_pClientOptions->getRendererIndex() != m_GraphicsPage.renderer()) {
             m_pClientOptions->setRendererChangeConfirmationRequired(true);
-            showRestartPrompt();
+            showRestartPrompt(qtTrId("graphics_setting_requires_restart_caption"),
+                qtTrId("graphics_setting_requires_restart_text"));
         } else if (m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) !=
             m_GraphicsPage.storedVSync()) {
-            showRestartPrompt();
+            showRestartPrompt(qtTrId("graphics_setting_requires_restart_caption"),
+                qtTrId("graphics_setting_requires_restart_text"));
         }
         if (m_ActionBarsPage.hasClearRequests())
             clearActionBarAssignments(*m_pClientOptions, m_ActionBarsPage);
@@ -285,19 +315,18 @@ void TOptionsMenuDialogController::cancelButtonClicked()
 void TOptionsMenuDialogController::closeDialog()
 {
     TDialogControllerBase::closeDialog();
-    for (TMessageDialogController *pDialog :
-        { &m_RuleViolationHelp, &m_ResetPageConfirmation, &m_ResetAllConfirmation, &m_ResultMessage })
+    for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_ResetPageConfirmation,
+             &m_ResetAllConfirmation, &m_ResultMessage, &m_ImportConfirmation })
         pDialog->closeDialog();
     if (m_pClientOptions)
         m_pClientOptions->saveToJsonFile();
 }
 
-void TOptionsMenuDialogController::showRestartPrompt()
+void TOptionsMenuDialogController::showRestartPrompt(const QString &caption, const QString &text)
 {
     gamewindow::TMessageDialogButtons buttons = gamewindow::makeOkButton();
     buttons.emplace_back(ButtonIdentifier::USER_DEFINED, qtTrId("restart"));
-    m_RestartPrompt.setupMessageDialog(qtTrId("graphics_setting_requires_restart_caption"),
-        qtTrId("graphics_setting_requires_restart_text"), buttons);
+    m_RestartPrompt.setupMessageDialog(caption, text, buttons);
 }
 
 void TOptionsMenuDialogController::onResartMessageControllerClicked(ButtonIdentifier Identifier)
@@ -401,6 +430,125 @@ void TOptionsMenuDialogController::openScreenshotDirectory()
 {
     if (m_pFileSystemHelper)
         m_pFileSystemHelper->openDirectoryInDesktop(m_pFileSystemHelper->getScreenshotsDirectory());
+}
+
+void TOptionsMenuDialogController::awaitMinimapSaves()
+{
+    if (m_pMinimapTileStorage)
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+    if (m_pMinimapDiskIO)
+        m_pMinimapDiskIO->waitUntilIdle();
+}
+
+void TOptionsMenuDialogController::requestExportAllOptions(const QString &OutputFilename)
+{
+    if (!m_pClientOptions || !m_pFileSystemHelper)
+        return;
+    // The login e-mail address never leaves the machine in a backup.
+    const QString emailAddress = m_pClientOptions->getStringOption(config::EClientOption::loginEmailAddress);
+    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, QString());
+    try {
+        m_pClientOptions->saveToJsonFile();
+        if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
+            m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
+        const QDir base = baseDirectory(*m_pFileSystemHelper);
+        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
+        writer.addFile(
+            m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json")), base);
+        writer.addDirectory(m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
+        writer.writeArchive(QUrl(OutputFilename).toLocalFile());
+        showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
+            qtTrId("optionsmenu_file_export_success_text"));
+    } catch (const std::runtime_error &error) {
+        showInfoMessage(
+            qtTrId("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
+    }
+    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, emailAddress);
+}
+
+void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFilename)
+{
+    if (!m_pFileSystemHelper)
+        return;
+    awaitMinimapSaves();
+    try {
+        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
+        writer.addDirectory(m_pFileSystemHelper->getMinimapDirectory().absolutePath(),
+            minimapBaseDirectory(*m_pFileSystemHelper));
+        writer.writeArchive(QUrl(OutputFilename).toLocalFile());
+        showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
+            qtTrId("optionsmenu_file_export_success_text"));
+    } catch (const std::runtime_error &error) {
+        showInfoMessage(
+            qtTrId("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
+    }
+}
+
+void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputFilename)
+{
+    m_PendingImportFile = InputFilename;
+    m_ImportConfirmation.setupMessageDialog(qtTrId("optionsmenu_confirm_options_import_caption"),
+        qtTrId("optionsmenu_confirm_options_import_text"), gamewindow::makeOkCancelButtons());
+}
+
+void TOptionsMenuDialogController::importAllOptions()
+{
+    if (!m_pClientOptions || !m_pFileSystemHelper)
+        return;
+    using TConfigBackupException = config::TConfigBackupReader::TConfigBackupException;
+    try {
+        const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
+        QByteArray archive;
+        try {
+            archive = pFiles->readFile(QUrl(m_PendingImportFile).toLocalFile());
+        } catch (const std::runtime_error &error) {
+            throw TConfigBackupException(qtTrId("configbackup_read_backup_failed")
+                                             .arg(QString::fromStdString(error.what()))
+                                             .toStdString());
+        }
+        const config::TConfigBackupReader reader(pFiles);
+        const std::vector<config::TConfigBackupReader::TEntry> entries = reader.unpack(archive);
+        awaitMinimapSaves();
+        const QStringList names = reader.restore(entries, [this](const QString &name) {
+            return name.startsWith(QLatin1String("minimap/")) ? minimapBaseDirectory(*m_pFileSystemHelper)
+                                                              : baseDirectory(*m_pFileSystemHelper);
+        });
+        const auto contains = [&names](const char *pText) {
+            return std::any_of(names.begin(), names.end(),
+                [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
+        };
+        if (contains("minimap")) {
+            if (m_pMinimapDiskIO)
+                m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+            if (m_pMinimapTileStorage)
+                emit m_pMinimapTileStorage->reloadVisibleMinimap();
+        }
+        if (contains("conf") || contains("characterdata")) {
+            const bool vSync = m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled);
+            const int renderer = m_pClientOptions->getRendererIndex();
+            m_pClientOptions->loadFromFile();
+            loadAllPagesFromOptions();
+            reloadCharacterConfiguration();
+            if (vSync == m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) &&
+                renderer == m_pClientOptions->getRendererIndex())
+                showInfoMessage(qtTrId("optionsmenu_file_import_success_caption"),
+                    qtTrId("optionsmenu_file_import_success_text"));
+            else
+                showRestartPrompt(qtTrId("optionsmenu_file_import_info_caption"),
+                    qtTrId("optionsmenu_file_import_info_text"));
+        }
+    } catch (const std::runtime_error &error) {
+        showInfoMessage(
+            qtTrId("optionsmenu_file_import_error_caption"), QString::fromStdString(error.what()));
+    }
+}
+
+void TOptionsMenuDialogController::reloadCharacterConfiguration()
+{
+    if (!m_pGameSession || !m_pGameSession->getCharacterConfigurationManager())
+        return;
+    if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pGameSession->getPlayerCreature().lock())
+        m_pGameSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(pPlayer->getID());
 }
 
 void TOptionsMenuDialogController::showInfoMessage(const QString &caption, const QString &text)

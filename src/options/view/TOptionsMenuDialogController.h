@@ -34,6 +34,11 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
+namespace dravo::minimap {
+class TMinimapDiskIO;
+class TMinimapTileStorage;
+} // namespace dravo::minimap
+
 namespace dravo::game {
 class IGameSession;
 }
@@ -107,7 +112,9 @@ public:
     // effects pages offer.
     TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer);
+        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
+        std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO = nullptr,
+        std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage = nullptr);
     ~TOptionsMenuDialogController() override;
 
     void createDialog() override;
@@ -158,6 +165,7 @@ public:
     gamewindow::TMessageDialogController &resetAllConfirmation() { return m_ResetAllConfirmation; }
     gamewindow::TMessageDialogController &ruleViolationHelp() { return m_RuleViolationHelp; }
     gamewindow::TMessageDialogController &resultMessage() { return m_ResultMessage; }
+    gamewindow::TMessageDialogController &importConfirmation() { return m_ImportConfirmation; }
 
 signals:
     void showAdvancedOptionsChanged();
@@ -187,6 +195,11 @@ public slots:
     void resetCurrentPageToDefault();
     void resetAllOptionsToDefault();
     void openScreenshotDirectory();
+    // The settings backup and the minimap archive; the names are file URLs.
+    void requestExportAllOptions(const QString &OutputFilename);
+    void requestImportAllOptions(const QString &InputFilename);
+    void requestExportMinimap(const QString &OutputFilename);
+    void importAllOptions();
     void onResartMessageControllerClicked(
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -199,7 +212,10 @@ private:
     void loadAllPagesFromOptions();
     void resetBasicPageToDefault();
     void publishSimpleAction(int actionType);
-    void showRestartPrompt();
+    void showRestartPrompt(const QString &caption, const QString &text);
+    // Pending minimap saves land before its folder is packed or replaced.
+    void awaitMinimapSaves();
+    void reloadCharacterConfiguration();
     // The pages in the order they are read from and written to the options.
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInReadOrder();
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInWriteOrder();
@@ -209,6 +225,8 @@ private:
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<minimap::TMinimapDiskIO> m_pMinimapDiskIO;
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     EDialogCategories m_Category = EDialogCategories::NoCategoryInitialState;
     double m_CurrentFrameRate = 0.0;
@@ -219,6 +237,8 @@ private:
     gamewindow::TMessageDialogController m_ResetPageConfirmation;
     gamewindow::TMessageDialogController m_ResetAllConfirmation;
     gamewindow::TMessageDialogController m_ResultMessage;
+    gamewindow::TMessageDialogController m_ImportConfirmation;
+    QString m_PendingImportFile;
 
     config::TActionBarsQMLOptionsPage m_ActionBarsPage;
     config::TButtonBarQMLOptionsPage m_ButtonBarPage;

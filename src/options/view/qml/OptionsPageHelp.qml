@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Dialogs 1.3
 import "qrc:/qmlcomponents"
 
-// Help: the help offers (some only in a game) and the reset of all options.
+// Help and the player's files: the help offers (some only in a game), the
+// export and import of the settings, the minimap export, and the reset of
+// all options.
 Item {
     id: root
 
@@ -48,11 +51,54 @@ Item {
                 }
             }
         }
-        DravoButton {
-            objectName: "optionsHelp_requestResetAllOptionsToDefault"
-            text: qsTrId("optionsmenu_reset_all_options")
-            onClicked: root.controller.requestResetAllOptionsToDefault()
+        GroupBox {
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                Repeater {
+                    model: [
+                        { name: "requestExportAllOptions", text: "optionsmenu_export_all_options", save: true },
+                        { name: "requestExportMinimap", text: "optionsmenu_export_minimap", save: true },
+                        { name: "requestImportAllOptions", text: "optionsmenu_import_all_options", save: false }
+                    ]
+                    delegate: RowLayout {
+                        DravoButton {
+                            objectName: "optionsHelp_" + modelData.name
+                            Layout.preferredWidth: 160
+                            text: qsTrId(modelData.text)
+                            onClicked: {
+                                fileDialog.target = modelData.name
+                                fileDialog.selectExisting = !modelData.save
+                                fileDialog.title = qsTrId(modelData.save ? "optionsmenu_export_all_options_dialog_caption"
+                                                                         : "optionsmenu_import_all_options_dialog_caption")
+                                fileDialog.open()
+                            }
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTrId(modelData.text + "_help")
+                            color: "white"
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                }
+                DravoButton {
+                    objectName: "optionsHelp_requestResetAllOptionsToDefault"
+                    Layout.preferredWidth: 160
+                    text: qsTrId("optionsmenu_reset_all_options")
+                    onClicked: root.controller.requestResetAllOptionsToDefault()
+                }
+            }
         }
         Item { Layout.fillHeight: true }
+    }
+    FileDialog {
+        id: fileDialog
+
+        property string target
+
+        folder: shortcuts.documents
+        nameFilters: [ qsTrId("optionsmenu_file_selection_zip"), qsTrId("optionsmenu_file_selection_all") ]
+        onAccepted: root.controller[target](fileUrl.toString())
     }
 }
