@@ -447,15 +447,24 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
     // The login e-mail address never leaves the machine in a backup.
     const QString emailAddress = m_pClientOptions->getStringOption(config::EClientOption::loginEmailAddress);
     m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, QString());
-    try {
+    exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
         m_pClientOptions->saveToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
             m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
         const QDir base = baseDirectory(*m_pFileSystemHelper);
-        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
         writer.addFile(
             m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json")), base);
         writer.addDirectory(m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
+    });
+    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, emailAddress);
+}
+
+void TOptionsMenuDialogController::exportArchive(
+    const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles)
+{
+    try {
+        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
+        addFiles(writer);
         writer.writeArchive(QUrl(OutputFilename).toLocalFile());
         showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
             qtTrId("optionsmenu_file_export_success_text"));
@@ -463,7 +472,6 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
         showInfoMessage(
             qtTrId("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
     }
-    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, emailAddress);
 }
 
 void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFilename)
@@ -471,17 +479,10 @@ void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFil
     if (!m_pFileSystemHelper)
         return;
     awaitMinimapSaves();
-    try {
-        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
+    exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
         writer.addDirectory(m_pFileSystemHelper->getMinimapDirectory().absolutePath(),
             minimapBaseDirectory(*m_pFileSystemHelper));
-        writer.writeArchive(QUrl(OutputFilename).toLocalFile());
-        showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
-            qtTrId("optionsmenu_file_export_success_text"));
-    } catch (const std::runtime_error &error) {
-        showInfoMessage(
-            qtTrId("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
-    }
+    });
 }
 
 void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputFilename)

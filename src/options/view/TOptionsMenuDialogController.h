@@ -23,12 +23,14 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace dravo::config {
 class TClientOptions;
-}
+class TConfigBackupWriter;
+} // namespace dravo::config
 
 namespace dravo::shared {
 class TDravoFileSystemHelper;
@@ -216,6 +218,9 @@ private:
     // Pending minimap saves land before its folder is packed or replaced.
     void awaitMinimapSaves();
     void reloadCharacterConfiguration();
+    // Packs what addFiles lists into the file and tells the player how it went.
+    void exportArchive(
+        const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles);
     // The pages in the order they are read from and written to the options.
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInReadOrder();
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInWriteOrder();
