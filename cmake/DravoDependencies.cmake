@@ -6,6 +6,8 @@ find_package(ZLIB REQUIRED)
 find_package(LibLZMA REQUIRED)
 find_package(Protobuf 3.21 REQUIRED)
 find_package(Threads REQUIRED)
+# ZIP archives of the settings backup.
+find_package(KF5Archive REQUIRED)
 
 pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
 

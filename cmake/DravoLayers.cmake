@@ -24,7 +24,7 @@ set(DRAVO_MODULE_LAYERS
     minimap cyclopedia sound creatures game effects worldmap creaturehandlers inputhandling renderer
     chat news friends questlog quickloot skillwheel systemsurvey authentication
     container sessiondump tutorial bossbestiary store market trade teamfinder highscores
-    prey imbuing exaltation dailyreward locateoptions screenshot reporting
+    prey imbuing exaltation dailyreward locateoptions screenshot reporting options
     # 5 session: the game sessions, their build steps and routers
     session
     # 6 interface: QML types, the game-window frame every view shares, then
@@ -38,6 +38,7 @@ set(DRAVO_MODULE_LAYERS
     prey/view
     imbuing/view exaltation/view
     skillwheel/view
+    options/view
     # 7 application
     client)
 

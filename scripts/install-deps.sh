@@ -13,13 +13,13 @@ packages=(
     qtwebengine5-dev libqt5webchannel5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtqml-models2
     qml-module-qtquick-controls qml-module-qtquick-controls2
-    qml-module-qtquick-layouts qml-module-qtgraphicaleffects
+    qml-module-qtquick-layouts qml-module-qtgraphicaleffects qml-module-qtquick-dialogs
     qml-module-qtwebchannel qml-module-qtwebengine
     qttools5-dev-tools
     # Serialisation, crypto and compression
     libprotobuf-dev protobuf-compiler
     libcrypto++-dev
-    zlib1g-dev liblzma-dev liblz-dev libzip-dev
+    zlib1g-dev liblzma-dev liblz-dev libzip-dev libkf5archive-dev
     libboost-dev
     # Logging
     libeasyloggingpp-dev

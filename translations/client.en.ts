@@ -10889,5 +10889,517 @@ Special: %4</translation>
         <source>verify_report</source>
         <translation>Check your report of the %1</translation>
     </message>
+    <message id="configbackup_create_directory_failed">
+        <source>configbackup_create_directory_failed</source>
+        <translation>The folder for the settings could not be created: %1</translation>
+    </message>
+    <message id="configbackup_read_backup_failed">
+        <source>configbackup_read_backup_failed</source>
+        <translation>The backup file could not be read: %1</translation>
+    </message>
+    <message id="configbackup_unpack_failed">
+        <source>configbackup_unpack_failed</source>
+        <translation>The file is no settings backup.</translation>
+    </message>
+    <message id="configbackup_unsupported_format">
+        <source>configbackup_unsupported_format</source>
+        <translation>The backup holds entries that cannot be restored. Nothing was changed.</translation>
+    </message>
+    <message id="configbackup_write_file_failed">
+        <source>configbackup_write_file_failed</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_caption">
+        <source>graphics_setting_requires_restart_caption</source>
+        <translation>Restart Required</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_text">
+        <source>graphics_setting_requires_restart_text</source>
+        <translation>The changed graphics settings take effect after a restart of the client.</translation>
+    </message>
+    <message id="howtoruleviolationreport_caption">
+        <source>howtoruleviolationreport_caption</source>
+        <translation>Reporting Rule Violations</translation>
+    </message>
+    <message id="howtoruleviolationreport_text">
+        <source>howtoruleviolationreport_text</source>
+        <translation>To report a rule violation, open the context menu on the character or the statement and choose the report entry.</translation>
+    </message>
+    <message id="off">
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message id="options">
+        <source>options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="optionsmenu_action_bars">
+        <source>optionsmenu_action_bars</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="optionsmenu_action_buttons_hotkeys">
+        <source>optionsmenu_action_buttons_hotkeys</source>
+        <translation>Action Button Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_antialiasing_mode">
+        <source>optionsmenu_antialiasing_mode</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message id="optionsmenu_antialiasing_mode_help">
+        <source>optionsmenu_antialiasing_mode_help</source>
+        <translation>How the game window smooths scaled graphics.</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_help">
+        <source>optionsmenu_auto_screenshots_help</source>
+        <translation>Screenshots can be taken by themselves when something happens in the game.</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_help_events">
+        <source>optionsmenu_auto_screenshots_help_events</source>
+        <translation>Choose the events that take a screenshot.</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_select_events_caption">
+        <source>optionsmenu_auto_screenshots_select_events_caption</source>
+        <translation>Take a screenshot on:</translation>
+    </message>
+    <message id="optionsmenu_bar">
+        <source>optionsmenu_bar</source>
+        <translation>Bar %1</translation>
+    </message>
+    <message id="optionsmenu_basic_options">
+        <source>optionsmenu_basic_options</source>
+        <translation>Basic Options</translation>
+    </message>
+    <message id="optionsmenu_battle_sounds">
+        <source>optionsmenu_battle_sounds</source>
+        <translation>Battle Sounds</translation>
+    </message>
+    <message id="optionsmenu_button_bar">
+        <source>optionsmenu_button_bar</source>
+        <translation>Button Bar</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_disable_button_tooltip">
+        <source>optionsmenu_buttonbar_disable_button_tooltip</source>
+        <translation>Hide the selected buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_disabled_buttons">
+        <source>optionsmenu_buttonbar_disabled_buttons</source>
+        <translation>Hidden buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_enable_button_tooltip">
+        <source>optionsmenu_buttonbar_enable_button_tooltip</source>
+        <translation>Show the selected buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_enabled_buttons">
+        <source>optionsmenu_buttonbar_enabled_buttons</source>
+        <translation>Shown buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_button_down_tooltip">
+        <source>optionsmenu_buttonbar_move_button_down_tooltip</source>
+        <translation>Move the button down</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_button_up_tooltip">
+        <source>optionsmenu_buttonbar_move_button_up_tooltip</source>
+        <translation>Move the button up</translation>
+    </message>
+    <message id="optionsmenu_clear_action_bar">
+        <source>optionsmenu_clear_action_bar</source>
+        <translation>Clear %1 action bar</translation>
+    </message>
+    <message id="optionsmenu_clear_actionbar_help">
+        <source>optionsmenu_clear_actionbar_help</source>
+        <translation>Removes every assignment of the chosen bars when the options are applied.</translation>
+    </message>
+    <message id="optionsmenu_colorize_loot">
+        <source>optionsmenu_colorize_loot</source>
+        <translation>Colour loot</translation>
+    </message>
+    <message id="optionsmenu_colorize_loot_help">
+        <source>optionsmenu_colorize_loot_help</source>
+        <translation>How looted objects are marked by their value.</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_caption">
+        <source>optionsmenu_confirm_options_import_caption</source>
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_text">
+        <source>optionsmenu_confirm_options_import_text</source>
+        <translation>The imported settings replace your current ones. Continue?</translation>
+    </message>
+    <message id="optionsmenu_console">
+        <source>optionsmenu_console</source>
+        <translation>Console</translation>
+    </message>
+    <message id="optionsmenu_controls">
+        <source>optionsmenu_controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys">
+        <source>optionsmenu_default_hotkeys</source>
+        <translation>Default Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys_basic_name">
+        <source>optionsmenu_default_hotkeys_basic_name</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_disable_fps_limit">
+        <source>optionsmenu_disable_fps_limit</source>
+        <translation>No frame rate limit</translation>
+    </message>
+    <message id="optionsmenu_disable_fps_limit_help">
+        <source>optionsmenu_disable_fps_limit_help</source>
+        <translation>Draws as many frames as the computer can.</translation>
+    </message>
+    <message id="optionsmenu_effects">
+        <source>optionsmenu_effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message id="optionsmenu_engine">
+        <source>optionsmenu_engine</source>
+        <translation>Graphics engine</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip">
+        <source>optionsmenu_engine_tooltip</source>
+        <translation>The graphics engine used from the next start on.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_auto">
+        <source>optionsmenu_engine_tooltip_auto</source>
+        <translation>The client currently runs with %1.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_disabled">
+        <source>optionsmenu_engine_tooltip_disabled</source>
+        <translation>Not offered on this system:</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_help">
+        <source>optionsmenu_engine_tooltip_help</source>
+        <translation>Choose another engine when the game window shows errors.</translation>
+    </message>
+    <message id="optionsmenu_expirewhenunused_enabled">
+        <source>optionsmenu_expirewhenunused_enabled</source>
+        <translation>Show expiry of unused objects</translation>
+    </message>
+    <message id="optionsmenu_expirewhenunused_help">
+        <source>optionsmenu_expirewhenunused_help</source>
+        <translation>Also shows the remaining time of objects that are not in use.</translation>
+    </message>
+    <message id="optionsmenu_export_all_options_dialog_caption">
+        <source>optionsmenu_export_all_options_dialog_caption</source>
+        <translation>Export</translation>
+    </message>
+    <message id="optionsmenu_file_export_error_caption">
+        <source>optionsmenu_file_export_error_caption</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_caption">
+        <source>optionsmenu_file_export_success_caption</source>
+        <translation>Export Done</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_text">
+        <source>optionsmenu_file_export_success_text</source>
+        <translation>The file was written.</translation>
+    </message>
+    <message id="optionsmenu_file_import_error_caption">
+        <source>optionsmenu_file_import_error_caption</source>
+        <translation>Import Failed</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_caption">
+        <source>optionsmenu_file_import_info_caption</source>
+        <translation>Import Done</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_text">
+        <source>optionsmenu_file_import_info_text</source>
+        <translation>The settings were imported. Some of them take effect after a restart of the client.</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_caption">
+        <source>optionsmenu_file_import_success_caption</source>
+        <translation>Import Done</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_text">
+        <source>optionsmenu_file_import_success_text</source>
+        <translation>The settings were imported.</translation>
+    </message>
+    <message id="optionsmenu_file_selection_all">
+        <source>optionsmenu_file_selection_all</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message id="optionsmenu_file_selection_zip">
+        <source>optionsmenu_file_selection_zip</source>
+        <translation>ZIP files (*.zip)</translation>
+    </message>
+    <message id="optionsmenu_fps_display">
+        <source>optionsmenu_fps_display</source>
+        <translation>Current frame rate: %1</translation>
+    </message>
+    <message id="optionsmenu_fps_display_help">
+        <source>optionsmenu_fps_display_help</source>
+        <translation>The frames drawn per second just now.</translation>
+    </message>
+    <message id="optionsmenu_framerate_limit">
+        <source>optionsmenu_framerate_limit</source>
+        <translation>Frame rate limit</translation>
+    </message>
+    <message id="optionsmenu_framerate_limit_help">
+        <source>optionsmenu_framerate_limit_help</source>
+        <translation>The most frames drawn per second.</translation>
+    </message>
+    <message id="optionsmenu_game_window">
+        <source>optionsmenu_game_window</source>
+        <translation>Game Window</translation>
+    </message>
+    <message id="optionsmenu_gameplay">
+        <source>optionsmenu_gameplay</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message id="optionsmenu_graphics">
+        <source>optionsmenu_graphics</source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="optionsmenu_help">
+        <source>optionsmenu_help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="optionsmenu_hud">
+        <source>optionsmenu_hud</source>
+        <translation>HUD</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_distance">
+        <source>optionsmenu_hud_arc_distance</source>
+        <translation>Arc distance</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_opacity">
+        <source>optionsmenu_hud_arc_opacity</source>
+        <translation>Arc opacity</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_caption">
+        <source>optionsmenu_hud_arc_size_caption</source>
+        <translation>Arc size</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_default">
+        <source>optionsmenu_hud_arc_size_default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_large">
+        <source>optionsmenu_hud_arc_size_large</source>
+        <translation>Large</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_size_small">
+        <source>optionsmenu_hud_arc_size_small</source>
+        <translation>Small</translation>
+    </message>
+    <message id="optionsmenu_hud_style">
+        <source>optionsmenu_hud_style</source>
+        <translation>Display of hit points and mana</translation>
+    </message>
+    <message id="optionsmenu_import_all_options_dialog_caption">
+        <source>optionsmenu_import_all_options_dialog_caption</source>
+        <translation>Import</translation>
+    </message>
+    <message id="optionsmenu_individual_hotkeys">
+        <source>optionsmenu_individual_hotkeys</source>
+        <translation>Custom Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_interface">
+        <source>optionsmenu_interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message id="optionsmenu_keyboarddelay">
+        <source>optionsmenu_keyboarddelay</source>
+        <translation>Keyboard delay</translation>
+    </message>
+    <message id="optionsmenu_keyboarddelay_tooltip">
+        <source>optionsmenu_keyboarddelay_tooltip</source>
+        <translation>How long a held key waits before it repeats.</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_caption">
+        <source>optionsmenu_keys_for_rotation_caption</source>
+        <translation>Turn with</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_no_key_warning">
+        <source>optionsmenu_keys_for_rotation_no_key_warning</source>
+        <translation>No key is chosen to turn the character: the character can only be turned with hotkeys.</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_tooltip">
+        <source>optionsmenu_keys_for_rotation_tooltip</source>
+        <translation>The keys that, held with an arrow key, turn the character instead of moving it.</translation>
+    </message>
+    <message id="optionsmenu_light_effects_help">
+        <source>optionsmenu_light_effects_help</source>
+        <translation>Shows light and darkness in the game window.</translation>
+    </message>
+    <message id="optionsmenu_misc">
+        <source>optionsmenu_misc</source>
+        <translation>Misc.</translation>
+    </message>
+    <message id="optionsmenu_mouse_preset">
+        <source>optionsmenu_mouse_preset</source>
+        <translation>Mouse controls</translation>
+    </message>
+    <message id="optionsmenu_mouse_preset_help">
+        <source>optionsmenu_mouse_preset_help</source>
+        <translation>What the mouse buttons do in the game window.</translation>
+    </message>
+    <message id="optionsmenu_open_screenshot_directory">
+        <source>optionsmenu_open_screenshot_directory</source>
+        <translation>Open Screenshot Folder</translation>
+    </message>
+    <message id="optionsmenu_option_not_available_for_active_renderer">
+        <source>optionsmenu_option_not_available_for_active_renderer</source>
+        <translation>Not available with the current graphics engine.</translation>
+    </message>
+    <message id="optionsmenu_player_hud_help">
+        <source>optionsmenu_player_hud_help</source>
+        <translation>What is shown above your character.</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options">
+        <source>optionsmenu_reset_all_options</source>
+        <translation>Reset All Options</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options_warning">
+        <source>optionsmenu_reset_all_options_warning</source>
+        <translation>Every option except the hotkeys and the sounds is set back to its default.</translation>
+    </message>
+    <message id="optionsmenu_reset_confirmation">
+        <source>optionsmenu_reset_confirmation</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_caption">
+        <source>optionsmenu_reset_current_page_caption</source>
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_warning">
+        <source>optionsmenu_reset_current_page_warning</source>
+        <translation>The options of this page are set back to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_hotkeys_page_warning">
+        <source>optionsmenu_reset_hotkeys_page_warning</source>
+        <translation>The hotkeys of the current set are set back to their defaults, on the pages %1, %2 and %3.</translation>
+    </message>
+    <message id="optionsmenu_reset_tooltip">
+        <source>optionsmenu_reset_tooltip</source>
+        <translation>Set the options of this page back to their defaults</translation>
+    </message>
+    <message id="optionsmenu_screenshots">
+        <source>optionsmenu_screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message id="optionsmenu_show_action_bar">
+        <source>optionsmenu_show_action_bar</source>
+        <translation>Show %1 action bars</translation>
+    </message>
+    <message id="optionsmenu_show_action_bar_help">
+        <source>optionsmenu_show_action_bar_help</source>
+        <translation>Which action bars are shown at each edge of the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_advanced_options">
+        <source>optionsmenu_show_advanced_options</source>
+        <translation>Show advanced options</translation>
+    </message>
+    <message id="optionsmenu_show_light_effects">
+        <source>optionsmenu_show_light_effects</source>
+        <translation>Show light effects</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame">
+        <source>optionsmenu_show_target_frame</source>
+        <translation>Mark the target</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame_and_highlight">
+        <source>optionsmenu_show_target_frame_and_highlight</source>
+        <translation>Frame and highlight</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame_help">
+        <source>optionsmenu_show_target_frame_help</source>
+        <translation>How the creature you attack is marked.</translation>
+    </message>
+    <message id="optionsmenu_show_target_frame_only">
+        <source>optionsmenu_show_target_frame_only</source>
+        <translation>Frame only</translation>
+    </message>
+    <message id="optionsmenu_show_target_highlight_only">
+        <source>optionsmenu_show_target_highlight_only</source>
+        <translation>Highlight only</translation>
+    </message>
+    <message id="optionsmenu_show_target_nothing">
+        <source>optionsmenu_show_target_nothing</source>
+        <translation>Not at all</translation>
+    </message>
+    <message id="optionsmenu_sound">
+        <source>optionsmenu_sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message id="optionsmenu_sound_ambience_volume">
+        <source>optionsmenu_sound_ambience_volume</source>
+        <translation>Ambience</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_volume">
+        <source>optionsmenu_sound_creatures_volume</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="optionsmenu_sound_disabled_warning">
+        <source>optionsmenu_sound_disabled_warning</source>
+        <translation>No sound plays: turn up the master volume on the page %1.</translation>
+    </message>
+    <message id="optionsmenu_sound_events_volume">
+        <source>optionsmenu_sound_events_volume</source>
+        <translation>Events</translation>
+    </message>
+    <message id="optionsmenu_sound_events_volume_info">
+        <source>optionsmenu_sound_events_volume_info</source>
+        <translation>Sounds of events such as raids and level ups.</translation>
+    </message>
+    <message id="optionsmenu_sound_items_volume">
+        <source>optionsmenu_sound_items_volume</source>
+        <translation>Objects</translation>
+    </message>
+    <message id="optionsmenu_sound_master_volume">
+        <source>optionsmenu_sound_master_volume</source>
+        <translation>Master volume</translation>
+    </message>
+    <message id="optionsmenu_sound_music_volume">
+        <source>optionsmenu_sound_music_volume</source>
+        <translation>Music</translation>
+    </message>
+    <message id="optionsmenu_sound_others_volume">
+        <source>optionsmenu_sound_others_volume</source>
+        <translation>Other players</translation>
+    </message>
+    <message id="optionsmenu_sound_own_volume">
+        <source>optionsmenu_sound_own_volume</source>
+        <translation>Own character</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_without_tab_enabled">
+        <source>optionsmenu_sound_private_messages_without_tab_enabled</source>
+        <translation>Private messages shown in %1</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_without_tab_enabled_help">
+        <source>optionsmenu_sound_private_messages_without_tab_enabled_help</source>
+        <translation>A sound for private messages that arrive without a tab of their own.</translation>
+    </message>
+    <message id="optionsmenu_sound_ui_volume">
+        <source>optionsmenu_sound_ui_volume</source>
+        <translation>Interface</translation>
+    </message>
+    <message id="optionsmenu_ui_sounds">
+        <source>optionsmenu_ui_sounds</source>
+        <translation>UI Sounds</translation>
+    </message>
+    <message id="optionsmenu_use_default_keyboarddelay">
+        <source>optionsmenu_use_default_keyboarddelay</source>
+        <translation>Use the default keyboard delay (%1 ms)</translation>
+    </message>
+    <message id="optionsmenu_use_keyboarddelay_critical">
+        <source>optionsmenu_use_keyboarddelay_critical</source>
+        <translation>A delay this short makes held keys repeat far too fast.</translation>
+    </message>
+    <message id="optionsmenu_use_keyboarddelay_warning">
+        <source>optionsmenu_use_keyboarddelay_warning</source>
+        <translation>A delay shorter than the default makes held keys repeat faster.</translation>
+    </message>
+    <message id="optionsmenu_vsync">
+        <source>optionsmenu_vsync</source>
+        <translation>Vertical synchronisation</translation>
+    </message>
+    <message id="optionsmenu_vsync_help">
+        <source>optionsmenu_vsync_help</source>
+        <translation>Draws frames in step with the screen to avoid tearing.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "news/view/NewsViewRegistration.h"
+#include "options/view/OptionsViewQmlTypeRegistration.h"
 #include "prey/view/PreyViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "questlog/view/QuestLogViewRegistration.h"
@@ -57,7 +58,7 @@ void initializeClientResources()
             &highscores::registerHighscoresViewQmlTypes, &teamfinder::registerTeamFinderViewQmlTypes,
             &prey::registerPreyViewQmlTypes, &friends::registerFriendsViewQmlTypes,
             &imbuing::registerImbuingViewQmlTypes, &exaltation::registerExaltationViewQmlTypes,
-            &news::registerNewsViewQmlTypes })
+            &news::registerNewsViewQmlTypes, &options::registerOptionsViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
     qmlcomponents::addQmlTypeRegistrar(&::skillwheel::registerSkillWheelViewQmlTypes);
 }

@@ -298,6 +298,17 @@ const TBadgePicture HighscoresAndTeamFinderIcons[] = {
 
 } // namespace
 
+// The options menu's category icons.
+const TBadgePicture OptionsMenuIcons[] = {
+    { "images/icon-options.png", { 16, 16 }, QColor(0x70, 0x80, 0x90), 'O' },
+    { "images/icon-controls.png", { 16, 16 }, QColor(0x60, 0x90, 0x60), 'C' },
+    { "images/icon-interface.png", { 16, 16 }, QColor(0x60, 0x70, 0xa0), 'I' },
+    { "images/icon-graphics.png", { 16, 16 }, QColor(0xa0, 0x70, 0x40), 'G' },
+    { "images/icon-sound.png", { 16, 16 }, QColor(0x90, 0x60, 0x90), 'S' },
+    { "images/icon-misc.png", { 16, 16 }, QColor(0x80, 0x80, 0x50), 'M' },
+    { "images/icon-help.png", { 16, 16 }, QColor(0x50, 0x90, 0xa0), '?' },
+};
+
 std::vector<TBadgePicture> badgePictures()
 {
     std::vector<TBadgePicture> pictures(std::begin(StoreIcons), std::end(StoreIcons));
@@ -316,6 +327,7 @@ std::vector<TBadgePicture> badgePictures()
         pictures.push_back({ QStringLiteral("images/prey-bonus-%1-small.png").arg(QLatin1String(name)),
             { 12, 12 }, QColor(0xa0, 0x80, 0x30), name[0] });
     }
+    pictures.insert(pictures.end(), std::begin(OptionsMenuIcons), std::end(OptionsMenuIcons));
     int hue = 0;
     for (const char *name : DamageTypeNames) {
         pictures.push_back({ QStringLiteral("images/monster-icon-%1-resist.png").arg(QLatin1String(name)),

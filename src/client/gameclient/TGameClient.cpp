@@ -296,6 +296,7 @@ void TGameClient::initializeUserInterface()
     createSocialDialog();
     createScreenshotManager();
     createReportDialogs();
+    createOptionsMenuDialog();
     createHighscoresAndTeamFinderViews();
     createPreyDialog();
     createImbuingDialog();

@@ -126,6 +126,10 @@ namespace dravo::locateoptions {
 class TLocateOptionsDialogController;
 }
 
+namespace dravo::options {
+class TOptionsMenuDialogController;
+}
+
 namespace dravo::game {
 class TCooldownBarController;
 class TStatusBarController;
@@ -232,6 +236,8 @@ class TCharacterTradeDialogController;
 }
 
 namespace dravo::client {
+
+class TAboutDialogController;
 
 // The one game client: the managers of its base, the current game session,
 // frame pacing, and the requests that end the client or hand it to the launcher.
@@ -553,6 +559,9 @@ private:
     // The operating system's description, in TGameClientSystemSurvey.cpp.
     void startOperatingSystemSurvey();
     void handOperatingSystemDescription();
+    // The options dialog, in TGameClientOptionsMenu.cpp; it follows every session.
+    void createOptionsMenuDialog();
+    void handOptionsMenuDialogGameSession();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // The highscores dialog and the team finder's two pages, in
@@ -699,6 +708,8 @@ private:
     std::shared_ptr<news::TCalendarDialogController> m_pCalendarDialog;
     std::shared_ptr<dailyreward::TRewardWallDialogController> m_pRewardWallDialog;
     std::shared_ptr<locateoptions::TLocateOptionsDialogController> m_pLocateOptionsDialog;
+    std::shared_ptr<options::TOptionsMenuDialogController> m_pOptionsMenuDialog;
+    std::shared_ptr<TAboutDialogController> m_pAboutDialog;
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;

@@ -272,6 +272,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
         m_pStoreAndResourceBalanceHelper->connectToGameSession(m_pCurrentGameSession);
     handCyclopediaGameSession();
     handRewardAndQuestDialogsGameSession();
+    handOptionsMenuDialogGameSession();
     handHighscoresAndTeamFinderGameSession();
     handPreyGameSession();
     handSocialGameSession();

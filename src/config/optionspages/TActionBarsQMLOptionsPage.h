@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace dravo::config {
 
@@ -47,6 +48,9 @@ public:
 
     // Whether the player asked to empty the bar (1 to 9: bottom, left, right).
     bool isClearRequested(std::uint8_t actionBarId) const;
+    bool hasClearRequests() const;
+    // Once the bars were emptied the requests are done.
+    void withdrawClearRequests();
     bool clearBottomActionBar1() const { return isClearRequested(1); }
     bool clearBottomActionBar2() const { return isClearRequested(2); }
     bool clearBottomActionBar3() const { return isClearRequested(3); }
@@ -100,8 +104,7 @@ private:
     // By action-bar id minus one; not options, so never read or written.
     std::array<bool, 9> m_clearRequests {};
 
-    struct TOptionMember;
-    static const TOptionMember OptionMembers[];
+    static const std::vector<TOptionPageMember<TActionBarsQMLOptionsPage>> &members();
 };
 
 } // namespace dravo::config

@@ -5,6 +5,9 @@
 namespace dravo::config {
 
 class TClientOptions;
+// One value of a page and its option; see OptionPageMembers.h.
+template<typename Page>
+struct TOptionPageMember;
 
 // A page of the options: a working copy of the values it shows, filled from
 // the options and written back only when asked, so that editing a page

@@ -51,11 +51,10 @@ constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "Pre
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
     "CyclopediaDialogController", "MonsterDialogController", "CharacterInfoDialogController",
-    "AchievementController", "OptionsMenuDialogController", "BattleListController", "SocialDialogController",
-    "FriendsInvitesController", "FriendsBadgesController", "FriendsFriendListController",
-    "NewsDialogController", "HotkeyOptions", "StatusBarController",
-    "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction", "TitlesModel",
-    "PreyDialogController", "ExaltationForgeDialogController", "SkillWheelDialogController",
+    "AchievementController", "BattleListController", "SocialDialogController", "FriendsInvitesController",
+    "FriendsBadgesController", "FriendsFriendListController", "NewsDialogController", "HotkeyOptions",
+    "StatusBarController", "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction",
+    "TitlesModel", "PreyDialogController", "ExaltationForgeDialogController", "SkillWheelDialogController",
     "SkillWheelPresetManagmentDialogController", "CreatureTrackerWidgetController" };
 
 // The registrars in the order they were added; the first ranRegistrars of

@@ -1,0 +1,36 @@
+// The options dialog and its about box: made once with the interface and
+// handed every game session.
+#include "client/about/TAboutDialogController.h"
+#include "client/application/RendererSelection.h"
+#include "client/gameclient/InternalRouterConnection.h"
+#include "client/gameclient/TGameClient.h"
+#include "options/view/TOptionsMenuDialogController.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "session/gameactionrouter/TInternalGameActionRouter.h"
+
+#include <QCoreApplication>
+
+namespace dravo::client {
+
+void TGameClient::createOptionsMenuDialog()
+{
+    m_pOptionsMenuDialog = std::make_shared<options::TOptionsMenuDialogController>(m_pQmlEngine,
+        m_pDialogPlaceholderItem, m_pClientOptions, m_pDravoFileSystemHelper, activeRendererIndex,
+        m_pMinimapTileDiskIO, m_pMinimapTileStorage);
+    connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pOptionsMenuDialog.get());
+    m_pAboutDialog = std::make_shared<TAboutDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
+        m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString());
+    connect(m_pOptionsMenuDialog.get(), &options::TOptionsMenuDialogController::aboutDialogRequested,
+        m_pAboutDialog.get(), &TAboutDialogController::showDialog);
+    connect(m_pAboutDialog.get(), &TAboutDialogController::publishGameAction,
+        m_pGameActionRouter->getInternalRouter().get(),
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+}
+
+void TGameClient::handOptionsMenuDialogGameSession()
+{
+    if (m_pOptionsMenuDialog)
+        m_pOptionsMenuDialog->setGameSession(m_pCurrentGameSession);
+}
+
+} // namespace dravo::client

@@ -1,0 +1,560 @@
+#include "options/view/TOptionsMenuDialogController.h"
+
+#include "config/backup/TConfigBackupReader.h"
+#include "config/backup/TConfigBackupWriter.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "creatures/creature/TCreature.h"
+#include "game/IGameSession.h"
+#include "input/chatidentifiers/THelpChannelIdentifier.h"
+#include "input/gameactions/TGameActionChatChannel.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "minimap/tiles/TMinimapDiskIO.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "sound/configuration/TSoundConfiguration.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace dravo::options {
+
+namespace {
+
+using gamewindow::TMessageDialogButton;
+using gamewindow::TMessageDialogController;
+using Category = TOptionsMenuDialogController::EDialogCategories;
+using ButtonIdentifier = TMessageDialogButton::EMessageDialogButtonIdentifier;
+
+Q_LOGGING_CATEGORY(lcOptionsMenu, "dravo.options")
+
+// The defaults a reset reads; never loaded from a file.
+const config::TClientOptions &defaultOptions()
+{
+    static const config::TClientOptions defaults;
+    return defaults;
+}
+
+// The basic page shows some values of several pages: its reset sets only those.
+template<typename Page>
+void copyDefaults(Page &page, std::initializer_list<const char *> properties)
+{
+    Page defaults;
+    defaults.readOptions(defaultOptions());
+    for (const char *pName : properties)
+        page.setProperty(pName, defaults.property(pName));
+    emit page.changed();
+}
+
+// The folder that the backup's conf and characterdata folders stand in.
+QDir baseDirectory(const shared::TDravoFileSystemHelper &files)
+{
+    return QDir(files.getRootPath(shared::EDirectory::CONFIGURATION));
+}
+
+QDir minimapBaseDirectory(const shared::TDravoFileSystemHelper &files)
+{
+    return QDir(files.getRootPath(shared::EDirectory::MINIMAP));
+}
+
+bool isHotkeysCategory(Category category)
+{
+    return category == Category::DefaultHotkeys || category == Category::ActionButtonsHotkeys ||
+        category == Category::CustomHotkeys;
+}
+
+// The emptied bars leave the current set's action-bar assignments; the bars
+// are numbered 1 to 9 as the action-bars page counts them.
+void clearActionBarAssignments(config::TClientOptions &options, const config::TActionBarsQMLOptionsPage &page)
+{
+    config::THotkeyOptions hotkeys = options.getHotkeyOptions();
+    auto set = hotkeys.getHotkeySets().find(hotkeys.getCurrentHotkeySetName());
+    if (set == hotkeys.getHotkeySets().end())
+        return;
+    for (std::uint8_t actionBarId = 1; actionBarId <= 9; ++actionBarId) {
+        if (page.isClearRequested(actionBarId))
+            set->second.actionBarMappings.erase(actionBarId);
+    }
+    options.setHotkeyOptions(hotkeys);
+}
+
+} // namespace
+
+TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
+    std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
+    std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage)
+    : TDialogControllerBase(pEngine, pParentItem)
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pMinimapDiskIO(std::move(pMinimapDiskIO))
+    , m_pMinimapTileStorage(std::move(pMinimapTileStorage))
+    , m_RuleViolationHelp(pEngine, pParentItem)
+    , m_RestartPrompt(pEngine, pParentItem)
+    , m_RotationKeyWarning(pEngine, pParentItem)
+    , m_ResetPageConfirmation(pEngine, pParentItem)
+    , m_ResetAllConfirmation(pEngine, pParentItem)
+    , m_ResultMessage(pEngine, pParentItem)
+    , m_ImportConfirmation(pEngine, pParentItem)
+    , m_GraphicsPage(activeRenderer)
+    , m_EffectsPage(activeRenderer)
+{
+    for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_RestartPrompt, &m_RotationKeyWarning,
+             &m_ResetPageConfirmation, &m_ResetAllConfirmation, &m_ResultMessage, &m_ImportConfirmation })
+        pDialog->setCloseOnButtonClick(true);
+    connect(&m_ImportConfirmation, &TMessageDialogController::acceptClicked, this,
+        &TOptionsMenuDialogController::importAllOptions);
+    m_SoundPage.setSoundEngineCheck(&sound::isSoundEngineInitialized);
+    connect(&m_ResetPageConfirmation, &TMessageDialogController::acceptClicked, this,
+        &TOptionsMenuDialogController::resetCurrentPageToDefault);
+    connect(&m_ResetAllConfirmation, &TMessageDialogController::acceptClicked, this,
+        &TOptionsMenuDialogController::resetAllOptionsToDefault);
+    connect(&m_RestartPrompt, &TMessageDialogController::buttonClicked, this,
+        &TOptionsMenuDialogController::onResartMessageControllerClicked);
+}
+
+TOptionsMenuDialogController::~TOptionsMenuDialogController() = default;
+
+void TOptionsMenuDialogController::createDialog()
+{
+    createDialogItem(QUrl(QString::fromLatin1(QmlFile)));
+}
+
+bool TOptionsMenuDialogController::showAdvancedOptions() const
+{
+    return m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::optionsShowAdvanced);
+}
+
+QString TOptionsMenuDialogController::currentFrameRate() const
+{
+    return QString::number(m_CurrentFrameRate, 'f', 2);
+}
+
+void TOptionsMenuDialogController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    closeDialog();
+    m_pGameSession = std::move(pGameSession);
+    emit gameSessionChanged();
+}
+
+void TOptionsMenuDialogController::setCurrentFrameRate(double frameRate)
+{
+    if (frameRate == m_CurrentFrameRate)
+        return;
+    m_CurrentFrameRate = frameRate;
+    emit frameRateChanged();
+}
+
+void TOptionsMenuDialogController::setDialogCategory(int Category)
+{
+    if (Category < static_cast<int>(Category::NoCategoryInitialState) ||
+        Category > static_cast<int>(Category::UISounds)) {
+        qCWarning(lcOptionsMenu) << "Ignored an options category outside the menu:" << Category;
+        return;
+    }
+    changeCategory(static_cast<EDialogCategories>(Category));
+}
+
+void TOptionsMenuDialogController::changeCategory(EDialogCategories category)
+{
+    if (category == m_Category)
+        return;
+    m_Category = category;
+    emit dialogCategoryChanged();
+}
+
+void TOptionsMenuDialogController::selectStartCategory()
+{
+    changeCategory(showAdvancedOptions() ? Category::Controls : Category::Basic);
+}
+
+void TOptionsMenuDialogController::setShowAdvancedOptions(bool Show)
+{
+    if (!m_pClientOptions || Show == showAdvancedOptions())
+        return;
+    m_pClientOptions->setBoolOption(config::EClientOption::optionsShowAdvanced, Show);
+    selectStartCategory();
+    emit showAdvancedOptionsChanged();
+}
+
+std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInReadOrder()
+{
+    return { &m_ActionBarsPage, &m_ButtonBarPage, &m_ConsolePage, &m_InterfacePage, &m_GameWindowPage,
+        &m_HudPage, &m_MiscPage, &m_GameplayPage, &m_GraphicsPage, &m_EffectsPage, &m_ControlsPage,
+        &m_ScreenshotsPage, &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
+}
+
+std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInWriteOrder()
+{
+    return pagesInReadOrder();
+}
+
+std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesResetWithAll()
+{
+    return { &m_ControlsPage, &m_InterfacePage, &m_HudPage, &m_ConsolePage, &m_GameWindowPage,
+        &m_ActionBarsPage, &m_ButtonBarPage, &m_GraphicsPage, &m_EffectsPage, &m_MiscPage, &m_GameplayPage,
+        &m_ScreenshotsPage };
+}
+
+config::TOptionPageQMLWrapperBase *TOptionsMenuDialogController::pageOfCategory(EDialogCategories category)
+{
+    switch (category) {
+    case Category::ActionBars:
+        return &m_ActionBarsPage;
+    case Category::ButtonBar:
+        return &m_ButtonBarPage;
+    case Category::Graphics:
+        return &m_GraphicsPage;
+    case Category::Effects:
+        return &m_EffectsPage;
+    case Category::Controls:
+        return &m_ControlsPage;
+    case Category::Console:
+        return &m_ConsolePage;
+    case Category::Interface:
+        return &m_InterfacePage;
+    case Category::GameWindow:
+        return &m_GameWindowPage;
+    case Category::HUD:
+        return &m_HudPage;
+    case Category::Misc:
+        return &m_MiscPage;
+    case Category::Gameplay:
+        return &m_GameplayPage;
+    case Category::Screenshots:
+        return &m_ScreenshotsPage;
+    case Category::Sound:
+        return &m_SoundPage;
+    case Category::BattleSounds:
+        return &m_BattleSoundsPage;
+    case Category::UISounds:
+        return &m_UISoundsPage;
+    default:
+        return nullptr;
+    }
+}
+
+void TOptionsMenuDialogController::loadAllPagesFromOptions()
+{
+    if (!m_pClientOptions)
+        return;
+    for (config::TOptionPageQMLWrapperBase *pPage : pagesInReadOrder())
+        pPage->readOptions(*m_pClientOptions);
+}
+
+void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getActionType()) {
+    case OpenOptionsMenuDialogActionType: {
+        const auto *pOpen = dynamic_cast<const input::TGameActionOpenOptionsMenuDialog *>(pGameAction.get());
+        const int page = pOpen ? pOpen->getValue() : 0;
+        if (page == 1)
+            changeCategory(showAdvancedOptions() ? Category::CustomHotkeys : Category::DefaultHotkeys);
+        else if (page == 2)
+            changeCategory(Category::ButtonBar);
+        else if (page == 0)
+            selectStartCategory();
+        loadAllPagesFromOptions();
+        createDialog();
+        TDialogControllerBase::showDialog();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TOptionsMenuDialogController::applyButtonClicked()
+{
+    if (m_pClientOptions) {
+        const bool allowAll = m_GameplayPage.allowAllToInspectPlayer();
+        if (allowAll != m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled))
+            publishSimpleAction(
+                allowAll ? AllowAllToInspectPlayerActionType : DisallowAllToInspectPlayerActionType);
+    }
+    if (!m_ControlsPage.anyRotationKey())
+        m_RotationKeyWarning.setupMessageDialog(qtTrId("warning"),
+            qtTrId("optionsmenu_keys_for_rotation_no_key_warning"), gamewindow::makeOkButton());
+    if (m_pClientOptions) {
+        // Apply reads the renderer and vertical synchronisation before the pages write them.
+        if (m_pClientOptions->getRendererIndex() != m_GraphicsPage.renderer()) {
+            m_pClientOptions->setRendererChangeConfirmationRequired(true);
+            showRestartPrompt(qtTrId("graphics_setting_requires_restart_caption"),
+                qtTrId("graphics_setting_requires_restart_text"));
+        } else if (m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) !=
+            m_GraphicsPage.storedVSync()) {
+            showRestartPrompt(qtTrId("graphics_setting_requires_restart_caption"),
+                qtTrId("graphics_setting_requires_restart_text"));
+        }
+        if (m_ActionBarsPage.hasClearRequests())
+            clearActionBarAssignments(*m_pClientOptions, m_ActionBarsPage);
+        m_ActionBarsPage.withdrawClearRequests();
+        for (config::TOptionPageQMLWrapperBase *pPage : pagesInWriteOrder())
+            pPage->writeOptions(*m_pClientOptions);
+    }
+}
+
+void TOptionsMenuDialogController::okButtonClicked()
+{
+    applyButtonClicked();
+    closeDialog();
+}
+
+void TOptionsMenuDialogController::cancelButtonClicked()
+{
+    closeDialog();
+}
+
+void TOptionsMenuDialogController::closeDialog()
+{
+    TDialogControllerBase::closeDialog();
+    for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_ResetPageConfirmation,
+             &m_ResetAllConfirmation, &m_ResultMessage, &m_ImportConfirmation })
+        pDialog->closeDialog();
+    if (m_pClientOptions)
+        m_pClientOptions->saveToJsonFile();
+}
+
+void TOptionsMenuDialogController::showRestartPrompt(const QString &caption, const QString &text)
+{
+    gamewindow::TMessageDialogButtons buttons = gamewindow::makeOkButton();
+    buttons.emplace_back(ButtonIdentifier::USER_DEFINED, qtTrId("restart"));
+    m_RestartPrompt.setupMessageDialog(caption, text, buttons);
+}
+
+void TOptionsMenuDialogController::onResartMessageControllerClicked(ButtonIdentifier Identifier)
+{
+    if (Identifier == ButtonIdentifier::USER_DEFINED)
+        publishSimpleAction(RestartClientActionType);
+}
+
+void TOptionsMenuDialogController::requestResetCurrentPageToDefault()
+{
+    QString text = isHotkeysCategory(m_Category)
+        ? qtTrId("optionsmenu_reset_hotkeys_page_warning")
+              .arg(qtTrId("optionsmenu_individual_hotkeys"), qtTrId("optionsmenu_default_hotkeys"),
+                  qtTrId("optionsmenu_action_buttons_hotkeys"))
+        : qtTrId("optionsmenu_reset_current_page_warning");
+    text += QStringLiteral("\n\n") + qtTrId("optionsmenu_reset_confirmation");
+    m_ResetPageConfirmation.setupMessageDialog(
+        qtTrId("optionsmenu_reset_current_page_caption"), text, gamewindow::makeOkCancelButtons());
+}
+
+void TOptionsMenuDialogController::requestResetAllOptionsToDefault()
+{
+    m_ResetAllConfirmation.setupMessageDialog(qtTrId("optionsmenu_reset_all_options"),
+        qtTrId("optionsmenu_reset_all_options_warning") + QStringLiteral("\n\n") +
+            qtTrId("optionsmenu_reset_confirmation"),
+        gamewindow::makeOkCancelButtons());
+}
+
+void TOptionsMenuDialogController::resetCurrentPageToDefault()
+{
+    if (m_Category == Category::Basic)
+        resetBasicPageToDefault();
+    else if (config::TOptionPageQMLWrapperBase *pPage = pageOfCategory(m_Category))
+        pPage->readOptions(defaultOptions());
+}
+
+void TOptionsMenuDialogController::resetBasicPageToDefault()
+{
+    copyDefaults(m_GameplayPage, { "allowAllToInspectPlayer", "autoChaseOff", "quickLootAllCorpsesInArea" });
+    copyDefaults(m_HudPage, { "playerHudShowBars", "playerHudShowArcs" });
+    copyDefaults(m_SoundPage, { "masterVolume" });
+    copyDefaults(m_ControlsPage, { "controlSchemeIndex", "lootSchemeIndex" });
+    copyDefaults(m_GraphicsPage, { "borderlessWindow", "antialiasingModeIndex" });
+    copyDefaults(m_ActionBarsPage,
+        { "showBottomActionBar1", "showBottomActionBar2", "showBottomActionBar3", "showBottomActionBars",
+            "showLeftActionBar1", "showLeftActionBar2", "showLeftActionBar3", "showLeftActionBars",
+            "showRightActionBar1", "showRightActionBar2", "showRightActionBar3", "showRightActionBars" });
+}
+
+void TOptionsMenuDialogController::resetAllOptionsToDefault()
+{
+    for (config::TOptionPageQMLWrapperBase *pPage : pagesResetWithAll())
+        pPage->readOptions(defaultOptions());
+}
+
+void TOptionsMenuDialogController::publishSimpleAction(int actionType)
+{
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(actionType));
+}
+
+void TOptionsMenuDialogController::activateLensehelp()
+{
+    okButtonClicked();
+    publishSimpleAction(ActivateLensHelpActionType);
+}
+
+void TOptionsMenuDialogController::openHelpChannel()
+{
+    okButtonClicked();
+    emit publishGameAction(std::make_shared<input::TGameActionChatChannel>(
+        OpenChatChannelActionType, std::make_shared<chat::THelpChannelIdentifier>()));
+}
+
+void TOptionsMenuDialogController::showRuleViolationsText()
+{
+    m_RuleViolationHelp.setupMessageDialog(qtTrId("howtoruleviolationreport_caption"),
+        qtTrId("howtoruleviolationreport_text"), gamewindow::makeOkButton());
+}
+
+void TOptionsMenuDialogController::showAboutDialog()
+{
+    emit aboutDialogRequested();
+}
+
+void TOptionsMenuDialogController::openManuelUrl()
+{
+    publishSimpleAction(OpenManualUrlActionType);
+}
+
+void TOptionsMenuDialogController::openFaqUrl()
+{
+    publishSimpleAction(OpenFaqUrlActionType);
+}
+
+void TOptionsMenuDialogController::showCompendium()
+{
+    emit publishGameAction(std::make_shared<input::TGameActionOpenNewsDialog>(0));
+}
+
+void TOptionsMenuDialogController::openScreenshotDirectory()
+{
+    if (m_pFileSystemHelper)
+        m_pFileSystemHelper->openDirectoryInDesktop(m_pFileSystemHelper->getScreenshotsDirectory());
+}
+
+void TOptionsMenuDialogController::awaitMinimapSaves()
+{
+    if (m_pMinimapTileStorage)
+        m_pMinimapTileStorage->saveAllTilesToDisk();
+    if (m_pMinimapDiskIO)
+        m_pMinimapDiskIO->waitUntilIdle();
+}
+
+void TOptionsMenuDialogController::requestExportAllOptions(const QString &OutputFilename)
+{
+    if (!m_pClientOptions || !m_pFileSystemHelper)
+        return;
+    // The login e-mail address never leaves the machine in a backup.
+    const QString emailAddress = m_pClientOptions->getStringOption(config::EClientOption::loginEmailAddress);
+    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, QString());
+    exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
+        m_pClientOptions->saveToJsonFile();
+        if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
+            m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
+        const QDir base = baseDirectory(*m_pFileSystemHelper);
+        writer.addFile(
+            m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json")), base);
+        writer.addDirectory(m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
+    });
+    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, emailAddress);
+}
+
+void TOptionsMenuDialogController::exportArchive(
+    const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles)
+{
+    try {
+        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
+        addFiles(writer);
+        writer.writeArchive(QUrl(OutputFilename).toLocalFile());
+        showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
+            qtTrId("optionsmenu_file_export_success_text"));
+    } catch (const std::runtime_error &error) {
+        showInfoMessage(
+            qtTrId("optionsmenu_file_export_error_caption"), QString::fromStdString(error.what()));
+    }
+}
+
+void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFilename)
+{
+    if (!m_pFileSystemHelper)
+        return;
+    awaitMinimapSaves();
+    exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
+        writer.addDirectory(m_pFileSystemHelper->getMinimapDirectory().absolutePath(),
+            minimapBaseDirectory(*m_pFileSystemHelper));
+    });
+}
+
+void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputFilename)
+{
+    m_PendingImportFile = InputFilename;
+    m_ImportConfirmation.setupMessageDialog(qtTrId("optionsmenu_confirm_options_import_caption"),
+        qtTrId("optionsmenu_confirm_options_import_text"), gamewindow::makeOkCancelButtons());
+}
+
+void TOptionsMenuDialogController::importAllOptions()
+{
+    if (!m_pClientOptions || !m_pFileSystemHelper)
+        return;
+    using TConfigBackupException = config::TConfigBackupReader::TConfigBackupException;
+    try {
+        const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
+        QByteArray archive;
+        try {
+            archive = pFiles->readFile(QUrl(m_PendingImportFile).toLocalFile());
+        } catch (const std::runtime_error &error) {
+            throw TConfigBackupException(qtTrId("configbackup_read_backup_failed")
+                                             .arg(QString::fromStdString(error.what()))
+                                             .toStdString());
+        }
+        const config::TConfigBackupReader reader(pFiles);
+        const std::vector<config::TConfigBackupReader::TEntry> entries = reader.unpack(archive);
+        awaitMinimapSaves();
+        const QStringList names = reader.restore(entries, [this](const QString &name) {
+            return name.startsWith(QLatin1String("minimap/")) ? minimapBaseDirectory(*m_pFileSystemHelper)
+                                                              : baseDirectory(*m_pFileSystemHelper);
+        });
+        const auto contains = [&names](const char *pText) {
+            return std::any_of(names.begin(), names.end(),
+                [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
+        };
+        if (contains("minimap")) {
+            if (m_pMinimapDiskIO)
+                m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+            if (m_pMinimapTileStorage)
+                emit m_pMinimapTileStorage->reloadVisibleMinimap();
+        }
+        if (contains("conf") || contains("characterdata")) {
+            const bool vSync = m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled);
+            const int renderer = m_pClientOptions->getRendererIndex();
+            m_pClientOptions->loadFromFile();
+            loadAllPagesFromOptions();
+            reloadCharacterConfiguration();
+            if (vSync == m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) &&
+                renderer == m_pClientOptions->getRendererIndex())
+                showInfoMessage(qtTrId("optionsmenu_file_import_success_caption"),
+                    qtTrId("optionsmenu_file_import_success_text"));
+            else
+                showRestartPrompt(qtTrId("optionsmenu_file_import_info_caption"),
+                    qtTrId("optionsmenu_file_import_info_text"));
+        }
+    } catch (const std::runtime_error &error) {
+        showInfoMessage(
+            qtTrId("optionsmenu_file_import_error_caption"), QString::fromStdString(error.what()));
+    }
+}
+
+void TOptionsMenuDialogController::reloadCharacterConfiguration()
+{
+    if (!m_pGameSession || !m_pGameSession->getCharacterConfigurationManager())
+        return;
+    if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pGameSession->getPlayerCreature().lock())
+        m_pGameSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(pPlayer->getID());
+}
+
+void TOptionsMenuDialogController::showInfoMessage(const QString &caption, const QString &text)
+{
+    m_ResultMessage.setupMessageDialog(caption, text, gamewindow::makeOkButton());
+}
+
+} // namespace dravo::options

@@ -1,0 +1,23 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The antialiasing mode; the entry's position is the mode.
+RowLayout {
+    id: root
+
+    property QtObject optionsSet
+
+    Label {
+        text: qsTrId("optionsmenu_antialiasing_mode")
+        color: "white"
+        ToolTip.text: qsTrId("optionsmenu_antialiasing_mode_help")
+    }
+    ComboBox {
+        objectName: "options_antialiasingModeIndex"
+        Layout.fillWidth: true
+        model: root.optionsSet ? root.optionsSet.antialiasingModeListModel : []
+        currentIndex: root.optionsSet ? root.optionsSet.antialiasingModeIndex : 0
+        onActivated: root.optionsSet.antialiasingModeIndex = index
+    }
+}

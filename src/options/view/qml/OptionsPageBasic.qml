@@ -1,0 +1,101 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The short menu's one page: the most asked-for options of several pages,
+// each control writing the same page object as on its full page.
+Item {
+    id: root
+
+    property QtObject controller
+
+    implicitWidth: 550
+    implicitHeight: 300
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: 30
+
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTrId("optionsmenu_gameplay")
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                OptionsSchemeComboBoxes {
+                    Layout.fillWidth: true
+                    optionsSet: root.controller ? root.controller.controlsOptions : null
+                }
+                OptionsGameplayLines {
+                    optionsSet: root.controller ? root.controller.gameplayOptions : null
+                }
+            }
+        }
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTrId("optionsmenu_interface")
+
+            ColumnLayout {
+                Label {
+                    text: qsTrId("optionsmenu_hud_style")
+                    color: "white"
+                }
+                OptionCheckBoxLines {
+                    optionsSet: root.controller ? root.controller.hudOptions : null
+                    lines: [ { name: "playerHudShowBars", text: "optionsmenu_show_bars", help: "optionsmenu_player_hud_besict_help" },
+                        { name: "playerHudShowArcs", text: "optionsmenu_show_arcs", help: "optionsmenu_player_hud_besict_help" } ]
+                }
+                OptionsPageActionBarsShowHideSection {
+                    optionsSet: root.controller ? root.controller.actionBarsOptions : null
+                }
+                OptionsLootColouringLine {
+                    optionsSet: root.controller ? root.controller.interfaceOptions : null
+                }
+            }
+        }
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTrId("optionsmenu_graphics")
+
+            ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+
+                OptionsAntialiasingLine {
+                    Layout.fillWidth: true
+                    optionsSet: root.controller ? root.controller.graphicsOptions : null
+                }
+                OptionCheckBoxLines {
+                    Layout.fillWidth: true
+                    optionsSet: root.controller ? root.controller.graphicsOptions : null
+                    lines: [ { name: "borderlessWindow", text: "optionsmenu_fullscreen" } ]
+                }
+            }
+        }
+        GroupBox {
+            Layout.fillWidth: true
+            title: qsTrId("optionsmenu_sound")
+
+            OptionVolumeLine {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                optionsSet: root.controller ? root.controller.soundOptions : null
+                name: "masterVolume"
+                text: qsTrId("optionsmenu_sound_master_volume")
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+    DravoButton {
+        objectName: "optionsResetPageButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        text: qsTrId("reset")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTrId("optionsmenu_reset_tooltip")
+        onClicked: root.controller.requestResetCurrentPageToDefault()
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// Who may inspect the character, chasing and quick looting.
+DravoOptionsPage {
+    id: root
+
+    optionsSet: controller ? controller.gameplayOptions : null
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.bottomMargin: 30
+        spacing: 4
+
+        OptionsGameplayLines {
+            Layout.fillWidth: true
+            optionsSet: root.optionsSet
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,138 @@
+// The settings backup as a ZIP file: what the writer packs and under which
+// names, and what the reader refuses, skips and bounds before it writes
+// anything back.
+#include "config/backup/TConfigBackupReader.h"
+#include "config/backup/TConfigBackupWriter.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <KZip>
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::config::TConfigBackupReader;
+using dravo::config::TConfigBackupWriter;
+
+QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>> &files, const QStringList &folders = {})
+{
+    QBuffer buffer;
+    KZip zip(&buffer);
+    zip.open(QIODevice::WriteOnly);
+    for (const QString &folder : folders)
+        zip.writeDir(folder);
+    for (const auto &[name, data] : files)
+        zip.writeFile(name, data);
+    zip.close();
+    return buffer.data();
+}
+
+class ConfigBackupTest : public testing::Test {
+protected:
+    QString path(const QString &name) const { return m_Base.filePath(name); }
+    QByteArray contents(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void write(const QString &name, const QByteArray &data) const
+    {
+        m_pFiles->getOrCreateDirectory(QFileInfo(path(name)).path());
+        m_pFiles->writeFile(path(name), data);
+    }
+    QStringList restore(const QByteArray &archive) const
+    {
+        const TConfigBackupReader reader(m_pFiles);
+        return reader.restore(
+            reader.unpack(archive), [this](const QString &) { return QDir(m_Base.path()); });
+    }
+
+    QTemporaryDir m_Root;
+    QDir m_Base { m_Root.filePath(QStringLiteral("base")) };
+    std::shared_ptr<shared::TFileSystemHelper> m_pFiles = std::make_shared<shared::TFileSystemHelper>();
+};
+
+TEST_F(ConfigBackupTest, TheBackupNamesFilesByTheirFoldersAndComesBackWhole)
+{
+    write(QStringLiteral("conf/clientoptions.json"), "{\"options\":{}}");
+    write(QStringLiteral("characterdata/77/questtracking.json"), "[1,2]");
+    write(QStringLiteral("characterdata/77/sidebar.json"), "{}");
+    TConfigBackupWriter writer(m_pFiles);
+    writer.addFile(path(QStringLiteral("conf/clientoptions.json")), m_Base);
+    writer.addDirectory(path(QStringLiteral("characterdata")), m_Base);
+    const QByteArray archive = writer.packArchive();
+
+    const std::vector<TConfigBackupReader::TEntry> entries = TConfigBackupReader(m_pFiles).unpack(archive);
+    QStringList names;
+    for (const auto &entry : entries)
+        names.append(entry.name);
+    names.sort();
+    EXPECT_EQ(names,
+        (QStringList { QStringLiteral("characterdata/77/questtracking.json"),
+            QStringLiteral("characterdata/77/sidebar.json"), QStringLiteral("conf/clientoptions.json") }));
+
+    write(QStringLiteral("conf/clientoptions.json"), "changed");
+    restore(archive);
+    EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("{\"options\":{}}"));
+    EXPECT_EQ(contents(QStringLiteral("characterdata/77/questtracking.json")), QByteArray("[1,2]"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("conf/clientoptions.json.importing"))));
+}
+
+TEST_F(ConfigBackupTest, NamesThatClimbOutOrLieOutsideTheFoldersAreSkipped)
+{
+    const QByteArray archive = zipOf({ { QStringLiteral("conf/../../x"), "escaped" },
+        { QStringLiteral("other/file"), "other" }, { QStringLiteral("conf/clientoptions.json"), "kept" } });
+    EXPECT_EQ(restore(archive), QStringList { QStringLiteral("conf/clientoptions.json") });
+    EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("kept"));
+    EXPECT_FALSE(QFile::exists(m_Root.filePath(QStringLiteral("x"))));
+    EXPECT_FALSE(QFile::exists(m_Base.filePath(QStringLiteral("x"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("other/file"))));
+}
+
+TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
+{
+    write(QStringLiteral("conf/clientoptions.json"), "old");
+    struct Row {
+        const char *what;
+        QByteArray archive;
+        const char *textId;
+    };
+    const Row rows[] {
+        { "a folder entry",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, { QStringLiteral("conf/empty") }),
+            "configbackup_unsupported_format" },
+        { "no archive", QByteArray("this is no zip file at all"), "configbackup_unpack_failed" },
+        { "too large unpacked",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" },
+                { QStringLiteral("minimap/big.png"),
+                    QByteArray(TConfigBackupReader::MaximumUnpackedSize, 'a') } }),
+            "configbackup_unsupported_format" },
+    };
+    for (const Row &row : rows) {
+        try {
+            restore(row.archive);
+            ADD_FAILURE() << row.what << " was restored";
+        } catch (const TConfigBackupReader::TConfigBackupException &error) {
+            EXPECT_EQ(QString::fromStdString(error.what()), qtTrId(row.textId)) << row.what;
+        }
+        EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("old")) << row.what;
+    }
+    EXPECT_TRUE(restore(QByteArray()).isEmpty());
+}
+
+TEST_F(ConfigBackupTest, AFileThatCannotBeWrittenLeavesEveryTargetAsItWas)
+{
+    write(QStringLiteral("conf/clientoptions.json"), "old");
+    // A file stands where the character folder would have to be.
+    write(QStringLiteral("characterdata"), "not a folder");
+    const QByteArray archive = zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" },
+        { QStringLiteral("characterdata/5/sidebar.json"), "{}" } });
+    EXPECT_THROW(restore(archive), TConfigBackupReader::TConfigBackupException);
+    EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("old"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("conf/clientoptions.json.importing"))));
+}
+
+} // namespace

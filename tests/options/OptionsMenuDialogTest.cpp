@@ -1,0 +1,346 @@
+// The options dialog over live client options: which category an opening
+// selects, that pages change the options only on Apply, the resets with
+// their confirmations, and the dialog's QML with its pages.
+#include "config/backup/TConfigBackupReader.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "options/view/OptionsViewQmlTypeRegistration.h"
+#include "options/view/TOptionsMenuDialogController.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::config::EClientOption;
+using dravo::config::TClientOptions;
+using dravo::options::TOptionsMenuDialogController;
+using Category = TOptionsMenuDialogController::EDialogCategories;
+
+class OptionsMenuDialogTest : public testing::Test {
+protected:
+    OptionsMenuDialogTest()
+    {
+        qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::options::registerOptionsViewQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
+        m_Parent.setSize(QSizeF(1024, 768));
+        QObject::connect(&m_Dialog, &TOptionsMenuDialogController::publishGameAction,
+            [this](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
+                m_Actions.push_back(pAction->getActionType());
+            });
+    }
+
+    void open(std::int32_t page)
+    {
+        m_Dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenOptionsMenuDialog>(page));
+    }
+
+    // Items of repeaters are children of their visual parents only.
+    static QQuickItem *findItem(QQuickItem *pItem, const QString &name)
+    {
+        if (!pItem || pItem->objectName() == name)
+            return pItem;
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (QQuickItem *pFound = findItem(pChild, name))
+                return pFound;
+        }
+        return nullptr;
+    }
+
+    QQuickItem *loadedPage() const
+    {
+        QQuickItem *pArea = findItem(m_Dialog.dialogItem(), QStringLiteral("optionsPageArea"));
+        return pArea ? pArea->property("item").value<QQuickItem *>() : nullptr;
+    }
+
+    QQmlEngine m_Engine;
+    QQuickItem m_Parent;
+    std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1 };
+    std::vector<int> m_Actions;
+};
+
+TEST_F(OptionsMenuDialogTest, TheOpeningPageDependsOnTheMenuShown)
+{
+    struct Row {
+        bool advanced;
+        std::int32_t page;
+        Category expected;
+    };
+    for (const Row &row : { Row { false, 0, Category::Basic }, Row { true, 0, Category::Controls },
+             Row { false, 1, Category::DefaultHotkeys }, Row { true, 1, Category::CustomHotkeys },
+             Row { false, 2, Category::ButtonBar }, Row { true, 2, Category::ButtonBar } }) {
+        m_pOptions->setBoolOption(EClientOption::optionsShowAdvanced, row.advanced);
+        m_Dialog.setDialogCategory(static_cast<int>(Category::Help));
+        open(row.page);
+        EXPECT_EQ(m_Dialog.dialogCategory(), row.expected) << row.advanced << " " << row.page;
+        ASSERT_NE(m_Dialog.dialogItem(), nullptr);
+        m_Dialog.cancelButtonClicked();
+    }
+    // An unknown page keeps the category the dialog had.
+    m_Dialog.setDialogCategory(static_cast<int>(Category::Help));
+    open(7);
+    EXPECT_EQ(m_Dialog.dialogCategory(), Category::Help);
+}
+
+TEST_F(OptionsMenuDialogTest, TheAdvancedMenuIsStoredAtOnceAndPicksItsStartPage)
+{
+    open(0);
+    QSignalSpy advancedChanged(&m_Dialog, &TOptionsMenuDialogController::showAdvancedOptionsChanged);
+    m_Dialog.setShowAdvancedOptions(true);
+    EXPECT_EQ(m_Dialog.dialogCategory(), Category::Controls);
+    m_Dialog.cancelButtonClicked();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::optionsShowAdvanced));
+    m_Dialog.setShowAdvancedOptions(true);
+    EXPECT_EQ(advancedChanged.count(), 1);
+    m_Dialog.setShowAdvancedOptions(false);
+    EXPECT_EQ(m_Dialog.dialogCategory(), Category::Basic);
+    EXPECT_EQ(advancedChanged.count(), 2);
+}
+
+TEST_F(OptionsMenuDialogTest, ACategoryOutsideTheMenuIsIgnored)
+{
+    m_Dialog.setDialogCategory(static_cast<int>(Category::Sound));
+    QSignalSpy categoryChanged(&m_Dialog, &TOptionsMenuDialogController::dialogCategoryChanged);
+    for (int category : { -1, 21, 1000 })
+        m_Dialog.setDialogCategory(category);
+    EXPECT_EQ(m_Dialog.dialogCategory(), Category::Sound);
+    EXPECT_EQ(categoryChanged.count(), 0);
+}
+
+TEST_F(OptionsMenuDialogTest, PagesReachTheOptionsOnlyOnApply)
+{
+    open(0);
+    QSignalSpy optionChanged(m_pOptions.get(), &TClientOptions::optionChanged);
+    m_Dialog.actionBarsPage().setProperty("showLeftActionBar2", true);
+    m_Dialog.cancelButtonClicked();
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarShowLeft2));
+    EXPECT_EQ(optionChanged.count(), 0);
+
+    // The next opening drops the edit; applying an unchanged page signals nothing.
+    open(0);
+    EXPECT_FALSE(m_Dialog.actionBarsPage().property("showLeftActionBar2").toBool());
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(optionChanged.count(), 0);
+    m_Dialog.actionBarsPage().setProperty("showLeftActionBar2", true);
+    m_Dialog.okButtonClicked();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarShowLeft2));
+    EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
+}
+
+TEST_F(OptionsMenuDialogTest, AResetAsksFirstAndFillsOnlyTheCurrentPage)
+{
+    m_pOptions->setBoolOption(EClientOption::actionBarShowRight1, true);
+    m_Dialog.setDialogCategory(static_cast<int>(Category::ActionBars));
+    open(-1);
+    m_Dialog.requestResetCurrentPageToDefault();
+    ASSERT_NE(m_Dialog.resetPageConfirmation().dialogItem(), nullptr);
+    EXPECT_TRUE(m_Dialog.actionBarsPage().property("showRightActionBar1").toBool());
+    emit m_Dialog.resetPageConfirmation().acceptClicked(false);
+    EXPECT_FALSE(m_Dialog.actionBarsPage().property("showRightActionBar1").toBool());
+    // A reset and cancel leaves the live options as they were.
+    m_Dialog.cancelButtonClicked();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarShowRight1));
+
+    // On the help page the reset asks and then changes nothing.
+    m_Dialog.setDialogCategory(static_cast<int>(Category::Help));
+    open(-1);
+    m_Dialog.requestResetCurrentPageToDefault();
+    emit m_Dialog.resetPageConfirmation().acceptClicked(false);
+    EXPECT_TRUE(m_Dialog.actionBarsPage().property("showRightActionBar1").toBool());
+}
+
+TEST_F(OptionsMenuDialogTest, AnEmptiedBarLosesItsAssignmentsOfTheCurrentSetOnApply)
+{
+    dravo::config::THotkeyOptions hotkeys = m_pOptions->getHotkeyOptions();
+    auto &set = hotkeys.getHotkeySets()[hotkeys.getCurrentHotkeySetName()];
+    dravo::config::THotkeyActionSetting spell;
+    spell.chatText = QStringLiteral("exura");
+    set.actionBarMappings[1][0] = spell;
+    set.actionBarMappings[5][2] = spell;
+    m_pOptions->setHotkeyOptions(hotkeys);
+
+    open(0);
+    m_Dialog.actionBarsPage().onClearLeftActionBar2Clicked();
+    m_Dialog.applyButtonClicked();
+    const auto &mappings = m_pOptions->getHotkeyOptions()
+                               .getHotkeySets()
+                               .at(hotkeys.getCurrentHotkeySetName())
+                               .actionBarMappings;
+    EXPECT_EQ(mappings.count(5), 0U);
+    EXPECT_EQ(mappings.count(1), 1U);
+    EXPECT_FALSE(m_Dialog.actionBarsPage().isClearRequested(5));
+}
+
+TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
+{
+    open(0);
+    for (Category category : { Category::Basic, Category::ActionBars, Category::Help, Category::Console,
+             Category::Interface, Category::GameWindow, Category::HUD, Category::Misc, Category::Gameplay,
+             Category::Sound, Category::BattleSounds, Category::UISounds, Category::Controls,
+             Category::Graphics, Category::Effects, Category::ButtonBar, Category::Screenshots }) {
+        m_Dialog.setDialogCategory(static_cast<int>(category));
+        QQuickItem *pPage = loadedPage();
+        ASSERT_NE(pPage, nullptr) << static_cast<int>(category);
+        EXPECT_EQ(pPage->property("controller").value<QObject *>(), &m_Dialog);
+    }
+    // The action bars page writes its page object.
+    m_Dialog.setDialogCategory(static_cast<int>(Category::ActionBars));
+    QQuickItem *pBox = findItem(loadedPage(), QStringLiteral("options_showLeftActionBar3"));
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_FALSE(pBox->property("checked").toBool());
+    m_Dialog.actionBarsPage().setProperty("showLeftActionBar3", true);
+    EXPECT_TRUE(pBox->property("checked").toBool());
+}
+
+TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
+{
+    QSignalSpy aboutRequested(&m_Dialog, &TOptionsMenuDialogController::aboutDialogRequested);
+    m_Dialog.openManuelUrl();
+    m_Dialog.openFaqUrl();
+    m_Dialog.showCompendium();
+    m_Dialog.activateLensehelp();
+    m_Dialog.openHelpChannel();
+    m_Dialog.showAboutDialog();
+    EXPECT_EQ(m_Actions, (std::vector<int> { 178, 179, 223, 191, 44 }));
+    EXPECT_EQ(aboutRequested.count(), 1);
+    m_Dialog.showRuleViolationsText();
+    EXPECT_NE(m_Dialog.ruleViolationHelp().dialogItem(), nullptr);
+}
+
+TEST_F(OptionsMenuDialogTest, ARendererOrVerticalSyncChangeAsksForARestart)
+{
+    open(0);
+    m_Dialog.graphicsPage().setRendererIndex(2);
+    m_Dialog.applyButtonClicked();
+    EXPECT_NE(m_Dialog.restartPrompt().dialogItem(), nullptr);
+    EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired());
+    m_Dialog.restartPrompt().closeDialog();
+    m_pOptions->setRendererChangeConfirmationRequired(false);
+
+    m_Dialog.graphicsPage().setVSync(true);
+    m_Dialog.applyButtonClicked();
+    EXPECT_NE(m_Dialog.restartPrompt().dialogItem(), nullptr);
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    m_Dialog.restartPrompt().closeDialog();
+
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(m_Dialog.restartPrompt().dialogItem(), nullptr);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 3);
+}
+
+TEST_F(OptionsMenuDialogTest, ApplyWithoutARotationKeyWarnsAndStillApplies)
+{
+    open(0);
+    m_Dialog.controlsPage().setProperty("rotateWithCtrl", false);
+    m_Dialog.gameplayPage().setProperty("allowAllToInspectPlayer", true);
+    m_Dialog.applyButtonClicked();
+    EXPECT_NE(m_Dialog.rotationKeyWarning().dialogItem(), nullptr);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::rotateWithCtrl));
+    EXPECT_EQ(
+        m_Actions, std::vector<int> { TOptionsMenuDialogController::AllowAllToInspectPlayerActionType });
+}
+
+TEST_F(OptionsMenuDialogTest, AResetOfAllKeepsTheSounds)
+{
+    m_pOptions->setIntOption(EClientOption::soundMusicVolume, 7);
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    open(0);
+    m_Dialog.requestResetAllOptionsToDefault();
+    emit m_Dialog.resetAllConfirmation().acceptClicked(false);
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMusicVolume), 7);
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+}
+
+TEST_F(OptionsMenuDialogTest, TheBasicResetSetsOnlyWhatTheBasicPageShows)
+{
+    m_pOptions->setIntOption(EClientOption::soundMasterVolume, 20);
+    m_pOptions->setIntOption(EClientOption::soundMusicVolume, 7);
+    m_pOptions->setIntOption(EClientOption::controlSchemeIndex, 0);
+    m_pOptions->setColorizeLootStyle(2);
+    open(0);
+    m_Dialog.requestResetCurrentPageToDefault();
+    emit m_Dialog.resetPageConfirmation().acceptClicked(false);
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolume), 100);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::controlSchemeIndex), 2);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMusicVolume), 7);
+    EXPECT_EQ(m_pOptions->getColorizeLootStyle(), 2);
+}
+
+TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
+{
+    using TButtonId = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
+    for (const int other : { 0, 1, 2, 3, 5 })
+        m_Dialog.onResartMessageControllerClicked(static_cast<TButtonId>(other));
+    EXPECT_TRUE(m_Actions.empty());
+    emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
+    emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
+    EXPECT_EQ(m_Actions,
+        (std::vector<int> { TOptionsMenuDialogController::RestartClientActionType,
+            TOptionsMenuDialogController::RestartClientActionType }));
+}
+
+// Export and import against options that live in files of their own.
+class OptionsBackupTest : public testing::Test {
+protected:
+    OptionsBackupTest()
+    {
+        qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::options::registerOptionsViewQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
+    }
+
+    QString backupUrl() const
+    {
+        return QUrl::fromLocalFile(m_Root.filePath(QStringLiteral("backup.zip"))).toString();
+    }
+
+    QTemporaryDir m_Root;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(m_Root.path()), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
+    QQmlEngine m_Engine;
+    QQuickItem m_Parent;
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1 };
+};
+
+TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)
+{
+    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("mira@example.org"));
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    m_Dialog.requestExportAllOptions(backupUrl());
+    EXPECT_EQ(
+        m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("mira@example.org"));
+
+    const auto pFiles = m_pFiles->getFileSystemHelper();
+    const auto entries =
+        dravo::config::TConfigBackupReader(pFiles).unpack(pFiles->readFile(QUrl(backupUrl()).toLocalFile()));
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries.front().name, QStringLiteral("conf/clientoptions.json"));
+    EXPECT_FALSE(entries.front().data.contains("mira@example.org"));
+
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+    m_pOptions->saveToJsonFile();
+    m_Dialog.requestImportAllOptions(backupUrl());
+    emit m_Dialog.importConfirmation().acceptClicked(false);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    EXPECT_FALSE(m_Dialog.consolePage().property("showLevels").toBool());
+    EXPECT_NE(m_Dialog.resultMessage().dialogItem(), nullptr);
+}
+
+} // namespace
