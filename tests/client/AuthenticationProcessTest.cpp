@@ -11,6 +11,7 @@
 #include "input/gameactions/TGameActionRefreshCompendiumNews.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
 #include "news/storage/TNewsStorage.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/clock/TClockService.h"
 
 #include <QDateTime>
@@ -53,6 +54,7 @@ public:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
+        dravo::qmlcomponents::registerQmlTypes();
         ASSERT_TRUE(m_Server.start());
         TLoginServiceTestServer::TAccount account;
         account.characters = QJsonArray { TLoginServiceTestServer::character(

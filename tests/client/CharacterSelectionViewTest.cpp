@@ -1,6 +1,7 @@
 #include "authentication/view/characterselection/TCharacterSelectionController.h"
 #include "client/ClientResources.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/Eventually.h"
 
 #include <QKeyEvent>
@@ -35,6 +36,7 @@ void setCharacters(TCharacterSelectionController &controller, const QStringList 
 TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
 {
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQuickItem dialogParent;
     TCharacterSelectionController controller(
@@ -90,6 +92,7 @@ protected:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
+        dravo::qmlcomponents::registerQmlTypes();
         // The widths of the texts the player reads decide the layout.
         ASSERT_TRUE(m_Translator.load(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/client.en.qm")));
         QCoreApplication::installTranslator(&m_Translator);
@@ -204,6 +207,7 @@ TEST_P(CharacterTableLayout, HeaderAndRowsShareTheColumnsInsideTheDialog)
 TEST(CharacterSelectionView, TypedLettersSelectACharacterByName)
 {
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQuickItem dialogParent;
     TCharacterSelectionController controller(

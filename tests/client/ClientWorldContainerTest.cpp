@@ -148,6 +148,8 @@ protected:
             QStringLiteral("ok"));
     }
 
+    void dragTheCoinsOutAndMoveTwentyFive(const QString &modifiers);
+
     // The moves the world received, each cut to its sixteen bytes: opcode,
     // source, type and slot, destination, count and the sorted-drop flag.
     std::vector<QByteArray> receivedMoves() const
@@ -216,26 +218,20 @@ TEST_F(ClientWorldContainerTest, BothButtonsTogetherLookAsTheMiddleButtonDoes)
     EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "no use besides the backpack's own";
 }
 
-TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMany)
+// The amount asked for is typed into the dialog: 25 of the 80 coins go onto
+// the field east of the player.
+void ClientWorldContainerTest::dragTheCoinsOutAndMoveTwentyFive(const QString &modifiers)
 {
-    // Without the move-all default a plain drop asks how many.
-    QJsonObject options = readOptions();
-    QJsonObject values = options.value(QStringLiteral("options")).toObject();
-    values.insert(QStringLiteral("dragAndDropDefaultActionIsMoveAll"), false);
-    options.insert(QStringLiteral("options"), values);
-    writeOptions(options);
-    openTheBackpack();
-    if (HasFatalFailure())
-        return;
-
     // A move of three pixels is no drag; the drag onto the field east of the
     // player is.
     ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerSlot0 10 10 13 10")), QStringLiteral("ok"));
     const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
     const QPointF field = m_mapWindow.topLeft() + fieldCentre(m_playerX + 1, m_playerY);
-    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerSlot0 16 16 %1 %2 %3")
                                    .arg(field.x() - slot.left())
-                                   .arg(field.y() - slot.top())),
+                                   .arg(field.y() - slot.top())
+                                   .arg(modifiers)
+                                   .trimmed()),
         QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {
         return !runDriverCommand(QStringLiteral("rect selectAmountDialog"))
@@ -252,6 +248,30 @@ TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMa
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property containerSlot0 slotText")) == QStringLiteral("55");
     })) << m_output.toStdString();
+}
+
+TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMany)
+{
+    // Without the move-all default a plain drop asks how many.
+    QJsonObject options = readOptions();
+    QJsonObject values = options.value(QStringLiteral("options")).toObject();
+    values.insert(QStringLiteral("dragAndDropDefaultActionIsMoveAll"), false);
+    options.insert(QStringLiteral("options"), values);
+    writeOptions(options);
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    dragTheCoinsOutAndMoveTwentyFive(QString());
+}
+
+// A new player's client moves the whole stack on a plain drop (the next test
+// shows it); Ctrl held through the drag asks how many instead.
+TEST_F(ClientWorldContainerTest, WithTheDefaultOptionsCtrlHeldWhileDraggingAsksForTheAmount)
+{
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    dragTheCoinsOutAndMoveTwentyFive(QStringLiteral("ctrl"));
 }
 
 // A drag starts once the pressed mouse has moved four pixels from where it was

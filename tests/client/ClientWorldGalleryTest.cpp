@@ -168,4 +168,32 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
     }
 }
 
+// "Show outfits" is on for a new player: the first column of every row draws
+// the character's outfit, more than the row's own ground.
+TEST_F(ClientWorldGalleryTest, TheCharacterListShowsEachCharactersOutfit)
+{
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    for (const char *step : { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true",
+             "await characterRow0 height 66" })
+        ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step << "\n" << m_output.toStdString();
+    const QRect row = itemRect(QStringLiteral("characterRow0")).toRect();
+    ASSERT_FALSE(row.isEmpty());
+    const QRect cell(row.topLeft(), QSize(66, row.height()));
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage grab = grabWindow();
+        if (grab.isNull())
+            return false;
+        const QRgb ground = grab.pixel(cell.topLeft() + QPoint(1, 1));
+        int drawn = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                drawn += grab.pixel(x, y) != ground ? 1 : 0;
+        }
+        // The citizen covers a good part of its 32 by 32 pixels.
+        return drawn > 200;
+    })) << "the outfit column stays empty";
+}
+
 } // namespace

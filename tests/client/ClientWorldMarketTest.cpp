@@ -182,6 +182,9 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     ASSERT_TRUE(waitUntil([this] {
         return texts(QStringLiteral("marketSellOffersRows")).startsWith("Tomas Ashdown|18|");
     })) << texts(QStringLiteral("marketSellOffersRows")).toStdString();
+    // The world sends the depot's counts again: the list counts six paws.
+    EXPECT_TRUE(waitUntil([this] { return listed() == QStringLiteral("6|wolf paw"); }))
+        << listed().toStdString();
 
     // A sell offer of three of her six paws at 15, then a buy offer of four at 9.
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("15"));
@@ -192,6 +195,9 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     EXPECT_EQ(sentWithOpcode(MarketCreateOpcode).front(),
         QStringLiteral("f6 01 13 0e 03 00 0f 00 00 00 00 00 00 00 00"));
     expectAnswer(QStringLiteral("Your offer has been created."));
+    // The three offered leave the depot.
+    EXPECT_TRUE(waitUntil([this] { return listed() == QStringLiteral("3|wolf paw"); }))
+        << listed().toStdString();
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateBuy 10 10")), QStringLiteral("ok"));
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("9"));

@@ -233,4 +233,25 @@ TEST_F(ClientWorldTradeTest, ATradeWithAnotherPlayerIsShownAndAcceptedOnBothSide
     })) << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 }
 
+// Closing the window with its button gives its room back: the widgets above
+// and below close up, and the sidebar's free room starts under the last one.
+TEST_F(ClientWorldTradeTest, ClosingTheShopkeepersWindowLeavesNoGapInTheSidebar)
+{
+    openAlmasTrade();
+    if (HasFatalFailure())
+        return;
+    const QRectF trade = itemRect(QStringLiteral("npcTradeWidget"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeWidget %1 7").arg(trade.width() - 6)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget visible")) != "true"; }));
+    const auto paneHeight = [this] { return itemRect(QStringLiteral("sidebarLowerPane")).height(); };
+    EXPECT_TRUE(waitUntil([&] {
+        return paneHeight() == property(QStringLiteral("sidebarLowerPane implicitHeight")).toDouble();
+    })) << paneHeight()
+        << " high for widgets of "
+        << property(QStringLiteral("sidebarLowerPane implicitHeight")).toStdString();
+    EXPECT_EQ(itemRect(QStringLiteral("sidebarFillArea")).top(),
+        itemRect(QStringLiteral("sidebarLowerPane")).bottom());
+}
+
 } // namespace

@@ -487,6 +487,7 @@ private:
     void buyFromNpc(TClientMessageReader &reader, TWriter &writer);
     void sellToNpc(TClientMessageReader &reader, TWriter &writer);
     void enterMarket(TWriter &writer);
+    void writeMarketEnter(TWriter &writer) const;
     void browseMarket(TClientMessageReader &reader, TWriter &writer);
     void writeMarketOffers(quint16 typeID, TWriter &writer) const;
     void writeOwnMarketOffers(TWriter &writer) const;

@@ -173,6 +173,14 @@ quint64 TScriptedWorld::depotCount(quint16 typeID) const
 
 void TScriptedWorld::enterMarket(TWriter &writer)
 {
+    writeMarketEnter(writer);
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+}
+
+// The depot's counts and the number of own offers; a server sends them again
+// after every trade that changes either, with the market still open.
+void TScriptedWorld::writeMarketEnter(TWriter &writer) const
+{
     std::map<quint16, quint64> stored;
     std::function<void(const TContainerContents &)> add = [&](const TContainerContents &contents) {
         for (const TWorldObject &object : contents.objects) {
@@ -188,7 +196,6 @@ void TScriptedWorld::enterMarket(TWriter &writer)
         depotObjects.emplace_back(
             marketKindOf(typeID), static_cast<quint16>(std::min<quint64>(count, 0xFFFF)));
     writer.marketEnter(static_cast<quint8>(m_OwnMarketOffers.size()), depotObjects);
-    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
 }
 
 void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
@@ -283,6 +290,7 @@ void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &wr
         marketOfferTime(), static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
     answer(QStringLiteral("Your offer has been created."));
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writeMarketEnter(writer);
     writeMarketOffers(typeID, writer);
 }
 
@@ -331,6 +339,7 @@ void TScriptedWorld::acceptMarketOffer(TClientMessageReader &reader, TWriter &wr
     recordMarketHistory(taken, amount, AcceptedState);
     answer(QStringLiteral("The offer has been accepted."));
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writeMarketEnter(writer);
     writeMarketOffers(offer.typeID, writer);
 }
 
@@ -357,6 +366,7 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { MarketAnswerMode }, QStringLiteral("Your offer has been cancelled.") });
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writeMarketEnter(writer);
     writeOwnMarketOffers(writer);
 }
 

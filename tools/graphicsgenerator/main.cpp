@@ -2,6 +2,7 @@
 // resource collection that lists them:
 //   dravo_graphicsgenerator <output directory>
 #include "PictureTables.h"
+#include "PremiumFeaturePictures.h"
 #include "shared/imageprovider/CooldownPie.h"
 
 #include <QDir>
@@ -90,25 +91,6 @@ void drawPremium(QPainter &painter, const QSize &size)
 void drawNoPremium(QPainter &painter, const QSize &size)
 {
     drawStar(painter, size, QColor(0x80, 0x8c, 0x98));
-}
-
-// One badge per premium feature, told apart by colour and number.
-void drawPremiumFeatureStrip(QPainter &painter, const QSize &size)
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int side = size.height();
-    QFont font = painter.font();
-    font.setPixelSize(side / 2);
-    font.setBold(true);
-    painter.setFont(font);
-    for (int feature = 0; feature < size.width() / side; ++feature) {
-        const QRectF badge(feature * side + 1.5, 1.5, side - 3.0, side - 3.0);
-        painter.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 1));
-        painter.setBrush(QColor::fromHsv(feature * 9 % 360, 150, 150));
-        painter.drawRoundedRect(badge, side / 5.0, side / 5.0);
-        painter.setPen(Qt::white);
-        painter.drawText(badge, Qt::AlignCenter, QString::number(feature));
-    }
 }
 
 // A closed eye: the character is hidden from others.
@@ -503,8 +485,10 @@ int main(int argc, char **argv)
         { "images/premium/icon-premium.png", { 16, 16 }, drawPremium },
         { "images/premium/icon-nopremium.png", { 16, 16 }, drawNoPremium },
         { "images/maincharacter.png", { 16, 16 }, drawPremium },
-        { "images/premium/premium-icons-20x20.png", { 20 * 40, 20 }, drawPremiumFeatureStrip },
-        { "images/premium/premium-icons-32x32.png", { 32 * 40, 32 }, drawPremiumFeatureStrip },
+        { "images/premium/premium-icons-20x20.png", { 20 * 40, 20 },
+            dravo::graphicsgenerator::drawPremiumFeatureStrip },
+        { "images/premium/premium-icons-32x32.png", { 32 * 40, 32 },
+            dravo::graphicsgenerator::drawPremiumFeatureStrip },
         { "images/icon-status-hidden.png", { 16, 16 }, drawHidden },
         { "images/icon-viewers.png", { 16, 16 }, drawHidden },
         { "images/icon-yes.png", { 16, 16 }, drawYes },

@@ -22,6 +22,14 @@ Rectangle {
         remainingHeight = Math.max(0, height - upperPane.implicitHeight - lowerPane.implicitHeight)
     }
 
+    // The lower pane's height follows its widgets a turn later: its implicit
+    // height changes while the pane lays itself out after a widget left it,
+    // and a binding changed then does not lay the sidebar out again, which
+    // left the room of a closed widget standing empty between the others.
+    function fitLowerPane() {
+        lowerPane.Layout.preferredHeight = lowerPane.implicitHeight
+    }
+
     function onApplyWindowBounds() {
         boundsTimer.restart()
     }
@@ -113,11 +121,12 @@ Rectangle {
 
             objectName: "sidebarLowerPane"
             Layout.fillWidth: true
-            Layout.preferredHeight: implicitHeight
+            Layout.preferredHeight: 0
             columns: 1
             rowSpacing: 0
             onImplicitHeightChanged: {
                 root.updateRemainingHeight()
+                Qt.callLater(root.fitLowerPane)
                 root.onApplyWindowBounds()
             }
         }

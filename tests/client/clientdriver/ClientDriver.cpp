@@ -211,18 +211,23 @@ private:
         return QStringLiteral("ok");
     }
 
-    // drag <item> <x1> <y1> <x2> <y2>: left button, in steps, as a hand would.
+    // drag <item> <x1> <y1> <x2> <y2> [shift|ctrl|alt, joined by +]: left
+    // button, in steps, as a hand would, the keys held from press to release.
     static QString drag(QQuickWindow *pWindow, const QStringList &words)
     {
         QPoint from;
         QPoint to;
         if (!windowPoint(pWindow, words, 1, from) || !windowPoint(pWindow, words, 3, to))
             return QStringLiteral("error: no item");
-        QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, from);
+        QString unknown;
+        const Qt::KeyboardModifiers modifiers = modifiersNamed(words.value(5), unknown);
+        if (!unknown.isEmpty())
+            return QStringLiteral("error: no modifier ") + unknown;
+        QTest::mousePress(pWindow, Qt::LeftButton, modifiers, from);
         constexpr int Steps = 8;
         for (int step = 1; step <= Steps; ++step)
             QTest::mouseMove(pWindow, from + (to - from) * step / Steps);
-        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mouseRelease(pWindow, Qt::LeftButton, modifiers, to);
         return QStringLiteral("ok");
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The character list of the account; every decision is the controller's.
@@ -206,11 +207,29 @@ DravoDialog {
                 Row {
                     height: parent.height
 
-                    Item {
+                    AppearanceInstanceRenderer {
                         objectName: "cell0"
                         width: root.columnWidths[0]
                         height: parent.height
                         visible: width > 0
+                        center: true
+                        shrinkToFit: true
+                        smoothTextureFiltering: root.controller !== null
+                                                && root.controller.clientSettingSmoothFiltering
+                        appearanceInstances: [rowOutfit]
+
+                        OutfitAppearanceInstance {
+                            id: rowOutfit
+
+                            readonly property QtObject outfit: modelData.outfit
+                            typeid: outfit ? outfit.id : 0
+                            headColor: outfit ? outfit.headColor : "black"
+                            torsoColor: outfit ? outfit.torsoColor : "black"
+                            legsColor: outfit ? outfit.legsColor : "black"
+                            detailColor: outfit ? outfit.detailColor : "black"
+                            firstAddOn: outfit ? outfit.firstAddOn : false
+                            secondAddOn: outfit ? outfit.secondAddOn : false
+                        }
                     }
                     Item {
                         objectName: "cell1"
