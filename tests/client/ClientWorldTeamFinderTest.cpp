@@ -166,7 +166,7 @@ TEST_F(ClientWorldTeamFinderTest, TheJoinTabListsFiltersAndSortsTheWorldsTeamsAn
     EXPECT_EQ(property(QStringLiteral("teamJoinLevel text")), QStringLiteral("8"));
     EXPECT_EQ(property(QStringLiteral("teamJoinWanted_knight checked")), QStringLiteral("true"));
 
-    // Without the level, the warden's hunt for knights and druids; without
+    // Without the level, the warden's team for knights and druids; without
     // the vocation, the sorcerers' too, sorted by activity, then start time.
     typeInto(QStringLiteral("teamJoinLevel"), QString());
     ASSERT_TRUE(waitForLeaders(
@@ -205,7 +205,7 @@ TEST_F(ClientWorldTeamFinderTest, TheJoinTabListsFiltersAndSortsTheWorldsTeamsAn
         << runDriverCommand(QStringLiteral("menu")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose temfinder_join")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForSent(JoinTeamOpcode, QStringLiteral("01 01 00 01 00"))) << m_output.toStdString();
-    // Applied to, it sorts with Edric's above the others.
+    // Applied to, it joins Edric's at the top, a boss before his other activity.
     EXPECT_TRUE(waitForLeaders({ QStringLiteral("Brenna Ashdown"), QStringLiteral("Edric Thorne"),
         QStringLiteral("Dara Quill"), QStringLiteral("Corin Marrow") }))
         << joinRows().join(QLatin1Char('|')).toStdString();
