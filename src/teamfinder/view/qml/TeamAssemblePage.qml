@@ -20,17 +20,17 @@ Item {
     implicitWidth: 760
     implicitHeight: 560
 
-    // The fields' texts become the settings only when the team is started or updated.
+    // The fields' texts become the settings only when the team is started or
+    // updated. Every write notifies all settings, which sets the fields back
+    // to the stored values: all of them are read before the first write.
     function writeSettings() {
-        root.settings.minLevel = minLevel.text
-        root.settings.maxLevel = maxLevel.text
-        root.settings.druidNeeded = druid.checked
-        root.settings.knightNeeded = knight.checked
-        root.settings.paladinNeeded = paladin.checked
-        root.settings.sorcererNeeded = sorcerer.checked
-        root.settings.teamSize = teamSize.text
-        root.settings.freeSlots = freeSlots.text
-        root.settings.includeParty = includeParty.checked
+        const typed = {
+            minLevel: minLevel.text, maxLevel: maxLevel.text, druidNeeded: druid.checked,
+            knightNeeded: knight.checked, paladinNeeded: paladin.checked, sorcererNeeded: sorcerer.checked,
+            teamSize: teamSize.text, freeSlots: freeSlots.text, includeParty: includeParty.checked
+        }
+        for (const name in typed)
+            root.settings[name] = typed[name]
     }
 
     RowLayout {
@@ -45,105 +45,108 @@ Item {
             ColumnLayout {
                 anchors.fill: parent
 
-                Label { text: qsTrId("teamfinder_level_range"); color: "white" }
-                RowLayout {
-                    TextField {
-                        id: minLevel
-
-                        objectName: "teamAssembleMinLevel"
-                        Layout.preferredWidth: 60
-                        maximumLength: 4
-                        validator: IntValidator { bottom: 0; top: 9999 }
-                        text: root.settings ? root.settings.minLevel : ""
-                    }
-                    Label { text: "-"; color: "white" }
-                    TextField {
-                        id: maxLevel
-
-                        objectName: "teamAssembleMaxLevel"
-                        Layout.preferredWidth: 60
-                        maximumLength: 4
-                        validator: IntValidator { bottom: 0; top: 9999 }
-                        text: root.settings ? root.settings.maxLevel : ""
-                    }
-                    Button {
-                        objectName: "teamAssembleSharedLevels"
-                        icon.source: "image://creaturestateflags-party/5"
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTrId("teamfidner_set_shared_xp_level_range")
-                        onClicked: {
-                            const highest = Math.floor(root.controller.getLeaderlevel() * 6 / 5)
-                            maxLevel.text = highest
-                            minLevel.text = Math.floor(highest * 2 / 3)
-                        }
-                    }
-                }
-                Label { text: qsTrId("teamfinder_vocations"); color: "white" }
-                RowLayout {
-                    CheckBox {
-                        id: druid
-                        objectName: "teamAssembleDruid"
-                        text: qsTrId("druid")
-                        checked: root.settings ? root.settings.druidNeeded : false
-                    }
-                    CheckBox {
-                        id: knight
-                        objectName: "teamAssembleKnight"
-                        text: qsTrId("knight")
-                        checked: root.settings ? root.settings.knightNeeded : false
-                    }
-                    CheckBox {
-                        id: paladin
-                        objectName: "teamAssemblePaladin"
-                        text: qsTrId("paladin")
-                        checked: root.settings ? root.settings.paladinNeeded : false
-                    }
-                    CheckBox {
-                        id: sorcerer
-                        objectName: "teamAssembleSorcerer"
-                        text: qsTrId("sorcerer")
-                        checked: root.settings ? root.settings.sorcererNeeded : false
-                    }
-                }
+                // Each setting beside its label, so that the activity list keeps its room.
                 GridLayout {
                     columns: 2
 
+                    Label { text: qsTrId("teamfinder_level_range"); color: "white" }
+                    RowLayout {
+                        TextField {
+                            id: minLevel
+
+                            objectName: "teamAssembleMinLevel"
+                            Layout.preferredWidth: 60
+                            maximumLength: 4
+                            validator: IntValidator { bottom: 0; top: 9999 }
+                            text: root.settings ? root.settings.minLevel : ""
+                        }
+                        Label { text: "-"; color: "white" }
+                        TextField {
+                            id: maxLevel
+
+                            objectName: "teamAssembleMaxLevel"
+                            Layout.preferredWidth: 60
+                            maximumLength: 4
+                            validator: IntValidator { bottom: 0; top: 9999 }
+                            text: root.settings ? root.settings.maxLevel : ""
+                        }
+                        Button {
+                            objectName: "teamAssembleSharedLevels"
+                            icon.source: "image://creaturestateflags-party/5"
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTrId("teamfidner_set_shared_xp_level_range")
+                            onClicked: {
+                                const highest = Math.floor(root.controller.getLeaderlevel() * 6 / 5)
+                                maxLevel.text = highest
+                                minLevel.text = Math.floor(highest * 2 / 3)
+                            }
+                        }
+                    }
+                    Label { text: qsTrId("teamfinder_vocations"); color: "white" }
+                    RowLayout {
+                        CheckBox {
+                            id: druid
+                            objectName: "teamAssembleDruid"
+                            text: qsTrId("druid")
+                            checked: root.settings ? root.settings.druidNeeded : false
+                        }
+                        CheckBox {
+                            id: knight
+                            objectName: "teamAssembleKnight"
+                            text: qsTrId("knight")
+                            checked: root.settings ? root.settings.knightNeeded : false
+                        }
+                        CheckBox {
+                            id: paladin
+                            objectName: "teamAssemblePaladin"
+                            text: qsTrId("paladin")
+                            checked: root.settings ? root.settings.paladinNeeded : false
+                        }
+                        CheckBox {
+                            id: sorcerer
+                            objectName: "teamAssembleSorcerer"
+                            text: qsTrId("sorcerer")
+                            checked: root.settings ? root.settings.sorcererNeeded : false
+                        }
+                    }
                     Label { text: qsTrId("teamfinder_team_size"); color: "white" }
-                    TextField {
-                        id: teamSize
+                    RowLayout {
+                        TextField {
+                            id: teamSize
 
-                        objectName: "teamAssembleTeamSize"
-                        Layout.preferredWidth: 50
-                        maximumLength: 3
-                        validator: IntValidator { bottom: 0; top: 999 }
-                        text: root.settings ? root.settings.teamSize : ""
-                    }
-                    Label { text: qsTrId("teamfinder_free_slots"); color: "white" }
-                    TextField {
-                        id: freeSlots
+                            objectName: "teamAssembleTeamSize"
+                            Layout.preferredWidth: 50
+                            maximumLength: 3
+                            validator: IntValidator { bottom: 0; top: 999 }
+                            text: root.settings ? root.settings.teamSize : ""
+                        }
+                        Label { text: qsTrId("teamfinder_free_slots"); color: "white" }
+                        TextField {
+                            id: freeSlots
 
-                        objectName: "teamAssembleFreeSlots"
-                        Layout.preferredWidth: 50
-                        maximumLength: 3
-                        validator: IntValidator { bottom: 0; top: 999 }
-                        text: root.settings ? root.settings.freeSlots : ""
+                            objectName: "teamAssembleFreeSlots"
+                            Layout.preferredWidth: 50
+                            maximumLength: 3
+                            validator: IntValidator { bottom: 0; top: 999 }
+                            text: root.settings ? root.settings.freeSlots : ""
+                        }
                     }
-                }
-                Label { text: qsTrId("teamfinder_start_time"); color: "white" }
-                RowLayout {
-                    RadioButton {
-                        objectName: "teamAssembleStartImmediately"
-                        text: qsTrId("teamfinder_start_time_immediately")
-                        checked: root.settings ? root.settings.startTimeManager.startImmediately : true
-                        onToggled: root.settings.startTimeManager.startImmediately = checked
-                    }
-                    RadioButton {
-                        objectName: "teamAssembleStartAt"
-                        checked: root.settings ? !root.settings.startTimeManager.startImmediately : false
-                        onToggled: root.settings.startTimeManager.startImmediately = !checked
-                    }
-                    TeamStartTimePicker {
-                        manager: root.settings ? root.settings.startTimeManager : null
+                    Label { text: qsTrId("teamfinder_start_time"); color: "white" }
+                    RowLayout {
+                        RadioButton {
+                            objectName: "teamAssembleStartImmediately"
+                            text: qsTrId("teamfinder_start_time_immediately")
+                            checked: root.settings ? root.settings.startTimeManager.startImmediately : true
+                            onToggled: root.settings.startTimeManager.startImmediately = checked
+                        }
+                        RadioButton {
+                            objectName: "teamAssembleStartAt"
+                            checked: root.settings ? !root.settings.startTimeManager.startImmediately : false
+                            onToggled: root.settings.startTimeManager.startImmediately = !checked
+                        }
+                        TeamStartTimePicker {
+                            manager: root.settings ? root.settings.startTimeManager : null
+                        }
                     }
                 }
 
@@ -152,8 +155,8 @@ Item {
                     Layout.fillHeight: true
                     visible: !root.started
 
-                    Label { text: qsTrId("teamfinder_activity_type"); color: "white" }
                     RowLayout {
+                        Label { text: qsTrId("teamfinder_activity_type"); color: "white" }
                         Repeater {
                             model: [["teamfinder_activty_boss", "showBosses"], ["teamfinder_activty_hunt", "showHunts"],
                                     ["teamfinder_activty_quest", "showQuests"],
@@ -181,6 +184,7 @@ Item {
                         objectName: "teamAssembleActivities"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        Layout.minimumHeight: 60
                         clip: true
                         model: root.activities
                         currentIndex: -1
@@ -224,22 +228,24 @@ Item {
                             }
                         }
                     }
-                    CheckBox {
-                        id: includeParty
+                    RowLayout {
+                        CheckBox {
+                            id: includeParty
 
-                        objectName: "teamAssembleIncludeParty"
-                        text: qsTrId("teamfinder_include_party")
-                        enabled: root.controller ? root.controller.isInParty : false
-                        checked: root.settings ? root.settings.includeParty : false
-                    }
-                    Button {
-                        objectName: "teamAssembleStart"
-                        visible: root.hasPremium
-                        enabled: activityTable.currentIndex >= 0
-                        text: qsTrId("teamfinder_start_team")
-                        onClicked: {
-                            root.writeSettings()
-                            root.controller.onStartAssembleTeamClicked(activityTable.currentIndex)
+                            objectName: "teamAssembleIncludeParty"
+                            text: qsTrId("teamfinder_include_party")
+                            enabled: root.controller ? root.controller.isInParty : false
+                            checked: root.settings ? root.settings.includeParty : false
+                        }
+                        Button {
+                            objectName: "teamAssembleStart"
+                            visible: root.hasPremium
+                            enabled: activityTable.currentIndex >= 0
+                            text: qsTrId("teamfinder_start_team")
+                            onClicked: {
+                                root.writeSettings()
+                                root.controller.onStartAssembleTeamClicked(activityTable.currentIndex)
+                            }
                         }
                     }
                 }
