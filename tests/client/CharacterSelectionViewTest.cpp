@@ -235,6 +235,7 @@ TEST(CharacterSelectionView, TypedLettersSelectACharacterByName)
 TEST(CharacterSelectionView, ARowWithoutRewardDataShowsTheDeactivatedRewardIcon)
 {
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQuickItem dialogParent;
     TCharacterSelectionController controller(
