@@ -106,6 +106,12 @@ void TFrameRateTracking::onSessionConnected(
         m_pOptionsUploader->sendOnce(*m_pClientOptions, ::shared::computeMachineIdentifier(), account);
 }
 
+void TFrameRateTracking::discardFrameDropSamples()
+{
+    if (m_pFrameDropsLogger)
+        m_pFrameDropsLogger->clearWindow();
+}
+
 void TFrameRateTracking::uploadHistoryAndClearIt()
 {
     if (m_pHistoryController)

@@ -50,6 +50,9 @@ public:
     void onFrame(::shared::TMilliseconds newestFrameInterval);
     // When a session connects: names for the drop reports, the options once.
     void onSessionConnected(const QString &characterName, const QString &worldName, const QString &account);
+    // The frames around a screenshot are slow by the grab's doing, not the
+    // game's: the drop logger forgets what it has seen so far.
+    void discardFrameDropSamples();
 
     dravo::game::FPSDropsLogger *frameDropsLogger() const { return m_pFrameDropsLogger.get(); }
     bool isOptionsTrackingActive() const { return m_pOptionsUploader != nullptr; }

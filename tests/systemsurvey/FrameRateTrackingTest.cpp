@@ -312,4 +312,24 @@ TEST(FrameRateTrackingTest, RatesBelowTheirMinimumAreRaisedAndWrittenBack)
     tracking.onFrame(16);
 }
 
+TEST(FrameRateTrackingTest, AScreenshotEmptiesTheDropLoggersWindowAndJudgingGoesOn)
+{
+    QTemporaryDir directory;
+    auto pSettings =
+        std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    systemsurvey::TFrameRateTracking tracking(std::make_shared<TManualClock>(),
+        std::make_shared<dravo::config::TDravoConfig>(pSettings),
+        std::make_shared<dravo::config::TClientOptions>(), 0);
+    tracking.discardFrameDropSamples();
+
+    tracking.setFpsTrackingActive(true);
+    for (int frame = 0; frame < FPSDropsLogger::WindowSize; ++frame)
+        tracking.onFrame(16);
+    ASSERT_EQ(tracking.frameDropsLogger()->windowCount(), FPSDropsLogger::WindowSize);
+    tracking.discardFrameDropSamples();
+    EXPECT_EQ(tracking.frameDropsLogger()->windowCount(), 0);
+    tracking.onFrame(16);
+    EXPECT_EQ(tracking.frameDropsLogger()->windowCount(), 1);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "reporting/view/TReportViolationController.h"
 #include "screenshot/TScreenshotManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
+#include "systemsurvey/TFrameRateTracking.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,8 +29,9 @@ void TGameClient::createScreenshotManager()
 void TGameClient::takeWaitingScreenshot()
 {
     if (m_pScreenshotManager && m_pGameWindowController &&
-        m_pGameWindowController->gameWindowState() == gamewindow::TGameWindowController::InGameState)
-        m_pScreenshotManager->takeScreenshotIfEventIsWainting();
+        m_pGameWindowController->gameWindowState() == gamewindow::TGameWindowController::InGameState &&
+        m_pScreenshotManager->takeScreenshotIfEventIsWainting())
+        m_pFrameRateTracking->discardFrameDropSamples();
 }
 
 void TGameClient::createReportDialogs()
