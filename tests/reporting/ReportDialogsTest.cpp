@@ -4,6 +4,9 @@
 #include "../network/ManualClock.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -162,6 +165,33 @@ TEST_F(ReportDialogsTest, EachKindSendsItsOwnIdAndABotReportNoTranslation)
     EXPECT_EQ(textReport.text_3(), "Author");
     EXPECT_EQ(std::make_tuple(textReport.value_6(), textReport.value_7(), textReport.value_8()),
         std::make_tuple(0u, 0u, 7u));
+}
+
+TEST_F(ReportDialogsTest, AskingForAnObjectsTextNamesWhereItLiesAndWhatItIsOnlyWithASession)
+{
+    std::vector<dravo::protobuf::protocol::GameclientMessageGetTextForReport> requests;
+    QObject::connect(m_pRuleViolation.get(), &TRuleViolationProtocolMessageHandler::sendGetTextForReport,
+        [&](const dravo::protobuf::protocol::GameclientMessageGetTextForReport &message) {
+            requests.push_back(message);
+        });
+    const auto pAction = std::make_shared<dravo::input::TGameActionGetTextForReport>(
+        std::make_shared<dravo::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            dravo::worldmap::TWorldMapCoordinate { 31, 27, 7 }, 2),
+        std::make_shared<dravo::input::TObjectApperanceTypeGameActionContext>(3505));
+
+    m_Violation.handleGameAction(pAction);
+    ASSERT_EQ(requests.size(), 1u);
+    const auto &field = requests.front().position().worldmap();
+    EXPECT_EQ(std::make_tuple(field.coordinate().x(), field.coordinate().y(), field.coordinate().z(),
+                  field.stack_position()),
+        std::make_tuple(31u, 27u, 7u, 2u));
+    EXPECT_EQ(requests.front().object().type_id(), 3505u);
+    // Asking opens nothing: the report follows the server's answer.
+    EXPECT_EQ(m_Published.count(), 0);
+
+    m_Violation.setGameSession(nullptr);
+    m_Violation.handleGameAction(pAction);
+    EXPECT_EQ(requests.size(), 1u);
 }
 
 TEST_F(ReportDialogsTest, AReportHoldsTheNextBackForTenMinutesOrUntilTheServerConfirms)
