@@ -1,6 +1,7 @@
 // The per-frame work of the frame-rate statistics and of the screenshot
-// backlog: the counter's frame hook, and the backlog's grab request on a full
-// HD window.
+// backlog: the counter's frame hook, the backlog's grab request on a full HD
+// window, and a whole frame with a backlog grab and the handling of its image
+// beside the same frame without one.
 #include "AllocationCounter.h"
 #include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -47,39 +49,99 @@ void BM_FrameRateCounterStartNewFrame(benchmark::State &state)
 }
 BENCHMARK(BM_FrameRateCounterStartNewFrame);
 
+// The back-end has to be chosen before the first window exists.
+struct TSoftwareSceneGraph {
+    TSoftwareSceneGraph() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+};
+
+// A full HD window on the software renderer and a manager keeping its backlog.
+class TFullHdScreenshotScene : private TSoftwareSceneGraph {
+public:
+    TFullHdScreenshotScene()
+    {
+        m_window.resize(1920, 1080);
+        m_window.contentItem()->setSize(QSizeF(1920, 1080));
+        m_window.setColor(Qt::darkGreen);
+        m_window.show();
+        QObject::connect(&m_window, &QQuickWindow::frameSwapped, [this] { ++m_swappedFrames; });
+        m_pOptions->setBoolOption(dravo::config::EClientOption::screenshotsUseBacklog, true);
+        m_pOptions->setBoolOption(dravo::config::EClientOption::screnshotsOnlyGameWindow, false);
+    }
+
+    dravo::screenshot::TScreenshotManager &manager() { return m_manager; }
+
+    // Draws one frame and waits until it is on the screen.
+    void drawFrame()
+    {
+        const int before = m_swappedFrames;
+        m_window.update();
+        while (m_swappedFrames == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Asks for a backlog grab and waits until its image is in the backlog.
+    void grabIntoTheBacklog()
+    {
+        const std::deque<QImage> &backlog = m_manager.getBacklog();
+        const qint64 newestBefore = backlog.empty() ? 0 : backlog.back().cacheKey();
+        QMetaObject::invokeMethod(&m_manager, "onBacklockUpdateTriggered");
+        m_manager.takeScreenshotIfEventIsWainting();
+        m_window.update();
+        while (backlog.empty() || backlog.back().cacheKey() == newestBefore)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+private:
+    QQuickWindow m_window;
+    int m_swappedFrames = 0;
+    QTemporaryDir m_base;
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    dravo::screenshot::TScreenshotManager m_manager { m_pOptions,
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()),
+        std::make_shared<TFrameClock>(), m_window.contentItem(), nullptr };
+};
+
 // The grab asked for on the frame path, once a second with the backlog on;
 // the drawing of the grabbed frame and the handling of its image follow
 // outside the measured time.
 void BM_BacklogGrabOfAFullHdWindow(benchmark::State &state)
 {
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    QQuickWindow window;
-    window.resize(1920, 1080);
-    window.contentItem()->setSize(QSizeF(1920, 1080));
-    window.setColor(Qt::darkGreen);
-    window.show();
-    QTemporaryDir base;
-    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
-    pOptions->setBoolOption(dravo::config::EClientOption::screenshotsUseBacklog, true);
-    pOptions->setBoolOption(dravo::config::EClientOption::screnshotsOnlyGameWindow, false);
-    dravo::screenshot::TScreenshotManager manager(pOptions,
-        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-        std::make_shared<TFrameClock>(), window.contentItem(), nullptr);
+    TFullHdScreenshotScene scene;
     for (auto _ : state) {
-        QMetaObject::invokeMethod(&manager, "onBacklockUpdateTriggered");
-        benchmark::DoNotOptimize(manager.takeScreenshotIfEventIsWainting());
+        QMetaObject::invokeMethod(&scene.manager(), "onBacklockUpdateTriggered");
+        benchmark::DoNotOptimize(scene.manager().takeScreenshotIfEventIsWainting());
         state.PauseTiming();
-        const std::size_t held = manager.getBacklog().size();
-        window.update();
-        while (manager.getBacklog().size() == held &&
-            held < dravo::screenshot::TScreenshotManager::BacklogCapacity)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        scene.drawFrame();
+        scene.grabIntoTheBacklog();
         state.ResumeTiming();
     }
-    state.counters["backlog"] = static_cast<double>(manager.getBacklog().size());
+    state.counters["backlog"] = static_cast<double>(scene.manager().getBacklog().size());
 }
 BENCHMARK(BM_BacklogGrabOfAFullHdWindow)->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// What a backlog grab adds to its frame is the difference of the next two:
+// the same frame drawn alone, and drawn with the grab, the grabbed image's
+// text keys and its place in the backlog.
+void BM_FullHdFrame(benchmark::State &state)
+{
+    TFullHdScreenshotScene scene;
+    scene.drawFrame();
+    for (auto _ : state)
+        scene.drawFrame();
+}
+BENCHMARK(BM_FullHdFrame)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+void BM_FullHdFrameWithABacklogGrab(benchmark::State &state)
+{
+    TFullHdScreenshotScene scene;
+    scene.drawFrame();
+    for (auto _ : state)
+        scene.grabIntoTheBacklog();
+    state.counters["backlog"] = static_cast<double>(scene.manager().getBacklog().size());
+}
+BENCHMARK(BM_FullHdFrameWithABacklogGrab)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 } // namespace
 

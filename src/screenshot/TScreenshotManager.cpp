@@ -155,8 +155,10 @@ bool TScreenshotManager::takeScreenshotIfEventIsWainting()
         return true;
     const std::uint32_t id = nextScreenshotId();
     m_OutstandingScreenshots.emplace_front(id, m_pCurrentGrabResult, reason);
+    // Queued, so that the grab result is no longer delivering its signal when
+    // the handling lets it go.
     connect(&m_OutstandingScreenshots.front(), &TOutstandingScreenshot::ready, this,
-        &TScreenshotManager::processReadyScreenshot);
+        &TScreenshotManager::processReadyScreenshot, Qt::QueuedConnection);
     processReadyScreenshot(id);
     return true;
 }
@@ -171,11 +173,17 @@ void TScreenshotManager::processReadyScreenshot(unsigned ScreenshotId)
     QImage image = it->getGrabResult()->image();
     if (image.isNull())
         return;
-    disconnect(&*it, &TOutstandingScreenshot::ready, this, &TScreenshotManager::processReadyScreenshot);
+    const EScreenshotReason reason = it->getReason();
+    // The grab result shares the image's pixels: once it is gone, the text
+    // keys go into the image without copying a full window of pixels.
+    if (m_pCurrentGrabResult == it->getGrabResult())
+        m_pCurrentGrabResult.reset();
+    m_OutstandingScreenshots.remove_if([ScreenshotId](const TOutstandingScreenshot &screenshot) {
+        return screenshot.getId() == ScreenshotId;
+    });
     image.setText(QStringLiteral("Software"), QStringLiteral("Dravo Client"));
     image.setText(QStringLiteral("Creation Time"),
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy:MM:dd hh:mm:ss")));
-    const EScreenshotReason reason = it->getReason();
     if (reason == EScreenshotReason::BacklogCapture) {
         if (m_pClientOptions->getBoolOption(config::EClientOption::screenshotsUseBacklog)) {
             if (m_Backlog.size() == BacklogCapacity)
@@ -190,9 +198,6 @@ void TScreenshotManager::processReadyScreenshot(unsigned ScreenshotId)
         series.characterPart = makeCharacterPart();
         writeScreenshots(series);
     }
-    m_OutstandingScreenshots.remove_if([ScreenshotId](const TOutstandingScreenshot &screenshot) {
-        return screenshot.getId() == ScreenshotId;
-    });
 }
 
 QString TScreenshotManager::makeCharacterPart() const
