@@ -519,6 +519,31 @@ void paintCoins(TCanvas &c, const QColor &metal)
     }
 }
 
+// The forge's resources: a heap of violet grains, a shard, a glowing core.
+void paintExaltedDust(TCanvas &c)
+{
+    fillEllipse(c, QRectF(7, 20, 18, 7), QColor(120, 70, 170), QColor(70, 30, 110));
+    for (int grain = 0; grain < 14; ++grain) {
+        const QPointF at(9.0 + c.random(grain, 1) * 13.0, 18.0 + c.random(grain, 2) * 7.0);
+        fillEllipse(c, QRectF(at, QSizeF(2, 2)), QColor(220, 190, 255));
+    }
+}
+
+void paintExaltedSliver(TCanvas &c)
+{
+    c.painter.setBrush(QColor(150, 110, 230));
+    c.painter.setPen(QPen(QColor(70, 40, 130), 1.0));
+    c.painter.drawPolygon(QPolygonF({ QPointF(18, 5), QPointF(23, 15), QPointF(15, 28), QPointF(11, 17) }));
+    line(c, QPointF(17, 8), QPointF(14, 24), QColor(235, 220, 255), 1.0);
+}
+
+void paintExaltedCore(TCanvas &c)
+{
+    fillEllipse(c, QRectF(6, 6, 20, 20), QColor(190, 120, 255, 90));
+    fillEllipse(c, QRectF(10, 10, 12, 12), QColor(170, 90, 240), QColor(90, 40, 150));
+    fillEllipse(c, QRectF(13, 12, 4, 4), QColor(245, 230, 255));
+}
+
 void paintBag(TCanvas &c)
 {
     QPainterPath sack;
@@ -1017,6 +1042,9 @@ const TPictureEntry Pictures[] = {
     { P::DepotChest, paintDepotChest },
     { P::MarketBoard, paintMarketBoard },
     { P::Coins, [](TCanvas &c) { paintCoins(c, QColor(236, 190, 44)); } },
+    { P::ExaltedDust, paintExaltedDust },
+    { P::ExaltedSliver, paintExaltedSliver },
+    { P::ExaltedCore, paintExaltedCore },
     { P::Bag, paintBag },
     { P::Backpack, paintBackpack },
     { P::Vial, paintVial },

@@ -142,12 +142,13 @@ const TBadgePicture DialogIcons[] = {
     // tracker's frames of a used and an empty slot.
     { "images/imbuing/imbuing-slot-empty.png", { 60, 60 }, QColor(0x30, 0x40, 0x50), 'O' },
     { "images/imbuing/imbuing-slot-locked.png", { 60, 60 }, QColor(0x50, 0x30, 0x30), 'X' },
-    // The forge dialog's tabs and the result dialog's arrow.
+    // The forge dialog's tabs and the result dialog's arrows, empty and filled.
     { "images/icon-fusion.png", { 16, 16 }, QColor(0xc0, 0x70, 0x20), 'F' },
     { "images/icon-transfer.png", { 16, 16 }, QColor(0x30, 0x80, 0xc0), 'T' },
     { "images/icon-conversion.png", { 16, 16 }, QColor(0x80, 0x50, 0xa0), 'C' },
     { "images/icon-history.png", { 16, 16 }, QColor(0x60, 0x60, 0x60), 'H' },
     { "images/icon-arrow-rightlarge.png", { 32, 32 }, QColor(0x50, 0x60, 0x70), '>' },
+    { "images/icon-arrow-rightlarge-filled.png", { 32, 32 }, QColor(0xe0, 0xa0, 0x30), '>' },
     { "images/1pixel-down-frame.png", { 34, 34 }, QColor(0x20, 0x28, 0x30), 'F' },
     { "images/1pixel-up-frame.png", { 34, 34 }, QColor(0x48, 0x58, 0x68), 'F' },
 };

@@ -162,6 +162,11 @@ std::vector<TObjectType> makeObjectTypes()
         item(3353, "leather boots", P::LeatherBoots, 0, 900, 8, Boots),
         item(3354, "wooden shield", P::WoodenShield, 0, 4000, 5, Shields),
 
+        // What the forge pays and is paid with.
+        item(3700, "exalted dust", P::ExaltedDust, Cumulative, 0),
+        item(3701, "exalted sliver", P::ExaltedSliver, Cumulative, 0),
+        item(3702, "exalted core", P::ExaltedCore, Cumulative, 0),
+
         container(4000, "dead rat", P::DeadRat, Corpse, 5),
         container(4001, "dead wolf", P::DeadWolf, Corpse, 8),
 

@@ -2,6 +2,10 @@
 
 #include "exaltation/view/TExaltationForgeDialogController.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+
+#include <QQmlEngine>
+#include <QUrl>
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerExaltationViewQmlFiles()
@@ -15,6 +19,9 @@ void registerExaltationViewQmlTypes()
 {
     registerExaltationViewQmlFiles();
     gamewindow::registerControllerType<TExaltationForgeDialogController>("ExaltationForgeDialogController");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qml/ExaltationStyle.qml")),
+        qmlcomponents::QmlModuleUri, qmlcomponents::QmlModuleMajorVersion,
+        qmlcomponents::QmlModuleMinorVersion, "ExaltationStyle");
 }
 
 } // namespace dravo::exaltation

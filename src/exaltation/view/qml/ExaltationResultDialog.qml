@@ -4,32 +4,60 @@ import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// The outcome of a fusion or a transfer: the input object turns into the
-// result, or stays, then the outcome; after a fusion with a bonus a second
-// stage tells the bonus. Only its button closes it.
+// The outcome of a fusion or a transfer: the input object blinks while the
+// arrows fill, then turns into the result, or stays, and the outcome is
+// told; after a fusion with a bonus a second stage tells the bonus. Only its
+// button closes it.
 DravoDialog {
     id: root
 
     property QtObject controller
     readonly property bool fusion: controller ? controller.isFusion : true
     readonly property bool successful: controller ? controller.wasSuccessful : false
-    readonly property bool hasBonus: fusion && controller && controller.fusionBonus !== 0
+    readonly property int bonus: controller ? controller.fusionBonus : 0
+    readonly property bool hasBonus: fusion && bonus !== 0
+    // The object left standing: the result, unless a fusion failed.
     readonly property bool resultShown: !fusion || successful
+    readonly property bool softwareRenderer: GlobalConstants.isSoftwareRenderer
+    readonly property int resultTier: controller ? controller.resultObjectUpgradeTier : 0
+    readonly property color coverColor: fusion ? ExaltationStyle.black2 : ExaltationStyle.transparent
+    readonly property color fadeColor: fusion && !successful ? ExaltationStyle.red3 : ExaltationStyle.white4
+    // The arrows fill from the left and empty again from the left.
+    property int filledArrows: 0
+    property int emptiedArrows: 0
     property bool bonusStage: false
     property string buttonText
 
     function restart() {
+        outcome.stop()
         bonusStage = false
         buttonText = ""
+        filledArrows = 0
+        emptiedArrows = 0
         resultText.opacity = 0
-        input.opacity = 1
-        result.opacity = 0
-        outcome.restart()
+        for (const object of [input, result]) {
+            object.visible = true
+            object.opacity = 1
+            object.overlayOpacity = 1
+        }
+        outcome.start()
+    }
+    function showFinalObjects(bothOnSoftware) {
+        input.visible = (bothOnSoftware && softwareRenderer) || !resultShown
+        result.visible = (bothOnSoftware && softwareRenderer) || resultShown
+    }
+    function bonusObjectTypeId() {
+        switch (bonus) {
+        case 1: case 9: return ExaltationStyle.exaltedDustId
+        case 2: return ExaltationStyle.exaltedCoreId
+        case 3: return ExaltationStyle.goldCoinId
+        default: return controller ? controller.bonusObjectTypeId : 0
+        }
     }
     function bonusText() {
         if (!controller)
             return ""
-        switch (controller.fusionBonus) {
+        switch (bonus) {
         case 1: return qsTrId("exaltation_result_bonus_no_dust_cost").arg(controller.dustCost)
         case 2: return controller.coreCount === 1 ? qsTrId("exaltation_result_bonus_no_core_cost_singular")
                                                   : qsTrId("exaltation_result_bonus_no_core_cost_plural").arg(controller.coreCount)
@@ -47,7 +75,7 @@ DravoDialog {
 
     objectName: "exaltationResultDialog"
     width: 420
-    height: 260
+    height: 280
     caption: fusion ? qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_fusion_caption"
                                                                     : "exaltation_result_fusion_caption")
                     : qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_transfer_caption"
@@ -61,11 +89,64 @@ DravoDialog {
     SequentialAnimation {
         id: outcome
 
-        PauseAnimation { duration: 1000 }
-        ParallelAnimation {
-            NumberAnimation { target: input; property: "opacity"; to: root.resultShown ? 0 : 1; duration: 1000; easing.type: Easing.InQuad }
-            NumberAnimation { target: result; property: "opacity"; to: root.resultShown ? 1 : 0; duration: 1000; easing.type: Easing.InQuad }
+        ScriptAction {
+            script: {
+                input.overlayColor = ExaltationStyle.transparent
+                result.overlayColor = root.coverColor
+                result.upgradeTier = root.fusion ? root.resultTier : 0
+            }
         }
+        PauseAnimation { duration: 1000 }
+        PropertyAction { target: input; property: "overlayColor"; value: ExaltationStyle.white4 }
+        ParallelAnimation {
+            SequentialAnimation {
+                ExaltationResultBlink { target: input; phase: 200 }
+                ExaltationResultBlink { target: input; phase: 100 }
+            }
+            SequentialAnimation {
+                PropertyAction { target: root; property: "filledArrows"; value: 1 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: root; property: "filledArrows"; value: 2 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: root; property: "filledArrows"; value: 3 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: root; property: "emptiedArrows"; value: 1 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: root; property: "emptiedArrows"; value: 2 }
+                PauseAnimation { duration: 400 }
+                PropertyAction { target: root; property: "emptiedArrows"; value: 3 }
+                PauseAnimation { duration: 400 }
+            }
+        }
+        ScriptAction {
+            script: {
+                result.overlayColor = root.fadeColor
+                result.upgradeTier = root.resultTier
+                root.showFinalObjects(true)
+            }
+        }
+        PauseAnimation { duration: 100 }
+        // Shader overlays fade out; on the software renderer the objects fade
+        // themselves, the one left standing in, the other out.
+        ParallelAnimation {
+            NumberAnimation {
+                target: input; property: "overlayOpacity"; duration: 1000; easing.type: Easing.InQuad
+                to: root.softwareRenderer ? 1 : 0
+            }
+            NumberAnimation {
+                target: result; property: "overlayOpacity"; duration: 1000; easing.type: Easing.InQuad
+                to: root.softwareRenderer ? 1 : 0
+            }
+            NumberAnimation {
+                target: input; property: "opacity"; duration: 1000; easing.type: Easing.InQuad
+                to: root.softwareRenderer && root.resultShown ? 0 : 1
+            }
+            NumberAnimation {
+                target: result; property: "opacity"; duration: 1000; easing.type: Easing.InQuad
+                to: root.softwareRenderer && !root.resultShown ? 0 : 1
+            }
+        }
+        ScriptAction { script: root.showFinalObjects(false) }
         NumberAnimation { target: resultText; property: "opacity"; to: 1; duration: 50 }
         ScriptAction { script: root.buttonText = root.hasBonus ? qsTrId("next") : qsTrId("close") }
     }
@@ -76,26 +157,40 @@ DravoDialog {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: input.implicitHeight + 8
             visible: !root.bonusStage
-            spacing: 24
+            spacing: 12
 
-            SingleObjecAppearanceInstanceRenderer {
+            ExaltationResultObject {
                 id: input
                 objectName: "exaltationResultInput"
-                Layout.preferredWidth: 64
-                Layout.preferredHeight: 64
-                typeid: root.controller ? root.controller.inputObjectTypeId : 0
+                typeId: root.controller ? root.controller.inputObjectTypeId : 0
+                upgradeTier: root.controller ? root.controller.inputObjectUpgradeTier : 0
                 smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
             }
-            Image { source: "/images/icon-arrow-rightlarge.png" }
-            SingleObjecAppearanceInstanceRenderer {
+            Repeater {
+                model: 3
+                Image {
+                    objectName: "exaltationResultArrow_" + index
+                    source: index < root.filledArrows && index >= root.emptiedArrows
+                            ? "/images/icon-arrow-rightlarge-filled.png" : "/images/icon-arrow-rightlarge.png"
+                }
+            }
+            ExaltationResultObject {
                 id: result
                 objectName: "exaltationResultObject"
-                Layout.preferredWidth: 64
-                Layout.preferredHeight: 64
-                typeid: root.controller ? root.controller.resultObjectTypeId : 0
+                typeId: root.controller ? root.controller.resultObjectTypeId : 0
                 smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
             }
+        }
+        ExaltationResultObject {
+            objectName: "exaltationResultBonusObject"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.bonusStage
+            typeId: root.bonusObjectTypeId()
+            cumulativeCount: 100
+            upgradeTier: root.bonus === 4 && root.controller ? root.controller.bonusObjectUpgradeTier : 0
+            smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
         }
         Label {
             id: resultText
@@ -106,9 +201,9 @@ DravoDialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
-            text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg("#44ad25")
-                : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg("#44ad25")
-                                  : qsTrId("exaltation_result_fusion_result_fail").arg("#d33c3c")
+            text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg(ExaltationStyle.green1)
+                : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg(ExaltationStyle.green1)
+                                  : qsTrId("exaltation_result_fusion_result_fail").arg(ExaltationStyle.red2)
             color: "white"
         }
         Label {
