@@ -15,6 +15,8 @@ Rectangle {
     property var onCancelPressedFunction: null
     property var onKeyPressedFunction: null
     property Item centerAtElement: parent
+    // A few dialogs wear an animated dragon on their top edge.
+    property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
     readonly property int contentMargin: 16
     default property alias content: contentArea.data
@@ -103,6 +105,25 @@ Rectangle {
             drag.minimumY: 0
             drag.maximumX: root.parent ? Math.max(0, root.parent.width - root.width) : 0
             drag.maximumY: root.parent ? Math.max(0, root.parent.height - root.height) : 0
+        }
+    }
+
+    Image {
+        id: dragon
+
+        property int frame: 0
+
+        objectName: "dialogDragonHeader"
+        visible: root.dragonHeader
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.top
+        source: visible ? "image://dragonheader-animation/" + frame : ""
+
+        Timer {
+            running: dragon.visible && root.visible
+            repeat: true
+            interval: 120
+            onTriggered: dragon.frame = (dragon.frame + 1) % 8
         }
     }
 

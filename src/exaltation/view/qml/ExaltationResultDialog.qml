@@ -74,6 +74,7 @@ DravoDialog {
     }
 
     objectName: "exaltationResultDialog"
+    dragonHeader: true
     width: 420
     height: 280
     caption: fusion ? qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_fusion_caption"
@@ -161,12 +162,19 @@ DravoDialog {
             visible: !root.bonusStage
             spacing: 12
 
-            ExaltationResultObject {
-                id: input
-                objectName: "exaltationResultInput"
-                typeId: root.controller ? root.controller.inputObjectTypeId : 0
-                upgradeTier: root.controller ? root.controller.inputObjectUpgradeTier : 0
-                smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+            // Each object keeps its place in the row when it is hidden.
+            Item {
+                implicitWidth: input.implicitWidth
+                implicitHeight: input.implicitHeight
+
+                ExaltationResultObject {
+                    id: input
+                    objectName: "exaltationResultInput"
+                    anchors.fill: parent
+                    typeId: root.controller ? root.controller.inputObjectTypeId : 0
+                    upgradeTier: root.controller ? root.controller.inputObjectUpgradeTier : 0
+                    smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+                }
             }
             Repeater {
                 model: 3
@@ -176,11 +184,17 @@ DravoDialog {
                             ? "/images/icon-arrow-rightlarge-filled.png" : "/images/icon-arrow-rightlarge.png"
                 }
             }
-            ExaltationResultObject {
-                id: result
-                objectName: "exaltationResultObject"
-                typeId: root.controller ? root.controller.resultObjectTypeId : 0
-                smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+            Item {
+                implicitWidth: result.implicitWidth
+                implicitHeight: result.implicitHeight
+
+                ExaltationResultObject {
+                    id: result
+                    objectName: "exaltationResultObject"
+                    anchors.fill: parent
+                    typeId: root.controller ? root.controller.resultObjectTypeId : 0
+                    smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+                }
             }
         }
         ExaltationResultObject {

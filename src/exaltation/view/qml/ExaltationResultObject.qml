@@ -14,12 +14,15 @@ Item {
     property color overlayColor: ExaltationStyle.transparent
     property real overlayOpacity: 1
 
-    implicitWidth: 32 * ExaltationStyle.exaltationForgeItemScaleFactor
-    implicitHeight: implicitWidth
+    implicitWidth: 64
+    implicitHeight: 64
 
+    // Objects are drawn at their own size, in the middle of the frame.
     SingleObjecAppearanceInstanceRenderer {
         id: object
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: 32
+        height: 32
     }
     ColorOverlay {
         objectName: root.objectName + "Overlay"

@@ -7,8 +7,6 @@ QtObject {
     readonly property int exaltedslivertId: 3701
     readonly property int exaltedCoreId: 3702
     readonly property int goldCoinId: 3031
-    // The forge draws its objects at twice their size.
-    readonly property real exaltationForgeItemScaleFactor: 2
 
     readonly property color black2: "#0c0c0c"
     readonly property color white4: "#f4f4f4"

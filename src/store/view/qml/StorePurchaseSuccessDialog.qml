@@ -26,6 +26,7 @@ DravoDialog {
     }
 
     caption: qsTrId("store_purchase_success")
+    dragonHeader: true
     width: 350
     height: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
     initialFocusItem: confirmButton
