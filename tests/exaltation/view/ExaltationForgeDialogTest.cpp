@@ -1,23 +1,19 @@
 // The forge dialog over a session's real exaltation storage and handlers:
 // how it opens and closes, what it asks and tells, its conversion and
 // history pages, and its result dialog.
+#include "ForgeQmlTypes.h"
 #include "ProtocolRig.h"
-#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
 #include "exaltation/storage/TExaltationResultInfo.h"
 #include "exaltation/storage/TExaltationStorage.h"
-#include "exaltation/view/ExaltationViewQmlTypeRegistration.h"
 #include "exaltation/view/TExaltationForgeConversionPageController.h"
 #include "exaltation/view/TExaltationForgeDialogController.h"
 #include "exaltation/view/TExaltationForgeFusionPageController.h"
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
 #include "exaltation/view/TExaltationForgeTransferPageController.h"
-#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "qmlcomponents/registration/QmlTypeRegistration.h"
-#include "store/view/StoreViewQmlTypeRegistration.h"
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
@@ -39,11 +35,7 @@ class ExaltationForgeDialogTest : public ::testing::Test {
 protected:
     ExaltationForgeDialogTest()
     {
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&registerExaltationViewQmlTypes);
-        dravo::qmlcomponents::registerQmlTypes();
+        registerForgeQmlTypes();
         m_Parent.setSize(QSizeF(1024, 768));
         ON_CALL(*m_pSession, getExaltationStorage()).WillByDefault(Return(m_pStorage));
         ON_CALL(*m_pSession, getExaltationProtocolMessageHandler()).WillByDefault(Return(m_pHandler));

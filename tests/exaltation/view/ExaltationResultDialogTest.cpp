@@ -1,14 +1,10 @@
 // The result dialog's animation, stepped by hand: the input object blinks
 // while the arrows fill and empty, then the object left standing, the
 // outcome's colours and text, the button, and the bonus stage of a fusion.
+#include "ForgeQmlTypes.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "exaltation/storage/TExaltationResultInfo.h"
-#include "exaltation/view/ExaltationViewQmlTypeRegistration.h"
 #include "exaltation/view/TExaltationResultDialogController.h"
-#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
-#include "qmlcomponents/registration/QmlTypeRegistration.h"
-#include "store/view/StoreViewQmlTypeRegistration.h"
 
 #include <QAnimationDriver>
 #include <QColor>
@@ -51,11 +47,7 @@ class ExaltationResultDialogTest : public ::testing::Test {
 protected:
     ExaltationResultDialogTest()
     {
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&registerExaltationViewQmlTypes);
-        dravo::qmlcomponents::registerQmlTypes();
+        registerForgeQmlTypes();
         m_Parent.setSize(QSizeF(1024, 768));
         m_Driver.install();
         // While only pauses run, the timer hands them to a real-time timer;
