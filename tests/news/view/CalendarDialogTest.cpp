@@ -194,4 +194,27 @@ TEST_F(CalendarDialogTest, TheDayCellsShowTheirBarsTheSeasonalIconAndTheMonthsRa
     EXPECT_TRUE(find("calendarNextMonth")->isEnabled());
 }
 
+TEST_F(CalendarDialogTest, DestroyedWhileOpenItLeavesTheStackAnnouncesItsClosingAndDeletesItsEntries)
+{
+    dravo::gamewindow::TDialogStackController stack { nullptr };
+    m_pStorage->onEventsUpdated({ event("Fair", QDate(2026, 3, 16), QDate(2026, 3, 18)) });
+    auto pCalendar = std::make_unique<TCalendarDialogController>(
+        m_Window.engine(), m_Window.rootItem(), m_pClock, m_pStorage);
+    pCalendar->showDialog();
+    ASSERT_TRUE(stack.contains(pCalendar.get()));
+    const QPointer<QQuickItem> item = pCalendar->dialogItem();
+    const QPointer<QObject> entry =
+        pCalendar->eventsMap().value("2026-03-16").value<QList<QObject *>>().value(0);
+    ASSERT_TRUE(item && entry);
+    QSignalSpy closed(pCalendar.get(), &TCalendarDialogController::dialogClosed);
+    const TCalendarDialogController *pGone = pCalendar.get();
+
+    pCalendar.reset();
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_FALSE(stack.contains(pGone));
+    EXPECT_TRUE(entry.isNull());
+    EXPECT_TRUE(item.isNull() || !item->isVisible());
+    EXPECT_EVENTUALLY(item.isNull());
+}
+
 } // namespace
