@@ -10753,6 +10753,10 @@ Special: %4</translation>
         <source>calendar_current_events_caption</source>
         <translation>Current Events</translation>
     </message>
+    <message id="buttonbar_news_open_tooltip">
+        <source>buttonbar_news_open_tooltip</source>
+        <translation>Open the news</translation>
+    </message>
     <message id="add_details_character">
         <source>add_details_character</source>
         <translation>Add details about %1</translation>
