@@ -10749,6 +10749,14 @@ Special: %4</translation>
         <source>calendar_serversave_explanation</source>
         <translation>Events begin and end with the server save at 10:00 server time.</translation>
     </message>
+    <message id="calendar_current_events_caption">
+        <source>calendar_current_events_caption</source>
+        <translation>Current Events</translation>
+    </message>
+    <message id="buttonbar_news_open_tooltip">
+        <source>buttonbar_news_open_tooltip</source>
+        <translation>Open the news</translation>
+    </message>
     <message id="add_details_character">
         <source>add_details_character</source>
         <translation>Add details about %1</translation>

@@ -1,7 +1,8 @@
 // The real client's news with the stand-in client web service: the news
 // button opens the dialog on the newest news, pages through them and marks
 // them read when it closes; the cache file keeps them for the next start,
-// which shows them although the service then fails.
+// which shows them although the service then fails. The server's pointer to
+// news lights the news button, or opens the news of its type at once.
 #include "ClientWorldFixture.h"
 #include "httptestserver/TClientWebService.h"
 
@@ -120,6 +121,56 @@ TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheSe
         return property(day + QStringLiteral(" tooltip")).startsWith("<u>&lt;b&gt;Fair");
     })) << property(day + QStringLiteral(" tooltip")).toStdString();
     EXPECT_EQ(property(day + QStringLiteral(" visible")), QStringLiteral("true"));
+}
+
+TEST_F(ClientWorldNewsTest, TheServersPointerLightsTheNewsButtonOrOpensTheNewsOfItsType)
+{
+    QList<TClientWebService::TNewsItem> news;
+    for (std::uint32_t i = 0; i < 3; ++i) {
+        news.append({ 100 + i, i, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"),
+            QStringLiteral("Headline %1").arg(100 + i), QStringLiteral("<p>Body</p>"), 1700000000 - i * 3600,
+            0 });
+    }
+    // Older than the rest, so only its type opens it.
+    news.append({ 200, 0, QStringLiteral("USEFUL INFO"), QStringLiteral("TUTORIAL"),
+        QStringLiteral("First steps"), QStringLiteral("<p>Walk with the arrow keys.</p>"), 1600000000, 0 });
+    m_News.setNews(7, news);
+    enterTheGameScreenInRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Regular news, only to be noticed: the folded bar lights its drop-down.
+    m_world.announceGameNews(0, true);
+    if (property(QStringLiteral("buttonBarButton13 visible")) != QLatin1String("true")) {
+        ASSERT_TRUE(waitUntil(
+            [this] { return property(QStringLiteral("buttonBarDropdownHighlight visible")) == "true"; }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+    }
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("newsButtonHighlight visible")) == "true";
+    })) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("buttonBarButton13 highlighted")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("buttonBarDropdownHighlight visible")), QStringLiteral("false"));
+    const QRectF button = itemRect(QStringLiteral("newsButtonHighlight"));
+    ASSERT_FALSE(button.isEmpty());
+    const QImage window = grabWindow();
+    ASSERT_FALSE(window.isNull());
+    const QPoint border = button.topLeft().toPoint() + QPoint(0, int(button.height() / 2));
+    EXPECT_EQ(QColor(window.pixel(border)), QColor(0xf0, 0xc0, 0x40));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton13 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsHeadline100 visible")) == "true"; }))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("newsTab3 checked")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("newsButtonHighlight visible")), QStringLiteral("false"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click newsCloseButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsEntryList visible")) != "true"; }));
+
+    // The tutorial's news, to be read now: the dialog opens on its entry, the button stays dark.
+    m_world.announceGameNews(1, false);
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("newsHeadline200 visible")) == "true"; }))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("newsTab2 checked")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("newsButtonHighlight visible")), QStringLiteral("false"));
 }
 
 } // namespace

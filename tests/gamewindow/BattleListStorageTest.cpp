@@ -30,6 +30,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
+#include "support/QuickItemSearch.h"
 #include "support/TMockGameSession.h"
 
 #include <QDir>
@@ -46,6 +47,7 @@ using dravo::creatures::TBattleListControllerStorage;
 using dravo::gamewindow::EWidgetType;
 using dravo::gamewindow::NoSidebar;
 using dravo::input::IGameAction;
+using dravo::test::findQuickItem;
 using ::testing::NiceMock;
 using ::testing::Return;
 namespace widgettype = dravo::gamewindow::widgettype;
@@ -79,18 +81,6 @@ std::shared_ptr<dravo::appearances::TOutfitAppearanceInstance> redHeadedOutfit()
     configuration.m_HasFirstAddOn = 1;
     return std::make_shared<dravo::appearances::TCustomizableOutfitAppearanceInstance>(
         type, 2, configuration, dravo::appearances::TAnimationInfo {});
-}
-
-// Delegates of repeaters are found through the visual tree only.
-QQuickItem *findItem(QQuickItem *pItem, const QString &name)
-{
-    if (pItem->objectName() == name)
-        return pItem;
-    for (QQuickItem *pChild : pItem->childItems()) {
-        if (QQuickItem *pFound = findItem(pChild, name))
-            return pFound;
-    }
-    return nullptr;
 }
 
 class BattleListStorageTest : public testing::Test {
@@ -282,7 +272,7 @@ TEST_F(BattleListStorageTest, TheFilterToggleShowsTheFilterButtonsAndTheyHideWha
     toggle(widgettype::BattleList);
     TBattleListController *pList = m_Storage.primaryList();
     ASSERT_NE(pList, nullptr);
-    QQuickItem *pRows = findItem(pList->widgetQuickItem(), QStringLiteral("battleListFilterRows"));
+    QQuickItem *pRows = findQuickItem(pList->widgetQuickItem(), QStringLiteral("battleListFilterRows"));
     ASSERT_NE(pRows, nullptr);
     EXPECT_FALSE(pRows->isVisible());
     pList->onFilterButtonsVisibleClicked();
@@ -290,7 +280,8 @@ TEST_F(BattleListStorageTest, TheFilterToggleShowsTheFilterButtonsAndTheyHideWha
     EXPECT_TRUE(stored().at(0).showFilters);
     EXPECT_TRUE(pRows->isVisible());
     EXPECT_EQ(pRows->height(), 48);
-    QQuickItem *pMonsters = findItem(pList->widgetQuickItem(), QStringLiteral("battleListFiltermonster"));
+    QQuickItem *pMonsters =
+        findQuickItem(pList->widgetQuickItem(), QStringLiteral("battleListFiltermonster"));
     ASSERT_NE(pMonsters, nullptr);
     EXPECT_TRUE(pMonsters->property("shown").toBool());
     pList->toggleFilter(TBattleListController::EBattleListWidgetFilterKey::HIDE_MONSTERS);
@@ -303,13 +294,14 @@ TEST_F(BattleListStorageTest, TheTitleShowsTheKindOfListAndTheButtonsSayWhatThey
     TBattleListController *pPrimary = m_Storage.primaryList();
     ASSERT_NE(pPrimary, nullptr);
     const auto iconOf = [](TBattleListController *pList) {
-        return findItem(pList->widgetQuickItem(), QStringLiteral("sidebarWidgetIcon"))
+        return findQuickItem(pList->widgetQuickItem(), QStringLiteral("sidebarWidgetIcon"))
             ->property("source")
             .toUrl()
             .path();
     };
     EXPECT_EQ(iconOf(pPrimary), QStringLiteral("/images/skin/classic/icon-battlelist.png"));
-    QQuickItem *pSecondary = findItem(pPrimary->widgetQuickItem(), QStringLiteral("battleListOpenSecondary"));
+    QQuickItem *pSecondary =
+        findQuickItem(pPrimary->widgetQuickItem(), QStringLiteral("battleListOpenSecondary"));
     ASSERT_NE(pSecondary, nullptr);
     EXPECT_EQ(pSecondary->property("tip").toString(),
         qtTrId("battlelist_open_secondary") + QLatin1Char(' ') + qtTrId("context_premium_feature"));
@@ -321,7 +313,7 @@ TEST_F(BattleListStorageTest, TheTitleShowsTheKindOfListAndTheButtonsSayWhatThey
         QStringLiteral("/images/skin/classic/icon-battlelist-party-widget.png"));
 
     pPrimary->onFilterButtonsVisibleClicked();
-    QQuickItem *pDruids = findItem(pPrimary->widgetQuickItem(), QStringLiteral("battleListFilterdruid"));
+    QQuickItem *pDruids = findQuickItem(pPrimary->widgetQuickItem(), QStringLiteral("battleListFilterdruid"));
     ASSERT_NE(pDruids, nullptr);
     const QString druids = qtTrId("battlelist_configure_menuentry_druids");
     EXPECT_EQ(pDruids->property("tip").toString(),
@@ -345,10 +337,10 @@ TEST_F(BattleListStorageTest, ARowShowsTheCreaturesOutfitAndItsFullNameWhenCutSh
 
     QQuickItem *pRow = nullptr;
     EXPECT_EVENTUALLY(
-        (pRow = findItem(pList->widgetQuickItem(), QStringLiteral("battleListEntry7"))) != nullptr);
+        (pRow = findQuickItem(pList->widgetQuickItem(), QStringLiteral("battleListEntry7"))) != nullptr);
     ASSERT_NE(pRow, nullptr);
     auto *pPicture = qobject_cast<dravo::qmlcomponents::TAppearanceInstanceRenderer *>(
-        findItem(pRow, QStringLiteral("battleListEntryOutfit")));
+        findQuickItem(pRow, QStringLiteral("battleListEntryOutfit")));
     ASSERT_NE(pPicture, nullptr);
     EXPECT_TRUE(pPicture->isVisible());
     EXPECT_FALSE(pPicture->animated());

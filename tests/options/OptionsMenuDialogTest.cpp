@@ -10,6 +10,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/QuickItemSearch.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -24,6 +25,7 @@ namespace {
 using dravo::config::EClientOption;
 using dravo::config::TClientOptions;
 using dravo::options::TOptionsMenuDialogController;
+using dravo::test::findQuickItem;
 using Category = TOptionsMenuDialogController::EDialogCategories;
 
 class OptionsMenuDialogTest : public testing::Test {
@@ -46,21 +48,9 @@ protected:
         m_Dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenOptionsMenuDialog>(page));
     }
 
-    // Items of repeaters are children of their visual parents only.
-    static QQuickItem *findItem(QQuickItem *pItem, const QString &name)
-    {
-        if (!pItem || pItem->objectName() == name)
-            return pItem;
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (QQuickItem *pFound = findItem(pChild, name))
-                return pFound;
-        }
-        return nullptr;
-    }
-
     QQuickItem *loadedPage() const
     {
-        QQuickItem *pArea = findItem(m_Dialog.dialogItem(), QStringLiteral("optionsPageArea"));
+        QQuickItem *pArea = findQuickItem(m_Dialog.dialogItem(), QStringLiteral("optionsPageArea"));
         return pArea ? pArea->property("item").value<QQuickItem *>() : nullptr;
     }
 
@@ -197,7 +187,7 @@ TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
     }
     // The action bars page writes its page object.
     m_Dialog.setDialogCategory(static_cast<int>(Category::ActionBars));
-    QQuickItem *pBox = findItem(loadedPage(), QStringLiteral("options_showLeftActionBar3"));
+    QQuickItem *pBox = findQuickItem(loadedPage(), QStringLiteral("options_showLeftActionBar3"));
     ASSERT_NE(pBox, nullptr);
     EXPECT_FALSE(pBox->property("checked").toBool());
     m_Dialog.actionBarsPage().setProperty("showLeftActionBar3", true);

@@ -304,6 +304,10 @@ public:
     }
     // Someone invites the player, as the server announces it.
     void announceFriendInvitation();
+    // The server points the client to news of a type (0 regular, 1 tutorial,
+    // 2 new customer, 3 returner): only lighting the news button, or opening
+    // the news at once (TScriptedWorldNews.cpp).
+    void announceGameNews(quint32 newsType, bool notificationOnly);
 
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.

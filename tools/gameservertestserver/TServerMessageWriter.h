@@ -1028,6 +1028,8 @@ public:
     void friendBadges(const std::vector<TFriendBadge> &badges);
     void friendVisibility(const std::vector<TFriendVisibility> &settings);
     void friendNotice(quint8 kind);
+    // News of a type for the client (TServerMessageWriterNews.cpp).
+    void showGameNews(quint32 newsType, bool notificationOnly);
     // Imbuing (TServerMessageWriterImbuing.cpp): an imbuement as the shrine
     // offers it, the slots of the item being imbued, and the remaining times
     // of the imbuements on the items the player wears.

@@ -131,6 +131,9 @@ const TBadgePicture DialogIcons[] = {
     { "images/news/icon-news-major-updates.png", { 16, 16 }, QColor(0xc0, 0x80, 0x30), 'M' },
     { "images/news/icon-news-support.png", { 16, 16 }, QColor(0x90, 0x50, 0x90), 'S' },
     { "images/news/icon-seasonalevent.png", { 12, 12 }, QColor(0x40, 0xa0, 0x50), '*' },
+    // The button bar's news button, up and pressed, as large as the bar's buttons.
+    { "images/button-news-up.png", { 30, 22 }, QColor(0x50, 0x70, 0xa0), 'N' },
+    { "images/button-news-down.png", { 30, 22 }, QColor(0x34, 0x4a, 0x6c), 'N' },
     { "images/icon-supplystash.png", { 32, 32 }, QColor(0x60, 0x80, 0x40), 'S' },
     { "images/icon-inbox.png", { 32, 32 }, QColor(0x40, 0x60, 0x90), 'I' },
     { "images/premium/icon-banner-premium-16x16.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },

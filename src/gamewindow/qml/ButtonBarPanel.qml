@@ -71,6 +71,17 @@ DravoSidebarPanel {
             ToolTip.text: checked ? qsTrId("buttonbar_control_buttons_hide_tooltip")
                                   : qsTrId("buttonbar_control_buttons_show_tooltip")
             onClicked: root.controller.onDropdownButtonClicked()
+
+            // Folded away, the news button lights the drop-down instead.
+            Rectangle {
+                objectName: "buttonBarDropdownHighlight"
+                anchors.fill: parent
+                color: "transparent"
+                border.color: "#f0c040"
+                border.width: 2
+                visible: !root.gridShown && root.controller !== null && root.controller.newsButtonController !== null
+                         && root.controller.newsButtonController.highlighted
+            }
         }
     }
 
@@ -101,6 +112,8 @@ DravoSidebarPanel {
                                                       : null
                 readonly property bool highlighted: model.buttonId === 20 ? root.controller.highlightExaltationForgeDialogButton
                                                   : highlighter !== null && highlighter.highlighted
+                // A feature that draws its own button (the news) takes the place and the clicks.
+                readonly property bool drawnByFeature: highlighter !== null && highlighter.viewSource.toString() !== ""
 
                 objectName: "buttonBarButton" + model.buttonId
                 width: 30
@@ -120,7 +133,14 @@ DravoSidebarPanel {
 
                     anchors.fill: parent
                     hoverEnabled: true
+                    enabled: !button.drawnByFeature
                     onClicked: root.controller.onButtonClicked(model.buttonId)
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: button.drawnByFeature
+                    source: active ? button.highlighter.viewSource : ""
+                    onLoaded: item.controller = Qt.binding(function() { return button.highlighter })
                 }
                 ToolTip {
                     objectName: "buttonBarButtonTooltip" + model.buttonId

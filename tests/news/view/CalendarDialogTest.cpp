@@ -2,6 +2,7 @@
 // the range it shows, the tooltips and its QML.
 #include "ManualClock.h"
 #include "SidebarTestWindow.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "news/events/TEventQMLEntry.h"
@@ -10,11 +11,14 @@
 #include "news/view/calendar/TCalendarDialogController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/Eventually.h"
+#include "support/QuickItemSearch.h"
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTimeZone>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 using dravo::news::TCalendarDialogController;
 using dravo::news::TEventInformation;
 using dravo::news::TEventQMLEntry;
+using dravo::test::findQuickItem;
 
 TEventInformation event(const QString &name, QDate first, QDate last, int priority = 0, bool seasonal = false)
 {
@@ -58,6 +63,25 @@ protected:
             names.push_back(static_cast<const TEventQMLEntry *>(pEntry)->title() +
                 (static_cast<const TEventQMLEntry *>(pEntry)->startsOrEndsThatDay() ? "*" : ""));
         return names;
+    }
+
+    QQuickItem *find(const QString &objectName) const
+    {
+        return findQuickItem(m_Dialog.dialogItem(), objectName);
+    }
+    // The texts of the bars a day shows.
+    static QStringList barsOf(QQuickItem *pDay)
+    {
+        QStringList texts;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *pItem) {
+            if (pItem->objectName() == QLatin1String("eventBar") && pItem->isVisible())
+                texts.append(
+                    findQuickItem(pItem, QStringLiteral("eventBarText"))->property("text").toString());
+            for (QQuickItem *pChild : pItem->childItems())
+                collect(pChild);
+        };
+        collect(pDay);
+        return texts;
     }
 
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
@@ -116,6 +140,81 @@ TEST_F(CalendarDialogTest, EventsOverYearsAreClippedAndAReopeningRebuildsTheItem
     m_Dialog.closeButtonClicked();
     EXPECT_EQ(m_Dialog.dialogItem(), nullptr);
     EXPECT_TRUE(m_Dialog.eventsMap().isEmpty());
+}
+
+TEST_F(CalendarDialogTest, TheDayCellsShowTheirBarsTheSeasonalIconAndTheMonthsRange)
+{
+    std::vector<TEventInformation> events { event("Fair", QDate(2026, 3, 16), QDate(2026, 3, 18), 1),
+        event("Spring", QDate(2026, 3, 17), QDate(2026, 3, 17), 0, true) };
+    for (int i = 0; i < 30; ++i)
+        events.push_back(event(
+            QStringLiteral("Crowd %1").arg(i, 2, 10, QChar('0')), QDate(2026, 3, 20), QDate(2026, 3, 20), 2));
+    m_pStorage->onEventsUpdated(events);
+    m_Dialog.showDialog();
+    EXPECT_EVENTUALLY(find("calendarDay2026-03-20") != nullptr);
+
+    struct TDay {
+        const char *key;
+        QStringList bars;
+        bool seasonalIcon;
+        bool separator;
+    };
+    // 15 March 2026 is a Sunday, the last column.
+    const TDay days[] = {
+        { "2026-03-15", {}, false, false },
+        { "2026-03-16", { "*Fair" }, false, true },
+        { "2026-03-17", { "Fair" }, true, true },
+        { "2026-03-18", { "*Fair" }, false, true },
+    };
+    for (const TDay &day : days) {
+        SCOPED_TRACE(day.key);
+        QQuickItem *pDay = find(QStringLiteral("calendarDay") + day.key);
+        ASSERT_NE(pDay, nullptr);
+        EXPECT_EQ(barsOf(pDay), day.bars);
+        EXPECT_EQ(findQuickItem(pDay, "seasonalIcon")->isVisible(), day.seasonalIcon);
+        EXPECT_EQ(findQuickItem(pDay, "calendarDaySeparator")->isVisible(), day.separator);
+    }
+    EXPECT_EQ(find("calendarDay2026-03-17")->property("seasonalTooltip").toString(),
+        "<u>Spring:</u><br>\n<i>about</i> Spring");
+
+    // A crowded day shows the bars that fit, in their order.
+    QQuickItem *pCrowded = find("calendarDay2026-03-20");
+    const int fitting = pCrowded->property("fittingBars").toInt();
+    EXPECT_GT(fitting, 0);
+    EXPECT_LT(fitting, 30);
+    const QStringList bars = barsOf(pCrowded);
+    ASSERT_EQ(bars.size(), fitting);
+    EXPECT_EQ(bars.first(), "*Crowd 00");
+
+    QQuickItem *pMonday = find("calendarWeekday1");
+    ASSERT_NE(pMonday, nullptr);
+    EXPECT_EQ(pMonday->property("caption").toString(), "Monday");
+    EXPECT_EQ(find("calendarMonth")->property("text").toString(), "March 2026");
+    EXPECT_FALSE(find("calendarPreviousMonth")->isEnabled());
+    EXPECT_TRUE(find("calendarNextMonth")->isEnabled());
+}
+
+TEST_F(CalendarDialogTest, DestroyedWhileOpenItLeavesTheStackAnnouncesItsClosingAndDeletesItsEntries)
+{
+    dravo::gamewindow::TDialogStackController stack { nullptr };
+    m_pStorage->onEventsUpdated({ event("Fair", QDate(2026, 3, 16), QDate(2026, 3, 18)) });
+    auto pCalendar = std::make_unique<TCalendarDialogController>(
+        m_Window.engine(), m_Window.rootItem(), m_pClock, m_pStorage);
+    pCalendar->showDialog();
+    ASSERT_TRUE(stack.contains(pCalendar.get()));
+    const QPointer<QQuickItem> item = pCalendar->dialogItem();
+    const QPointer<QObject> entry =
+        pCalendar->eventsMap().value("2026-03-16").value<QList<QObject *>>().value(0);
+    ASSERT_TRUE(item && entry);
+    QSignalSpy closed(pCalendar.get(), &TCalendarDialogController::dialogClosed);
+    const TCalendarDialogController *pGone = pCalendar.get();
+
+    pCalendar.reset();
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_FALSE(stack.contains(pGone));
+    EXPECT_TRUE(entry.isNull());
+    EXPECT_TRUE(item.isNull() || !item->isVisible());
+    EXPECT_EVENTUALLY(item.isNull());
 }
 
 } // namespace

@@ -19,8 +19,10 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
+#include "support/QuickItemSearch.h"
 #include "support/TMockGameSession.h"
 
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -159,6 +161,22 @@ TEST_F(NewsDialogTest, ShowingSelectsTheNewestUnreadCategoryUntilThePlayerChoose
     store({ pUnread, pRead }, { { ENewsCategory::USEFUL_INFO, 1 }, { ENewsCategory::SUPPORT, 1 } });
     m_Dialog.showDialog();
     EXPECT_EQ(m_Dialog.dialogTab(), TNewsDialogController::UsefulInfo);
+    // The tab bar shows the chosen tab, each tab with its category's icon.
+    const std::pair<TNewsDialogController::EDialogTab, const char *> tabs[] = {
+        { TNewsDialogController::ClientFeatures, "icon-news-client-features" },
+        { TNewsDialogController::UsefulInfo, "icon-news-useful-info" },
+        { TNewsDialogController::GameContents, "icon-news-game-content" },
+        { TNewsDialogController::MajorUpdates, "icon-news-major-updates" },
+        { TNewsDialogController::Support, "icon-news-support" },
+    };
+    for (const auto &[tab, icon] : tabs) {
+        QQuickItem *pTab =
+            dravo::test::findQuickItem(m_Dialog.dialogItem(), QStringLiteral("newsTab%1").arg(tab));
+        ASSERT_NE(pTab, nullptr) << tab;
+        EXPECT_EQ(QQmlProperty::read(pTab, "icon.source").toUrl(),
+            QUrl(QStringLiteral("qrc:/images/news/%1.png").arg(QLatin1String(icon))));
+        EXPECT_EQ(pTab->property("checked").toBool(), tab == TNewsDialogController::UsefulInfo);
+    }
 
     m_Dialog.requestTabSwitch(TNewsDialogController::MajorUpdates);
     store({ entry(3, ENewsCategory::CLIENT_FEATURES, 0, ENewsType::REGULAR, 0, 9000) },

@@ -18,6 +18,7 @@
 #include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
 #include "support/Eventually.h"
+#include "support/QuickItemSearch.h"
 #include "support/TMockGameSession.h"
 
 #include <QDateTime>
@@ -31,6 +32,7 @@
 
 namespace {
 
+using dravo::test::findQuickItem;
 using namespace dravo::store;
 namespace pp = dravo::protobuf::protocol;
 
@@ -70,17 +72,6 @@ protected:
         m_pStorage->setCategoriesLoaded(true);
     }
 
-    // Repeated items have no QObject parent: the search follows the items.
-    static QQuickItem *findItem(QQuickItem *pItem, const QString &objectName)
-    {
-        if (!pItem || pItem->objectName() == objectName)
-            return pItem;
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (QQuickItem *pFound = findItem(pChild, objectName))
-                return pFound;
-        }
-        return nullptr;
-    }
     QObject *find(const QString &objectName) const
     {
         QQuickItem *pDialog = m_Controller.dialogItem();
@@ -88,7 +79,7 @@ protected:
             return nullptr;
         if (QObject *pObject = pDialog->findChild<QObject *>(objectName))
             return pObject;
-        return findItem(pDialog, objectName);
+        return findQuickItem(pDialog, objectName);
     }
     QVariant read(const QString &objectName, const char *property) const
     {
@@ -433,7 +424,7 @@ TEST_F(StoreDialogQmlTest, TheBalanceViewShowsTheResourceItsTypeNames)
             QUrl(QStringLiteral("qrc:/balancetest.qml")));
         std::unique_ptr<QObject> pView(component.create());
         ASSERT_NE(pView, nullptr) << component.errorString().toStdString();
-        QObject *pLine = findItem(qobject_cast<QQuickItem *>(pView.get()), "balanceView_" + type);
+        QObject *pLine = findQuickItem(qobject_cast<QQuickItem *>(pView.get()), "balanceView_" + type);
         ASSERT_NE(pLine, nullptr) << type.toStdString();
         // A long number may carry its shortened form after the full one.
         EXPECT_TRUE(pLine->property("text").toString().startsWith(shown)) << type.toStdString();

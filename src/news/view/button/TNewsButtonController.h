@@ -17,9 +17,11 @@ class TNewsButtonController : public gamewindow::TButtonBarHighlightButton {
 
 public:
     static constexpr int HighlightMilliseconds = 600000;
+    static constexpr const char *QmlFile = "qrc:/qml/NewsButton.qml";
 
     explicit TNewsButtonController(int highlightMilliseconds = HighlightMilliseconds);
 
+    QUrl viewSource() const override { return QUrl(QString::fromLatin1(QmlFile)); }
     bool highlighted() const override { return m_HighlightTimer.isHighlighted(); }
     std::int32_t pendingNewsType() const { return m_PendingNewsType; }
 

@@ -48,7 +48,9 @@ TCalendarDialogController::TCalendarDialogController(QQmlEngine *pEngine, QQuick
 
 TCalendarDialogController::~TCalendarDialogController()
 {
-    destroyDialog();
+    // Goes as a closing does: off the dialog stack, its closing announced,
+    // then its entries (children of this object, so deleted with it).
+    TDialogControllerBase::closeDialog();
     clearEventEntries();
 }
 

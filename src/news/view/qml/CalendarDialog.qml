@@ -25,31 +25,10 @@ DravoDialog {
         anchors.fill: parent
         spacing: 6
 
-        RowLayout {
+        DravoCalendarNavigationBar {
             Layout.fillWidth: true
+            calendar: calendar
 
-            Button {
-                objectName: "calendarPreviousMonth"
-                text: "<"
-                enabled: root.controller
-                         && new Date(calendar.visibleYear, calendar.visibleMonth, 1) > root.controller.minimumDate
-                onClicked: calendar.showPreviousMonth()
-            }
-            Label {
-                objectName: "calendarMonth"
-                color: "white"
-                text: root.locale.standaloneMonthName(calendar.visibleMonth) + " " + calendar.visibleYear
-            }
-            Button {
-                objectName: "calendarNextMonth"
-                text: ">"
-                enabled: root.controller
-                         && new Date(calendar.visibleYear, calendar.visibleMonth, 1)
-                            < new Date(root.controller.maximumDate.getFullYear(),
-                                       root.controller.maximumDate.getMonth(), 1)
-                onClicked: calendar.showNextMonth()
-            }
-            Item { Layout.fillWidth: true }
             Label {
                 objectName: "calendarServerTime"
                 color: "white"
@@ -76,25 +55,22 @@ DravoDialog {
 
             style: CalendarStyle {
                 gridVisible: false
-                dayOfWeekDelegate: Rectangle {
-                    color: "#2a3440"
-                    implicitHeight: 22
-
-                    Label {
-                        anchors.centerIn: parent
-                        color: "white"
-                        text: styleData.index >= 0 ? root.locale.dayName((styleData.dayOfWeek) % 7) : ""
-                    }
+                dayOfWeekDelegate: DravoCalendarDayCaption {
+                    objectName: "calendarWeekday" + styleData.dayOfWeek
+                    caption: root.locale.dayName(styleData.dayOfWeek, Locale.LongFormat)
+                    showSeparator: styleData.dayOfWeek !== Locale.Sunday
                 }
-                dayDelegate: CalendarDay {
+                dayDelegate: DravoCalendarDay {
                     dayKey: Qt.formatDate(styleData.date, "yyyy-MM-dd")
                     isToday: styleData.today
                     isSelected: styleData.selected
+                    isValid: styleData.valid
                     inShownMonth: styleData.visibleMonth
                     dayOfMonth: styleData.date.getDate()
                     events: root.controller ? (root.controller.eventsMap[dayKey] || []) : []
                     tooltip: root.controller ? root.controller.getTooltipForDay(dayKey) : ""
                     seasonalTooltip: root.controller ? root.controller.getSeasonalTooltipForDay(dayKey) : ""
+                    showSeparator: styleData.date.getDay() !== Locale.Sunday
                 }
             }
         }

@@ -12,11 +12,16 @@ DravoDialog {
 
     property QtObject controller
     readonly property var tabs: [
-        { tab: NewsDialogController.GameContents, name: "news_category_gamecontents" },
-        { tab: NewsDialogController.ClientFeatures, name: "news_category_clientfeatures" },
-        { tab: NewsDialogController.UsefulInfo, name: "news_category_usefulinfo" },
-        { tab: NewsDialogController.MajorUpdates, name: "news_category_majorupdates" },
-        { tab: NewsDialogController.Support, name: "news_category_support" }
+        { tab: NewsDialogController.GameContents, name: "news_category_gamecontents",
+          icon: "/images/news/icon-news-game-content.png" },
+        { tab: NewsDialogController.ClientFeatures, name: "news_category_clientfeatures",
+          icon: "/images/news/icon-news-client-features.png" },
+        { tab: NewsDialogController.UsefulInfo, name: "news_category_usefulinfo",
+          icon: "/images/news/icon-news-useful-info.png" },
+        { tab: NewsDialogController.MajorUpdates, name: "news_category_majorupdates",
+          icon: "/images/news/icon-news-major-updates.png" },
+        { tab: NewsDialogController.Support, name: "news_category_support",
+          icon: "/images/news/icon-news-support.png" }
     ]
 
     width: 753
@@ -41,6 +46,7 @@ DravoDialog {
                     checkable: true
                     checked: root.controller && root.controller.dialogTab === modelData.tab
                     text: qsTrId(modelData.name)
+                    icon.source: modelData.icon
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId(modelData.name + "_tooltip")
                     onClicked: root.controller.requestTabSwitch(modelData.tab)

@@ -1,44 +1,70 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// One day of the calendar: its number, the seasonal icon with its tooltip,
-// and a bar per event as long as they fit. Titles are plain text made rich
-// by the controller's tooltips only.
+// One day of a calendar: its number, the seasonal events' icon with their
+// tooltip, and a bar per event as long as they fit, each bar carrying the
+// whole day's tooltip. Titles are shown as plain text; the tooltips are the
+// controller's rich text. The start screen uses the cell without a day number.
 Rectangle {
     id: root
 
     property string dayKey
     property bool isToday: false
     property bool isSelected: false
+    property bool isValid: true
     property bool inShownMonth: true
+    // 0 shows no number.
     property int dayOfMonth: 0
     property var events: []
     property string tooltip
     property string seasonalTooltip
+    property bool showSeparator: false
+    // Outside the calendar the seasonal icon gets a little room around it.
+    property bool usedInCalendar: true
+    // Kept apart from the items' own visibility, which also follows the row's.
+    readonly property bool showsNumber: dayOfMonth > 0
+    readonly property bool showsSeasonalIcon: seasonalTooltip !== ""
+    readonly property bool showsTopRow: showsNumber || showsSeasonalIcon
     readonly property int entryHeight: 14
     readonly property int spacing: 2
-    readonly property int fittingBars: Math.max(0, Math.floor((height + spacing - 2 - (topRow.height + spacing))
+    readonly property int topMargin: 2
+    readonly property int fittingBars: Math.max(0, Math.floor((height + spacing - topMargin
+                                                               - (showsTopRow ? topRow.height + spacing : 0))
                                                               / (entryHeight + spacing)))
 
     objectName: "calendarDay" + dayKey
     color: isSelected ? "#3a5a80" : isToday ? "#4a6040" : inShownMonth ? "#1c2632" : "#10161e"
-    border.color: "#2a3440"
+
+    Rectangle {
+        objectName: "calendarDaySeparator"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 1
+        color: "#2a3440"
+        visible: root.showSeparator
+    }
 
     Row {
         id: topRow
 
         x: 2
-        y: 2
+        y: root.topMargin
         spacing: 4
+        padding: root.usedInCalendar ? 0 : 2
+        visible: root.showsTopRow
 
         Text {
+            objectName: "calendarDayNumber"
+            visible: root.showsNumber
             text: root.dayOfMonth
-            color: root.isToday ? "#f0c040" : root.inShownMonth ? "white" : "#808890"
+            // The styles "CalendarDateCurrent", "CalendarDateInvalid" and "Dialog".
+            color: root.isToday ? "#f0c040" : !root.isValid ? "#606870" : "white"
         }
         Image {
             objectName: "seasonalIcon"
-            visible: root.seasonalTooltip !== ""
-            source: visible ? "/images/news/icon-seasonalevent.png" : ""
+            visible: root.showsSeasonalIcon
+            source: root.showsSeasonalIcon ? "/images/news/icon-seasonalevent.png" : ""
             width: 12
             height: 12
 
@@ -55,8 +81,7 @@ Rectangle {
     }
 
     Column {
-        anchors.top: topRow.bottom
-        anchors.topMargin: root.spacing
+        y: root.showsTopRow ? topRow.y + topRow.height + root.spacing : root.topMargin
         x: 2
         width: root.width - 4
         spacing: root.spacing
@@ -72,11 +97,13 @@ Rectangle {
                 color: root.inShownMonth ? modelData.primaryColor : modelData.secondaryColor
 
                 Text {
+                    objectName: "eventBarText"
                     anchors.fill: parent
                     anchors.leftMargin: 2
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     font.pixelSize: 10
+                    // The styles "Dialog" and "Caption".
                     color: root.inShownMonth ? "white" : "#c0c8d0"
                     text: (modelData.startsOrEndsThatDay ? "*" : "") + modelData.title
                 }

@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The month navigation over a QtQuick Controls 1 calendar: back and forth by
+// a month as far as the calendar's range allows, and the shown month's name
+// and year. Whatever the bar is given as children stands at its right end.
+RowLayout {
+    id: root
+
+    property var calendar
+    // The buttons and the month are named after it, for the tests.
+    property string namePrefix: "calendar"
+    default property alias rightEnd: rightEndRow.data
+    readonly property var locale: Qt.locale("en_GB")
+    readonly property date firstOfShownMonth: new Date(calendar.visibleYear, calendar.visibleMonth, 1)
+
+    Button {
+        objectName: root.namePrefix + "PreviousMonth"
+        text: "<"
+        enabled: root.calendar.minimumDate < root.firstOfShownMonth
+        onClicked: root.calendar.showPreviousMonth()
+    }
+    Label {
+        objectName: root.namePrefix + "Month"
+        color: "white"
+        text: root.locale.standaloneMonthName(root.calendar.visibleMonth) + " " + root.calendar.visibleYear
+    }
+    Button {
+        objectName: root.namePrefix + "NextMonth"
+        text: ">"
+        enabled: root.firstOfShownMonth
+                 < new Date(root.calendar.maximumDate.getFullYear(), root.calendar.maximumDate.getMonth(), 1)
+        onClicked: root.calendar.showNextMonth()
+    }
+    Item {
+        Layout.fillWidth: true
+    }
+    Row {
+        id: rightEndRow
+    }
+}
