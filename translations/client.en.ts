@@ -10398,6 +10398,18 @@ Total: %3 gold</translation>
         <source>skill_wheel_dialog_invalid_wheel_not_saved</source>
         <translation>This wheel cannot be saved: some slots hold points without a chain of full slots to the centre. Change the wheel and save it again.</translation>
     </message>
+    <message id="skill_wheel_dialog_balance_gold">
+        <source>skill_wheel_dialog_balance_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="skill_wheel_dialog_balance_lesser_fragments">
+        <source>skill_wheel_dialog_balance_lesser_fragments</source>
+        <translation>Lesser fragments</translation>
+    </message>
+    <message id="skill_wheel_dialog_balance_greater_fragments">
+        <source>skill_wheel_dialog_balance_greater_fragments</source>
+        <translation>Greater fragments</translation>
+    </message>
     <message id="skill_wheel_dialog_large_perk">
         <source>skill_wheel_dialog_large_perk</source>
         <translation>Large Perk</translation>
