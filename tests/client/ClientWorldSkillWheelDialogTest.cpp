@@ -6,8 +6,6 @@
 // and kept across a restart.
 #include "ClientWorldFixture.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -101,18 +99,6 @@ protected:
 
     // The rows of the presets table: name and points left.
     QString presetRows() { return texts(QStringLiteral("skillWheelPresets")).simplified(); }
-
-    bool characterFileContaining(const QString &text) const
-    {
-        QDirIterator files(
-            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
-                return true;
-        }
-        return false;
-    }
 
     // The colour at the lower left of a tile, where the fill starts and no icon lies.
     QRgb tileColour(int tile)

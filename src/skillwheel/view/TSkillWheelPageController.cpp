@@ -1029,6 +1029,8 @@ void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()
     }
     m_pMembers->presetsInfoModel.setTotalSkillPoints(total);
     m_pMembers->presetsInfoModel.setElements(std::move(presets));
+    // The number of presets decides whether another may be made or one deleted.
+    emit presetDataChanged();
 }
 
 void TSkillWheelPageController::clearData()

@@ -512,6 +512,11 @@ TEST_F(SkillWheelPagePresetTest, AnEleventhPresetIsRefusedInFrontOfThePlayer)
     EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::PresetRefusedNotice);
     EXPECT_EQ(rig.pStorage->getPresets(), presets);
     EXPECT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
+
+    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    rig.pStorage->deletePreset(QStringLiteral("Preset 1"));
+    EXPECT_EQ(presetData.count(), 1);
+    EXPECT_TRUE(page.morePresetsPossible());
 }
 
 TEST_F(SkillWheelPagePresetTest, ThePageOfAnEndedSessionShowsNothing)
