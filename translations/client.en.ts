@@ -10398,6 +10398,74 @@ Total: %3 gold</translation>
         <source>skill_wheel_dialog_invalid_wheel_not_saved</source>
         <translation>This wheel cannot be saved: some slots hold points without a chain of full slots to the centre. Change the wheel and save it again.</translation>
     </message>
+    <message id="skill_wheel_dialog_balance_gold">
+        <source>skill_wheel_dialog_balance_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="skill_wheel_dialog_balance_lesser_fragments">
+        <source>skill_wheel_dialog_balance_lesser_fragments</source>
+        <translation>Lesser fragments</translation>
+    </message>
+    <message id="skill_wheel_dialog_balance_greater_fragments">
+        <source>skill_wheel_dialog_balance_greater_fragments</source>
+        <translation>Greater fragments</translation>
+    </message>
+    <message id="skill_wheel_dialog_delete_preset_text">
+        <source>skill_wheel_dialog_delete_preset_text</source>
+        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_caption_rename">
+        <source>skill_wheel_manage_presets_caption_rename</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_caption_new">
+        <source>skill_wheel_manage_presets_caption_new</source>
+        <translation>New Preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_preset_name">
+        <source>skill_wheel_manage_presets_preset_name</source>
+        <translation>Preset name</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_invalid_name_info">
+        <source>skill_wheel_manage_presets_invalid_name_info</source>
+        <translation>Enter a name that no other preset has.</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_preset_name_placeholder">
+        <source>skill_wheel_manage_presets_preset_name_placeholder</source>
+        <translation>Name of the preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_empty_preset">
+        <source>skill_wheel_manage_presets_empty_preset</source>
+        <translation>Empty preset</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_copy_current_preset">
+        <source>skill_wheel_manage_presets_copy_current_preset</source>
+        <translation>Copy of &quot;%1&quot;</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_import_string_placeholder">
+        <source>skill_wheel_manage_presets_import_string_placeholder</source>
+        <translation>Paste an export code or a planner link</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_invalid_import_string">
+        <source>skill_wheel_manage_presets_invalid_import_string</source>
+        <translation>This is not the code of a wheel that can be used.</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_vocation_mismatch">
+        <source>skill_wheel_manage_presets_vocation_mismatch</source>
+        <translation>This code is the wheel of another vocation.</translation>
+    </message>
+    <message id="skill_wheel_manage_presets_too_many_presets">
+        <source>skill_wheel_manage_presets_too_many_presets</source>
+        <translation>A character can keep %1 presets. Delete one before you make another.</translation>
+    </message>
+    <message id="import">
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="export">
+        <source>export</source>
+        <translation>Export</translation>
+    </message>
     <message id="skill_wheel_dialog_large_perk">
         <source>skill_wheel_dialog_large_perk</source>
         <translation>Large Perk</translation>

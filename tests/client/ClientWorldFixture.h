@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QRectF>
@@ -200,6 +201,20 @@ protected:
         QFile::remove(commandFile());
         m_commandsGiven = 0;
         m_output.clear();
+    }
+
+    // Whether a character's configuration file holds the text: what a run
+    // keeps for the next one is there once the client has written it.
+    bool characterFileContaining(const QString &text) const
+    {
+        QDirIterator files(
+            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+                return true;
+        }
+        return false;
     }
 
     // Gives the driver one command and waits for its answer; an answer that

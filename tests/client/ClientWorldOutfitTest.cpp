@@ -5,8 +5,6 @@
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QColor>
-#include <QDirIterator>
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -131,18 +129,6 @@ protected:
     {
         endTheRun([this] { return characterFileContaining(QStringLiteral("weekend")); });
         enterTheGameScreenInRun(false);
-    }
-
-    bool characterFileContaining(const QString &text) const
-    {
-        QDirIterator files(
-            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
-                return true;
-        }
-        return false;
     }
 
     // The messages of one kind the world received, in order.

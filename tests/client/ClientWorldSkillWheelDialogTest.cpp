@@ -1,7 +1,9 @@
 // The skill-wheel dialog in the real client and the scripted village: the
 // world's wheel opens it, right clicks fill and empty tiles as the chain of
 // full tiles allows, the panes and summaries follow, and applying sends the
-// wheel, whose answer the dialog takes as the saved wheel.
+// wheel, whose answer the dialog takes as the saved wheel. The footer shows
+// the world's balances, and presets are renamed, exported, imported, applied
+// and kept across a restart.
 #include "ClientWorldFixture.h"
 
 #include <QtEndian>
@@ -46,6 +48,58 @@ protected:
         return messages;
     }
 
+    // The apply message of a wheel with the given slot points and the
+    // world's greater gem 1 in the top-left vessel, the other vessels empty.
+    static QByteArray appliedWheelBytes(std::initializer_list<std::pair<int, quint16>> points)
+    {
+        QByteArray expected(1, static_cast<char>(ApplySkillWheelOpcode));
+        std::array<quint16, 36> slotValues {};
+        for (const auto &[slot, value] : points)
+            slotValues[static_cast<std::size_t>(slot)] = value;
+        for (const quint16 value : slotValues) {
+            char bytes[2];
+            qToLittleEndian(value, bytes);
+            expected.append(bytes, 2);
+        }
+        expected.append(QByteArray::fromHex("010100000000"));
+        return expected;
+    }
+
+    void run(const QString &command)
+    {
+        ASSERT_EQ(runDriverCommand(command), QStringLiteral("ok")) << command.toStdString();
+    }
+
+    void click(const QString &item) { run(QStringLiteral("click %1 5 5").arg(item)); }
+
+    bool waitForProperty(const QString &objectAndName, const QString &value)
+    {
+        return waitUntil([&] { return property(objectAndName) == value; });
+    }
+
+    // The wheel dialog from the player's inspection, as the player opens it.
+    void openTheWheel()
+    {
+        m_world.showPlayerInspection();
+        ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog"))) << worldsView();
+        click(QStringLiteral("inspectPlayerSkillWheelButton"));
+    }
+
+    // Without presets the wheel becomes the default preset, and the player is
+    // told in front of the wheel.
+    void confirmTheDefaultPreset()
+    {
+        ASSERT_TRUE(waitUntil([this] {
+            return m_output.contains(
+                QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Info"));
+        })) << worldsView();
+        run(QStringLiteral("key Return"));
+        ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelDialog"))) << worldsView();
+    }
+
+    // The rows of the presets table: name and points left.
+    QString presetRows() { return texts(QStringLiteral("skillWheelPresets")).simplified(); }
+
     // The colour at the lower left of a tile, where the fill starts and no icon lies.
     QRgb tileColour(int tile)
     {
@@ -63,18 +117,9 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
     enterTheGameScreen();
     ASSERT_FALSE(HasFatalFailure());
     m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
-    m_world.showPlayerInspection();
-    ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog"))) << worldsView();
-    ASSERT_EQ(
-        runDriverCommand(QStringLiteral("click inspectPlayerSkillWheelButton 5 5")), QStringLiteral("ok"));
-    // The character has no presets yet: the wheel becomes its default
-    // preset, and the player is told in front of the wheel.
-    ASSERT_TRUE(waitUntil([this] {
-        return m_output.contains(
-            QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Info"));
-    })) << worldsView();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelDialog"))) << worldsView();
+    openTheWheel();
+    confirmTheDefaultPreset();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
     EXPECT_NEAR(tileFill(16), 35.0 / 75.0, 1e-9);
     EXPECT_EQ(property(QStringLiteral("skillWheelApply enabled")), QStringLiteral("false"));
@@ -107,26 +152,100 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
     ASSERT_EQ(property(QStringLiteral("skillWheelApply enabled")), QStringLiteral("true"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click skillWheelApply 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !appliedWheels().isEmpty(); })) << worldsView();
-    QByteArray expected(1, static_cast<char>(ApplySkillWheelOpcode));
-    const std::pair<int, quint16> points[] { { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
-        { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 21, 36 } };
-    std::array<quint16, 36> slotValues {};
-    for (const auto &[slot, value] : points)
-        slotValues[static_cast<std::size_t>(slot)] = value;
-    for (const quint16 value : slotValues) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        expected.append(bytes, 2);
-    }
-    // The greater gem 1 in the top-left vessel, the other vessels empty.
-    expected.append(QByteArray::fromHex("010100000000"));
-    EXPECT_EQ(appliedWheels().first().toHex(), expected.toHex());
+    EXPECT_EQ(appliedWheels().first().toHex(),
+        appliedWheelBytes({ { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 }, { 8, 75 },
+                              { 12, 100 }, { 13, 75 }, { 14, 50 }, { 21, 36 } })
+            .toHex());
 
     // The world's answer is the saved wheel: nothing is left to apply.
     EXPECT_TRUE(waitUntil(
         [this] { return property(QStringLiteral("skillWheelApply enabled")) == QStringLiteral("false"); }));
     EXPECT_DOUBLE_EQ(tileFill(21), 36.0 / 50.0);
     EXPECT_EQ(property(QStringLiteral("skillWheelDialog visible")), QStringLiteral("true"));
+}
+
+// The same wheel, with 17 lesser and 3 greater fragments in the footer.
+TEST_F(ClientWorldSkillWheelDialogTest, APresetRenamedExportedImportedAndAppliedIsKeptAcrossARestart)
+{
+    m_world.setPlayerPremium(true);
+    enterTheGameScreenInRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+    m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
+    openTheWheel();
+    confirmTheDefaultPreset();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_LesserFragments text"), QStringLiteral("17")));
+    EXPECT_EQ(property(QStringLiteral("balanceView_GreaterFragments text")), QStringLiteral("3"));
+    EXPECT_TRUE(
+        property(QStringLiteral("skillWheelCurrentPreset text")).endsWith(QStringLiteral("Default-Preset")));
+
+    // Renamed: the name field starts with the preset's name.
+    click(QStringLiteral("skillWheelPresetRename"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelPresetDialog visible"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("skillWheelPresetNameField text")), QStringLiteral("Default-Preset"));
+    EXPECT_EQ(property(QStringLiteral("skillWheelPresetOk enabled")), QStringLiteral("false"))
+        << "the name is taken";
+    click(QStringLiteral("skillWheelPresetNameField"));
+    run(QStringLiteral("key Ctrl+A"));
+    run(QStringLiteral("type skillWheelPresetNameField Hunt"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelPresetOk enabled"), QStringLiteral("true")));
+    run(QStringLiteral("key Return"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelDialog visible"), QStringLiteral("true")));
+    EXPECT_TRUE(waitUntil([this] { return presetRows() == QStringLiteral("Hunt (36)"); }))
+        << presetRows().toStdString();
+
+    // The last 36 points on tile 21, and the wheel copied as a code.
+    run(QStringLiteral("click skillWheelTile_21 5 5 right"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelPresetRename enabled"), QStringLiteral("false")));
+    click(QStringLiteral("skillWheelCopyExportCode"));
+
+    // Imported under a new name from the pasted code: the new preset is the
+    // wheel, which differs from the world's.
+    click(QStringLiteral("skillWheelPresetImport"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelPresetDialog visible"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("skillWheelPresetImportChoice checked")), QStringLiteral("true"));
+    run(QStringLiteral("type skillWheelPresetNameField Imported"));
+    run(QStringLiteral("type skillWheelPresetImportField junk"));
+    EXPECT_TRUE(
+        waitForProperty(QStringLiteral("skillWheelPresetImportError visible"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("skillWheelPresetOk enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("check skillWheelPresetDialog")), QStringLiteral("ok"));
+    run(QStringLiteral("key Ctrl+A"));
+    run(QStringLiteral("key Ctrl+V"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelPresetOk enabled"), QStringLiteral("true")))
+        << property(QStringLiteral("skillWheelPresetImportField text")).toStdString();
+    EXPECT_FALSE(
+        property(QStringLiteral("skillWheelPresetImportField text")).contains(QStringLiteral("junk")));
+    click(QStringLiteral("skillWheelPresetOk"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelDialog visible"), QStringLiteral("true")));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("skillWheelCurrentPreset text")).endsWith(QStringLiteral("Imported"));
+    })) << property(QStringLiteral("skillWheelCurrentPreset text")).toStdString();
+    EXPECT_EQ(presetRows(), QStringLiteral("Hunt (36)|Imported (0)"));
+
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("true")));
+    click(QStringLiteral("skillWheelApply"));
+    ASSERT_TRUE(waitUntil([this] { return !appliedWheels().isEmpty(); })) << worldsView();
+    // The code keeps the gem's mods; the atelier's greater gem 1 is socketed again.
+    EXPECT_EQ(appliedWheels().first().toHex(),
+        appliedWheelBytes({ { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 }, { 8, 75 },
+                              { 12, 100 }, { 13, 75 }, { 14, 50 }, { 15, 50 }, { 16, 35 }, { 21, 36 } })
+            .toHex());
+    EXPECT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("false")));
+
+    // The character's file keeps both presets; the world's wheel is the imported one.
+    endTheRun([this] { return characterFileContaining(QStringLiteral("Imported")); });
+    ASSERT_FALSE(HasFatalFailure());
+    enterTheGameScreenInRun(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheWheel();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelDialog visible"), QStringLiteral("true")));
+    EXPECT_TRUE(waitUntil([this] { return presetRows() == QStringLiteral("Hunt (36)|Imported (0)"); }))
+        << presetRows().toStdString();
+    EXPECT_TRUE(
+        property(QStringLiteral("skillWheelCurrentPreset text")).endsWith(QStringLiteral("Imported")));
+    EXPECT_EQ(property(QStringLiteral("skillWheelApply enabled")), QStringLiteral("false"));
 }
 
 } // namespace

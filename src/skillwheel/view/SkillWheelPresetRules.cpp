@@ -51,8 +51,11 @@ TPresetValidation validatePresets(
 {
     TPresetValidation result;
     for (const auto &[name, preset] : presets) {
-        if (static_cast<int>(result.presets.size()) >= PresetLimit)
+        // Only ten are kept: the player is told of any beyond them.
+        if (static_cast<int>(result.presets.size()) >= PresetLimit) {
+            result.changed = true;
             break;
+        }
         if (preset.vocation != wheelVocation || !isSlotDistributionValid(preset)) {
             result.changed = true;
             continue;
@@ -62,9 +65,13 @@ TPresetValidation validatePresets(
         for (const auto &socket : preset.socketedGems) {
             if (!socket)
                 continue;
-            if (const auto current = gemInventory.findGemById(socket->gemId)) {
+            // A gem read from an export code has no id of its own: the gem
+            // with its mods stands for it, and nothing the player sees changes.
+            if (const auto match = gemInventory.findMatchingGem(*socket)) {
+                socketGem(kept.socketedGems, *match);
+            } else if (const auto current = gemInventory.findGemById(socket->gemId)) {
                 socketGem(kept.socketedGems, *current);
-                result.changed = result.changed || *current != *socket;
+                result.changed = true;
             } else {
                 result.changed = true;
             }
@@ -73,6 +80,31 @@ TPresetValidation validatePresets(
         result.presets[name.left(PresetNameLength)] = kept;
     }
     return result;
+}
+
+std::optional<QString> bestMatchingPreset(const TSkillWheelPresets &presets, const TSkillWheelData &wheel)
+{
+    std::optional<QString> best;
+    std::int64_t bestDifference = 0;
+    int bestSocketDifferences = 0;
+    for (const auto &[name, preset] : presets) {
+        bool fits = true;
+        for (std::size_t slot = 0; slot < wheel.slotPoints.size(); ++slot)
+            fits = fits && preset.slotPoints[slot] <= wheel.slotPoints[slot];
+        if (!fits)
+            continue;
+        const std::int64_t difference = pointsOf(wheel) - pointsOf(preset);
+        int socketDifferences = 0;
+        for (std::size_t domain = 0; domain < wheel.socketedGems.size(); ++domain)
+            socketDifferences += preset.socketedGems[domain] != wheel.socketedGems[domain] ? 1 : 0;
+        if (!best || difference < bestDifference ||
+            (difference == bestDifference && socketDifferences < bestSocketDifferences)) {
+            best = name;
+            bestDifference = difference;
+            bestSocketDifferences = socketDifferences;
+        }
+    }
+    return best;
 }
 
 TSkillWheelData fitToPoints(TSkillWheelData wheel, int total)

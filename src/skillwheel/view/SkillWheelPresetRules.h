@@ -2,6 +2,8 @@
 
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
+#include <optional>
+
 namespace skillwheel {
 
 constexpr int PresetLimit = 10;
@@ -20,6 +22,10 @@ struct TPresetValidation {
 // preset is fitted (fitToPoints).
 TPresetValidation validatePresets(
     const TSkillWheelPresets &presets, int wheelVocation, const TSkillWheelStorage &gemInventory);
+// The preset the wheel grew from: of those that hold in no slot more points
+// than the wheel, the one closest in points, then in socketed gems; the
+// first in name order among equals. None when no preset fits under the wheel.
+std::optional<QString> bestMatchingPreset(const TSkillWheelPresets &presets, const TSkillWheelData &wheel);
 // Takes points off, in the grid's order, until the wheel spends no more than
 // `total` and stays valid; with no points at all every slot is emptied.
 TSkillWheelData fitToPoints(TSkillWheelData wheel, int total);

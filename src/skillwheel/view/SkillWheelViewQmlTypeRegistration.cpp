@@ -3,6 +3,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 #include "skillwheel/view/TSkillWheelDialogController.h"
+#include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QtQml>
 
@@ -23,6 +24,8 @@ void registerSkillWheelViewQmlTypes()
         QmlModuleUri, QmlModuleMajorVersion, QmlModuleMinorVersion, "SkillWheelEnums", reason);
     qmlRegisterUncreatableType<TSkillWheelDialogController>(
         QmlModuleUri, QmlModuleMajorVersion, QmlModuleMinorVersion, "SkillWheelDialogController", reason);
+    qmlRegisterUncreatableType<TSkillWheelPresetManagmentDialogController>(QmlModuleUri,
+        QmlModuleMajorVersion, QmlModuleMinorVersion, "SkillWheelPresetManagmentDialogController", reason);
 }
 
 } // namespace skillwheel

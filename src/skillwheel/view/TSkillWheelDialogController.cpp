@@ -11,6 +11,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
+#include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -178,6 +179,7 @@ void TSkillWheelDialogController::closeSubDialogs()
     m_pMessageDialog->closeDialog();
     m_pWheelPage->questionDialog()->closeDialog();
     m_pWheelPage->exportDialog()->closeDialog();
+    m_pWheelPage->presetManagementDialog()->closeDialog();
 }
 
 void TSkillWheelDialogController::openDialogOnTab(EDialogTab tab)

@@ -17,6 +17,7 @@
 #include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 #include "skillwheel/view/SkillWheelSummaries.h"
+#include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QDebug>
 #include <QQuickWindow>
@@ -121,6 +122,8 @@ TSkillWheelPageController::TSkillWheelPageController(
     , m_PlannerUrlPrefix(std::move(plannerUrlPrefix))
     , m_pQuestionDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
     , m_pExportDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
+    , m_pPresetDialog(
+          std::make_unique<TSkillWheelPresetManagmentDialogController>(pEngine, pDialogParentItem))
     , m_pMembers(std::make_unique<TMembers>())
 {
     m_pQuestionDialog->setCloseOnButtonClick(true);
@@ -131,6 +134,10 @@ TSkillWheelPageController::TSkillWheelPageController(
         &TSkillWheelPageController::onMessageDialogDiscardClicked);
     connect(m_pExportDialog.get(), &TMessageDialogController::buttonClicked, this,
         &TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked);
+    connect(m_pPresetDialog.get(), &TSkillWheelPresetManagmentDialogController::newPresetName, this,
+        &TSkillWheelPageController::onNewPresetName);
+    connect(m_pPresetDialog.get(), &TSkillWheelPresetManagmentDialogController::presetRefused, this,
+        &TSkillWheelPageController::onPresetRefused);
 }
 
 TSkillWheelPageController::~TSkillWheelPageController()
@@ -144,6 +151,14 @@ void TSkillWheelPageController::connectToGameSession(std::shared_ptr<dravo::game
     m_Connections.disconnectAll();
     m_pStorage.reset();
     m_pGameSession = std::move(pGameSession);
+    m_pPresetDialog->connectToGameSession(m_pGameSession);
+    m_pQuestionDialog->closeDialog();
+    m_pExportDialog->closeDialog();
+    m_QuestionPurpose = NoQuestion;
+    // Nothing of the previous session's character stays on the page.
+    m_CurrentPresetName.clear();
+    m_PresetSnapshot.reset();
+    m_pMembers->pendingPresetName.clear();
     if (m_pGameSession) {
         if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
             m_pStorage = pManager->getPart<TSkillWheelStorage>();
@@ -160,6 +175,8 @@ void TSkillWheelPageController::connectToGameSession(std::shared_ptr<dravo::game
     }
     refresh();
     updatePresetsInfoModelIfNeeded();
+    emit initialDataChanged();
+    emit presetDataChanged();
 }
 
 std::optional<TSkillWheelData> TSkillWheelPageController::currentWheel() const
@@ -732,8 +749,16 @@ void TSkillWheelPageController::onMessageDialogAcceptClicked()
         }
         break;
     case SwitchingPresetQuestion:
-        requestSaveCurrentPreset();
-        selectPresetByName(std::exchange(m_pMembers->pendingPresetName, {}), true);
+        savePresetChangesThanSwapPreset();
+        break;
+    case DeletingPresetQuestion:
+        if (m_pStorage) {
+            m_pStorage->deletePreset(m_CurrentPresetName);
+            // The storage's change has refilled the table already.
+            const auto &rows = m_pMembers->presetsInfoModel.elements();
+            if (!rows.empty())
+                selectPresetByName(rows.front().name, true);
+        }
         break;
     default:
         break;
@@ -748,11 +773,23 @@ void TSkillWheelPageController::onMessageDialogDiscardClicked()
         emit closeConfirmed();
         break;
     case SwitchingPresetQuestion:
-        selectPresetByName(std::exchange(m_pMembers->pendingPresetName, {}), true);
+        discardPresetChangesThanSwapPreset();
         break;
     default:
         break;
     }
+}
+
+void TSkillWheelPageController::savePresetChangesThanSwapPreset()
+{
+    requestSaveCurrentPreset();
+    // The switch is carried out: a later refresh must not switch again.
+    selectPresetByName(std::exchange(m_pMembers->pendingPresetName, {}), true);
+}
+
+void TSkillWheelPageController::discardPresetChangesThanSwapPreset()
+{
+    selectPresetByName(std::exchange(m_pMembers->pendingPresetName, {}), true);
 }
 
 void TSkillWheelPageController::requestSaveCurrentPreset()
@@ -781,6 +818,42 @@ void TSkillWheelPageController::requestExportPresetClicked()
             TMessageDialogButton(EButton::USER_DEFINED, qtTrId("skill_wheel_dialog_copy_url")),
             TMessageDialogButton(EButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::EscapeKey) });
     m_pExportDialog->showDialog();
+}
+
+void TSkillWheelPageController::requestDeletePresetClicked()
+{
+    askQuestion(DeletingPresetQuestion, qtTrId("warning"),
+        qtTrId("skill_wheel_dialog_delete_preset_text").arg(m_CurrentPresetName),
+        { TMessageDialogButton(EButton::YES, qtTrId("yes"), TMessageDialogButton::ReturnKeys),
+            TMessageDialogButton(EButton::NO, qtTrId("no"), TMessageDialogButton::EscapeKey) });
+}
+
+void TSkillWheelPageController::requestRenamePresetClicked()
+{
+    m_pPresetDialog->openDialog(m_CurrentPresetName, TSkillWheelPresetManagmentDialogController::Rename);
+}
+
+void TSkillWheelPageController::requestNewPresetClicked()
+{
+    m_pPresetDialog->openDialog(
+        m_CurrentPresetName, TSkillWheelPresetManagmentDialogController::NewEmptyPreset);
+}
+
+void TSkillWheelPageController::requestImportPresetClicked()
+{
+    m_pPresetDialog->openDialog(
+        m_CurrentPresetName, TSkillWheelPresetManagmentDialogController::ImportPreset);
+}
+
+void TSkillWheelPageController::onNewPresetName(const QString &PresetName)
+{
+    validatePresets();
+    selectPresetByName(PresetName, true);
+}
+
+void TSkillWheelPageController::onPresetRefused(const QString &Notice)
+{
+    askQuestion(PresetRefusedNotice, qtTrId("info"), Notice, dravo::gamewindow::makeOkButtonAsCancel());
 }
 
 void TSkillWheelPageController::requestCopyExportCodeToClipboard()
@@ -861,7 +934,36 @@ void TSkillWheelPageController::refreshPresets()
 {
     validatePresets();
     updatePresetsInfoModelIfNeeded();
+    selectBestMatchingPreset();
+    if (!m_pMembers->pendingPresetName.isEmpty() && isLocalPlayer() && totalSkillPoints() > 0)
+        selectPresetByName(std::exchange(m_pMembers->pendingPresetName, {}), true);
     emit presetDataChanged();
+}
+
+void TSkillWheelPageController::selectBestMatchingPreset()
+{
+    const auto wheel = currentWheel();
+    if (!mayKeepPresets() || !isSlotDistributionValid(*wheel)) {
+        selectPresetByName(QString(), true);
+        return;
+    }
+    const TSkillWheelPresets presets = m_pStorage->getPresets();
+    std::optional<QString> chosen;
+    if (const auto current = presets.find(m_CurrentPresetName);
+        current != presets.end() && current->second == *wheel) {
+        chosen = m_CurrentPresetName;
+    } else {
+        chosen = bestMatchingPreset(presets, *wheel);
+    }
+    if (!chosen) {
+        storeWheelAsDefaultPreset();
+        return;
+    }
+    if (presets.at(*chosen) != *wheel) {
+        m_pStorage->savePreset(*chosen, *wheel);
+        showPresetsAdjustedInfo();
+    }
+    selectPresetByName(*chosen, false);
 }
 
 bool TSkillWheelPageController::mayKeepPresets() const
@@ -927,6 +1029,8 @@ void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()
     }
     m_pMembers->presetsInfoModel.setTotalSkillPoints(total);
     m_pMembers->presetsInfoModel.setElements(std::move(presets));
+    // The number of presets decides whether another may be made or one deleted.
+    emit presetDataChanged();
 }
 
 void TSkillWheelPageController::clearData()

@@ -21,6 +21,7 @@ class TMessageDialogController;
 namespace skillwheel {
 
 class TLargePerkInformation;
+class TSkillWheelPresetManagmentDialogController;
 class TPerkInfoModel;
 class TPresetInfoModel;
 class TSkillWheelStorage;
@@ -77,6 +78,7 @@ public:
         SwitchingPresetQuestion = 3,
         DeletingPresetQuestion = 4,
         InvalidWheelNotice = 5,
+        PresetRefusedNotice = 6,
     };
 
     TSkillWheelPageController(QString plannerUrlPrefix, QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
@@ -126,6 +128,10 @@ public:
     void setReturningFromOtherTab() { m_ReturningFromOtherTab = true; }
     dravo::gamewindow::TMessageDialogController *questionDialog() const { return m_pQuestionDialog.get(); }
     dravo::gamewindow::TMessageDialogController *exportDialog() const { return m_pExportDialog.get(); }
+    TSkillWheelPresetManagmentDialogController *presetManagementDialog() const
+    {
+        return m_pPresetDialog.get();
+    }
     int questionPurpose() const { return m_QuestionPurpose; }
 
 signals:
@@ -162,6 +168,11 @@ public slots:
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier,
         bool CheckBoxIsChecked);
     void requestExportPresetClicked();
+    void requestDeletePresetClicked();
+    void requestRenamePresetClicked();
+    void requestNewPresetClicked();
+    void requestImportPresetClicked();
+    void onNewPresetName(const QString &PresetName);
     void selectPresetByName(const QString &PresetName, bool IgnoreChanges);
     void setShowFullSummary(bool Show);
     void useServerSkillWheelAsCurrent();
@@ -172,6 +183,9 @@ private slots:
     void onMessageDialogAcceptClicked();
     void onMessageDialogDiscardClicked();
     void updatePresetsInfoModelIfNeeded();
+    void savePresetChangesThanSwapPreset();
+    void discardPresetChangesThanSwapPreset();
+    void onPresetRefused(const QString &Notice);
 
 private:
     struct TMembers;
@@ -194,6 +208,7 @@ private:
     // The presets are kept only for the own character with points to spend.
     bool mayKeepPresets() const;
     void validatePresets();
+    void selectBestMatchingPreset();
     void storeWheelAsDefaultPreset();
     void showPresetsAdjustedInfo();
     void loadPreset(const TSkillWheelData &preset);
@@ -205,6 +220,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     std::unique_ptr<dravo::gamewindow::TMessageDialogController> m_pQuestionDialog;
     std::unique_ptr<dravo::gamewindow::TMessageDialogController> m_pExportDialog;
+    std::unique_ptr<TSkillWheelPresetManagmentDialogController> m_pPresetDialog;
     std::shared_ptr<dravo::game::IGameSession> m_pGameSession;
     std::shared_ptr<TSkillWheelStorage> m_pStorage;
     bool m_ReturningFromOtherTab = false;

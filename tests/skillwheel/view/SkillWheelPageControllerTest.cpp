@@ -2,9 +2,13 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "skillwheel/exportcode/ExportCode.h"
 #include "skillwheel/rules/PointDistributionRules.h"
+#include "skillwheel/view/SkillWheelInfoModels.h"
+#include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
+#include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QSignalSpy>
 
@@ -361,6 +365,174 @@ TEST_F(SkillWheelPageControllerTest, SummariesFollowTheWheel)
     EXPECT_EQ(pSmall->rowCount(), 0);
     EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
     EXPECT_TRUE(page.skillParameters().isEmpty());
+}
+
+// The own wheel with a gem of the atelier in its first vessel.
+TSkillWheelData gemmedWheel(std::initializer_list<std::pair<int, int>> slotPoints)
+{
+    TSkillWheelData wheel = wheelWith(slotPoints);
+    wheel.socketedGems[0] = inventoryGem(1, 0, 5);
+    return wheel;
+}
+
+const TSkillWheelData OwnWheel = gemmedWheel({ { 14, 50 }, { 15, 50 }, { 13, 10 } });
+
+class SkillWheelPagePresetTest : public SkillWheelPageControllerTest {
+protected:
+    SkillWheelPagePresetTest()
+    {
+        rig.setPlayerVocation(1);
+        rig.pStorage->setGemInventory({ inventoryGem(1, 0, 5) });
+    }
+
+    // The dialog opens on the world's wheel.
+    void openWith(const TSkillWheelPresets &presets)
+    {
+        rig.pStorage->setPresets(presets);
+        setWheel(OwnWheel, 20);
+        page.useServerSkillWheelAsCurrent();
+    }
+
+    TSkillWheelPresetManagmentDialogController &presetDialog() { return *page.presetManagementDialog(); }
+
+    QStringList tableNames() const
+    {
+        auto *pModel = static_cast<QAbstractItemModel *>(page.presetsInfoModel());
+        QStringList names;
+        for (int row = 0; row < pModel->rowCount(); ++row)
+            names << pModel->data(pModel->index(row, 0), TPresetInfoModel::NameRole).toString();
+        return names;
+    }
+};
+
+struct TMatchCase {
+    const char *name;
+    TSkillWheelPresets presets;
+    QString expectedPreset;
+    bool expectedNotice;
+};
+
+class BestMatchingPresetTest : public SkillWheelPagePresetTest,
+                               public ::testing::WithParamInterface<TMatchCase> { };
+
+TEST_P(BestMatchingPresetTest, IsSelectedAndTakesTheWheel)
+{
+    const TMatchCase &c = GetParam();
+    openWith(c.presets);
+    EXPECT_EQ(page.currentPresetName(), c.expectedPreset);
+    EXPECT_EQ(rig.pStorage->getPreset(c.expectedPreset), OwnWheel);
+    EXPECT_EQ(rig.pStorage->getCurrentSkillWheel(), OwnWheel);
+    EXPECT_FALSE(page.isPresetDirty());
+    EXPECT_EQ(page.questionPurpose() == TSkillWheelPageController::PresetsAdjustedNotice, c.expectedNotice);
+    for (const auto &[name, preset] : c.presets) {
+        if (name != c.expectedPreset) {
+            EXPECT_EQ(rig.pStorage->getPreset(name), preset) << "other presets stay: " << name.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SkillWheelPage, BestMatchingPresetTest,
+    ::testing::Values(
+        TMatchCase { "TheWheelItself",
+            { { QStringLiteral("a"), gemmedWheel({ { 14, 50 } }) }, { QStringLiteral("same"), OwnWheel } },
+            QStringLiteral("same"), false },
+        TMatchCase { "TheClosestThatHoldsNoSlotAboveTheWheel",
+            { { QStringLiteral("a"), gemmedWheel({ { 14, 50 } }) },
+                { QStringLiteral("b"), gemmedWheel({ { 14, 50 }, { 15, 50 } }) },
+                { QStringLiteral("c"), gemmedWheel({ { 14, 50 }, { 15, 50 }, { 13, 20 } }) } },
+            QStringLiteral("b"), true },
+        TMatchCase { "FewerOtherGemsBreakATie",
+            { { QStringLiteral("a"), wheelWith({ { 14, 50 }, { 15, 50 } }) },
+                { QStringLiteral("b"), gemmedWheel({ { 14, 50 }, { 15, 50 } }) } },
+            QStringLiteral("b"), true },
+        TMatchCase { "NoneFitsUnderTheWheel",
+            { { QStringLiteral("c"), gemmedWheel({ { 14, 50 }, { 15, 50 }, { 13, 20 } }) } },
+            QStringLiteral("Default-Preset"), true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SkillWheelPagePresetTest, PresetsAreMadeRenamedAndImportedThroughTheDialog)
+{
+    using Dialog = TSkillWheelPresetManagmentDialogController;
+    openWith({ { QStringLiteral("Hunt"), OwnWheel } });
+
+    page.requestNewPresetClicked();
+    EXPECT_EQ(presetDialog().manageMode(), Dialog::NewEmptyPreset);
+    EXPECT_EQ(presetDialog().currentPresetName(), QStringLiteral("Hunt"));
+    presetDialog().setNewName(QStringLiteral("Fresh"));
+    presetDialog().onOkClicked(Dialog::NewEmptyPreset);
+    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Fresh"));
+    EXPECT_EQ(page.spentSkillPoints(), 0);
+
+    page.requestRenamePresetClicked();
+    EXPECT_EQ(presetDialog().manageMode(), Dialog::Rename);
+    presetDialog().setNewName(QStringLiteral("Fresher"));
+    presetDialog().onOkClicked(Dialog::Rename);
+    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Fresher"));
+    EXPECT_EQ(tableNames(), (QStringList { QStringLiteral("Fresher"), QStringLiteral("Hunt") }));
+
+    // The code keeps the gem's mods but not its id: the atelier's gem comes back.
+    page.requestImportPresetClicked();
+    EXPECT_EQ(presetDialog().manageMode(), Dialog::ImportPreset);
+    presetDialog().setNewName(QStringLiteral("Copied"));
+    presetDialog().setImportString(QString::fromStdString(writeExportCode(OwnWheel)));
+    presetDialog().onOkClicked(Dialog::ImportPreset);
+    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Copied"));
+    EXPECT_EQ(rig.pStorage->getCurrentSkillWheel(), OwnWheel);
+    EXPECT_EQ(rig.pStorage->getPreset(QStringLiteral("Copied")), OwnWheel);
+    EXPECT_NE(page.questionPurpose(), TSkillWheelPageController::PresetsAdjustedNotice);
+}
+
+TEST_F(SkillWheelPagePresetTest, DeletingAsksAndYesSelectsTheFirstPresetLeft)
+{
+    openWith({ { QStringLiteral("a"), gemmedWheel({ { 14, 50 } }) }, { QStringLiteral("b"), OwnWheel },
+        { QStringLiteral("c"), gemmedWheel({ { 15, 50 } }) } });
+    ASSERT_EQ(page.currentPresetName(), QStringLiteral("b"));
+    page.requestDeletePresetClicked();
+    ASSERT_EQ(page.questionPurpose(), TSkillWheelPageController::DeletingPresetQuestion);
+    emit page.questionDialog()->discardClicked(false);
+    EXPECT_TRUE(rig.pStorage->hasPreset(QStringLiteral("b")));
+
+    page.requestDeletePresetClicked();
+    emit page.questionDialog()->acceptClicked(false);
+    EXPECT_FALSE(rig.pStorage->hasPreset(QStringLiteral("b")));
+    EXPECT_EQ(page.currentPresetName(), QStringLiteral("a"));
+    EXPECT_EQ(tableNames(), (QStringList { QStringLiteral("a"), QStringLiteral("c") }));
+}
+
+TEST_F(SkillWheelPagePresetTest, AnEleventhPresetIsRefusedInFrontOfThePlayer)
+{
+    TSkillWheelPresets presets { { QStringLiteral("Hunt"), OwnWheel } };
+    for (int i = 1; i < PresetLimit; ++i)
+        presets[QStringLiteral("Preset %1").arg(i)] = gemmedWheel({ { 14, 50 } });
+    openWith(presets);
+    EXPECT_FALSE(page.morePresetsPossible());
+    page.requestNewPresetClicked();
+    presetDialog().setNewName(QStringLiteral("Eleventh"));
+    presetDialog().onOkClicked(TSkillWheelPresetManagmentDialogController::NewEmptyPreset);
+    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::PresetRefusedNotice);
+    EXPECT_EQ(rig.pStorage->getPresets(), presets);
+    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
+
+    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    rig.pStorage->deletePreset(QStringLiteral("Preset 1"));
+    EXPECT_EQ(presetData.count(), 1);
+    EXPECT_TRUE(page.morePresetsPossible());
+}
+
+TEST_F(SkillWheelPagePresetTest, ThePageOfAnEndedSessionShowsNothing)
+{
+    openWith({ { QStringLiteral("Hunt"), OwnWheel } });
+    ASSERT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
+    page.onGridTileSelected(14);
+    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    page.connectToGameSession(nullptr);
+    EXPECT_GE(presetData.count(), 1);
+    EXPECT_TRUE(page.currentPresetName().isEmpty());
+    EXPECT_TRUE(tableNames().isEmpty());
+    EXPECT_TRUE(page.skillParameters().isEmpty());
+    EXPECT_FALSE(page.isPresetDirty());
+    EXPECT_FALSE(page.morePresetsPossible());
+    EXPECT_EQ(page.selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);
 }
 
 } // namespace

@@ -32,7 +32,8 @@ TEST(SkillWheelPresetRules, NamesAreCutAndTenAreKept)
         presets[QStringLiteral("preset %1").arg(i, 2, 10, QLatin1Char('0'))] = wheelWith({ { 14, 50 } });
     TPresetValidation validation = validatePresets(presets, 0, inventory);
     EXPECT_EQ(validation.presets.size(), 10U);
-    EXPECT_FALSE(validation.changed) << "the eleventh goes without a notice";
+    EXPECT_TRUE(validation.changed) << "the eleventh is not dropped without a word";
+    EXPECT_FALSE(validation.presets.count(QStringLiteral("preset 10")));
 
     const QString longName(35, QLatin1Char('x'));
     validation = validatePresets({ { longName, wheelWith({ { 14, 50 } }) } }, 0, inventory);

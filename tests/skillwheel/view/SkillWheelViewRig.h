@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "game/player/TPlayerData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "skillwheel/SkillWheelTestGems.h"
@@ -57,7 +58,15 @@ public:
         pStorage->setCurrentSkillWheel(wheel);
     }
 
+    // The player's creature vocation: 1 is a knight, whose wheel vocation is 0.
+    void setPlayerVocation(std::uint8_t creatureVocation)
+    {
+        pPlayerData->setVocation(creatureVocation);
+        ON_CALL(*pSession, getPlayerData()).WillByDefault(::testing::Return(pPlayerData));
+    }
+
     std::shared_ptr<TSkillWheelStorage> pStorage = std::make_shared<TSkillWheelStorage>();
+    std::shared_ptr<dravo::game::TPlayerData> pPlayerData = std::make_shared<dravo::game::TPlayerData>();
     std::shared_ptr<::testing::NiceMock<dravo::test::TMockGameSession>> pSession;
 
 private:

@@ -128,6 +128,23 @@ DravoDialog {
                 ToolTip.visible: hovered
                 onClicked: root.controller.getPremiumClicked()
             }
+            Repeater {
+                model: [
+                    { type: "GoldCoin", caption: "skill_wheel_dialog_balance_gold" },
+                    { type: "LesserFragments", caption: "skill_wheel_dialog_balance_lesser_fragments" },
+                    { type: "GreaterFragments", caption: "skill_wheel_dialog_balance_greater_fragments" }
+                ]
+
+                DravoCurrentBalanceView {
+                    objectName: "skillWheelBalance" + modelData.type
+                    rightPadding: 8
+                    balanceType: modelData.type
+                    ToolTip.text: qsTrId(modelData.caption)
+                    ToolTip.visible: balanceHover.hovered
+
+                    HoverHandler { id: balanceHover }
+                }
+            }
             DravoButton {
                 objectName: "skillWheelCopyExportCode"
                 text: qsTrId("skill_wheel_dialog_copy")
@@ -136,6 +153,7 @@ DravoDialog {
                 onClicked: root.controller.requestCopyExportCodeToClipboarClicked()
             }
             Label {
+                objectName: "skillWheelCurrentPreset"
                 visible: root.wheelPage && root.wheelPage.currentPresetName !== ""
                 text: qsTrId("skill_wheel_dialog_current_preset") + " " + (root.wheelPage ? root.wheelPage.currentPresetName : "")
                 color: "#c0c0c0"

@@ -142,8 +142,10 @@ Item {
                     { name: "skillWheelLargeSummary", model: root.controller.largePerkSummaryModel, height: 90 }
                 ] : []
 
+                // The lists share what the preset table and its buttons leave.
                 SkillWheelSummaryList {
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     Layout.preferredHeight: modelData.height
                     listObjectName: modelData.name
                     model: modelData.model
@@ -155,7 +157,9 @@ Item {
                 objectName: "skillWheelPresets"
                 visible: root.controller && root.controller.canManagePresets
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredHeight: 80
+                Layout.minimumHeight: 42
                 clip: true
                 model: root.controller ? root.controller.presetsInfoModel : null
                 delegate: Label {
@@ -166,6 +170,44 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.controller.selectPresetByName(model.name, false)
+                    }
+                }
+            }
+            GridLayout {
+                objectName: "skillWheelPresetButtons"
+                visible: presets.visible
+                Layout.fillWidth: true
+                columns: 3
+                columnSpacing: 4
+                rowSpacing: 4
+
+                Repeater {
+                    model: root.controller ? [
+                        { name: "New", label: "new", enabled: root.controller.morePresetsPossible },
+                        { name: "Rename", label: "rename", enabled: root.controller.currentPresetName !== "" && !root.controller.isPresetDirty },
+                        { name: "Import", label: "import", enabled: root.controller.morePresetsPossible },
+                        { name: "Export", label: "export", enabled: root.controller.currentPresetName !== "" },
+                        { name: "Delete", label: "delete", enabled: root.controller.currentPresetName !== "" && root.controller.deletePresetsPossible }
+                    ] : []
+
+                    DravoButton {
+                        objectName: "skillWheelPreset" + modelData.name
+                        // Three a row: the column keeps the width the summaries leave it.
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 80
+                        leftPadding: 4
+                        rightPadding: 4
+                        text: qsTrId(modelData.label)
+                        enabled: modelData.enabled
+                        onClicked: {
+                            switch (modelData.name) {
+                            case "New": root.controller.requestNewPresetClicked(); break
+                            case "Rename": root.controller.requestRenamePresetClicked(); break
+                            case "Import": root.controller.requestImportPresetClicked(); break
+                            case "Export": root.controller.requestExportPresetClicked(); break
+                            case "Delete": root.controller.requestDeletePresetClicked(); break
+                            }
+                        }
                     }
                 }
             }
