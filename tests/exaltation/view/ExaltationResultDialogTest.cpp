@@ -5,6 +5,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "exaltation/storage/TExaltationResultInfo.h"
 #include "exaltation/view/TExaltationResultDialogController.h"
+#include "support/QuickItemSearch.h"
 
 #include <QAnimationDriver>
 #include <QColor>
@@ -78,17 +79,9 @@ protected:
         }
     }
 
-    // Searched through the items, as repeated items have no object parent.
-    QObject *item(const char *objectName) const { return findItem(m_Dialog.dialogItem(), objectName); }
-    static QQuickItem *findItem(QQuickItem *pItem, const char *objectName)
+    QObject *item(const char *objectName) const
     {
-        if (pItem == nullptr || pItem->objectName() == QLatin1String(objectName))
-            return pItem;
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (QQuickItem *pFound = findItem(pChild, objectName))
-                return pFound;
-        }
-        return nullptr;
+        return dravo::test::findQuickItem(m_Dialog.dialogItem(), QString::fromLatin1(objectName));
     }
     QVariant read(const char *objectName, const char *property) const
     {
