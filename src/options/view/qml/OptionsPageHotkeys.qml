@@ -179,12 +179,22 @@ DravoOptionsPage {
                     anchors.leftMargin: 2
                     spacing: 2
 
-                    Rectangle {
-                        visible: line.setting !== null && line.setting.isUseObject
+                    AppearanceInstanceRenderer {
+                        objectName: "hotkeyObject"
+                        visible: line.setting !== null && line.setting.objectID !== 0
                         Layout.preferredWidth: 16
                         Layout.preferredHeight: 16
-                        color: "#10202e"
-                        border.color: "#5a7290"
+                        animated: true
+                        center: true
+                        shrinkToFit: true
+                        appearanceInstances: [rowObject]
+                    }
+                    ObjectAppearanceInstance {
+                        id: rowObject
+
+                        typeid: line.setting ? line.setting.objectID : 0
+                        liquidType: line.setting ? line.setting.liquidType : 0
+                        hookDirection: line.setting ? line.setting.hookDirection : 0
                     }
                     Label {
                         objectName: "hotkeyDescription"
