@@ -316,4 +316,54 @@ TEST_F(ClientWorldOptionsTest, TheFrameRateLimitSetInTheOptionsHoldsAndTheDialog
     EXPECT_LE(rate, 12.0) << shownRate.toStdString();
 }
 
+TEST_F(ClientWorldOptionsTest, ACustomTextHotkeyMadeOnTheHotkeysPageIsSaidInTheWorld)
+{
+    constexpr quint8 TalkOpcode = 150;
+    const QByteArray words("hello village");
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory5")); }))
+        << m_output.toStdString();
+
+    ASSERT_EQ(click(QStringLiteral("hotkeysNewAction")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Text"));
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Assign Text")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("assignTextField")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type assignTextField ") + QString::fromLatin1(words)),
+        QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("assignTextOkButton")), QStringLiteral("ok"));
+    // The new row has no key yet.
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("hotkeysList count")) == QLatin1String("1");
+    })) << texts(QStringLiteral("hotkeysList")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String(words)));
+
+    ASSERT_EQ(click(QStringLiteral("hotkeyEditKey0")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return property(QStringLiteral("recordedKeySequence text")) == QLatin1String("Pause"); }));
+    ASSERT_EQ(click(QStringLiteral("recordShortcutOkButton")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+
+    const auto said = [&] {
+        int count = 0;
+        for (const QString &message : messagesWithOpcode(TalkOpcode))
+            count += QByteArray::fromHex(message.toLatin1()).endsWith(words);
+        return count;
+    };
+    EXPECT_EQ(said(), 0);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return said() == 1; })) << worldsView();
+}
+
 } // namespace
