@@ -31,6 +31,8 @@ packages=(
     # The formatter the format test holds every C++ file to
     clang-format-14
     xvfb openssl
+    # An unzip of its own, that the settings backup's real-client test lists the archive with
+    unzip
     # Mesa's software OpenGL, for the scene-graph tests on the OpenGL back-end under Xvfb
     libgl1-mesa-dri
     # Screenshots of the client window under Xvfb

@@ -2916,6 +2916,102 @@ Store Inbox: %6</translation>
         <source>hotkey_already_in_use_hardcoded</source>
         <translation>This key cannot be bound.</translation>
     </message>
+    <message id="add_hokey_preset_caption">
+        <source>add_hokey_preset_caption</source>
+        <translation>New hotkey set</translation>
+    </message>
+    <message id="copy_hokey_preset_caption">
+        <source>copy_hokey_preset_caption</source>
+        <translation>Copy hotkey set</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <source>delete_hokey_caption</source>
+        <translation>Remove hotkey set</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>delete_hokey_text</source>
+        <translation>Do you really want to remove the hotkey set "%1"?</translation>
+    </message>
+    <message id="hotkeyoptions_add_preset">
+        <source>hotkeyoptions_add_preset</source>
+        <translation>+</translation>
+    </message>
+    <message id="hotkeyoptions_add_preset_tooltip">
+        <source>hotkeyoptions_add_preset_tooltip</source>
+        <translation>Adds a hotkey set with the default keys.</translation>
+    </message>
+    <message id="hotkeyoptions_chat_mode_help">
+        <source>hotkeyoptions_chat_mode_help</source>
+        <translation>Keys can be bound differently while the chat input is on and while it is off.</translation>
+    </message>
+    <message id="hotkeyoptions_chat_mode_off">
+        <source>hotkeyoptions_chat_mode_off</source>
+        <translation>Chat off</translation>
+    </message>
+    <message id="hotkeyoptions_chat_mode_on">
+        <source>hotkeyoptions_chat_mode_on</source>
+        <translation>Chat on</translation>
+    </message>
+    <message id="hotkeyoptions_copy_preset_tooltip">
+        <source>hotkeyoptions_copy_preset_tooltip</source>
+        <translation>Copies the current hotkey set under a new name.</translation>
+    </message>
+    <message id="hotkeyoptions_new_action">
+        <source>hotkeyoptions_new_action</source>
+        <translation>New action</translation>
+    </message>
+    <message id="hotkeyoptions_new_action_tooltip">
+        <source>hotkeyoptions_new_action_tooltip</source>
+        <translation>Adds a hotkey that says a text, casts a spell or uses an object.</translation>
+    </message>
+    <message id="hotkeyoptions_preset_name_taken">
+        <source>hotkeyoptions_preset_name_taken</source>
+        <translation>There is already a hotkey set named "%1". Please choose another name.</translation>
+    </message>
+    <message id="hotkeyoptions_remove_preset">
+        <source>hotkeyoptions_remove_preset</source>
+        <translation>-</translation>
+    </message>
+    <message id="hotkeyoptions_remove_preset_tooltip">
+        <source>hotkeyoptions_remove_preset_tooltip</source>
+        <translation>Removes the current hotkey set.</translation>
+    </message>
+    <message id="hotkeyoptions_rename_preset_tooltip">
+        <source>hotkeyoptions_rename_preset_tooltip</source>
+        <translation>Renames the current hotkey set.</translation>
+    </message>
+    <message id="hotkeyoptions_search_hotkey_label">
+        <source>hotkeyoptions_search_hotkey_label</source>
+        <translation>Search:</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_firstkey">
+        <source>hotkeys_table_columnheader_firstkey</source>
+        <translation>First key</translation>
+    </message>
+    <message id="hotkeys_table_columnheader_secondkey">
+        <source>hotkeys_table_columnheader_secondkey</source>
+        <translation>Second key</translation>
+    </message>
+    <message id="hotkeysoptions_autoswitch_preset">
+        <source>hotkeysoptions_autoswitch_preset</source>
+        <translation>Switch the hotkey set with the character</translation>
+    </message>
+    <message id="hotkeysoptions_autoswitch_preset_tooltip">
+        <source>hotkeysoptions_autoswitch_preset_tooltip</source>
+        <translation>Chooses the hotkey set named after the character's vocation when the character logs in.</translation>
+    </message>
+    <message id="new_hokey_preset_name">
+        <source>new_hokey_preset_name</source>
+        <translation>Name of the new hotkey set:</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>rename_hokey_preset_caption</source>
+        <translation>Rename hotkey set</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>rename_hokey_preset_text</source>
+        <translation>New name of the hotkey set:</translation>
+    </message>
     <message id="actionbar_contextmenu_edit">
         <source>actionbar_contextmenu_edit</source>
         <translation>Edit %1</translation>

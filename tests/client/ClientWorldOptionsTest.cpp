@@ -1,10 +1,17 @@
 // The options dialog in the real client in the village: the hotkey and the
 // button bar open it at their pages; a bar ticked on the basic page and a
 // button added on the button-bar page show in the game window once the
-// player confirms, and the options file keeps them.
+// player confirms, and the options file keeps them. The settings backup is
+// a ZIP file that Debian's unzip reads, an import brings the settings back
+// and a crafted backup writes nothing outside; a key recorded on the
+// hotkeys page works in the world, and the frame-rate limit holds.
 #include "ClientWorldFixture.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
+#include <QProcess>
+
+#include <KZip>
 
 namespace {
 
@@ -30,6 +37,46 @@ protected:
         return property(name + QStringLiteral(" checked")) == QLatin1String("true");
     }
     QString click(const QString &name) { return runDriverCommand(QStringLiteral("click %1 5 5").arg(name)); }
+
+    // The dialog at one of its categories, from the hotkey that opens it.
+    void openOptionsAt(int category)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+K")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsOkButton")); }))
+            << m_output.toStdString();
+        const QString entry = QStringLiteral("optionsCategory%1").arg(category);
+        ASSERT_EQ(click(entry), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return checked(entry); })) << m_output.toStdString();
+    }
+
+    // A Help page button that asks for a file, and the file the player picks.
+    void pickFileFor(const QString &button, const QString &file)
+    {
+        ASSERT_EQ(click(QStringLiteral("optionsHelp_") + button), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("choosefile ") + file) == QLatin1String("ok");
+        })) << m_output.toStdString();
+    }
+
+    // Clicks the first button of the message the dialog shows now.
+    void confirmMessage()
+    {
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("messageDialogButton0")); }))
+            << readText(logPath()).toStdString();
+        ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
+    }
+
+    QJsonObject storedOptions() const { return readOptions().value(QStringLiteral("options")).toObject(); }
+
+    // Debian's unzip, which shares no code with the client's archive kit.
+    static QByteArray unzip(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("unzip"), arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QByteArray("unzip failed: ") + process.readAllStandardError();
+        return process.readAllStandardOutput();
+    }
 };
 
 TEST_F(ClientWorldOptionsTest, TheDialogOpensFromTheHotkeyAndTheButtonBarAndItsChangesShowInTheGame)
@@ -88,6 +135,235 @@ TEST_F(ClientWorldOptionsTest, TheButtonBarPageAddsAButtonAndTheMasterVolumeIsKe
                    .toObject()
                    .value(QStringLiteral("soundMasterVolume")) == QJsonValue(0);
     })) << QJsonDocument(readOptions()).toJson().toStdString();
+}
+
+TEST_F(ClientWorldOptionsTest, TheBackupIsAZipWithoutTheEmailAndAnImportBringsTheSettingsBack)
+{
+    const QString email = m_service.account().eMailAddress;
+    writeOptions(QJsonObject { { QStringLiteral("clientOptionsVersion"), 8 },
+        { QStringLiteral("options"),
+            QJsonObject {
+                { QStringLiteral("rendererIndex"), 3 }, { QStringLiteral("rememberLoginEmail"), true } } } });
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString backup = m_root.filePath(QStringLiteral("settings backup.zip"));
+    openOptionsAt(15);
+    ASSERT_FALSE(HasFatalFailure());
+    pickFileFor(QStringLiteral("requestExportAllOptions"), backup);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(backup); })) << m_output.toStdString();
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QStringList names = QString::fromUtf8(unzip({ QStringLiteral("-Z1"), backup }))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(names.contains(QStringLiteral("conf/clientoptions.json")))
+        << names.join(QLatin1Char(' ')).toStdString();
+    // The session saved the character's files first.
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const QString &name) {
+        return name.startsWith(QLatin1String("characterdata/"));
+    })) << names.join(QLatin1Char(' ')).toStdString();
+    for (const QString &name : names)
+        EXPECT_TRUE(
+            name.startsWith(QLatin1String("conf/")) || name.startsWith(QLatin1String("characterdata/")))
+            << name.toStdString();
+    const QByteArray packedOptions =
+        unzip({ QStringLiteral("-p"), backup, QStringLiteral("conf/clientoptions.json") });
+    const QJsonObject packed = QJsonDocument::fromJson(packedOptions).object();
+    ASSERT_FALSE(packed.isEmpty()) << packedOptions.toStdString();
+    EXPECT_FALSE(packedOptions.contains(email.toUtf8()));
+
+    // The running client still knows the address: closing saves it again.
+    ASSERT_EQ(click(QStringLiteral("optionsCancelButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return storedOptions().value(QStringLiteral("loginEmailAddress")) == email;
+    })) << QJsonDocument(readOptions()).toJson().toStdString();
+
+    // Muted after the backup ...
+    openOptionsAt(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString volumeBefore = property(QStringLiteral("options_masterVolume value"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return storedOptions().value(QStringLiteral("soundMasterVolume")) == QJsonValue(0); }));
+
+    // ... and back with the import.
+    openOptionsAt(15);
+    ASSERT_FALSE(HasFatalFailure());
+    pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
+    ASSERT_FALSE(HasFatalFailure());
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    // The result: imported, nothing to restart for.
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(storedOptions().value(QStringLiteral("soundMasterVolume")),
+        packed.value(QStringLiteral("options")).toObject().value(QStringLiteral("soundMasterVolume")));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory1")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("options_masterVolume value")) == volumeBefore;
+    })) << property(QStringLiteral("options_masterVolume value")).toStdString();
+}
+
+TEST_F(ClientWorldOptionsTest, ACraftedBackupThatClimbsOutWritesNothingOutside)
+{
+    const QString crafted = m_root.filePath(QStringLiteral("crafted.zip"));
+    {
+        KZip zip(crafted);
+        ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(zip.writeFile(QStringLiteral("conf/../../x"), QByteArray("escaped")));
+        zip.close();
+    }
+    ASSERT_TRUE(unzip({ QStringLiteral("-Z1"), crafted }).contains("conf/../../x"));
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray optionsBefore = QJsonDocument(readOptions()).toJson();
+
+    openOptionsAt(15);
+    ASSERT_FALSE(HasFatalFailure());
+    pickFileFor(QStringLiteral("requestImportAllOptions"), crafted);
+    ASSERT_FALSE(HasFatalFailure());
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    // The import is over once the dialog answers again: it still closes.
+    ASSERT_EQ(click(QStringLiteral("optionsCancelButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsCancelButton")); }));
+    for (const QString &outside : QStringList { m_root.filePath(QStringLiteral("x")),
+             baseDirectory() + QStringLiteral("/x"), baseDirectory() + QStringLiteral("/conf/x") })
+        EXPECT_FALSE(QFile::exists(outside)) << outside.toStdString();
+    EXPECT_EQ(storedOptions(),
+        QJsonDocument::fromJson(optionsBefore).object().value(QStringLiteral("options")).toObject());
+}
+
+TEST_F(ClientWorldOptionsTest, AKeyRecordedOnTheHotkeysPageWorksInTheWorld)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString battleList = QStringLiteral("battleListWidget0");
+    ASSERT_TRUE(waitUntil([&] { return shown(battleList); })) << m_output.toStdString();
+
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type hotkeysSearchField ToggleBattlelist")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("hotkeysList count")) == QLatin1String("1");
+    })) << property(QStringLiteral("hotkeysList count")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String("Ctrl+B")))
+        << texts(QStringLiteral("hotkeyRow0")).toStdString();
+    // The second key column of the only row.
+    ASSERT_EQ(click(QStringLiteral("hotkeyEditKey1")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("recordedKeySequence text")) == QLatin1String("Pause");
+    })) << property(QStringLiteral("recordedKeySequence text")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("recordShortcutOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String("Pause"));
+    })) << texts(QStringLiteral("hotkeyRow0")).toStdString();
+    // While the dialog is open the key was recorded, not used.
+    EXPECT_TRUE(shown(battleList));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return !shown(battleList); })) << m_output.toStdString();
+    // The old key goes on working beside it.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+B")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return shown(battleList); })) << m_output.toStdString();
+}
+
+TEST_F(ClientWorldOptionsTest, TheFrameRateLimitSetInTheOptionsHoldsAndTheDialogShowsTheRate)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto framesIn = [this](int milliseconds) {
+        const QStringList swapped =
+            runDriverCommand(QStringLiteral("swaps %1").arg(milliseconds)).split(QLatin1Char(' '));
+        return swapped.size() == 2 ? swapped.at(0).toDouble() * 1000.0 / swapped.at(1).toDouble() : -1.0;
+    };
+    const double before = framesIn(3000);
+
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory11")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory11")); }))
+        << m_output.toStdString();
+    EXPECT_FALSE(checked(QStringLiteral("options_noFpsLimitEnabled")));
+    // The slider's left end is its lowest limit, 10 frames a second.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click options_fpsLimit 1 5")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return storedOptions().value(QStringLiteral("frameRateLimit")) == QJsonValue(10);
+    })) << QJsonDocument(readOptions()).toJson().toStdString();
+
+    const double limited = framesIn(3000);
+    EXPECT_LE(limited, 12.0);
+    EXPECT_GT(limited, 0.0);
+    EXPECT_GT(before, limited + 2.0) << before;
+
+    // The graphics page shows the rate the counter measures.
+    openOptionsAt(11);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString shownRate = property(QStringLiteral("options_currentFrameRate text"));
+    const double rate = shownRate.section(QLatin1Char(' '), -1).toDouble();
+    EXPECT_GT(rate, 0.0) << shownRate.toStdString();
+    EXPECT_LE(rate, 12.0) << shownRate.toStdString();
+}
+
+TEST_F(ClientWorldOptionsTest, ACustomTextHotkeyMadeOnTheHotkeysPageIsSaidInTheWorld)
+{
+    constexpr quint8 TalkOpcode = 150;
+    const QByteArray words("hello village");
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory5")); }))
+        << m_output.toStdString();
+
+    ASSERT_EQ(click(QStringLiteral("hotkeysNewAction")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Text"));
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Assign Text")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("assignTextField")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type assignTextField ") + QString::fromLatin1(words)),
+        QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("assignTextOkButton")), QStringLiteral("ok"));
+    // The new row has no key yet.
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("hotkeysList count")) == QLatin1String("1");
+    })) << texts(QStringLiteral("hotkeysList")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String(words)));
+
+    ASSERT_EQ(click(QStringLiteral("hotkeyEditKey0")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [this] { return property(QStringLiteral("recordedKeySequence text")) == QLatin1String("Pause"); }));
+    ASSERT_EQ(click(QStringLiteral("recordShortcutOkButton")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+
+    const auto said = [&] {
+        int count = 0;
+        for (const QString &message : messagesWithOpcode(TalkOpcode))
+            count += QByteArray::fromHex(message.toLatin1()).endsWith(words);
+        return count;
+    };
+    EXPECT_EQ(said(), 0);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return said() == 1; })) << worldsView();
 }
 
 } // namespace

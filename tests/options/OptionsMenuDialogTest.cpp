@@ -3,10 +3,15 @@
 // their confirmations, and the dialog's QML with its pages.
 #include "config/backup/TConfigBackupReader.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "options/view/OptionsViewQmlTypeRegistration.h"
 #include "options/view/TOptionsMenuDialogController.h"
+#include "options/view/hotkeys/TDravoHotkeyActionSettingQmlWrapper.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -57,7 +62,8 @@ protected:
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1 };
+    dravo::game::TSpellInfoStorage m_Spells;
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1, &m_Spells };
     std::vector<int> m_Actions;
 };
 
@@ -179,7 +185,8 @@ TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
     for (Category category : { Category::Basic, Category::ActionBars, Category::Help, Category::Console,
              Category::Interface, Category::GameWindow, Category::HUD, Category::Misc, Category::Gameplay,
              Category::Sound, Category::BattleSounds, Category::UISounds, Category::Controls,
-             Category::Graphics, Category::Effects, Category::ButtonBar, Category::Screenshots }) {
+             Category::Graphics, Category::Effects, Category::ButtonBar, Category::Screenshots,
+             Category::DefaultHotkeys, Category::ActionButtonsHotkeys, Category::CustomHotkeys }) {
         m_Dialog.setDialogCategory(static_cast<int>(category));
         QQuickItem *pPage = loadedPage();
         ASSERT_NE(pPage, nullptr) << static_cast<int>(category);
@@ -192,6 +199,109 @@ TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
     EXPECT_FALSE(pBox->property("checked").toBool());
     m_Dialog.actionBarsPage().setProperty("showLeftActionBar3", true);
     EXPECT_TRUE(pBox->property("checked").toBool());
+}
+
+TEST_F(OptionsMenuDialogTest, EachHotkeyCategoryShowsItsViewOfTheHotkeysPage)
+{
+    using Mode = dravo::options::THotkeysQMLOptionsPage::EHotkeyMode;
+    open(0);
+    struct Row {
+        Category category;
+        Mode mode;
+        bool triggers;
+    };
+    for (const Row &row : { Row { Category::ActionButtonsHotkeys, Mode::ActionButtons, true },
+             Row { Category::DefaultHotkeys, Mode::DefaultHotkeys, false } }) {
+        m_Dialog.setDialogCategory(static_cast<int>(row.category));
+        EXPECT_EQ(m_Dialog.hotkeysPage().hotkeyMode(), row.mode);
+        QQuickItem *pList = findItem(loadedPage(), QStringLiteral("hotkeysList"));
+        ASSERT_NE(pList, nullptr);
+        const QList<QObject *> shown = m_Dialog.hotkeysPage().hotkeyModel();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(pList->property("count").toInt(), shown.size());
+        for (QObject *pShown : shown) {
+            const auto *pRow = qobject_cast<dravo::options::TDravoHotkeyActionSettingQmlWrapper *>(pShown);
+            ASSERT_NE(pRow, nullptr);
+            EXPECT_EQ(
+                pRow->actionSetting().action.startsWith(QLatin1String("TriggerActionButton_")), row.triggers)
+                << pRow->actionSetting().action.toStdString();
+        }
+    }
+    // The custom view offers a new action; the others do not.
+    QQuickItem *pNew = findItem(loadedPage(), QStringLiteral("hotkeysNewAction"));
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_FALSE(pNew->isVisible());
+    m_Dialog.setDialogCategory(static_cast<int>(Category::CustomHotkeys));
+    pNew = findItem(loadedPage(), QStringLiteral("hotkeysNewAction"));
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_TRUE(pNew->isVisible());
+}
+
+TEST_F(OptionsMenuDialogTest, PickingAnObjectForAHotkeyHidesTheDialogUntilTheSelectionEnds)
+{
+    open(0);
+    ASSERT_TRUE(m_Dialog.dialogItem()->isVisible());
+    m_Dialog.hotkeysPage().objectDialog().startTargetSelection();
+    EXPECT_FALSE(m_Dialog.dialogItem()->isVisible());
+    EXPECT_EQ(m_Actions, std::vector<int> { dravo::input::TGameActionStartTargetSelection::ActionType });
+    // Other actions leave it hidden; the end of the selection brings it back.
+    m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(81));
+    EXPECT_FALSE(m_Dialog.dialogItem()->isVisible());
+    m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
+    EXPECT_TRUE(m_Dialog.dialogItem()->isVisible());
+}
+
+TEST_F(OptionsMenuDialogTest, TheControlsPageRotationKeysCountAsTakenOnTheHotkeysPage)
+{
+    open(0);
+    m_Dialog.setDialogCategory(static_cast<int>(Category::DefaultHotkeys));
+    m_Dialog.controlsPage().setProperty("rotateWithCtrl", false);
+    m_Dialog.controlsPage().setProperty("rotateWithShift", true);
+    auto &page = m_Dialog.hotkeysPage();
+    // Any shown row records; the rotation keys stand with the arrows.
+    page.requestEnterNewHotkeyForAction(0, 0);
+    auto &record = page.recordDialog();
+    for (const auto &[key, taken] : { std::pair { "Shift+Up", true }, std::pair { "Ctrl+Up", false } }) {
+        record.onKeySequenceEntered(QKeySequence::fromString(QLatin1String(key)));
+        EXPECT_EQ(record.isKeySequenceOccupied(), taken) << key;
+    }
+    record.onCancelButtonClicked();
+}
+
+TEST_F(OptionsMenuDialogTest, ApplyWritesARecordedHotkeyAndAHotkeyResetAsksFirst)
+{
+    open(0);
+    m_Dialog.setDialogCategory(static_cast<int>(Category::DefaultHotkeys));
+    auto &page = m_Dialog.hotkeysPage();
+    const QString action = page.hotkeyModel().front()->property("descriptionText").toString();
+    page.requestEnterNewHotkeyForAction(0, 1);
+    page.recordDialog().onKeySequenceEntered(QKeySequence(Qt::Key_Pause));
+    page.recordDialog().onOkButtonClicked();
+    QSignalSpy hotkeysChanged(m_pOptions.get(), &TClientOptions::hotkeyOptionsChanged);
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(hotkeysChanged.count(), 1);
+    const auto shownTable = [this]() -> const dravo::config::THotkeyBindingTable & {
+        const auto &options = m_pOptions->getHotkeyOptions();
+        return options.getHotkeySets()
+            .at(options.getCurrentHotkeySetName())
+            .bindingTables.at(m_pOptions->getChatOptions().chatModeOn ? dravo::config::ChatModeOn
+                                                                      : dravo::config::ChatModeOff);
+    };
+    const auto &byKey = shownTable().get<dravo::config::TByKeySequence>();
+    const auto bound = byKey.find(QKeySequence(Qt::Key_Pause));
+    ASSERT_NE(bound, byKey.end());
+    EXPECT_EQ(bound->setting.getDisplayText(), action);
+
+    // The reset of a hotkey view names the three views and brings the defaults back.
+    m_Dialog.requestResetCurrentPageToDefault();
+    EXPECT_TRUE(m_Dialog.resetPageConfirmation().message().startsWith(
+        qtTrId("optionsmenu_reset_hotkeys_page_warning")
+            .arg(qtTrId("optionsmenu_individual_hotkeys"), qtTrId("optionsmenu_default_hotkeys"),
+                qtTrId("optionsmenu_action_buttons_hotkeys"))));
+    emit m_Dialog.resetPageConfirmation().acceptClicked(false);
+    m_Dialog.applyButtonClicked();
+    EXPECT_EQ(shownTable().get<dravo::config::TByKeySequence>().count(QKeySequence(Qt::Key_Pause)), 0U);
 }
 
 TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
@@ -306,7 +416,8 @@ protected:
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1 };
+    dravo::game::TSpellInfoStorage m_Spells;
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1, &m_Spells };
 };
 
 TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)

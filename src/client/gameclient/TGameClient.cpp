@@ -587,6 +587,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pSlidingFPSCounter->countFrame();
         m_pFrameRateTracking->onFrame(m_pSlidingFPSCounter->getNewestFrameInterval());
     }
+    showFrameRateInOptionsMenuDialog();
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();
     onUpdateWithTimestamp(timestamp);

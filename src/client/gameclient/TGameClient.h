@@ -562,6 +562,8 @@ private:
     // The options dialog, in TGameClientOptionsMenu.cpp; it follows every session.
     void createOptionsMenuDialog();
     void handOptionsMenuDialogGameSession();
+    // The options dialog shows the frame rate the player sees; it follows every frame.
+    void showFrameRateInOptionsMenuDialog();
     void createCyclopediaDialog();
     void handCyclopediaGameSession();
     // The highscores dialog and the team finder's two pages, in

@@ -7,6 +7,7 @@
 #include "options/view/TOptionsMenuDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "systemsurvey/TSlidingFPSCounter.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +17,7 @@ void TGameClient::createOptionsMenuDialog()
 {
     m_pOptionsMenuDialog = std::make_shared<options::TOptionsMenuDialogController>(m_pQmlEngine,
         m_pDialogPlaceholderItem, m_pClientOptions, m_pDravoFileSystemHelper, activeRendererIndex,
-        m_pMinimapTileDiskIO, m_pMinimapTileStorage);
+        m_pSpellInfoStorage, m_pMinimapTileDiskIO, m_pMinimapTileStorage, m_pEventFilterManager);
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pOptionsMenuDialog.get());
     m_pAboutDialog = std::make_shared<TAboutDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
         m_pDravoFileSystemHelper, QCoreApplication::applicationVersion(), QString());
@@ -25,6 +26,12 @@ void TGameClient::createOptionsMenuDialog()
     connect(m_pAboutDialog.get(), &TAboutDialogController::publishGameAction,
         m_pGameActionRouter->getInternalRouter().get(),
         &game::TInternalGameActionRouter::handleGameActionInternal);
+}
+
+void TGameClient::showFrameRateInOptionsMenuDialog()
+{
+    if (m_pOptionsMenuDialog)
+        m_pOptionsMenuDialog->setCurrentFrameRate(m_pSlidingFPSCounter->getCurrentFrameRate());
 }
 
 void TGameClient::handOptionsMenuDialogGameSession()

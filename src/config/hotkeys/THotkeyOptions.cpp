@@ -122,6 +122,14 @@ bool isStraightWalkAction(const QString &action)
         action == QLatin1String("GoSouth") || action == QLatin1String("GoEast");
 }
 
+bool isMovementHotkeyAction(const THotkeyActionSetting &setting)
+{
+    const QString &action = setting.action;
+    return isStraightWalkAction(action) || action == QLatin1String("GoNorthWest") ||
+        action == QLatin1String("GoSouthWest") || action == QLatin1String("GoNorthEast") ||
+        action == QLatin1String("GoSouthEast") || action == QLatin1String("StopPlayer");
+}
+
 std::set<QKeySequence> rotationKeySequences(
     const std::vector<QKeySequence> &walkKeys, bool withCtrl, bool withShift, bool withAlt)
 {

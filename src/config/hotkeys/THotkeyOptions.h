@@ -70,6 +70,9 @@ QString normalizeBacktabKeyName(const QString &keySequenceText);
 // Whether the action walks one step in a straight direction; with a rotation
 // modifier held, those keys turn the character instead.
 bool isStraightWalkAction(const QString &action);
+// Whether the setting walks or stops: those keys can be single keys only, as
+// the modifiers held with them turn or run.
+bool isMovementHotkeyAction(const THotkeyActionSetting &setting);
 
 // The modifier combinations that rotate the character instead of walking: for
 // each given key and each of the arrow keys, the key with every enabled modifier.

@@ -40,6 +40,7 @@ public:
 
     // Read when the item is made, i.e. at the next showing.
     void setCaption(const QString &caption) { m_Caption = caption; }
+    void setDescription(const QString &description) { m_Description = description; }
     void setReadOnly(bool readOnly) { m_ReadOnly = readOnly; }
     void setDialogWidth(int width) { m_DialogWidth = width; }
     void setConfirmLable(const QString &label) { m_ConfirmLable = label; }

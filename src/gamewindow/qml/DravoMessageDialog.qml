@@ -68,6 +68,7 @@ DravoDialog {
                 model: root.buttons
 
                 Button {
+                    objectName: "messageDialogButton" + index
                     text: modelData.label
                     focusPolicy: Qt.NoFocus
                     onClicked: root.controller.onDialogButtonClicked(modelData.identifier, checkBox.checked)

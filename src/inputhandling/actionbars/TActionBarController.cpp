@@ -15,6 +15,7 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/actionbars/ActionButtonRequirements.h"
+#include "inputhandling/actionbars/HotkeyObjectSettings.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 
 #include <QQmlComponent>
@@ -39,27 +40,6 @@ config::THotkeyActionSetting triggerSettingOf(std::uint8_t actionBarId, TActionB
     config::THotkeyActionSetting setting;
     setting.action = actionButtonTriggerName(actionBarId, buttonId);
     return setting;
-}
-
-// The stored object with its liquid or upgrade tier, as the button shows it;
-// a pile gets its count with the amount. Without the object's appearance
-// type the stored variant alone decides.
-appearances::TObjectAppearanceInstanceTypeID objectTypeOf(
-    const config::THotkeyActionSetting &setting, const appearances::TAppearanceType *pType)
-{
-    using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
-    TTypeID type;
-    type.m_TypeID = setting.useObject;
-    if (setting.hasLiquidType) {
-        type.m_Kind = TTypeID::KIND_LIQUID;
-        type.m_LiquidType = static_cast<appearances::ELiquidType>(setting.liquidType);
-    } else if (pType != nullptr ? pType->m_UpgradeClassification.has_value() : setting.hasUpgradeTier) {
-        type.m_Kind = TTypeID::KIND_UPGRADEABLE;
-        type.m_Tier = setting.upgradeTier;
-    } else if (pType != nullptr && pType->m_IsCumulative) {
-        type.m_Kind = TTypeID::KIND_CUMULATIVE;
-    }
-    return type;
 }
 
 } // namespace
@@ -525,25 +505,9 @@ void TActionBarController::onRequestAssignObject(TActionButtonID ButtonId,
     appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
     config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode)
 {
-    using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
     editActionBarMappings([&](config::TActionBarMappings &mappings) {
-        config::THotkeyActionSetting &setting = mappings[m_actionBarId][ButtonId];
-        setting.useObject = ObjectAppearanceInstanceTypeID.m_TypeID;
-        setting.hasLiquidType = false;
-        setting.liquidType = 0;
-        setting.hasUpgradeTier = false;
-        setting.upgradeTier = 0;
-        if (ObjectAppearanceInstanceTypeID.m_TypeID != 0)
-            setting.chatText.clear();
-        if (ObjectAppearanceInstanceTypeID.m_Kind == TTypeID::KIND_LIQUID) {
-            setting.hasLiquidType = true;
-            setting.liquidType = ObjectAppearanceInstanceTypeID.m_LiquidType;
-        } else if (ObjectAppearanceInstanceTypeID.m_Kind == TTypeID::KIND_UPGRADEABLE) {
-            setting.hasUpgradeTier = true;
-            setting.upgradeTier = ObjectAppearanceInstanceTypeID.m_Tier;
-        }
-        setting.useType = UseObjectType;
-        setting.equipSmartMode = UseEquipSmartMode;
+        assignObjectToSetting(mappings[m_actionBarId][ButtonId], ObjectAppearanceInstanceTypeID,
+            UseObjectType, UseEquipSmartMode);
     });
 }
 

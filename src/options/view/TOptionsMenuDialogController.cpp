@@ -7,6 +7,8 @@
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "input/chatidentifiers/THelpChannelIdentifier.h"
+#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -67,19 +69,17 @@ bool isHotkeysCategory(Category category)
         category == Category::CustomHotkeys;
 }
 
-// The emptied bars leave the current set's action-bar assignments; the bars
-// are numbered 1 to 9 as the action-bars page counts them.
-void clearActionBarAssignments(config::TClientOptions &options, const config::TActionBarsQMLOptionsPage &page)
+THotkeysQMLOptionsPage::EHotkeyMode hotkeyModeOf(Category category)
 {
-    config::THotkeyOptions hotkeys = options.getHotkeyOptions();
-    auto set = hotkeys.getHotkeySets().find(hotkeys.getCurrentHotkeySetName());
-    if (set == hotkeys.getHotkeySets().end())
-        return;
-    for (std::uint8_t actionBarId = 1; actionBarId <= 9; ++actionBarId) {
-        if (page.isClearRequested(actionBarId))
-            set->second.actionBarMappings.erase(actionBarId);
+    using Mode = THotkeysQMLOptionsPage::EHotkeyMode;
+    switch (category) {
+    case Category::ActionButtonsHotkeys:
+        return Mode::ActionButtons;
+    case Category::CustomHotkeys:
+        return Mode::CustomHotkeys;
+    default:
+        return Mode::DefaultHotkeys;
     }
-    options.setHotkeyOptions(hotkeys);
 }
 
 } // namespace
@@ -87,8 +87,9 @@ void clearActionBarAssignments(config::TClientOptions &options, const config::TA
 TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
     std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
-    std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
-    std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage)
+    game::TSpellInfoStorage *pSpellInfoStorage, std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
+    std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage,
+    std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
@@ -103,6 +104,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
     , m_ImportConfirmation(pEngine, pParentItem)
     , m_GraphicsPage(activeRenderer)
     , m_EffectsPage(activeRenderer)
+    , m_HotkeysPage(pEngine, pParentItem, std::move(pEventFilterManager), pSpellInfoStorage)
 {
     for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_RestartPrompt, &m_RotationKeyWarning,
              &m_ResetPageConfirmation, &m_ResetAllConfirmation, &m_ResultMessage, &m_ImportConfirmation })
@@ -116,6 +118,10 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
         &TOptionsMenuDialogController::resetAllOptionsToDefault);
     connect(&m_RestartPrompt, &TMessageDialogController::buttonClicked, this,
         &TOptionsMenuDialogController::onResartMessageControllerClicked);
+    connect(&m_ControlsPage, &config::TControlsQMLOptionsPage::changed, this,
+        &TOptionsMenuDialogController::onControlOptionsChanged);
+    connect(&m_HotkeysPage, &THotkeysQMLOptionsPage::publishGameAction, this,
+        &TOptionsMenuDialogController::processAndPublishGameActions);
 }
 
 TOptionsMenuDialogController::~TOptionsMenuDialogController() = default;
@@ -139,6 +145,7 @@ void TOptionsMenuDialogController::setGameSession(std::shared_ptr<game::IGameSes
 {
     closeDialog();
     m_pGameSession = std::move(pGameSession);
+    m_HotkeysPage.setGameSession(m_pGameSession);
     emit gameSessionChanged();
 }
 
@@ -165,6 +172,8 @@ void TOptionsMenuDialogController::changeCategory(EDialogCategories category)
     if (category == m_Category)
         return;
     m_Category = category;
+    if (isHotkeysCategory(category))
+        m_HotkeysPage.setHotkeyMode(hotkeyModeOf(category));
     emit dialogCategoryChanged();
 }
 
@@ -185,13 +194,8 @@ void TOptionsMenuDialogController::setShowAdvancedOptions(bool Show)
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInReadOrder()
 {
     return { &m_ActionBarsPage, &m_ButtonBarPage, &m_ConsolePage, &m_InterfacePage, &m_GameWindowPage,
-        &m_HudPage, &m_MiscPage, &m_GameplayPage, &m_GraphicsPage, &m_EffectsPage, &m_ControlsPage,
-        &m_ScreenshotsPage, &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
-}
-
-std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesInWriteOrder()
-{
-    return pagesInReadOrder();
+        &m_HudPage, &m_MiscPage, &m_GameplayPage, &m_GraphicsPage, &m_EffectsPage, &m_HotkeysPage,
+        &m_ControlsPage, &m_ScreenshotsPage, &m_SoundPage, &m_BattleSoundsPage, &m_UISoundsPage };
 }
 
 std::vector<config::TOptionPageQMLWrapperBase *> TOptionsMenuDialogController::pagesResetWithAll()
@@ -266,9 +270,33 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<input::IGame
         TDialogControllerBase::showDialog();
         break;
     }
+    case input::GAME_ACTION_TARGET_SELECTION_ENDED:
+        if (m_HiddenForTargetSelection && dialogItem() && !dialogItem()->isVisible()) {
+            TDialogControllerBase::showDialog();
+            m_HiddenForTargetSelection = false;
+        }
+        break;
     default:
         break;
     }
+    // The object dialog of a hotkey takes the object the player picked.
+    m_HotkeysPage.handleGameAction(pGameAction);
+}
+
+void TOptionsMenuDialogController::processAndPublishGameActions(
+    std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getActionType() == input::TGameActionStartTargetSelection::ActionType) {
+        hideDialog();
+        m_HiddenForTargetSelection = true;
+    }
+    emit publishGameAction(pGameAction);
+}
+
+void TOptionsMenuDialogController::onControlOptionsChanged()
+{
+    m_HotkeysPage.setRotationKeys(
+        m_ControlsPage.rotateWithAlt(), m_ControlsPage.rotateWithShift(), m_ControlsPage.rotateWithCtrl());
 }
 
 void TOptionsMenuDialogController::applyButtonClicked()
@@ -293,11 +321,21 @@ void TOptionsMenuDialogController::applyButtonClicked()
             showRestartPrompt(qtTrId("graphics_setting_requires_restart_caption"),
                 qtTrId("graphics_setting_requires_restart_text"));
         }
-        if (m_ActionBarsPage.hasClearRequests())
-            clearActionBarAssignments(*m_pClientOptions, m_ActionBarsPage);
-        m_ActionBarsPage.withdrawClearRequests();
-        for (config::TOptionPageQMLWrapperBase *pPage : pagesInWriteOrder())
-            pPage->writeOptions(*m_pClientOptions);
+    }
+    // The emptied bars lose their buttons' bindings; the bars are numbered 1
+    // to 9 as the action-bars page counts them.
+    for (std::uint8_t actionBarId = 1; actionBarId <= 9; ++actionBarId) {
+        if (m_ActionBarsPage.isClearRequested(actionBarId))
+            m_HotkeysPage.clearActionBarOfCurrentSet(actionBarId);
+    }
+    m_ActionBarsPage.withdrawClearRequests();
+    if (m_pClientOptions) {
+        for (config::TOptionPageQMLWrapperBase *pPage : pagesInReadOrder()) {
+            if (pPage == &m_HotkeysPage)
+                m_HotkeysPage.writeOptionsAndRebuild(*m_pClientOptions);
+            else
+                pPage->writeOptions(*m_pClientOptions);
+        }
     }
 }
 
@@ -318,6 +356,7 @@ void TOptionsMenuDialogController::closeDialog()
     for (TMessageDialogController *pDialog : { &m_RuleViolationHelp, &m_ResetPageConfirmation,
              &m_ResetAllConfirmation, &m_ResultMessage, &m_ImportConfirmation })
         pDialog->closeDialog();
+    m_HotkeysPage.closeAllDialogs();
     if (m_pClientOptions)
         m_pClientOptions->saveToJsonFile();
 }
@@ -359,6 +398,8 @@ void TOptionsMenuDialogController::resetCurrentPageToDefault()
 {
     if (m_Category == Category::Basic)
         resetBasicPageToDefault();
+    else if (isHotkeysCategory(m_Category))
+        m_HotkeysPage.resetCurrentSetToDefault();
     else if (config::TOptionPageQMLWrapperBase *pPage = pageOfCategory(m_Category))
         pPage->readOptions(defaultOptions());
 }

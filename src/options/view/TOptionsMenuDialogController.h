@@ -19,6 +19,7 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/IGameAction.h"
+#include "options/view/hotkeys/THotkeysQMLOptionsPage.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +44,11 @@ class TMinimapTileStorage;
 
 namespace dravo::game {
 class IGameSession;
+class TSpellInfoStorage;
+} // namespace dravo::game
+
+namespace dravo::input {
+class TEventFilterManager;
 }
 
 namespace dravo::options {
@@ -68,6 +74,7 @@ class TOptionsMenuDialogController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(QObject *hudOptions READ hudOptions CONSTANT)
     Q_PROPERTY(QObject *miscOptions READ miscOptions CONSTANT)
     Q_PROPERTY(QObject *gameplayOptions READ gameplayOptions CONSTANT)
+    Q_PROPERTY(QObject *hotkeyOptions READ hotkeyOptions CONSTANT)
     Q_PROPERTY(QObject *screenshotsOptions READ screenshotsOptions CONSTANT)
     Q_PROPERTY(QObject *soundOptions READ soundOptions CONSTANT)
     Q_PROPERTY(QObject *battleSoundsOptions READ battleSoundsOptions CONSTANT)
@@ -111,12 +118,15 @@ public:
     static constexpr int RestartClientActionType = 312;
 
     // The renderer the program runs with decides what the graphics and
-    // effects pages offer.
+    // effects pages offer; the hotkeys page names spells from the spell table
+    // (always given) and records keys through the event filters.
     TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
+        game::TSpellInfoStorage *pSpellInfoStorage,
         std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO = nullptr,
-        std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage = nullptr);
+        std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage = nullptr,
+        std::shared_ptr<input::TEventFilterManager> pEventFilterManager = nullptr);
     ~TOptionsMenuDialogController() override;
 
     void createDialog() override;
@@ -136,6 +146,7 @@ public:
     QObject *hudOptions() { return &m_HudPage; }
     QObject *miscOptions() { return &m_MiscPage; }
     QObject *gameplayOptions() { return &m_GameplayPage; }
+    QObject *hotkeyOptions() { return &m_HotkeysPage; }
     QObject *screenshotsOptions() { return &m_ScreenshotsPage; }
     QObject *soundOptions() { return &m_SoundPage; }
     QObject *battleSoundsOptions() { return &m_BattleSoundsPage; }
@@ -152,6 +163,7 @@ public:
     config::THudQMLOptionsPage &hudPage() { return m_HudPage; }
     config::TMiscQMLOptionsPage &miscPage() { return m_MiscPage; }
     config::TGameplayQMLOptionsPage &gameplayPage() { return m_GameplayPage; }
+    THotkeysQMLOptionsPage &hotkeysPage() { return m_HotkeysPage; }
     config::TScreenshotsQMLOptionsPage &screenshotsPage() { return m_ScreenshotsPage; }
     config::TSoundQMLOptionsPage &soundPage() { return m_SoundPage; }
     config::TBattleSoundsQMLOptionsPage &battleSoundsPage() { return m_BattleSoundsPage; }
@@ -208,6 +220,11 @@ public slots:
     void closeDialog() override;
     void showInfoMessage(const QString &caption, const QString &text);
 
+private slots:
+    // The dialog steps aside while the player picks an object for a hotkey.
+    void processAndPublishGameActions(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void onControlOptionsChanged();
+
 private:
     void changeCategory(EDialogCategories category);
     void selectStartCategory();
@@ -223,7 +240,6 @@ private:
         const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles);
     // The pages in the order they are read from and written to the options.
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInReadOrder();
-    std::vector<config::TOptionPageQMLWrapperBase *> pagesInWriteOrder();
     // A reset of all options leaves the hotkeys and the sounds alone.
     std::vector<config::TOptionPageQMLWrapperBase *> pagesResetWithAll();
     config::TOptionPageQMLWrapperBase *pageOfCategory(EDialogCategories category);
@@ -235,6 +251,7 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
     EDialogCategories m_Category = EDialogCategories::NoCategoryInitialState;
     double m_CurrentFrameRate = 0.0;
+    bool m_HiddenForTargetSelection = false;
 
     gamewindow::TMessageDialogController m_RuleViolationHelp;
     gamewindow::TMessageDialogController m_RestartPrompt;
@@ -256,6 +273,7 @@ private:
     config::THudQMLOptionsPage m_HudPage;
     config::TMiscQMLOptionsPage m_MiscPage;
     config::TGameplayQMLOptionsPage m_GameplayPage;
+    THotkeysQMLOptionsPage m_HotkeysPage;
     config::TScreenshotsQMLOptionsPage m_ScreenshotsPage;
     config::TSoundQMLOptionsPage m_SoundPage;
     config::TBattleSoundsQMLOptionsPage m_BattleSoundsPage;

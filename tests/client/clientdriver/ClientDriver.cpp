@@ -20,14 +20,17 @@
 // the client finds resources of the test (a tutorial catalogue) among its own.
 #include "TDialogCheck.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlContext>
@@ -513,6 +516,32 @@ private:
         return QStringLiteral("ok");
     }
 
+    // choosefile <path>: picks the file in the open file dialog and accepts
+    // it, as the player would in the desktop's dialog.
+    static QString choosefile(QQuickWindow *, const QStringList &words)
+    {
+        const QString path = words.join(QLatin1Char(' '));
+        if (path.isEmpty())
+            return QStringLiteral("error: no file");
+        for (QWidget *pWidget : QApplication::topLevelWidgets()) {
+            auto *pDialog = qobject_cast<QFileDialog *>(pWidget);
+            if (pDialog == nullptr || !pDialog->isVisible())
+                continue;
+            // The player types the name: a dialog that has the keyboard keeps
+            // its name field as typed when a file is selected by code.
+            auto *pNameField = pDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (pNameField == nullptr)
+                return QStringLiteral("error: no file name field");
+            pNameField->setText(path);
+            // The dialog's accept button, as a click would.
+            QMetaObject::invokeMethod(pDialog, "accept");
+            return pDialog->result() == QDialog::Accepted
+                ? QStringLiteral("ok")
+                : QStringLiteral("error: the dialog did not take ") + path;
+        }
+        return QStringLiteral("error: no file dialog");
+    }
+
     // check [item]: what a player would notice at once in the shown item, a
     // widget say, or in every shown dialog, as the window last showed it:
     // "ok", or the findings, "|" between them.
@@ -549,7 +578,8 @@ private:
         { QStringLiteral("swaps"), swaps }, { QStringLiteral("press"), press },
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
         { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel },
-        { QStringLiteral("context"), context }, { QStringLiteral("check"), check } };
+        { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
+        { QStringLiteral("choosefile"), choosefile } };
 };
 
 class TClientDriver : public QObject {

@@ -52,6 +52,7 @@ DravoDialog {
             Layout.alignment: Qt.AlignRight
 
             Button {
+                objectName: "assignTextOkButton"
                 text: qsTrId("ok")
                 highlighted: true
                 enabled: textField.text !== ""

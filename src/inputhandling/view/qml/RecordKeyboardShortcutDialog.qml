@@ -64,17 +64,20 @@ DravoDialog {
             Layout.alignment: Qt.AlignRight
 
             Button {
+                objectName: "recordShortcutOkButton"
                 text: qsTrId("ok")
                 focusPolicy: Qt.NoFocus
                 enabled: root.controller ? !root.controller.keySequenceHardcoded : false
                 onClicked: root.controller.onOkButtonClicked()
             }
             Button {
+                objectName: "recordShortcutClearButton"
                 text: qsTrId("clear")
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.onClearButtonClicked()
             }
             Button {
+                objectName: "recordShortcutCancelButton"
                 text: qsTrId("cancel")
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.onCancelButtonClicked()

@@ -97,6 +97,7 @@ Item {
 
         property string target
 
+        objectName: "optionsFileDialog"
         folder: shortcuts.documents
         nameFilters: [ qsTrId("optionsmenu_file_selection_zip"), qsTrId("optionsmenu_file_selection_all") ]
         onAccepted: root.controller[target](fileUrl.toString())
