@@ -214,7 +214,7 @@ TEST_F(OptionsMenuDialogTest, EachHotkeyCategoryShowsItsViewOfTheHotkeysPage)
              Row { Category::DefaultHotkeys, Mode::DefaultHotkeys, false } }) {
         m_Dialog.setDialogCategory(static_cast<int>(row.category));
         EXPECT_EQ(m_Dialog.hotkeysPage().hotkeyMode(), row.mode);
-        QQuickItem *pList = findItem(loadedPage(), QStringLiteral("hotkeysList"));
+        QQuickItem *pList = findQuickItem(loadedPage(), QStringLiteral("hotkeysList"));
         ASSERT_NE(pList, nullptr);
         const QList<QObject *> shown = m_Dialog.hotkeysPage().hotkeyModel();
         ASSERT_FALSE(shown.isEmpty());
@@ -228,11 +228,11 @@ TEST_F(OptionsMenuDialogTest, EachHotkeyCategoryShowsItsViewOfTheHotkeysPage)
         }
     }
     // The custom view offers a new action; the others do not.
-    QQuickItem *pNew = findItem(loadedPage(), QStringLiteral("hotkeysNewAction"));
+    QQuickItem *pNew = findQuickItem(loadedPage(), QStringLiteral("hotkeysNewAction"));
     ASSERT_NE(pNew, nullptr);
     EXPECT_FALSE(pNew->isVisible());
     m_Dialog.setDialogCategory(static_cast<int>(Category::CustomHotkeys));
-    pNew = findItem(loadedPage(), QStringLiteral("hotkeysNewAction"));
+    pNew = findQuickItem(loadedPage(), QStringLiteral("hotkeysNewAction"));
     ASSERT_NE(pNew, nullptr);
     EXPECT_TRUE(pNew->isVisible());
 }
