@@ -42,15 +42,6 @@ bool sameTypes(const std::vector<dravo::appearances::TAppearanceType> &a,
         [](const auto &typeA, const auto &typeB) { return typeA.m_ID == typeB.m_ID; });
 }
 
-QString supremeModEffect(const gems::TInventoryGem &gem, int grade)
-{
-    const QString text = getSupremeModText(gem.supremeMod, grade);
-    const auto kind = supremeModKind(gem.supremeMod);
-    if (kind == ESupremeModKind::SpellAugmentation || kind == ESupremeModKind::RevelationMastery)
-        return getSupremeModName(gem.supremeMod, false, false) + QLatin1Char('\n') + text;
-    return text;
-}
-
 } // namespace
 
 TInventoryGemListModel::TInventoryGemListModel(QObject *pParent)
@@ -157,7 +148,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
         return gem.hasSupremeMod ? skillWheelFrameUrl("icons-skillwheel-gem-suprememods", gem.supremeMod)
                                  : QUrl();
     case Mod3EffectStringRole:
-        return gem.hasSupremeMod ? supremeModEffect(gem, grade3) : QString();
+        return gem.hasSupremeMod ? supremeModEffectText(gem.supremeMod, grade3) : QString();
     case Mod3ActiveRole:
         return vesselLevel > 2;
     case Mod3GradeRole:
@@ -230,6 +221,16 @@ void TInventoryGemSortFilterProxyModel::setShowLockedOnly(bool lockedOnly)
     setFilter(m_ShowLockedOnly, lockedOnly);
 }
 
+void TInventoryGemSortFilterProxyModel::clearFilters()
+{
+    m_FilterModName.clear();
+    m_FilterDomainAffinity = -1;
+    m_FilterGemQuality = -1;
+    m_ShowLockedOnly = false;
+    emit filterChanged();
+    invalidateFilter();
+}
+
 bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
@@ -240,11 +241,7 @@ bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QM
         const auto &wheel = m_pGemListModel->contextWheel();
         const QStringList parts =
             gemSearchTexts(gem, wheel ? wheel->vocation : 0, m_pGemListModel->modGrades());
-        const QString joined = parts.join(QLatin1Char(' '));
-        const bool found = joined.contains(m_FilterModName, Qt::CaseInsensitive) ||
-            std::any_of(parts.begin(), parts.end(),
-                [this](const QString &part) { return part.contains(m_FilterModName, Qt::CaseInsensitive); });
-        if (!found)
+        if (!searchTextsContain(parts, m_FilterModName))
             return false;
     }
     if (m_FilterDomainAffinity != -1 && m_FilterDomainAffinity != gem.domainAffinity)
@@ -271,6 +268,24 @@ QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const T
     for (QString &part : parts)
         part.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return parts;
+}
+
+bool searchTextsContain(const QStringList &texts, const QString &searchText)
+{
+    QString joined = texts.join(QLatin1Char(' '));
+    joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return joined.contains(searchText, Qt::CaseInsensitive) ||
+        std::any_of(texts.begin(), texts.end(),
+            [&searchText](const QString &text) { return text.contains(searchText, Qt::CaseInsensitive); });
+}
+
+QString supremeModEffectText(std::int32_t supremeMod, int grade)
+{
+    const QString text = getSupremeModText(supremeMod, grade);
+    const auto kind = supremeModKind(supremeMod);
+    if (kind == ESupremeModKind::SpellAugmentation || kind == ESupremeModKind::RevelationMastery)
+        return getSupremeModName(supremeMod, false, false) + QLatin1Char('\n') + text;
+    return text;
 }
 
 QModelIndex findGemRow(const QAbstractItemModel &model, std::uint16_t gemId)

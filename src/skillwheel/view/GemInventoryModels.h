@@ -99,6 +99,8 @@ public:
     void setFilterGemQuality(int quality);
     bool showLockedOnly() const { return m_ShowLockedOnly; }
     void setShowLockedOnly(bool lockedOnly);
+    // All four filters back to showing every gem, with one change and one re-filter.
+    void clearFilters();
 
 signals:
     void filterChanged();
@@ -128,5 +130,11 @@ std::uint16_t getGemItemType(
     const std::vector<dravo::appearances::TAppearanceType> &objectTypes, int quality, int vocation);
 // The texts a gem is found by: its mods' texts and its supreme mod's name.
 QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const TModGrades &grades);
+// Whether the search text, ignoring case, is in the texts joined by blanks
+// (line breaks read as blanks there) or in any one of them.
+bool searchTextsContain(const QStringList &texts, const QString &searchText);
+// A supreme mod's effect at a grade; a spell augmentation or a revelation
+// mastery is named on a line of its own first.
+QString supremeModEffectText(std::int32_t supremeMod, int grade);
 
 } // namespace skillwheel
