@@ -4,14 +4,12 @@
 // mod of a gem opens the workshop, raising its grade and revealing a gem
 // send their requests, and the world's answers show on the pages.
 #include "ClientWorldFixture.h"
-
-#include <QtEndian>
+#include "SkillWheelMessages.h"
 
 namespace {
 
 using TAtelierPlayerValues = dravo::testserver::TServerMessageWriter::TPlayerValues;
 
-constexpr quint8 AtelierApplyWheelOpcode = 98;
 constexpr quint8 AtelierRequestOpcode = 231;
 
 class ClientWorldGemAtelierTest : public clienttest::ClientWorldFixture {
@@ -93,22 +91,16 @@ TEST_F(ClientWorldGemAtelierTest, GemsAreFoundSocketedRevealedAndTheirModsRaised
     EXPECT_EQ(messagesWithOpcode(AtelierRequestOpcode), QStringList()) << "socketing edits the wheel only";
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("true")));
     click(QStringLiteral("skillWheelApply"));
-    ASSERT_TRUE(waitUntil([this] { return !messagesWithOpcode(AtelierApplyWheelOpcode).isEmpty(); }))
-        << worldsView();
-    QByteArray expected(1, static_cast<char>(AtelierApplyWheelOpcode));
-    std::array<quint16, 36> slotValues {};
-    const std::pair<int, quint16> points[] { { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
-        { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 15, 50 }, { 16, 35 } };
-    for (const auto &[slot, value] : points)
-        slotValues[static_cast<std::size_t>(slot)] = value;
-    for (const quint16 value : slotValues) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        expected.append(bytes, 2);
-    }
+    ASSERT_TRUE(waitUntil([this] {
+        return !messagesWithOpcode(clienttest::ApplySkillWheelMessageOpcode).isEmpty();
+    })) << worldsView();
     // Gem 1 top left as before, gem 2 top right, the bottom vessels empty.
-    expected.append(QByteArray::fromHex("0101000102000000"));
-    EXPECT_EQ(messagesWithOpcode(AtelierApplyWheelOpcode).first(), QString::fromLatin1(expected.toHex()));
+    const QByteArray expected = clienttest::applySkillWheelMessage(
+        { { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 }, { 8, 75 }, { 12, 100 }, { 13, 75 },
+            { 14, 50 }, { 15, 50 }, { 16, 35 } },
+        QByteArray::fromHex("0101000102000000"));
+    EXPECT_EQ(messagesWithOpcode(clienttest::ApplySkillWheelMessageOpcode).first(),
+        QString::fromLatin1(expected.toHex()));
     EXPECT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("false")))
         << "the world's answer is the saved wheel";
 

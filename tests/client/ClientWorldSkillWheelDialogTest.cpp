@@ -3,14 +3,13 @@
 // full tiles allows, the panes and summaries follow, and applying sends the
 // wheel, whose answer the dialog takes as the saved wheel.
 #include "ClientWorldFixture.h"
-
-#include <QtEndian>
+#include "SkillWheelMessages.h"
 
 namespace {
 
 using TSkillWheelPlayerValues = dravo::testserver::TServerMessageWriter::TPlayerValues;
 
-constexpr quint8 ApplySkillWheelOpcode = 98;
+constexpr quint8 ApplySkillWheelOpcode = clienttest::ApplySkillWheelMessageOpcode;
 
 class ClientWorldSkillWheelDialogTest : public clienttest::ClientWorldFixture {
 protected:
@@ -107,19 +106,11 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
     ASSERT_EQ(property(QStringLiteral("skillWheelApply enabled")), QStringLiteral("true"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click skillWheelApply 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !appliedWheels().isEmpty(); })) << worldsView();
-    QByteArray expected(1, static_cast<char>(ApplySkillWheelOpcode));
-    const std::pair<int, quint16> points[] { { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
-        { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 21, 36 } };
-    std::array<quint16, 36> slotValues {};
-    for (const auto &[slot, value] : points)
-        slotValues[static_cast<std::size_t>(slot)] = value;
-    for (const quint16 value : slotValues) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        expected.append(bytes, 2);
-    }
     // The greater gem 1 in the top-left vessel, the other vessels empty.
-    expected.append(QByteArray::fromHex("010100000000"));
+    const QByteArray expected =
+        clienttest::applySkillWheelMessage({ { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
+                                               { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 21, 36 } },
+            QByteArray::fromHex("010100000000"));
     EXPECT_EQ(appliedWheels().first().toHex(), expected.toHex());
 
     // The world's answer is the saved wheel: nothing is left to apply.

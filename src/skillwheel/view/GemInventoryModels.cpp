@@ -176,7 +176,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
 }
 
 TInventoryGemSortFilterProxyModel::TInventoryGemSortFilterProxyModel(QObject *pParent)
-    : QSortFilterProxyModel(pParent)
+    : TModTextFilterProxyModel(pParent)
 {
 }
 
@@ -186,49 +186,13 @@ void TInventoryGemSortFilterProxyModel::setGemListModel(TInventoryGemListModel *
     setSourceModel(pModel);
 }
 
-QVariantMap TInventoryGemSortFilterProxyModel::rowData(const QModelIndex &Index) const
-{
-    return ::shared::modelRowToVariantMap(this, Index);
-}
-
-template<typename T>
-void TInventoryGemSortFilterProxyModel::setFilter(T &member, T value)
-{
-    if (member == value)
-        return;
-    member = std::move(value);
-    emit filterChanged();
-    invalidateFilter();
-}
-
-void TInventoryGemSortFilterProxyModel::setFilterModName(const QString &name)
-{
-    setFilter(m_FilterModName, name);
-}
-
-void TInventoryGemSortFilterProxyModel::setFilterDomainAffinity(int domain)
-{
-    setFilter(m_FilterDomainAffinity, domain);
-}
-
-void TInventoryGemSortFilterProxyModel::setFilterGemQuality(int quality)
-{
-    setFilter(m_FilterGemQuality, quality);
-}
-
-void TInventoryGemSortFilterProxyModel::setShowLockedOnly(bool lockedOnly)
-{
-    setFilter(m_ShowLockedOnly, lockedOnly);
-}
-
 void TInventoryGemSortFilterProxyModel::clearFilters()
 {
-    m_FilterModName.clear();
+    clearModName();
     m_FilterDomainAffinity = -1;
     m_FilterGemQuality = -1;
     m_ShowLockedOnly = false;
-    emit filterChanged();
-    invalidateFilter();
+    refilter();
 }
 
 bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -237,13 +201,12 @@ bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QM
     if (!m_pGemListModel)
         return false;
     const gems::TInventoryGem &gem = m_pGemListModel->elements().at(static_cast<std::size_t>(sourceRow));
-    if (!m_FilterModName.isEmpty()) {
+    const bool found = matchesModName([&] {
         const auto &wheel = m_pGemListModel->contextWheel();
-        const QStringList parts =
-            gemSearchTexts(gem, wheel ? wheel->vocation : 0, m_pGemListModel->modGrades());
-        if (!searchTextsContain(parts, m_FilterModName))
-            return false;
-    }
+        return gemSearchTexts(gem, wheel ? wheel->vocation : 0, m_pGemListModel->modGrades());
+    });
+    if (!found)
+        return false;
     if (m_FilterDomainAffinity != -1 && m_FilterDomainAffinity != gem.domainAffinity)
         return false;
     if (m_FilterGemQuality != -1 && m_FilterGemQuality != gemQuality(gem))
@@ -268,15 +231,6 @@ QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const T
     for (QString &part : parts)
         part.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return parts;
-}
-
-bool searchTextsContain(const QStringList &texts, const QString &searchText)
-{
-    QString joined = texts.join(QLatin1Char(' '));
-    joined.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return joined.contains(searchText, Qt::CaseInsensitive) ||
-        std::any_of(texts.begin(), texts.end(),
-            [&searchText](const QString &text) { return text.contains(searchText, Qt::CaseInsensitive); });
 }
 
 QString supremeModEffectText(std::int32_t supremeMod, int grade)

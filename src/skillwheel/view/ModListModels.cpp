@@ -91,7 +91,7 @@ QVariant TModListModel::elementData(const TMod &mod, int role) const
 }
 
 TModListSortFilterProxyModel::TModListSortFilterProxyModel(QObject *pParent)
-    : QSortFilterProxyModel(pParent)
+    : TModTextFilterProxyModel(pParent)
 {
 }
 
@@ -101,35 +101,11 @@ void TModListSortFilterProxyModel::setModListModel(TModListModel *pModel)
     setSourceModel(pModel);
 }
 
-QVariantMap TModListSortFilterProxyModel::rowData(const QModelIndex &Index) const
-{
-    return ::shared::modelRowToVariantMap(this, Index);
-}
-
-void TModListSortFilterProxyModel::setFilterModName(const QString &name)
-{
-    if (name == m_FilterModName)
-        return;
-    m_FilterModName = name;
-    emit filterChanged();
-    invalidateFilter();
-}
-
-void TModListSortFilterProxyModel::setModFilter(int filter)
-{
-    if (filter == m_ModFilter)
-        return;
-    m_ModFilter = filter;
-    emit filterChanged();
-    invalidateFilter();
-}
-
 void TModListSortFilterProxyModel::clearFilters()
 {
-    m_FilterModName.clear();
+    clearModName();
     m_ModFilter = TSkillWheelEnums::All;
-    emit filterChanged();
-    invalidateFilter();
+    refilter();
 }
 
 bool TModListSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -138,9 +114,8 @@ bool TModListSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelI
     if (!m_pModListModel)
         return false;
     const TMod &mod = m_pModListModel->elements().at(static_cast<std::size_t>(sourceRow));
-    if (!m_FilterModName.isEmpty() &&
-        !searchTextsContain(
-            modSearchTexts(mod, m_pModListModel->vocation(), m_pModListModel->modGrades()), m_FilterModName))
+    if (!matchesModName(
+            [&] { return modSearchTexts(mod, m_pModListModel->vocation(), m_pModListModel->modGrades()); }))
         return false;
     switch (m_ModFilter) {
     case TSkillWheelEnums::BasicMods:

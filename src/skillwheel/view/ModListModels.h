@@ -3,8 +3,8 @@
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 #include "skillwheel/values/SkillWheelRecords.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
+#include "skillwheel/view/TModTextFilterProxyModel.h"
 
-#include <QSortFilterProxyModel>
 #include <QVariantMap>
 
 #include <optional>
@@ -54,36 +54,26 @@ private:
 
 // The mod list filtered by a text and a TSkillWheelEnums::EFragmentWorkshopFilter, in the
 // list's own order.
-class TModListSortFilterProxyModel : public QSortFilterProxyModel {
+class TModListSortFilterProxyModel : public TModTextFilterProxyModel {
     Q_OBJECT
-    Q_PROPERTY(QString filterModName READ filterModName WRITE setFilterModName NOTIFY filterChanged)
 
 public:
     explicit TModListSortFilterProxyModel(QObject *pParent = nullptr);
 
     void setModListModel(TModListModel *pModel);
-    Q_INVOKABLE QVariantMap rowData(const QModelIndex &Index) const;
 
-    QString filterModName() const { return m_FilterModName; }
-    void setFilterModName(const QString &name);
     int modFilter() const { return m_ModFilter; }
-    void setModFilter(int filter);
+    void setModFilter(int filter) { changeFilter(m_ModFilter, filter); }
     // No text and every mod, with one change and one re-filter whatever was set.
     void clearFilters();
-    void refilter() { invalidateFilter(); }
-
-signals:
-    void filterChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
     TModListModel *m_pModListModel = nullptr;
-    QString m_FilterModName;
     int m_ModFilter = TSkillWheelEnums::All;
 };
-
 // The texts a mod is found by at its grade: a basic mod's bonus text, a
 // supreme mod's name and effect text.
 QStringList modSearchTexts(const TMod &mod, int vocation, const TModGrades &grades);

@@ -73,7 +73,7 @@ void TFragmentWorkshopPageController::showDialogTab()
     updateContext();
     if (const auto mod = std::exchange(m_ModToReselect, std::nullopt))
         selectMod(mod->isBasicMod, mod->modId);
-    m_pModFilterModel->refilter();
+    m_pModFilterModel->invalidate();
     emit modGradesChanged();
 }
 

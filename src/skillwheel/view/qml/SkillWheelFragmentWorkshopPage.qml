@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import QtQml.Models 2.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -19,14 +18,9 @@ Item {
     readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                          ? storeAndResourceBalanceHelper : null
     readonly property real gold: balances ? balances.totalGoldBalance : 0
-    // Counts every change of the list, so that what is read from it is read again.
-    property int listRevision: 0
-    readonly property var selectedMod: {
-        root.listRevision
-        return mods && selection.currentIndex.valid ? mods.rowData(selection.currentIndex) : null
-    }
+    readonly property var selectedMod: selection.currentRow
     readonly property int filteredMods: {
-        root.listRevision
+        selection.revision
         return filter ? filter.rowCount() : 0
     }
     readonly property int grade: selectedMod ? selectedMod.grade : 0
@@ -39,56 +33,23 @@ Item {
         : selectedMod.isBasicMod ? balances.lesserFragmentCount : balances.greaterFragmentCount
     property int animationFrame: 0
 
-    function selectRow(row) {
-        if (mods && row >= 0 && row < mods.rowCount())
-            selection.setCurrentIndex(mods.index(row, 0), ItemSelectionModel.ClearAndSelect)
-        else
-            selection.clearCurrentIndex()
-    }
-    function followController() {
-        if (!controller)
-            return
-        const wanted = controller.selectedModIndex
-        if (wanted.valid && (!selection.currentIndex.valid || selection.currentIndex.row !== wanted.row))
-            selectRow(wanted.row)
-    }
-    function resetWhenInvalid() {
-        ++root.listRevision
-        if (!selection.currentIndex.valid)
-            selectRow(0)
-    }
     function reasons(list) {
         return list.filter(function(entry) { return entry.shown }).map(function(entry) { return entry.text }).join("\n")
     }
 
     objectName: "skillWheelFragmentWorkshopPage"
-    // After the bindings that follow the controller have run.
-    onControllerChanged: Qt.callLater(followController)
 
-    ItemSelectionModel {
+    SkillWheelListSelection {
         id: selection
 
         model: root.mods
-        onCurrentChanged: {
-            ++root.listRevision
+        chosenIndex: root.controller ? root.controller.selectedModIndex : undefined
+        onRowChosen: {
             root.animationFrame = 0
             gradeAnimation.restart()
             if (root.controller)
-                root.controller.selectedModIndex = current
+                root.controller.selectedModIndex = index
         }
-    }
-    Connections {
-        target: root.controller
-        function onSelectedModIndexChanged() { root.followController() }
-    }
-    Connections {
-        target: root.mods
-        function onRowsInserted() { ++root.listRevision; root.selectRow(0) }
-        function onRowsRemoved() { root.resetWhenInvalid() }
-        function onDataChanged() { root.resetWhenInvalid() }
-        function onPaginationDataChanged() { root.resetWhenInvalid() }
-        function onModelReset() { root.resetWhenInvalid() }
-        function onLayoutChanged() { root.resetWhenInvalid() }
     }
     Timer {
         id: gradeAnimation
@@ -272,7 +233,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.selectRow(index)
+                        onClicked: selection.selectRow(index)
                         ToolTip.visible: containsMouse
                         ToolTip.text: model.modName
                     }

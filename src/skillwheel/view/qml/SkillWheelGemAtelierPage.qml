@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
-import QtQml.Models 2.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -19,68 +18,28 @@ Item {
     readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                          ? storeAndResourceBalanceHelper : null
     readonly property real gold: balances ? balances.totalGoldBalance : 0
-    // Counts every change of the list, so that what is read from it is read again.
-    property int listRevision: 0
-    readonly property var selectedGem: {
-        root.listRevision
-        return gems && selection.currentIndex.valid ? gems.rowData(selection.currentIndex) : null
-    }
+    readonly property var selectedGem: selection.currentRow
     readonly property int selectedGemId: selectedGem ? selectedGem.gemId : -1
     readonly property int filteredGems: {
-        root.listRevision
+        selection.revision
         return filter ? filter.rowCount() : 0
     }
 
-    function selectRow(row) {
-        if (gems && row >= 0 && row < gems.rowCount())
-            selection.setCurrentIndex(gems.index(row, 0), ItemSelectionModel.ClearAndSelect)
-        else
-            selection.clearCurrentIndex()
-    }
-    function followController() {
-        if (!controller)
-            return
-        const wanted = controller.selectedGemIndex
-        if (!wanted.valid && selection.currentIndex.valid)
-            return
-        if (wanted.valid && (!selection.currentIndex.valid || selection.currentIndex.row !== wanted.row))
-            selectRow(wanted.row)
-    }
-    function resetWhenInvalid() {
-        ++root.listRevision
-        if (!selection.currentIndex.valid)
-            selectRow(0)
-    }
     function reasons(list) {
         return list.filter(function(entry) { return entry.shown }).map(function(entry) { return entry.text }).join("\n")
     }
 
     objectName: "skillWheelGemAtelierPage"
-    // After the bindings that follow the controller have run.
-    onControllerChanged: Qt.callLater(followController)
 
-    ItemSelectionModel {
+    SkillWheelListSelection {
         id: selection
 
         model: root.gems
-        onCurrentChanged: {
-            ++root.listRevision
+        chosenIndex: root.controller ? root.controller.selectedGemIndex : undefined
+        onRowChosen: {
             if (root.controller)
-                root.controller.selectedGemIndex = current
+                root.controller.selectedGemIndex = index
         }
-    }
-    Connections {
-        target: root.controller
-        function onSelectedGemIndexChanged() { root.followController() }
-    }
-    Connections {
-        target: root.gems
-        function onRowsInserted() { ++root.listRevision; root.selectRow(0) }
-        function onRowsRemoved() { root.resetWhenInvalid() }
-        function onDataChanged() { root.resetWhenInvalid() }
-        function onPaginationDataChanged() { root.resetWhenInvalid() }
-        function onModelReset() { root.resetWhenInvalid() }
-        function onLayoutChanged() { root.resetWhenInvalid() }
     }
 
     GridLayout {
@@ -404,7 +363,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: root.selectRow(index)
+                        onClicked: selection.selectRow(index)
                         ToolTip.visible: containsMouse
                         ToolTip.text: model.gemName
                     }
