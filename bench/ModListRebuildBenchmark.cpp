@@ -8,7 +8,6 @@
 #include "QtBenchmarkMain.h"
 #include "SkillWheelBenchmarkWheel.h"
 #include "shared/paginationproxymodel/TPaginationProxyModel.h"
-#include "skillwheel/SkillWheelTestGems.h"
 #include "skillwheel/view/SkillWheelViewRig.h"
 #include "skillwheel/view/TFragmentWorkshopPageController.h"
 
@@ -19,23 +18,6 @@
 namespace {
 
 using namespace skillwheel;
-
-std::vector<gems::TInventoryGem> atelierGems(int count)
-{
-    std::vector<gems::TInventoryGem> gems;
-    for (int i = 0; i < count; ++i) {
-        const auto id = static_cast<std::uint16_t>(i + 1);
-        const int basicMod1 = i % 30;
-        const int basicMod2 = (i * 7 + 3) % 30;
-        if (i % 3 == 0)
-            gems.push_back(test::inventoryGem(id, i % 4, basicMod1));
-        else if (i % 3 == 1)
-            gems.push_back(test::inventoryGem(id, i % 4, basicMod1, basicMod2));
-        else
-            gems.push_back(test::inventoryGem(id, i % 4, basicMod1, basicMod2, i % 24));
-    }
-    return gems;
-}
 
 // Every mod at a grade of its own; the second set raises each by one.
 TModGrades gradesFrom(int offset)
@@ -54,7 +36,7 @@ void oneSkillWheelMessageThroughTheModList(benchmark::State &state)
     TFragmentWorkshopPageController page;
     page.connectToGameSession(rig.pSession);
     TSkillWheelData wheel = dravo::bench::advancedWheel();
-    const auto gems = atelierGems(600);
+    const auto gems = dravo::bench::atelierGems(600);
     wheel.socketedGems[0] = gems[4];
     rig.setOwnWheel(wheel, 5000);
     rig.pStorage->setGemInventory(std::vector<gems::TInventoryGem>(gems));
