@@ -24,6 +24,14 @@ const dravo::appearances::TAppearanceType *findGemItem(
     return found != objectTypes.end() ? &*found : nullptr;
 }
 
+// The server may send a gem whose basic mod the client does not know; it reads as unknown.
+QString basicModText(std::int32_t basicMod, int vocation, int grade)
+{
+    static const TBasicModStatList Unknown;
+    const bool known = basicMod >= 0 && basicMod < BasicModCount;
+    return getBasicModText(known ? basicModStats(basicMod) : Unknown, vocation, grade);
+}
+
 bool sameSockets(const TSocketedGems &a, const TSocketedGems &b)
 {
     for (std::size_t domain = 0; domain < a.size(); ++domain) {
@@ -123,7 +131,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
     case Mod1ImageSourceRole:
         return skillWheelFrameUrl("icons-skillwheel-gem-basicmods", gem.basicMod1);
     case Mod1EffectStringRole:
-        return getBasicModText(basicModStats(gem.basicMod1), vocation, grade1);
+        return basicModText(gem.basicMod1, vocation, grade1);
     case Mod1ActiveRole:
         return vesselLevel > 0;
     case Mod1GradeRole:
@@ -135,7 +143,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
         return gem.hasBasicMod2 ? skillWheelFrameUrl("icons-skillwheel-gem-basicmods", gem.basicMod2)
                                 : QUrl();
     case Mod2EffectStringRole:
-        return gem.hasBasicMod2 ? getBasicModText(basicModStats(gem.basicMod2), vocation, grade2) : QString();
+        return gem.hasBasicMod2 ? basicModText(gem.basicMod2, vocation, grade2) : QString();
     case Mod2ActiveRole:
         return vesselLevel > 1;
     case Mod2GradeRole:
@@ -216,10 +224,9 @@ bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QM
 
 QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const TModGrades &grades)
 {
-    QStringList parts { getBasicModText(
-        basicModStats(gem.basicMod1), vocation, getBasicModGrade(grades, gem.basicMod1)) };
+    QStringList parts { basicModText(gem.basicMod1, vocation, getBasicModGrade(grades, gem.basicMod1)) };
     if (gem.hasBasicMod2) {
-        parts << getBasicModText(basicModStats(gem.basicMod2), vocation,
+        parts << basicModText(gem.basicMod2, vocation,
             getEffectiveGemGrade(grades, gem.basicMod1, gem.basicMod2, std::nullopt));
     }
     if (gem.hasSupremeMod) {
@@ -236,6 +243,9 @@ QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const T
 QString supremeModEffectText(std::int32_t supremeMod, int grade)
 {
     const QString text = getSupremeModText(supremeMod, grade);
+    // An id the client does not know has no kind; its text says it is unknown.
+    if (supremeMod < 0 || supremeMod >= SupremeModCount)
+        return text;
     const auto kind = supremeModKind(supremeMod);
     if (kind == ESupremeModKind::SpellAugmentation || kind == ESupremeModKind::RevelationMastery)
         return getSupremeModName(supremeMod, false, false) + QLatin1Char('\n') + text;
