@@ -6,6 +6,7 @@
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/view/ModListModels.h"
+#include "skillwheel/view/SkillWheelQmlInfos.h"
 
 namespace skillwheel {
 
@@ -130,7 +131,7 @@ void TFragmentWorkshopPageController::enhanceModGrade(bool isBasicMod, int ModID
 
 QString TFragmentWorkshopPageController::getModGradeImageSource(int ModGrade) const
 {
-    return QStringLiteral("image://backdrop-mod-grade/%1").arg(ModGrade);
+    return skillWheelFrameUrl("backdrop-mod-grade", ModGrade).toString();
 }
 
 int TFragmentWorkshopPageController::getGoldCostsForBasicModWithGrade(int modGrade) const

@@ -19,10 +19,10 @@ namespace {
 
 QString modGradeImage(const char *provider, int frame)
 {
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(provider)).arg(frame);
+    return skillWheelFrameUrl(provider, frame).toString();
 }
 
-// The quality (0 to 2) of a cost table; any other value has no entry.
+// Gems are lesser, regular or greater; the server knows no other quality.
 bool isQuality(int quality)
 {
     return quality >= 0 && quality < 3;
