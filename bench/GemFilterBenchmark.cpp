@@ -4,7 +4,7 @@
 // show what one keystroke costs a frame.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
-#include "skillwheel/SkillWheelTestGems.h"
+#include "SkillWheelBenchmarkWheel.h"
 #include "skillwheel/view/GemInventoryModels.h"
 
 #include <QGuiApplication>
@@ -15,36 +15,12 @@ namespace {
 
 using namespace skillwheel;
 
-// Gems of every domain and quality with mods spread over the tables.
-std::vector<gems::TInventoryGem> atelierGems(int count)
-{
-    std::vector<gems::TInventoryGem> gems;
-    for (int i = 0; i < count; ++i) {
-        const int basicMod1 = i % 30;
-        const int basicMod2 = (i * 7 + 3) % 30;
-        switch (i % 3) {
-        case 0:
-            gems.push_back(test::inventoryGem(static_cast<std::uint16_t>(i + 1), i % 4, basicMod1));
-            break;
-        case 1:
-            gems.push_back(
-                test::inventoryGem(static_cast<std::uint16_t>(i + 1), i % 4, basicMod1, basicMod2));
-            break;
-        default:
-            gems.push_back(
-                test::inventoryGem(static_cast<std::uint16_t>(i + 1), i % 4, basicMod1, basicMod2, i % 4));
-            break;
-        }
-    }
-    return gems;
-}
-
 void typingIntoTheGemSearchOver600Gems(benchmark::State &state)
 {
     TInventoryGemListModel model;
     TInventoryGemSortFilterProxyModel filter;
     filter.setGemListModel(&model);
-    model.setElements(atelierGems(600));
+    model.setElements(dravo::bench::atelierGems(600));
     model.setGemContext(TSkillWheelData {}, {}, {}, {});
     // What a player types, letter by letter, and takes back again.
     const QString word = gemSearchTexts(model.elements()[4], 0, {}).first().section(QLatin1Char(' '), -1);

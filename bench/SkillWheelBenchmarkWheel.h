@@ -2,7 +2,9 @@
 
 #include "skillwheel/values/SkillWheelRecords.h"
 
-// The wheel the skill-wheel benchmarks edit.
+#include <vector>
+
+// The wheel the skill-wheel benchmarks edit, and the gems of its atelier.
 namespace dravo::bench {
 
 inline skillwheel::gems::TInventoryGem greaterGem(
@@ -35,6 +37,21 @@ inline skillwheel::TSkillWheelData advancedWheel()
     wheel.socketedGems = { greaterGem(1, 0, 31, 3, 6), greaterGem(2, 1, 37, 9, 22),
         greaterGem(3, 2, 30, 15, 1), greaterGem(4, 3, 48, 28, 10) };
     return wheel;
+}
+
+// A full gem atelier: gems of every domain and quality, their mods spread
+// over the tables.
+inline std::vector<skillwheel::gems::TInventoryGem> atelierGems(int count)
+{
+    std::vector<skillwheel::gems::TInventoryGem> gems;
+    for (int i = 0; i < count; ++i) {
+        skillwheel::gems::TInventoryGem gem =
+            greaterGem(static_cast<std::uint16_t>(i + 1), i % 4, i % 30, (i * 7 + 3) % 30, i % 4);
+        gem.hasBasicMod2 = i % 3 != 0;
+        gem.hasSupremeMod = i % 3 == 2;
+        gems.push_back(gem);
+    }
+    return gems;
 }
 
 } // namespace dravo::bench

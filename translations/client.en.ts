@@ -10434,6 +10434,278 @@ Total: %3 gold</translation>
         <source>skill_wheel_atelier_dismantle_confirm_dialog_title</source>
         <translation>Dismantle Gem</translation>
     </message>
+    <message id="skill_wheel_atelier_change_affinity">
+        <source>skill_wheel_atelier_change_affinity</source>
+        <translation>Change Domain</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_changes_not_applied">
+        <source>skill_wheel_atelier_change_affinity_changes_not_applied</source>
+        <translation>The gem is still socketed in the applied wheel. Apply your changes first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_gem_socketed">
+        <source>skill_wheel_atelier_change_affinity_gem_socketed</source>
+        <translation>Take the gem out of its vessel first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_insufficient_money">
+        <source>skill_wheel_atelier_change_affinity_insufficient_money</source>
+        <translation>You need %1 gold to change the domain of this gem.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_last_gem">
+        <source>skill_wheel_atelier_change_affinity_last_gem</source>
+        <translation>This is your last gem of its domain. Its domain cannot be changed.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_not_in_temple">
+        <source>skill_wheel_atelier_change_affinity_not_in_temple</source>
+        <translation>You can only change a gem's domain in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_not_premium">
+        <source>skill_wheel_atelier_change_affinity_not_premium</source>
+        <translation>Only premium characters can change a gem's domain.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_still_locked">
+        <source>skill_wheel_atelier_change_affinity_still_locked</source>
+        <translation>Unlock the gem first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_change_affinity_tooltip">
+        <source>skill_wheel_atelier_change_affinity_tooltip</source>
+        <translation>Moves the gem to the next domain for %1 gold.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle">
+        <source>skill_wheel_atelier_dismantle</source>
+        <translation>Dismantle</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_changes_not_applied">
+        <source>skill_wheel_atelier_dismantle_changes_not_applied</source>
+        <translation>The gem is still socketed in the applied wheel. Apply your changes first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_last_gem">
+        <source>skill_wheel_atelier_dismantle_last_gem</source>
+        <translation>This is your last gem of its domain. It cannot be dismantled.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_not_in_temple">
+        <source>skill_wheel_atelier_dismantle_not_in_temple</source>
+        <translation>You can only dismantle gems in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_not_premium">
+        <source>skill_wheel_atelier_dismantle_not_premium</source>
+        <translation>Only premium characters can dismantle gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_still_locked">
+        <source>skill_wheel_atelier_dismantle_still_locked</source>
+        <translation>Unlock the gem first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_dismantle_still_socketed">
+        <source>skill_wheel_atelier_dismantle_still_socketed</source>
+        <translation>Take the gem out of its vessel first.</translation>
+    </message>
+    <message id="skill_wheel_atelier_domain_affinity">
+        <source>skill_wheel_atelier_domain_affinity</source>
+        <translation>Domain:</translation>
+    </message>
+    <message id="skill_wheel_atelier_domain_affinity_filter_all">
+        <source>skill_wheel_atelier_domain_affinity_filter_all</source>
+        <translation>All Domains</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance">
+        <source>skill_wheel_atelier_enhance</source>
+        <translation>Enhance</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance_already_max_grade">
+        <source>skill_wheel_atelier_enhance_already_max_grade</source>
+        <translation>The mod has reached its highest grade.</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance_insufficient_greater_fragments">
+        <source>skill_wheel_atelier_enhance_insufficient_greater_fragments</source>
+        <translation>You do not have enough greater fragments.</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance_insufficient_lesser_fragments">
+        <source>skill_wheel_atelier_enhance_insufficient_lesser_fragments</source>
+        <translation>You do not have enough lesser fragments.</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance_insufficient_money">
+        <source>skill_wheel_atelier_enhance_insufficient_money</source>
+        <translation>You do not have enough gold.</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance_not_in_temple">
+        <source>skill_wheel_atelier_enhance_not_in_temple</source>
+        <translation>You can only enhance mods in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_enhance_not_premium">
+        <source>skill_wheel_atelier_enhance_not_premium</source>
+        <translation>Only premium characters can enhance mods.</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_quality_filter_all">
+        <source>skill_wheel_atelier_gem_quality_filter_all</source>
+        <translation>All Qualities</translation>
+    </message>
+    <message id="skill_wheel_atelier_gem_show_locked_only">
+        <source>skill_wheel_atelier_gem_show_locked_only</source>
+        <translation>Locked only</translation>
+    </message>
+    <message id="skill_wheel_atelier_gemdetails_caption">
+        <source>skill_wheel_atelier_gemdetails_caption</source>
+        <translation>Gem Details</translation>
+    </message>
+    <message id="skill_wheel_atelier_grade_1_text">
+        <source>skill_wheel_atelier_grade_1_text</source>
+        <translation>Grade I: %1</translation>
+    </message>
+    <message id="skill_wheel_atelier_grade_2_text">
+        <source>skill_wheel_atelier_grade_2_text</source>
+        <translation>Grade II: %1</translation>
+    </message>
+    <message id="skill_wheel_atelier_grade_3_text">
+        <source>skill_wheel_atelier_grade_3_text</source>
+        <translation>Grade III: %1</translation>
+    </message>
+    <message id="skill_wheel_atelier_grade_4_text">
+        <source>skill_wheel_atelier_grade_4_text</source>
+        <translation>Grade IV: %1</translation>
+    </message>
+    <message id="skill_wheel_atelier_lock_button_tooltip">
+        <source>skill_wheel_atelier_lock_button_tooltip</source>
+        <translation>Locks the gem so that it is neither dismantled nor changed by mistake.</translation>
+    </message>
+    <message id="skill_wheel_atelier_lock_not_in_temple">
+        <source>skill_wheel_atelier_lock_not_in_temple</source>
+        <translation>You can only lock and unlock gems in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_mod_grade_reduced">
+        <source>skill_wheel_atelier_mod_grade_reduced</source>
+        <translation>The mod's grade is reduced in this gem.</translation>
+    </message>
+    <message id="skill_wheel_atelier_mod_inactive">
+        <source>skill_wheel_atelier_mod_inactive</source>
+        <translation>The mod is inactive: the vessel is not open far enough.</translation>
+    </message>
+    <message id="skill_wheel_atelier_no_gem_selection">
+        <source>skill_wheel_atelier_no_gem_selection</source>
+        <translation>No gem selected.</translation>
+    </message>
+    <message id="skill_wheel_atelier_page_count_total">
+        <source>skill_wheel_atelier_page_count_total</source>
+        <translation>Page %1 of %2 (%3 gems)</translation>
+    </message>
+    <message id="skill_wheel_atelier_relevation_caption">
+        <source>skill_wheel_atelier_relevation_caption</source>
+        <translation>Gem Revelation</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal">
+        <source>skill_wheel_atelier_reveal</source>
+        <translation>Reveal</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_insufficient_money">
+        <source>skill_wheel_atelier_reveal_insufficient_money</source>
+        <translation>You need %1 gold to reveal this gem.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_name_count">
+        <source>skill_wheel_atelier_reveal_name_count</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_no_unrevealed_gems">
+        <source>skill_wheel_atelier_reveal_no_unrevealed_gems</source>
+        <translation>You have no unrevealed gems of this kind.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_not_in_temple">
+        <source>skill_wheel_atelier_reveal_not_in_temple</source>
+        <translation>You can only reveal gems in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_not_premium">
+        <source>skill_wheel_atelier_reveal_not_premium</source>
+        <translation>Only premium characters can reveal gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_too_many_gems">
+        <source>skill_wheel_atelier_reveal_too_many_gems</source>
+        <translation>You cannot hold more than %1 revealed gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_reveal_tooltip">
+        <source>skill_wheel_atelier_reveal_tooltip</source>
+        <translation>Reveal a gem to learn its domain and its mods.</translation>
+    </message>
+    <message id="skill_wheel_atelier_socket">
+        <source>skill_wheel_atelier_socket</source>
+        <translation>Socket</translation>
+    </message>
+    <message id="skill_wheel_atelier_socket_not_in_temple">
+        <source>skill_wheel_atelier_socket_not_in_temple</source>
+        <translation>You can only socket gems in a temple.</translation>
+    </message>
+    <message id="skill_wheel_atelier_socket_not_premium">
+        <source>skill_wheel_atelier_socket_not_premium</source>
+        <translation>Only premium characters can socket gems.</translation>
+    </message>
+    <message id="skill_wheel_atelier_sockets_caption">
+        <source>skill_wheel_atelier_sockets_caption</source>
+        <translation>Vessels</translation>
+    </message>
+    <message id="skill_wheel_atelier_unsocket">
+        <source>skill_wheel_atelier_unsocket</source>
+        <translation>Unsocket</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_amount_text">
+        <source>skill_wheel_fragment_workshop_amount_text</source>
+        <translation>%1x</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_amount_tooltip">
+        <source>skill_wheel_fragment_workshop_amount_tooltip</source>
+        <translation>The number of revealed gems that carry this mod.</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_enhance_mod_grade_caption">
+        <source>skill_wheel_fragment_workshop_enhance_mod_grade_caption</source>
+        <translation>Enhance Mod Grade</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_greater_fragments">
+        <source>skill_wheel_fragment_workshop_greater_fragments</source>
+        <translation>Greater fragments</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_lesser_fragments">
+        <source>skill_wheel_fragment_workshop_lesser_fragments</source>
+        <translation>Lesser fragments</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_all">
+        <source>skill_wheel_fragment_workshop_mods_filter_all</source>
+        <translation>All Mods</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_basic">
+        <source>skill_wheel_fragment_workshop_mods_filter_basic</source>
+        <translation>Basic Mods</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_grade1">
+        <source>skill_wheel_fragment_workshop_mods_filter_grade1</source>
+        <translation>Grade I</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_grade2">
+        <source>skill_wheel_fragment_workshop_mods_filter_grade2</source>
+        <translation>Grade II</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_grade3">
+        <source>skill_wheel_fragment_workshop_mods_filter_grade3</source>
+        <translation>Grade III</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_grade4">
+        <source>skill_wheel_fragment_workshop_mods_filter_grade4</source>
+        <translation>Grade IV</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_socketed">
+        <source>skill_wheel_fragment_workshop_mods_filter_socketed</source>
+        <translation>Socketed Mods</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_mods_filter_supreme">
+        <source>skill_wheel_fragment_workshop_mods_filter_supreme</source>
+        <translation>Supreme Mods</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_no_filtered_mods">
+        <source>skill_wheel_fragment_workshop_no_filtered_mods</source>
+        <translation>No mod matches the filter.</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_page_count_total">
+        <source>skill_wheel_fragment_workshop_page_count_total</source>
+        <translation>Page %1 of %2 (%3 mods)</translation>
+    </message>
+    <message id="skill_wheel_fragment_workshop_socketed_tooltip">
+        <source>skill_wheel_fragment_workshop_socketed_tooltip</source>
+        <translation>A gem with this mod is socketed in your wheel.</translation>
+    </message>
     <message id="skill_wheel_dialog_presets_adjusted">
         <source>skill_wheel_dialog_presets_adjusted</source>
         <translation>Some presets did not fit this character any more and were adjusted.</translation>

@@ -5,14 +5,13 @@
 // the world's balances, and presets are renamed, exported, imported, applied
 // and kept across a restart.
 #include "ClientWorldFixture.h"
-
-#include <QtEndian>
+#include "SkillWheelMessages.h"
 
 namespace {
 
 using TSkillWheelPlayerValues = dravo::testserver::TServerMessageWriter::TPlayerValues;
 
-constexpr quint8 ApplySkillWheelOpcode = 98;
+constexpr quint8 ApplySkillWheelOpcode = clienttest::ApplySkillWheelMessageOpcode;
 
 class ClientWorldSkillWheelDialogTest : public clienttest::ClientWorldFixture {
 protected:
@@ -52,17 +51,7 @@ protected:
     // world's greater gem 1 in the top-left vessel, the other vessels empty.
     static QByteArray appliedWheelBytes(std::initializer_list<std::pair<int, quint16>> points)
     {
-        QByteArray expected(1, static_cast<char>(ApplySkillWheelOpcode));
-        std::array<quint16, 36> slotValues {};
-        for (const auto &[slot, value] : points)
-            slotValues[static_cast<std::size_t>(slot)] = value;
-        for (const quint16 value : slotValues) {
-            char bytes[2];
-            qToLittleEndian(value, bytes);
-            expected.append(bytes, 2);
-        }
-        expected.append(QByteArray::fromHex("010100000000"));
-        return expected;
+        return clienttest::applySkillWheelMessage(points, QByteArray::fromHex("010100000000"));
     }
 
     void run(const QString &command)

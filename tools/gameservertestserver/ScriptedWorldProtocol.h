@@ -83,6 +83,7 @@ enum EClientOpcode : quint8 {
     PreyActionOpcode = 235,
     PreyHuntingTaskActionOpcode = 186,
     RequestResourceBalanceOpcode = 237,
+    GemAtelierOpcode = 231,
     // Imbuing (TScriptedWorldImbuing.cpp).
     TrackImbuementsOpcode = 96,
     ApplyImbuementOpcode = 213,

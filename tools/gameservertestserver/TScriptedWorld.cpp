@@ -940,6 +940,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case ApplySkillWheelOpcode:
         applySkillWheel(reader, writer);
         return;
+    case GemAtelierOpcode:
+        gemAtelierAction(reader, writer);
+        return;
     case RuleViolationReportOpcode:
         confirmRuleViolationReport(writer);
         return;

@@ -84,6 +84,8 @@ public:
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
     // The character has premium time from the next entering of the world.
     void setPlayerPremium(bool premium);
+    // The gold in the player's bank, as the balances report it.
+    void setBankGold(quint64 gold);
     // The player leads a party with the village's other player from the next
     // entering of the world (TScriptedWorldAnalytics.cpp): the client learns
     // the player's leader flag, and on entering and after every kill the
@@ -555,6 +557,13 @@ private:
     void answerSkillWheelRequest(TClientMessageReader &reader, TWriter &writer);
     // Keeps the player's saved points and gems and sends the wheel back.
     void applySkillWheel(TClientMessageReader &reader, TWriter &writer);
+    // The player's wheel with its gems and grades, as the world keeps it.
+    TServerMessageWriter::TSkillWheel &playerSkillWheel();
+    // The gem atelier (TScriptedWorldGemAtelier.cpp): revealing, dismantling,
+    // re-attuning and locking gems and raising a mod's grade; each answered
+    // with the changed wheel and the balances it touched.
+    void gemAtelierAction(TClientMessageReader &reader, TWriter &writer);
+    void writeGemAtelierBalances(TWriter &writer) const;
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
@@ -758,6 +767,10 @@ private:
     TForgeState m_Forge;
     // The player's wheel once the client saved one.
     std::optional<TServerMessageWriter::TSkillWheel> m_SavedSkillWheel;
+    // Unrevealed lesser, regular and greater gems, and the fragments.
+    std::array<qint64, 3> m_UnrevealedGems { 2, 1, 0 };
+    qint64 m_LesserFragments = 17;
+    qint64 m_GreaterFragments = 3;
 };
 
 } // namespace dravo::testserver

@@ -11,12 +11,8 @@ namespace {
 
 constexpr quint8 KnightVocation = 1;
 constexpr quint8 PointsMayBeAddedAndRemoved = 1;
-constexpr quint8 LesserFragmentsResource = 84;
-constexpr quint8 GreaterFragmentsResource = 85;
-constexpr qint64 PlayerLesserFragments = 17;
-constexpr qint64 PlayerGreaterFragments = 3;
 
-TServerMessageWriter::TSkillWheel playerSkillWheel()
+TServerMessageWriter::TSkillWheel initialSkillWheel()
 {
     TServerMessageWriter::TSkillWheel wheel;
     wheel.creatureID = TScriptedWorld::PlayerID;
@@ -59,14 +55,20 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
         writer.noSkillWheel(creatureID);
         return;
     }
-    writer.skillWheel(m_SavedSkillWheel.value_or(playerSkillWheel()));
-    writer.resourceBalance(LesserFragmentsResource, PlayerLesserFragments);
-    writer.resourceBalance(GreaterFragmentsResource, PlayerGreaterFragments);
+    writer.skillWheel(playerSkillWheel());
+    writeGemAtelierBalances(writer);
+}
+
+TServerMessageWriter::TSkillWheel &TScriptedWorld::playerSkillWheel()
+{
+    if (!m_SavedSkillWheel)
+        m_SavedSkillWheel = initialSkillWheel();
+    return *m_SavedSkillWheel;
 }
 
 void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writer)
 {
-    TServerMessageWriter::TSkillWheel wheel = m_SavedSkillWheel.value_or(playerSkillWheel());
+    TServerMessageWriter::TSkillWheel &wheel = playerSkillWheel();
     for (quint16 &points : wheel.slotPoints)
         points = reader.u16();
     wheel.socketedGems.clear();
@@ -74,7 +76,6 @@ void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writ
         if (reader.u8() != 0)
             wheel.socketedGems.push_back(reader.u16());
     }
-    m_SavedSkillWheel = wheel;
     writer.skillWheel(wheel);
 }
 

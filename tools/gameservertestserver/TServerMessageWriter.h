@@ -714,6 +714,8 @@ public:
     };
     void skillWheel(const TSkillWheel &wheel);
     void noSkillWheel(quint32 creatureID);
+    // The gem the player has just revealed.
+    void gemRevealed(quint16 gemID);
     // The outfit dialog's request: what the player wears and may choose.
     struct TOfferedOutfit {
         quint16 id = 0;

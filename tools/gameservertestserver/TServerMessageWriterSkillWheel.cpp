@@ -6,6 +6,7 @@ namespace dravo::testserver {
 namespace {
 
 constexpr quint8 SkillWheelOpcode = 95;
+constexpr quint8 GemRevealedOpcode = 197;
 
 // Lesser gems carry one mod, regular ones two, greater ones three.
 quint8 gemKind(const TServerMessageWriter::TSkillWheelGem &gem)
@@ -54,6 +55,12 @@ void TServerMessageWriter::skillWheel(const TSkillWheel &wheel)
             u8(grade);
         }
     }
+}
+
+void TServerMessageWriter::gemRevealed(quint16 gemID)
+{
+    u8(GemRevealedOpcode);
+    u16(gemID);
 }
 
 void TServerMessageWriter::noSkillWheel(quint32 creatureID)

@@ -106,6 +106,17 @@ const TBadgePicture SkillWheelIcons[] = {
     { "images/skillwheel/icon-spelldamage.png", { 14, 14 }, QColor(0xc0, 0x40, 0x30), 'D' },
     { "images/skillwheel/icon-cooldown-reduction.png", { 14, 14 }, QColor(0x40, 0x70, 0xc0), 'C' },
     { "images/skillwheel/icon-crit.png", { 14, 14 }, QColor(0xd0, 0x90, 0x20), '!' },
+    // The gem atelier's sockets and the fragment workshop's grade circles.
+    { "images/skillwheel/socket-gematelier.png", { 120, 120 }, QColor(0x30, 0x30, 0x38), 'V' },
+    { "images/skillwheel/backdrop_skillwheel_socket_active.png", { 34, 34 }, QColor(0x70, 0x60, 0x40), 'A' },
+    { "images/skillwheel/backdrop_skillwheel_socket_inactive.png", { 34, 34 }, QColor(0x40, 0x40, 0x40),
+        'I' },
+    { "images/skillwheel/marker_skillwheelsocket.png", { 34, 34 }, QColor(0xe0, 0xe0, 0xe0), 'M' },
+    { "images/skillwheel/icon-socketed.png", { 12, 12 }, QColor(0x40, 0xa0, 0xd0), 'S' },
+    { "images/skillwheel/backdrop_grades_circle_top.png", { 64, 64 }, QColor(0x38, 0x38, 0x40), '4' },
+    { "images/skillwheel/backdrop_grades_circle_mid.png", { 64, 64 }, QColor(0x38, 0x38, 0x40), 'm' },
+    { "images/skillwheel/backdrop_grades_circle_bottom.png", { 64, 64 }, QColor(0x38, 0x38, 0x40), '1' },
+    { "images/skillwheel/backdrop_grades_line.png", { 4, 32 }, QColor(0x38, 0x38, 0x40), '|' },
 };
 
 const TBadgePicture DialogIcons[] = {

@@ -24,6 +24,14 @@ const dravo::appearances::TAppearanceType *findGemItem(
     return found != objectTypes.end() ? &*found : nullptr;
 }
 
+// The server may send a gem whose basic mod the client does not know; it reads as unknown.
+QString basicModText(std::int32_t basicMod, int vocation, int grade)
+{
+    static const TBasicModStatList Unknown;
+    const bool known = basicMod >= 0 && basicMod < BasicModCount;
+    return getBasicModText(known ? basicModStats(basicMod) : Unknown, vocation, grade);
+}
+
 bool sameSockets(const TSocketedGems &a, const TSocketedGems &b)
 {
     for (std::size_t domain = 0; domain < a.size(); ++domain) {
@@ -40,15 +48,6 @@ bool sameTypes(const std::vector<dravo::appearances::TAppearanceType> &a,
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
         [](const auto &typeA, const auto &typeB) { return typeA.m_ID == typeB.m_ID; });
-}
-
-QString supremeModEffect(const gems::TInventoryGem &gem, int grade)
-{
-    const QString text = getSupremeModText(gem.supremeMod, grade);
-    const auto kind = supremeModKind(gem.supremeMod);
-    if (kind == ESupremeModKind::SpellAugmentation || kind == ESupremeModKind::RevelationMastery)
-        return getSupremeModName(gem.supremeMod, false, false) + QLatin1Char('\n') + text;
-    return text;
 }
 
 } // namespace
@@ -132,7 +131,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
     case Mod1ImageSourceRole:
         return skillWheelFrameUrl("icons-skillwheel-gem-basicmods", gem.basicMod1);
     case Mod1EffectStringRole:
-        return getBasicModText(basicModStats(gem.basicMod1), vocation, grade1);
+        return basicModText(gem.basicMod1, vocation, grade1);
     case Mod1ActiveRole:
         return vesselLevel > 0;
     case Mod1GradeRole:
@@ -144,7 +143,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
         return gem.hasBasicMod2 ? skillWheelFrameUrl("icons-skillwheel-gem-basicmods", gem.basicMod2)
                                 : QUrl();
     case Mod2EffectStringRole:
-        return gem.hasBasicMod2 ? getBasicModText(basicModStats(gem.basicMod2), vocation, grade2) : QString();
+        return gem.hasBasicMod2 ? basicModText(gem.basicMod2, vocation, grade2) : QString();
     case Mod2ActiveRole:
         return vesselLevel > 1;
     case Mod2GradeRole:
@@ -157,7 +156,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
         return gem.hasSupremeMod ? skillWheelFrameUrl("icons-skillwheel-gem-suprememods", gem.supremeMod)
                                  : QUrl();
     case Mod3EffectStringRole:
-        return gem.hasSupremeMod ? supremeModEffect(gem, grade3) : QString();
+        return gem.hasSupremeMod ? supremeModEffectText(gem.supremeMod, grade3) : QString();
     case Mod3ActiveRole:
         return vesselLevel > 2;
     case Mod3GradeRole:
@@ -185,7 +184,7 @@ QVariant TInventoryGemListModel::elementData(const gems::TInventoryGem &gem, int
 }
 
 TInventoryGemSortFilterProxyModel::TInventoryGemSortFilterProxyModel(QObject *pParent)
-    : QSortFilterProxyModel(pParent)
+    : TModTextFilterProxyModel(pParent)
 {
 }
 
@@ -195,39 +194,13 @@ void TInventoryGemSortFilterProxyModel::setGemListModel(TInventoryGemListModel *
     setSourceModel(pModel);
 }
 
-QVariantMap TInventoryGemSortFilterProxyModel::rowData(const QModelIndex &Index) const
+void TInventoryGemSortFilterProxyModel::clearFilters()
 {
-    return ::shared::modelRowToVariantMap(this, Index);
-}
-
-template<typename T>
-void TInventoryGemSortFilterProxyModel::setFilter(T &member, T value)
-{
-    if (member == value)
-        return;
-    member = std::move(value);
-    emit filterChanged();
-    invalidateFilter();
-}
-
-void TInventoryGemSortFilterProxyModel::setFilterModName(const QString &name)
-{
-    setFilter(m_FilterModName, name);
-}
-
-void TInventoryGemSortFilterProxyModel::setFilterDomainAffinity(int domain)
-{
-    setFilter(m_FilterDomainAffinity, domain);
-}
-
-void TInventoryGemSortFilterProxyModel::setFilterGemQuality(int quality)
-{
-    setFilter(m_FilterGemQuality, quality);
-}
-
-void TInventoryGemSortFilterProxyModel::setShowLockedOnly(bool lockedOnly)
-{
-    setFilter(m_ShowLockedOnly, lockedOnly);
+    clearModName();
+    m_FilterDomainAffinity = -1;
+    m_FilterGemQuality = -1;
+    m_ShowLockedOnly = false;
+    refilter();
 }
 
 bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -236,17 +209,12 @@ bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QM
     if (!m_pGemListModel)
         return false;
     const gems::TInventoryGem &gem = m_pGemListModel->elements().at(static_cast<std::size_t>(sourceRow));
-    if (!m_FilterModName.isEmpty()) {
+    const bool found = matchesModName([&] {
         const auto &wheel = m_pGemListModel->contextWheel();
-        const QStringList parts =
-            gemSearchTexts(gem, wheel ? wheel->vocation : 0, m_pGemListModel->modGrades());
-        const QString joined = parts.join(QLatin1Char(' '));
-        const bool found = joined.contains(m_FilterModName, Qt::CaseInsensitive) ||
-            std::any_of(parts.begin(), parts.end(),
-                [this](const QString &part) { return part.contains(m_FilterModName, Qt::CaseInsensitive); });
-        if (!found)
-            return false;
-    }
+        return gemSearchTexts(gem, wheel ? wheel->vocation : 0, m_pGemListModel->modGrades());
+    });
+    if (!found)
+        return false;
     if (m_FilterDomainAffinity != -1 && m_FilterDomainAffinity != gem.domainAffinity)
         return false;
     if (m_FilterGemQuality != -1 && m_FilterGemQuality != gemQuality(gem))
@@ -256,10 +224,9 @@ bool TInventoryGemSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QM
 
 QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const TModGrades &grades)
 {
-    QStringList parts { getBasicModText(
-        basicModStats(gem.basicMod1), vocation, getBasicModGrade(grades, gem.basicMod1)) };
+    QStringList parts { basicModText(gem.basicMod1, vocation, getBasicModGrade(grades, gem.basicMod1)) };
     if (gem.hasBasicMod2) {
-        parts << getBasicModText(basicModStats(gem.basicMod2), vocation,
+        parts << basicModText(gem.basicMod2, vocation,
             getEffectiveGemGrade(grades, gem.basicMod1, gem.basicMod2, std::nullopt));
     }
     if (gem.hasSupremeMod) {
@@ -271,6 +238,18 @@ QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const T
     for (QString &part : parts)
         part.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return parts;
+}
+
+QString supremeModEffectText(std::int32_t supremeMod, int grade)
+{
+    const QString text = getSupremeModText(supremeMod, grade);
+    // An id the client does not know has no kind; its text says it is unknown.
+    if (supremeMod < 0 || supremeMod >= SupremeModCount)
+        return text;
+    const auto kind = supremeModKind(supremeMod);
+    if (kind == ESupremeModKind::SpellAugmentation || kind == ESupremeModKind::RevelationMastery)
+        return getSupremeModName(supremeMod, false, false) + QLatin1Char('\n') + text;
+    return text;
 }
 
 QModelIndex findGemRow(const QAbstractItemModel &model, std::uint16_t gemId)

@@ -3,8 +3,8 @@
 #include "appearances/types/TAppearanceType.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 #include "skillwheel/values/SkillWheelRecords.h"
+#include "skillwheel/view/TModTextFilterProxyModel.h"
 
-#include <QSortFilterProxyModel>
 #include <QVariantMap>
 
 #include <cstdint>
@@ -77,9 +77,8 @@ private:
 };
 
 // The gem list filtered by a mod text, a domain, a quality and the lock.
-class TInventoryGemSortFilterProxyModel : public QSortFilterProxyModel {
+class TInventoryGemSortFilterProxyModel : public TModTextFilterProxyModel {
     Q_OBJECT
-    Q_PROPERTY(QString filterModName READ filterModName WRITE setFilterModName NOTIFY filterChanged)
     Q_PROPERTY(
         int filterDomainAffinity READ filterDomainAffinity WRITE setFilterDomainAffinity NOTIFY filterChanged)
     Q_PROPERTY(int filterGemQuality READ filterGemQuality WRITE setFilterGemQuality NOTIFY filterChanged)
@@ -89,34 +88,25 @@ public:
     explicit TInventoryGemSortFilterProxyModel(QObject *pParent = nullptr);
 
     void setGemListModel(TInventoryGemListModel *pModel);
-    Q_INVOKABLE QVariantMap rowData(const QModelIndex &Index) const;
 
-    QString filterModName() const { return m_FilterModName; }
-    void setFilterModName(const QString &name);
     int filterDomainAffinity() const { return m_FilterDomainAffinity; }
-    void setFilterDomainAffinity(int domain);
+    void setFilterDomainAffinity(int domain) { changeFilter(m_FilterDomainAffinity, domain); }
     int filterGemQuality() const { return m_FilterGemQuality; }
-    void setFilterGemQuality(int quality);
+    void setFilterGemQuality(int quality) { changeFilter(m_FilterGemQuality, quality); }
     bool showLockedOnly() const { return m_ShowLockedOnly; }
-    void setShowLockedOnly(bool lockedOnly);
-
-signals:
-    void filterChanged();
+    void setShowLockedOnly(bool lockedOnly) { changeFilter(m_ShowLockedOnly, lockedOnly); }
+    // All four filters back to showing every gem, with one change and one re-filter.
+    void clearFilters();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    template<typename T>
-    void setFilter(T &member, T value);
-
     TInventoryGemListModel *m_pGemListModel = nullptr;
-    QString m_FilterModName;
     int m_FilterDomainAffinity = -1;
     int m_FilterGemQuality = -1;
     bool m_ShowLockedOnly = false;
 };
-
 // The first row whose gem has the id; an invalid index when none has.
 QModelIndex findGemRow(const QAbstractItemModel &model, std::uint16_t gemId);
 // The capitalised name of the first gem item of the quality and vocation;
@@ -128,5 +118,8 @@ std::uint16_t getGemItemType(
     const std::vector<dravo::appearances::TAppearanceType> &objectTypes, int quality, int vocation);
 // The texts a gem is found by: its mods' texts and its supreme mod's name.
 QStringList gemSearchTexts(const gems::TInventoryGem &gem, int vocation, const TModGrades &grades);
+// A supreme mod's effect at a grade; a spell augmentation or a revelation
+// mastery is named on a line of its own first.
+QString supremeModEffectText(std::int32_t supremeMod, int grade);
 
 } // namespace skillwheel

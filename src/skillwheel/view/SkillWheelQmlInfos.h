@@ -66,6 +66,22 @@ public:
     enum EGemModType : int { GemModTypeNone = 0, GemModTypeBasic = 1, GemModTypeSupreme = 2 };
     Q_ENUM(EGemModType)
 
+    enum EGemQuality : int { Lesser = 0, Regular = 1, Greater = 2 };
+    Q_ENUM(EGemQuality)
+
+    // What the fragment workshop's list shows besides the searched text.
+    enum EFragmentWorkshopFilter : int {
+        All = 0,
+        BasicMods = 1,
+        SupremeMods = 2,
+        SocketedMods = 3,
+        Grade1 = 4,
+        Grade2 = 5,
+        Grade3 = 6,
+        Grade4 = 7,
+    };
+    Q_ENUM(EFragmentWorkshopFilter)
+
     using QObject::QObject;
 };
 

@@ -10,6 +10,8 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
+#include "skillwheel/view/TFragmentWorkshopPageController.h"
+#include "skillwheel/view/TGemAtelierPageController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
@@ -50,6 +52,8 @@ TSkillWheelDialogController::TSkillWheelDialogController(
     : TDialogControllerBase(pEngine, pDialogParentItem, pParent)
     , m_pWheelPage(std::make_unique<TSkillWheelPageController>(
           std::move(plannerUrlPrefix), pEngine, pDialogParentItem))
+    , m_pGemAtelierPage(std::make_unique<TGemAtelierPageController>(pEngine, pDialogParentItem))
+    , m_pFragmentWorkshopPage(std::make_unique<TFragmentWorkshopPageController>())
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
 {
     m_pMessageDialog->setCloseOnButtonClick(true);
@@ -72,6 +76,11 @@ TSkillWheelDialogController::TSkillWheelDialogController(
         &TSkillWheelDialogController::onRequestShowGemAtelier);
     connect(m_pWheelPage.get(), &Page::requestShowFragmentWorkshop, this,
         &TSkillWheelDialogController::onRequestShowFragmentWorkshop);
+    for (dravo::gamewindow::IDialogTabPage *pPage :
+        std::initializer_list<dravo::gamewindow::IDialogTabPage *> {
+            m_pGemAtelierPage.get(), m_pFragmentWorkshopPage.get() })
+        connect(pPage, &dravo::gamewindow::IDialogTabPage::publishGameAction, this,
+            &TSkillWheelDialogController::publishGameAction);
 }
 
 TSkillWheelDialogController::~TSkillWheelDialogController()
@@ -94,10 +103,8 @@ void TSkillWheelDialogController::connectToGameSession(
 {
     closeDialog();
     m_pWheelPage->connectToGameSession(pGameSession);
-    for (auto *pPage : { m_pGemAtelierPage.get(), m_pFragmentWorkshopPage.get() }) {
-        if (pPage)
-            pPage->connectToGameSession(pGameSession);
-    }
+    m_pGemAtelierPage->connectToGameSession(pGameSession);
+    m_pFragmentWorkshopPage->connectToGameSession(pGameSession);
     m_pGameSession = std::move(pGameSession);
 }
 
@@ -180,6 +187,7 @@ void TSkillWheelDialogController::closeSubDialogs()
     m_pWheelPage->questionDialog()->closeDialog();
     m_pWheelPage->exportDialog()->closeDialog();
     m_pWheelPage->presetManagementDialog()->closeDialog();
+    m_pGemAtelierPage->dismantleDialog()->closeDialog();
 }
 
 void TSkillWheelDialogController::openDialogOnTab(EDialogTab tab)
@@ -253,12 +261,16 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input:
         endSkipWindow();
         break;
     case SelectAtelierGemActionType:
-        if (m_DialogTab != GemAtelier)
-            openDialogOnTab(GemAtelier);
+        if (const auto *pSelect =
+                dynamic_cast<const dravo::input::gameactions::TSelectAtelierGemGameAction *>(
+                    pGameAction.get()))
+            onRequestShowGemAtelier(pSelect->getValue());
         break;
     case SelectFragmentWorkshopModActionType:
-        if (m_DialogTab != FragmentWorkshop)
-            openDialogOnTab(FragmentWorkshop);
+        if (const auto *pSelect =
+                dynamic_cast<const dravo::input::gameactions::TSelectFragmentWorkshopModGameAction *>(
+                    pGameAction.get()))
+            onRequestShowFragmentWorkshop(pSelect->getValue().modID, pSelect->getValue().flag);
         break;
     default:
         break;
@@ -309,6 +321,8 @@ void TSkillWheelDialogController::closeDialog()
     switchTab(NoTabInitialState);
     TDialogControllerBase::closeDialog();
     m_pWheelPage->clearData();
+    m_pGemAtelierPage->resetView();
+    m_pFragmentWorkshopPage->resetView();
     if (const auto pStorage = storageOf(m_pGameSession)) {
         pStorage->clearServerSkillWheel();
         pStorage->clearCurrentSkillWheel();
@@ -347,6 +361,8 @@ void TSkillWheelDialogController::onResetClicked()
 {
     if (m_DialogTab == Wheel)
         m_pWheelPage->restSkillGrid();
+    else if (m_DialogTab == GemAtelier)
+        m_pGemAtelierPage->unsocketAllGems();
 }
 
 void TSkillWheelDialogController::getPremiumClicked()
@@ -367,16 +383,19 @@ void TSkillWheelDialogController::requestCopyExportCodeToClipboarClicked()
 
 void TSkillWheelDialogController::onRequestShowGemAtelier(std::optional<int> GemId)
 {
-    Q_UNUSED(GemId)
-    openDialogOnTab(GemAtelier);
+    if (m_DialogTab != GemAtelier)
+        openDialogOnTab(GemAtelier);
+    if (GemId && m_DialogTab == GemAtelier)
+        m_pGemAtelierPage->selectGem(*GemId, true);
 }
 
 void TSkillWheelDialogController::onRequestShowFragmentWorkshop(
     std::optional<int> ModId, std::optional<bool> IsBasicMod)
 {
-    Q_UNUSED(ModId)
-    Q_UNUSED(IsBasicMod)
-    openDialogOnTab(FragmentWorkshop);
+    if (m_DialogTab != FragmentWorkshop)
+        openDialogOnTab(FragmentWorkshop);
+    if (ModId && IsBasicMod && m_DialogTab == FragmentWorkshop)
+        m_pFragmentWorkshopPage->selectMod(*IsBasicMod, *ModId);
 }
 
 } // namespace skillwheel

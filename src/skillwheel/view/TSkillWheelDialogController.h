@@ -20,6 +20,8 @@ class TMessageDialogController;
 
 namespace skillwheel {
 
+class TFragmentWorkshopPageController;
+class TGemAtelierPageController;
 class TSkillWheelPageController;
 
 // The skill-wheel dialog: the own wheel to edit, another player's to look at
@@ -57,6 +59,8 @@ public:
     bool isPremium() const;
 
     TSkillWheelPageController *wheelPage() const { return m_pWheelPage.get(); }
+    TGemAtelierPageController *gemAtelierPage() const { return m_pGemAtelierPage.get(); }
+    TFragmentWorkshopPageController *fragmentWorkshopPage() const { return m_pFragmentWorkshopPage.get(); }
     dravo::gamewindow::TMessageDialogController *messageDialog() const { return m_pMessageDialog.get(); }
     bool isSkippingNextOpen() const { return m_SkipNextOpen; }
 
@@ -93,9 +97,8 @@ private:
     void showNotice(ENoticePurpose purpose, const QString &text, bool withCancel);
 
     std::unique_ptr<TSkillWheelPageController> m_pWheelPage;
-    // The gem atelier and the fragment workshop; a tab without its page cannot be shown.
-    std::unique_ptr<dravo::gamewindow::IDialogTabPage> m_pGemAtelierPage;
-    std::unique_ptr<dravo::gamewindow::IDialogTabPage> m_pFragmentWorkshopPage;
+    std::unique_ptr<TGemAtelierPageController> m_pGemAtelierPage;
+    std::unique_ptr<TFragmentWorkshopPageController> m_pFragmentWorkshopPage;
     std::unique_ptr<dravo::gamewindow::TMessageDialogController> m_pMessageDialog;
     int m_NoticePurpose = NoNotice;
     EDialogTab m_DialogTab = NoTabInitialState;

@@ -1,6 +1,7 @@
 #include "skillwheel/view/GemInventoryModels.h"
 
 #include "SkillWheelViewRig.h"
+#include "skillwheel/texts/SkillWheelTexts.h"
 
 #include <QSignalSpy>
 
@@ -106,6 +107,20 @@ TEST_F(GemInventoryModelsTest, TheModTextFilterIgnoresCase)
     EXPECT_TRUE(shownGems().contains(3)) << word.toStdString();
     proxy.setFilterModName(QStringLiteral("no gem says this"));
     EXPECT_TRUE(shownGems().isEmpty());
+}
+
+// The server's gems are not checked against the client's tables: a gem of
+// mods the client does not know is listed and searched with unknown texts.
+TEST_F(GemInventoryModelsTest, ModsTheClientDoesNotKnowReadAsUnknown)
+{
+    model.setElements({ inventoryGem(9, 0, 60, 200, 99) });
+    giveContext();
+    const QString unknown = getSupremeModText(99, 0);
+    for (const int textRole : { TInventoryGemListModel::Mod1EffectStringRole,
+             TInventoryGemListModel::Mod2EffectStringRole, TInventoryGemListModel::Mod3EffectStringRole })
+        EXPECT_EQ(role(0, textRole).toString(), unknown) << textRole;
+    proxy.setFilterModName(unknown.left(3));
+    EXPECT_EQ(shownGems(), (QList<int> { 9 }));
 }
 
 TEST(GemInventoryModels, TheGemItemIsTheFirstOfItsQualityAndVocation)

@@ -1,8 +1,14 @@
 #include "SkillWheelViewRig.h"
 #include "creatures/creature/TCreature.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/paginationproxymodel/TPaginationProxyModel.h"
+#include "skillwheel/view/GemInventoryModels.h"
+#include "skillwheel/view/ModListModels.h"
+#include "skillwheel/view/TFragmentWorkshopPageController.h"
+#include "skillwheel/view/TGemAtelierPageController.h"
 #include "skillwheel/view/TSkillWheelDialogController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
 #include "support/Eventually.h"
@@ -51,8 +57,47 @@ TEST_F(SkillWheelDialogControllerTest, TheWheelsMessageOpensOnTheServersWheel)
     dialog.requestTabSwitch(Dialog::Wheel);
     EXPECT_EQ(tabChanged.count(), 1) << "the tab shown already";
     dialog.requestTabSwitch(Dialog::GemAtelier);
-    EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState) << "a tab without its page";
+    EXPECT_EQ(dialog.dialogTab(), Dialog::GemAtelier);
     EXPECT_EQ(tabChanged.count(), 2);
+}
+
+// A revealed gem and a mod of a gem bring their tab to the front with the
+// gem or mod selected; leaving the dialog forgets the pages' filters.
+TEST_F(SkillWheelDialogControllerTest, TheAtelierAndWorkshopActionsSelectTheirGemAndMod)
+{
+    rig.pStorage->setServerSkillWheel(
+        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+    rig.pStorage->setGemInventory({ test::inventoryGem(4, 2, 1), test::inventoryGem(5, 3, 1, 2) });
+    dialog.handleGameAction(action(302));
+    auto *pAtelier = dialog.gemAtelierPage();
+    dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TSelectAtelierGemGameAction>(5));
+    EXPECT_EQ(dialog.dialogTab(), Dialog::GemAtelier);
+    EXPECT_EQ(
+        pAtelier->gemPaginationModel()->data(pAtelier->selectedGemIndex(), TInventoryGemListModel::GemIdRole),
+        QVariant(5));
+    EXPECT_EQ(pAtelier->gemFilterModel()->filterDomainAffinity(), 3);
+
+    pAtelier->socketOrUnsocketGem(4);
+    dialog.onResetClicked();
+    EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel()->socketedGems[2]) << "reset on the atelier's tab";
+
+    dravo::input::TFragmentWorkshopModSelection selection;
+    selection.modID = 2;
+    selection.flag = true;
+    dialog.handleGameAction(
+        std::make_shared<dravo::input::gameactions::TSelectFragmentWorkshopModGameAction>(selection));
+    EXPECT_EQ(dialog.dialogTab(), Dialog::FragmentWorkshop);
+    auto *pWorkshop = dialog.fragmentWorkshopPage();
+    EXPECT_EQ(pWorkshop->modPaginationModel()->data(pWorkshop->selectedModIndex(), TModListModel::ModIdRole),
+        QVariant(2));
+    pWorkshop->setFilterMods(TSkillWheelEnums::SupremeMods);
+
+    dialog.closeDialog();
+    EXPECT_EQ(pAtelier->gemFilterModel()->filterDomainAffinity(), -1);
+    EXPECT_FALSE(pAtelier->selectedGemIndex().isValid());
+    EXPECT_EQ(pWorkshop->filterMods(), 0);
+    EXPECT_EQ(pWorkshop->modFilterModel()->modFilter(), TSkillWheelEnums::All);
+    EXPECT_FALSE(pWorkshop->selectedModIndex().isValid());
 }
 
 TEST_F(SkillWheelDialogControllerTest, ClosingEmptiesTheStoragesWheels)
