@@ -120,35 +120,34 @@ protected:
         return view.toStdString() + "\n";
     }
 
-    // The client's messages of one opcode, as hex digits, in order.
-    QStringList messagesWithOpcode(quint8 opcode) const
+    // The client's messages of one opcode, in order.
+    QList<QByteArray> messagesOfOpcode(quint8 opcode) const
     {
-        QStringList messages;
+        QList<QByteArray> messages;
         for (const auto &frame : m_server.frames()) {
             if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
-                messages.append(QString::fromLatin1(frame.message.toHex()));
+                messages.append(frame.message);
         }
+        return messages;
+    }
+
+    // The same as hex digits, or as hex pairs with a separator between them.
+    QStringList messagesWithOpcode(quint8 opcode, char separator = '\0') const
+    {
+        QStringList messages;
+        for (const QByteArray &message : messagesOfOpcode(opcode))
+            messages.append(QString::fromLatin1(message.toHex(separator)));
         return messages;
     }
 
     // The last message of an opcode the world received; empty for none.
     QByteArray lastFrameWithOpcode(quint8 opcode) const
     {
-        QByteArray found;
-        for (const auto &frame : m_server.frames()) {
-            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
-                found = frame.message;
-        }
-        return found;
+        const QList<QByteArray> messages = messagesOfOpcode(opcode);
+        return messages.isEmpty() ? QByteArray() : messages.last();
     }
 
-    int framesWithOpcode(quint8 opcode) const
-    {
-        int count = 0;
-        for (const auto &frame : m_server.frames())
-            count += !frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode;
-        return count;
-    }
+    int framesWithOpcode(quint8 opcode) const { return static_cast<int>(messagesOfOpcode(opcode).size()); }
 
     // The client is in the world: the world had the login, sent the map and
     // has been pinged.

@@ -18,16 +18,6 @@ protected:
     {
     }
 
-    // The client's messages to the world with this opcode, as sent.
-    QStringList sentWithOpcode(quint8 opcode) const
-    {
-        QStringList sent;
-        for (const auto &frame : m_server.frames()) {
-            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
-                sent.append(QString::fromLatin1(frame.message.toHex(' ')));
-        }
-        return sent;
-    }
     // The world's answer shows in the market's message, which OK closes.
     void expectAnswer(const QString &answer)
     {
@@ -150,9 +140,10 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
         return texts(QStringLiteral("marketItemList")) == QStringLiteral("4|wolf paw");
     })) << texts(QStringLiteral("marketItemList")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketItem_wolf_paw 20 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketBrowseOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(waitUntil([this] { return !messagesWithOpcode(MarketBrowseOpcode, ' ').isEmpty(); }))
+        << worldsView();
     // One kind (3), the wolf paw (3603).
-    EXPECT_EQ(sentWithOpcode(MarketBrowseOpcode).front(), QStringLiteral("f5 03 13 0e"));
+    EXPECT_EQ(messagesWithOpcode(MarketBrowseOpcode, ' ').front(), QStringLiteral("f5 03 13 0e"));
     ASSERT_TRUE(waitUntil([this] {
         return texts(QStringLiteral("marketSellOffersRows")).startsWith("Tomas Ashdown");
     })) << texts(QStringLiteral("marketSellOffersRows")).toStdString();
@@ -172,11 +163,12 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     slideTo(QStringLiteral("marketSellOffersAcceptAmount"), 1, QStringLiteral("2"));
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click marketSellOffersAcceptButton 10 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketAcceptOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(waitUntil([this] { return !messagesWithOpcode(MarketAcceptOpcode, ' ').isEmpty(); }))
+        << worldsView();
     // The offer's time as the world gave it and its counter (1), two pieces.
     const quint32 offerTime = qToLittleEndian(m_world.marketOfferTime());
     const QByteArray time(reinterpret_cast<const char *>(&offerTime), sizeof offerTime);
-    EXPECT_EQ(sentWithOpcode(MarketAcceptOpcode).front(),
+    EXPECT_EQ(messagesWithOpcode(MarketAcceptOpcode, ' ').front(),
         QStringLiteral("f8 %1 01 00 02 00").arg(QString::fromLatin1(time.toHex(' '))));
     expectAnswer(QStringLiteral("The offer has been accepted."));
     ASSERT_TRUE(waitUntil([this] {
@@ -190,9 +182,10 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("15"));
     slideTo(QStringLiteral("marketCreateAmount"), 2, QStringLiteral("3"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateButton 10 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketCreateOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(waitUntil([this] { return !messagesWithOpcode(MarketCreateOpcode, ' ').isEmpty(); }))
+        << worldsView();
     // Sell (1), wolf paw, 3 pieces, 15 gold each, not anonymous.
-    EXPECT_EQ(sentWithOpcode(MarketCreateOpcode).front(),
+    EXPECT_EQ(messagesWithOpcode(MarketCreateOpcode, ' ').front(),
         QStringLiteral("f6 01 13 0e 03 00 0f 00 00 00 00 00 00 00 00"));
     expectAnswer(QStringLiteral("Your offer has been created."));
     // The three offered leave the depot.
@@ -203,8 +196,9 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("9"));
     slideTo(QStringLiteral("marketCreateAmount"), 3, QStringLiteral("4"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateButton 10 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return sentWithOpcode(MarketCreateOpcode).size() == 2; })) << worldsView();
-    EXPECT_EQ(sentWithOpcode(MarketCreateOpcode).back(),
+    ASSERT_TRUE(waitUntil([this] { return messagesWithOpcode(MarketCreateOpcode, ' ').size() == 2; }))
+        << worldsView();
+    EXPECT_EQ(messagesWithOpcode(MarketCreateOpcode, ' ').back(),
         QStringLiteral("f6 00 13 0e 04 00 09 00 00 00 00 00 00 00 00"));
     expectAnswer(QStringLiteral("Your offer has been created."));
 
@@ -212,7 +206,7 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click marketStateButton_MYOFFERS 10 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {
-        return sentWithOpcode(MarketBrowseOpcode).contains(QStringLiteral("f5 02"));
+        return messagesWithOpcode(MarketBrowseOpcode, ' ').contains(QStringLiteral("f5 02"));
     })) << worldsView();
     ASSERT_TRUE(waitUntil([this] {
         return texts(QStringLiteral("marketOwnSellOffersRows")).startsWith("wolf paw|3|15|45|");
@@ -223,7 +217,7 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click marketStateButton_OFFERHISTORY 10 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {
-        return sentWithOpcode(MarketBrowseOpcode).contains(QStringLiteral("f5 01"));
+        return messagesWithOpcode(MarketBrowseOpcode, ' ').contains(QStringLiteral("f5 01"));
     })) << worldsView();
     ASSERT_TRUE(waitUntil([this] {
         return texts(QStringLiteral("marketHistoryBuyOffersRows")).contains("Bought");
@@ -234,15 +228,17 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 
     // Escape leads back to the offers, which asks for the paw's offers again;
     // Escape in the search field then leaves the market.
-    const int browsed = sentWithOpcode(MarketBrowseOpcode).count(QStringLiteral("f5 03 13 0e"));
+    const int browsed = messagesWithOpcode(MarketBrowseOpcode, ' ').count(QStringLiteral("f5 03 13 0e"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return sentWithOpcode(MarketBrowseOpcode).count(QStringLiteral("f5 03 13 0e")) == browsed + 1;
+        return messagesWithOpcode(MarketBrowseOpcode, ' ').count(QStringLiteral("f5 03 13 0e")) ==
+            browsed + 1;
     })) << worldsView();
     EXPECT_EQ(property(QStringLiteral("marketDialog state")), QStringLiteral("OFFERS"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("type marketSearchField")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketLeaveOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(waitUntil([this] { return !messagesWithOpcode(MarketLeaveOpcode, ' ').isEmpty(); }))
+        << worldsView();
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property marketDialog visible")).startsWith("error");
     })) << "the market is gone";
@@ -299,8 +295,8 @@ TEST_F(ClientWorldMarketTest, TheAxesNarrowByClassificationAndTier)
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketItem_steel_axe 60 18")), QStringLiteral("ok"));
     // One kind (3), the steel axe (3357) of tier 3.
     ASSERT_TRUE(waitUntil([this] {
-        return sentWithOpcode(MarketBrowseOpcode).contains(QStringLiteral("f5 03 1d 0d 03"));
-    })) << sentWithOpcode(MarketBrowseOpcode).join(QLatin1Char(',')).toStdString();
+        return messagesWithOpcode(MarketBrowseOpcode, ' ').contains(QStringLiteral("f5 03 1d 0d 03"));
+    })) << messagesWithOpcode(MarketBrowseOpcode, ' ').join(QLatin1Char(',')).toStdString();
 
     pick(QStringLiteral("marketClassification"), 1);
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("marketItemList count")) == "0"; }))

@@ -37,15 +37,7 @@ protected:
             QStringLiteral("ok"));
     }
 
-    QList<QByteArray> appliedWheels() const
-    {
-        QList<QByteArray> messages;
-        for (const auto &frame : m_server.frames()) {
-            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == ApplySkillWheelOpcode)
-                messages.append(frame.message);
-        }
-        return messages;
-    }
+    QList<QByteArray> appliedWheels() const { return messagesOfOpcode(ApplySkillWheelOpcode); }
 
     // The apply message of a wheel with the given slot points and the
     // world's greater gem 1 in the top-left vessel, the other vessels empty.

@@ -35,16 +35,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget visible")) == "true"; }))
             << m_output.toStdString();
     }
-    // The client's messages to the world with this opcode, as sent.
-    QStringList sentWithOpcode(quint8 opcode) const
-    {
-        QStringList sent;
-        for (const auto &frame : m_server.frames()) {
-            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
-                sent.append(QString::fromLatin1(frame.message.toHex(' ')));
-        }
-        return sent;
-    }
     bool balanceReads(const QString &balance)
     {
         return waitUntil([&] {
@@ -131,11 +121,13 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: "
                                              "Warning: Do you really want to buy 120 pieces at once?")))
         << m_output.toStdString();
-    EXPECT_TRUE(sentWithOpcode(BuyObjectOpcode).isEmpty()) << "nothing is bought before the answer";
+    EXPECT_TRUE(messagesWithOpcode(BuyObjectOpcode, ' ').isEmpty()) << "nothing is bought before the answer";
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(BuyObjectOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(waitUntil([&] { return !messagesWithOpcode(BuyObjectOpcode, ' ').isEmpty(); }))
+        << worldsView();
     // apple (3602), no variant, 120 pieces, then the capacity and backpack choices.
-    EXPECT_EQ(sentWithOpcode(BuyObjectOpcode), QStringList { QStringLiteral("7a 12 0e 00 78 00 00 00") });
+    EXPECT_EQ(
+        messagesWithOpcode(BuyObjectOpcode, ' '), QStringList { QStringLiteral("7a 12 0e 00 78 00 00 00") });
     ASSERT_TRUE(balanceReads(QStringLiteral("720")))
         << property(QStringLiteral("npcTradeBalance text")).toStdString();
     EXPECT_EQ(m_world.carriedGold(), 0u);
@@ -144,8 +136,9 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     selectGood(QStringLiteral("cheese"));
     setAmount(QStringLiteral("3"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return sentWithOpcode(BuyObjectOpcode).size() == 2; })) << worldsView();
-    EXPECT_EQ(sentWithOpcode(BuyObjectOpcode).back(), QStringLiteral("7a 10 0e 00 03 00 00 00"));
+    ASSERT_TRUE(waitUntil([&] { return messagesWithOpcode(BuyObjectOpcode, ' ').size() == 2; }))
+        << worldsView();
+    EXPECT_EQ(messagesWithOpcode(BuyObjectOpcode, ' ').back(), QStringLiteral("7a 10 0e 00 03 00 00 00"));
     ASSERT_TRUE(balanceReads(QStringLiteral("705")))
         << property(QStringLiteral("npcTradeBalance text")).toStdString();
 
@@ -155,9 +148,11 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider to")), QStringLiteral("3")) << "all she carries";
     setAmount(QStringLiteral("3"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(SellObjectOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(waitUntil([&] { return !messagesWithOpcode(SellObjectOpcode, ' ').isEmpty(); }))
+        << worldsView();
     // cheese (3600), no variant, 3 pieces, leaving what she wears alone.
-    EXPECT_EQ(sentWithOpcode(SellObjectOpcode), QStringList { QStringLiteral("7b 10 0e 00 03 00 01") });
+    EXPECT_EQ(
+        messagesWithOpcode(SellObjectOpcode, ' '), QStringList { QStringLiteral("7b 10 0e 00 03 00 01") });
     ASSERT_TRUE(balanceReads(QStringLiteral("711")))
         << property(QStringLiteral("npcTradeBalance text")).toStdString();
     EXPECT_EQ(m_world.carriedGold(), 6u);
@@ -180,9 +175,10 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))
         << property(QStringLiteral("npcTradeAmountSlider to")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return sentWithOpcode(SellObjectOpcode).size() == 2; })) << worldsView();
+    ASSERT_TRUE(waitUntil([&] { return messagesWithOpcode(SellObjectOpcode, ' ').size() == 2; }))
+        << worldsView();
     // leather helmet (3350), one, equipped ones included.
-    EXPECT_EQ(sentWithOpcode(SellObjectOpcode).back(), QStringLiteral("7b 16 0d 00 01 00 00"));
+    EXPECT_EQ(messagesWithOpcode(SellObjectOpcode, ' ').back(), QStringLiteral("7b 16 0d 00 01 00 00"));
     ASSERT_TRUE(balanceReads(QStringLiteral("716")))
         << property(QStringLiteral("npcTradeBalance text")).toStdString();
     EXPECT_EQ(m_world.inventoryObject(1), nullptr) << "the helmet is sold off her head";
@@ -221,8 +217,9 @@ TEST_F(ClientWorldTradeTest, ATradeWithAnotherPlayerIsShownAndAcceptedOnBothSide
         QString::number(Ham));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click playerTradeAcceptButton 20 10")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(AcceptTradeOpcode).isEmpty(); })) << worldsView();
-    EXPECT_EQ(sentWithOpcode(AcceptTradeOpcode), QStringList { QStringLiteral("7f") });
+    ASSERT_TRUE(waitUntil([&] { return !messagesWithOpcode(AcceptTradeOpcode, ' ').isEmpty(); }))
+        << worldsView();
+    EXPECT_EQ(messagesWithOpcode(AcceptTradeOpcode, ' '), QStringList { QStringLiteral("7f") });
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("playerTradeWidget visible")).startsWith("error");
     })) << "the world's end of the trade removes the widget";
