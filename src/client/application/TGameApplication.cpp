@@ -19,6 +19,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/startup/BackgroundPreparation.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -65,6 +66,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
+    ::shared::prepareStartUpInBackground();
     const std::uint32_t parallelDownloads =
         m_pConfig->getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
     m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
