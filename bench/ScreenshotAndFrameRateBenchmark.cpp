@@ -2,6 +2,7 @@
 // backlog: the counter's frame hook, and the backlog's grab request on a full
 // HD window.
 #include "AllocationCounter.h"
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "screenshot/TScreenshotManager.h"
@@ -41,9 +42,7 @@ void BM_FrameRateCounterStartNewFrame(benchmark::State &state)
         counter.startNewFrame();
         benchmark::DoNotOptimize(counter.getFrameCount());
     }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(BM_FrameRateCounterStartNewFrame);
 
