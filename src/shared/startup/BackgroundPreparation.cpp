@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QSslConfiguration>
 #include <QtConcurrent>
 
@@ -14,21 +15,27 @@ namespace {
 // A plugin library loaded here, and never unloaded, is only looked up when
 // Qt loads it from the same file later. The dynamic loader's own lock makes
 // that safe from any thread.
+void loadPluginLibraries(const QDir &directory)
+{
+    for (const QString &file : directory.entryList({ QStringLiteral("*.so") }, QDir::Files))
+        dlopen(QFile::encodeName(directory.filePath(file)).constData(), RTLD_LAZY);
+}
+
 void loadPluginLibraries(const QStringList &libraryPaths, const QString &pluginType)
 {
-    for (const QString &libraryPath : libraryPaths) {
-        const QDir plugins(libraryPath + QLatin1Char('/') + pluginType);
-        for (const QString &file : plugins.entryList({ QStringLiteral("*.so") }, QDir::Files))
-            dlopen(QFile::encodeName(plugins.filePath(file)).constData(), RTLD_LAZY);
-    }
+    for (const QString &libraryPath : libraryPaths)
+        loadPluginLibraries(QDir(libraryPath + QLatin1Char('/') + pluginType));
 }
 
 } // namespace
 
-void prepareStartUpInBackground()
+void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
 {
     // In the order the start-up needs them.
-    QtConcurrent::run([libraryPaths = QCoreApplication::libraryPaths()] {
+    QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
+                          qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
+        for (const QString &module : qmlModuleDirectories)
+            loadPluginLibraries(QDir(qmlImports.filePath(module)));
         loadPluginLibraries(libraryPaths, QStringLiteral("imageformats"));
         loadPluginLibraries(libraryPaths, QStringLiteral("bearer"));
         QSslConfiguration::defaultConfiguration();
