@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "BenchmarkStatistics.h"
 #include "game/cooldowns/TCooldownStorage.h"
 #include "game/spells/SpellInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
@@ -72,9 +73,7 @@ void BM_UpdateCooldownsOfNineFullActionBars(benchmark::State &state)
         for (const auto &pButton : buttons)
             pButton->updateCooldown(cooldowns, pClock->now);
     }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(BM_UpdateCooldownsOfNineFullActionBars);
 

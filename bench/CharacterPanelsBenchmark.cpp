@@ -192,13 +192,9 @@ BENCHMARK(BM_CooldownRebuildWithTwentySpells)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    dravo::bench::installEnglishCatalogue();
-    dravo::qmlcomponents::registerQmlTypes();
-    dravo::gamewindow::registerGameWindowQmlTypes();
-    dravo::game::registerGameViewQmlTypes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv, [] {
+        dravo::qmlcomponents::registerQmlTypes();
+        dravo::gamewindow::registerGameWindowQmlTypes();
+        dravo::game::registerGameViewQmlTypes();
+    });
 }

@@ -7,6 +7,7 @@
 // bare window, and the ratio of their times is reported. Taking a start down
 // again is not part of it: each case destroys what it made, and what that
 // left for deletion, untimed.
+#include "QtBenchmarkMain.h"
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
@@ -231,13 +232,10 @@ BENCHMARK(BM_BareWindowToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTi
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    QGuiApplication application(argc, argv);
-    dravo::client::initializeClientResources();
-    dravo::qmlcomponents::registerQmlTypes();
-    QResource::registerResource(QStringLiteral(DRAVO_GRAPHICS_RESOURCE_FILE));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv, [] {
+        dravo::client::initializeClientResources();
+        dravo::qmlcomponents::registerQmlTypes();
+        QResource::registerResource(QStringLiteral(DRAVO_GRAPHICS_RESOURCE_FILE));
+    });
 }

@@ -81,9 +81,7 @@ void openingTheBestiary(benchmark::State &state)
 }
 BENCHMARK(openingTheBestiary)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -84,9 +84,7 @@ void settingAThousandHouses(benchmark::State &state)
 }
 BENCHMARK(settingAThousandHouses)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 void sortingAThousandHouses(benchmark::State &state)
 {
@@ -108,9 +106,7 @@ BENCHMARK(sortingAThousandHouses)
     ->ArgName("order")
     ->DenseRange(HouseSortByName, HouseSortByAuctionEnd)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 constexpr std::uint32_t MansionID = 1;
 constexpr int MansionSide = 40;
@@ -168,9 +164,7 @@ void selectingAHouseOf40By40FieldsOnFourFloors(benchmark::State &state)
 }
 BENCHMARK(selectingAHouseOf40By40FieldsOnFourFloors)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 } // namespace
 

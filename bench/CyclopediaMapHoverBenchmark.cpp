@@ -108,9 +108,7 @@ void hoveringOverFiveThousandSubAreas(benchmark::State &state)
 }
 BENCHMARK(hoveringOverFiveThousandSubAreas)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 void hoveringAfterTheCameraMoved(benchmark::State &state)
 {
@@ -133,9 +131,7 @@ void hoveringAfterTheCameraMoved(benchmark::State &state)
 }
 BENCHMARK(hoveringAfterTheCameraMoved)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 } // namespace
 

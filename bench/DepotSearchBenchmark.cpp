@@ -50,9 +50,7 @@ void switchingTheDepotSearchCategoryOver5000Entries(benchmark::State &state)
 }
 BENCHMARK(switchingTheDepotSearchCategoryOver5000Entries)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

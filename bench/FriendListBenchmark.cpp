@@ -74,9 +74,7 @@ void replacingAndSortingA500FriendList(benchmark::State &state)
 }
 BENCHMARK(replacingAndSortingA500FriendList)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

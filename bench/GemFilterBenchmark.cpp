@@ -35,9 +35,7 @@ void typingIntoTheGemSearchOver600Gems(benchmark::State &state)
 }
 BENCHMARK(typingIntoTheGemSearchOver600Gems)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -54,9 +54,7 @@ void typingANameOver5000Types(benchmark::State &state)
 }
 BENCHMARK(typingANameOver5000Types)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 void switchingTheCategoryOver5000Types(benchmark::State &state)
 {
@@ -71,9 +69,7 @@ void switchingTheCategoryOver5000Types(benchmark::State &state)
 }
 BENCHMARK(switchingTheCategoryOver5000Types)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -59,15 +59,9 @@ void newsReplyMerged(benchmark::State &state)
         next = 1 - next;
     }
     benchmark::DoNotOptimize(storage.entries().size());
-    state.counters["allocations_per_reply"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_reply"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
-BENCHMARK(newsReplyMerged)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(newsReplyMerged)->Unit(benchmark::kMillisecond)->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 // Each call builds the entries of the whole range, as an opening of the
 // calendar does, and closes it again; no QML item is made.
@@ -99,15 +93,11 @@ void calendarEventsBuilt(benchmark::State &state)
         calendar.closeDialog();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    state.counters["allocations_per_opening"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_opening"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(calendarEventsBuilt)
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 } // namespace
 

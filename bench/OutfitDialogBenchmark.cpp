@@ -114,9 +114,7 @@ void openingTheOutfitDialog(benchmark::State &state)
 }
 BENCHMARK(openingTheOutfitDialog)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

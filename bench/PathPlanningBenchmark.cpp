@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "BenchmarkStatistics.h"
 #include "inputhandling/movement/TPathPlanner.h"
 #include "minimap/tiles/TWaypointCostMap.h"
 
@@ -71,9 +72,7 @@ void runSearches(benchmark::State &state, const dravo::minimap::TWaypointCostMap
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(path.data());
     }
-    state.counters["allocations_per_search"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_search"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 
 void BM_PlanPathInTheOpenAtTheLongestRange(benchmark::State &state)

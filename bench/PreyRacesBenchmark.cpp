@@ -90,9 +90,7 @@ void aPreyMessageFindingItsRaceAmong2000(benchmark::State &state)
 }
 BENCHMARK(aPreyMessageFindingItsRaceAmong2000)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 void aHuntingTaskSlotSortingIts2000Races(benchmark::State &state)
 {
@@ -107,9 +105,7 @@ void aHuntingTaskSlotSortingIts2000Races(benchmark::State &state)
 }
 BENCHMARK(aHuntingTaskSlotSortingIts2000Races)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 void typingOverA2000RaceList(benchmark::State &state)
 {
@@ -127,9 +123,7 @@ void typingOverA2000RaceList(benchmark::State &state)
 }
 BENCHMARK(typingOverA2000RaceList)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -14,6 +14,16 @@ void installEnglishCatalogue()
         qWarning("The English catalogue %s could not be read", DRAVO_ENGLISH_CATALOGUE);
 }
 
+int runBenchmarks(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 void hideDebugAndInfoMessages()
 {
     static QtMessageHandler defaultHandler = nullptr;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 
 namespace dravo::bench {
 
@@ -16,19 +17,21 @@ namespace dravo::bench {
 // raw ids have no place for their arguments and Qt warns on every call.
 void installEnglishCatalogue();
 
+// Runs the benchmarks the command line asks for; returns main's result.
+int runBenchmarks(int argc, char **argv);
+
+// setUp runs once the application exists, before the first benchmark: the
+// registrations the measured views need.
 template<class TApplication = QCoreApplication>
-int runBenchmarksInApplication(int argc, char **argv)
+int runBenchmarksInApplication(int argc, char **argv, const std::function<void()> &setUp = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     installEnglishCatalogue();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    if (setUp)
+        setUp();
+    return runBenchmarks(argc, argv);
 }
 
 // Keeps warnings and errors but drops the debug and info lines that, for

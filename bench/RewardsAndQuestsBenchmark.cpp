@@ -82,9 +82,7 @@ void questTrackerFrame(benchmark::State &state, bool highlighted)
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
     for (auto _ : state)
         tracker.updateWithTimestamp(pClock->now);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 
 void questTrackerFrameIdle(benchmark::State &state)
@@ -97,14 +95,10 @@ void questTrackerFrameHighlighting(benchmark::State &state)
 }
 BENCHMARK(questTrackerFrameIdle)
     ->Unit(benchmark::kNanosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 BENCHMARK(questTrackerFrameHighlighting)
     ->Unit(benchmark::kNanosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 // The open wall with a running streak and a locked reward: every call is one
 // second later and reads what the QML binds to the refresh.
@@ -139,15 +133,9 @@ void rewardWallSecond(benchmark::State &state)
         refresh();
     }
     benchmark::DoNotOptimize(progress);
-    state.counters["allocations_per_second"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_second"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
-BENCHMARK(rewardWallSecond)
-    ->Unit(benchmark::kNanosecond)
-    ->Repetitions(10)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(rewardWallSecond)->Unit(benchmark::kNanosecond)->Apply(dravo::bench::repeatedForPercentile99<10>);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // window, and a whole frame with a backlog grab and the handling of its image
 // beside the same frame without one.
 #include "AllocationCounter.h"
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "screenshot/TScreenshotManager.h"
@@ -43,9 +44,7 @@ void BM_FrameRateCounterStartNewFrame(benchmark::State &state)
         counter.startNewFrame();
         benchmark::DoNotOptimize(counter.getFrameCount());
     }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(BM_FrameRateCounterStartNewFrame);
 

@@ -51,9 +51,7 @@ void BM_SkillWheelEditRevalidatedAndReevaluated(benchmark::State &state)
         delta = -delta;
         benchmark::DoNotOptimize(reevaluate(wheel));
     }
-    state.counters["allocations_per_edit"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_edit"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
 BENCHMARK(BM_SkillWheelEditRevalidatedAndReevaluated)
     ->Unit(benchmark::kMicrosecond)

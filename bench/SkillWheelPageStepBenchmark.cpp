@@ -54,9 +54,7 @@ void onePointStepThroughThePage(benchmark::State &state)
         turnTheEventLoop();
         benchmark::DoNotOptimize(page.skillParameters().size());
     }
-    state.counters["allocations_per_step"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_step"] = dravo::bench::allocationsPerIteration(allocationsBefore);
     if (page.skillParameters().size() != SlotCount || page.cornerParameters().size() != DomainCount)
         state.SkipWithError("the page lost its tiles");
     if (state.iterations() > 1 && rig.pStorage->getCurrentSkillWheel()->slotPoints[0] == 0 && !fill)
@@ -64,9 +62,7 @@ void onePointStepThroughThePage(benchmark::State &state)
 }
 BENCHMARK(onePointStepThroughThePage)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -78,9 +78,7 @@ void typingOverA2000KindStash(benchmark::State &state)
 }
 BENCHMARK(typingOverA2000KindStash)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 void switchingTheCategoryOverA5000KindStash(benchmark::State &state)
 {
@@ -95,9 +93,7 @@ void switchingTheCategoryOverA5000KindStash(benchmark::State &state)
 }
 BENCHMARK(switchingTheCategoryOverA5000KindStash)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -105,9 +105,7 @@ void hundredCachedPicturesToTheStore(benchmark::State &state)
 }
 BENCHMARK(hundredCachedPicturesToTheStore)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 // Only the disk cache's answers: each entry's file opened, its meta data and
 // body read through Qt's own format.
@@ -134,9 +132,7 @@ void hundredFreshEntriesReadFromTheCache(benchmark::State &state)
 }
 BENCHMARK(hundredFreshEntriesReadFromTheCache)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 // Only the decoding of the same pictures into the premultiplied images the
 // manager hands on.
@@ -159,9 +155,7 @@ void hundredPicturesDecoded(benchmark::State &state)
 }
 BENCHMARK(hundredPicturesDecoded)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -96,9 +96,7 @@ void fiveHundredOffersOfThreeQuantitiesToTheDialog(benchmark::State &state)
 }
 BENCHMARK(fiveHundredOffersOfThreeQuantitiesToTheDialog)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -102,9 +102,7 @@ void typingOverA500TeamList(benchmark::State &state)
 }
 BENCHMARK(typingOverA500TeamList)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 void typingOverThe3000Activities(benchmark::State &state)
 {
@@ -119,9 +117,7 @@ void typingOverThe3000Activities(benchmark::State &state)
 }
 BENCHMARK(typingOverThe3000Activities)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "AllocationCounter.h"
 #include "AllocatorState.h"
 #include "AppearancesWriter.h"
+#include "QtBenchmarkMain.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
 #include "WorldMapMessageCorpus.h"
@@ -327,10 +328,5 @@ int main(int argc, char **argv)
     // The translation baselines drop a whole message each iteration, the
     // application keeps its map: both run on a heap that keeps what is freed.
     dravo::bench::keepFreedMemoryInTheHeap();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarks(argc, argv);
 }

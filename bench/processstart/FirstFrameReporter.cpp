@@ -2,7 +2,9 @@
 // "FIRST FRAME" on standard output when a window has swapped its first frame
 // that shows the item named by DRAVO_FIRST_FRAME_ITEM (any frame when it is
 // not set), and ends the program at once, so that the benchmark's next start
-// does not wait for a shutdown it does not measure.
+// does not wait for a shutdown it does not measure. It leaves the programs
+// the measured one starts alone: preloaded into a shell script's every
+// command, it would load Qt into each and measure them as the client's cost.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -24,6 +26,7 @@ bool shows(QQuickWindow *pWindow, const QString &itemName)
 
 void watchForTheFirstFrame()
 {
+    qunsetenv("LD_PRELOAD");
     const QString itemName = qEnvironmentVariable("DRAVO_FIRST_FRAME_ITEM");
     auto *pLook = new QTimer(QCoreApplication::instance());
     // A window is looked for often: the figure is in milliseconds.

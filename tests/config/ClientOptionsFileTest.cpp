@@ -224,6 +224,67 @@ TEST_F(ClientOptionsFileTest, SaveFailuresAreReportedAndTutorialOptionsNeverSave
     EXPECT_EQ(defaultsFailed.count(), 0);
 }
 
+// Writes through to the disk, counting the writes; the first ones fail when asked to.
+class CountingWriteHelper : public dravo::shared::TDravoFileSystemHelper {
+public:
+    using TDravoFileSystemHelper::TDravoFileSystemHelper;
+    void writeClientOptions(const QJsonDocument &document) const override
+    {
+        ++writes;
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("disk full");
+        }
+        TDravoFileSystemHelper::writeClientOptions(document);
+    }
+    mutable int writes = 0;
+    mutable int failures = 0;
+};
+
+TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
+{
+    const auto pHelper = std::make_shared<CountingWriteHelper>(
+        QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    TClientOptions first(pHelper);
+    first.loadFromFile();
+    first.saveToJsonFile();
+    EXPECT_EQ(pHelper->writes, 1) << "a start without a file writes one";
+    first.saveToJsonFile();
+    EXPECT_EQ(pHelper->writes, 1) << "what was just written";
+
+    // The same options in other formatting are the same options.
+    writeOptionsFile(QJsonDocument::fromJson(readOptionsFile()).toJson(QJsonDocument::Compact));
+    const QByteArray compact = readOptionsFile();
+    TClientOptions later(pHelper);
+    later.loadFromFile();
+    later.saveToJsonFile();
+    EXPECT_EQ(pHelper->writes, 1) << "a start with an unchanged file";
+    EXPECT_EQ(readOptionsFile(), compact);
+
+    later.setBoolOption(O::quickLogin, !later.getBoolOption(O::quickLogin));
+    later.saveToJsonFile();
+    EXPECT_EQ(pHelper->writes, 2) << "a changed option";
+    TClientOptions reloaded(m_pHelper);
+    reloaded.loadFromFile();
+    EXPECT_TRUE(reloaded.hasEqualOptionValues(later));
+
+    // After a failed write the file's content is unknown: the next save writes.
+    later.setBoolOption(O::quickLogin, !later.getBoolOption(O::quickLogin));
+    pHelper->failures = 1;
+    later.saveToJsonFile();
+    later.saveToJsonFile();
+    EXPECT_EQ(pHelper->writes, 4);
+    reloaded.loadFromFile();
+    EXPECT_TRUE(reloaded.hasEqualOptionValues(later));
+
+    // A file that failed to load is kept and replaced, whatever it held.
+    writeOptionsFile("{");
+    later.loadFromFile();
+    later.saveToJsonFile();
+    EXPECT_EQ(pHelper->writes, 5);
+    EXPECT_EQ(keptFiles().size(), 1);
+}
+
 TEST_F(ClientOptionsFileTest, AFileThatCannotBeKeptIsNotOverwritten)
 {
     writeOptionsFile("{");

@@ -19,6 +19,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/startup/BackgroundPreparation.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -65,6 +66,10 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
+    // The modules the client window and the login form import.
+    ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"), QStringLiteral("QtQuick/Window.2"),
+        QStringLiteral("QtQuick/Templates.2"), QStringLiteral("QtQuick/Controls.2"),
+        QStringLiteral("QtQuick/Layouts") });
     const std::uint32_t parallelDownloads =
         m_pConfig->getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
     m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(

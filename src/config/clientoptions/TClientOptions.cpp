@@ -419,7 +419,9 @@ void TClientOptions::loadFromFile()
         return;
     }
     try {
-        const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readClientOptions().object());
+        const QJsonDocument stored = m_pFileSystemHelper->readClientOptions();
+        m_storedPlayerOptions = stored;
+        const QJsonObject document = migrateClientOptions(stored.object());
         resetToDefaults(false);
         const QStringList problems = applyJsonObject(document);
         if (!problems.isEmpty())
@@ -437,6 +439,7 @@ void TClientOptions::recordLoadingFailure(const QString &text)
     m_loadingFailed = true;
     m_loadingErrorText = text;
     m_keepUnreadableFileOnSave = true;
+    m_storedPlayerOptions.reset();
 }
 
 void TClientOptions::loadTutorialOptions()
@@ -556,8 +559,13 @@ void TClientOptions::saveToJsonFile()
         // A file that could not be read is never overwritten before it is kept.
         if (m_keepUnreadableFileOnSave)
             keepUnreadableOptionsFile();
-        m_pFileSystemHelper->writeClientOptions(
-            isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument());
+        const QJsonDocument document =
+            isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument();
+        if (document != m_storedPlayerOptions) {
+            m_storedPlayerOptions.reset();
+            m_pFileSystemHelper->writeClientOptions(document);
+            m_storedPlayerOptions = document;
+        }
         m_lastSaveFailed = false;
         m_unsavedPlayerOptions.reset();
     } catch (const std::runtime_error &error) {

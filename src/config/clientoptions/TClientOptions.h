@@ -182,6 +182,10 @@ private:
     // save before the tutorial failed: the next save writes them, and leaving
     // the tutorial brings them back instead of the older file.
     std::optional<QJsonDocument> m_unsavedPlayerOptions;
+    // What the player's file holds, as last read or written: a save of the
+    // same document leaves the file alone (every start saves at once, and
+    // writing the file waits for the disk).
+    std::optional<QJsonDocument> m_storedPlayerOptions;
     int m_clientOptionsMode = 0;
     std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;
 };
