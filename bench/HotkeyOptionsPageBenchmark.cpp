@@ -76,9 +76,7 @@ void rebuildingTheHotkeyRowsOnAFilterChange(benchmark::State &state)
 }
 BENCHMARK(rebuildingTheHotkeyRowsOnAFilterChange)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 

@@ -53,9 +53,7 @@ void oneSkillWheelMessageThroughTheModList(benchmark::State &state)
 }
 BENCHMARK(oneSkillWheelMessageThroughTheModList)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99)
-    ->ReportAggregatesOnly(true);
+    ->Apply(dravo::bench::repeatedForPercentile99<15>);
 
 } // namespace
 
