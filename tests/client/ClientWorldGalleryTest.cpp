@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QSize>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -197,6 +198,43 @@ TEST_F(ClientWorldGalleryTest, TheCharacterListShowsEachCharactersOutfit)
         // The citizen covers a good part of its 32 by 32 pixels.
         return drawn > 200;
     })) << "the outfit column stays empty";
+}
+
+// A free account's character list advertises what premium time brings: each
+// of its three benefits beside its own picture, loaded and drawn, no number
+// or empty box where the picture belongs.
+TEST_F(ClientWorldGalleryTest, AFreeAccountsCharacterListShowsThePictureOfEachPremiumBenefit)
+{
+    m_service.setPremium(false);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    for (const char *step : { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true",
+             "await characterPremiumBenefits visible true" })
+        ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step << "\n" << m_output.toStdString();
+    const QString findings = settledFindings(QStringLiteral("characterPremiumBenefits"));
+    EXPECT_TRUE(findings == QLatin1String("ok")) << findings.split(QLatin1Char('|')).join('\n').toStdString();
+
+    constexpr int Benefits = 3;
+    for (int benefit = 0; benefit < Benefits; ++benefit) {
+        SCOPED_TRACE(benefit);
+        const QString picture = QStringLiteral("characterPremiumBenefitPicture_%1").arg(benefit);
+        // QQuickImageBase::Ready
+        EXPECT_EQ(property(picture + QStringLiteral(" status")), QStringLiteral("1"));
+        const QRect rect = itemRect(picture).toRect();
+        ASSERT_GE(rect.width(), 20);
+        ASSERT_GE(rect.height(), 20);
+        // A badge with a pictogram on it: more than one colour.
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage grab = grabWindow();
+            std::set<QRgb> colours;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    colours.insert(grab.isNull() ? 0 : grab.pixel(x, y));
+            }
+            return colours.size() > 2;
+        })) << "the picture is not drawn";
+    }
 }
 
 } // namespace
