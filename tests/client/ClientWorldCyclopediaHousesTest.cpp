@@ -55,15 +55,7 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
 
-    void openTheHousesTab()
-    {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
-                QLatin1String("true");
-        }));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_6 5 5")), QStringLiteral("ok"));
-    }
+    void openTheHousesTab() { openTheCyclopediaTab(6); }
 
     // The player rents the mill loft; the houses tab is open with it chosen
     // and the given action button of a rented house shown.

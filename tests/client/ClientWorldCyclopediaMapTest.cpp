@@ -38,15 +38,18 @@ protected:
 
     QRectF mapRect() { return rectOf(QStringLiteral("cyclopediaMap")); }
 
-    void openTheMapTab()
+    // The map's rectangle once it is shown at its size; empty when it is not.
+    QRectF shownMap()
     {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
-                QLatin1String("true");
-        }));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_4 5 5")), QStringLiteral("ok"));
+        QRectF map;
+        waitUntil([&] {
+            map = mapRect();
+            return map.width() > 100 && map.height() > 100;
+        });
+        return map.width() > 100 && map.height() > 100 ? map : QRectF();
     }
+
+    void openTheMapTab() { openTheCyclopediaTab(4); }
 };
 
 TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUnderTheMouseLightsUp)
@@ -55,11 +58,8 @@ TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUn
     openTheMapTab();
     if (HasFatalFailure())
         return;
-    QRectF map;
-    ASSERT_TRUE(waitUntil([&] {
-        map = mapRect();
-        return map.width() > 100 && map.height() > 100;
-    })) << runDriverCommand(QStringLiteral("rect cyclopediaMap")).toStdString();
+    const QRectF map = shownMap();
+    ASSERT_FALSE(map.isEmpty()) << runDriverCommand(QStringLiteral("rect cyclopediaMap")).toStdString();
 
     // At a sixteenth of the game's scale a field is two pixels wide; the
     // player's field lies at the centre, inside the square, which reaches 18
@@ -129,11 +129,8 @@ TEST_F(ClientWorldCyclopediaMapTest, TheVillagesPictureIsDrawnFromTheTabAndFromT
         opening.open();
         if (HasFatalFailure())
             return;
-        QRectF map;
-        ASSERT_TRUE(waitUntil([&] {
-            map = mapRect();
-            return map.width() > 100 && map.height() > 100;
-        }));
+        const QRectF map = shownMap();
+        ASSERT_FALSE(map.isEmpty());
         for (const QRect &block : blocks) {
             // Two pixels a field around the player's field in the middle;
             // the block's edge pixels are left out.

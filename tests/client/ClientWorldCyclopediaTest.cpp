@@ -70,12 +70,9 @@ protected:
 
     void openTheBestiary()
     {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property cyclopediaTab_2 visible")) ==
-                QLatin1String("true");
-        }));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_2 5 5")), QStringLiteral("ok"));
+        openTheCyclopediaTab(2);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(waitUntil([&] {
             return runDriverCommand(QStringLiteral("property monstersDialog visible")) ==
                 QLatin1String("true");

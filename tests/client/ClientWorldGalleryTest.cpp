@@ -120,6 +120,15 @@ protected:
         return runDriverCommand(step) == QLatin1String("ok");
     }
 
+    // From the game screen to the character list, once it shows the item.
+    void logOutToTheCharacterListShowing(const char *awaited)
+    {
+        for (const QString &step :
+            { QStringLiteral("click buttonBarLogout 5 5"), QStringLiteral("key Return"),
+                QStringLiteral("await characterTable visible true"), QString::fromLatin1(awaited) })
+            ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
+    }
+
     // What the driver finds in the view, once it has had time to settle:
     // pictures load and lists fill after the view is shown.
     QString settledFindings(const QString &checked)
@@ -179,9 +188,9 @@ TEST_F(ClientWorldGalleryTest, TheCharacterListShowsEachCharactersOutfit)
     enterTheWorld();
     if (HasFatalFailure())
         return;
-    for (const char *step : { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true",
-             "await characterRow0 height 66" })
-        ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step << "\n" << m_output.toStdString();
+    logOutToTheCharacterListShowing("await characterRow0 height 66");
+    if (HasFatalFailure())
+        return;
     const QRect row = itemRect(QStringLiteral("characterRow0")).toRect();
     ASSERT_FALSE(row.isEmpty());
     const QRect cell(row.topLeft(), QSize(66, row.height()));
@@ -209,9 +218,9 @@ TEST_F(ClientWorldGalleryTest, AFreeAccountsCharacterListShowsThePictureOfEachPr
     enterTheWorld();
     if (HasFatalFailure())
         return;
-    for (const char *step : { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true",
-             "await characterPremiumBenefits visible true" })
-        ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step << "\n" << m_output.toStdString();
+    logOutToTheCharacterListShowing("await characterPremiumBenefits visible true");
+    if (HasFatalFailure())
+        return;
     const QString findings = settledFindings(QStringLiteral("characterPremiumBenefits"));
     EXPECT_TRUE(findings == QLatin1String("ok")) << findings.split(QLatin1Char('|')).join('\n').toStdString();
 
