@@ -7714,6 +7714,10 @@ Total: %3 gold</translation>
         <source>monsters_classification_count</source>
         <translation>Total: %1 Known: %2</translation>
     </message>
+    <message id="monsters_combat_values">
+        <source>monsters_combat_values</source>
+        <translation>%1 HP · %2 XP · Speed %3 · Armor %4 · Mitigation %5</translation>
+    </message>
     <message id="monsters_confirm_assign_charm">
         <source>monsters_confirm_assign_charm</source>
         <translation>Do you want to assign the charm %1 to this creature?</translation>
@@ -7773,6 +7777,22 @@ Total: %3 gold</translation>
     <message id="monsters_dropcount_several">
         <source>monsters_dropcount_several</source>
         <translation>1+</translation>
+    </message>
+    <message id="monsters_item_secret_event_tooltip">
+        <source>monsters_item_secret_event_tooltip</source>
+        <translation>This item drops only during special events. Kill more of this creature to reveal it.</translation>
+    </message>
+    <message id="monsters_item_secret_tooltip">
+        <source>monsters_item_secret_tooltip</source>
+        <translation>Kill more of this creature to reveal this item.</translation>
+    </message>
+    <message id="monsters_item_special_event">
+        <source>monsters_item_special_event</source>
+        <translation>%1 (special events only)</translation>
+    </message>
+    <message id="monsters_locations">
+        <source>monsters_locations</source>
+        <translation>Locations: %1</translation>
     </message>
     <message id="monsters_maximum_tracked_monster">
         <source>monsters_maximum_tracked_monster</source>

@@ -5,6 +5,7 @@
 // house is drawn from the static map data floor by floor.
 #include "ClientWorldMapWindowFixture.h"
 #include "SpritesheetImage.h"
+#include "VillageMapPicture.h"
 
 #include <QColor>
 #include <QDate>
@@ -16,17 +17,12 @@ namespace {
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
 
-// Past the house's edge the map of the world shows through at 0.8 over the
-// preview's black. The installation has no pictures of the world, so that map
-// is its surface colour.
-const QColor DimmedSurface(31, 61, 132);
-
-// Blending rounds each channel by one step or so.
-bool isAbout(const QColor &seen, const QColor &expected)
-{
-    return std::abs(seen.red() - expected.red()) <= 2 && std::abs(seen.green() - expected.green()) <= 2 &&
-        std::abs(seen.blue() - expected.blue()) <= 2;
-}
+// The entrances the preview is centred on.
+const QPoint CellarHouseEntrance(32030, 32042);
+const QPoint MillLoftEntrance(32046, 32031);
+// Blending and the enlargement of the picture, which draws its neighbours
+// into a field's edges, move a field's mean colour a little.
+constexpr int DimmedTolerance = 50;
 
 class ClientWorldCyclopediaHousesTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -59,15 +55,7 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
 
-    void openTheHousesTab()
-    {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
-                QLatin1String("true");
-        }));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_6 5 5")), QStringLiteral("ok"));
-    }
+    void openTheHousesTab() { openTheCyclopediaTab(6); }
 
     // The player rents the mill loft; the houses tab is open with it chosen
     // and the given action button of a rented house shown.
@@ -101,14 +89,35 @@ protected:
         return grab.pixelColor((centre + QPointF(16 + 32 * fieldsEast, 16)).toPoint());
     }
 
+    // The mean colour of the middle of that field.
+    QColor previewMean(const QImage &grab, int fieldsEast)
+    {
+        const QStringList rect =
+            runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
+        if (rect.size() != 4)
+            return QColor();
+        const QPoint centre(qRound(rect.at(0).toDouble() + rect.at(2).toDouble() / 2),
+            qRound(rect.at(1).toDouble() + rect.at(3).toDouble() / 2));
+        return clienttest::meanColour(grab, QRect(centre + QPoint(32 * fieldsEast + 4, 4), QSize(24, 24)));
+    }
+
+    // Past the house's edge the map of the world shows through at 0.8 over
+    // the preview's black: the village's own picture of the field, dimmed.
+    bool showsTheDimmedVillage(const QImage &grab, int fieldsEast, const QPoint &field)
+    {
+        const QColor picture = clienttest::villagePictureColour(QRect(field, QSize(1, 1)));
+        const QColor dimmed(picture.red() * 4 / 5, picture.green() * 4 / 5, picture.blue() * 4 / 5);
+        return clienttest::isNearColour(previewMean(grab, fieldsEast), dimmed, DimmedTolerance);
+    }
+
     bool waitForPreview(std::function<bool(const QImage &)> shown, std::string &seen)
     {
         return waitUntil([&] {
             const QImage grab = grabWindow();
             if (grab.isNull())
                 return false;
-            seen =
-                previewShows(grab, 0).name().toStdString() + " " + previewShows(grab, 2).name().toStdString();
+            seen = previewShows(grab, 0).name().toStdString() + " " +
+                previewMean(grab, 2).name().toStdString() + " " + previewMean(grab, 0).name().toStdString();
             return shown(grab);
         });
     }
@@ -133,11 +142,11 @@ protected:
         zoomThePreviewToTheGamesScale();
     }
 
-    // Stone in the centre, and two fields east, past the house's edge, only
-    // the dimmed map of the world around it.
-    bool showsStoneWithTheDimmedWorldTwoFieldsEast(const QImage &grab)
+    // Stone in the centre, the house's entrance, and two fields east, past
+    // the house's edge, only the dimmed map of the world around it.
+    bool showsStoneWithTheDimmedWorldTwoFieldsEast(const QImage &grab, const QPoint &entrance)
     {
-        return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
+        return previewShows(grab, 0) == Stone && showsTheDimmedVillage(grab, 2, entrance + QPoint(2, 0));
     }
 
     // The house-action messages with a house: action, house id and the rest.
@@ -251,14 +260,18 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
         return;
     std::string seen;
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
+        [&](const QImage &grab) {
+            return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, CellarHouseEntrance);
+        },
+        seen))
         << seen << " " << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
 
     // The loft's floor 7 is stone under the grass of floor 6, which is left
     // out until the floor above is chosen.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
+        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, MillLoftEntrance); },
+        seen))
         << seen;
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesPreviewLayerUp enabled")) ==
@@ -315,7 +328,10 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
         return;
     std::string seen;
     ASSERT_TRUE(waitForPreview(
-        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
+        [&](const QImage &grab) {
+            return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, CellarHouseEntrance);
+        },
+        seen))
         << seen;
 
     // Two fields west: the entrance's stone lies two fields left of the centre
@@ -329,7 +345,8 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
         QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return previewShows(grab, -2) == Stone && isAbout(previewShows(grab, 0), DimmedSurface);
+            return previewShows(grab, -2) == Stone &&
+                showsTheDimmedVillage(grab, 0, CellarHouseEntrance + QPoint(2, 0));
         },
         seen))
         << seen;
@@ -338,7 +355,10 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click housesPreviewCompassCentre 10 10")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
+        [&](const QImage &grab) {
+            return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, CellarHouseEntrance);
+        },
+        seen))
         << seen;
 
     // The chosen entry has a white frame; the down key chooses the next one.

@@ -1,13 +1,23 @@
 // The real client program in the scripted village opens the cyclopedia's map
-// tab: it draws the map around the player, the village square, the sub-area
-// under the mouse, lights up over it, and a click selects it for the panel.
+// tab: it draws the village's picture around the player, from the tab and
+// from the minimap's map button; the village square, the sub-area under the
+// mouse, lights up over it, and a click selects it for the panel.
 #include "ClientWorldMapWindowFixture.h"
+#include "VillageMapPicture.h"
 
 #include <QColor>
 
+#include <functional>
+
 namespace {
 
-const QColor Surface(39, 76, 165);
+using dravo::testserver::TWorldPosition;
+
+// Where the village's picture ends, the map shows its surface colour.
+const QColor Surface = clienttest::MapSurface;
+
+// Near enough for fields the map shrinks to two pixels each.
+constexpr int Tolerance = 45;
 
 class ClientWorldCyclopediaMapTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -28,15 +38,18 @@ protected:
 
     QRectF mapRect() { return rectOf(QStringLiteral("cyclopediaMap")); }
 
-    void openTheMapTab()
+    // The map's rectangle once it is shown at its size; empty when it is not.
+    QRectF shownMap()
     {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
-                QLatin1String("true");
-        }));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_4 5 5")), QStringLiteral("ok"));
+        QRectF map;
+        waitUntil([&] {
+            map = mapRect();
+            return map.width() > 100 && map.height() > 100;
+        });
+        return map.width() > 100 && map.height() > 100 ? map : QRectF();
     }
+
+    void openTheMapTab() { openTheCyclopediaTab(4); }
 };
 
 TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUnderTheMouseLightsUp)
@@ -45,23 +58,19 @@ TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUn
     openTheMapTab();
     if (HasFatalFailure())
         return;
-    QRectF map;
-    ASSERT_TRUE(waitUntil([&] {
-        map = mapRect();
-        return map.width() > 100 && map.height() > 100;
-    })) << runDriverCommand(QStringLiteral("rect cyclopediaMap")).toStdString();
+    const QRectF map = shownMap();
+    ASSERT_FALSE(map.isEmpty()) << runDriverCommand(QStringLiteral("rect cyclopediaMap")).toStdString();
 
     // At a sixteenth of the game's scale a field is two pixels wide; the
     // player's field lies at the centre, inside the square, which reaches 18
-    // fields east of it, and far to the west of it. The installation has no
-    // pictures of the world, so the map shows its surface colour.
+    // fields east of it; far to the west of it the village's picture ends.
     const QPointF centre = map.center();
     const QPoint inTheSquare = (centre + QPointF(2 * 8, 0)).toPoint();
     const QPoint farWest = (centre - QPointF(2 * 40, 0)).toPoint();
     QImage before;
     ASSERT_TRUE(waitUntil([&] {
         before = grabWindow();
-        return !before.isNull() && before.pixelColor(inTheSquare) == Surface &&
+        return !before.isNull() && before.pixelColor(inTheSquare) != Surface &&
             before.pixelColor(farWest) == Surface;
     })) << "the map around the player is drawn: "
         << (before.isNull() ? std::string("no grab") : before.pixelColor(inTheSquare).name().toStdString())
@@ -92,6 +101,55 @@ TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUn
     })) << runDriverCommand(QStringLiteral("property cyclopediaMapSelectionName text")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaMapSelectionPanel visible")),
         QStringLiteral("true"));
+}
+
+// The map opens on the player's field from the cyclopedia's tab and from the
+// minimap's map button; either way it draws the village's own picture: the
+// fields around the player in the colours the picture gives them.
+TEST_F(ClientWorldCyclopediaMapTest, TheVillagesPictureIsDrawnFromTheTabAndFromTheMinimapsMapButton)
+{
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    const TWorldPosition player = m_world.playerPosition();
+    // Blocks of fields of one ground: grass west of the temple, the
+    // square's cobblestones, the river.
+    const QRect blocks[] = { { 32001, 32014, 4, 4 }, { 32019, 32030, 4, 4 }, { 32044, 32010, 3, 4 } };
+    struct TOpening {
+        const char *name;
+        std::function<void()> open;
+    };
+    const TOpening openings[] = { { "the cyclopedia's map tab", [this] { openTheMapTab(); } },
+        { "the minimap's map button", [this] {
+             ASSERT_EQ(runDriverCommand(QStringLiteral("click minimapCyclopediaMapButton 5 5")),
+                 QStringLiteral("ok"));
+         } } };
+    for (const TOpening &opening : openings) {
+        SCOPED_TRACE(opening.name);
+        opening.open();
+        if (HasFatalFailure())
+            return;
+        const QRectF map = shownMap();
+        ASSERT_FALSE(map.isEmpty());
+        for (const QRect &block : blocks) {
+            // Two pixels a field around the player's field in the middle;
+            // the block's edge pixels are left out.
+            const QPoint topLeft =
+                map.center().toPoint() + 2 * (block.topLeft() - QPoint(player.x, player.y));
+            const QRect shownAt(topLeft, QSize(2 * block.width() - 2, 2 * block.height() - 2));
+            const QColor drawn = clienttest::villagePictureColour(block);
+            QColor shown;
+            EXPECT_TRUE(waitUntil([&] {
+                const QImage grab = grabWindow();
+                shown = grab.isNull() ? QColor() : clienttest::meanColour(grab, shownAt);
+                return clienttest::isNearColour(shown, drawn, Tolerance);
+            })) << block.x()
+                << "," << block.y() << " shows " << shown.name().toStdString() << ", the picture "
+                << drawn.name().toStdString();
+        }
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaClose 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return mapRect().isEmpty(); }));
+    }
 }
 
 TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAwayForTheCharacter)

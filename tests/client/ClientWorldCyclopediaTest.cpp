@@ -13,6 +13,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,24 @@ protected:
         enterTheWorld();
         ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(rat.x, rat.y))), "ok");
         ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+    }
+
+    // The bestiary's cell of a race's loot.
+    static QString lootCell(const char *typeName)
+    {
+        return QStringLiteral("monstersLootCell_%1")
+            .arg(dravo::worldobjects::findObjectType(QLatin1String(typeName))->id);
+    }
+
+    void openTheBestiary()
+    {
+        openTheCyclopediaTab(2);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property monstersDialog visible")) ==
+                QLatin1String("true");
+        })) << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
     }
 
     bool waitForTexts(const QString &item, const QStringList &parts)
@@ -140,10 +159,10 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     ASSERT_TRUE(waitUntil([&] { return cyclopediaButtonLit() == QLatin1String("true"); }));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForTexts(
-        QStringLiteral("monstersRaceDetails"), { QStringLiteral("rat"), QStringLiteral("cheese") }))
-        << "the rat's page shows the loot one kill revealed\n"
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersRaceDetails"), { QStringLiteral("rat") }))
         << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return property(lootCell("cheese") + " visible") == QLatin1String("true"); }))
+        << "the rat's page shows the loot one kill revealed";
 
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click monstersBackToClassifications 5 5")), QStringLiteral("ok"));
@@ -187,18 +206,65 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
     })) << "closing takes the dialog away";
 }
 
+// The player hunted wolves before: the wolf's page shows its values, its
+// loot as pictures and, below, the gold the player has in the bank and
+// carries, as every gold balance of the cyclopedia does.
+TEST_F(ClientWorldCyclopediaTest, TheWolfsPageShowsItsValuesItsLootPicturesAndThePlayersGold)
+{
+    enterTheWorld();
+    openTheBestiary();
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("cyclopediaGoldBalance text")) == "1,080"; }))
+        << "1,000 in the bank and 80 in the backpack: "
+        << property(QStringLiteral("cyclopediaGoldBalance text")).toStdString();
+    ASSERT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("Mammal") }));
+    EXPECT_EQ(property(QStringLiteral("monstersClassificationPicture source")),
+        QStringLiteral("image://monster-classifications/15"))
+        << "the mammals' own picture";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click monstersCell_0 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForTexts(QStringLiteral("monstersCell_1"), { QStringLiteral("Wolf") }))
+        << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click monstersCell_1 5 5")), QStringLiteral("ok"));
+
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersRaceDetails"),
+        { QStringLiteral("Wolf"), QStringLiteral("35 HP"), QStringLiteral("15 XP"),
+            QStringLiteral("Eastern Fields") }))
+        << runDriverCommand(QStringLiteral("texts monstersRaceDetails")).toStdString();
+    EXPECT_FALSE(texts(QStringLiteral("monstersRaceDetails")).contains(QLatin1String("? HP")));
+
+    // Each loot cell draws its item's own sprite, no name in its place.
+    const std::pair<const char *, const char *> lootAndDropCount[] = { { "gold coin", "1+" },
+        { "wolf paw", "1+" }, { "ham", "1" } };
+    for (const auto &[loot, dropCount] : lootAndDropCount) {
+        SCOPED_TRACE(loot);
+        QRect cell;
+        ASSERT_TRUE(waitUntil([&] {
+            cell = itemRect(lootCell(loot)).toRect();
+            return !cell.isEmpty();
+        })) << runDriverCommand(QStringLiteral("texts monstersRaceDetails")).toStdString();
+        const std::set<QRgb> colours = objectColours(loot);
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage grab = grabWindow();
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    if (grab.valid(x, y) && colours.count(grab.pixel(x, y) | 0xff000000u) != 0)
+                        return true;
+                }
+            }
+            return false;
+        })) << "the cell shows no picture of its item";
+        EXPECT_EQ(texts(lootCell(loot)), QLatin1String(dropCount)) << "only the drop count is written";
+    }
+}
+
 TEST_F(ClientWorldCyclopediaTest, TheBosscodexListsTheWorldsBossAndBackReturnsToTheBestiary)
 {
     useControlScheme(0);
     enterTheWorld();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property cyclopediaTab_2 visible")) == QLatin1String("true");
-    }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_2 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property monstersDialog visible")) == QLatin1String("true");
-    })) << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
+    openTheBestiary();
+    if (HasFatalFailure())
+        return;
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_7 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForTexts(

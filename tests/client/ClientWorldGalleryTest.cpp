@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QSize>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -48,8 +49,11 @@ const std::vector<TGalleryView> GalleryViews {
             "click storeCloseButton 5 5" } },
     { "cyclopedia-items", { "click buttonBarButton14 5 5", "await cyclopediaDialog visible true" }, "", {} },
     { "cyclopedia-bestiary", { "click cyclopediaTab_2 5 5" }, "", {} },
-    { "cyclopedia-bestiary-class", { "click monstersCell_0 5 5" }, "", { "click cyclopediaBack 5 5" } },
+    { "cyclopedia-bestiary-class", { "click monstersCell_0 5 5" }, "", {} },
+    { "cyclopedia-bestiary-race", { "click monstersCell_1 5 5", "await monstersRaceName text Wolf" }, "",
+        { "click cyclopediaBack 5 5" } },
     { "cyclopedia-charms", { "click cyclopediaTab_3 5 5" }, "", {} },
+    { "cyclopedia-map", { "click cyclopediaTab_4 5 5", "await cyclopediaMap visible true" }, "", {} },
     { "cyclopedia-houses", { "click cyclopediaTab_6 5 5", "await housesList visible true" }, "", {} },
     { "cyclopedia-character", { "click cyclopediaTab_5 5 5" }, "", {} },
     { "cyclopedia-bosstiary", { "click cyclopediaTab_7 5 5" }, "", {} },
@@ -116,6 +120,15 @@ protected:
         return runDriverCommand(step) == QLatin1String("ok");
     }
 
+    // From the game screen to the character list, once it shows the item.
+    void logOutToTheCharacterListShowing(const char *awaited)
+    {
+        for (const QString &step :
+            { QStringLiteral("click buttonBarLogout 5 5"), QStringLiteral("key Return"),
+                QStringLiteral("await characterTable visible true"), QString::fromLatin1(awaited) })
+            ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
+    }
+
     // What the driver finds in the view, once it has had time to settle:
     // pictures load and lists fill after the view is shown.
     QString settledFindings(const QString &checked)
@@ -175,9 +188,9 @@ TEST_F(ClientWorldGalleryTest, TheCharacterListShowsEachCharactersOutfit)
     enterTheWorld();
     if (HasFatalFailure())
         return;
-    for (const char *step : { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true",
-             "await characterRow0 height 66" })
-        ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step << "\n" << m_output.toStdString();
+    logOutToTheCharacterListShowing("await characterRow0 height 66");
+    if (HasFatalFailure())
+        return;
     const QRect row = itemRect(QStringLiteral("characterRow0")).toRect();
     ASSERT_FALSE(row.isEmpty());
     const QRect cell(row.topLeft(), QSize(66, row.height()));
@@ -194,6 +207,43 @@ TEST_F(ClientWorldGalleryTest, TheCharacterListShowsEachCharactersOutfit)
         // The citizen covers a good part of its 32 by 32 pixels.
         return drawn > 200;
     })) << "the outfit column stays empty";
+}
+
+// A free account's character list advertises what premium time brings: each
+// of its three benefits beside its own picture, loaded and drawn, no number
+// or empty box where the picture belongs.
+TEST_F(ClientWorldGalleryTest, AFreeAccountsCharacterListShowsThePictureOfEachPremiumBenefit)
+{
+    m_service.setPremium(false);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    logOutToTheCharacterListShowing("await characterPremiumBenefits visible true");
+    if (HasFatalFailure())
+        return;
+    const QString findings = settledFindings(QStringLiteral("characterPremiumBenefits"));
+    EXPECT_TRUE(findings == QLatin1String("ok")) << findings.split(QLatin1Char('|')).join('\n').toStdString();
+
+    constexpr int Benefits = 3;
+    for (int benefit = 0; benefit < Benefits; ++benefit) {
+        SCOPED_TRACE(benefit);
+        const QString picture = QStringLiteral("characterPremiumBenefitPicture_%1").arg(benefit);
+        // QQuickImageBase::Ready
+        EXPECT_EQ(property(picture + QStringLiteral(" status")), QStringLiteral("1"));
+        const QRect rect = itemRect(picture).toRect();
+        ASSERT_GE(rect.width(), 20);
+        ASSERT_GE(rect.height(), 20);
+        // A badge with a pictogram on it: more than one colour.
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage grab = grabWindow();
+            std::set<QRgb> colours;
+            for (int y = rect.top(); y <= rect.bottom(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    colours.insert(grab.isNull() ? 0 : grab.pixel(x, y));
+            }
+            return colours.size() > 2;
+        })) << "the picture is not drawn";
+    }
 }
 
 } // namespace

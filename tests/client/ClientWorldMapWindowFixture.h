@@ -92,6 +92,18 @@ protected:
             QStringLiteral("ok"));
     }
 
+    // The cyclopedia, from the button bar, on one of its tabs (counted from 1).
+    void openTheCyclopediaTab(int tab)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
+                QLatin1String("true");
+        }));
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click cyclopediaTab_%1 5 5").arg(tab)), QStringLiteral("ok"));
+    }
+
     // What the world received, for failure messages.
     std::string receivedOpcodes() const
     {

@@ -86,12 +86,13 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     if (HasFatalFailure())
         return;
 
-    // The bottom row shows her gold, the 1,000 of her bank, in full where it
-    // fits: the text holds its shorter forms after the first.
+    // The bottom row shows her gold, the 1,000 of her bank and the 80 she
+    // carries, in full where it fits: the text holds its shorter forms after
+    // the first.
     const auto fullGold = [this] {
         return property(QStringLiteral("balanceView_GoldCoin text")).split(QChar(0x9C)).first();
     };
-    EXPECT_TRUE(waitUntil([&] { return fullGold() == "1,000"; })) << fullGold().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return fullGold() == "1,080"; })) << fullGold().toStdString();
 
     // The creature products hold the wolf paws, four of them in her depot,
     // and nothing classified: both boxes are off.

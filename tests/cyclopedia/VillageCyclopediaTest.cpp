@@ -120,9 +120,10 @@ TEST_F(VillageCyclopediaTest, TheBestiaryRevealsTheRatAfterItsFirstKill)
     answerNextRequest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pRaces->getMonsterClassificationSummary().empty(); }));
     ASSERT_EQ(pRaces->getMonsterClassificationSummary().size(), 1U);
-    EXPECT_EQ(pRaces->getMonsterClassificationSummary().front().name, QStringLiteral("Mammals"));
+    EXPECT_EQ(pRaces->getMonsterClassificationSummary().front().name, QStringLiteral("Mammal"));
     EXPECT_EQ(pRaces->getMonsterClassificationSummary().front().totalRaces, 2U);
-    EXPECT_EQ(pRaces->getMonsterClassificationSummary().front().knownRaces, 0U);
+    EXPECT_EQ(pRaces->getMonsterClassificationSummary().front().knownRaces, 1U)
+        << "the wolf of earlier hunts";
 
     std::vector<dravo::cyclopedia::TMonsterRaceID> newDetails;
     QObject::connect(&handler, &TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster,
@@ -131,13 +132,13 @@ TEST_F(VillageCyclopediaTest, TheBestiaryRevealsTheRatAfterItsFirstKill)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !newDetails.empty(); }));
     EXPECT_EQ(newDetails, std::vector<dravo::cyclopedia::TMonsterRaceID> { Rat });
 
-    handler.requestOpenMonsterCyclopediaMonsters(QStringLiteral("Mammals"));
+    handler.requestOpenMonsterCyclopediaMonsters(QStringLiteral("Mammal"));
     answerNextRequest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownRace(Rat) != nullptr; }));
     ASSERT_NE(shownRace(Wolf), nullptr);
     EXPECT_EQ(shownRace(Rat)->name, QStringLiteral("Rat"));
-    EXPECT_NE(shownRace(Rat)->unlockState, 0) << "killed once";
-    EXPECT_EQ(shownRace(Wolf)->unlockState, 0) << "never met";
+    EXPECT_EQ(shownRace(Rat)->unlockState, 2) << "killed once, the first of three stages";
+    EXPECT_EQ(shownRace(Wolf)->unlockState, 4) << "fully unlocked by earlier hunts";
 
     handler.requestOpenMonsterCyclopediaRace(Rat);
     answerNextRequest();
@@ -151,10 +152,16 @@ TEST_F(VillageCyclopediaTest, TheBestiaryRevealsTheRatAfterItsFirstKill)
     EXPECT_EQ(pRat->baseDetails->loot.at(0).typeId, typeNamed("gold coin"));
     EXPECT_EQ(pRat->baseDetails->loot.at(0).name, QStringLiteral("gold coin"));
     EXPECT_EQ(pRat->baseDetails->loot.at(1).name, QStringLiteral("cheese"));
-    EXPECT_FALSE(pRat->combatDetails) << "five kills reveal its values";
+    ASSERT_TRUE(pRat->combatDetails) << "the first stage reveals its values";
+    EXPECT_EQ(pRat->combatDetails->hitpoints, 20U);
+    EXPECT_EQ(pRat->combatDetails->experience, 5U);
+    EXPECT_EQ(pRat->combatDetails->attackKind, 1) << "it bites, in melee";
+    EXPECT_FALSE(pRat->locationDetails) << "five kills reveal its haunts";
 }
 
-TEST_F(VillageCyclopediaTest, TheWolfIsListedButStaysUnknownUntilKilled)
+// The player hunted wolves before the world started: the bestiary shows all
+// of the wolf, its values, sensitivities, haunts and charm state.
+TEST_F(VillageCyclopediaTest, TheWolfIsFullyUnlockedByTheKillsOfEarlierHunts)
 {
     enterAt(OnTheSquare);
     handler.requestOpenMonsterCyclopediaMonstersByRaces({ Wolf });
@@ -162,7 +169,23 @@ TEST_F(VillageCyclopediaTest, TheWolfIsListedButStaysUnknownUntilKilled)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pRaces->getMonsterClassificationMonsters().empty(); }));
     ASSERT_EQ(pRaces->getMonsterClassificationMonsters().size(), 1U);
     EXPECT_EQ(pRaces->getMonsterClassificationMonsters().front().raceId, Wolf);
-    EXPECT_EQ(pRaces->getMonsterClassificationMonsters().front().unlockState, 0);
+    EXPECT_EQ(pRaces->getMonsterClassificationMonsters().front().unlockState, 4);
+
+    handler.requestOpenMonsterCyclopediaRace(Wolf);
+    answerNextRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRace(Wolf)->bonusEffectDetails.has_value(); }));
+    const TMonsterRace *pWolf = shownRace(Wolf);
+    EXPECT_EQ(pWolf->totalKills, 12U);
+    ASSERT_TRUE(pWolf->baseDetails);
+    EXPECT_EQ(pWolf->baseDetails->loot.size(), 3U);
+    ASSERT_TRUE(pWolf->combatDetails);
+    EXPECT_EQ(pWolf->combatDetails->hitpoints, 35U);
+    EXPECT_EQ(pWolf->combatDetails->experience, 15U);
+    ASSERT_TRUE(pWolf->locationDetails);
+    EXPECT_EQ(pWolf->locationDetails->locations, std::vector<QString> { QStringLiteral("Eastern Fields") });
+    ASSERT_EQ(pWolf->locationDetails->sensitivities.size(), 8U) << "every element the bestiary shows";
+    EXPECT_EQ(pWolf->locationDetails->sensitivities.front().percent, 100);
+    EXPECT_FALSE(pWolf->bonusEffectDetails->assigned);
 }
 
 TEST_F(VillageCyclopediaTest, TheCharactersStatisticsAreTheWorldsValues)

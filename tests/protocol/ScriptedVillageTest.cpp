@@ -254,6 +254,14 @@ TEST_F(ScriptedVillageTest, TheVillageHoldsWhatItsFileDescribes)
     EXPECT_EQ(m_World.carriedGold(), 80u);
 }
 
+// Every dialog that shows the player's gold adds up the same two balances.
+TEST_F(ScriptedVillageTest, EnteringTellsTheGoldInTheBankAndTheGoldCarried)
+{
+    std::map<int, quint64> balances = balancesOf(enterAt(at(21, 25)));
+    EXPECT_EQ(balances[BankBalance], 1000u);
+    EXPECT_EQ(balances[CarriedBalance], 80u);
+}
+
 TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
 {
     struct TCase {

@@ -105,11 +105,19 @@ TEST_F(ScriptedWorldMessagesTest, LoginAnswersWithTheSuccessAndThePendingState)
 TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePlayer)
 {
     const auto messages = enterWorld();
-    ASSERT_EQ(messages.size(), 9u);
-    // Near the end, that the player may report bugs, and last the forge's base
-    // data, which the depot search filters by.
-    EXPECT_EQ(messages[7].GetExtension(pp::gameserver_bug_reports_allowed).bug_report_state(), 0);
-    EXPECT_EQ(messages[8].type(), 134);
+    ASSERT_EQ(messages.size(), 11u);
+    // After the skills the gold in the bank and the gold carried, then that
+    // the player may report bugs, and last the forge's base data, which the
+    // depot search filters by.
+    for (const auto &[index, kind] : { std::pair { 7, 0 }, std::pair { 8, 1 } }) {
+        ASSERT_TRUE(messages[static_cast<std::size_t>(index)].HasExtension(pp::gameserver_resource_balance));
+        EXPECT_EQ(messages[static_cast<std::size_t>(index)]
+                      .GetExtension(pp::gameserver_resource_balance)
+                      .resource_type(),
+            kind);
+    }
+    EXPECT_EQ(messages[9].GetExtension(pp::gameserver_bug_reports_allowed).bug_report_state(), 0);
+    EXPECT_EQ(messages[10].type(), 134);
     EXPECT_EQ(messages[0].type(), 15);
     const auto &fullMap = messages[1].GetExtension(pp::gameserver_full_map);
     EXPECT_EQ(fullMap.position().x(), 100u);

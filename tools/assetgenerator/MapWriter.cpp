@@ -1,5 +1,7 @@
 #include "MapWriter.h"
 
+#include <utility>
+
 namespace dravo::assetgenerator {
 
 namespace {
@@ -98,6 +100,22 @@ pb::map::Map makeVillageMap()
     square.set_fields_width(30);
     square.set_fields_height(20);
     square.set_area_id(12);
+    // A picture's scale is its pixels per field against the game's 32.
+    constexpr double GameFieldSide = 32.0;
+    const double scale = mapPicturePixelsPerField(VillageMapPictureArea) / GameFieldSide;
+    for (const auto &[type, fileName] :
+        { std::pair { pb::map::MAP_FILE_TYPE_SATELLITE, VillageSatellitePictureFileName },
+            std::pair { pb::map::MAP_FILE_TYPE_MINIMAP, VillageMinimapPictureFileName } }) {
+        pb::map::MapFile &picture = *map.add_resource_files();
+        picture.set_file_type(type);
+        picture.set_file_name(fileName);
+        const QPoint &origin = VillageMapPictureArea.origin;
+        setCoordinate(*picture.mutable_top_left_coordinate(), static_cast<std::uint32_t>(origin.x()),
+            static_cast<std::uint32_t>(origin.y()), static_cast<std::uint32_t>(VillageMapPictureArea.floor));
+        picture.set_fields_width(static_cast<std::uint32_t>(VillageMapPictureArea.fields));
+        picture.set_fields_height(static_cast<std::uint32_t>(VillageMapPictureArea.fields));
+        picture.set_scale_factor(scale);
+    }
     return map;
 }
 

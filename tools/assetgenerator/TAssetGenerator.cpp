@@ -2,11 +2,14 @@
 
 #include "AppearancesWriter.h"
 #include "LzmaContainer.h"
+#include "MapPictures.h"
 #include "MapWriter.h"
 #include "ReadableSprites.h"
 #include "SoundsWriter.h"
 #include "SpritesheetImage.h"
 #include "StaticDataWriter.h"
+#include "gameservertestserver/TScriptedWorld.h"
+#include "gameservertestserver/TWorldFile.h"
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
 #include <QFile>
@@ -180,6 +183,14 @@ void TAssetGenerator::addStaticData(bool withWorlds)
     // The map asks for its resource files itself; they are in no catalog.
     writeContentFile(QLatin1String(MapMaskFileName) + QStringLiteral(".lzma"),
         packLzmaContainer(encodePng(makeSpritesheetImage(0, 1, 1))));
+    if (withWorlds) {
+        const testserver::TWorldDescription village =
+            testserver::readWorldFile(testserver::TScriptedWorld::villageFile());
+        writeContentFile(QLatin1String(VillageSatellitePictureFileName) + QStringLiteral(".lzma"),
+            packLzmaContainer(encodePng(paintSatellitePicture(village.map, VillageMapPictureArea))));
+        writeContentFile(QLatin1String(VillageMinimapPictureFileName) + QStringLiteral(".lzma"),
+            packLzmaContainer(encodePng(paintMinimapPicture(village.map, VillageMapPictureArea))));
+    }
 
     writeSoundFile(QStringLiteral("sounds.dat"), serialize(makeSounds()));
     m_SoundEntries.append(entry(QStringLiteral("sounds"), QStringLiteral("sounds.dat")));

@@ -40,8 +40,9 @@ struct TDamagedStaticData {
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
 // directory, with both catalogs, one sprite sheet of every layout (and the
 // sheets of the world object table, for a set with the worlds), the
-// appearances over them, the static data, the map with its mask file, and the
-// sounds asset with its sound files. Damaged files can be listed as well, each
+// appearances over them, the static data, the map with its mask file (and,
+// for a set with the worlds, the village's satellite and minimap pictures),
+// and the sounds asset with its sound files. Damaged files can be listed as well, each
 // broken in one way a file on a player's disk may be.
 class TAssetGenerator {
 public:

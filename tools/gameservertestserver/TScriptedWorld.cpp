@@ -100,8 +100,11 @@ void TScriptedWorld::load(const TWorldDescription &description)
         m_Monsters[monster.creature.id] = { monster, monster.hitpoints };
         const bool listed = std::any_of(m_BestiaryRaces.begin(), m_BestiaryRaces.end(),
             [&monster](const TWorldDescription::TMonster &race) { return race.raceID == monster.raceID; });
-        if (monster.raceID != 0 && !listed)
+        if (monster.raceID != 0 && !listed) {
             m_BestiaryRaces.push_back(monster);
+            if (monster.earlierKills != 0)
+                m_BestiaryKills[monster.raceID] = monster.earlierKills;
+        }
     }
     for (const TWorldDescription::TOtherPlayer &player : description.otherPlayers) {
         addCreature(player.creature, player.position);
@@ -374,6 +377,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.playerSkills(playerSkills());
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
+    writeGoldBalances(writer);
     writeCyclopediaMap(writer);
     // Only a world with a cyclopedia has creatures to track.
     if (m_Cyclopedia) {
@@ -405,6 +409,13 @@ TServerMessageWriter::TPlayerSkills TScriptedWorld::playerSkills()
 void TScriptedWorld::writePlayerValues(TWriter &writer) const
 {
     writer.playerDataCurrent(m_PlayerValues);
+}
+
+void TScriptedWorld::writeGoldBalances(TWriter &writer) const
+{
+    constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
 }
 
 void TScriptedWorld::stepPlayer(int dx, int dy, TWriter &writer)

@@ -443,6 +443,9 @@ private:
     // at their face value.
     quint64 worth(quint16 typeID) const;
     void writePlayerValues(TWriter &writer) const;
+    // The bank's and the carried gold, which the client adds up wherever it
+    // shows the player's gold.
+    void writeGoldBalances(TWriter &writer) const;
 
     // Objects.
     std::optional<TFoundObject> findObject(const TObjectPlace &place, quint8 stackPosition);

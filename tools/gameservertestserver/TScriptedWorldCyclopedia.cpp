@@ -12,9 +12,16 @@ namespace {
 
 namespace wo = dravo::worldobjects;
 
-// Kills that reveal the stages of a race's details: its loot, its values,
-// its haunts.
+// Kills that reveal the stages of a race's details: its values, its haunts,
+// and the full entry with its charm. The first kill makes the race known
+// with its loot.
 constexpr std::array<quint16, 3> KillsForDetails { 1, 5, 10 };
+// The elements the bestiary shows a race's sensitivity to; the village's
+// races take each as it comes.
+constexpr std::array<quint8, 8> ShownElements { 0, 2, 1, 6, 3, 5, 4, 7 };
+constexpr qint16 NeutralSensitivity = 100;
+// How a race attacks, as the bestiary's values name it.
+constexpr quint8 MeleeAttack = 0, NoAttack = 2;
 
 enum EMonstersRequest : quint8 { MonstersOfClassification = 0, MonstersByRace = 1 };
 enum ECharacterInfoRequest : quint8 {
@@ -39,8 +46,9 @@ void TScriptedWorld::countBestiaryKill(const TWorldDescription::TMonster &spawn,
 {
     if (spawn.raceID == 0)
         return;
-    const quint32 kills = ++m_BestiaryKills[spawn.raceID];
-    if (std::find(KillsForDetails.begin(), KillsForDetails.end(), kills) != KillsForDetails.end())
+    const quint8 progress = bestiaryProgress(spawn.raceID);
+    ++m_BestiaryKills[spawn.raceID];
+    if (bestiaryProgress(spawn.raceID) != progress)
         writer.monsterCyclopediaNewDetails(spawn.raceID);
     // The tracker follows every kill of a tracked race.
     if (isMonsterTracked(spawn))
@@ -51,8 +59,11 @@ quint8 TScriptedWorld::bestiaryProgress(quint16 raceID) const
 {
     const auto found = m_BestiaryKills.find(raceID);
     const quint32 kills = found == m_BestiaryKills.end() ? 0 : found->second;
-    return static_cast<quint8>(std::count_if(
-        KillsForDetails.begin(), KillsForDetails.end(), [kills](quint16 needed) { return kills >= needed; }));
+    if (kills == 0)
+        return 0;
+    return static_cast<quint8>(1 +
+        std::count_if(KillsForDetails.begin(), KillsForDetails.end(),
+            [kills](quint16 needed) { return kills >= needed; }));
 }
 
 TServerMessageWriter::TBestiaryEntry TScriptedWorld::bestiaryEntry(
@@ -147,9 +158,13 @@ void TScriptedWorld::writeBestiaryRace(quint16 raceID, TWriter &writer) const
     race.difficulty = found->hitpoints < TrivialHitpoints ? 1 : 2;
     for (const TWorldDescription::TLoot &loot : found->loot)
         race.loot.push_back(bestiaryLoot(loot));
+    race.attackType = found->damage > 0 ? MeleeAttack : NoAttack;
     race.hitpoints = static_cast<quint32>(found->hitpoints);
     race.experience = static_cast<quint32>(found->experience);
     race.speed = found->creature.speed;
+    for (const quint8 element : ShownElements)
+        race.sensitivities.push_back({ element, NeutralSensitivity });
+    race.locations = found->locations;
     writer.monsterCyclopediaRace(race);
 }
 

@@ -67,8 +67,7 @@ void TScriptedWorld::openForge(TWriter &writer)
 {
     writeForgeBaseData(writer);
     writeForgeBalances(writer);
-    writer.resourceBalance(0, static_cast<qint64>(m_BankGold));
-    writer.resourceBalance(1, static_cast<qint64>(carriedGold()));
+    writeGoldBalances(writer);
     writeForgeOffers(writer);
 }
 

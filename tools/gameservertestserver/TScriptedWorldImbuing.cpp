@@ -13,7 +13,6 @@ namespace {
 namespace wo = dravo::worldobjects;
 
 constexpr quint8 ImbuedInventorySlot = 4;
-constexpr quint8 ImbuingBankGoldBalance = 0, ImbuingInventoryGoldBalance = 1;
 constexpr quint16 ImbuingGoldCoin = 3031;
 constexpr quint32 ClearingGold = 250;
 // The kinds of message dialog that tell the result of imbuing.
@@ -48,8 +47,7 @@ void TScriptedWorld::openImbuingShrine(TWriter &writer)
     }
     m_ImbuingDialogOpen = true;
     // The dialog weighs its prices against both gold balances.
-    writer.resourceBalance(ImbuingBankGoldBalance, static_cast<qint64>(m_BankGold));
-    writer.resourceBalance(ImbuingInventoryGoldBalance, static_cast<qint64>(carriedGold()));
+    writeGoldBalances(writer);
     writeImbuingDialog(writer);
 }
 
@@ -85,8 +83,7 @@ bool TScriptedWorld::payGold(quint64 price, TWriter &writer)
     const quint64 paidCarried = std::min(carried, price);
     removeCarried(ImbuingGoldCoin, paidCarried, writer);
     m_BankGold -= price - paidCarried;
-    writer.resourceBalance(ImbuingBankGoldBalance, static_cast<qint64>(m_BankGold));
-    writer.resourceBalance(ImbuingInventoryGoldBalance, static_cast<qint64>(carriedGold()));
+    writeGoldBalances(writer);
     return true;
 }
 

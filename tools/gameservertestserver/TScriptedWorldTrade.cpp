@@ -69,8 +69,7 @@ void TScriptedWorld::openTrade(quint32 npcID, TWriter &writer)
     }
     writer.npcOffer(trader.creature.name, GoldCoin, wares);
     writePlayerGoods(writer);
-    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
-    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
+    writeGoldBalances(writer);
 }
 
 void TScriptedWorld::writePlayerGoods(TWriter &writer) const
@@ -128,8 +127,7 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
         { quint64 { LookMode },
             QStringLiteral("Bought %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
     writePlayerGoods(writer);
-    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
-    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
+    writeGoldBalances(writer);
 }
 
 void TScriptedWorld::sellToNpc(TClientMessageReader &reader, TWriter &writer)

@@ -457,6 +457,8 @@ public:
         quint32 experience = 0;
         quint16 speed = 0;
         quint16 armor = 0;
+        // Damage type and percent of the damage taken.
+        std::vector<std::pair<quint8, qint16>> sensitivities;
         std::vector<QString> locations;
     };
     // Written as far as the race's progress reveals it.

@@ -110,8 +110,11 @@ void TServerMessageWriter::monsterCyclopediaRace(const TBestiaryRace &race)
     fixedPoint(0.0, 2);
     if (race.progress < 3)
         return;
-    // No resistances.
-    u8(0);
+    u8(static_cast<quint8>(race.sensitivities.size()));
+    for (const auto &[damageType, percent] : race.sensitivities) {
+        u8(damageType);
+        u16(static_cast<quint16>(percent));
+    }
     u16(static_cast<quint16>(race.locations.size()));
     for (const QString &location : race.locations)
         string16(location);

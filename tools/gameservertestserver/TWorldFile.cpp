@@ -289,6 +289,10 @@ private:
         monster.raceID = static_cast<quint16>(
             number(described.value(QStringLiteral("race")), 0, 0, 0xFFFF, name + QStringLiteral("'s race")));
         monster.classification = described.value(QStringLiteral("classification")).toString();
+        monster.earlierKills = static_cast<quint32>(number(described.value(QStringLiteral("kills")), 0, 0,
+            1000000, name + QStringLiteral("'s earlier kills")));
+        for (const QJsonValue &location : described.value(QStringLiteral("locations")).toArray())
+            monster.locations.push_back(location.toString());
         return monster;
     }
 

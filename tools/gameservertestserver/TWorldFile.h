@@ -57,6 +57,10 @@ struct TWorldDescription {
         // bestiary does not list.
         quint16 raceID = 0;
         QString classification;
+        // Kills of the race the player made before the world started, and
+        // the places the bestiary names for it.
+        quint32 earlierKills = 0;
+        std::vector<QString> locations;
     };
     // Another player in the world, who answers private messages and talks
     // in channels.

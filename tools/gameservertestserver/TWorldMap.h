@@ -30,6 +30,9 @@ public:
     // Floors a step onto the field takes the walker down (1) or up (-1); 0 for none.
     int floorChangeAt(const TWorldPosition &position) const;
 
+    // Every field that holds something, in position order.
+    const std::map<TWorldPosition, std::vector<TWorldObject>> &fields() const { return m_Fields; }
+
 private:
     std::map<TWorldPosition, std::vector<TWorldObject>> m_Fields;
 };

@@ -163,6 +163,11 @@ QJsonObject TLoginServiceTestServer::character(
         { "legscolor", 58 }, { "detailcolor", 76 }, { "addonsflags", 0 } };
 }
 
+void TLoginServiceTestServer::setPremium(bool premium)
+{
+    m_account.session[QStringLiteral("ispremium")] = premium;
+}
+
 QJsonObject TLoginServiceTestServer::session(const QString &sessionKey, bool isPremium)
 {
     return { { "sessionkey", sessionKey }, { "ispremium", isPremium }, { "isreturner", false },

@@ -76,6 +76,8 @@ public:
     httptest::THttpTestServer &http() { return *m_pServer; }
 
     void setAccount(const TAccount &account) { m_account = account; }
+    // From the next login on the account is a premium or a free one.
+    void setPremium(bool premium);
     const TAccount &account() const { return m_account; }
     // After this many code requests the service answers "too many".
     void setEMailCodeRequestLimit(int limit) { m_eMailCodeRequestLimit = limit; }

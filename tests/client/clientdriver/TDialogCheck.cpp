@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -156,13 +157,30 @@ void TDialogCheck::checkCovered(QQuickItem *pControl, const QRectF &shown, QStri
 }
 
 // What is drawn beneath a text is the colour most of its box shows: glyphs
-// cover the lesser part of it.
+// cover the lesser part of it. An outlined text brings its own: every glyph
+// stands in its outline.
 void TDialogCheck::checkContrast(
     QQuickItem *pText, const QRectF &shown, qreal opacity, QStringList &findings) const
 {
     const QColor colour = pText->property("color").value<QColor>();
     if (!colour.isValid() || m_Shown.isNull())
         return;
+    // Text.Outline
+    constexpr int Outline = 1;
+    const std::optional<QColor> background = pText->property("style").toInt() == Outline
+        ? std::optional<QColor>(pText->property("styleColor").value<QColor>())
+        : mostShownColour(shown);
+    if (!background)
+        return;
+    const double ratio = contrast(blended(colour, colour.alphaF() * opacity, *background), *background);
+    if (ratio < MinimumContrast)
+        findings << QStringLiteral("contrast %1: %2 on %3 is %4:1")
+                        .arg(describe(pText), colour.name(), background->name())
+                        .arg(ratio, 0, 'f', 1);
+}
+
+std::optional<QColor> TDialogCheck::mostShownColour(const QRectF &shown) const
+{
     const qreal scale = m_Shown.devicePixelRatio();
     const QRect pixels =
         QRectF(shown.topLeft() * scale, shown.size() * scale).toAlignedRect().intersected(m_Shown.rect());
@@ -172,16 +190,11 @@ void TDialogCheck::checkContrast(
             ++counts[m_Shown.pixel(x, y) | 0xff000000u];
     }
     if (counts.isEmpty())
-        return;
+        return std::nullopt;
     QRgb beneath = counts.constBegin().key();
     for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
         if (count.value() > counts.value(beneath))
             beneath = count.key();
     }
-    const QColor background = QColor::fromRgb(beneath);
-    const double ratio = contrast(blended(colour, colour.alphaF() * opacity, background), background);
-    if (ratio < MinimumContrast)
-        findings << QStringLiteral("contrast %1: %2 on %3 is %4:1")
-                        .arg(describe(pText), colour.name(), background.name())
-                        .arg(ratio, 0, 'f', 1);
+    return QColor::fromRgb(beneath);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QStringList>
+
+#include <optional>
 
 class QPointF;
 class QQuickItem;
@@ -29,6 +32,8 @@ public:
 private:
     void checkItem(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
     void checkContrast(QQuickItem *pText, const QRectF &shown, qreal opacity, QStringList &findings) const;
+    // The colour most pixels of the window show there; none outside the grab.
+    std::optional<QColor> mostShownColour(const QRectF &shown) const;
 
     void checkCovered(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
 

@@ -396,6 +396,7 @@ DravoDialog {
         }
 
         ColumnLayout {
+            objectName: "characterPremiumBenefits"
             Layout.fillWidth: true
             visible: root.controller && !root.controller.isPremium
             spacing: 4
@@ -417,7 +418,10 @@ DravoDialog {
                         Layout.preferredWidth: 1
                         spacing: 6
 
-                        Image { source: modelData.imageUrl }
+                        Image {
+                            objectName: "characterPremiumBenefitPicture_" + index
+                            source: modelData.imageUrl
+                        }
                         Label {
                             Layout.fillWidth: true
                             text: modelData.message

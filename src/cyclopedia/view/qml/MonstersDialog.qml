@@ -88,14 +88,31 @@ Item {
                          : root.controller.monsterRaceSummary
 
                 DravoButton {
+                    id: cell
+
+                    readonly property bool classification: root.dialogState === MonsterDialogController.MonsterClassification
+                    readonly property bool shownRace: !classification && !modelData.isUnknown && modelData.hasAppearanceInstance
+
                     objectName: "monstersCell_" + index
                     width: 132
                     height: 125
+                    // The picture above, the name and the count or the unlock state below.
+                    topPadding: classification ? 52 : 76
                     enabled: root.dialogState === MonsterDialogController.MonsterClassification || !modelData.isUnknown
                     text: root.dialogState === MonsterDialogController.MonsterClassification
                           ? modelData.name + "\n" + qsTrId("monsters_classification_count").arg(modelData.totalMonsters).arg(modelData.knownMonsters)
                           : (modelData.isUnknown ? "?" : modelData.name) + "\n"
                             + (modelData.isFullyUnlocked ? "\u2713" : modelData.unlockState)
+                    // Counts and long names wrap inside the cell.
+                    contentItem: Label {
+                        text: cell.text
+                        font: cell.font
+                        color: cell.palette.buttonText
+                        opacity: cell.enabled ? 1.0 : 0.5
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignTop
+                    }
                     ToolTip.text: modelData.isFullyUnlocked ? qsTrId("monsters_unlocked_tooltip") : (modelData.animusMasteryTooltip || "")
                     ToolTip.visible: hovered && ToolTip.text !== ""
                     onClicked: {
@@ -103,6 +120,39 @@ Item {
                             root.controller.requestClassificationSelection(modelData.name)
                         else
                             root.controller.onMonsterRaceClicked(modelData.raceID)
+                    }
+
+                    Image {
+                        objectName: "monstersClassificationPicture"
+                        x: (cell.width - width) / 2
+                        y: 12
+                        width: 32
+                        height: 32
+                        visible: cell.classification
+                        source: cell.classification ? modelData.imageSource : ""
+                    }
+                    AppearanceInstanceRenderer {
+                        objectName: "monstersRaceLook"
+                        x: (cell.width - width) / 2
+                        y: 8
+                        width: 64
+                        height: 64
+                        visible: cell.shownRace
+                        animated: false
+                        center: true
+                        shrinkToFit: true
+                        appearanceInstances: [raceLook]
+                    }
+                    OutfitAppearanceInstance {
+                        id: raceLook
+
+                        typeid: cell.shownRace ? modelData.creatureOutfitId : 0
+                        headColor: cell.shownRace ? modelData.creatureHeadColor : "black"
+                        torsoColor: cell.shownRace ? modelData.creatureTorsoColor : "black"
+                        legsColor: cell.shownRace ? modelData.creatureLegsColor : "black"
+                        detailColor: cell.shownRace ? modelData.creatureDetailColor : "black"
+                        firstAddOn: cell.shownRace ? modelData.creatureFirstAddOn : false
+                        secondAddOn: cell.shownRace ? modelData.creatureSecondAddOn : false
                     }
                 }
             }
@@ -143,18 +193,27 @@ Item {
                     text: root.race ? root.race.monsterDifficultyString + " \u00b7 " + root.race.monsterRarityString : ""
                 }
                 Label {
+                    objectName: "monstersCombatValues"
                     color: "white"
-                    text: root.race ? root.race.hitpointsString + " HP \u00b7 " + root.race.experienceString + " XP \u00b7 "
-                                      + root.race.speedString + " \u00b7 " + root.race.armorString + " \u00b7 "
-                                      + root.race.mitigationString : ""
+                    text: root.race ? qsTrId("monsters_combat_values").arg(root.race.hitpointsString)
+                                      .arg(root.race.experienceString).arg(root.race.speedString)
+                                      .arg(root.race.armorString).arg(root.race.mitigationString) : ""
                 }
-                Repeater {
-                    model: root.race ? root.race.monsterSensitivities : []
+                // Two columns of sensitivities, so that the loot shows without scrolling.
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 16
+                    rowSpacing: 2
 
-                    RowLayout {
-                        Label { text: modelData.elementName; color: "white"; Layout.preferredWidth: 90 }
-                        ProgressBar { value: modelData.fillPercentage; Layout.preferredWidth: 160 }
-                        Label { text: modelData.readableSensitivity; color: "white" }
+                    Repeater {
+                        model: root.race ? root.race.monsterSensitivities : []
+
+                        RowLayout {
+                            spacing: 6
+
+                            ProgressBar { value: modelData.fillPercentage; Layout.preferredWidth: 80 }
+                            Label { text: modelData.readableSensitivity; color: "white" }
+                        }
                     }
                 }
                 Label {
@@ -163,14 +222,18 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
-                    text: root.race ? root.race.monsterLocations : ""
+                    text: root.race ? qsTrId("monsters_locations").arg(root.race.monsterLocations) : ""
                 }
                 Repeater {
                     objectName: "monstersLootRows"
                     model: root.race ? root.race.monsterLoot : []
 
-                    ColumnLayout {
+                    RowLayout {
+                        spacing: 6
+
                         Label {
+                            Layout.preferredWidth: Math.max(implicitWidth, 100)
+                            Layout.alignment: Qt.AlignTop
                             text: modelData.rarityString
                             color: "white"
                             ToolTip.text: modelData.rarityTooltip
@@ -182,34 +245,91 @@ Item {
                             Repeater {
                                 model: modelData.lootItems
 
-                                Rectangle {
-                                    objectName: "monstersLootCell"
+                                Item {
+                                    id: lootCell
+
                                     property QtObject loot: modelData
+                                    readonly property bool revealed: !loot.isEmpty && !loot.isSecretOrUnknown
+
+                                    objectName: loot.isEmpty ? "" : "monstersLootCell_" + loot.appearanceTypeID
                                     width: 36
                                     height: 36
-                                    color: loot.isEmpty ? "transparent" : "#24364d"
-                                    border.color: loot.isEmpty ? "transparent" : "#5a7290"
 
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        visible: !lootCell.loot.isEmpty
+                                        color: "#24364d"
+                                        border.color: "#5a7290"
+                                    }
+                                    Image {
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        visible: lootCell.revealed && source != ""
+                                        source: lootCell.loot.lootvalueImageSourceUnderItem
+                                    }
+                                    SingleObjecAppearanceInstanceRenderer {
+                                        objectName: "monstersLootPicture"
+                                        anchors.centerIn: parent
+                                        width: 32
+                                        height: 32
+                                        visible: lootCell.revealed
+                                        typeid: lootCell.revealed ? lootCell.loot.appearanceTypeID : 0
+                                        liquidType: lootCell.loot.liquidType
+                                        hookDirection: lootCell.loot.hookDirection
+                                    }
+                                    Image {
+                                        anchors.fill: parent
+                                        anchors.margins: 1
+                                        visible: lootCell.revealed && source != ""
+                                        source: lootCell.loot.lootvalueImageSourceOverItem
+                                    }
                                     Label {
                                         anchors.centerIn: parent
+                                        visible: !lootCell.loot.isEmpty && lootCell.loot.isSecretOrUnknown
+                                        text: "?"
                                         color: "white"
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: 9
-                                        text: parent.loot.isEmpty ? "" : parent.loot.isSecretOrUnknown ? "?" : parent.loot.name
-                                        elide: Text.ElideRight
-                                        width: parent.width - 2
+                                        font.bold: true
+                                    }
+                                    // The drop count on a dark plate, readable over any picture.
+                                    Rectangle {
+                                        anchors.right: parent.right
+                                        anchors.bottom: parent.bottom
+                                        anchors.margins: 1
+                                        width: dropCount.implicitWidth + 4
+                                        height: dropCount.implicitHeight
+                                        visible: lootCell.revealed
+                                        color: "#101820"
+
+                                        Label {
+                                            id: dropCount
+
+                                            anchors.centerIn: parent
+                                            text: lootCell.loot.dropCountString
+                                            color: "white"
+                                            font.pixelSize: 9
+                                        }
                                     }
                                     MouseArea {
+                                        id: lootArea
+
                                         anchors.fill: parent
-                                        enabled: !parent.loot.isEmpty
+                                        enabled: !lootCell.loot.isEmpty
+                                        hoverEnabled: true
                                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                                         onClicked: {
                                             if (mouse.button === Qt.RightButton)
-                                                root.controller.requestContextMenuForItem(parent.loot.appearanceTypeID)
+                                                root.controller.requestContextMenuForItem(lootCell.loot.appearanceTypeID)
                                             else
-                                                root.controller.requestSwitchToItemInfo(parent.loot.appearanceTypeID)
+                                                root.controller.requestSwitchToItemInfo(lootCell.loot.appearanceTypeID)
                                         }
                                     }
+                                    ToolTip.visible: lootArea.containsMouse
+                                    ToolTip.text: !lootCell.revealed
+                                                  ? (lootCell.loot.isSpecialEventOnly ? qsTrId("monsters_item_secret_event_tooltip")
+                                                                                      : qsTrId("monsters_item_secret_tooltip"))
+                                                  : lootCell.loot.isSpecialEventOnly
+                                                    ? qsTrId("monsters_item_special_event").arg(lootCell.loot.name)
+                                                    : lootCell.loot.name
                                 }
                             }
                         }
