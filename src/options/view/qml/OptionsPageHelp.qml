@@ -38,7 +38,6 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
-                    font.pixelSize: 13
                             font.pixelSize: 13
                             text: qsTrId(modelData.text)
                             onClicked: root.controller[modelData.name]()
@@ -67,7 +66,6 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
-                    font.pixelSize: 13
                             font.pixelSize: 13
                             text: qsTrId(modelData.text)
                             onClicked: {
