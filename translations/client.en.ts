@@ -11403,7 +11403,7 @@ Special: %4</translation>
     </message>
     <message id="optionsmenu_action_buttons_hotkeys">
         <source>optionsmenu_action_buttons_hotkeys</source>
-        <translation>Action Button Hotkeys</translation>
+        <translation>Action Buttons</translation>
     </message>
     <message id="optionsmenu_antialiasing_mode">
         <source>optionsmenu_antialiasing_mode</source>
@@ -11864,6 +11864,546 @@ Special: %4</translation>
     <message id="optionsmenu_vsync_help">
         <source>optionsmenu_vsync_help</source>
         <translation>Draws frames in step with the screen to avoid tearing.</translation>
+    </message>
+    <message id="optionsmenu_allow_all_to_inspect_player">
+        <source>optionsmenu_allow_all_to_inspect_player</source>
+        <translation>Allow everyone to inspect my character</translation>
+    </message>
+    <message id="optionsmenu_allow_tooltip">
+        <source>optionsmenu_allow_tooltip</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message id="optionsmenu_ambient_light">
+        <source>optionsmenu_ambient_light</source>
+        <translation>Ambient light</translation>
+    </message>
+    <message id="optionsmenu_animated_mouse_cursor">
+        <source>optionsmenu_animated_mouse_cursor</source>
+        <translation>Animated mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_ask_before_buying">
+        <source>optionsmenu_ask_before_buying</source>
+        <translation>Ask before buying</translation>
+    </message>
+    <message id="optionsmenu_ask_before_move_container_content_to_managed_containers_recursive">
+        <source>optionsmenu_ask_before_move_container_content_to_managed_containers_recursive</source>
+        <translation>Ask before moving contents to managed containers</translation>
+    </message>
+    <message id="optionsmenu_ask_before_sort_container_recursive">
+        <source>optionsmenu_ask_before_sort_container_recursive</source>
+        <translation>Ask before sorting containers</translation>
+    </message>
+    <message id="optionsmenu_ask_before_stow_container_content">
+        <source>optionsmenu_ask_before_stow_container_content</source>
+        <translation>Ask before stowing container contents</translation>
+    </message>
+    <message id="optionsmenu_auto_chase_off">
+        <source>optionsmenu_auto_chase_off</source>
+        <translation>Stop chasing when attacking</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_achievement">
+        <source>optionsmenu_auto_screenshots_achievement</source>
+        <translation>Achievement</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_bestiary_full">
+        <source>optionsmenu_auto_screenshots_bestiary_full</source>
+        <translation>Bestiary entry completed</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_bestiary_partly">
+        <source>optionsmenu_auto_screenshots_bestiary_partly</source>
+        <translation>Bestiary entry unlocked</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_boss_kill">
+        <source>optionsmenu_auto_screenshots_boss_kill</source>
+        <translation>Boss defeated</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_death_pve">
+        <source>optionsmenu_auto_screenshots_death_pve</source>
+        <translation>Death by a creature</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_death_pvp">
+        <source>optionsmenu_auto_screenshots_death_pvp</source>
+        <translation>Death by a player</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_enabled">
+        <source>optionsmenu_auto_screenshots_enabled</source>
+        <translation>Take screenshots automatically</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_gift_of_life">
+        <source>optionsmenu_auto_screenshots_gift_of_life</source>
+        <translation>Gift of life</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_level_up">
+        <source>optionsmenu_auto_screenshots_level_up</source>
+        <translation>Level up</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_low_hit_points">
+        <source>optionsmenu_auto_screenshots_low_hit_points</source>
+        <translation>Low hit points</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_new_max_damage">
+        <source>optionsmenu_auto_screenshots_new_max_damage</source>
+        <translation>New highest damage</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_new_max_healing">
+        <source>optionsmenu_auto_screenshots_new_max_healing</source>
+        <translation>New highest healing</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_player_kill_assist">
+        <source>optionsmenu_auto_screenshots_player_kill_assist</source>
+        <translation>Player kill assisted</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_player_kill_full">
+        <source>optionsmenu_auto_screenshots_player_kill_full</source>
+        <translation>Player killed</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_pvp_attack">
+        <source>optionsmenu_auto_screenshots_pvp_attack</source>
+        <translation>Attacked by a player</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_reward_chest">
+        <source>optionsmenu_auto_screenshots_reward_chest</source>
+        <translation>Reward chest</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_skill_up">
+        <source>optionsmenu_auto_screenshots_skill_up</source>
+        <translation>Skill up</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_tracked_loot">
+        <source>optionsmenu_auto_screenshots_tracked_loot</source>
+        <translation>Tracked loot</translation>
+    </message>
+    <message id="optionsmenu_big_mouse_cursor">
+        <source>optionsmenu_big_mouse_cursor</source>
+        <translation>Big mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_client_help">
+        <source>optionsmenu_client_help</source>
+        <translation>Client help</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_classic">
+        <source>optionsmenu_controlscheme_classic</source>
+        <translation>Classic Controls</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_leftsmartclick">
+        <source>optionsmenu_controlscheme_leftsmartclick</source>
+        <translation>Left Smart-Click</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_legacy">
+        <source>optionsmenu_controlscheme_legacy</source>
+        <translation>Regular Controls</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_left">
+        <source>optionsmenu_lootscheme_left</source>
+        <translation>Loot with Left-Click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_right">
+        <source>optionsmenu_lootscheme_right</source>
+        <translation>Loot with Right-Click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_shift_right">
+        <source>optionsmenu_lootscheme_shift_right</source>
+        <translation>Loot with Shift+Right-Click</translation>
+    </message>
+    <message id="news_dialog_caption_help">
+        <source>news_dialog_caption_help</source>
+        <translation>Shows the news of the game.</translation>
+    </message>
+    <message id="optionsmenu_client_help_help">
+        <source>optionsmenu_client_help_help</source>
+        <translation>Explains any part of the window you click next.</translation>
+    </message>
+    <message id="optionsmenu_export_all_options_help">
+        <source>optionsmenu_export_all_options_help</source>
+        <translation>Saves all options and hotkeys to a file.</translation>
+    </message>
+    <message id="optionsmenu_export_minimap_help">
+        <source>optionsmenu_export_minimap_help</source>
+        <translation>Saves the explored minimap to a file.</translation>
+    </message>
+    <message id="optionsmenu_faq_help">
+        <source>optionsmenu_faq_help</source>
+        <translation>Opens the frequently asked questions in the web browser.</translation>
+    </message>
+    <message id="optionsmenu_import_all_options_help">
+        <source>optionsmenu_import_all_options_help</source>
+        <translation>Reads all options and hotkeys from a saved file.</translation>
+    </message>
+    <message id="optionsmenu_info_help">
+        <source>optionsmenu_info_help</source>
+        <translation>Shows the version and the licences of the client.</translation>
+    </message>
+    <message id="optionsmenu_manual_help">
+        <source>optionsmenu_manual_help</source>
+        <translation>Opens the manual in the web browser.</translation>
+    </message>
+    <message id="optionsmenu_rule_violation_help">
+        <source>optionsmenu_rule_violation_help</source>
+        <translation>Shows the rules of the game.</translation>
+    </message>
+    <message id="optionsmenu_tutor_help_help">
+        <source>optionsmenu_tutor_help_help</source>
+        <translation>Opens the help channel, where tutors answer questions.</translation>
+    </message>
+    <message id="optionsmenu_creatures_hud_enabled">
+        <source>optionsmenu_creatures_hud_enabled</source>
+        <translation>Show creature HUD</translation>
+    </message>
+    <message id="optionsmenu_creatures_hud_help">
+        <source>optionsmenu_creatures_hud_help</source>
+        <translation>Bars and name above other creatures.</translation>
+    </message>
+    <message id="optionsmenu_drag_and_drop_default_action_is_ask_for_amount">
+        <source>optionsmenu_drag_and_drop_default_action_is_ask_for_amount</source>
+        <translation>Ask for the amount when dragging a stack</translation>
+    </message>
+    <message id="optionsmenu_expireincontainers_enabled">
+        <source>optionsmenu_expireincontainers_enabled</source>
+        <translation>Expiry in containers</translation>
+    </message>
+    <message id="optionsmenu_expireincontainers_help">
+        <source>optionsmenu_expireincontainers_help</source>
+        <translation>Show how long objects in containers last.</translation>
+    </message>
+    <message id="optionsmenu_expireininventory_enabled">
+        <source>optionsmenu_expireininventory_enabled</source>
+        <translation>Expiry in the inventory</translation>
+    </message>
+    <message id="optionsmenu_expireininventory_help">
+        <source>optionsmenu_expireininventory_help</source>
+        <translation>Show how long equipped objects last.</translation>
+    </message>
+    <message id="optionsmenu_export_all_options">
+        <source>optionsmenu_export_all_options</source>
+        <translation>Export all options</translation>
+    </message>
+    <message id="optionsmenu_export_minimap">
+        <source>optionsmenu_export_minimap</source>
+        <translation>Export minimap</translation>
+    </message>
+    <message id="optionsmenu_faq">
+        <source>optionsmenu_faq</source>
+        <translation>FAQ</translation>
+    </message>
+    <message id="optionsmenu_fullscreen">
+        <source>optionsmenu_fullscreen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message id="optionsmenu_game_window_scale_only_by_even_multiples">
+        <source>optionsmenu_game_window_scale_only_by_even_multiples</source>
+        <translation>Scale the game window by whole multiples</translation>
+    </message>
+    <message id="optionsmenu_highlight_object_mouse_target">
+        <source>optionsmenu_highlight_object_mouse_target</source>
+        <translation>Highlight the object under the mouse</translation>
+    </message>
+    <message id="optionsmenu_import_all_options">
+        <source>optionsmenu_import_all_options</source>
+        <translation>Import all options</translation>
+    </message>
+    <message id="optionsmenu_info">
+        <source>optionsmenu_info</source>
+        <translation>Info</translation>
+    </message>
+    <message id="optionsmenu_level_separator">
+        <source>optionsmenu_level_separator</source>
+        <translation>Separator level</translation>
+    </message>
+    <message id="optionsmenu_light_attenuation_clouds">
+        <source>optionsmenu_light_attenuation_clouds</source>
+        <translation>Cloud shadows</translation>
+    </message>
+    <message id="optionsmenu_manual">
+        <source>optionsmenu_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="optionsmenu_npc_show_icon">
+        <source>optionsmenu_npc_show_icon</source>
+        <translation>Show NPC icons</translation>
+    </message>
+    <message id="optionsmenu_only_game_window">
+        <source>optionsmenu_only_game_window</source>
+        <translation>Game window only</translation>
+    </message>
+    <message id="optionsmenu_open_new_private_messages_in_new_tab">
+        <source>optionsmenu_open_new_private_messages_in_new_tab</source>
+        <translation>Open private messages in a new tab</translation>
+    </message>
+    <message id="optionsmenu_optimize_connection_stability">
+        <source>optionsmenu_optimize_connection_stability</source>
+        <translation>Optimise connection stability</translation>
+    </message>
+    <message id="optionsmenu_player_hud_besict_help">
+        <source>optionsmenu_player_hud_besict_help</source>
+        <translation>Bars, arcs and name of the own character.</translation>
+    </message>
+    <message id="optionsmenu_player_hud_enabled">
+        <source>optionsmenu_player_hud_enabled</source>
+        <translation>Show own HUD</translation>
+    </message>
+    <message id="optionsmenu_quick_loot_all_corpses_in_area">
+        <source>optionsmenu_quick_loot_all_corpses_in_area</source>
+        <translation>Quick loot all corpses around</translation>
+    </message>
+    <message id="optionsmenu_quicklogin">
+        <source>optionsmenu_quicklogin</source>
+        <translation>Quick login</translation>
+    </message>
+    <message id="optionsmenu_rotation_key_alt">
+        <source>optionsmenu_rotation_key_alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message id="optionsmenu_rotation_key_ctrl">
+        <source>optionsmenu_rotation_key_ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="optionsmenu_rotation_key_shift">
+        <source>optionsmenu_rotation_key_shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message id="optionsmenu_rule_violation">
+        <source>optionsmenu_rule_violation</source>
+        <translation>Rule violation</translation>
+    </message>
+    <message id="optionsmenu_show_amount">
+        <source>optionsmenu_show_amount</source>
+        <translation>Show amount</translation>
+    </message>
+    <message id="optionsmenu_show_arcs">
+        <source>optionsmenu_show_arcs</source>
+        <translation>Show arcs</translation>
+    </message>
+    <message id="optionsmenu_show_bars">
+        <source>optionsmenu_show_bars</source>
+        <translation>Show bars</translation>
+    </message>
+    <message id="optionsmenu_show_boosted_creature_messages">
+        <source>optionsmenu_show_boosted_creature_messages</source>
+        <translation>Show boosted creature messages</translation>
+    </message>
+    <message id="optionsmenu_show_coldown">
+        <source>optionsmenu_show_coldown</source>
+        <translation>Show cooldown</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_bar">
+        <source>optionsmenu_show_cooldown_bar</source>
+        <translation>Show cooldown bar</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_number">
+        <source>optionsmenu_show_cooldown_number</source>
+        <translation>Show cooldown in seconds</translation>
+    </message>
+    <message id="optionsmenu_show_event_messages">
+        <source>optionsmenu_show_event_messages</source>
+        <translation>Show event messages</translation>
+    </message>
+    <message id="optionsmenu_show_frames">
+        <source>optionsmenu_show_frames</source>
+        <translation>Show frames</translation>
+    </message>
+    <message id="optionsmenu_show_frames_pvp">
+        <source>optionsmenu_show_frames_pvp</source>
+        <translation>Show PvP frames</translation>
+    </message>
+    <message id="optionsmenu_show_health">
+        <source>optionsmenu_show_health</source>
+        <translation>Show health</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey">
+        <source>optionsmenu_show_hotkey</source>
+        <translation>Show hotkey</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey_usage">
+        <source>optionsmenu_show_hotkey_usage</source>
+        <translation>Show hotkey use</translation>
+    </message>
+    <message id="optionsmenu_show_info_messages_help">
+        <source>optionsmenu_show_info_messages_help</source>
+        <translation>Messages about the game world in the console.</translation>
+    </message>
+    <message id="optionsmenu_show_info_messagese">
+        <source>optionsmenu_show_info_messagese</source>
+        <translation>Show info messages</translation>
+    </message>
+    <message id="optionsmenu_show_levels">
+        <source>optionsmenu_show_levels</source>
+        <translation>Show levels</translation>
+    </message>
+    <message id="optionsmenu_show_link_copy_warning">
+        <source>optionsmenu_show_link_copy_warning</source>
+        <translation>Warn before copying links</translation>
+    </message>
+    <message id="optionsmenu_show_loot_highlighting">
+        <source>optionsmenu_show_loot_highlighting</source>
+        <translation>Highlight loot</translation>
+    </message>
+    <message id="optionsmenu_show_loot_messages">
+        <source>optionsmenu_show_loot_messages</source>
+        <translation>Show loot messages</translation>
+    </message>
+    <message id="optionsmenu_show_mana">
+        <source>optionsmenu_show_mana</source>
+        <translation>Show mana</translation>
+    </message>
+    <message id="optionsmenu_show_marks">
+        <source>optionsmenu_show_marks</source>
+        <translation>Show marks</translation>
+    </message>
+    <message id="optionsmenu_show_messages">
+        <source>optionsmenu_show_messages</source>
+        <translation>Show messages</translation>
+    </message>
+    <message id="optionsmenu_show_name">
+        <source>optionsmenu_show_name</source>
+        <translation>Show name</translation>
+    </message>
+    <message id="optionsmenu_show_offline_training_messages">
+        <source>optionsmenu_show_offline_training_messages</source>
+        <translation>Show offline training messages</translation>
+    </message>
+    <message id="optionsmenu_show_other_status_messages">
+        <source>optionsmenu_show_other_status_messages</source>
+        <translation>Show others' status messages</translation>
+    </message>
+    <message id="optionsmenu_show_others_spells">
+        <source>optionsmenu_show_others_spells</source>
+        <translation>Show others' spells</translation>
+    </message>
+    <message id="optionsmenu_show_own_spells">
+        <source>optionsmenu_show_own_spells</source>
+        <translation>Show own spells</translation>
+    </message>
+    <message id="optionsmenu_show_potion_messages">
+        <source>optionsmenu_show_potion_messages</source>
+        <translation>Show potion messages</translation>
+    </message>
+    <message id="optionsmenu_show_private_messages">
+        <source>optionsmenu_show_private_messages</source>
+        <translation>Show private messages</translation>
+    </message>
+    <message id="optionsmenu_show_spell_parameters">
+        <source>optionsmenu_show_spell_parameters</source>
+        <translation>Show spell parameters</translation>
+    </message>
+    <message id="optionsmenu_show_status_messages">
+        <source>optionsmenu_show_status_messages</source>
+        <translation>Show status messages</translation>
+    </message>
+    <message id="optionsmenu_show_store_messages">
+        <source>optionsmenu_show_store_messages</source>
+        <translation>Show store messages</translation>
+    </message>
+    <message id="optionsmenu_show_text_effects">
+        <source>optionsmenu_show_text_effects</source>
+        <translation>Show text effects</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps">
+        <source>optionsmenu_show_timestamps</source>
+        <translation>Show timestamps</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps_seconds">
+        <source>optionsmenu_show_timestamps_seconds</source>
+        <translation>Timestamps with seconds</translation>
+    </message>
+    <message id="optionsmenu_sound_anthem_enabled">
+        <source>optionsmenu_sound_anthem_enabled</source>
+        <translation>Anthem</translation>
+    </message>
+    <message id="optionsmenu_sound_chat_enabled">
+        <source>optionsmenu_sound_chat_enabled</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_attacks_enabled">
+        <source>optionsmenu_sound_creatures_attacks_enabled</source>
+        <translation>Creature attacks</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_death_enabled">
+        <source>optionsmenu_sound_creatures_death_enabled</source>
+        <translation>Creature deaths</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_noises_enabled">
+        <source>optionsmenu_sound_creatures_noises_enabled</source>
+        <translation>Creature noises</translation>
+    </message>
+    <message id="optionsmenu_sound_eating_enabled">
+        <source>optionsmenu_sound_eating_enabled</source>
+        <translation>Eating</translation>
+    </message>
+    <message id="optionsmenu_sound_global_messages_enabled">
+        <source>optionsmenu_sound_global_messages_enabled</source>
+        <translation>Global messages</translation>
+    </message>
+    <message id="optionsmenu_sound_guild_messages_enabled">
+        <source>optionsmenu_sound_guild_messages_enabled</source>
+        <translation>Guild messages</translation>
+    </message>
+    <message id="optionsmenu_sound_move_item_enabled">
+        <source>optionsmenu_sound_move_item_enabled</source>
+        <translation>Moving objects</translation>
+    </message>
+    <message id="optionsmenu_sound_party_enabled">
+        <source>optionsmenu_sound_party_enabled</source>
+        <translation>Party</translation>
+    </message>
+    <message id="optionsmenu_sound_party_messages_enabled">
+        <source>optionsmenu_sound_party_messages_enabled</source>
+        <translation>Party messages</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_enabled">
+        <source>optionsmenu_sound_private_messages_enabled</source>
+        <translation>Private messages</translation>
+    </message>
+    <message id="optionsmenu_sound_raid_messages_enabled">
+        <source>optionsmenu_sound_raid_messages_enabled</source>
+        <translation>Raid messages</translation>
+    </message>
+    <message id="optionsmenu_sound_spells_enabled">
+        <source>optionsmenu_sound_spells_enabled</source>
+        <translation>Spells</translation>
+    </message>
+    <message id="optionsmenu_sound_system_messages_enabled">
+        <source>optionsmenu_sound_system_messages_enabled</source>
+        <translation>System messages</translation>
+    </message>
+    <message id="optionsmenu_sound_team_finder_messages_enabled">
+        <source>optionsmenu_sound_team_finder_messages_enabled</source>
+        <translation>Team finder messages</translation>
+    </message>
+    <message id="optionsmenu_sound_ui_interactions_enabled">
+        <source>optionsmenu_sound_ui_interactions_enabled</source>
+        <translation>Interface interactions</translation>
+    </message>
+    <message id="optionsmenu_sound_vip_enabled">
+        <source>optionsmenu_sound_vip_enabled</source>
+        <translation>VIP list</translation>
+    </message>
+    <message id="optionsmenu_sound_weapons_enabled">
+        <source>optionsmenu_sound_weapons_enabled</source>
+        <translation>Weapons</translation>
+    </message>
+    <message id="optionsmenu_statusbar_help">
+        <source>optionsmenu_statusbar_help</source>
+        <translation>The bar with hit points and mana above the game window.</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_help">
+        <source>optionsmenu_statuspanel_help</source>
+        <translation>The panel with the character's state in the sidebar.</translation>
+    </message>
+    <message id="optionsmenu_stay_logged_in">
+        <source>optionsmenu_stay_logged_in</source>
+        <translation>Stay logged in</translation>
+    </message>
+    <message id="optionsmenu_system_cursor">
+        <source>optionsmenu_system_cursor</source>
+        <translation>System mouse cursor</translation>
+    </message>
+    <message id="optionsmenu_tutor_help">
+        <source>optionsmenu_tutor_help</source>
+        <translation>Tutor help</translation>
+    </message>
+    <message id="optionsmenu_use_backlog">
+        <source>optionsmenu_use_backlog</source>
+        <translation>Keep a backlog of frames</translation>
     </message>
 </context>
 </TS>

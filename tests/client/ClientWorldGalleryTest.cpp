@@ -6,31 +6,78 @@
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
 // each goes there, named after the view and the size.
 #include "ClientWorldMapWindowFixture.h"
+#include "httptestserver/TClientWebService.h"
 #include "httptestserver/TStoreImageService.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QJsonArray>
 #include <QSize>
 
+#include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
 namespace {
 
 // A view of the gallery: the driver commands that open it, the item checked
-// (empty: every shown dialog) and the commands that close it again. Two steps
-// are the gallery's own: "await <object> <property> <value>" waits until the
-// property shows the value, and "menu <item> <x> <y> <entry>" right-clicks
-// the item there and chooses the entry of the menu that opens; the item
-// "field" takes the x and y as fields east and south of the player.
-// A new dialog is one line here.
+// (empty: every shown dialog) and the commands that close it again. Some
+// steps are the gallery's own: "await <object> <property> <value>" waits
+// until the property shows the value; "menu <item> <x> <y> <entry>"
+// right-clicks the item there and chooses the entry of the menu that opens,
+// the item "field" taking the x and y as fields east and south of the
+// player; "goto <x> <y>" takes the player to a field of the ground floor;
+// "bar <button>" presses a button of the button bar, from its drop-down
+// when the bar has no room for it; "close <widget>" presses a sidebar
+// widget's close button; "world <action>" has the world do one of the
+// things of WorldActions. A new dialog is one line here.
 struct TGalleryView {
-    const char *name;
-    std::vector<const char *> opening;
-    const char *checked;
-    std::vector<const char *> closing;
+    QString name;
+    QStringList opening;
+    QString checked;
+    QStringList closing;
 };
 
-const std::vector<TGalleryView> GalleryViews {
+// The options dialog's pages of the full menu after its first, in the
+// menu's order, by category.
+const std::vector<std::pair<int, const char *>> OptionsPages { { 3, "default-hotkeys" },
+    { 4, "action-button-hotkeys" }, { 5, "custom-hotkeys" }, { 6, "interface" }, { 8, "console" },
+    { 9, "game-window" }, { 17, "button-bar" }, { 11, "graphics" }, { 12, "effects" }, { 18, "sound" },
+    { 20, "ui-sounds" }, { 13, "misc" }, { 14, "gameplay" }, { 16, "screenshots" } };
+
+// The options dialog's full menu starts with the controls.
+std::vector<TGalleryView> optionsViews()
+{
+    std::vector<TGalleryView> views { { "options-controls",
+        { "click buttonBarOptions 5 5", "await optionsOkButton visible true",
+            "click optionsShowAdvancedOptions 5 5", "await optionsCategory3 visible true" },
+        "", {} } };
+    for (const auto &[category, name] : OptionsPages) {
+        views.push_back({ QStringLiteral("options-") + QLatin1String(name),
+            { QStringLiteral("click optionsCategory%1 5 5").arg(category) }, "", {} });
+    }
+    views.back().closing = QStringList { "click optionsCancelButton 5 5" };
+    return views;
+}
+
+// The social dialog's tabs of the friends.
+std::vector<TGalleryView> socialViews()
+{
+    const char *const names[] { "friends", "invites", "account-search", "badges", "friends-configuration" };
+    std::vector<TGalleryView> views;
+    for (int tab = 1; tab <= 5; ++tab) {
+        views.push_back({ QStringLiteral("social-") + QLatin1String(names[tab - 1]),
+            { QStringLiteral("click socialTab_%1 5 5").arg(tab) }, "", {} });
+    }
+    views.front().opening.prepend("await socialDialog visible true");
+    views.front().opening.prepend("bar buttonBarButton21");
+    views.back().closing = QStringList { "click socialClose 5 5" };
+    return views;
+}
+
+// Beside the village's first locker, east of it, where the gallery starts.
+const std::vector<TGalleryView> VillageViews {
     { "outfit", { "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" }, "",
         { "key Escape" } },
     { "store", { "click storeButton 5 5", "await storeCategory_Home checked true" }, "", {} },
@@ -59,6 +106,9 @@ const std::vector<TGalleryView> GalleryViews {
     { "cyclopedia-bosstiary", { "click cyclopediaTab_7 5 5" }, "", {} },
     { "cyclopedia-boss-slots", { "click cyclopediaTab_8 5 5" }, "", { "click cyclopediaClose 5 5" } },
     { "open-channel", { "click chatOpenChannelButton 5 5" }, "", { "key Escape" } },
+    { "inspect-object",
+        { "menu inventorySlot6 16 16 context_inspect_object", "await inspectObjectDialog visible true" }, "",
+        { "click inspectObjectCloseButton 5 5" } },
     { "depot",
         { "menu field -1 0 context_open_new_window",
             "await containerSlot1 objectAppearanceInstanceTypeId 2592" },
@@ -68,12 +118,86 @@ const std::vector<TGalleryView> GalleryViews {
     { "market-own-offers", { "click marketStateButton_MYOFFERS 5 5" }, "", {} },
     { "market-history", { "click marketStateButton_OFFERHISTORY 5 5" }, "",
         { "click marketCloseButton 5 5", "click marketCloseButton 5 5" } },
+    { "highscores", { "bar buttonBarButton23", "await highscoresDialog loading false" }, "",
+        { "click highscoresClose 6 6" } },
+    { "prey", { "bar buttonBarButton9", "await preySlotCaption_0 text Rat" }, "", {} },
+    { "prey-hunting-tasks", { "click preyTabHuntingTasks 5 5", "await huntingTaskProgress_1 text 13 / 40" },
+        "", { "click preyDialogClose 5 5" } },
+    { "prey-widget", { "bar buttonBarButton10", "await preyWidgetPreyName_0 text Rat" }, "sidebarWidget5",
+        { "close sidebarWidget5" } },
+    { "quest-log",
+        { "bar buttonBarButton6", "await questLineRow_2 visible true", "doubleclick questLineRow_2 20 8",
+            "await questPartRow_0 visible true" },
+        "", {} },
+    { "quest-tracker",
+        { "click questLogOpenTracker 5 5", "await sidebarWidget10 visible true",
+            // Back to the quest lines, then closed.
+            "click questLogCloseButton 5 5", "click questLogCloseButton 5 5" },
+        "sidebarWidget10", { "close sidebarWidget10" } },
+    { "news", { "bar buttonBarButton13", "await newsEntryList visible true" }, "",
+        { "click newsCloseButton 5 5" } },
+    { "bug-report", { "key F6", "await bugReportComment visible true" }, "",
+        { "click bugReportCancel 5 5" } },
+    { "inspect-player", { "world inspect-self", "await inspectPlayerDialog visible true" }, "",
+        { "click inspectPlayerCloseButton 5 5" } },
+};
+
+// Elsewhere in the village, each where a player finds it.
+const std::vector<TGalleryView> AroundTheVillageViews {
+    { "report-violation",
+        { "goto 32021 32025", "menu field 3 4 Report Bot/Macro",
+            "await reportViolationReasons visible true" },
+        "", { "click reportViolationCancel 5 5" } },
+    { "imbuement-tracker",
+        { "goto 32025 32026", "bar buttonBarButton19", "await sidebarWidget23 visible true" },
+        "sidebarWidget23", { "close sidebarWidget23" } },
+    { "imbuing", { "menu field 0 1 context_use", "await imbuingDialog visible true" }, "",
+        { "click imbuingCloseButton 5 5" } },
+    { "forge-fusion",
+        { "goto 32010 32034", "menu field 1 0 context_use", "await exaltationForgeDialog visible true",
+            "await exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId 3357" },
+        "", {} },
+    { "forge-result",
+        { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
+            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
+        "", { "click exaltationResultButton 5 5" } },
+    { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
+    { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
+    { "forge-history", { "click exaltationForgeTab_4 5 5" }, "", { "click exaltationForgeCloseButton 5 5" } },
+    { "reward-wall", { "goto 32021 32011", "bar buttonBarButton11", "await rewardWallStreakLength text 1" },
+        "", {} },
+    { "reward-pick-items", { "click rewardWallReward_1 30 30", "await pickItemsOkButton visible true" }, "",
+        { "click pickItemsCloseButton 5 5", "click rewardWallCloseButton 5 5" } },
+};
+
+// Logged out, back at the list of characters.
+const std::vector<TGalleryView> LogoutViews {
     { "character-list", { "click buttonBarLogout 5 5", "key Return", "await characterTable visible true" },
         "", {} },
 };
 
+// Before the login: a crash of an earlier run offered for a report, the
+// calendar of the start screen, and the survey the login invites to.
+const std::vector<TGalleryView> StartViews {
+    { "crash-report", { "await crashReportCancel visible true" }, "", { "click crashReportCancel 5 5" } },
+    { "calendar", { "click startScreenCalendarButton 5 5", "await calendarGrid visible true" }, "",
+        { "click calendarCloseButton 5 5" } },
+    { "survey-invitation", { "login", "await surveyNoButton visible true" }, "",
+        { "click surveyNoButton 5 5" } },
+};
+
 // The window sizes a player is likely to use.
 const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
+
+// What the world does when a view asks for it, as a server would by itself.
+const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
+    // The own inspection of a player high enough for the skill wheel.
+    { "inspect-self",
+        [](dravo::testserver::TScriptedWorld &world) {
+            world.changePlayerValues([](auto &values) { values.level = 120; });
+            world.showPlayerInspection();
+        } },
+};
 
 class ClientWorldGalleryTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -91,31 +215,96 @@ protected:
             QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
         m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
         m_world.setRoamInterval(0);
+        // The skill wheel and the team finder are for premium players.
+        m_world.setPlayerPremium(true);
         // Beside the village's first locker, east of it.
         m_playerX = 32005;
         m_playerY = 32026;
         m_world.placePlayer({ m_playerX, m_playerY, 7 });
+        serveNewsAndEvents();
+        // The buttons of the views come first in the bar; F6 reports a bug.
+        QJsonObject options = readOptions();
+        options.insert(QStringLiteral("controlButtonsOptions"),
+            QJsonObject { { QStringLiteral("enabledButtons"),
+                QJsonArray { "cyclopediaDialog", "friendsDialog", "highscoresDialog", "preyDialog",
+                    "preyWidget", "questDialog", "compendiumDialog", "imbuementTrackerWidget",
+                    "rewardWallDialog" } } });
+        writeOptions(options);
+        bindHotkeys({ { QKeySequence(Qt::Key_F6), "Bugreport" } });
+        // The client reports where the world puts the player.
+        qputenv("QT_LOGGING_RULES", "movement.debug=true");
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("QT_LOGGING_RULES");
+        ClientWorldMapWindowFixture::TearDown();
+    }
+
+    void serveNewsAndEvents()
+    {
+        ASSERT_TRUE(m_Web.start());
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        m_Web.setNews(3,
+            { { 101, 0, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"),
+                  QStringLiteral("The harbour opens"), QStringLiteral("<p>Boats sail from the village.</p>"),
+                  now - 3600, 0 },
+                { 102, 1, QStringLiteral("CLIENT FEATURES"), QStringLiteral("REGULAR"),
+                    QStringLiteral("A calendar on the start screen"),
+                    QStringLiteral("<p>The events of the month at a glance.</p>"), now - 86400, 0 } });
+        const qint64 noon = QDateTime(QDate::currentDate(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        m_Web.setEvents({ QJsonObject { { "startdate", noon }, { "enddate", noon + 2 * 86400 },
+            { "name", "Harvest Fair" }, { "description", "Stalls in the square" },
+            { "colorlight", "#40a040" }, { "colordark", "#204020" }, { "displaypriority", 1 },
+            { "isseasonal", false } } });
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/clientWebService"), m_Web.url());
     }
 
     // Runs a step of a view; false when it could not be carried out.
     bool runStep(const QString &step)
     {
         const QStringList words = step.split(QLatin1Char(' '));
-        if (words.first() == QLatin1String("await")) {
-            return waitUntil(
-                [&] { return property(words.mid(1, 2).join(QLatin1Char(' '))) == words.value(3); });
+        const QString &kind = words.first();
+        if (kind == QLatin1String("await")) {
+            return waitUntil([&] {
+                return property(words.mid(1, 2).join(QLatin1Char(' '))) ==
+                    words.mid(3).join(QLatin1Char(' '));
+            });
         }
-        if (words.first() == QLatin1String("menu")) {
-            const QString place = words.value(1) == QLatin1String("field")
-                ? QStringLiteral("mapWindow ") +
-                    at(m_playerX + words.value(2).toInt(), m_playerY + words.value(3).toInt())
-                : words.mid(1, 3).join(QLatin1Char(' '));
-            if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok"))
+        if (kind == QLatin1String("menu"))
+            return chooseFromMenu(words);
+        if (kind == QLatin1String("goto"))
+            return goTo(words.value(1).toInt(), words.value(2).toInt());
+        if (kind == QLatin1String("bar")) {
+            const QString shown = words.value(1) + QStringLiteral(" visible");
+            if (property(shown) != QLatin1String("true") &&
+                runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")) != QLatin1String("ok"))
                 return false;
-            if (!waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
+            return waitUntil([&] { return property(shown) == QLatin1String("true"); }) &&
+                runDriverCommand(QStringLiteral("click %1 5 5").arg(words.value(1))) == QLatin1String("ok");
+        }
+        if (kind == QLatin1String("close")) {
+            const QRectF widget = itemRect(words.value(1));
+            return !widget.isEmpty() &&
+                runDriverCommand(
+                    QStringLiteral("click %1 %2 7").arg(words.value(1)).arg(widget.width() - 6)) ==
+                QLatin1String("ok") &&
+                waitUntil([&] { return property(words.value(1) + QStringLiteral(" visible")) != "true"; });
+        }
+        if (kind == QLatin1String("world")) {
+            const auto action = WorldActions.find(words.value(1));
+            if (action == WorldActions.end())
                 return false;
-            return runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
-                QLatin1String("ok");
+            action->second(m_world);
+            return true;
+        }
+        if (kind == QLatin1String("login")) {
+            return runDriverCommand(QStringLiteral("type loginEmailField ") +
+                       m_service.account().eMailAddress) == QLatin1String("ok") &&
+                runDriverCommand(QStringLiteral("type loginPasswordField ") + m_service.account().password) ==
+                QLatin1String("ok") &&
+                runDriverCommand(QStringLiteral("key Return")) == QLatin1String("ok");
         }
         return runDriverCommand(step) == QLatin1String("ok");
     }
@@ -127,6 +316,29 @@ protected:
             { QStringLiteral("click buttonBarLogout 5 5"), QStringLiteral("key Return"),
                 QStringLiteral("await characterTable visible true"), QString::fromLatin1(awaited) })
             ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
+    }
+
+    bool chooseFromMenu(const QStringList &words)
+    {
+        const QString place = words.value(1) == QLatin1String("field")
+            ? QStringLiteral("mapWindow ") +
+                at(m_playerX + words.value(2).toInt(), m_playerY + words.value(3).toInt())
+            : words.mid(1, 3).join(QLatin1Char(' '));
+        if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok"))
+            return false;
+        if (!waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
+            return false;
+        return runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
+            QLatin1String("ok");
+    }
+
+    // The world takes the player there; the client follows once it shows the new place.
+    bool goTo(int x, int y)
+    {
+        m_world.teleportPlayer({ x, y, 7 });
+        m_playerX = x;
+        m_playerY = y;
+        return waitForOutput(QStringLiteral("player position %1,%2,7").arg(x).arg(y));
     }
 
     // What the driver finds in the view, once it has had time to settle:
@@ -152,7 +364,30 @@ protected:
         EXPECT_EQ(runDriverCommand(QStringLiteral("grab ") + QDir(directory).filePath(name + ".png")), "ok");
     }
 
+    // Opens each view in turn and checks it at both sizes.
+    void showEach(const std::vector<TGalleryView> &views)
+    {
+        for (const TGalleryView &view : views) {
+            SCOPED_TRACE(view.name.toStdString());
+            for (const QString &step : view.opening)
+                ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
+            for (const QSize &size : GallerySizes) {
+                ASSERT_EQ(
+                    runDriverCommand(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())),
+                    "ok");
+                const QString findings = settledFindings(view.checked);
+                EXPECT_TRUE(findings == QLatin1String("ok"))
+                    << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ":\n"
+                    << findings.split(QLatin1Char('|')).join(QLatin1Char('\n')).toStdString();
+                screenshot(QStringLiteral("%1-%2x%3").arg(view.name).arg(size.width()).arg(size.height()));
+            }
+            for (const QString &step : view.closing)
+                ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
+        }
+    }
+
     httptest::TStoreImageService m_Images;
+    httptest::TClientWebService m_Web;
 };
 
 TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
@@ -160,25 +395,35 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
     enterTheWorld();
     if (HasFatalFailure())
         return;
-    for (const TGalleryView &view : GalleryViews) {
-        SCOPED_TRACE(view.name);
-        for (const char *step : view.opening)
-            ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step << "\n" << m_output.toStdString();
-        for (const QSize &size : GallerySizes) {
-            ASSERT_EQ(
-                runDriverCommand(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())), "ok");
-            const QString findings = settledFindings(QString::fromLatin1(view.checked));
-            EXPECT_TRUE(findings == QLatin1String("ok"))
-                << view.name << " at " << size.width() << "x" << size.height() << ":\n"
-                << findings.split(QLatin1Char('|')).join(QLatin1Char('\n')).toStdString();
-            screenshot(QStringLiteral("%1-%2x%3")
-                           .arg(QLatin1String(view.name))
-                           .arg(size.width())
-                           .arg(size.height()));
-        }
-        for (const char *step : view.closing)
-            ASSERT_TRUE(runStep(QString::fromLatin1(step))) << step;
+    for (const std::vector<TGalleryView> &views :
+        { VillageViews, optionsViews(), socialViews(), AroundTheVillageViews, LogoutViews }) {
+        showEach(views);
+        if (HasFatalFailure())
+            return;
     }
+}
+
+// A crash dump of an earlier run and a survey of the account.
+TEST_F(ClientWorldGalleryTest, TheViewsBeforeTheWorldAreWholeAndReadableAtBothSizes)
+{
+    const QDir dumps(baseDirectory() + QStringLiteral("/crashdump"));
+    ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
+    for (const auto &[file, contents] :
+        std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
+            { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
+            { QStringLiteral("earlier.dmp.session"), "session" } }) {
+        QFile out(dumps.filePath(file));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+    TLoginServiceTestServer::TAccount account = m_service.account();
+    account.survey = QJsonObject { { "id", 12 }, { "invitationtext", "Tell us how the village plays." },
+        { "invitationtoken", "token" }, { "endtimestamp", QDateTime::currentSecsSinceEpoch() + 86400 } };
+    m_service.setAccount(account);
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    showEach(StartViews);
 }
 
 // "Show outfits" is on for a new player: the first column of every row draws

@@ -4,10 +4,16 @@
 // shown: where each field of the floor the player stands on lies in the map
 // window, and the control scheme the player's clicks follow.
 #include "ClientWorldFixture.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/hotkeys/THotkeyOptions.h"
 
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QRectF>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace clienttest {
 
@@ -38,6 +44,29 @@ protected:
         values.insert(QStringLiteral("controlSchemeIndex"), listIndex);
         options.insert(QStringLiteral("options"), values);
         writeOptions(options);
+    }
+
+    // Keys for hotkey actions by their names, in every hotkey set with the
+    // chat on and off, the character's own set chosen.
+    void bindHotkeys(const std::vector<std::pair<QKeySequence, const char *>> &bindings)
+    {
+        dravo::config::TClientOptions options;
+        dravo::config::THotkeyOptions hotkeys = options.getHotkeyOptions();
+        hotkeys.setCurrentHotkeySet(QStringLiteral("Mira Stonehand"));
+        for (auto &[name, set] : hotkeys.getHotkeySets()) {
+            for (const auto chatMode : { dravo::config::ChatModeOff, dravo::config::ChatModeOn }) {
+                for (const auto &[key, action] : bindings) {
+                    dravo::config::THotkeyActionSetting setting;
+                    setting.action = QString::fromLatin1(action);
+                    hotkeys.setHotkey(name, chatMode, key, setting);
+                }
+            }
+        }
+        options.setHotkeyOptions(hotkeys);
+        QJsonObject document = readOptions();
+        document.insert(QStringLiteral("hotkeyOptions"),
+            options.toJsonDocument().object().value(QStringLiteral("hotkeyOptions")));
+        writeOptions(document);
     }
 
     // In the world, with the map window shown; its place in the window.

@@ -5,8 +5,6 @@
 // their PNG files; the survey is declined without ending the login; the
 // frame-rate history goes to the statistics recipient at logout.
 #include "ClientWorldMapWindowFixture.h"
-#include "config/clientoptions/TClientOptions.h"
-#include "config/hotkeys/THotkeyOptions.h"
 #include "httptestserver/THttpTestServer.h"
 
 #include <QDir>
@@ -52,32 +50,15 @@ protected:
         m_service.setAccount(account);
 
         // F6 reports a bug, F7 takes a screenshot; the backlog is kept.
-        dravo::config::TClientOptions options;
-        dravo::config::THotkeyOptions hotkeys = options.getHotkeyOptions();
-        hotkeys.setCurrentHotkeySet(QStringLiteral("Mira Stonehand"));
-        for (auto &[name, set] : hotkeys.getHotkeySets()) {
-            for (const auto chatMode : { dravo::config::ChatModeOff, dravo::config::ChatModeOn }) {
-                hotkeys.setHotkey(name, chatMode, QKeySequence(Qt::Key_F6), namedAction("Bugreport"));
-                hotkeys.setHotkey(name, chatMode, QKeySequence(Qt::Key_F7), namedAction("TakeScreenshot"));
-            }
-        }
-        options.setHotkeyOptions(hotkeys);
+        bindHotkeys(
+            { { QKeySequence(Qt::Key_F6), "Bugreport" }, { QKeySequence(Qt::Key_F7), "TakeScreenshot" } });
         QJsonObject document = readOptions();
-        document.insert(QStringLiteral("hotkeyOptions"),
-            options.toJsonDocument().object().value(QStringLiteral("hotkeyOptions")));
         QJsonObject flags = document.value(QStringLiteral("options")).toObject();
         flags.insert(QStringLiteral("screenshotsUseBacklog"), true);
         flags.insert(QStringLiteral("screenshotsAutoScreenshotsEnabled"), true);
         flags.insert(QStringLiteral("screenshotsLevelUpEnabled"), true);
         document.insert(QStringLiteral("options"), flags);
         writeOptions(document);
-    }
-
-    static dravo::config::THotkeyActionSetting namedAction(const char *action)
-    {
-        dravo::config::THotkeyActionSetting setting;
-        setting.action = QString::fromLatin1(action);
-        return setting;
     }
 
     // Declines the survey, which the login shows before the characters.

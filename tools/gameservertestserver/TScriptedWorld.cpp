@@ -238,6 +238,17 @@ void TScriptedWorld::placePlayer(const TWorldPosition &position)
     setCreaturePosition(PlayerID, position);
 }
 
+void TScriptedWorld::teleportPlayer(const TWorldPosition &position)
+{
+    sendToClient([&](TWriter &writer) {
+        writer.deleteOnMap(playerPosition(), stackPositionOf(PlayerID));
+        setCreaturePosition(PlayerID, position);
+        m_ViewPosition = position;
+        writer.fullMap(m_ViewPosition, [this](const TWorldPosition &field) { return fieldThings(field); });
+    });
+    emit playerMoved(position);
+}
+
 void TScriptedWorld::placeObject(const TWorldPosition &position, quint16 objectType)
 {
     TWorldObject object;

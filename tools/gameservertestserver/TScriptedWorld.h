@@ -146,6 +146,9 @@ public:
     // The player stands there from now on, as a test wants it before the
     // client enters the world.
     void placePlayer(const TWorldPosition &position);
+    // The player is taken there at once, as a server's teleport takes them:
+    // gone from the old field, then the whole view around the new one.
+    void teleportPlayer(const TWorldPosition &position);
     // An object lies on a field from the start, above the field's own objects.
     void placeObject(const TWorldPosition &position, quint16 objectType);
     // The character carries an object in an inventory slot from the start;

@@ -97,6 +97,11 @@ TDialogCheck::TDialogCheck(QQuickItem *pDialog, QQuickItem *pWindowContent, QIma
 QStringList TDialogCheck::findings() const
 {
     QStringList found;
+    // A widget pushed below a full sidebar is not there for the player.
+    const QRectF window(0, 0, m_pWindowContent->width(), m_pWindowContent->height());
+    if (!window.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(m_DialogRect))
+        found << QStringLiteral("outside the window: %1 at %2")
+                     .arg(describe(m_pDialog), rectText(m_DialogRect));
     const qreal unbounded = std::numeric_limits<qreal>::max() / 4;
     checkItem(m_pDialog, QRectF(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded), 1.0, found);
     return found;
@@ -143,7 +148,9 @@ void TDialogCheck::checkItem(
         checkItem(pChild, childClip, opacity, findings);
 }
 
-// A button whose middle a press does not reach is covered by something else.
+// A button whose middle a press does not reach is covered by something else,
+// unless by the click area of the line it stands in, which a click anywhere
+// on the line toggles.
 void TDialogCheck::checkCovered(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const
 {
     // A tooltip the pointer happens to call up covers nothing for good.
@@ -152,6 +159,9 @@ void TDialogCheck::checkCovered(QQuickItem *pControl, const QRectF &shown, QStri
         if (pItem == pControl)
             return;
     }
+    if (pReached != nullptr && pReached->inherits("QQuickMouseArea") &&
+        pReached->parentItem() == pControl->parentItem())
+        return;
     findings << QStringLiteral("covered %1: a press reaches %2")
                     .arg(describe(pControl), pReached ? describe(pReached) : QStringLiteral("nothing"));
 }

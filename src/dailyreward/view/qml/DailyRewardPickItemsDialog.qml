@@ -83,14 +83,21 @@ DravoDialog {
                         elide: Text.ElideRight
                         color: "white"
                     }
+                    // The amount buttons as narrow as their signs: the name keeps its room.
                     Button {
                         objectName: "pickItemsNone_" + index
+                        Layout.preferredWidth: 28
+                        leftPadding: 2
+                        rightPadding: 2
                         text: "0"
                         enabled: row.entry.amount > 0
                         onClicked: root.setAmount(row.entry, 0)
                     }
                     Button {
                         objectName: "pickItemsMinus_" + index
+                        Layout.preferredWidth: 28
+                        leftPadding: 2
+                        rightPadding: 2
                         text: "-"
                         autoRepeat: true
                         enabled: row.entry.amount > 0
@@ -118,6 +125,9 @@ DravoDialog {
                     }
                     Button {
                         objectName: "pickItemsPlus_" + index
+                        Layout.preferredWidth: 28
+                        leftPadding: 2
+                        rightPadding: 2
                         text: "+"
                         autoRepeat: true
                         enabled: root.controller && root.controller.pickCountLeft > 0
@@ -125,6 +135,9 @@ DravoDialog {
                     }
                     Button {
                         objectName: "pickItemsAll_" + index
+                        Layout.preferredWidth: 44
+                        leftPadding: 2
+                        rightPadding: 2
                         text: "max"
                         enabled: root.controller && root.controller.pickCountLeft > 0
                         onClicked: root.setAmount(row.entry, row.entry.amount + root.controller.pickCountLeft)

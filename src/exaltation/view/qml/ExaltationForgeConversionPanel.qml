@@ -44,6 +44,8 @@ Rectangle {
         DravoButton {
             objectName: root.objectName + "Button"
             Layout.fillWidth: true
+            // Three panels share the page's width.
+            font.pixelSize: 12
             enabled: !root.tooLow && !root.readOnly
             text: root.actionText
             onClicked: root.clicked()

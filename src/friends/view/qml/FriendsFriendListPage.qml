@@ -63,6 +63,8 @@ Item {
                     width: root.columnWidths[index]
                     text: qsTrId(modelData)
                     font.bold: true
+                    // The level's column is 50 pixels wide.
+                    font.pixelSize: 12
                     color: "white"
                     elide: Text.ElideRight
                 }

@@ -83,6 +83,12 @@ DravoDialog {
                     text: qsTrId(modelData.caption)
                     icon.source: modelData.icon
                     icon.color: "transparent"
+                    // Compact, each as wide as its caption: seven share the dialog's width.
+                    width: implicitWidth
+                    font.pixelSize: 11
+                    leftPadding: 2
+                    rightPadding: 2
+                    spacing: 2
                     enabled: root.tabController(modelData.tab) !== null
                     ToolTip.text: qsTrId(modelData.tooltip)
                     ToolTip.visible: hovered

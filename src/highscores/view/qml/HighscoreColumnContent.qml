@@ -9,6 +9,7 @@ Text {
 
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
+    font.pixelSize: 11
     textFormat: Text.PlainText
     color: ownCharacter ? "#3cd03c" : "#d8d8d8"
     leftPadding: 3

@@ -53,18 +53,21 @@ DravoDialog {
                 Label { text: qsTrId("highscores_selectcategory_caption"); color: "white" }
                 HighscoreFilterBox {
                     objectName: "highscoresWorld"
+                    Layout.fillWidth: true
                     model: root.controller ? root.controller.availableWorlds : []
                     selectedIndex: root.controller ? root.controller.indexOfSelectedWorld : -1
                     onPicked: root.controller.indexOfSelectedWorld = index
                 }
                 HighscoreFilterBox {
                     objectName: "highscoresVocation"
+                    Layout.fillWidth: true
                     model: root.controller ? root.controller.availableVocations : []
                     selectedIndex: root.controller ? root.controller.indexOfSelectedVocation : -1
                     onPicked: root.controller.indexOfSelectedVocation = index
                 }
                 HighscoreFilterBox {
                     objectName: "highscoresCategory"
+                    Layout.fillWidth: true
                     model: root.controller ? root.controller.availableCategories : []
                     selectedIndex: root.controller ? root.controller.indexOfSelectedCategory : -1
                     onPicked: root.controller.indexOfSelectedCategory = index
@@ -74,29 +77,40 @@ DravoDialog {
                     text: qsTrId("highscores_selectworldtype_caption")
                     color: "white"
                 }
-                Grid {
-                    Layout.columnSpan: 2
-                    columns: 3
-                    rowSpacing: 0
-                    columnSpacing: 6
+                // The world types and the submit button below the three boxes.
+                RowLayout {
+                    Layout.columnSpan: 3
+                    Layout.fillWidth: true
 
-                    Repeater {
-                        model: root.controller ? root.controller.worldTypeModel : null
+                    Grid {
+                        columns: 3
+                        rowSpacing: 0
+                        columnSpacing: 6
 
-                        CheckBox {
-                            objectName: "highscoresWorldType_" + model.worldType
-                            height: 17
-                            text: model.name
-                            checked: model.checked
-                            onClicked: root.controller.toggleSelectedWorldType(model.worldType)
+                        Repeater {
+                            model: root.controller ? root.controller.worldTypeModel : null
+
+                            CheckBox {
+                                objectName: "highscoresWorldType_" + model.worldType
+                                height: 17
+                                padding: 0
+                                spacing: 4
+                                font.pixelSize: 11
+                                indicator.width: 14
+                                indicator.height: 14
+                                text: model.name
+                                checked: model.checked
+                                onClicked: root.controller.toggleSelectedWorldType(model.worldType)
+                            }
                         }
                     }
-                }
-                Button {
-                    objectName: "highscoresSubmit"
-                    Layout.alignment: Qt.AlignRight | Qt.AlignBottom
-                    text: qsTrId("highscores_submit_button")
-                    onClicked: root.controller.applyFilters()
+                    Item { Layout.fillWidth: true }
+                    Button {
+                        objectName: "highscoresSubmit"
+                        Layout.alignment: Qt.AlignBottom
+                        text: qsTrId("highscores_submit_button")
+                        onClicked: root.controller.applyFilters()
+                    }
                 }
             }
         }
@@ -230,12 +244,14 @@ DravoDialog {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "highscoresFirstPage"
+                Layout.preferredWidth: 32
                 enabled: parent.page > 1
                 icon.source: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
                 onClicked: root.controller.onClickedFirstPage()
             }
             Button {
                 objectName: "highscoresPreviousPage"
+                Layout.preferredWidth: 32
                 enabled: parent.page > 1
                 icon.source: enabled ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
                 onClicked: root.controller.onClickedPreviousPage()
@@ -246,17 +262,23 @@ DravoDialog {
                 color: "white"
             }
             Button {
+                id: nextPage
+
                 objectName: "highscoresNextPage"
+                Layout.preferredWidth: 32
                 enabled: parent.page < parent.pages
                 icon.source: enabled ? "/images/icon-arrow.png" : "/images/icon-arrow-disabled.png"
-                transform: Scale { origin.x: width / 2; xScale: -1 }
+                transform: Scale { origin.x: nextPage.width / 2; xScale: -1 }
                 onClicked: root.controller.onClickedNextPage()
             }
             Button {
+                id: lastPage
+
                 objectName: "highscoresLastPage"
+                Layout.preferredWidth: 32
                 enabled: parent.page < parent.pages
                 icon.source: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
-                transform: Scale { origin.x: width / 2; xScale: -1 }
+                transform: Scale { origin.x: lastPage.width / 2; xScale: -1 }
                 onClicked: root.controller.onClickedLastPage()
             }
             Item { Layout.fillWidth: true }

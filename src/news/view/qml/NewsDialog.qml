@@ -116,6 +116,8 @@ DravoDialog {
                             objectName: "newsUnfoldButton" + modelData.id
                             width: 22
                             height: 22
+                            // The sign alone: the default padding would cut it off.
+                            padding: 0
                             text: entryBox.unfolded ? "-" : "+"
                             highlighted: !modelData.isRead
                             onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()

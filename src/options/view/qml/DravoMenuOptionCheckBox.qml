@@ -21,6 +21,10 @@ Rectangle {
         id: box
 
         anchors.verticalCenter: parent.verticalCenter
+        // As high as its line, so that the lines do not overlap.
+        padding: 0
+        indicator.width: 18
+        indicator.height: 18
         checked: root.checked
         onToggled: {
             root.toggled(checked)

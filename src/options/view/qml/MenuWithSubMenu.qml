@@ -29,6 +29,11 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: index === 0 || root.open
             checkable: true
+            // Compact: the menu is 115 pixels wide.
+            font.pixelSize: 11
+            leftPadding: 4
+            rightPadding: 4
+            spacing: 3
             checked: modelData.category === root.activeCategory
             text: modelData.text
             icon.source: checked ? "/images/icon-arrow7x7-right.png"

@@ -38,6 +38,7 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
+                            font.pixelSize: 13
                             text: qsTrId(modelData.text)
                             onClicked: root.controller[modelData.name]()
                         }
@@ -65,6 +66,7 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
+                            font.pixelSize: 13
                             text: qsTrId(modelData.text)
                             onClicked: {
                                 fileDialog.target = modelData.name
@@ -85,6 +87,7 @@ Item {
                 DravoButton {
                     objectName: "optionsHelp_requestResetAllOptionsToDefault"
                     Layout.preferredWidth: 160
+                    font.pixelSize: 13
                     text: qsTrId("optionsmenu_reset_all_options")
                     onClicked: root.controller.requestResetAllOptionsToDefault()
                 }

@@ -144,11 +144,12 @@ Rectangle {
 
         Item { Layout.fillHeight: true }
 
-        GridLayout {
+        // One below the other: two side by side do not fit a slot's width.
+        ColumnLayout {
             Layout.fillWidth: true
-            columns: 2
             DravoButton {
                 objectName: "huntingTaskListReroll_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyDialogController.Exhausted
                 text: qsTrId("prey_list_reroll") + " (" + (task.freeListRerollAvailable ? 0 : root.goldRerollPrice) + ")"
                 enabled: task.slotState === PreyDialogController.SelectionGrid
@@ -158,6 +159,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskSelectAll_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyDialogController.Exhausted
                 text: qsTrId("preyhuntingtask_select_all") + " (" + root.raceSelectionPrice + ")"
                 enabled: task.slotState === PreyDialogController.SelectionGrid && root.wildcards >= root.raceSelectionPrice
@@ -166,6 +168,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskConfirm_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyDialogController.Exhausted
                 text: qsTrId("prey_confirm")
                 enabled: task.selectedRaceID !== 0 && root.selecting
@@ -174,6 +177,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskCancel_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_cancel") + " (" + root.cancelHuntingTaskPrice + ")"
                 enabled: task.slotState !== PreyDialogController.Finished && root.balances
@@ -183,6 +187,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskRewardReroll_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_reward_reroll") + " (" + root.rerollRewardPrice + ")"
                 enabled: root.wildcards >= root.rerollRewardPrice && task.rewardRating < 5
@@ -191,6 +196,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskClaim_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_claim_reward")
                 enabled: task.slotState === PreyDialogController.Finished
@@ -199,6 +205,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskUnlockPermanently_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: task.slotState === PreyDialogController.Locked && task.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.controller.unlockSlotPermanently()
@@ -206,6 +213,7 @@ Rectangle {
             }
             DravoButton {
                 objectName: "huntingTaskUnlockTemporarily_" + root.slotIndex
+                Layout.fillWidth: true
                 visible: task.slotState === PreyDialogController.Locked && task.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.controller.unlockSlotWithPremium()

@@ -103,6 +103,7 @@ Rectangle {
                 Text {
                     objectName: "preySlotBonus_" + root.slotId
                     textFormat: Text.PlainText
+                    font.pixelSize: 13
                     color: "white"
                     text: root.info ? root.info.bonusValueText + " " + root.info.bonusTypeText : ""
                 }
@@ -263,6 +264,7 @@ Rectangle {
                        : []
                 delegate: CheckBox {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
+                    font.pixelSize: 13
                     text: qsTrId(modelData.text)
                     checked: root.info.automaticPreyExtendType === modelData.type
                     onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL

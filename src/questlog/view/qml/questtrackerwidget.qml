@@ -81,6 +81,7 @@ DravoSidebarWidget {
         Button {
             objectName: "questTrackerTrackNew"
             Layout.fillWidth: true
+            font.pixelSize: 11
             text: qsTrId("quest_tracker_track_new")
             onClicked: if (root.controller) root.controller.requestOpenQuestLogDialog()
         }

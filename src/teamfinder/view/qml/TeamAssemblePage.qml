@@ -6,7 +6,9 @@ import com.veltrak.qmlcomponents 1.0
 
 // The own team: its settings and activity before it is listed, its members
 // and applicants once it is. Names come from the server as plain text.
-Item {
+// A control, so that its controls take the page's compact font: the
+// settings, filters and tables share the social dialog's width.
+Control {
     id: root
 
     property QtObject controller
@@ -18,6 +20,7 @@ Item {
 
     objectName: "teamAssemblePage"
     implicitWidth: 760
+    font.pixelSize: 12
     implicitHeight: 560
 
     // The fields' texts become the settings only when the team is started or

@@ -6,7 +6,9 @@ import com.veltrak.qmlcomponents 1.0
 
 // The teams others listed, with the filters a player narrows them with.
 // Names and activities come from the server and are shown as plain text.
-Item {
+// A control, so that its controls take the page's compact font: the
+// settings, filters and tables share the social dialog's width.
+Control {
     id: root
 
     property QtObject controller
@@ -15,6 +17,7 @@ Item {
 
     objectName: "teamJoinPage"
     implicitWidth: 760
+    font.pixelSize: 12
     implicitHeight: 560
 
     ColumnLayout {
