@@ -45,6 +45,10 @@ DravoDialog {
                     objectName: "newsTab" + modelData.tab
                     checkable: true
                     checked: root.controller && root.controller.dialogTab === modelData.tab
+                    // Five tabs with their icons share the dialog's width.
+                    leftPadding: 6
+                    rightPadding: 6
+                    font.pixelSize: 12
                     text: qsTrId(modelData.name)
                     icon.source: modelData.icon
                     ToolTip.visible: hovered

@@ -33,12 +33,15 @@ DravoOptionsPage {
             }
             Repeater {
                 model: [ { name: "hotkeysAddSet", text: "hotkeyoptions_add_preset", width: 30, tip: "hotkeyoptions_add_preset_tooltip", call: "requestAddPreset" },
-                    { name: "hotkeysCopySet", text: "copy", width: 35, tip: "hotkeyoptions_copy_preset_tooltip", call: "requestCloneCurrentPreset" },
-                    { name: "hotkeysRenameSet", text: "rename", width: 45, tip: "hotkeyoptions_rename_preset_tooltip", call: "requestRenameCurrentPreset" },
+                    { name: "hotkeysCopySet", text: "copy", width: 45, tip: "hotkeyoptions_copy_preset_tooltip", call: "requestCloneCurrentPreset" },
+                    { name: "hotkeysRenameSet", text: "rename", width: 55, tip: "hotkeyoptions_rename_preset_tooltip", call: "requestRenameCurrentPreset" },
                     { name: "hotkeysRemoveSet", text: "hotkeyoptions_remove_preset", width: 45, tip: "hotkeyoptions_remove_preset_tooltip", call: "requestRemoveCurrentPreset" } ]
                 delegate: DravoButton {
                     objectName: modelData.name
                     Layout.preferredWidth: modelData.width
+                    leftPadding: 2
+                    rightPadding: 2
+                    font.pixelSize: 12
                     text: qsTrId(modelData.text)
                     // One set always stays.
                     enabled: modelData.call !== "requestRemoveCurrentPreset"
@@ -166,7 +169,8 @@ DravoOptionsPage {
                 readonly property int split: setting && !setting.isChatText ? description.indexOf(": ") : -1
 
                 objectName: "hotkeyRow" + index
-                width: ListView.view.width
+                // The scroll bar lies over the view's right edge.
+                width: ListView.view.width - 12
                 height: 20
                 color: current ? "#3a4a60" : (index % 2 ? "#1c2530" : "#222c38")
 
@@ -218,6 +222,8 @@ DravoOptionsPage {
                         visible: line.current && root.customMode
                         Layout.preferredWidth: 18
                         Layout.preferredHeight: 18
+                        padding: 0
+                        font.pixelSize: 10
                         text: "..."
                         onClicked: root.optionsSet.requestEditActionForHotkey(line.row)
                     }
@@ -240,6 +246,8 @@ DravoOptionsPage {
                                 visible: line.current
                                 Layout.preferredWidth: 18
                                 Layout.preferredHeight: 18
+                                padding: 0
+                                font.pixelSize: 10
                                 text: "..."
                                 onClicked: root.optionsSet.requestEnterNewHotkeyForAction(line.row, modelData)
                             }
