@@ -15,6 +15,7 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -26,13 +27,14 @@ namespace {
 
 using namespace dravo;
 using ::shared::TJsonDocumentUploaderBase;
+using TFiles = dravo::shared::TDravoFileSystemHelper;
 
 // The clock stands on a fixed day, so that a cache is fresh or outdated by
 // what it says alone.
 struct TEnvironment {
     TEnvironment() { pClock->now = QDateTime(QDate(2026, 3, 14), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch(); }
 
-    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFiles = TScratchInstallation::instance().pFiles;
+    std::shared_ptr<TFiles> pFiles = TScratchInstallation::instance().pFiles;
     std::shared_ptr<TManualClock> pClock = std::make_shared<TManualClock>();
 };
 
@@ -88,6 +90,7 @@ TSelectedReadingResult readReply(const QByteArray &body)
 {
     return readSuccessfulReply(body, [](const QJsonDocument &) { return selectedResult(true); });
 }
+
 // Every reply ends the attempt in exactly one way the login dialog shows.
 TSelectedReadingResult readLogin(const QByteArray &body)
 {
@@ -142,7 +145,7 @@ TSelectedReadingResult readStartScreenHints(const QByteArray &body)
 // fresh cache answers, else posted for once; no number is negative.
 template<typename TUploader, typename TSignal>
 TSelectedReadingResult readNumbers(const QByteArray &body, bool fromCache, TSignal announced,
-    QString (dravo::shared::TDravoFileSystemHelper::*cachePath)() const,
+    QString (TFiles::*cachePath)() const,
     const std::function<std::vector<std::int32_t>(const TUploader &)> &numbers)
 {
     TEnvironment &env = environment();
@@ -169,8 +172,8 @@ TSelectedReadingResult readNumbers(const QByteArray &body, bool fromCache, TSign
 TSelectedReadingResult readBoostedCreature(const QByteArray &body, bool fromCache)
 {
     using U = game::TBoostedCreatureRequestUploader;
-    return readNumbers<U>(body, fromCache, &U::boostedCreatureReceived,
-        &dravo::shared::TDravoFileSystemHelper::getBoostedCreatureFilePath, [](const U &uploader) {
+    return readNumbers<U>(body, fromCache, &U::boostedCreatureReceived, &TFiles::getBoostedCreatureFilePath,
+        [](const U &uploader) {
             return std::vector<std::int32_t> { uploader.getBoostedCreatureRaceId(),
                 uploader.getBoostedBossRaceId() };
         });
@@ -179,8 +182,8 @@ TSelectedReadingResult readBoostedCreature(const QByteArray &body, bool fromCach
 TSelectedReadingResult readOnlineNumbers(const QByteArray &body, bool fromCache)
 {
     using U = game::TLiveInformationRequestUploader;
-    return readNumbers<U>(body, fromCache, &U::newLiveInformationReceived,
-        &dravo::shared::TDravoFileSystemHelper::getOnlineNumbersFilePath, [](const U &uploader) {
+    return readNumbers<U>(body, fromCache, &U::newLiveInformationReceived, &TFiles::getOnlineNumbersFilePath,
+        [](const U &uploader) {
             return std::vector<std::int32_t> { uploader.getPlayersOnline(), uploader.getTwitchStreams(),
                 uploader.getTwitchViewers(), uploader.getGamingYoutubeStreams(),
                 uploader.getGamingYoutubeViewers() };
@@ -220,30 +223,23 @@ TSelectedReadingResult readNewsDocument(const QJsonDocument &document)
     return selectedResult(true);
 }
 
-TSelectedReadingResult readNews(const QByteArray &body, bool fromCache)
-{
-    TEnvironment &env = environment();
-    if (fromCache) {
-        TScratchInstallation::writeFile(env.pFiles->getCompendiumFilePath(), body);
-        return readNewsDocument(env.pFiles->readCompendiumJson());
-    }
-    return readSuccessfulReply(body, readNewsDocument);
-}
-
 TSelectedReadingResult readEventDocument(const QJsonDocument &document)
 {
     const news::EventList events = news::parseEventList(document);
     return selectedResult(!events.empty());
 }
 
-TSelectedReadingResult readEvents(const QByteArray &body, bool fromCache)
+// A reply the common path took, or the content of its cache file as the
+// client reads it back, read by the document's reader.
+TSelectedReadingResult readReplyOrCache(const QByteArray &body, bool fromCache,
+    QString (TFiles::*cachePath)() const, QJsonDocument (TFiles::*readCache)() const,
+    TSelectedReadingResult (*read)(const QJsonDocument &))
 {
-    TEnvironment &env = environment();
-    if (fromCache) {
-        TScratchInstallation::writeFile(env.pFiles->getEventScheduleFilePath(), body);
-        return readEventDocument(env.pFiles->readEventScheduleJson());
-    }
-    return readSuccessfulReply(body, readEventDocument);
+    if (!fromCache)
+        return readSuccessfulReply(body, read);
+    const TFiles &files = *environment().pFiles;
+    TScratchInstallation::writeFile((files.*cachePath)(), body);
+    return read((files.*readCache)());
 }
 
 TSelectedReadingResult readOfKind(EWebReplyKind kind, const QByteArray &body)
@@ -267,10 +263,12 @@ TSelectedReadingResult readOfKind(EWebReplyKind kind, const QByteArray &body)
         return readSuccessfulReply(body, readTutorialHints);
     case EWebReplyKind::News:
     case EWebReplyKind::NewsCache:
-        return readNews(body, kind == EWebReplyKind::NewsCache);
+        return readReplyOrCache(body, kind == EWebReplyKind::NewsCache, &TFiles::getCompendiumFilePath,
+            &TFiles::readCompendiumJson, readNewsDocument);
     case EWebReplyKind::Events:
     case EWebReplyKind::EventsCache:
-        return readEvents(body, kind == EWebReplyKind::EventsCache);
+        return readReplyOrCache(body, kind == EWebReplyKind::EventsCache, &TFiles::getEventScheduleFilePath,
+            &TFiles::readEventScheduleJson, readEventDocument);
     }
     return {};
 }
