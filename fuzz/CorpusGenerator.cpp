@@ -1,13 +1,17 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump|exportcode|packet|packedstream]
-//   (server by default)
+//   fuzz_corpus_generator <directory>
+//   [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|playerfile] (server
+//   by default)
+#include "AssetFileCorpus.h"
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
 #include "PackedStreamCorpus.h"
 #include "PacketStreamCorpus.h"
+#include "PlayerFileCorpus.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
+#include "WebReplyCorpus.h"
 #include "WorldMapMessageCorpus.h"
 
 #include <QByteArray>
@@ -45,79 +49,53 @@ std::vector<TSeed> clientSeeds()
     return out;
 }
 
-std::vector<TSeed> worldMapSeedFiles()
+// The name and bytes of every seed of a target's own seed list.
+template<typename TTargetSeed>
+std::vector<TSeed> seedFiles(const std::vector<TTargetSeed> &targetSeeds)
 {
     std::vector<TSeed> out;
-    for (const TWorldMapSeed &seed : worldMapSeeds())
+    for (const TTargetSeed &seed : targetSeeds)
         out.push_back({ seed.name, seed.bytes });
     return out;
 }
 
-std::vector<TSeed> sessiondumpSeedFiles()
-{
-    std::vector<TSeed> out;
-    for (const TSessiondumpSeed &seed : sessiondumpSeeds())
-        out.push_back({ seed.name, seed.bytes });
-    return out;
-}
+struct TTarget {
+    const char *name;
+    std::vector<TSeed> (*seeds)();
+};
 
-std::vector<TSeed> exportCodeSeedFiles()
-{
-    std::vector<TSeed> out;
-    for (const TExportCodeSeed &seed : exportCodeSeeds())
-        out.push_back({ seed.name, seed.bytes });
-    return out;
-}
+const TTarget Targets[] = {
+    { "server", [] { return seeds(kServerMessageCorpus); } },
+    { "client", clientSeeds },
+    { "worldmap", [] { return seedFiles(worldMapSeeds()); } },
+    { "sessiondump", [] { return seedFiles(sessiondumpSeeds()); } },
+    { "exportcode", [] { return seedFiles(exportCodeSeeds()); } },
+    { "packet", [] { return seedFiles(packetStreamSeeds()); } },
+    { "packedstream", [] { return seedFiles(packedStreamSeeds()); } },
+    { "assetfile", [] { return seedFiles(assetFileSeeds()); } },
+    { "webreply", [] { return seedFiles(webReplySeeds()); } },
+    { "playerfile", [] { return seedFiles(playerFileSeeds()); } },
+};
 
-std::vector<TSeed> packetStreamSeedFiles()
+const TTarget *findTarget(const char *name)
 {
-    std::vector<TSeed> out;
-    for (const TPacketStreamSeed &seed : packetStreamSeeds())
-        out.push_back({ seed.name, seed.bytes });
-    return out;
-}
-
-std::vector<TSeed> packedStreamSeedFiles()
-{
-    std::vector<TSeed> out;
-    for (const TPackedStreamSeed &seed : packedStreamSeeds())
-        out.push_back({ seed.name, seed.bytes });
-    return out;
-}
-
-std::vector<TSeed> seedsOf(const char *target)
-{
-    if (std::strcmp(target, "client") == 0)
-        return clientSeeds();
-    if (std::strcmp(target, "worldmap") == 0)
-        return worldMapSeedFiles();
-    if (std::strcmp(target, "sessiondump") == 0)
-        return sessiondumpSeedFiles();
-    if (std::strcmp(target, "exportcode") == 0)
-        return exportCodeSeedFiles();
-    if (std::strcmp(target, "packet") == 0)
-        return packetStreamSeedFiles();
-    if (std::strcmp(target, "packedstream") == 0)
-        return packedStreamSeedFiles();
-    return seeds(kServerMessageCorpus);
-}
-
-bool isTarget(const char *name)
-{
-    return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
-        std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0 ||
-        std::strcmp(name, "exportcode") == 0 || std::strcmp(name, "packet") == 0 ||
-        std::strcmp(name, "packedstream") == 0;
+    for (const TTarget &target : Targets) {
+        if (std::strcmp(target.name, name) == 0)
+            return &target;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
+    const TTarget *pTarget = argc == 3 ? findTarget(argv[2]) : &Targets[0];
+    if (argc < 2 || argc > 3 || !pTarget) {
         std::fprintf(stderr,
             "usage: %s <corpus directory> "
-            "[server|client|worldmap|sessiondump|exportcode|packet|packedstream]\n",
+            "[server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|"
+            "playerfile]\n",
             argv[0]);
         return 2;
     }
@@ -126,7 +104,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const TSeed &seed : seedsOf(argc == 3 ? argv[2] : "server")) {
+    for (const TSeed &seed : pTarget->seeds()) {
         QFile file(directory.filePath(seed.name));
         if (!file.open(QIODevice::WriteOnly) || file.write(seed.bytes) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(seed.name));

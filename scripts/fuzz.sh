@@ -3,7 +3,7 @@
 # undefined-behaviour sanitizers, in build-fuzz and runs one of them from its
 # checked-in seed corpus in parallel jobs that share one corpus. Findings
 # (crash-*, leak-*, timeout-*) are written to build-fuzz/fuzz/.
-#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream]
+#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|playerfile]
 #     -j jobs   fuzzing processes at once (default: the number of cores)
 #     -n runs   stop after this many executions of all jobs together
 #     seconds   stop after this time (default 60; 0 for no time limit)
@@ -19,13 +19,24 @@
 #               inner length and inflating
 #     packedstream  an ".lzma" asset file through the packed-stream container
 #               and its LZMA and lzip decoders
+#     assetfile an unpacked asset file, its reader chosen by the first byte:
+#               the catalogs, appearances, static data, static map data,
+#               map, sounds or a sprite sheet
+#     webreply  a web-service reply or its cache file, its reader chosen by
+#               the first byte: the common reply path, login, account
+#               creation, start-screen hints, boosted creature, online
+#               numbers, tutorial hints, news and events
+#     playerfile  a file the client keeps of its player, its reader chosen by
+#               the first byte: the options, config.ini, a part of a
+#               character's configuration, a minimap tile or the markers, the
+#               crash annotations, a settings backup, or pasted outfit data
 # The last line gives the executions per second of all jobs together and per
 # job; libFuzzer's own status lines in fork mode give one job's rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream]" >&2
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|playerfile]" >&2
     exit 2
 }
 
@@ -47,7 +58,7 @@ target=${2:-server}
 # runs at a third of the speed, the server target at a tenth and the world-map
 # target at three quarters.
 case "$target" in
-    server|client|worldmap|sessiondump|exportcode|packet|packedstream) schedule=(-entropic=0) ;;
+    server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|playerfile) schedule=(-entropic=0) ;;
     *) usage ;;
 esac
 
@@ -72,6 +83,8 @@ suffix=""
 # new, the target itself cuts after the second.
 max_len=4096
 [ "$target" = worldmap ] && max_len=8192
+# The options file as the client writes it runs to about 9 KB.
+[ "$target" = playerfile ] && max_len=16384
 corpus="$build_dir/fuzz/corpus$suffix"
 seeds="$build_dir/fuzz/seeds$suffix"
 "$build_dir/fuzz/fuzz_corpus_generator" "$seeds" "$target"

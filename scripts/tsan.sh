@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the tests of the modules that run threads (assets, sprites, minimap,
-# shared) with clang and ThreadSanitizer in build-tsan and runs them. Qt's
-# core library is not instrumented: a small preloaded library makes its locks,
-# wait conditions and thread-pool hand-offs visible to the sanitizer, so that
-# what it reports is a race of ours. Prints the number of race reports of each
-# test program and fails when there is any.
+# shared, sound, session dumps, appearances) with clang and ThreadSanitizer in
+# build-tsan and runs them. Qt's core library is not instrumented: a small
+# preloaded library makes its locks, wait conditions and thread-pool hand-offs
+# visible to the sanitizer, so that what it reports is a race of ours. Prints
+# the number of race reports of each test program and fails when there is any.
 #   scripts/tsan.sh [gtest filter]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-modules=(assets sprites minimap shared)
+modules=(assets sprites minimap shared sound sessiondump appearances)
 build_dir=build-tsan
 scripts/install-deps.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
