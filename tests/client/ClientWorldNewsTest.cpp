@@ -112,6 +112,12 @@ TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheSe
         return property(QStringLiteral("startScreenCalendarButton visible")) == "true";
     })) << m_output.toStdString();
     ASSERT_TRUE(waitUntil([this] { return m_News.requestsOfType("eventschedule").size() >= 1; }));
+    // The calendar lays out the schedule it holds when it opens: the reply has
+    // to be in first, which its cache file shows (written as the schedule is taken).
+    ASSERT_TRUE(waitUntil([this] {
+        QFile file(baseDirectory() + QStringLiteral("/cache/eventschedule.json"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("Fair");
+    }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click startScreenCalendarButton 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("calendarGrid visible")) == "true"; }))
         << m_output.toStdString();
