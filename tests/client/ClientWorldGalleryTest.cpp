@@ -72,6 +72,17 @@ std::vector<TGalleryView> socialViews()
     }
     views.front().opening.prepend("await socialDialog visible true");
     views.front().opening.prepend("bar buttonBarButton21");
+    // The team finder's tabs: the world's teams, then the own team before
+    // and after it is listed with its applicants, which the tab asks for
+    // each time it shows.
+    views.push_back(
+        { "social-team-join", { "click socialTab_6 5 5", "await teamJoinRow_1 visible true" }, "", {} });
+    views.push_back({ "social-team-assemble",
+        { "click socialTab_7 5 5", "await teamAssembleActivity_0 visible true" }, "", {} });
+    views.push_back({ "social-team-assemble-listed",
+        { "world list-own-team", "click socialTab_6 5 5", "click socialTab_7 5 5",
+            "await teamAssembleMember_2 visible true" },
+        "", {} });
     views.back().closing = QStringList { "click socialClose 5 5" };
     return views;
 }
@@ -197,6 +208,8 @@ const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>
             world.changePlayerValues([](auto &values) { values.level = 120; });
             world.showPlayerInspection();
         } },
+    // The player's own team, listed with its applicants.
+    { "list-own-team", [](dravo::testserver::TScriptedWorld &world) { world.listOwnTeam(); } },
 };
 
 class ClientWorldGalleryTest : public clienttest::ClientWorldMapWindowFixture {

@@ -2,8 +2,10 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
 
-// A join status as its mark, with its name as tooltip; nothing for no relation.
-Image {
+// A join status as its mark, with its name as tooltip; nothing for no
+// relation. The slot keeps its size either way, so that what stands beside
+// it in a table row does not move with the status.
+Item {
     id: root
 
     property int status: DravoEnums.TeamFinderStatusNotInTeam
@@ -19,8 +21,13 @@ Image {
     objectName: "teamFinderStatus_" + status
     width: 16
     height: 16
-    source: mark ? mark[0] : ""
 
+    Image {
+        objectName: "teamFinderStatusMark"
+        anchors.centerIn: parent
+        visible: root.mark !== undefined
+        source: root.mark ? root.mark[0] : ""
+    }
     MouseArea {
         id: hover
 

@@ -42,7 +42,8 @@ Control {
 
         GroupBox {
             Layout.fillHeight: true
-            Layout.preferredWidth: 430
+            // Narrow enough that the members' names keep their room.
+            Layout.preferredWidth: 380
             title: qsTrId("teamfinder_team_settings")
 
             ColumnLayout {
@@ -86,7 +87,11 @@ Control {
                         }
                     }
                     Label { text: qsTrId("teamfinder_vocations"); color: "white" }
-                    RowLayout {
+                    // Two by two: in one row they would reach into the team frame.
+                    GridLayout {
+                        columns: 2
+                        rowSpacing: 0
+
                         CheckBox {
                             id: druid
                             objectName: "teamAssembleDruid"
@@ -331,6 +336,9 @@ Control {
                 Label { text: qsTrId("teamfinder_composition"); color: "white" }
                 Text {
                     objectName: "teamAssembleComposition"
+                    // Five vocation counts are wider than the team frame.
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
                     color: "#d8d8d8"
                     textFormat: Text.PlainText
                     text: !root.members ? "" : [
@@ -401,19 +409,22 @@ Control {
                                     visible: model.isLeader
                                     source: "/images/icon-leader.png"
                                 }
-                                Text {
-                                    width: parent.width - 210; height: parent.height
+                                Label {
+                                    // The rest of the row after the level, the vocation, the
+                                    // status with its edit button and the leader's mark.
+                                    width: parent.width - 182 - (model.isLeader ? 16 : 0)
+                                    height: parent.height
                                     verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
                                     textFormat: Text.PlainText; color: "#d8d8d8"
                                     text: model.name
                                 }
-                                Text {
+                                Label {
                                     width: 50; height: parent.height
                                     verticalAlignment: Text.AlignVCenter
                                     textFormat: Text.PlainText; color: "#d8d8d8"
                                     text: model.level
                                 }
-                                Text {
+                                Label {
                                     width: 80; height: parent.height
                                     verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
                                     textFormat: Text.PlainText; color: "#d8d8d8"

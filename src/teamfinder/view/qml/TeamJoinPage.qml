@@ -15,6 +15,14 @@ Control {
     readonly property bool hasPremium: root.controller ? root.controller.hasPremium : false
     readonly property QtObject teams: root.controller ? root.controller.teamsList : null
 
+    // The table's fixed columns after the activity, which takes the rest.
+    readonly property var fixedColumns: [["level", 80], ["teamfinder_size", 65], ["teamfinder_vocations", 100],
+                                         ["teamfinder_start_time", 90], ["teamfinder_leader", 100], ["status", 60]]
+    readonly property int columnSpacing: 4
+    readonly property int activityWidth: table.width - root.fixedColumns.reduce(function(sum, column) {
+        return sum + column[1] + root.columnSpacing
+    }, 0)
+
     objectName: "teamJoinPage"
     implicitWidth: 760
     font.pixelSize: 12
@@ -103,6 +111,13 @@ Control {
                     TeamStartTimePicker {
                         manager: root.teams ? root.teams.startTimeManager : null
                     }
+                }
+                // The tolerance on a line of its own, under the time it widens:
+                // beside it the row is wider than the dialog.
+                Item { width: 1; height: 1 }
+                RowLayout {
+                    Layout.columnSpan: 5
+
                     Label {
                         text: qsTrId("teamfinder_start_time_offest_prefix")
                         color: "white"
@@ -135,15 +150,13 @@ Control {
         Row {
             objectName: "teamJoinColumns"
             Layout.fillWidth: true
-            spacing: 4
+            spacing: root.columnSpacing
 
             Repeater {
-                model: [["teamfinder_activity", -1], ["level", 80], ["teamfinder_size", 65],
-                        ["teamfinder_vocations", 100], ["teamfinder_start_time", 90], ["teamfinder_leader", 100],
-                        ["status", 60]]
+                model: [["teamfinder_activity", root.activityWidth]].concat(root.fixedColumns)
 
                 Label {
-                    width: modelData[1] < 0 ? table.width - 505 : modelData[1]
+                    width: modelData[1]
                     text: qsTrId(modelData[0])
                     font.bold: true
                     elide: Text.ElideRight
@@ -187,10 +200,10 @@ Control {
                     }
                     Row {
                         anchors.fill: parent
-                        spacing: 4
+                        spacing: root.columnSpacing
 
-                        Text {
-                            width: parent.width - 505
+                        Label {
+                            width: root.activityWidth
                             height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText
@@ -200,25 +213,25 @@ Control {
                             ToolTip.visible: model.alias !== "" && rowHover.containsMouse
                             ToolTip.text: model.alias
                         }
-                        Text {
+                        Label {
                             width: 80; height: parent.height
                             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText; color: "#d8d8d8"
                             text: model.levelRange
                         }
-                        Text {
+                        Label {
                             width: 65; height: parent.height
                             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText; color: "#d8d8d8"
                             text: model.teamSizeString
                         }
-                        Text {
+                        Label {
                             width: 100; height: parent.height
                             verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
                             textFormat: Text.PlainText; color: "#d8d8d8"
                             text: model.vocationString
                         }
-                        Text {
+                        Label {
                             width: 90; height: parent.height
                             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText; color: "#d8d8d8"
@@ -252,7 +265,7 @@ Control {
                                     hoverEnabled: true
                                 }
                             }
-                            Text {
+                            Label {
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
                                 textFormat: Text.PlainText; color: "#d8d8d8"
