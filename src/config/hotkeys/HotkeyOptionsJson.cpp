@@ -1,9 +1,9 @@
 #include "config/hotkeys/HotkeyOptionsJson.h"
 
+#include "config/hotkeys/TKeySequenceTextReader.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
-#include <QHash>
 #include <QJsonArray>
 
 #include <array>
@@ -33,25 +33,8 @@ QString useTypeName(EHotkeyUseObjectType useType)
     return index < UseTypeNames.size() ? QString(UseTypeNames[index]) : QString();
 }
 
-// Reads the key texts of one options document. A document names the same
-// few keys in every set and chat mode, and reading a key text is slow (the
-// names of the keys are looked up one by one), so each text is read once.
-class TKeySequenceReader {
-public:
-    QKeySequence read(const QString &text)
-    {
-        const auto known = m_read.constFind(text);
-        if (known != m_read.constEnd())
-            return *known;
-        return *m_read.insert(text, QKeySequence(text, QKeySequence::NativeText));
-    }
-
-private:
-    QHash<QString, QKeySequence> m_read;
-};
-
 void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode chatMode,
-    THotkeyOptions &options, TKeySequenceReader &keys, QStringList &problems)
+    THotkeyOptions &options, TKeySequenceTextReader &keys, QStringList &problems)
 {
     for (const QJsonValue &element : bindings) {
         const QJsonObject binding = element.toObject();
@@ -208,7 +191,7 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
         ::shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
 
     const QJsonObject sets = ::shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
-    TKeySequenceReader keys;
+    TKeySequenceTextReader keys;
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
         const QJsonObject set = ::shared::getJsonObject(sets, setName);
