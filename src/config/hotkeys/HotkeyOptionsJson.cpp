@@ -9,6 +9,8 @@
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace dravo::config {
 namespace {
@@ -74,21 +76,50 @@ TActionBarMappings readMappings(const QJsonArray &mappings, QStringList &problem
     return table;
 }
 
-QJsonArray bindingsToJson(const THotkeyBindingTables &bindingTables, TChatMode chatMode)
+// Equal bindings give equal objects. The vocation sets share most of their
+// bindings with the global shortcuts, so an object once built is shared by
+// every set that has the binding rather than built again for each.
+class TBindingJsonCache {
+public:
+    QJsonObject toJson(const THotkeyBinding &binding)
+    {
+        auto &built = m_built[binding.keySequence];
+        for (const auto &entry : built) {
+            if (entry.first == binding.setting)
+                return entry.second;
+        }
+        const QJsonObject object {
+            { KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText) },
+            { ActionSettingKey, hotkeyActionSettingToJson(binding.setting) },
+        };
+        built.emplace_back(binding.setting, object);
+        return object;
+    }
+
+private:
+    std::map<QKeySequence, std::vector<std::pair<THotkeyActionSetting, QJsonObject>>> m_built;
+};
+
+QJsonArray bindingsToJson(
+    const THotkeyBindingTables &bindingTables, TChatMode chatMode, TBindingJsonCache &cache)
 {
     QJsonArray array;
     const auto table = bindingTables.find(chatMode);
     if (table == bindingTables.end())
         return array;
     for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
-        if (binding.setting.isEmpty())
-            continue;
-        array.append(QJsonObject {
-            { KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText) },
-            { ActionSettingKey, hotkeyActionSettingToJson(binding.setting) },
-        });
+        if (!binding.setting.isEmpty())
+            array.append(cache.toJson(binding));
     }
     return array;
+}
+
+QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables, TBindingJsonCache &cache)
+{
+    return QJsonObject {
+        { QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff, cache) },
+        { QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn, cache) },
+    };
 }
 
 // Written in bar and button order so that equal options give equal files.
@@ -176,10 +207,8 @@ QJsonObject hotkeyActionSettingToJson(const THotkeyActionSetting &setting)
 
 QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables)
 {
-    return QJsonObject {
-        { QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff) },
-        { QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn) },
-    };
+    TBindingJsonCache cache;
+    return hotkeySetToJson(bindingTables, cache);
 }
 
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems)
@@ -221,8 +250,9 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
 {
     QJsonObject sets;
+    TBindingJsonCache cache;
     for (const auto &set : hotkeyOptions.getHotkeySets()) {
-        QJsonObject setObject = hotkeySetToJson(set.second.bindingTables);
+        QJsonObject setObject = hotkeySetToJson(set.second.bindingTables, cache);
         setObject.insert(QStringLiteral("actionBarOptions"),
             QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings) } });
         sets.insert(set.first, setObject);
