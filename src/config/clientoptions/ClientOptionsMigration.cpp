@@ -182,7 +182,7 @@ void setClientOptionsVersion(QJsonObject &document, int version)
 QJsonObject migrateHotkeySetsToChatModes(QJsonObject document)
 {
     const QJsonObject defaults =
-        hotkeySetToJson(loadDefaultHotkeySet(QStringLiteral("GlobalShortcuts")).bindingTables);
+        hotkeySetToJson(defaultHotkeySet(QStringLiteral("GlobalShortcuts")).bindingTables);
     QJsonObject hotkeyOptions = asObject(document, QStringLiteral("hotkeyOptions"));
     const QJsonObject sets = asObject(hotkeyOptions, QStringLiteral("hotkeySets"));
     QJsonObject migratedSets;

@@ -4,6 +4,7 @@
 #include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
+#include "config/hotkeys/TKeySequenceTextReader.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -670,11 +671,12 @@ void TClientOptions::writeDateTimeOptionsToJson(QJsonObject &options) const
 
 void TClientOptions::completeHotkeySets()
 {
-    const THotkeySet globalShortcuts = loadDefaultHotkeySet(QStringLiteral("GlobalShortcuts"));
+    const THotkeySet &globalShortcuts = defaultHotkeySet(QStringLiteral("GlobalShortcuts"));
     const bool withCtrl = getBoolOption(EClientOption::rotateWithCtrl);
     const bool withShift = getBoolOption(EClientOption::rotateWithShift);
     const bool withAlt = getBoolOption(EClientOption::rotateWithAlt);
 
+    TKeySequenceTextReader keys;
     for (auto &set : m_hotkeyOptions.getHotkeySets()) {
         for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
             std::set<QKeySequence> usedKeys;
@@ -686,7 +688,7 @@ void TClientOptions::completeHotkeySets()
                 if (isStraightWalkAction(binding.setting.action))
                     walkKeys.push_back(binding.keySequence);
             }
-            usedKeys.merge(rotationKeySequences(walkKeys, withCtrl, withShift, withAlt));
+            usedKeys.merge(rotationKeySequences(walkKeys, withCtrl, withShift, withAlt, keys));
 
             const auto defaults = globalShortcuts.bindingTables.find(chatMode);
             if (defaults == globalShortcuts.bindingTables.end())

@@ -42,21 +42,29 @@ const THotkeySets &defaultSets()
 
 } // namespace
 
-THotkeySet loadDefaultHotkeySet(const QString &setName)
+const THotkeySet &defaultHotkeySet(const QString &setName)
 {
     const THotkeySets &sets = defaultSets();
     const auto found = sets.find(setName);
     if (found != sets.end())
         return found->second;
-    THotkeySet empty;
-    empty.bindingTables[ChatModeOff];
-    empty.bindingTables[ChatModeOn];
+    static const THotkeySet empty = [] {
+        THotkeySet set;
+        set.bindingTables[ChatModeOff];
+        set.bindingTables[ChatModeOn];
+        return set;
+    }();
     return empty;
+}
+
+THotkeySet loadDefaultHotkeySet(const QString &setName)
+{
+    return defaultHotkeySet(setName);
 }
 
 THotkeyBindingTables getDefaultHotkeyMappings(const QString &setName)
 {
-    return loadDefaultHotkeySet(setName).bindingTables;
+    return defaultHotkeySet(setName).bindingTables;
 }
 
 THotkeyBindingTables mergeHotkeyBindings(const THotkeyBindingTables &base, const THotkeyBindingTables &added)

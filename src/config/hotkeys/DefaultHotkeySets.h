@@ -6,9 +6,13 @@
 
 namespace dravo::config {
 
-// A copy of the built-in hotkey set of that name ("GlobalShortcuts", "Knight",
-// "Paladin", "Druid", "Sorcerer"); the vocation sets carry the global shortcuts.
-// Any other name gives an empty set with tables for both chat modes.
+// The built-in hotkey set of that name ("GlobalShortcuts", "Knight", "Paladin",
+// "Druid", "Sorcerer"); the vocation sets carry the global shortcuts. Any other
+// name gives an empty set with tables for both chat modes. The sets are read
+// once and live as long as the program: readers that only look at a set take
+// the reference, which spares copying a few hundred bindings.
+const THotkeySet &defaultHotkeySet(const QString &setName);
+// A copy of that set, for a caller that changes it.
 THotkeySet loadDefaultHotkeySet(const QString &setName);
 THotkeyBindingTables getDefaultHotkeyMappings(const QString &setName);
 

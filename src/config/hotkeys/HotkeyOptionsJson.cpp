@@ -1,14 +1,16 @@
 #include "config/hotkeys/HotkeyOptionsJson.h"
 
+#include "config/hotkeys/TKeySequenceTextReader.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
-#include <QHash>
 #include <QJsonArray>
 
 #include <array>
 #include <map>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace dravo::config {
 namespace {
@@ -33,25 +35,8 @@ QString useTypeName(EHotkeyUseObjectType useType)
     return index < UseTypeNames.size() ? QString(UseTypeNames[index]) : QString();
 }
 
-// Reads the key texts of one options document. A document names the same
-// few keys in every set and chat mode, and reading a key text is slow (the
-// names of the keys are looked up one by one), so each text is read once.
-class TKeySequenceReader {
-public:
-    QKeySequence read(const QString &text)
-    {
-        const auto known = m_read.constFind(text);
-        if (known != m_read.constEnd())
-            return *known;
-        return *m_read.insert(text, QKeySequence(text, QKeySequence::NativeText));
-    }
-
-private:
-    QHash<QString, QKeySequence> m_read;
-};
-
 void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode chatMode,
-    THotkeyOptions &options, TKeySequenceReader &keys, QStringList &problems)
+    THotkeyOptions &options, TKeySequenceTextReader &keys, QStringList &problems)
 {
     for (const QJsonValue &element : bindings) {
         const QJsonObject binding = element.toObject();
@@ -91,21 +76,50 @@ TActionBarMappings readMappings(const QJsonArray &mappings, QStringList &problem
     return table;
 }
 
-QJsonArray bindingsToJson(const THotkeyBindingTables &bindingTables, TChatMode chatMode)
+// Equal bindings give equal objects. The vocation sets share most of their
+// bindings with the global shortcuts, so an object once built is shared by
+// every set that has the binding rather than built again for each.
+class TBindingJsonCache {
+public:
+    QJsonObject toJson(const THotkeyBinding &binding)
+    {
+        auto &built = m_built[binding.keySequence];
+        for (const auto &entry : built) {
+            if (entry.first == binding.setting)
+                return entry.second;
+        }
+        const QJsonObject object {
+            { KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText) },
+            { ActionSettingKey, hotkeyActionSettingToJson(binding.setting) },
+        };
+        built.emplace_back(binding.setting, object);
+        return object;
+    }
+
+private:
+    std::map<QKeySequence, std::vector<std::pair<THotkeyActionSetting, QJsonObject>>> m_built;
+};
+
+QJsonArray bindingsToJson(
+    const THotkeyBindingTables &bindingTables, TChatMode chatMode, TBindingJsonCache &cache)
 {
     QJsonArray array;
     const auto table = bindingTables.find(chatMode);
     if (table == bindingTables.end())
         return array;
     for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
-        if (binding.setting.isEmpty())
-            continue;
-        array.append(QJsonObject {
-            { KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText) },
-            { ActionSettingKey, hotkeyActionSettingToJson(binding.setting) },
-        });
+        if (!binding.setting.isEmpty())
+            array.append(cache.toJson(binding));
     }
     return array;
+}
+
+QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables, TBindingJsonCache &cache)
+{
+    return QJsonObject {
+        { QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff, cache) },
+        { QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn, cache) },
+    };
 }
 
 // Written in bar and button order so that equal options give equal files.
@@ -193,10 +207,8 @@ QJsonObject hotkeyActionSettingToJson(const THotkeyActionSetting &setting)
 
 QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables)
 {
-    return QJsonObject {
-        { QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff) },
-        { QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn) },
-    };
+    TBindingJsonCache cache;
+    return hotkeySetToJson(bindingTables, cache);
 }
 
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems)
@@ -208,7 +220,7 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
         ::shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
 
     const QJsonObject sets = ::shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
-    TKeySequenceReader keys;
+    TKeySequenceTextReader keys;
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
         const QJsonObject set = ::shared::getJsonObject(sets, setName);
@@ -238,8 +250,9 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
 {
     QJsonObject sets;
+    TBindingJsonCache cache;
     for (const auto &set : hotkeyOptions.getHotkeySets()) {
-        QJsonObject setObject = hotkeySetToJson(set.second.bindingTables);
+        QJsonObject setObject = hotkeySetToJson(set.second.bindingTables, cache);
         setObject.insert(QStringLiteral("actionBarOptions"),
             QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings) } });
         sets.insert(set.first, setObject);

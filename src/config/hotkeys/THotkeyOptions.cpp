@@ -1,5 +1,7 @@
 #include "config/hotkeys/THotkeyOptions.h"
 
+#include "config/hotkeys/TKeySequenceTextReader.h"
+
 #include <algorithm>
 
 namespace dravo::config {
@@ -133,6 +135,13 @@ bool isMovementHotkeyAction(const THotkeyActionSetting &setting)
 std::set<QKeySequence> rotationKeySequences(
     const std::vector<QKeySequence> &walkKeys, bool withCtrl, bool withShift, bool withAlt)
 {
+    TKeySequenceTextReader keys;
+    return rotationKeySequences(walkKeys, withCtrl, withShift, withAlt, keys);
+}
+
+std::set<QKeySequence> rotationKeySequences(const std::vector<QKeySequence> &walkKeys, bool withCtrl,
+    bool withShift, bool withAlt, TKeySequenceTextReader &keys)
+{
     std::vector<QString> prefixes;
     if (withCtrl)
         prefixes.push_back(QStringLiteral("Ctrl+"));
@@ -150,7 +159,7 @@ std::set<QKeySequence> rotationKeySequences(
     std::set<QKeySequence> sequences;
     for (const QString &key : keyTexts) {
         for (const QString &prefix : prefixes)
-            sequences.insert(QKeySequence(prefix + key, QKeySequence::NativeText));
+            sequences.insert(keys.read(prefix + key));
     }
     return sequences;
 }

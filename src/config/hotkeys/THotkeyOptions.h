@@ -13,6 +13,8 @@
 
 namespace dravo::config {
 
+class TKeySequenceTextReader;
+
 using TActionBarButtonMappings = std::unordered_map<std::uint32_t, THotkeyActionSetting>;
 using TActionBarMappings = std::unordered_map<std::uint8_t, TActionBarButtonMappings>;
 
@@ -78,5 +80,9 @@ bool isMovementHotkeyAction(const THotkeyActionSetting &setting);
 // each given key and each of the arrow keys, the key with every enabled modifier.
 std::set<QKeySequence> rotationKeySequences(
     const std::vector<QKeySequence> &walkKeys, bool withCtrl, bool withShift, bool withAlt);
+// The same, with the key texts read by a reader that a caller asking for many
+// sets shares between them.
+std::set<QKeySequence> rotationKeySequences(const std::vector<QKeySequence> &walkKeys, bool withCtrl,
+    bool withShift, bool withAlt, TKeySequenceTextReader &keys);
 
 } // namespace dravo::config
