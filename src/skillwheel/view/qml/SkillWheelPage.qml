@@ -71,6 +71,8 @@ Item {
                 objectName: "skillWheelPointButtons"
                 readonly property int tile: root.controller && root.controller.selectedTileInformation.maximumSkillPoints > 0 ? root.selectedTile : -1
 
+                // Four buttons share the pane's width, so that the pane stays clear of the summaries.
+                Layout.fillWidth: true
                 spacing: 4
                 Repeater {
                     model: [
@@ -82,6 +84,8 @@ Item {
 
                     DravoButton {
                         objectName: "skillWheel" + modelData.name + "Button"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 60
                         text: modelData.label
                         enabled: root.controller !== null && root.selectedTile >= 0 && modelData.canChange(root.controller.selectedTileInformation)
                         onClicked: {
