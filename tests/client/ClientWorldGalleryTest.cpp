@@ -149,6 +149,10 @@ const std::vector<TGalleryView> VillageViews {
         "skillWheelDialog", {} },
     { "skill-wheel-tile", { "click skillWheelTile_13 5 5", "await skillWheelTilePoints text 75 / 75" },
         "skillWheelDialog", {} },
+    // The top-left vessel, which holds the world's greater gem, in the middle of its corner's socket.
+    { "skill-wheel-vessel",
+        { "click skillWheelCorner_0 37 37", "await skillWheelVesselGemName visible true" },
+        "skillWheelDialog", {} },
     { "skill-wheel-new-preset",
         { "click skillWheelPresetNew 5 5", "await skillWheelPresetDialog visible true" },
         "skillWheelPresetDialog", { "click skillWheelPresetCancel 5 5" } },
