@@ -151,6 +151,28 @@ const std::vector<TGalleryView> VillageViews {
         { "click bugReportCancel 5 5" } },
     { "inspect-player", { "world inspect-self", "await inspectPlayerDialog visible true" }, "",
         { "click inspectPlayerCloseButton 5 5" } },
+    // The own wheel from the own inspection; the first wheel becomes the
+    // default preset, which a notice tells in front of it.
+    { "skill-wheel",
+        { "world inspect-self", "await inspectPlayerDialog visible true",
+            "click inspectPlayerSkillWheelButton 5 5", "await messageDialogButton0 visible true",
+            "key Return", "await skillWheelDialog visible true" },
+        "skillWheelDialog", {} },
+    { "skill-wheel-tile", { "click skillWheelTile_13 5 5", "await skillWheelTilePoints text 75 / 75" },
+        "skillWheelDialog", {} },
+    // The top-left vessel, which holds the world's greater gem, in the middle of its corner's socket.
+    { "skill-wheel-vessel",
+        { "click skillWheelCorner_0 37 37", "await skillWheelVesselGemName visible true" },
+        "skillWheelDialog", {} },
+    { "skill-wheel-new-preset",
+        { "click skillWheelPresetNew 5 5", "await skillWheelPresetDialog visible true" },
+        "skillWheelPresetDialog", { "click skillWheelPresetCancel 5 5" } },
+    { "skill-wheel-gem-atelier",
+        { "click skillWheelTab_2 5 5", "await skillWheelGemAtelierPage visible true" }, "skillWheelDialog",
+        {} },
+    { "skill-wheel-fragment-workshop",
+        { "click skillWheelTab_3 5 5", "await skillWheelFragmentWorkshopPage visible true" },
+        "skillWheelDialog", { "click skillWheelClose 5 5", "click inspectPlayerCloseButton 5 5" } },
 };
 
 // Elsewhere in the village, each where a player finds it.

@@ -46,12 +46,15 @@ Item {
         width: 22
         height: 22
 
+        // An empty vessel has neither gem nor bezel to show.
         Image {
             anchors.fill: parent
+            visible: source != ""
             source: root.corner ? root.corner.gemImageSource : ""
         }
         Image {
             anchors.fill: parent
+            visible: source != ""
             source: root.corner ? root.corner.socketBezelSource : ""
         }
         MouseArea {

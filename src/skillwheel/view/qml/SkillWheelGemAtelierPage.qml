@@ -301,11 +301,14 @@ Item {
             spacing: 4
 
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 4
 
+                // The search takes what the filters leave.
                 TextField {
                     objectName: "skillWheelAtelierSearch"
-                    Layout.preferredWidth: 140
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 80
                     text: root.filter ? root.filter.filterModName : ""
                     selectByMouse: true
                     onTextEdited: root.filter.filterModName = text
@@ -315,7 +318,8 @@ Item {
                 }
                 ComboBox {
                     objectName: "skillWheelAtelierDomainFilter"
-                    Layout.preferredWidth: 120
+                    // Wide enough for "All Domains" and "All Qualities" beside the arrows.
+                    Layout.preferredWidth: 145
                     model: [qsTrId("skill_wheel_atelier_domain_affinity_filter_all"), qsTrId("skill_wheel_domain_name_topleft"),
                         qsTrId("skill_wheel_domain_name_topright"), qsTrId("skill_wheel_domain_name_bottomleft"), qsTrId("skill_wheel_domain_name_bottomright")]
                     currentIndex: root.filter ? root.filter.filterDomainAffinity + 1 : 0
@@ -323,7 +327,7 @@ Item {
                 }
                 ComboBox {
                     objectName: "skillWheelAtelierQualityFilter"
-                    Layout.preferredWidth: 110
+                    Layout.preferredWidth: 145
                     model: [qsTrId("skill_wheel_atelier_gem_quality_filter_all"), qsTrId("skill_wheel_atelier_gem_quality_filter_lesser"),
                         qsTrId("skill_wheel_atelier_gem_quality_filter_regular"), qsTrId("skill_wheel_atelier_gem_quality_filter_greater")]
                     currentIndex: root.filter ? root.filter.filterGemQuality + 1 : 0

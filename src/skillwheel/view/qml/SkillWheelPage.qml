@@ -58,62 +58,81 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // A filled tile, perk or vessel pane can be taller than the page: the
+        // panes scroll rather than push the page over the dialog's buttons.
+        Flickable {
+            id: panes
+
+            objectName: "skillWheelPanes"
             Layout.preferredWidth: 300
             Layout.fillHeight: true
-            spacing: 6
+            contentWidth: width
+            contentHeight: paneColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { }
 
-            SkillWheelTileInformation {
-                Layout.fillWidth: true
-                informationSet: root.tileInformation
-            }
-            RowLayout {
-                objectName: "skillWheelPointButtons"
-                readonly property int tile: root.controller && root.controller.selectedTileInformation.maximumSkillPoints > 0 ? root.selectedTile : -1
+            ColumnLayout {
+                id: paneColumn
 
-                spacing: 4
-                Repeater {
-                    model: [
-                        { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
-                        { name: "Add", label: "+", canChange: function(info) { return info.canBeIncreased } },
-                        { name: "Remove", label: "-", canChange: function(info) { return info.canBeDecreased } },
-                        { name: "Clear", label: "<<", canChange: function(info) { return info.canBeDecreased } }
-                    ]
+                width: panes.width
+                spacing: 6
 
-                    DravoButton {
-                        objectName: "skillWheel" + modelData.name + "Button"
-                        text: modelData.label
-                        enabled: root.controller !== null && root.selectedTile >= 0 && modelData.canChange(root.controller.selectedTileInformation)
-                        onClicked: {
-                            const modifiers = Qt.application.keyboardModifiers
-                            switch (modelData.name) {
-                            case "Fill": root.controller.fillSkill(root.selectedTile); break
-                            case "Add": root.controller.addToSkill(root.selectedTile, modifiers); break
-                            case "Remove": root.controller.removeFromSkill(root.selectedTile, modifiers); break
-                            case "Clear": root.controller.clearSkill(root.selectedTile); break
+                SkillWheelTileInformation {
+                    Layout.fillWidth: true
+                    informationSet: root.tileInformation
+                }
+                RowLayout {
+                    objectName: "skillWheelPointButtons"
+                    readonly property int tile: root.controller && root.controller.selectedTileInformation.maximumSkillPoints > 0 ? root.selectedTile : -1
+
+                    // Four buttons share the pane's width, so that the pane stays clear of the summaries.
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Repeater {
+                        model: [
+                            { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
+                            { name: "Add", label: "+", canChange: function(info) { return info.canBeIncreased } },
+                            { name: "Remove", label: "-", canChange: function(info) { return info.canBeDecreased } },
+                            { name: "Clear", label: "<<", canChange: function(info) { return info.canBeDecreased } }
+                        ]
+
+                        DravoButton {
+                            objectName: "skillWheel" + modelData.name + "Button"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 60
+                            text: modelData.label
+                            enabled: root.controller !== null && root.selectedTile >= 0 && modelData.canChange(root.controller.selectedTileInformation)
+                            onClicked: {
+                                const modifiers = Qt.application.keyboardModifiers
+                                switch (modelData.name) {
+                                case "Fill": root.controller.fillSkill(root.selectedTile); break
+                                case "Add": root.controller.addToSkill(root.selectedTile, modifiers); break
+                                case "Remove": root.controller.removeFromSkill(root.selectedTile, modifiers); break
+                                case "Clear": root.controller.clearSkill(root.selectedTile); break
+                                }
                             }
                         }
                     }
                 }
+                Label {
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: qsTrId("skill_wheel_dialog_right_click_fillorreset_hint") + " " + qsTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint")
+                    color: "#909090"
+                    font.pixelSize: 10
+                }
+                SkillWheelLargePerkInformation {
+                    Layout.fillWidth: true
+                    informationSet: root.largePerkInformation
+                }
+                SkillWheelVesselInformation {
+                    Layout.fillWidth: true
+                    informationSet: root.vesselInformation
+                    isLocalPlayer: root.controller ? root.controller.isLocalPlayer : false
+                    onChangeGemClicked: root.controller.changedGem(root.selectedQuarter)
+                }
             }
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: qsTrId("skill_wheel_dialog_right_click_fillorreset_hint") + " " + qsTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint")
-                color: "#909090"
-                font.pixelSize: 10
-            }
-            SkillWheelLargePerkInformation {
-                Layout.fillWidth: true
-                informationSet: root.largePerkInformation
-            }
-            SkillWheelVesselInformation {
-                Layout.fillWidth: true
-                informationSet: root.vesselInformation
-                isLocalPlayer: root.controller ? root.controller.isLocalPlayer : false
-                onChangeGemClicked: root.controller.changedGem(root.selectedQuarter)
-            }
-            Item { Layout.fillHeight: true }
         }
 
         ColumnLayout {

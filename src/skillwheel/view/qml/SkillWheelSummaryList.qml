@@ -45,7 +45,8 @@ Rectangle {
 
                 visible: !model.isSeparator
                 anchors { left: rowImage.right; leftMargin: rowImage.visible ? 3 : 0; right: effectText.left; rightMargin: 4 }
-                elide: Text.ElideRight
+                // Long perk and spell names take a second line rather than lose their end.
+                wrapMode: Text.Wrap
                 text: model.lable
                 color: "#c0c0c0"
                 ToolTip.text: model.additionalInfo
