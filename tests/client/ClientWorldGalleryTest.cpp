@@ -40,11 +40,18 @@ struct TGalleryView {
 };
 
 // The options dialog's pages of the full menu after its first, in the
-// menu's order, by category.
-const std::vector<std::pair<int, const char *>> OptionsPages { { 3, "default-hotkeys" },
-    { 4, "action-button-hotkeys" }, { 5, "custom-hotkeys" }, { 6, "interface" }, { 8, "console" },
-    { 9, "game-window" }, { 17, "button-bar" }, { 11, "graphics" }, { 12, "effects" }, { 18, "sound" },
-    { 20, "ui-sounds" }, { 13, "misc" }, { 14, "gameplay" }, { 16, "screenshots" } };
+// menu's order, by category; those taller than their area are seen at their
+// top and scrolled to their end.
+struct TOptionsPage {
+    int category;
+    const char *name;
+    bool tall = false;
+};
+const std::vector<TOptionsPage> OptionsPages { { 3, "default-hotkeys" }, { 4, "action-button-hotkeys" },
+    { 5, "custom-hotkeys" }, { 6, "interface" }, { 7, "hud", true }, { 8, "console" }, { 9, "game-window" },
+    { 10, "action-bars", true }, { 17, "button-bar" }, { 11, "graphics" }, { 12, "effects" }, { 18, "sound" },
+    { 19, "battle-sounds", true }, { 20, "ui-sounds" }, { 13, "misc" }, { 14, "gameplay" },
+    { 16, "screenshots" }, { 15, "help", true } };
 
 // The options dialog's full menu starts with the controls.
 std::vector<TGalleryView> optionsViews()
@@ -53,9 +60,15 @@ std::vector<TGalleryView> optionsViews()
         { "click buttonBarOptions 5 5", "await optionsOkButton visible true",
             "click optionsShowAdvancedOptions 5 5", "await optionsCategory3 visible true" },
         "", {} } };
-    for (const auto &[category, name] : OptionsPages) {
-        views.push_back({ QStringLiteral("options-") + QLatin1String(name),
-            { QStringLiteral("click optionsCategory%1 5 5").arg(category) }, "", {} });
+    QStringList toTheEnd;
+    for (int notch = 0; notch < 15; ++notch)
+        toTheEnd << QStringLiteral("wheel optionsPageScroller 5 5 down");
+    for (const TOptionsPage &page : OptionsPages) {
+        views.push_back({ QStringLiteral("options-") + QLatin1String(page.name),
+            { QStringLiteral("click optionsCategory%1 5 5").arg(page.category) }, "", {} });
+        if (page.tall)
+            views.push_back(
+                { QStringLiteral("options-%1-end").arg(QLatin1String(page.name)), toTheEnd, "", {} });
     }
     views.back().closing = QStringList { "click optionsCancelButton 5 5" };
     return views;

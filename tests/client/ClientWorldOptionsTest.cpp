@@ -49,9 +49,25 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return checked(entry); })) << m_output.toStdString();
     }
 
+    // Wheels the page area until the item lies wholly in view.
+    bool scrollTo(const QString &name)
+    {
+        const QRectF area = itemRect(QStringLiteral("optionsPageScroller"));
+        return !area.isEmpty() && waitUntil([&] {
+            const QRectF item = itemRect(name);
+            if (area.contains(item))
+                return true;
+            runDriverCommand(
+                QStringLiteral("wheel optionsPageScroller 5 5 %1")
+                    .arg(item.top() < area.top() ? QStringLiteral("up") : QStringLiteral("down")));
+            return false;
+        });
+    }
+
     // A Help page button that asks for a file, and the file the player picks.
     void pickFileFor(const QString &button, const QString &file)
     {
+        ASSERT_TRUE(scrollTo(QStringLiteral("optionsHelp_") + button));
         ASSERT_EQ(click(QStringLiteral("optionsHelp_") + button), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([&] {
             return runDriverCommand(QStringLiteral("choosefile ") + file) == QLatin1String("ok");
@@ -119,6 +135,7 @@ TEST_F(ClientWorldOptionsTest, TheButtonBarPageAddsAButtonAndTheMasterVolumeIsKe
     ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory1")); }))
         << m_output.toStdString();
     // The slider's left end mutes.
+    ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
     ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory17")); }));
@@ -135,6 +152,48 @@ TEST_F(ClientWorldOptionsTest, TheButtonBarPageAddsAButtonAndTheMasterVolumeIsKe
                    .toObject()
                    .value(QStringLiteral("soundMasterVolume")) == QJsonValue(0);
     })) << QJsonDocument(readOptions()).toJson().toStdString();
+}
+
+// A page taller than its area shows its top; the wheel brings its last
+// control into view, where a press reaches it: a check box toggles, a slider
+// takes the click at its left end.
+TEST_F(ClientWorldOptionsTest, ATallPageScrollsByTheWheelToItsLastControlWhichTakesAClick)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsShowAdvancedOptions")); }));
+    ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
+    const QString scroller = QStringLiteral("optionsPageScroller");
+    // Each page's menu group opens first, which shows the page's entry.
+    struct Row {
+        int group;
+        int category;
+        QString last;
+        QString changed;
+    };
+    for (const Row &row : { Row { 6, 7, "options_statusPanelEnabled", "checked" },
+             Row { 6, 10, "options_clearRightActionBar3", "checked" },
+             Row { 18, 19, "options_creaturesVolume", "value" },
+             Row { 13, 15, "optionsHelp_requestResetAllOptionsToDefault", "" } }) {
+        SCOPED_TRACE(row.last.toStdString());
+        for (int category : { row.group, row.category }) {
+            const QString entry = QStringLiteral("optionsCategory%1").arg(category);
+            ASSERT_TRUE(waitUntil([&] { return shown(entry); })) << category;
+            ASSERT_EQ(click(entry), QStringLiteral("ok"));
+        }
+        ASSERT_TRUE(waitUntil([&] { return shown(row.last); })) << m_output.toStdString();
+        EXPECT_FALSE(itemRect(scroller).contains(itemRect(row.last)))
+            << "the page is not taller than its area";
+        ASSERT_TRUE(scrollTo(row.last)) << "the wheel does not reach the page's end";
+        if (row.changed.isEmpty())
+            continue;
+        const QString watched = row.last + QLatin1Char(' ') + row.changed;
+        const QString before = property(watched);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 1 5").arg(row.last)), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] { return property(watched) != before; })) << before.toStdString();
+    }
+    ASSERT_EQ(click(QStringLiteral("optionsCancelButton")), QStringLiteral("ok"));
 }
 
 TEST_F(ClientWorldOptionsTest, TheBackupIsAZipWithoutTheEmailAndAnImportBringsTheSettingsBack)
@@ -184,6 +243,7 @@ TEST_F(ClientWorldOptionsTest, TheBackupIsAZipWithoutTheEmailAndAnImportBringsTh
     openOptionsAt(1);
     ASSERT_FALSE(HasFatalFailure());
     const QString volumeBefore = property(QStringLiteral("options_masterVolume value"));
+    ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
     ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil(

@@ -78,14 +78,49 @@ DravoDialog {
                 }
                 Item { Layout.fillHeight: true }
             }
-            Loader {
-                id: page
+            // A page taller than its area scrolls by its bar and the wheel only:
+            // dragging the area would take the presses of the pages' sliders.
+            Flickable {
+                id: pageArea
 
-                objectName: "optionsPageArea"
+                readonly property bool scrolls: contentHeight > height
+
+                objectName: "optionsPageScroller"
+                implicitWidth: page.implicitWidth
                 Layout.fillWidth: true
                 Layout.preferredHeight: 442
-                source: root.controller ? root.pageFiles[root.controller.dialogCategory] : ""
-                onLoaded: item.controller = root.controller
+                clip: true
+                interactive: false
+                contentWidth: width
+                contentHeight: page.height
+                ScrollBar.vertical: ScrollBar {
+                    id: pageScrollBar
+
+                    objectName: "optionsPageScrollBar"
+                    policy: pageArea.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    onWheel: {
+                        const step = wheel.angleDelta.y / 120 * 40
+                        pageArea.contentY = Math.max(0, Math.min(pageArea.contentHeight - pageArea.height,
+                                                                 pageArea.contentY - step))
+                    }
+                }
+                Loader {
+                    id: page
+
+                    objectName: "optionsPageArea"
+                    width: pageArea.width - (pageArea.scrolls ? pageScrollBar.width + 4 : 0)
+                    height: Math.max(pageArea.height, item ? item.implicitHeight : 0)
+                    source: root.controller ? root.pageFiles[root.controller.dialogCategory] : ""
+                    onLoaded: {
+                        item.controller = root.controller
+                        pageArea.contentY = 0
+                    }
+                }
             }
         }
         Rectangle {

@@ -8,9 +8,12 @@ import "qrc:/qmlcomponents"
 DravoOptionsPage {
     id: root
 
+    implicitHeight: pageContent.implicitHeight + 30
     optionsSet: controller ? controller.actionBarsOptions : null
 
     ColumnLayout {
+        id: pageContent
+
         anchors.fill: parent
         anchors.bottomMargin: 30
 

@@ -11,9 +11,11 @@ Item {
     property QtObject controller
 
     implicitWidth: 550
-    implicitHeight: 300
+    implicitHeight: pageContent.implicitHeight + 30
 
     ColumnLayout {
+        id: pageContent
+
         anchors.fill: parent
         anchors.bottomMargin: 30
 
@@ -48,7 +50,11 @@ Item {
                     lines: [ { name: "playerHudShowBars", text: "optionsmenu_show_bars", help: "optionsmenu_player_hud_besict_help" },
                         { name: "playerHudShowArcs", text: "optionsmenu_show_arcs", help: "optionsmenu_player_hud_besict_help" } ]
                 }
+                // Without a frame of its own inside the interface's: its lines
+                // need the whole width.
                 OptionsPageActionBarsShowHideSection {
+                    padding: 0
+                    background: null
                     optionsSet: root.controller ? root.controller.actionBarsOptions : null
                 }
                 OptionsLootColouringLine {

@@ -13,9 +13,11 @@ Item {
     property QtObject controller
 
     implicitWidth: 550
-    implicitHeight: 300
+    implicitHeight: pageContent.implicitHeight
 
     ColumnLayout {
+        id: pageContent
+
         anchors.fill: parent
 
         GroupBox {

@@ -6,9 +6,12 @@ import QtQuick.Layouts 1.15
 DravoOptionsPage {
     id: root
 
+    implicitHeight: pageContent.implicitHeight + 30
     optionsSet: controller ? controller.hudOptions : null
 
     ColumnLayout {
+        id: pageContent
+
         anchors.fill: parent
         anchors.bottomMargin: 30
         spacing: 4
