@@ -214,6 +214,11 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "reward-pick-items", { "click rewardWallReward_1 30 30", "await pickItemsOkButton visible true" }, "",
         { "click pickItemsCloseButton 5 5", "click rewardWallCloseButton 5 5" } },
+    { "npc-trade",
+        { "goto 32030 32023", "type chatInput hi", "key Return", "await chatTab2 text NPCs",
+            "click chatTab2 10 5", "type chatInput trade", "key Return",
+            "await npcTradeWidget visible true" },
+        "npcTradeWidget", { "close npcTradeWidget" } },
 };
 
 // Logged out, back at the list of characters.

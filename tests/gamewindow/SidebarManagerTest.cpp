@@ -21,9 +21,12 @@ using dravo::gamewindow::TSidebarWidgetControllerBase;
 
 class SidebarManagerTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TTestSidebarWidget> makeWidget(int contentHeight = 38)
+    std::unique_ptr<TTestSidebarWidget> makeWidget(int contentHeight = 38, int minContentHeight = 38)
     {
         auto pWidget = std::make_unique<TTestSidebarWidget>(m_window.rootItem(), m_window.engine());
+        pWidget->widgetQuickItem()->setProperty("minContentHeight", minContentHeight);
+        pWidget->widgetQuickItem()->setProperty(
+            "widgetController", QVariant::fromValue<QObject *>(pWidget.get()));
         pWidget->widgetQuickItem()->setProperty("initialContentHeight", contentHeight);
         QMetaObject::invokeMethod(pWidget->widgetQuickItem(), "applyInitialContentHeight");
         return pWidget;
@@ -121,6 +124,44 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     EXPECT_EVENTUALLY_EQ(sidebar(101)->remainingHeight(), 10);
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());
     EXPECT_EQ(pTall->parentSidebarId(), 101);
+}
+
+// A widget added to a full sidebar stays: it shrinks itself when that makes
+// the room, else the widgets above it shrink and then close first.
+TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt)
+{
+    struct TCase {
+        const char *name;
+        int aboveContent, aboveMinContent, addedContent, addedMinContent;
+        int aboveHeight, addedHeight; // 0: closed
+    };
+    // The sidebar is 600 pixels high; each widget has a 19-pixel frame.
+    for (const TCase &test : { TCase { "the added one shrinks itself", 300, 38, 350, 38, 319, 281 },
+             TCase { "the one above shrinks", 300, 38, 400, 350, 231, 369 },
+             TCase { "the one above closes", 300, 280, 400, 350, 0, 419 } }) {
+        SCOPED_TRACE(test.name);
+        auto pAbove = makeWidget(test.aboveContent, test.aboveMinContent);
+        QObject::connect(pAbove.get(), &TSidebarWidgetControllerBase::widgetClosed, m_pManager.get(),
+            [&] { m_pManager->removeWidget(pAbove.get()); });
+        m_pManager->addWidgetToSidebar(0, pAbove.get());
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 19 - test.aboveContent);
+        auto pAdded = makeWidget(test.addedContent, test.addedMinContent);
+        QSignalSpy addedClosed(pAdded.get(), &TSidebarWidgetControllerBase::widgetClosed);
+        m_pManager->addWidgetToSidebar(0, pAdded.get());
+
+        const auto height = [](TSidebarWidgetControllerBase &widget) {
+            return widget.parentSidebarId() == NoSidebar
+                ? 0
+                : widget.widgetQuickItem()->property("currentHeight").toInt();
+        };
+        EXPECT_EVENTUALLY_EQ(height(*pAbove), test.aboveHeight);
+        EXPECT_EVENTUALLY_EQ(height(*pAdded), test.addedHeight);
+        QTest::qWait(20);
+        EXPECT_EQ(height(*pAdded), test.addedHeight);
+        EXPECT_EQ(addedClosed.count(), 0);
+        m_pManager->removeWidget(pAdded.get());
+        m_pManager->removeWidget(pAbove.get());
+    }
 }
 
 class TTestPanel : public TSidebarPanelControllerBase { };

@@ -46,12 +46,14 @@ Rectangle {
         return widgets
     }
 
-    function freeRoom(needed) {
-        const widgets = widgetsBottomUp()
+    // Shrinks the widgets from the bottom up, then closes them, until the
+    // room needed is freed; the kept widget is left as it is. Returns what
+    // is still missing, less than zero when a closed widget freed more.
+    function freeRoom(needed, kept) {
+        const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
         for (let i = 0; i < widgets.length && needed > 0; ++i) {
             const widget = widgets[i]
-            const shrink = widget.maximized ? widget.currentHeight - widget.minHeight : 0
-            const taken = Math.min(shrink, needed)
+            const taken = Math.min(possibleShrink(widget), needed)
             widget.currentHeight -= taken
             needed -= taken
         }
@@ -60,6 +62,49 @@ Rectangle {
             if (widgets[j].widgetController)
                 widgets[j].widgetController.onRequestClose()
         }
+        return needed
+    }
+
+    function possibleShrink(widget) {
+        return widget.maximized ? widget.currentHeight - widget.minHeight : 0
+    }
+
+    // A widget just added keeps its place: when shrinking itself cannot make
+    // the room, the others shrink and close first, and it shrinks by what is
+    // still missing. The bounds check alone would close the newest widget,
+    // the lowest one, as soon as it came.
+    function fitAddedWidget(widget, overflow) {
+        const ownShrink = possibleShrink(widget)
+        if (ownShrink >= overflow) {
+            widget.currentHeight -= overflow
+            return
+        }
+        const missing = freeRoom(overflow - ownShrink, widget) + ownShrink
+        widget.currentHeight -= Math.max(0, Math.min(ownShrink, missing))
+    }
+
+    function overflow() {
+        return upperPane.height + lowerPane.implicitHeight - root.height
+    }
+
+    // The lower pane's widgets as last seen, to tell a new one, and the
+    // newest, which the next bounds check fits in.
+    property var knownWidgets: []
+    property Item addedWidget: null
+
+    function noteAddedWidget() {
+        const current = []
+        for (let i = 0; i < lowerPane.children.length; ++i) {
+            const child = lowerPane.children[i]
+            if (child.widgetController === undefined)
+                continue
+            current.push(child)
+            if (checkBoundsEnabled && knownWidgets.indexOf(child) < 0)
+                addedWidget = child
+        }
+        if (addedWidget && current.indexOf(addedWidget) < 0)
+            addedWidget = null
+        knownWidgets = current
     }
 
     onTriggerCheckBoundsEnabledChanged: {
@@ -82,11 +127,17 @@ Rectangle {
 
         interval: 1
         onTriggered: {
+            const added = root.addedWidget
+            root.addedWidget = null
             if (!root.checkBoundsEnabled)
                 return
-            const overflow = upperPane.height + lowerPane.implicitHeight - root.height
-            if (overflow > 0)
-                root.freeRoom(overflow)
+            const missing = root.overflow()
+            if (missing <= 0)
+                return
+            if (added && added.visible)
+                root.fitAddedWidget(added, missing)
+            else
+                root.freeRoom(missing, null)
         }
     }
 
@@ -127,6 +178,10 @@ Rectangle {
             onImplicitHeightChanged: {
                 root.updateRemainingHeight()
                 Qt.callLater(root.fitLowerPane)
+                root.onApplyWindowBounds()
+            }
+            onChildrenChanged: {
+                root.noteAddedWidget()
                 root.onApplyWindowBounds()
             }
         }
