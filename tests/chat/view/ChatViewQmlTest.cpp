@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,43 @@ protected:
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::chat::registerChatViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_Parent.setSize(QSizeF(640, 480));
+        // The offscreen platform has no OpenGL; the software scene graph draws without it.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    }
+
+    // An output of the model in a shown window 400 by 300 pixels.
+    std::unique_ptr<QQuickItem> showOutput(QQuickWindow &window, dravo::chat::TChatChannelController &model)
+    {
+        window.resize(400, 300);
+        QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/ChatOutput.qml")));
+        std::unique_ptr<QQuickItem> pOutput(
+            qobject_cast<QQuickItem *>(component.beginCreate(m_Engine.rootContext())));
+        EXPECT_NE(pOutput, nullptr) << component.errorString().toStdString();
+        if (!pOutput)
+            return nullptr;
+        pOutput->setParentItem(window.contentItem());
+        pOutput->setSize(QSizeF(400, 300));
+        pOutput->setProperty("channelModel", QVariant::fromValue<QObject *>(&model));
+        component.completeCreate();
+        window.show();
+        return pOutput;
+    }
+    static void addLines(dravo::chat::TChatChannel &channel, const QStringList &lines)
+    {
+        for (const QString &line : lines) {
+            dravo::chat::TChatEntry entry;
+            entry.text = line;
+            entry.color = Qt::white;
+            entry.time = QDateTime(QDate(2026, 12, 28), QTime(9, 5));
+            channel.addEntry(entry);
+        }
+    }
+    static QQuickItem *row(QQuickItem &output, int index)
+    {
+        QQuickItem *pRow = nullptr;
+        QMetaObject::invokeMethod(
+            &output, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, index));
+        return pRow;
     }
 
     QQmlEngine m_Engine;
@@ -73,35 +111,13 @@ TEST_F(ChatViewQmlTest, AnOutputsRowsShowTheSelectionWithoutAWarning)
         5, std::make_shared<dravo::chat::TLocalChatChannelIdentifier>());
     model.setChatChannel(pChannel);
 
-    // The offscreen platform has no OpenGL; the software scene graph draws without it.
-    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QQuickWindow window;
-    window.resize(400, 300);
-    QQmlComponent component(&m_Engine, QUrl(QStringLiteral("qrc:/qml/ChatOutput.qml")));
-    std::unique_ptr<QQuickItem> pOutput(
-        qobject_cast<QQuickItem *>(component.beginCreate(m_Engine.rootContext())));
-    ASSERT_NE(pOutput, nullptr) << component.errorString().toStdString();
-    pOutput->setParentItem(window.contentItem());
-    pOutput->setSize(QSizeF(400, 300));
-    pOutput->setProperty("channelModel", QVariant::fromValue<QObject *>(&model));
-    component.completeCreate();
-    window.show();
-
-    for (int line = 0; line < 5; ++line) {
-        dravo::chat::TChatEntry entry;
-        entry.text = QStringLiteral("line %1").arg(line);
-        entry.color = Qt::white;
-        entry.time = QDateTime(QDate(2026, 12, 28), QTime(9, 5));
-        pChannel->addEntry(entry);
-    }
+    const std::unique_ptr<QQuickItem> pOutput = showOutput(window, model);
+    ASSERT_NE(pOutput, nullptr);
+    addLines(*pChannel, { "line 0", "line 1", "line 2", "line 3", "line 4" });
     model.selectAll();
     EXPECT_EVENTUALLY(pOutput->property("count").toInt() == 5);
-    const auto row = [&](int index) {
-        QQuickItem *pRow = nullptr;
-        QMetaObject::invokeMethod(
-            pOutput.get(), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pRow), Q_ARG(int, index));
-        return pRow;
-    };
+    const auto row = [&](int index) { return ChatViewQmlTest::row(*pOutput, index); };
     EXPECT_EVENTUALLY(row(0) != nullptr && row(4) != nullptr);
     ASSERT_NE(row(0), nullptr);
     EXPECT_TRUE(row(0)->property("selectedText").toString().endsWith(QLatin1String("line 4")));
@@ -111,6 +127,33 @@ TEST_F(ChatViewQmlTest, AnOutputsRowsShowTheSelectionWithoutAWarning)
     EXPECT_EQ(row(0)->property("selectedText").toString(), QString());
     EXPECT_EQ(row(4)->property("selectedText").toString(), QString());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// The model works out each row's height for the font the rows are drawn
+// in: a row lower than its text let the newest line, at the bottom, hang
+// out of the console half cut.
+TEST_F(ChatViewQmlTest, EveryRowIsAsHighAsItsTextAndTheNewestStandsWhole)
+{
+    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    dravo::chat::TChatChannelController model(pOptions, nullptr, false);
+    auto pChannel = std::make_shared<dravo::chat::TChatChannel>(
+        5, std::make_shared<dravo::chat::TLocalChatChannelIdentifier>());
+    model.setChatChannel(pChannel);
+    QQuickWindow window;
+    const std::unique_ptr<QQuickItem> pOutput = showOutput(window, model);
+    ASSERT_NE(pOutput, nullptr);
+    addLines(*pChannel,
+        { "Welcome to my shop!", QStringLiteral("Have a look at my wares. ").repeated(8), "trade" });
+    EXPECT_EVENTUALLY(row(*pOutput, 0) != nullptr && row(*pOutput, 2) != nullptr);
+    ASSERT_NE(row(*pOutput, 2), nullptr);
+    QTest::qWait(50);
+    for (int index = 0; index < 3; ++index) {
+        const QQuickItem &line = *row(*pOutput, index);
+        EXPECT_GE(line.height(), line.property("contentHeight").toReal() - 0.5) << index;
+    }
+    const QQuickItem &newest = *row(*pOutput, 0);
+    EXPECT_LE(newest.mapToItem(pOutput.get(), QPointF(0, newest.property("contentHeight").toReal())).y(),
+        pOutput->height() + 0.5);
 }
 
 TEST_F(ChatViewQmlTest, TheOpenChannelDialogListsTheChannels)

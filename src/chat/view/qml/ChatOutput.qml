@@ -15,10 +15,21 @@ ListView {
         root.positionViewAtBeginning()
     }
 
+    // The model lays each row out to find its height: it has to know the
+    // font and width the rows are drawn with.
+    function tellModelTheRowLayout() {
+        if (!root.channelModel)
+            return
+        root.channelModel.setChatFont(root.rowFont)
+        root.channelModel.setChatWidth(root.width - 8)
+    }
+
     function rowAt(y) {
         const clamped = Math.max(5, Math.min(root.height - 5, y))
         return root.indexAt(root.width / 2, clamped + root.contentY)
     }
+
+    readonly property font rowFont: Qt.application.font
 
     clip: true
     verticalLayoutDirection: ListView.BottomToTop
@@ -26,8 +37,9 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    onWidthChanged: if (root.channelModel) root.channelModel.setChatWidth(root.width - 8)
-    onChannelModelChanged: if (root.channelModel) root.channelModel.setChatWidth(root.width - 8)
+    onWidthChanged: tellModelTheRowLayout()
+    onRowFontChanged: tellModelTheRowLayout()
+    onChannelModelChanged: tellModelTheRowLayout()
     onAtYEndChanged: if (root.channelModel) root.channelModel.setAutoScrollToEnd(root.atYEnd)
 
     delegate: TextEdit {
@@ -51,6 +63,7 @@ ListView {
         x: 4
         width: root.width - 8
         height: model.sizeHint.height
+        font: root.rowFont
         readOnly: true
         selectByMouse: false
         textFormat: TextEdit.RichText
