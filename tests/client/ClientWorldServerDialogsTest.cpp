@@ -245,6 +245,30 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     EXPECT_TRUE(waitUntilGone(QStringLiteral("inspectPlayerDialog")));
 }
 
+// The player's own inspection and the cyclopedia's inspection of her show
+// what she wears: the short sword in her left hand.
+TEST_F(ClientWorldServerDialogsTest, TheInspectionsOfThePlayerShowWhatSheWears)
+{
+    enterTheGameScreen();
+    constexpr quint16 ShortSword = 3356;
+    const QString leftHand = QStringLiteral("inspectedSlot_5 shownTypeId");
+    m_world.showPlayerInspection();
+    ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog")));
+    EXPECT_TRUE(waitUntil([&] { return property(leftHand) == QString::number(ShortSword); }))
+        << property(leftHand).toStdString();
+    click(QStringLiteral("inspectPlayerCloseButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("inspectPlayerDialog")));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("cyclopediaDialog")));
+    click(QStringLiteral("cyclopediaTab_5"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoCharacterBox")));
+    click(QStringLiteral("charinfoCharacterBox"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoInspection")));
+    EXPECT_TRUE(waitUntil([&] { return property(leftHand) == QString::number(ShortSword); }))
+        << property(leftHand).toStdString();
+}
+
 TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorldsItemInformation)
 {
     enterTheGameScreen();

@@ -338,6 +338,9 @@ private:
     using TWriter = TServerMessageWriter;
     using TReference = TClientMessageReader::TObjectReference;
 
+    // What the player wears, as an inspection lists it.
+    std::vector<TWriter::TInspectedObject> inspectedEquipment() const;
+
     struct TMonster {
         TWorldDescription::TMonster spawn;
         int hitpoints = 0;

@@ -83,7 +83,7 @@ void TScriptedWorld::writeCharacterInfoKind(
             player, { { 1, QStringLiteral("Village Pony"), 0, 1 } });
         break;
     case Inspection:
-        writer.characterInfoInspection(player);
+        writer.characterInfoInspection(inspectedEquipment(), player);
         break;
     case Titles:
         writer.characterInfoTitles(CurrentTitle,

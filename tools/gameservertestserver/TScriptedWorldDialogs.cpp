@@ -80,6 +80,29 @@ void TScriptedWorld::showTomasInspection()
     });
 }
 
+namespace {
+
+constexpr quint8 LastEquipmentSlot = 10;
+
+} // namespace
+
+std::vector<TServerMessageWriter::TInspectedObject> TScriptedWorld::inspectedEquipment() const
+{
+    std::vector<TWriter::TInspectedObject> equipment;
+    for (const auto &[slot, object] : m_Inventory) {
+        // The store inbox is no equipment.
+        if (slot > LastEquipmentSlot)
+            continue;
+        TWriter::TInspectedObject inspected;
+        inspected.slot = slot;
+        const wo::TObjectType *pType = object.type();
+        inspected.name = pType ? QLatin1String(pType->name) : QStringLiteral("thing");
+        inspected.object = object.thing();
+        equipment.push_back(std::move(inspected));
+    }
+    return equipment;
+}
+
 void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer)
 {
     const quint8 kind = reader.u8();

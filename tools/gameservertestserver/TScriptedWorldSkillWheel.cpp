@@ -41,7 +41,7 @@ void TScriptedWorld::showPlayerInspection()
 {
     const TCreatureDescription &player = creature(PlayerID);
     sendToClient([&](TWriter &writer) {
-        writer.playerInspection({}, player.name, player,
+        writer.playerInspection(inspectedEquipment(), player.name, player,
             { { QStringLiteral("Level"), QString::number(m_PlayerValues.level) },
                 { QStringLiteral("Vocation"), QStringLiteral("Knight") } });
     });

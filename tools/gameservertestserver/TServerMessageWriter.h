@@ -620,8 +620,6 @@ public:
     };
     void characterInfoOutfits(const std::vector<TCollectedOutfit> &outfits,
         const TCreatureDescription &colours, const std::vector<TCollectedOutfit> &mounts);
-    // The character without equipment.
-    void characterInfoInspection(const TCreatureDescription &character);
     struct TTitle {
         quint8 id = 0;
         QString name;
@@ -689,6 +687,9 @@ public:
     void objectInspection(const std::vector<TInspectedObject> &objects, quint8 window);
     void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
         const TCreatureDescription &player, const std::vector<std::pair<QString, QString>> &details);
+    // The cyclopedia's inspection of a character: its equipment and outfit.
+    void characterInfoInspection(
+        const std::vector<TInspectedObject> &equipment, const TCreatureDescription &character);
     // A character's skill wheel; without slots, the character has none.
     struct TSkillWheelGem {
         quint16 id = 0;
@@ -1122,6 +1123,8 @@ private:
     void marketKind(const TMarketKind &kind);
     // Name, object, imbuement icons and details of one inspected object.
     void inspectedObject(const TInspectedObject &object);
+    // The objects of a player's equipment, each after its slot.
+    void inspectedEquipment(const std::vector<TInspectedObject> &equipment);
     // Level, base level, loyalty level and progress in hundredths of a percent.
     void skill(const TSkill &skill);
 

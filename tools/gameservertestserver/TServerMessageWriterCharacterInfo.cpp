@@ -115,13 +115,13 @@ void TServerMessageWriter::characterInfoOutfits(const std::vector<TCollectedOutf
     u16(0);
 }
 
-void TServerMessageWriter::characterInfoInspection(const TCreatureDescription &character)
+void TServerMessageWriter::characterInfoInspection(
+    const std::vector<TInspectedObject> &equipment, const TCreatureDescription &character)
 {
     u8(CyclopediaCharacterInfo);
     u8(Inspection);
     u8(NoError);
-    // No equipment.
-    u8(0);
+    inspectedEquipment(equipment);
     string16(character.name);
     u16(character.lookType);
     for (const quint8 colour : { character.head, character.body, character.legs, character.feet })

@@ -93,6 +93,15 @@ void TServerMessageWriter::inspectedObject(const TInspectedObject &object)
     }
 }
 
+void TServerMessageWriter::inspectedEquipment(const std::vector<TInspectedObject> &equipment)
+{
+    u8(static_cast<quint8>(equipment.size()));
+    for (const TInspectedObject &object : equipment) {
+        u8(object.slot);
+        inspectedObject(object);
+    }
+}
+
 void TServerMessageWriter::objectInspection(const std::vector<TInspectedObject> &objects, quint8 window)
 {
     u8(InspectionList);
@@ -112,11 +121,7 @@ void TServerMessageWriter::playerInspection(const std::vector<TInspectedObject> 
     u8(1); // a player
     u8(0);
     u32(player.id);
-    u8(static_cast<quint8>(equipment.size()));
-    for (const TInspectedObject &object : equipment) {
-        u8(object.slot);
-        inspectedObject(object);
-    }
+    inspectedEquipment(equipment);
     string16(name);
     u16(player.lookType);
     for (const quint8 colour : { player.head, player.body, player.legs, player.feet })

@@ -24,11 +24,15 @@ Item {
     readonly property var middleColumn: [0, 3, 6, 7]
     readonly property var rightColumn: [2, 4, 9]
 
+    // Not a required property: a delegate with one gets no modelData, and
+    // every slot showed the first entry.
     component SlotView: Rectangle {
-        required property int entryIndex
-        readonly property QtObject entry: root.complete ? root.entries[entryIndex] : null
+        property int entryIndex: -1
+        readonly property QtObject entry: root.complete && entryIndex >= 0 ? root.entries[entryIndex] : null
         readonly property bool filled: entry !== null && entry.appearanceID !== 0
+        readonly property int shownTypeId: filled ? entry.appearanceID : 0
 
+        objectName: "inspectedSlot_" + entryIndex
         width: 34
         height: 34
         color: "#202020"
