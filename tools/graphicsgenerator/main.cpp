@@ -164,12 +164,22 @@ std::function<void(QPainter &, const QSize &)> slotFrame(QColor border)
     };
 }
 
-// The picture of an empty inventory slot: a plain square in the slot's own
-// hue, so that each empty slot can be told from the others and from an object.
-std::function<void(QPainter &, const QSize &)> emptySlotPicture(int hue)
+// The picture of an empty inventory slot: a square in the slot's own hue,
+// so that each empty slot can be told from the others and from an object,
+// with the name of what belongs in it.
+std::function<void(QPainter &, const QSize &)> emptySlotPicture(int hue, const QString &caption)
 {
-    return [hue](QPainter &painter, const QSize &size) {
-        painter.fillRect(QRect(QPoint(4, 4), size - QSize(8, 8)), QColor::fromHsv(hue, 90, 110));
+    return [hue, caption](QPainter &painter, const QSize &size) {
+        const QRect area(QPoint(4, 4), size - QSize(8, 8));
+        painter.fillRect(area, QColor::fromHsv(hue, 90, 110));
+        // What belongs in the slot, low in the square, so that its middle
+        // keeps the slot's own colour.
+        QFont font = painter.font();
+        font.setPixelSize(8);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor::fromHsv(hue, 40, 230));
+        painter.drawText(area.adjusted(0, 0, 0, -1), Qt::AlignHCenter | Qt::AlignBottom, caption);
     };
 }
 
@@ -601,12 +611,14 @@ int main(int argc, char **argv)
         !write(QStringLiteral("images/containerslot-goldenborder.png"), { 34, 34 },
             slotFrame(QColor(0xd8, 0xb0, 0x50))))
         return 1;
-    const char *const inventorySlots[] = { "head", "neck", "back", "torso", "right-hand", "left-hand", "legs",
-        "feet", "finger", "hip", "store-inbox" };
+    const std::pair<const char *, const char *> inventorySlots[] = { { "head", "Head" }, { "neck", "Neck" },
+        { "back", "Back" }, { "torso", "Body" }, { "right-hand", "Hand" }, { "left-hand", "Hand" },
+        { "legs", "Legs" }, { "feet", "Feet" }, { "finger", "Ring" }, { "hip", "Belt" },
+        { "store-inbox", "Inbox" } };
     int slotHue = 0;
-    for (const char *slot : inventorySlots) {
+    for (const auto &[slot, caption] : inventorySlots) {
         if (!write(QStringLiteral("images/inventory-%1.png").arg(QLatin1String(slot)), { 32, 32 },
-                emptySlotPicture(slotHue)))
+                emptySlotPicture(slotHue, QLatin1String(caption))))
             return 1;
         slotHue += 360 / 11;
     }
