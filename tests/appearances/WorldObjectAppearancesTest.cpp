@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -98,6 +99,11 @@ TEST(WorldObjectAppearancesTest, EveryObjectTypeOfTheTableIsAnAppearanceWithTheT
                 type.has(wo::InCyclopedia) || type.marketCategory != 0 ? std::optional(type.id)
                                                                        : std::nullopt);
             EXPECT_EQ(appearance.m_IsWritable, type.has(wo::Writable));
+            const auto gem = type.skillWheelGem
+                ? std::optional(std::make_pair(std::uint32_t(type.skillWheelGem->quality),
+                      std::uint32_t(type.skillWheelGem->vocation)))
+                : std::nullopt;
+            EXPECT_EQ(appearance.m_SkillWheelGem, gem);
         }
     }
     for (const wo::TOutfitType &type : wo::outfitTypes())
@@ -106,6 +112,32 @@ TEST(WorldObjectAppearancesTest, EveryObjectTypeOfTheTableIsAnAppearanceWithTheT
     for (const wo::TEffectType &type : wo::effectTypes())
         EXPECT_EQ(tree.manager().getAppearanceType(APPEARANCE_CATEGORY_EFFECT, type.id).m_ID, type.id)
             << type.name;
+}
+
+// The client names and pictures a gem by the first gem type of its quality
+// and vocation: for every gem of the table that is the table's own type, so
+// no other object's gem mark (the tests' sword has one) stands in its way.
+TEST(WorldObjectAppearancesTest, EachGemOfTheTableIsTheFirstGemTypeOfItsQualityAndVocation)
+{
+    const GeneratedTree tree(EAssetSet::TestsWithWorlds);
+    const std::vector<TAppearanceType> gemTypes = tree.manager().getSkillWheelGemAppearanceTypes();
+    std::set<std::pair<int, int>> kinds;
+    for (const wo::TObjectType &type : wo::objectTypes()) {
+        if (!type.skillWheelGem)
+            continue;
+        SCOPED_TRACE(type.name);
+        const auto kind = std::make_pair(
+            std::uint32_t(type.skillWheelGem->quality), std::uint32_t(type.skillWheelGem->vocation));
+        EXPECT_TRUE(kinds.emplace(kind.first, kind.second).second) << "one gem type of each kind";
+        const auto first = std::find_if(gemTypes.begin(), gemTypes.end(),
+            [&](const TAppearanceType &gemType) { return gemType.m_SkillWheelGem == kind; });
+        ASSERT_NE(first, gemTypes.end());
+        EXPECT_EQ(first->m_ID, type.id);
+        EXPECT_EQ(first->m_Name, QLatin1String(type.name));
+    }
+    // The village's knight sees a gem of every quality.
+    for (const int quality : { 0, 1, 2 })
+        EXPECT_EQ(kinds.count({ quality, 0 }), 1u) << quality;
 }
 
 // The tests' own set keeps its bytes; with the worlds, their appearances come

@@ -175,8 +175,11 @@ const std::vector<TGalleryView> VillageViews {
         "skillWheelDialog", {} },
     // The top-left vessel, which holds the world's greater gem, in the middle of its corner's socket.
     { "skill-wheel-vessel",
-        { "click skillWheelCorner_0 37 37", "await skillWheelVesselGemName visible true" },
+        { "click skillWheelCorner_0 37 37", "await skillWheelVesselGemName text Greater Gem" },
         "skillWheelDialog", {} },
+    { "skill-wheel-full-summary",
+        { "click skillWheelShowFullSummary 5 5", "await skillWheelFullSummary visible true" },
+        "skillWheelDialog", { "click skillWheelShowFullSummary 5 5" } },
     { "skill-wheel-new-preset",
         { "click skillWheelPresetNew 5 5", "await skillWheelPresetDialog visible true" },
         "skillWheelPresetDialog", { "click skillWheelPresetCancel 5 5" } },

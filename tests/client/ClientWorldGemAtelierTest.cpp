@@ -2,7 +2,8 @@
 // scripted village: the atelier lists the world's gems and finds them by a
 // mod's text, a socketed gem goes to the server with the applied wheel, a
 // mod of a gem opens the workshop, raising its grade and revealing a gem
-// send their requests, and the world's answers show on the pages.
+// send their requests, and the world's answers show on the pages. Gems are
+// named and pictured by the village's item of their quality.
 #include "ClientWorldFixture.h"
 #include "SkillWheelMessages.h"
 
@@ -55,7 +56,61 @@ protected:
     {
         return property(QStringLiteral("skillWheelAtelierGem_%1 gemId").arg(cell));
     }
+
+    // Which of the named object types' pictures an item shows: each sprite
+    // of the set is drawn in the one colour that names it.
+    QStringList typesDrawnIn(const QString &item, const QStringList &typeNames)
+    {
+        const QRect rect = itemRect(item).toRect();
+        const QImage grab = grabWindow();
+        QStringList drawn;
+        for (const QString &typeName : typeNames) {
+            const std::set<QRgb> colours = objectColours(typeName.toLatin1().constData());
+            bool found = false;
+            for (int y = rect.top(); y <= rect.bottom() && !found && !grab.isNull(); ++y) {
+                for (int x = rect.left(); x <= rect.right() && !found; ++x)
+                    found = colours.count(grab.pixel(x, y)) != 0;
+            }
+            if (found)
+                drawn << typeName;
+        }
+        return drawn;
+    }
 };
+
+// The atelier finds the item that stands for a gem by its quality and the
+// knight's vocation: the unrevealed gems show its name and its picture, a
+// revealed gem its name.
+TEST_F(ClientWorldGemAtelierTest, EachGemShowsTheNameAndPictureOfItsObjectType)
+{
+    openTheOwnSkillWheel();
+    ASSERT_FALSE(HasFatalFailure());
+    click(QStringLiteral("skillWheelTab_2"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelGemAtelierPage visible"), QStringLiteral("true")));
+
+    const QStringList gemTypes { QStringLiteral("lesser gem"), QStringLiteral("regular gem"),
+        QStringLiteral("greater gem") };
+    const QString rows[] { QStringLiteral("Lesser Gem: 2"), QStringLiteral("Regular Gem: 1"),
+        QStringLiteral("Greater Gem: 0") };
+    for (int quality = 0; quality < 3; ++quality) {
+        SCOPED_TRACE(quality);
+        const QString text = QStringLiteral("skillWheelAtelierUnrevealed_%1 text").arg(quality);
+        EXPECT_TRUE(waitForProperty(text, rows[quality])) << property(text).toStdString();
+        const QString slot = QStringLiteral("skillWheelAtelierUnrevealedGem_%1").arg(quality);
+        QStringList drawn;
+        EXPECT_TRUE(waitUntil([&] {
+            return (drawn = typesDrawnIn(slot, gemTypes)) == QStringList { gemTypes[quality] };
+        })) << drawn.join(QLatin1Char(',')).toStdString();
+    }
+
+    // The world's greater gem 1 and lesser gem 2.
+    click(QStringLiteral("skillWheelAtelierGem_0"));
+    EXPECT_TRUE(
+        waitForProperty(QStringLiteral("skillWheelAtelierGemName text"), QStringLiteral("Greater Gem")));
+    click(QStringLiteral("skillWheelAtelierGem_1"));
+    EXPECT_TRUE(
+        waitForProperty(QStringLiteral("skillWheelAtelierGemName text"), QStringLiteral("Lesser Gem")));
+}
 
 TEST_F(ClientWorldGemAtelierTest, GemsAreFoundSocketedRevealedAndTheirModsRaised)
 {

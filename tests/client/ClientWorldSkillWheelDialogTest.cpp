@@ -81,6 +81,24 @@ protected:
     // The rows of the presets table: name and points left.
     QString presetRows() { return texts(QStringLiteral("skillWheelPresets")).simplified(); }
 
+    // The rows a summary list shows, each whole; a row the list's lower edge
+    // cuts is named in cut.
+    int wholeRowsShown(const QString &list, QStringList &cut)
+    {
+        const QRectF shown = itemRect(list);
+        int whole = 0;
+        for (int row = 0;; ++row) {
+            const QRectF rect = itemRect(QStringLiteral("%1Row_%2").arg(list).arg(row));
+            if (rect.isEmpty())
+                return whole;
+            // Half a pixel either way is rounding.
+            if (rect.top() >= shown.top() - 0.5 && rect.bottom() <= shown.bottom() + 0.5)
+                ++whole;
+            else if (rect.top() < shown.bottom() - 0.5)
+                cut << QStringLiteral("%1 row %2").arg(list).arg(row);
+        }
+    }
+
     // The colour at the lower left of a tile, where the fill starts and no icon lies.
     QRgb tileColour(int tile)
     {
@@ -143,6 +161,55 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
         [this] { return property(QStringLiteral("skillWheelApply enabled")) == QStringLiteral("false"); }));
     EXPECT_DOUBLE_EQ(tileFill(21), 36.0 / 50.0);
     EXPECT_EQ(property(QStringLiteral("skillWheelDialog visible")), QStringLiteral("true"));
+
+    // The top-left vessel's pane names its greater gem by the village's object
+    // type; the vessel sits in the corner's lower right.
+    run(QStringLiteral("click skillWheelCorner_0 37 37"));
+    EXPECT_TRUE(
+        waitForProperty(QStringLiteral("skillWheelVesselGemName text"), QStringLiteral("Greater Gem")))
+        << property(QStringLiteral("skillWheelVesselGemName text")).toStdString();
+}
+
+// The summary lists end below a whole row at both sizes of the window: the
+// small perks' four and the large perks' five rows show in full, the other
+// lists and the full summary show whole rows and scroll to the rest.
+TEST_F(ClientWorldSkillWheelDialogTest, TheSummaryListsShowWholeRows)
+{
+    m_world.setPlayerPremium(true);
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
+    openTheWheel();
+    confirmTheDefaultPreset();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
+
+    const QSize sizes[] { { 1600, 1000 }, { 1280, 800 } };
+    for (const QSize &size : sizes) {
+        SCOPED_TRACE(size.width());
+        run(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height()));
+        QStringList cut;
+        EXPECT_TRUE(waitUntil([&] {
+            cut.clear();
+            return wholeRowsShown(QStringLiteral("skillWheelSmallSummary"), cut) == 4 &&
+                wholeRowsShown(QStringLiteral("skillWheelLargeSummary"), cut) == 5;
+        })) << cut.join(QLatin1Char(',')).toStdString();
+        for (const char *list : { "skillWheelMediumSummary", "skillWheelVesselsSummary" })
+            EXPECT_GT(wholeRowsShown(QLatin1String(list), cut), 0) << list;
+        EXPECT_EQ(cut, QStringList());
+    }
+
+    click(QStringLiteral("skillWheelShowFullSummary"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelFullSummary")));
+    for (const QSize &size : sizes) {
+        SCOPED_TRACE(size.width());
+        run(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height()));
+        QStringList cut;
+        EXPECT_TRUE(waitUntil([&] {
+            cut.clear();
+            return wholeRowsShown(QStringLiteral("skillWheelFullSummary"), cut) > 4 && cut.isEmpty();
+        })) << cut.join(QLatin1Char(',')).toStdString();
+    }
 }
 
 // The same wheel, with 17 lesser and 3 greater fragments in the footer.

@@ -284,6 +284,10 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
     // The worlds' goods with tiers all belong to one classification.
     if (type.has(wo::Upgradeable))
         flags->mutable_upgradeclassification()->set_upgrade_classification(WorldsUpgradeClassification);
+    if (type.skillWheelGem) {
+        flags->mutable_skillwheel_gem()->set_gem_quality_id(type.skillWheelGem->quality);
+        flags->mutable_skillwheel_gem()->set_vocation_id(type.skillWheelGem->vocation);
+    }
 }
 
 void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets &sheets)

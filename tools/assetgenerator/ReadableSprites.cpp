@@ -544,6 +544,32 @@ void paintExaltedCore(TCanvas &c)
     fillEllipse(c, QRectF(13, 12, 4, 4), QColor(245, 230, 255));
 }
 
+// An unrevealed skill-wheel gem: a cut stone whose size, colour and number of
+// facets grow with its quality, so the three tell apart at a glance.
+void paintGem(TCanvas &c, const QColor &stone, double radius, int facets)
+{
+    const QPointF centre(16, 17);
+    QPolygonF outline;
+    for (int corner = 0; corner < facets; ++corner) {
+        const double angle = 6.2832 * corner / facets - 1.5708;
+        outline << centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+    }
+    c.painter.setBrush(stone);
+    c.painter.setPen(QPen(shifted(stone, -90), 1.0));
+    c.painter.drawPolygon(outline);
+    // The table of the cut, lighter, and a glint on its upper left.
+    QPolygonF table;
+    for (const QPointF &corner : outline)
+        table << centre + (corner - centre) * 0.5;
+    c.painter.setBrush(shifted(stone, 45));
+    c.painter.setPen(QPen(shifted(stone, -40), 1.0));
+    c.painter.drawPolygon(table);
+    for (int corner = 0; corner < facets; ++corner)
+        line(c, table.at(corner), outline.at(corner), shifted(stone, -40), 1.0);
+    fillEllipse(
+        c, QRectF(centre - QPointF(radius * 0.35, radius * 0.4), QSizeF(3, 3)), QColor(255, 255, 255));
+}
+
 void paintBag(TCanvas &c)
 {
     QPainterPath sack;
@@ -1045,6 +1071,9 @@ const TPictureEntry Pictures[] = {
     { P::ExaltedDust, paintExaltedDust },
     { P::ExaltedSliver, paintExaltedSliver },
     { P::ExaltedCore, paintExaltedCore },
+    { P::LesserGem, [](TCanvas &c) { paintGem(c, QColor(70, 170, 90), 7.0, 4); } },
+    { P::RegularGem, [](TCanvas &c) { paintGem(c, QColor(60, 120, 220), 9.5, 6); } },
+    { P::GreaterGem, [](TCanvas &c) { paintGem(c, QColor(200, 60, 90), 12.0, 8); } },
     { P::Bag, paintBag },
     { P::Backpack, paintBackpack },
     { P::Vial, paintVial },

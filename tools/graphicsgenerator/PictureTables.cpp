@@ -276,7 +276,7 @@ const std::vector<TStripPicture> StripPictures = {
     { "images/skillwheel/icons-skillwheel-smallperks.png", { 16, 16 }, 48, 37, ECellStyle::Filled },
     { "images/skillwheel/icons-skillwheel-mediumperks.png", { 32, 32 }, 48, 37, ECellStyle::Filled },
     { "images/skillwheel/icons-skillwheel-largeperks.png", { 48, 48 }, 48, 37, ECellStyle::Filled },
-    { "images/skillwheel/icons-gematelier-gemvariants.png", { 32, 32 }, 48, 37, ECellStyle::Filled },
+    { "images/skillwheel/icons-gematelier-gemvariants.png", { 32, 32 }, 48, 23, ECellStyle::Gem },
     { "images/skillwheel/icons-skillwheel-sockets.png", { 40, 40 }, 25, 43, ECellStyle::Rim },
     { "images/skillwheel/icons-gematelier-domainaffinity.png", { 16, 16 }, 4, 90, ECellStyle::Filled },
     { "images/skillwheel/icons-skillwheel-basicmods.png", { 16, 16 }, 49, 37, ECellStyle::Filled },

@@ -18,9 +18,11 @@ struct TBadgePicture {
     char letter;
 };
 
-// How the cells of a strip are drawn: filled squares for icons, or only a
-// coloured rim for the frames laid over an object.
-enum class ECellStyle { Filled, Rim };
+// How the cells of a strip are drawn: filled squares for icons, only a
+// coloured rim for the frames laid over an object, or cut stones for gems,
+// which go in threes of one hue, a stone larger and with more facets than
+// the one before.
+enum class ECellStyle { Filled, Rim, Gem };
 
 // A strip of `count` cells side by side, each `cell` large and in a hue of
 // its own (the hue steps by `hueStep` from cell to cell).

@@ -211,9 +211,39 @@ std::function<void(QPainter &, const QSize &)> coinPicture(QColor colour)
     };
 }
 
+// A cut stone in the frame: its outline with the given number of corners,
+// `scale` of the frame large, a lighter table in its middle and a glint.
+void drawGem(QPainter &painter, const QRectF &frame, const QColor &stone, int corners, double scale)
+{
+    const QPointF centre = frame.center();
+    const double radius = std::min(frame.width(), frame.height()) / 2.0 * scale;
+    QPolygonF outline;
+    QPolygonF table;
+    for (int corner = 0; corner < corners; ++corner) {
+        const double angle = 6.2832 * corner / corners - 1.5708;
+        const QPointF towards(std::cos(angle) * radius, std::sin(angle) * radius);
+        outline << centre + towards;
+        table << centre + towards * 0.5;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(stone.darker(250), 1.0));
+    painter.setBrush(stone);
+    painter.drawPolygon(outline);
+    painter.setPen(QPen(stone.darker(150), 1.0));
+    painter.setBrush(stone.lighter(135));
+    painter.drawPolygon(table);
+    for (int corner = 0; corner < corners; ++corner)
+        painter.drawLine(table.at(corner), outline.at(corner));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(centre - QPointF(radius * 0.35, radius * 0.4), QSizeF(2.5, 2.5)));
+    painter.restore();
+}
+
 // A strip of cells told apart by hue, each `cell` large: filled, a dark rim
-// around a filled square with a light centre; or only a rim in the hue,
-// clear inside, for frames laid over an object.
+// around a filled square with a light centre; only a rim in the hue, clear
+// inside, for frames laid over an object; or gems, a hue to three of them.
 std::function<void(QPainter &, const QSize &)> cellStrip(
     QSize cell, int hueStep, dravo::graphicsgenerator::ECellStyle style)
 {
@@ -222,6 +252,12 @@ std::function<void(QPainter &, const QSize &)> cellStrip(
         for (int index = 0; index < size.width() / cell.width(); ++index) {
             const QRect frame(QPoint(index * cell.width(), 0), cell);
             const QColor hue = QColor::fromHsv(index * hueStep % 360, 200, 220);
+            if (style == dravo::graphicsgenerator::ECellStyle::Gem) {
+                const int grade = index % 3;
+                drawGem(painter, frame, QColor::fromHsv(index / 3 * hueStep % 360, 190, 210), 4 + 2 * grade,
+                    0.6 + 0.17 * grade);
+                continue;
+            }
             if (style == dravo::graphicsgenerator::ECellStyle::Rim) {
                 const int rim = std::max(1, side / 12);
                 painter.fillRect(frame, hue);

@@ -62,6 +62,13 @@ TObjectType container(
     return type;
 }
 
+TObjectType gem(quint16 id, const char *name, EPicture picture, TSkillWheelGem kind)
+{
+    TObjectType type = item(id, name, picture, 0, 10);
+    type.skillWheelGem = kind;
+    return type;
+}
+
 TObjectType ofTests(TObjectType type, TSpriteShape shape = {})
 {
     type.writer = EWriter::Tests;
@@ -84,6 +91,9 @@ TObjectType withShape(TObjectType type, TSpriteShape shape)
 // Market categories, as the appearances number them.
 constexpr quint8 Armors = 1, Boots = 3, Food = 6, Helmets = 7, Legs = 8, Shields = 13, Axes = 17, Swords = 20,
                  CreatureProducts = 24;
+
+// The skill wheel's number of the knights.
+constexpr quint8 KnightGems = 0;
 
 std::vector<TObjectType> makeObjectTypes()
 {
@@ -166,6 +176,14 @@ std::vector<TObjectType> makeObjectTypes()
         item(3700, "exalted dust", P::ExaltedDust, Cumulative, 0),
         item(3701, "exalted sliver", P::ExaltedSliver, Cumulative, 0),
         item(3702, "exalted core", P::ExaltedCore, Cumulative, 0),
+
+        // The village's player is a knight: her unrevealed gems of each
+        // quality, named as the atelier shows them, for her vocation alone.
+        // Their ids lie below the tests' sword, whose own gem mark (regular,
+        // vocation 0) would otherwise name the regular gem.
+        gem(3240, "lesser gem", P::LesserGem, { 0, KnightGems }),
+        gem(3241, "regular gem", P::RegularGem, { 1, KnightGems }),
+        gem(3242, "greater gem", P::GreaterGem, { 2, KnightGems }),
 
         container(4000, "dead rat", P::DeadRat, Corpse, 5),
         container(4001, "dead wolf", P::DeadWolf, Corpse, 8),

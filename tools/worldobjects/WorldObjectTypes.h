@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
 #include <vector>
 
 namespace dravo::worldobjects {
@@ -68,6 +69,9 @@ enum class EPicture : quint8 {
     ExaltedDust,
     ExaltedSliver,
     ExaltedCore,
+    LesserGem,
+    RegularGem,
+    GreaterGem,
     DeadRat,
     DeadWolf,
     Citizen,
@@ -126,6 +130,15 @@ struct TSpriteShape {
     int spriteCount() const { return patternWidth * patternHeight * phases; }
 };
 
+// The skill-wheel gem an item stands for while it is unrevealed: the client
+// names and pictures a gem by the first such item of its quality and vocation.
+struct TSkillWheelGem {
+    // 0 lesser, 1 regular, 2 greater.
+    quint8 quality = 0;
+    // The wheel's own numbering: 0 knight, 1 paladin, 2 sorcerer, 3 druid.
+    quint8 vocation = 0;
+};
+
 struct TObjectType {
     quint16 id = 0;
     const char *name = "";
@@ -145,6 +158,7 @@ struct TObjectType {
     quint8 clothesSlot = 0;
     // Market category; 0 for none.
     quint8 marketCategory = 0;
+    std::optional<TSkillWheelGem> skillWheelGem;
     TSpriteShape shape;
     EWriter writer = EWriter::Worlds;
 

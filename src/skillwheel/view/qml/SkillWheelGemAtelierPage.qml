@@ -259,6 +259,7 @@ Item {
                     spacing: 6
 
                     ContainerSlot {
+                        objectName: "skillWheelAtelierUnrevealedGem_" + modelData.quality
                         slotID: index
                         objectAppearanceInstanceTypeId: modelData.type
                         objectAppearanceInstanceCumulativeCount: 1
@@ -266,13 +267,14 @@ Item {
                     }
                     Label {
                         objectName: "skillWheelAtelierUnrevealed_" + modelData.quality
-                        Layout.preferredWidth: 180
+                        Layout.preferredWidth: 150
                         text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(modelData.name).arg(modelData.count)
                         color: "#e0e0e0"
                         elide: Text.ElideRight
                     }
+                    // Wide enough for the greater gem's cost and its coin.
                     SkillWheelCostView {
-                        Layout.preferredWidth: 90
+                        Layout.preferredWidth: 110
                         cost: modelData.cost
                         balance: root.gold
                     }

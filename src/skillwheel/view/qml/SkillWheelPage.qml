@@ -136,39 +136,79 @@ Item {
         }
 
         ColumnLayout {
+            id: summaries
+
+            readonly property bool split: root.controller !== null && !root.controller.showFullSummary
+            // The lists are laid out in whole rows in the page's height (the
+            // column's own height follows its items): what they share is
+            // that height less the check box, the preset table's least height,
+            // its buttons and the gaps between all of them.
+            readonly property real listSpace: root.height - fullSummaryToggle.height
+                - (presets.visible ? presets.Layout.minimumHeight + presetButtons.height : 0)
+                - spacing * ((split ? 4 : 1) + (presets.visible ? 2 : 1))
+            // The medium perks and the vessels share what the small and the large perks leave.
+            readonly property real splitSpace: listSpace - smallSummary.fittedHeight - largeSummary.fittedHeight
+
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 4
 
             CheckBox {
+                id: fullSummaryToggle
+
                 objectName: "skillWheelShowFullSummary"
                 text: qsTrId("skill_wheel_dialog_show_full_summary")
                 checked: root.controller ? root.controller.showFullSummary : false
                 onToggled: root.controller.setShowFullSummary(checked)
             }
             SkillWheelSummaryList {
-                visible: root.controller && root.controller.showFullSummary
+                visible: root.controller !== null && !summaries.split
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: heightFor(summaries.listSpace)
                 listObjectName: "skillWheelFullSummary"
                 model: root.controller ? root.controller.fullSummaryModel : null
             }
-            Repeater {
-                model: root.controller && !root.controller.showFullSummary ? [
-                    { name: "skillWheelSmallSummary", model: root.controller.smallPerkSummaryModel, height: 72 },
-                    { name: "skillWheelMediumSummary", model: root.controller.mediumPerkSummaryModel, height: 110 },
-                    { name: "skillWheelVesselsSummary", model: root.controller.vesselsSummaryModel, height: 80 },
-                    { name: "skillWheelLargeSummary", model: root.controller.largePerkSummaryModel, height: 90 }
-                ] : []
+            // Every list shows whole rows and scrolls to the rest: the full
+            // list as many as fit, the small and the large perks all of
+            // theirs, the medium perks and the vessels their first ones.
+            SkillWheelSummaryList {
+                id: smallSummary
 
-                // The lists share what the preset table and its buttons leave.
-                SkillWheelSummaryList {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    Layout.preferredHeight: modelData.height
-                    listObjectName: modelData.name
-                    model: modelData.model
-                }
+                visible: summaries.split
+                Layout.fillWidth: true
+                Layout.preferredHeight: fittedHeight
+                listObjectName: "skillWheelSmallSummary"
+                model: root.controller ? root.controller.smallPerkSummaryModel : null
+            }
+            SkillWheelSummaryList {
+                id: mediumSummary
+
+                visible: summaries.split
+                Layout.fillWidth: true
+                Layout.preferredHeight: heightFor(summaries.splitSpace * fittedHeight
+                    / (fittedHeight + vesselsSummary.fittedHeight))
+                listObjectName: "skillWheelMediumSummary"
+                model: root.controller ? root.controller.mediumPerkSummaryModel : null
+                fittedRows: 6
+            }
+            SkillWheelSummaryList {
+                id: vesselsSummary
+
+                visible: summaries.split
+                Layout.fillWidth: true
+                Layout.preferredHeight: heightFor(summaries.splitSpace - mediumSummary.Layout.preferredHeight)
+                listObjectName: "skillWheelVesselsSummary"
+                model: root.controller ? root.controller.vesselsSummaryModel : null
+                fittedRows: 4
+            }
+            SkillWheelSummaryList {
+                id: largeSummary
+
+                visible: summaries.split
+                Layout.fillWidth: true
+                Layout.preferredHeight: fittedHeight
+                listObjectName: "skillWheelLargeSummary"
+                model: root.controller ? root.controller.largePerkSummaryModel : null
             }
             ListView {
                 id: presets
@@ -192,7 +232,14 @@ Item {
                     }
                 }
             }
+            // Without the preset table the lists stay at the top.
+            Item {
+                visible: !presets.visible
+                Layout.fillHeight: true
+            }
             GridLayout {
+                id: presetButtons
+
                 objectName: "skillWheelPresetButtons"
                 visible: presets.visible
                 Layout.fillWidth: true

@@ -3,25 +3,74 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // One framed list of a wheel summary: a label and its effect per row, a help
-// mark where a row explains itself, a line where sections part.
+// mark where a row explains itself, a line where sections part. The list
+// shows whole rows only: it ends above a row it cannot show in full, and
+// scrolls from row to row.
 Rectangle {
     id: root
 
     property alias model: list.model
     property alias listObjectName: list.objectName
+    // The rows the fitted height shows at most; 0 for all of them.
+    property int fittedRows: 0
+    // The height that shows the first fittedRows rows (or all) whole; an
+    // empty list keeps the room of one line.
+    readonly property real fittedHeight: Math.max(lineProbe.implicitHeight + 2,
+        rowsHeight(Number.POSITIVE_INFINITY, fittedRows)) + 2 * margin
+    readonly property real margin: 4
+
+    // The frame's height that shows the leading rows whole that fit into the
+    // space, at least the room of one line and at most the fitted height.
+    function heightFor(space) {
+        return Math.min(fittedHeight, Math.max(lineProbe.implicitHeight + 2, rowsHeight(space - 2 * margin, 0)) + 2 * margin)
+    }
+
+    // The height of the leading rows that fit into the space, at most
+    // rowLimit of them (0 for any number).
+    function rowsHeight(space, rowLimit) {
+        // Rows come and go with the model and change their height with their
+        // texts; the content's height follows both.
+        if (list.contentHeight <= 0)
+            return 0
+        const rows = rowLimit > 0 ? Math.min(rowLimit, list.count) : list.count
+        var bottom = 0
+        for (var row = 0; row < rows; ++row) {
+            const item = list.itemAtIndex(row)
+            if (!item || item.y + item.height > space)
+                break
+            bottom = item.y + item.height
+        }
+        return bottom
+    }
 
     color: "transparent"
     border.color: "#5a7290"
 
+    Label {
+        id: lineProbe
+
+        visible: false
+        text: " "
+    }
+
     ListView {
         id: list
 
-        anchors { fill: parent; margins: 4 }
+        readonly property real space: root.height - 2 * root.margin
+        readonly property real wholeRows: root.rowsHeight(space, 0)
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: root.margin }
+        // Until the rows are laid out, the list takes all the space.
+        height: wholeRows > 0 ? wholeRows : Math.max(0, space)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        snapMode: ListView.SnapToItem
+        // The lists are short: every row is made, so that the whole rows are known.
+        cacheBuffer: 4000
         ScrollBar.vertical: ScrollBar { }
 
         delegate: Item {
+            objectName: list.objectName + "Row_" + index
             width: list.width - 8
             height: model.isSeparator ? 7 : Math.max(labelText.implicitHeight, effectText.implicitHeight) + 2
 
