@@ -302,6 +302,25 @@ TEST_F(AppearanceInstanceRendererTest, AnEffectIsDrawnAfterTheInfosUntilItHasFin
     EXPECT_EQ(pItem->storage()->m_Instances.size(), 1U);
 }
 
+// A picture whose type comes later, as a character's outfit after the
+// server's answer, shows that type and not the placeholder outfit 0 that it
+// was made with first.
+TEST_F(AppearanceInstanceRendererTest, AnInfosNewTypeIsDrawnInsteadOfTheOneItWasMadeWith)
+{
+    auto *pItem = create<TAppearanceInstanceRenderer>(
+        QByteArrayLiteral("AppearanceInstanceRenderer { width: 64; height: 64 }"));
+    ASSERT_TRUE(pItem);
+    auto *pInfo = new TObjectAppearanceInstanceInfoQmlType(pItem);
+    pInfo->setTypeID(ids::GoldCoin);
+    pItem->appendAppearanceInstance(pInfo);
+    frame();
+    ASSERT_EQ(pItem->storage()->m_Instances.size(), 1U);
+    pInfo->setTypeID(ids::StoneFloor);
+    frame();
+    ASSERT_EQ(pItem->storage()->m_Instances.size(), 1U);
+    EXPECT_EQ(pItem->storage()->m_Instances.begin()->second->getAppearanceType().m_ID, ids::StoneFloor);
+}
+
 TEST_F(AppearanceInstanceRendererTest, ClearedInfosNoLongerRefreshTheItem)
 {
     auto *pItem = create<TAppearanceInstanceRenderer>(

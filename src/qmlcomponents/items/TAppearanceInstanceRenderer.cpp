@@ -67,6 +67,10 @@ void TAppearanceInstanceRenderer::appendAppearanceInstance(TAppearanceInstanceIn
         m_InfoConnections.add(
             connect(pInfo, &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged, this,
                 &TAppearanceInstanceRenderer::requestAppearanceInstancesRefresh));
+        // The type is the base's own property and has a signal of its own; a
+        // picture declared before its type is known would keep its first look.
+        m_InfoConnections.add(connect(pInfo, &TAppearanceInstanceInfoQmlType::typeIDChanged, this,
+            &TAppearanceInstanceRenderer::requestAppearanceInstancesRefresh));
     }
     m_AppearanceInstances.push_back(pInfo);
     emit appearancesChanged(this);
