@@ -226,8 +226,10 @@ TEST_F(VillageCyclopediaTest, TheCharactersKillsEquipmentAndRefusalsAreTheWorlds
     handler.requestCharacterInfoPage(0, ECharacterInfoDataType::Inspection, 23, 1);
     answerNextRequest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pCharacterInfo->hasData(ECharacterInfoDataType::Inspection); }));
-    ASSERT_EQ(pCharacterInfo->getInspection().size(), 1U) << "the character without equipment";
-    EXPECT_NE(pCharacterInfo->getInspection().front().pAppearanceInstance, nullptr);
+    // The seven objects she wears, then the character herself.
+    ASSERT_EQ(pCharacterInfo->getInspection().size(), 8U);
+    for (const auto &entry : pCharacterInfo->getInspection())
+        EXPECT_NE(entry.pAppearanceInstance, nullptr);
 
     handler.requestCharacterInfoPage(0, ECharacterInfoDataType::CombatStats, 23, 1);
     answerNextRequest();
