@@ -52,6 +52,7 @@ DravoOptionsPage {
                 Repeater {
                     model: clearSection.sides
                     delegate: Label {
+                        objectName: "options_clear" + modelData.side + "ActionBarCaption"
                         Layout.minimumWidth: implicitWidth
                         text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
                         color: "white"

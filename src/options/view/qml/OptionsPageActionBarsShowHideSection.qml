@@ -24,6 +24,7 @@ GroupBox {
         Repeater {
             model: root.sides
             delegate: Label {
+                objectName: "options_show" + modelData.side + "ActionBarsCaption"
                 Layout.minimumWidth: implicitWidth
                 Layout.fillWidth: true
                 text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)

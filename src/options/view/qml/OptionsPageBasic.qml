@@ -61,6 +61,7 @@ Item {
                     Layout.fillWidth: true
                     padding: 0
                     background: null
+                    label: null
                     optionsSet: root.controller ? root.controller.actionBarsOptions : null
                 }
                 OptionsLootColouringLine {
