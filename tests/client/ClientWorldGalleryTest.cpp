@@ -61,7 +61,7 @@ std::vector<TGalleryView> optionsViews()
     for (int notch = 0; notch < 15; ++notch)
         toTheEnd << QStringLiteral("wheel optionsPageScroller 5 5 down");
     std::vector<TGalleryView> views {
-        { "options-basic", { "move buttonBarOptions 5 5", "click buttonBarOptions 5 5", "await optionsOkButton visible true" }, "", {} },
+        { "options-basic", { "click buttonBarOptions 5 5", "await optionsOkButton visible true" }, "", {} },
         { "options-basic-end", toTheEnd, "", {} },
         { "options-controls",
             { "click optionsShowAdvancedOptions 5 5", "await optionsCategory3 visible true" }, "", {} }
