@@ -49,7 +49,7 @@ struct TOptionsPage {
 };
 const std::vector<TOptionsPage> OptionsPages { { 3, "default-hotkeys" }, { 4, "action-button-hotkeys" },
     { 5, "custom-hotkeys" }, { 6, "interface" }, { 7, "hud", true }, { 8, "console" }, { 9, "game-window" },
-    { 10, "action-bars" }, { 17, "button-bar" }, { 11, "graphics" }, { 12, "effects" }, { 18, "sound" },
+    { 10, "action-bars", true }, { 17, "button-bar" }, { 11, "graphics" }, { 12, "effects" }, { 18, "sound" },
     { 19, "battle-sounds", true }, { 20, "ui-sounds" }, { 13, "misc" }, { 14, "gameplay" },
     { 16, "screenshots" }, { 15, "help", true } };
 
