@@ -37,10 +37,10 @@ Rectangle {
         anchors.fill: parent
         onClicked: root.toggled(!root.checked)
     }
-    // Hovered by the pointer's moves alone. A hovering mouse area that is
-    // shown under a resting pointer takes itself as hovered and never learns
-    // that the pointer left, when the dialog is placed after it shows, so its
-    // tooltip would stay.
+    // Hovered by the pointer's moves alone. A hovering mouse area shown under
+    // a resting pointer marks itself hovered behind the window's back; when
+    // the dialog is then placed elsewhere no leave ever reaches it, and its
+    // tooltip stays.
     HoverHandler {
         id: hover
     }
