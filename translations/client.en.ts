@@ -475,6 +475,46 @@
         <source>monsters_fully_unlocked</source>
         <translation> (fully unlocked)</translation>
     </message>
+    <message id="optionsmenu_allow_all_to_inspect_player_help">
+        <source>optionsmenu_allow_all_to_inspect_player_help</source>
+        <translation>Lets every player inspect your character and its equipment, not only your friends and party members.</translation>
+    </message>
+    <message id="optionsmenu_allow_tooltip_help">
+        <source>optionsmenu_allow_tooltip_help</source>
+        <translation>Shows what an action button does while the mouse rests on it.</translation>
+    </message>
+    <message id="optionsmenu_animated_mouse_cursor_help">
+        <source>optionsmenu_animated_mouse_cursor_help</source>
+        <translation>Animates the mouse cursor while an action waits for a target.</translation>
+    </message>
+    <message id="optionsmenu_ask_before_buying_help">
+        <source>optionsmenu_ask_before_buying_help</source>
+        <translation>Asks for a confirmation before a product of the store is bought.</translation>
+    </message>
+    <message id="optionsmenu_ask_before_move_container_content_to_managed_containers_recursive_help">
+        <source>optionsmenu_ask_before_move_container_content_to_managed_containers_recursive_help</source>
+        <translation>Asks before the contents of a container and of the containers inside it are moved to your managed containers.</translation>
+    </message>
+    <message id="optionsmenu_ask_before_sort_container_recursive_help">
+        <source>optionsmenu_ask_before_sort_container_recursive_help</source>
+        <translation>Asks before a container and the containers inside it are sorted.</translation>
+    </message>
+    <message id="optionsmenu_ask_before_stow_container_content_help">
+        <source>optionsmenu_ask_before_stow_container_content_help</source>
+        <translation>Asks before the contents of a container are stowed in your stash.</translation>
+    </message>
+    <message id="optionsmenu_auto_chase_off_help">
+        <source>optionsmenu_auto_chase_off_help</source>
+        <translation>Your character stays where it is when you attack, instead of following the target.</translation>
+    </message>
+    <message id="optionsmenu_auto_screenshots_enabled_help">
+        <source>optionsmenu_auto_screenshots_enabled_help</source>
+        <translation>Takes a screenshot by itself when one of the events chosen below happens.</translation>
+    </message>
+    <message id="optionsmenu_big_mouse_cursor_help">
+        <source>optionsmenu_big_mouse_cursor_help</source>
+        <translation>Draws the mouse cursor at twice its size.</translation>
+    </message>
     <message id="optionsmenu_buttonbar_button_analytics">
         <source>optionsmenu_buttonbar_button_analytics</source>
         <translation>Analytics</translation>
@@ -5207,6 +5247,226 @@ Server time: %2</translation>
         <source>edit_vip_groups_caption</source>
         <translation>Groups:</translation>
     </message>
+    <message id="optionsmenu_drag_and_drop_default_action_is_ask_for_amount_help">
+        <source>optionsmenu_drag_and_drop_default_action_is_ask_for_amount_help</source>
+        <translation>Dragging a stack asks how many of it to move, instead of moving the whole stack.</translation>
+    </message>
+    <message id="optionsmenu_fullscreen_help">
+        <source>optionsmenu_fullscreen_help</source>
+        <translation>Shows the client on the whole screen, without a window frame.</translation>
+    </message>
+    <message id="optionsmenu_game_window_scale_only_by_even_multiples_help">
+        <source>optionsmenu_game_window_scale_only_by_even_multiples_help</source>
+        <translation>Enlarges the game window only by whole multiples, so that every pixel keeps its shape.</translation>
+    </message>
+    <message id="optionsmenu_highlight_object_mouse_target_help">
+        <source>optionsmenu_highlight_object_mouse_target_help</source>
+        <translation>Marks the object or creature that a click would reach.</translation>
+    </message>
+    <message id="optionsmenu_only_game_window_help">
+        <source>optionsmenu_only_game_window_help</source>
+        <translation>Screenshots show the game window only, without the rest of the client.</translation>
+    </message>
+    <message id="optionsmenu_open_new_private_messages_in_new_tab_help">
+        <source>optionsmenu_open_new_private_messages_in_new_tab_help</source>
+        <translation>A private message from a new partner opens a chat tab of its own.</translation>
+    </message>
+    <message id="optionsmenu_optimize_connection_stability_help">
+        <source>optionsmenu_optimize_connection_stability_help</source>
+        <translation>Keeps the connection steadier on a poor network, at the cost of a little delay.</translation>
+    </message>
+    <message id="optionsmenu_quick_loot_all_corpses_in_area_help">
+        <source>optionsmenu_quick_loot_all_corpses_in_area_help</source>
+        <translation>Quick looting takes the loot of every corpse around your character, not only of the one clicked.</translation>
+    </message>
+    <message id="optionsmenu_quicklogin_help">
+        <source>optionsmenu_quicklogin_help</source>
+        <translation>Enters the game straight from the login with the character played last.</translation>
+    </message>
+    <message id="optionsmenu_show_amount_help">
+        <source>optionsmenu_show_amount_help</source>
+        <translation>Shows on each action button how many of its object you carry.</translation>
+    </message>
+    <message id="optionsmenu_show_boosted_creature_messages_help">
+        <source>optionsmenu_show_boosted_creature_messages_help</source>
+        <translation>Shows the message about the boosted creature of the day in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_coldown_help">
+        <source>optionsmenu_show_coldown_help</source>
+        <translation>Darkens an action button while its spell or object cools down.</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_bar_help">
+        <source>optionsmenu_show_cooldown_bar_help</source>
+        <translation>Shows the bar of spell cooldowns below the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_cooldown_number_help">
+        <source>optionsmenu_show_cooldown_number_help</source>
+        <translation>Shows on each action button the seconds left until it can be used again.</translation>
+    </message>
+    <message id="optionsmenu_show_event_messages_help">
+        <source>optionsmenu_show_event_messages_help</source>
+        <translation>Shows event messages, such as those of raids, in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_frames_help">
+        <source>optionsmenu_show_frames_help</source>
+        <translation>Draws coloured frames around creatures that attack you or that you attack.</translation>
+    </message>
+    <message id="optionsmenu_show_frames_pvp_help">
+        <source>optionsmenu_show_frames_pvp_help</source>
+        <translation>Draws frames around players who fight with you or against you.</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey_help">
+        <source>optionsmenu_show_hotkey_help</source>
+        <translation>Shows on each action button the key that triggers it.</translation>
+    </message>
+    <message id="optionsmenu_show_hotkey_usage_help">
+        <source>optionsmenu_show_hotkey_usage_help</source>
+        <translation>Shows a message in the game window when a hotkey uses an object or casts a spell.</translation>
+    </message>
+    <message id="optionsmenu_show_levels_help">
+        <source>optionsmenu_show_levels_help</source>
+        <translation>Shows the level of each speaker in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_link_copy_warning_help">
+        <source>optionsmenu_show_link_copy_warning_help</source>
+        <translation>Warns before a link from the chat is copied or opened.</translation>
+    </message>
+    <message id="optionsmenu_show_loot_highlighting_help">
+        <source>optionsmenu_show_loot_highlighting_help</source>
+        <translation>Highlights valuable loot in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_loot_messages_help">
+        <source>optionsmenu_show_loot_messages_help</source>
+        <translation>Shows what you loot in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_messages_help">
+        <source>optionsmenu_show_messages_help</source>
+        <translation>Shows messages in the game window; the lines below choose which.</translation>
+    </message>
+    <message id="optionsmenu_show_offline_training_messages_help">
+        <source>optionsmenu_show_offline_training_messages_help</source>
+        <translation>Shows the messages of offline training in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_other_status_messages_help">
+        <source>optionsmenu_show_other_status_messages_help</source>
+        <translation>Shows in the chat the status messages about other players.</translation>
+    </message>
+    <message id="optionsmenu_show_others_spells_help">
+        <source>optionsmenu_show_others_spells_help</source>
+        <translation>Shows the words of spells cast by other players.</translation>
+    </message>
+    <message id="optionsmenu_show_own_spells_help">
+        <source>optionsmenu_show_own_spells_help</source>
+        <translation>Shows the words of the spells you cast.</translation>
+    </message>
+    <message id="optionsmenu_show_potion_messages_help">
+        <source>optionsmenu_show_potion_messages_help</source>
+        <translation>Shows a message in the game window when a potion is used.</translation>
+    </message>
+    <message id="optionsmenu_show_private_messages_help">
+        <source>optionsmenu_show_private_messages_help</source>
+        <translation>Shows private messages in the game window as well as in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_spell_parameters_help">
+        <source>optionsmenu_show_spell_parameters_help</source>
+        <translation>Shows on each action button the parameter its spell is cast with.</translation>
+    </message>
+    <message id="optionsmenu_show_status_messages_help">
+        <source>optionsmenu_show_status_messages_help</source>
+        <translation>Shows your own status messages in the chat.</translation>
+    </message>
+    <message id="optionsmenu_show_store_messages_help">
+        <source>optionsmenu_show_store_messages_help</source>
+        <translation>Shows the messages of the store in the game window.</translation>
+    </message>
+    <message id="optionsmenu_show_text_effects_help">
+        <source>optionsmenu_show_text_effects_help</source>
+        <translation>Shows damage, healing and experience as numbers rising above creatures.</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps_help">
+        <source>optionsmenu_show_timestamps_help</source>
+        <translation>Shows the time of each chat message.</translation>
+    </message>
+    <message id="optionsmenu_show_timestamps_seconds_help">
+        <source>optionsmenu_show_timestamps_seconds_help</source>
+        <translation>Shows the seconds in the time of each chat message.</translation>
+    </message>
+    <message id="optionsmenu_sound_anthem_enabled_help">
+        <source>optionsmenu_sound_anthem_enabled_help</source>
+        <translation>Plays the anthem on the start screen.</translation>
+    </message>
+    <message id="optionsmenu_sound_chat_enabled_help">
+        <source>optionsmenu_sound_chat_enabled_help</source>
+        <translation>Plays sounds for chat messages; the lines below choose which.</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_attacks_enabled_help">
+        <source>optionsmenu_sound_creatures_attacks_enabled_help</source>
+        <translation>Plays the sounds of creatures' attacks.</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_death_enabled_help">
+        <source>optionsmenu_sound_creatures_death_enabled_help</source>
+        <translation>Plays a sound when a creature dies.</translation>
+    </message>
+    <message id="optionsmenu_sound_creatures_noises_enabled_help">
+        <source>optionsmenu_sound_creatures_noises_enabled_help</source>
+        <translation>Plays the noises that creatures make.</translation>
+    </message>
+    <message id="optionsmenu_sound_eating_enabled_help">
+        <source>optionsmenu_sound_eating_enabled_help</source>
+        <translation>Plays a sound when your character eats.</translation>
+    </message>
+    <message id="optionsmenu_sound_global_messages_enabled_help">
+        <source>optionsmenu_sound_global_messages_enabled_help</source>
+        <translation>Plays a sound for messages in the world's public channels.</translation>
+    </message>
+    <message id="optionsmenu_sound_guild_messages_enabled_help">
+        <source>optionsmenu_sound_guild_messages_enabled_help</source>
+        <translation>Plays a sound for messages in the guild channel.</translation>
+    </message>
+    <message id="optionsmenu_sound_move_item_enabled_help">
+        <source>optionsmenu_sound_move_item_enabled_help</source>
+        <translation>Plays a sound when an object is moved.</translation>
+    </message>
+    <message id="optionsmenu_sound_party_enabled_help">
+        <source>optionsmenu_sound_party_enabled_help</source>
+        <translation>Plays a sound when the party changes.</translation>
+    </message>
+    <message id="optionsmenu_sound_party_messages_enabled_help">
+        <source>optionsmenu_sound_party_messages_enabled_help</source>
+        <translation>Plays a sound for messages in the party channel.</translation>
+    </message>
+    <message id="optionsmenu_sound_private_messages_enabled_help">
+        <source>optionsmenu_sound_private_messages_enabled_help</source>
+        <translation>Plays a sound for private messages that arrive in their own tab.</translation>
+    </message>
+    <message id="optionsmenu_sound_raid_messages_enabled_help">
+        <source>optionsmenu_sound_raid_messages_enabled_help</source>
+        <translation>Plays a sound when a raid is announced.</translation>
+    </message>
+    <message id="optionsmenu_sound_spells_enabled_help">
+        <source>optionsmenu_sound_spells_enabled_help</source>
+        <translation>Plays the sounds of spells; the lines below choose which.</translation>
+    </message>
+    <message id="optionsmenu_sound_system_messages_enabled_help">
+        <source>optionsmenu_sound_system_messages_enabled_help</source>
+        <translation>Plays a sound for messages of the game itself.</translation>
+    </message>
+    <message id="optionsmenu_sound_team_finder_messages_enabled_help">
+        <source>optionsmenu_sound_team_finder_messages_enabled_help</source>
+        <translation>Plays a sound for news of the team finder.</translation>
+    </message>
+    <message id="optionsmenu_sound_ui_interactions_enabled_help">
+        <source>optionsmenu_sound_ui_interactions_enabled_help</source>
+        <translation>Plays a sound when a button or a window is used.</translation>
+    </message>
+    <message id="optionsmenu_sound_vip_enabled_help">
+        <source>optionsmenu_sound_vip_enabled_help</source>
+        <translation>Plays a sound when a player of your VIP list logs in or out.</translation>
+    </message>
+    <message id="optionsmenu_sound_weapons_enabled_help">
+        <source>optionsmenu_sound_weapons_enabled_help</source>
+        <translation>Plays the sounds of weapons.</translation>
+    </message>
     <message id="optionsmenu_statusbar_enabled">
         <source>optionsmenu_statusbar_enabled</source>
         <translation>Show Status Bar</translation>
@@ -9846,6 +10106,478 @@ Total: %3 gold</translation>
         <source>hotkey_empty</source>
         <translation>Empty</translation>
     </message>
+    <message id="label_gameactionidentifier_AccountSearch">
+        <source>label_gameactionidentifier_AccountSearch</source>
+        <translation>Account search</translation>
+    </message>
+    <message id="label_gameactionidentifier_AssembleTeam">
+        <source>label_gameactionidentifier_AssembleTeam</source>
+        <translation>Assemble team</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <source>label_gameactionidentifier_AttackNextTarget</source>
+        <translation>Attack next target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <source>label_gameactionidentifier_AttackPreviousTarget</source>
+        <translation>Attack previous target</translation>
+    </message>
+    <message id="label_gameactionidentifier_Badges">
+        <source>label_gameactionidentifier_Badges</source>
+        <translation>Badges</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <source>label_gameactionidentifier_Bugreport</source>
+        <translation>Report a bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <source>label_gameactionidentifier_ChangeCharacter</source>
+        <translation>Change character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <source>label_gameactionidentifier_ChatModeOff</source>
+        <translation>Chat mode off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <source>label_gameactionidentifier_ChatModeOn</source>
+        <translation>Chat mode on</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <source>label_gameactionidentifier_ChatModeTemporaryOn</source>
+        <translation>Chat mode on for one message</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <source>label_gameactionidentifier_ClearOldestMessage</source>
+        <translation>Clear oldest message</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <source>label_gameactionidentifier_CloseCurrentChannel</source>
+        <translation>Close current channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <source>label_gameactionidentifier_Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendInvites">
+        <source>label_gameactionidentifier_FriendInvites</source>
+        <translation>Friend invites</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendList">
+        <source>label_gameactionidentifier_FriendList</source>
+        <translation>Friend list</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendsConfiguration">
+        <source>label_gameactionidentifier_FriendsConfiguration</source>
+        <translation>Friends configuration</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <source>label_gameactionidentifier_GoEast</source>
+        <translation>Go east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <source>label_gameactionidentifier_GoNorth</source>
+        <translation>Go north</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <source>label_gameactionidentifier_GoNorthEast</source>
+        <translation>Go north east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <source>label_gameactionidentifier_GoNorthWest</source>
+        <translation>Go north west</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <source>label_gameactionidentifier_GoSouth</source>
+        <translation>Go south</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <source>label_gameactionidentifier_GoSouthEast</source>
+        <translation>Go south east</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <source>label_gameactionidentifier_GoSouthWest</source>
+        <translation>Go south west</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <source>label_gameactionidentifier_GoWest</source>
+        <translation>Go west</translation>
+    </message>
+    <message id="label_gameactionidentifier_ImbuementTrackerWidget">
+        <source>label_gameactionidentifier_ImbuementTrackerWidget</source>
+        <translation>Imbuement tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_JoinTeam">
+        <source>label_gameactionidentifier_JoinTeam</source>
+        <translation>Join team</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <source>label_gameactionidentifier_Logout</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <source>label_gameactionidentifier_MinimapCenter</source>
+        <translation>Centre minimap</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <source>label_gameactionidentifier_MinimapFloorDown</source>
+        <translation>Minimap floor down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <source>label_gameactionidentifier_MinimapFloorUp</source>
+        <translation>Minimap floor up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <source>label_gameactionidentifier_MinimapScrollEast</source>
+        <translation>Minimap scroll east</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <source>label_gameactionidentifier_MinimapScrollNorth</source>
+        <translation>Minimap scroll north</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <source>label_gameactionidentifier_MinimapScrollSouth</source>
+        <translation>Minimap scroll south</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <source>label_gameactionidentifier_MinimapScrollWest</source>
+        <translation>Minimap scroll west</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <source>label_gameactionidentifier_MinimapZoomIn</source>
+        <translation>Minimap zoom in</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <source>label_gameactionidentifier_MinimapZoomOut</source>
+        <translation>Minimap zoom out</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <source>label_gameactionidentifier_NextChannel</source>
+        <translation>Next channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <source>label_gameactionidentifier_NextHotkeyPreset</source>
+        <translation>Next hotkey preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <source>label_gameactionidentifier_OpenChannelList</source>
+        <translation>Open channel list</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenExaltationForgeDialog">
+        <source>label_gameactionidentifier_OpenExaltationForgeDialog</source>
+        <translation>Open exaltation forge dialog</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <source>label_gameactionidentifier_OpenHelpChannel</source>
+        <translation>Open help channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <source>label_gameactionidentifier_OpenLootChannel</source>
+        <translation>Open loot channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenManageLootContainer">
+        <source>label_gameactionidentifier_OpenManageLootContainer</source>
+        <translation>Open manage loot container</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <source>label_gameactionidentifier_OpenNPCChannel</source>
+        <translation>Open NPC channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenOwnSkillWheel">
+        <source>label_gameactionidentifier_OpenOwnSkillWheel</source>
+        <translation>Open own skill wheel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenRewardWall">
+        <source>label_gameactionidentifier_OpenRewardWall</source>
+        <translation>Open reward wall</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenSecondaryBattleList">
+        <source>label_gameactionidentifier_OpenSecondaryBattleList</source>
+        <translation>Open secondary battle list</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <source>label_gameactionidentifier_OpenServerChannel</source>
+        <translation>Open server channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PartyHuntAnalyserWidget">
+        <source>label_gameactionidentifier_PartyHuntAnalyserWidget</source>
+        <translation>Party hunt analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <source>label_gameactionidentifier_PressEnterInChat</source>
+        <translation>Press enter in chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <source>label_gameactionidentifier_PreviousChannel</source>
+        <translation>Previous channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <source>label_gameactionidentifier_PreviousHotkeyPreset</source>
+        <translation>Previous hotkey preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_QuickLootAreaAtPlayer">
+        <source>label_gameactionidentifier_QuickLootAreaAtPlayer</source>
+        <translation>Quick loot area at player</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <source>label_gameactionidentifier_RequestOutfitsFromServer</source>
+        <translation>Request outfits from server</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <source>label_gameactionidentifier_SelectAll</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <source>label_gameactionidentifier_SetCombatModeBalanced</source>
+        <translation>Set combat mode balanced</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <source>label_gameactionidentifier_SetCombatModeDefensive</source>
+        <translation>Set combat mode defensive</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <source>label_gameactionidentifier_SetCombatModeOffensive</source>
+        <translation>Set combat mode offensive</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <source>label_gameactionidentifier_SetPvPModeDove</source>
+        <translation>Set PvP mode: dove</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <source>label_gameactionidentifier_SetPvPModeRedFist</source>
+        <translation>Set PvP mode: red fist</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <source>label_gameactionidentifier_SetPvPModeWhiteHand</source>
+        <translation>Set PvP mode: white hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <source>label_gameactionidentifier_SetPvPModeYellowHand</source>
+        <translation>Set PvP mode: yellow hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowBestiary">
+        <source>label_gameactionidentifier_ShowBestiary</source>
+        <translation>Show bestiary</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharacterInfo">
+        <source>label_gameactionidentifier_ShowCharacterInfo</source>
+        <translation>Show character info</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharms">
+        <source>label_gameactionidentifier_ShowCharms</source>
+        <translation>Show charms</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCompendium">
+        <source>label_gameactionidentifier_ShowCompendium</source>
+        <translation>Show compendium</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCyclopediaMap">
+        <source>label_gameactionidentifier_ShowCyclopediaMap</source>
+        <translation>Show cyclopedia map</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <source>label_gameactionidentifier_ShowDefaultChannel</source>
+        <translation>Show default channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <source>label_gameactionidentifier_ShowIgnorelist</source>
+        <translation>Show ignore list</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowItemInformation">
+        <source>label_gameactionidentifier_ShowItemInformation</source>
+        <translation>Show item information</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <source>label_gameactionidentifier_ShowLenshelp</source>
+        <translation>Show client help</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLocateOptions">
+        <source>label_gameactionidentifier_ShowLocateOptions</source>
+        <translation>Show locate options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptions">
+        <source>label_gameactionidentifier_ShowOptions</source>
+        <translation>Show options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <source>label_gameactionidentifier_ShowOptionsHotkeys</source>
+        <translation>Show options hotkeys</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <source>label_gameactionidentifier_ShowPrey</source>
+        <translation>Show prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <source>label_gameactionidentifier_ShowQuestlog</source>
+        <translation>Show quest log</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <source>label_gameactionidentifier_StopPlayer</source>
+        <translation>Stop player</translation>
+    </message>
+    <message id="label_gameactionidentifier_TakeScreenshot">
+        <source>label_gameactionidentifier_TakeScreenshot</source>
+        <translation>Take screenshot</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar1">
+        <source>label_gameactionidentifier_ToggleActionBar1</source>
+        <translation>Toggle action bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar2">
+        <source>label_gameactionidentifier_ToggleActionBar2</source>
+        <translation>Toggle action bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar3">
+        <source>label_gameactionidentifier_ToggleActionBar3</source>
+        <translation>Toggle action bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleAnalyticsSelectorWidget">
+        <source>label_gameactionidentifier_ToggleAnalyticsSelectorWidget</source>
+        <translation>Toggle analytics selector widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <source>label_gameactionidentifier_ToggleBattlelist</source>
+        <translation>Toggle battle list</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBestiaryTrackerWidget">
+        <source>label_gameactionidentifier_ToggleBestiaryTrackerWidget</source>
+        <translation>Toggle bestiary tracker widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBossCooldownsWidget">
+        <source>label_gameactionidentifier_ToggleBossCooldownsWidget</source>
+        <translation>Toggle boss cooldowns widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBosscodexTrackerWidget">
+        <source>label_gameactionidentifier_ToggleBosscodexTrackerWidget</source>
+        <translation>Toggle bosstiary tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBottomActionBars">
+        <source>label_gameactionidentifier_ToggleBottomActionBars</source>
+        <translation>Toggle bottom action bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleChaseOpponents">
+        <source>label_gameactionidentifier_ToggleChaseOpponents</source>
+        <translation>Toggle chase opponents</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <source>label_gameactionidentifier_ToggleCreatureHudsVisible</source>
+        <translation>Toggle creature HUDs</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDamageInputAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleDamageInputAnalyserWidget</source>
+        <translation>Toggle damage input analyser widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleExiaAllowAll">
+        <source>label_gameactionidentifier_ToggleExiaAllowAll</source>
+        <translation>Toggle inspection by everyone</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <source>label_gameactionidentifier_ToggleFPSLagIndicator</source>
+        <translation>Toggle frame rate and lag indicator</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <source>label_gameactionidentifier_ToggleFullscreen</source>
+        <translation>Toggle full screen</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget</source>
+        <translation>Toggle hunting session analyser widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleImpactAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleImpactAnalyserWidget</source>
+        <translation>Toggle impact analyser widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar1">
+        <source>label_gameactionidentifier_ToggleLeftActionBar1</source>
+        <translation>Toggle left action bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar2">
+        <source>label_gameactionidentifier_ToggleLeftActionBar2</source>
+        <translation>Toggle left action bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar3">
+        <source>label_gameactionidentifier_ToggleLeftActionBar3</source>
+        <translation>Toggle left action bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBars">
+        <source>label_gameactionidentifier_ToggleLeftActionBars</source>
+        <translation>Toggle left action bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleLootAnalyserWidget</source>
+        <translation>Toggle loot analyser widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootTrackerWidget">
+        <source>label_gameactionidentifier_ToggleLootTrackerWidget</source>
+        <translation>Toggle loot tracker widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleManualSortMode">
+        <source>label_gameactionidentifier_ToggleManualSortMode</source>
+        <translation>Toggle manual sort mode</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <source>label_gameactionidentifier_ToggleMounted</source>
+        <translation>Toggle mounted</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePartyBattlelist">
+        <source>label_gameactionidentifier_TogglePartyBattlelist</source>
+        <translation>Toggle party battle list</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <source>label_gameactionidentifier_TogglePreyWidget</source>
+        <translation>Toggle prey widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleQuestTrackerWidget">
+        <source>label_gameactionidentifier_ToggleQuestTrackerWidget</source>
+        <translation>Toggle quest tracker widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar1">
+        <source>label_gameactionidentifier_ToggleRightActionBar1</source>
+        <translation>Toggle right action bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar2">
+        <source>label_gameactionidentifier_ToggleRightActionBar2</source>
+        <translation>Toggle right action bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar3">
+        <source>label_gameactionidentifier_ToggleRightActionBar3</source>
+        <translation>Toggle right action bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBars">
+        <source>label_gameactionidentifier_ToggleRightActionBars</source>
+        <translation>Toggle right action bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSecureMode">
+        <source>label_gameactionidentifier_ToggleSecureMode</source>
+        <translation>Toggle secure mode</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <source>label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel</source>
+        <translation>Toggle server messages in the current channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <source>label_gameactionidentifier_ToggleSkillsWidget</source>
+        <translation>Toggle skills widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSound">
+        <source>label_gameactionidentifier_ToggleSound</source>
+        <translation>Toggle sound</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSpellListWidget">
+        <source>label_gameactionidentifier_ToggleSpellListWidget</source>
+        <translation>Toggle spell list widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSupplyAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleSupplyAnalyserWidget</source>
+        <translation>Toggle supply analyser widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <source>label_gameactionidentifier_ToggleVipWidget</source>
+        <translation>Toggle VIP widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleXPAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleXPAnalyserWidget</source>
+        <translation>Toggle experience analyser widget</translation>
+    </message>
     <message id="bottom">
         <source>bottom</source>
         <translation>Bottom</translation>
@@ -11025,9 +11757,21 @@ Special: %4</translation>
         <source>skillwheel_gem_mod_revelation_mastery_prefix_short</source>
         <translation>R. Mastery %1</translation>
     </message>
+    <message id="spell_name_kalen">
+        <source>spell_name_kalen</source>
+        <translation>Kalen</translation>
+    </message>
+    <message id="spell_name_kalen_ard_hul">
+        <source>spell_name_kalen_ard_hul</source>
+        <translation>Kalen Ard Hul</translation>
+    </message>
     <message id="spell_name_kalen_ary">
         <source>spell_name_kalen_ary</source>
         <translation>Kalen Ary</translation>
+    </message>
+    <message id="spell_name_kalen_dor">
+        <source>spell_name_kalen_dor</source>
+        <translation>Kalen Dor</translation>
     </message>
     <message id="spell_name_kalen_dor_ary">
         <source>spell_name_kalen_dor_ary</source>
@@ -11037,9 +11781,49 @@ Special: %4</translation>
         <source>spell_name_kalen_dor_hul</source>
         <translation>Kalen Dor Hul</translation>
     </message>
+    <message id="spell_name_kalen_dor_lum">
+        <source>spell_name_kalen_dor_lum</source>
+        <translation>Kalen Dor Lum</translation>
+    </message>
     <message id="spell_name_kalen_dor_pel_tel">
         <source>spell_name_kalen_dor_pel_tel</source>
         <translation>Kalen Dor Pel Tel</translation>
+    </message>
+    <message id="spell_name_kalen_grom_sal">
+        <source>spell_name_kalen_grom_sal</source>
+        <translation>Kalen Grom Sal</translation>
+    </message>
+    <message id="spell_name_kalen_hul">
+        <source>spell_name_kalen_hul</source>
+        <translation>Kalen Hul</translation>
+    </message>
+    <message id="spell_name_kalen_lum">
+        <source>spell_name_kalen_lum</source>
+        <translation>Kalen Lum</translation>
+    </message>
+    <message id="spell_name_kalen_rel">
+        <source>spell_name_kalen_rel</source>
+        <translation>Kalen Rel</translation>
+    </message>
+    <message id="spell_name_kalen_sal">
+        <source>spell_name_kalen_sal</source>
+        <translation>Kalen Sal</translation>
+    </message>
+    <message id="spell_name_kalen_sim">
+        <source>spell_name_kalen_sim</source>
+        <translation>Kalen Sim</translation>
+    </message>
+    <message id="spell_name_kalen_sim_hul">
+        <source>spell_name_kalen_sim_hul</source>
+        <translation>Kalen Sim Hul</translation>
+    </message>
+    <message id="spell_name_karum">
+        <source>spell_name_karum</source>
+        <translation>Karum</translation>
+    </message>
+    <message id="spell_name_karum_brun">
+        <source>spell_name_karum_brun</source>
+        <translation>Karum Brun</translation>
     </message>
     <message id="spell_name_karum_dask">
         <source>spell_name_karum_dask</source>
@@ -11049,57 +11833,557 @@ Special: %4</translation>
         <source>spell_name_karum_dor</source>
         <translation>Karum Dor</translation>
     </message>
+    <message id="spell_name_karum_dor_brun">
+        <source>spell_name_karum_dor_brun</source>
+        <translation>Karum Dor Brun</translation>
+    </message>
+    <message id="spell_name_karum_dor_gol">
+        <source>spell_name_karum_dor_gol</source>
+        <translation>Karum Dor Gol</translation>
+    </message>
+    <message id="spell_name_karum_dor_hul">
+        <source>spell_name_karum_dor_hul</source>
+        <translation>Karum Dor Hul</translation>
+    </message>
+    <message id="spell_name_karum_dor_niv">
+        <source>spell_name_karum_dor_niv</source>
+        <translation>Karum Dor Niv</translation>
+    </message>
     <message id="spell_name_karum_dor_pir">
         <source>spell_name_karum_dor_pir</source>
         <translation>Karum Dor Pir</translation>
+    </message>
+    <message id="spell_name_karum_dor_zar">
+        <source>spell_name_karum_dor_zar</source>
+        <translation>Karum Dor Zar</translation>
+    </message>
+    <message id="spell_name_karum_fen">
+        <source>spell_name_karum_fen</source>
+        <translation>Karum Fen</translation>
+    </message>
+    <message id="spell_name_karum_gol">
+        <source>spell_name_karum_gol</source>
+        <translation>Karum Gol</translation>
+    </message>
+    <message id="spell_name_karum_grom_brun">
+        <source>spell_name_karum_grom_brun</source>
+        <translation>Karum Grom Brun</translation>
+    </message>
+    <message id="spell_name_karum_grom_gol">
+        <source>spell_name_karum_grom_gol</source>
+        <translation>Karum Grom Gol</translation>
+    </message>
+    <message id="spell_name_karum_grom_niv">
+        <source>spell_name_karum_grom_niv</source>
+        <translation>Karum Grom Niv</translation>
+    </message>
+    <message id="spell_name_karum_grom_zar">
+        <source>spell_name_karum_grom_zar</source>
+        <translation>Karum Grom Zar</translation>
+    </message>
+    <message id="spell_name_karum_hask_dask">
+        <source>spell_name_karum_hask_dask</source>
+        <translation>Karum Hask Dask</translation>
+    </message>
+    <message id="spell_name_karum_hask_zar">
+        <source>spell_name_karum_hask_zar</source>
+        <translation>Karum Hask Zar</translation>
+    </message>
+    <message id="spell_name_karum_hul">
+        <source>spell_name_karum_hul</source>
+        <translation>Karum Hul</translation>
     </message>
     <message id="spell_name_karum_lis">
         <source>spell_name_karum_lis</source>
         <translation>Karum Lis</translation>
     </message>
+    <message id="spell_name_karum_lis_brun">
+        <source>spell_name_karum_lis_brun</source>
+        <translation>Karum Lis Brun</translation>
+    </message>
+    <message id="spell_name_karum_lum">
+        <source>spell_name_karum_lum</source>
+        <translation>Karum Lum</translation>
+    </message>
+    <message id="spell_name_karum_nek">
+        <source>spell_name_karum_nek</source>
+        <translation>Karum Nek</translation>
+    </message>
+    <message id="spell_name_karum_niv">
+        <source>spell_name_karum_niv</source>
+        <translation>Karum Niv</translation>
+    </message>
     <message id="spell_name_karum_pel">
         <source>spell_name_karum_pel</source>
         <translation>Karum Pel</translation>
+    </message>
+    <message id="spell_name_karum_pir">
+        <source>spell_name_karum_pir</source>
+        <translation>Karum Pir</translation>
+    </message>
+    <message id="spell_name_karum_quen">
+        <source>spell_name_karum_quen</source>
+        <translation>Karum Quen</translation>
+    </message>
+    <message id="spell_name_karum_quen_hul">
+        <source>spell_name_karum_quen_hul</source>
+        <translation>Karum Quen Hul</translation>
+    </message>
+    <message id="spell_name_karum_sim_gol">
+        <source>spell_name_karum_sim_gol</source>
+        <translation>Karum Sim Gol</translation>
+    </message>
+    <message id="spell_name_karum_sim_lis">
+        <source>spell_name_karum_sim_lis</source>
+        <translation>Karum Sim Lis</translation>
+    </message>
+    <message id="spell_name_karum_sim_pir">
+        <source>spell_name_karum_sim_pir</source>
+        <translation>Karum Sim Pir</translation>
+    </message>
+    <message id="spell_name_karum_sim_zar">
+        <source>spell_name_karum_sim_zar</source>
+        <translation>Karum Sim Zar</translation>
+    </message>
+    <message id="spell_name_karum_zar">
+        <source>spell_name_karum_zar</source>
+        <translation>Karum Zar</translation>
+    </message>
+    <message id="spell_name_kasin_fen">
+        <source>spell_name_kasin_fen</source>
+        <translation>Kasin Fen</translation>
+    </message>
+    <message id="spell_name_kasin_gol">
+        <source>spell_name_kasin_gol</source>
+        <translation>Kasin Gol</translation>
+    </message>
+    <message id="spell_name_kasta_brun">
+        <source>spell_name_kasta_brun</source>
+        <translation>Kasta Brun</translation>
+    </message>
+    <message id="spell_name_kasta_dask">
+        <source>spell_name_kasta_dask</source>
+        <translation>Kasta Dask</translation>
     </message>
     <message id="spell_name_kasta_hask_tel">
         <source>spell_name_kasta_hask_tel</source>
         <translation>Kasta Hask Tel</translation>
     </message>
+    <message id="spell_name_kasta_nek">
+        <source>spell_name_kasta_nek</source>
+        <translation>Kasta Nek</translation>
+    </message>
+    <message id="spell_name_kasta_ost">
+        <source>spell_name_kasta_ost</source>
+        <translation>Kasta Ost</translation>
+    </message>
+    <message id="spell_name_kasta_sal">
+        <source>spell_name_kasta_sal</source>
+        <translation>Kasta Sal</translation>
+    </message>
+    <message id="spell_name_kasta_ulg">
+        <source>spell_name_kasta_ulg</source>
+        <translation>Kasta Ulg</translation>
+    </message>
+    <message id="spell_name_kasta_zar">
+        <source>spell_name_kasta_zar</source>
+        <translation>Kasta Zar</translation>
+    </message>
+    <message id="spell_name_kavor_brun_fen">
+        <source>spell_name_kavor_brun_fen</source>
+        <translation>Kavor Brun Fen</translation>
+    </message>
     <message id="spell_name_kavor_dor_brun_fen">
         <source>spell_name_kavor_dor_brun_fen</source>
         <translation>Kavor Dor Brun Fen</translation>
+    </message>
+    <message id="spell_name_kavor_dor_nek">
+        <source>spell_name_kavor_dor_nek</source>
+        <translation>Kavor Dor Nek</translation>
     </message>
     <message id="spell_name_kavor_dor_niv_fen">
         <source>spell_name_kavor_dor_niv_fen</source>
         <translation>Kavor Dor Niv Fen</translation>
     </message>
+    <message id="spell_name_kavor_dor_pel_brun">
+        <source>spell_name_kavor_dor_pel_brun</source>
+        <translation>Kavor Dor Pel Brun</translation>
+    </message>
+    <message id="spell_name_kavor_dor_pel_gol">
+        <source>spell_name_kavor_dor_pel_gol</source>
+        <translation>Kavor Dor Pel Gol</translation>
+    </message>
+    <message id="spell_name_kavor_dor_pel_niv">
+        <source>spell_name_kavor_dor_pel_niv</source>
+        <translation>Kavor Dor Pel Niv</translation>
+    </message>
+    <message id="spell_name_kavor_dor_pel_zar">
+        <source>spell_name_kavor_dor_pel_zar</source>
+        <translation>Kavor Dor Pel Zar</translation>
+    </message>
+    <message id="spell_name_kavor_dor_zar_ilm">
+        <source>spell_name_kavor_dor_zar_ilm</source>
+        <translation>Kavor Dor Zar Ilm</translation>
+    </message>
     <message id="spell_name_kavor_gol_fen">
         <source>spell_name_kavor_gol_fen</source>
         <translation>Kavor Gol Fen</translation>
+    </message>
+    <message id="spell_name_kavor_grom_nek">
+        <source>spell_name_kavor_grom_nek</source>
+        <translation>Kavor Grom Nek</translation>
+    </message>
+    <message id="spell_name_kavor_niv_fen">
+        <source>spell_name_kavor_niv_fen</source>
+        <translation>Kavor Niv Fen</translation>
+    </message>
+    <message id="spell_name_kavor_oxar_gol">
+        <source>spell_name_kavor_oxar_gol</source>
+        <translation>Kavor Oxar Gol</translation>
+    </message>
+    <message id="spell_name_kavor_oxar_niv">
+        <source>spell_name_kavor_oxar_niv</source>
+        <translation>Kavor Oxar Niv</translation>
     </message>
     <message id="spell_name_kavor_pel_lum">
         <source>spell_name_kavor_pel_lum</source>
         <translation>Kavor Pel Lum</translation>
     </message>
+    <message id="spell_name_kavor_pir">
+        <source>spell_name_kavor_pir</source>
+        <translation>Kavor Pir</translation>
+    </message>
+    <message id="spell_name_kavor_pir_brun">
+        <source>spell_name_kavor_pir_brun</source>
+        <translation>Kavor Pir Brun</translation>
+    </message>
+    <message id="spell_name_kavor_quil">
+        <source>spell_name_kavor_quil</source>
+        <translation>Kavor Quil</translation>
+    </message>
+    <message id="spell_name_kavor_rel_brun_fen">
+        <source>spell_name_kavor_rel_brun_fen</source>
+        <translation>Kavor Rel Brun Fen</translation>
+    </message>
+    <message id="spell_name_kavor_sim_brun_fen">
+        <source>spell_name_kavor_sim_brun_fen</source>
+        <translation>Kavor Sim Brun Fen</translation>
+    </message>
+    <message id="spell_name_kavor_sim_niv_fen">
+        <source>spell_name_kavor_sim_niv_fen</source>
+        <translation>Kavor Sim Niv Fen</translation>
+    </message>
+    <message id="spell_name_kavor_sim_pir">
+        <source>spell_name_kavor_sim_pir</source>
+        <translation>Kavor Sim Pir</translation>
+    </message>
     <message id="spell_name_kavor_zar_fen">
         <source>spell_name_kavor_zar_fen</source>
         <translation>Kavor Zar Fen</translation>
+    </message>
+    <message id="spell_name_kavor_zar_ilm">
+        <source>spell_name_kavor_zar_ilm</source>
+        <translation>Kavor Zar Ilm</translation>
+    </message>
+    <message id="spell_name_kavor_zeth_pel_lum">
+        <source>spell_name_kavor_zeth_pel_lum</source>
+        <translation>Kavor Zeth Pel Lum</translation>
     </message>
     <message id="spell_name_kedra_hask_tel">
         <source>spell_name_kedra_hask_tel</source>
         <translation>Kedra Hask Tel</translation>
     </message>
+    <message id="spell_name_kedra_pir">
+        <source>spell_name_kedra_pir</source>
+        <translation>Kedra Pir</translation>
+    </message>
+    <message id="spell_name_kedra_tel">
+        <source>spell_name_kedra_tel</source>
+        <translation>Kedra Tel</translation>
+    </message>
+    <message id="spell_name_kivne">
+        <source>spell_name_kivne</source>
+        <translation>Kivne</translation>
+    </message>
+    <message id="spell_name_kivne_quen_tel">
+        <source>spell_name_kivne_quen_tel</source>
+        <translation>Kivne Quen Tel</translation>
+    </message>
+    <message id="spell_name_meska_tel_fid">
+        <source>spell_name_meska_tel_fid</source>
+        <translation>Meska Tel Fid</translation>
+    </message>
+    <message id="spell_name_meska_tel_sorn">
+        <source>spell_name_meska_tel_sorn</source>
+        <translation>Meska Tel Sorn</translation>
+    </message>
+    <message id="spell_name_meska_tel_wyr">
+        <source>spell_name_meska_tel_wyr</source>
+        <translation>Meska Tel Wyr</translation>
+    </message>
+    <message id="spell_name_meska_tel_yth">
+        <source>spell_name_meska_tel_yth</source>
+        <translation>Meska Tel Yth</translation>
+    </message>
+    <message id="spell_name_mitor_pel_ary">
+        <source>spell_name_mitor_pel_ary</source>
+        <translation>Mitor Pel Ary</translation>
+    </message>
+    <message id="spell_name_mitor_zeth">
+        <source>spell_name_mitor_zeth</source>
+        <translation>Mitor Zeth</translation>
+    </message>
     <message id="spell_name_mitor_zeth_lum">
         <source>spell_name_mitor_zeth_lum</source>
         <translation>Mitor Zeth Lum</translation>
+    </message>
+    <message id="spell_name_molen">
+        <source>spell_name_molen</source>
+        <translation>Molen</translation>
+    </message>
+    <message id="spell_name_molen_dor">
+        <source>spell_name_molen_dor</source>
+        <translation>Molen Dor</translation>
+    </message>
+    <message id="spell_name_molen_pel_ary">
+        <source>spell_name_molen_pel_ary</source>
+        <translation>Molen Pel Ary</translation>
+    </message>
+    <message id="spell_name_monar_ept">
+        <source>spell_name_monar_ept</source>
+        <translation>Monar Ept</translation>
+    </message>
+    <message id="spell_name_moran_dor_fen">
+        <source>spell_name_moran_dor_fen</source>
+        <translation>Moran Dor Fen</translation>
+    </message>
+    <message id="spell_name_moran_fen">
+        <source>spell_name_moran_fen</source>
+        <translation>Moran Fen</translation>
+    </message>
+    <message id="spell_name_moran_zeth_fen">
+        <source>spell_name_moran_zeth_fen</source>
+        <translation>Moran Zeth Fen</translation>
+    </message>
+    <message id="spell_name_morik_brun">
+        <source>spell_name_morik_brun</source>
+        <translation>Morik Brun</translation>
+    </message>
+    <message id="spell_name_morik_dask">
+        <source>spell_name_morik_dask</source>
+        <translation>Morik Dask</translation>
+    </message>
+    <message id="spell_name_morik_lum">
+        <source>spell_name_morik_lum</source>
+        <translation>Morik Lum</translation>
+    </message>
+    <message id="spell_name_morik_nek">
+        <source>spell_name_morik_nek</source>
+        <translation>Morik Nek</translation>
+    </message>
+    <message id="spell_name_morik_pel_ary">
+        <source>spell_name_morik_pel_ary</source>
+        <translation>Morik Pel Ary</translation>
+    </message>
+    <message id="spell_name_morik_ulg">
+        <source>spell_name_morik_ulg</source>
+        <translation>Morik Ulg</translation>
+    </message>
+    <message id="spell_name_morik_zar">
+        <source>spell_name_morik_zar</source>
+        <translation>Morik Zar</translation>
+    </message>
+    <message id="spell_name_motal_pel_ary">
+        <source>spell_name_motal_pel_ary</source>
+        <translation>Motal Pel Ary</translation>
     </message>
     <message id="spell_name_motal_sal">
         <source>spell_name_motal_sal</source>
         <translation>Motal Sal</translation>
     </message>
+    <message id="spell_name_motal_zeth">
+        <source>spell_name_motal_zeth</source>
+        <translation>Motal Zeth</translation>
+    </message>
     <message id="spell_name_motal_zeth_lum">
         <source>spell_name_motal_zeth_lum</source>
         <translation>Motal Zeth Lum</translation>
+    </message>
+    <message id="spell_name_moveo_dor_ilm">
+        <source>spell_name_moveo_dor_ilm</source>
+        <translation>Moveo Dor Ilm</translation>
+    </message>
+    <message id="spell_name_moveo_dor_tel_fid">
+        <source>spell_name_moveo_dor_tel_fid</source>
+        <translation>Moveo Dor Tel Fid</translation>
+    </message>
+    <message id="spell_name_moveo_dor_tel_sorn">
+        <source>spell_name_moveo_dor_tel_sorn</source>
+        <translation>Moveo Dor Tel Sorn</translation>
+    </message>
+    <message id="spell_name_moveo_dor_tel_wyr">
+        <source>spell_name_moveo_dor_tel_wyr</source>
+        <translation>Moveo Dor Tel Wyr</translation>
+    </message>
+    <message id="spell_name_moveo_dor_tel_yth">
+        <source>spell_name_moveo_dor_tel_yth</source>
+        <translation>Moveo Dor Tel Yth</translation>
+    </message>
+    <message id="spell_name_moveo_ilm">
+        <source>spell_name_moveo_ilm</source>
+        <translation>Moveo Ilm</translation>
+    </message>
+    <message id="spell_name_moveo_krah_lum">
+        <source>spell_name_moveo_krah_lum</source>
+        <translation>Moveo Krah Lum</translation>
+    </message>
+    <message id="spell_name_moveo_tel">
+        <source>spell_name_moveo_tel</source>
+        <translation>Moveo Tel</translation>
+    </message>
+    <message id="spell_name_moveo_tel_ost">
+        <source>spell_name_moveo_tel_ost</source>
+        <translation>Moveo Tel Ost</translation>
+    </message>
+    <message id="spell_name_moveo_zar_ilm">
+        <source>spell_name_moveo_zar_ilm</source>
+        <translation>Moveo Zar Ilm</translation>
+    </message>
+    <message id="spell_name_vedra_ary">
+        <source>spell_name_vedra_ary</source>
+        <translation>Vedra Ary</translation>
+    </message>
+    <message id="spell_name_vedun_krah_brun">
+        <source>spell_name_vedun_krah_brun</source>
+        <translation>Vedun Krah Brun</translation>
+    </message>
+    <message id="spell_name_vedun_krah_gol">
+        <source>spell_name_vedun_krah_gol</source>
+        <translation>Vedun Krah Gol</translation>
+    </message>
+    <message id="spell_name_vedun_krah_sal">
+        <source>spell_name_vedun_krah_sal</source>
+        <translation>Vedun Krah Sal</translation>
+    </message>
+    <message id="spell_name_vedun_krah_ulg">
+        <source>spell_name_vedun_krah_ulg</source>
+        <translation>Vedun Krah Ulg</translation>
+    </message>
+    <message id="spell_name_vedun_krah_zar">
+        <source>spell_name_vedun_krah_zar</source>
+        <translation>Vedun Krah Zar</translation>
+    </message>
+    <message id="spell_name_vedun_ost">
+        <source>spell_name_vedun_ost</source>
+        <translation>Vedun Ost</translation>
+    </message>
+    <message id="spell_name_vedun_pel_brun">
+        <source>spell_name_vedun_pel_brun</source>
+        <translation>Vedun Pel Brun</translation>
+    </message>
+    <message id="spell_name_vedun_pel_fen">
+        <source>spell_name_vedun_pel_fen</source>
+        <translation>Vedun Pel Fen</translation>
+    </message>
+    <message id="spell_name_vedun_pel_krah_brun">
+        <source>spell_name_vedun_pel_krah_brun</source>
+        <translation>Vedun Pel Krah Brun</translation>
+    </message>
+    <message id="spell_name_vedun_pel_krah_ulg">
+        <source>spell_name_vedun_pel_krah_ulg</source>
+        <translation>Vedun Pel Krah Ulg</translation>
+    </message>
+    <message id="spell_name_vedun_pel_krah_zar">
+        <source>spell_name_vedun_pel_krah_zar</source>
+        <translation>Vedun Pel Krah Zar</translation>
+    </message>
+    <message id="spell_name_vedun_pel_ulg">
+        <source>spell_name_vedun_pel_ulg</source>
+        <translation>Vedun Pel Ulg</translation>
+    </message>
+    <message id="spell_name_vedun_pel_zar">
+        <source>spell_name_vedun_pel_zar</source>
+        <translation>Vedun Pel Zar</translation>
+    </message>
+    <message id="spell_name_vedun_tel_brun">
+        <source>spell_name_vedun_tel_brun</source>
+        <translation>Vedun Tel Brun</translation>
+    </message>
+    <message id="spell_name_velan_dor">
+        <source>spell_name_velan_dor</source>
+        <translation>Velan Dor</translation>
+    </message>
+    <message id="spell_name_velan_sal">
+        <source>spell_name_velan_sal</source>
+        <translation>Velan Sal</translation>
+    </message>
+    <message id="spell_name_vemor_brun">
+        <source>spell_name_vemor_brun</source>
+        <translation>Vemor Brun</translation>
+    </message>
+    <message id="spell_name_vemor_dor_nek">
+        <source>spell_name_vemor_dor_nek</source>
+        <translation>Vemor Dor Nek</translation>
+    </message>
+    <message id="spell_name_vemor_gol">
+        <source>spell_name_vemor_gol</source>
+        <translation>Vemor Gol</translation>
+    </message>
+    <message id="spell_name_vemor_lis_zar">
+        <source>spell_name_vemor_lis_zar</source>
+        <translation>Vemor Lis Zar</translation>
+    </message>
+    <message id="spell_name_vemor_lum">
+        <source>spell_name_vemor_lum</source>
+        <translation>Vemor Lum</translation>
+    </message>
+    <message id="spell_name_vemor_niv">
+        <source>spell_name_vemor_niv</source>
+        <translation>Vemor Niv</translation>
+    </message>
+    <message id="spell_name_vemor_pel_brun">
+        <source>spell_name_vemor_pel_brun</source>
+        <translation>Vemor Pel Brun</translation>
+    </message>
+    <message id="spell_name_vemor_pel_gol">
+        <source>spell_name_vemor_pel_gol</source>
+        <translation>Vemor Pel Gol</translation>
+    </message>
+    <message id="spell_name_vemor_pel_niv">
+        <source>spell_name_vemor_pel_niv</source>
+        <translation>Vemor Pel Niv</translation>
+    </message>
+    <message id="spell_name_vemor_pel_zar">
+        <source>spell_name_vemor_pel_zar</source>
+        <translation>Vemor Pel Zar</translation>
+    </message>
+    <message id="spell_name_vemor_rel_lis_zar">
+        <source>spell_name_vemor_rel_lis_zar</source>
+        <translation>Vemor Rel Lis Zar</translation>
+    </message>
+    <message id="spell_name_vemor_zar">
+        <source>spell_name_vemor_zar</source>
+        <translation>Vemor Zar</translation>
+    </message>
+    <message id="spell_name_vesta_elu">
+        <source>spell_name_vesta_elu</source>
+        <translation>Vesta Elu</translation>
+    </message>
+    <message id="spell_name_vesta_nek">
+        <source>spell_name_vesta_nek</source>
+        <translation>Vesta Nek</translation>
+    </message>
+    <message id="spell_name_vesta_ulg">
+        <source>spell_name_vesta_ulg</source>
+        <translation>Vesta Ulg</translation>
+    </message>
+    <message id="spell_name_vetis_gol">
+        <source>spell_name_vetis_gol</source>
+        <translation>Vetis Gol</translation>
+    </message>
+    <message id="spell_name_vetis_krah">
+        <source>spell_name_vetis_krah</source>
+        <translation>Vetis Krah</translation>
     </message>
     <message id="time_hour_short">
         <source>time_hour_short</source>
@@ -11841,9 +13125,61 @@ Special: %4</translation>
         <source>optionsmenu_sound_ui_volume</source>
         <translation>Interface</translation>
     </message>
+    <message id="optionsmenu_stay_logged_in_help">
+        <source>optionsmenu_stay_logged_in_help</source>
+        <translation>Ticks the login's box for staying logged in from the start.</translation>
+    </message>
+    <message id="optionsmenu_system_cursor_help">
+        <source>optionsmenu_system_cursor_help</source>
+        <translation>Uses the mouse cursor of your desktop instead of the game's own.</translation>
+    </message>
     <message id="optionsmenu_ui_sounds">
         <source>optionsmenu_ui_sounds</source>
         <translation>UI Sounds</translation>
+    </message>
+    <message id="optionsmenu_use_backlog_help">
+        <source>optionsmenu_use_backlog_help</source>
+        <translation>Keeps the last frames, so that a screenshot can show the moment just before its event.</translation>
+    </message>
+    <message id="antialiasingmode_antialiasing">
+        <source>antialiasingmode_antialiasing</source>
+        <translation>Smooth</translation>
+    </message>
+    <message id="antialiasingmode_none">
+        <source>antialiasingmode_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="antialiasingmode_retro">
+        <source>antialiasingmode_retro</source>
+        <translation>Sharp pixels</translation>
+    </message>
+    <message id="chat_channel_name_npcs_help">
+        <source>chat_channel_name_npcs_help</source>
+        <translation>Plays a sound when a non-player character speaks to you.</translation>
+    </message>
+    <message id="colorizelootstyle_compact">
+        <source>colorizelootstyle_compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="colorizelootstyle_none">
+        <source>colorizelootstyle_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="colorizelootstyle_normal">
+        <source>colorizelootstyle_normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="spell_attack_help">
+        <source>spell_attack_help</source>
+        <translation>Plays the sounds of attack spells.</translation>
+    </message>
+    <message id="spell_healing_help">
+        <source>spell_healing_help</source>
+        <translation>Plays the sounds of healing spells.</translation>
+    </message>
+    <message id="spell_support_help">
+        <source>spell_support_help</source>
+        <translation>Plays the sounds of support spells.</translation>
     </message>
     <message id="optionsmenu_use_default_keyboarddelay">
         <source>optionsmenu_use_default_keyboarddelay</source>

@@ -53,16 +53,19 @@ const std::vector<TOptionsPage> OptionsPages { { 3, "default-hotkeys" }, { 4, "a
     { 19, "battle-sounds", true }, { 20, "ui-sounds" }, { 13, "misc" }, { 14, "gameplay" },
     { 16, "screenshots" }, { 15, "help", true } };
 
-// The options dialog's full menu starts with the controls.
+// The options dialog opens on the short menu's one page, taller than its
+// area; the full menu starts with the controls.
 std::vector<TGalleryView> optionsViews()
 {
-    std::vector<TGalleryView> views { { "options-controls",
-        { "click buttonBarOptions 5 5", "await optionsOkButton visible true",
-            "click optionsShowAdvancedOptions 5 5", "await optionsCategory3 visible true" },
-        "", {} } };
     QStringList toTheEnd;
     for (int notch = 0; notch < 15; ++notch)
         toTheEnd << QStringLiteral("wheel optionsPageScroller 5 5 down");
+    std::vector<TGalleryView> views {
+        { "options-basic", { "click buttonBarOptions 5 5", "await optionsOkButton visible true" }, "", {} },
+        { "options-basic-end", toTheEnd, "", {} },
+        { "options-controls",
+            { "click optionsShowAdvancedOptions 5 5", "await optionsCategory3 visible true" }, "", {} }
+    };
     for (const TOptionsPage &page : OptionsPages) {
         views.push_back({ QStringLiteral("options-") + QLatin1String(page.name),
             { QStringLiteral("click optionsCategory%1 5 5").arg(page.category) }, "", {} });

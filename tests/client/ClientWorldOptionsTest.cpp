@@ -163,9 +163,9 @@ TEST_F(ClientWorldOptionsTest, ATallPageScrollsByTheWheelToItsLastControlWhichTa
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsShowAdvancedOptions")); }));
-    ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
     const QString scroller = QStringLiteral("optionsPageScroller");
-    // Each page's menu group opens first, which shows the page's entry.
+    // Pages of the full menu, each page's menu group opened first, which
+    // shows the page's entry; last the short menu's one page.
     struct Row {
         int group;
         int category;
@@ -173,11 +173,18 @@ TEST_F(ClientWorldOptionsTest, ATallPageScrollsByTheWheelToItsLastControlWhichTa
         QString changed;
     };
     for (const Row &row : { Row { 6, 7, "options_statusPanelEnabled", "checked" },
-             Row { 6, 10, "options_clearRightActionBar3", "checked" },
              Row { 18, 19, "options_creaturesVolume", "value" },
-             Row { 13, 15, "optionsHelp_requestResetAllOptionsToDefault", "" } }) {
+             Row { 13, 15, "optionsHelp_requestResetAllOptionsToDefault", "" },
+             Row { 0, 0, "options_masterVolume", "value" } }) {
         SCOPED_TRACE(row.last.toStdString());
+        // The short menu's page has no group: it is where that menu starts.
+        const bool advanced = row.group != 0;
+        if ((property(QStringLiteral("optionsShowAdvancedOptions checked")) == "true") != advanced) {
+            ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
+        }
         for (int category : { row.group, row.category }) {
+            if (category == 0)
+                continue;
             const QString entry = QStringLiteral("optionsCategory%1").arg(category);
             ASSERT_TRUE(waitUntil([&] { return shown(entry); })) << category;
             ASSERT_EQ(click(entry), QStringLiteral("ok"));
@@ -307,7 +314,7 @@ TEST_F(ClientWorldOptionsTest, AKeyRecordedOnTheHotkeysPageWorksInTheWorld)
     openOptionsAt(3);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(
-        runDriverCommand(QStringLiteral("type hotkeysSearchField ToggleBattlelist")), QStringLiteral("ok"));
+        runDriverCommand(QStringLiteral("type hotkeysSearchField Toggle battle list")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {
         return property(QStringLiteral("hotkeysList count")) == QLatin1String("1");
     })) << property(QStringLiteral("hotkeysList count")).toStdString();

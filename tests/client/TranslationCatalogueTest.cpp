@@ -1,15 +1,28 @@
 // The English catalogue must hold a text for every translation id that the
 // client uses; a missing one shows the bare id to the player. The ids are
 // read from the sources themselves, so that a new qsTrId is checked as soon
-// as it is written.
+// as it is written. Ids that a view joins at run time (a line's label
+// followed by "_help", an entry of a table) are no literal in any source:
+// those of the options dialog are caught while it builds its pages.
+#include "client/ClientResources.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "options/view/TOptionsMenuDialogController.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/TestText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -154,6 +167,66 @@ TEST(TranslationCatalogueTest, EveryIdTheClientShowsHasAnEnglishText)
                 << "\"" << text(use.key()) << "\" is filled with a value in " << text(use->file)
                 << " but its text has no %1";
         }
+    }
+}
+
+// Notes every id looked up while it is installed and translates none, so
+// that the id itself is shown as without a catalogue.
+class TLookedUpIds : public QTranslator {
+public:
+    TLookedUpIds() { QCoreApplication::installTranslator(this); }
+    ~TLookedUpIds() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        // Ids have no context; texts of qsTr have their file's.
+        if ((context == nullptr || *context == '\0') && sourceText != nullptr)
+            m_Ids.insert(QString::fromUtf8(sourceText));
+        return {};
+    }
+
+    const QSet<QString> &ids() const { return m_Ids; }
+
+private:
+    mutable QSet<QString> m_Ids;
+};
+
+// Every page of both menus is built, as a player clicks through them, with
+// the tooltips and help texts of every line.
+TEST(TranslationCatalogueTest, EveryIdTheOptionPagesBuildHasAnEnglishText)
+{
+    using Category = dravo::options::TOptionsMenuDialogController::EDialogCategories;
+    dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
+    TLookedUpIds lookedUp;
+    {
+        QQmlEngine engine;
+        QQuickItem parent;
+        parent.setSize(QSizeF(1280, 800));
+        dravo::game::TSpellInfoStorage spells;
+        dravo::options::TOptionsMenuDialogController dialog { &engine, &parent,
+            std::make_shared<dravo::config::TClientOptions>(), nullptr, 1, &spells };
+        dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenOptionsMenuDialog>(0));
+        ASSERT_NE(dialog.dialogItem(), nullptr);
+        for (bool advanced : { false, true }) {
+            dialog.setShowAdvancedOptions(advanced);
+            for (int category = static_cast<int>(Category::Basic);
+                 category <= static_cast<int>(Category::UISounds); ++category)
+                dialog.setDialogCategory(category);
+        }
+    }
+    // Joined ids of the check-box lines, of a table of buttons and of a page
+    // object's list must have been seen, or nothing was recorded.
+    for (const char *joined : { "optionsmenu_quick_loot_all_corpses_in_area_help",
+             "optionsmenu_show_hotkey_help", "optionsmenu_manual_help", "colorizelootstyle_compact" })
+        ASSERT_TRUE(lookedUp.ids().contains(QLatin1String(joined))) << joined;
+
+    const TCatalogue catalogue = englishCatalogue();
+    for (const QString &id : lookedUp.ids()) {
+        EXPECT_FALSE(catalogue.translations.value(id).trimmed().isEmpty())
+            << "no English text for \"" << text(id) << "\" built by the options dialog";
     }
 }
 

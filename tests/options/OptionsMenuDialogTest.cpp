@@ -16,11 +16,15 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/QuickItemSearch.h"
+#include "support/TestText.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -31,7 +35,17 @@ using dravo::config::EClientOption;
 using dravo::config::TClientOptions;
 using dravo::options::TOptionsMenuDialogController;
 using dravo::test::findQuickItem;
+using dravo::test::text;
 using Category = TOptionsMenuDialogController::EDialogCategories;
+
+// A test lays its pages out in a window, which needs a scene graph without
+// OpenGL, chosen before any test starts one.
+class TSoftwareSceneGraph : public testing::Environment {
+public:
+    void SetUp() override { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+};
+const testing::Environment *const SoftwareSceneGraph =
+    testing::AddGlobalTestEnvironment(new TSoftwareSceneGraph);
 
 class OptionsMenuDialogTest : public testing::Test {
 protected:
@@ -199,6 +213,79 @@ TEST_F(OptionsMenuDialogTest, EveryMenuEntryWithAPageLoadsIt)
     EXPECT_FALSE(pBox->property("checked").toBool());
     m_Dialog.actionBarsPage().setProperty("showLeftActionBar3", true);
     EXPECT_TRUE(pBox->property("checked").toBool());
+}
+
+// Laid out in a window with the English texts: each side's caption ends
+// before the first control of its row, and the controls keep their own
+// width, on the short menu's page as on the action bars page. (Whether all of
+// it fits the dialog depends on the client's fonts: the gallery sees that.)
+TEST_F(OptionsMenuDialogTest, TheActionBarCaptionsStandBesideTheirControls)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(DRAVO_CLIENT_CATALOGUE)));
+    QCoreApplication::installTranslator(&english);
+    QQuickWindow window;
+    window.resize(1024, 768);
+    m_Parent.setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    open(0);
+    struct Row {
+        Category category;
+        const char *caption;
+        const char *first;
+        const char *last;
+    };
+    for (const Row &row : { Row { Category::Basic, "options_show%1ActionBarsCaption",
+                                "options_show%1ActionBars", "options_show%1ActionBar3" },
+             Row { Category::ActionBars, "options_show%1ActionBarsCaption", "options_show%1ActionBars",
+                 "options_show%1ActionBar3" },
+             Row { Category::ActionBars, "options_clear%1ActionBarCaption", "options_clear%1ActionBar1",
+                 "options_clear%1ActionBar3" } }) {
+        m_Dialog.setDialogCategory(static_cast<int>(row.category));
+        QQuickItem *pPage = loadedPage();
+        ASSERT_NE(pPage, nullptr);
+        for (const char *side : { "Bottom", "Left", "Right" }) {
+            SCOPED_TRACE(QString::fromLatin1(row.caption).arg(QLatin1String(side)).toStdString());
+            QQuickItem *pCaption =
+                findQuickItem(pPage, QString::fromLatin1(row.caption).arg(QLatin1String(side)));
+            QQuickItem *pFirst =
+                findQuickItem(pPage, QString::fromLatin1(row.first).arg(QLatin1String(side)));
+            QQuickItem *pLast = findQuickItem(pPage, QString::fromLatin1(row.last).arg(QLatin1String(side)));
+            ASSERT_TRUE(pCaption && pFirst && pLast);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pLast->width() > 0 && pCaption->width() > 0; }));
+            const qreal captionEnd =
+                pCaption->mapToScene(QPointF(pCaption->property("contentWidth").toReal(), 0)).x();
+            EXPECT_LE(captionEnd, pFirst->mapToScene(QPointF(0, 0)).x());
+            for (QQuickItem *pControl : { pFirst, pLast })
+                EXPECT_GE(pControl->width(), pControl->implicitWidth() - 0.5) << text(pControl->objectName());
+        }
+    }
+    m_Dialog.cancelButtonClicked();
+    m_Parent.setParentItem(nullptr);
+    QCoreApplication::removeTranslator(&english);
+}
+
+// The arc settings follow the arcs box and the player's HUD box; the size
+// combo box writes width and height together.
+TEST_F(OptionsMenuDialogTest, TheArcSettingsAreEnabledOnlyWithTheArcs)
+{
+    open(0);
+    m_Dialog.setDialogCategory(static_cast<int>(Category::HUD));
+    QQuickItem *pSize = findQuickItem(loadedPage(), QStringLiteral("options_playerHudArcWidth"));
+    QQuickItem *pDistance = findQuickItem(loadedPage(), QStringLiteral("options_playerHudArcDistance"));
+    ASSERT_TRUE(pSize && pDistance);
+    dravo::config::THudQMLOptionsPage &hud = m_Dialog.hudPage();
+    EXPECT_FALSE(pSize->isEnabled()) << "the arcs are off by default";
+    hud.setProperty("playerHudShowArcs", true);
+    EXPECT_TRUE(pSize->isEnabled());
+    EXPECT_TRUE(pDistance->isEnabled());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pSize, "activated", Q_ARG(int, 2)));
+    EXPECT_EQ(hud.property("playerHudArcWidth").toInt(), 16);
+    EXPECT_DOUBLE_EQ(hud.property("playerHudArcHeight").toDouble(), 0.35 * 1.6);
+    hud.setProperty("playerHudEnabled", false);
+    EXPECT_FALSE(pSize->isEnabled());
+    EXPECT_FALSE(pDistance->isEnabled());
 }
 
 TEST_F(OptionsMenuDialogTest, EachHotkeyCategoryShowsItsViewOfTheHotkeysPage)

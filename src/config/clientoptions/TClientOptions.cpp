@@ -774,7 +774,8 @@ QString rendererDisplayName(int rendererIndex)
 QString antialiasingModeDisplayName(int antialiasingMode)
 {
     return displayName(antialiasingMode,
-        { "antialiasingmode_none", "antialiasingmode_antialiasing", "antialiasingmode_retro" });
+        { QT_TRID_NOOP("antialiasingmode_none"), QT_TRID_NOOP("antialiasingmode_antialiasing"),
+            QT_TRID_NOOP("antialiasingmode_retro") });
 }
 
 } // namespace dravo::config

@@ -30,8 +30,8 @@ const TOptionPageMembers<TInterfaceQMLOptionsPage> &TInterfaceQMLOptionsPage::me
 namespace {
 
 // In the order of the styles: the combo box's entry is the style.
-const char *const LootStyleTextIds[] { "colorizelootstyle_none", "colorizelootstyle_normal",
-    "colorizelootstyle_compact" };
+const char *const LootStyleTextIds[] { QT_TRID_NOOP("colorizelootstyle_none"),
+    QT_TRID_NOOP("colorizelootstyle_normal"), QT_TRID_NOOP("colorizelootstyle_compact") };
 constexpr int LootStyleCount = 3;
 
 // A style the file should not hold shows, and is written back, as none.

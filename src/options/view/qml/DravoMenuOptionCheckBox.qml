@@ -15,13 +15,15 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: 24
-    color: area.containsMouse ? "#30ffffff" : "transparent"
+    color: hover.hovered ? "#30ffffff" : "transparent"
 
     CheckBox {
         id: box
 
-        anchors.verticalCenter: parent.verticalCenter
-        // As high as its line, so that the lines do not overlap.
+        // As high as its line, its text centred in it, so that the lines do
+        // not overlap.
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         padding: 0
         indicator.width: 18
         indicator.height: 18
@@ -32,13 +34,17 @@ Rectangle {
         }
     }
     MouseArea {
-        id: area
-
         anchors.fill: parent
-        hoverEnabled: true
         onClicked: root.toggled(!root.checked)
     }
-    ToolTip.visible: area.containsMouse && root.helpText.length > 0
+    // Hovered by the pointer's moves alone. A hovering mouse area shown under
+    // a resting pointer marks itself hovered behind the window's back; when
+    // the dialog is then placed elsewhere no leave ever reaches it, and its
+    // tooltip stays.
+    HoverHandler {
+        id: hover
+    }
+    ToolTip.visible: hover.hovered && root.helpText.length > 0
     ToolTip.text: root.helpText
     ToolTip.delay: 500
 }

@@ -3,7 +3,9 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // The player's arcs in percent and in three sizes. Percent values are
-// rounded both ways, so that a value written reads back the same.
+// rounded both ways, so that a value written reads back the same. While the
+// arcs are off the whole group fades, its labels as its controls, so that it
+// reads as switched off rather than as one broken combo box.
 ColumnLayout {
     id: root
 
@@ -20,11 +22,12 @@ ColumnLayout {
         Label {
             Layout.preferredWidth: 200
             text: qsTrId("optionsmenu_hud_arc_distance") + " " + distance.value + " %"
-            color: "white"
+            color: enabled ? "white" : "gray"
         }
         Slider {
             id: distance
 
+            opacity: enabled ? 1 : 0.4
             objectName: "options_playerHudArcDistance"
             Layout.fillWidth: true
             from: 0
@@ -38,11 +41,12 @@ ColumnLayout {
         Label {
             Layout.preferredWidth: 200
             text: qsTrId("optionsmenu_hud_arc_opacity") + " " + arcOpacity.value + " %"
-            color: "white"
+            color: enabled ? "white" : "gray"
         }
         Slider {
             id: arcOpacity
 
+            opacity: enabled ? 1 : 0.4
             objectName: "options_playerHudArcOpacity"
             Layout.fillWidth: true
             from: 20
@@ -58,7 +62,7 @@ ColumnLayout {
     RowLayout {
         Label {
             text: qsTrId("optionsmenu_hud_arc_size_caption")
-            color: "white"
+            color: enabled ? "white" : "gray"
         }
         ComboBox {
             objectName: "options_playerHudArcWidth"

@@ -32,6 +32,7 @@ Item {
                     optionsSet: root.controller ? root.controller.controlsOptions : null
                 }
                 OptionsGameplayLines {
+                    Layout.fillWidth: true
                     optionsSet: root.controller ? root.controller.gameplayOptions : null
                 }
             }
@@ -41,11 +42,15 @@ Item {
             title: qsTrId("optionsmenu_interface")
 
             ColumnLayout {
+                anchors.left: parent.left
+                anchors.right: parent.right
+
                 Label {
                     text: qsTrId("optionsmenu_hud_style")
                     color: "white"
                 }
                 OptionCheckBoxLines {
+                    Layout.fillWidth: true
                     optionsSet: root.controller ? root.controller.hudOptions : null
                     lines: [ { name: "playerHudShowBars", text: "optionsmenu_show_bars", help: "optionsmenu_player_hud_besict_help" },
                         { name: "playerHudShowArcs", text: "optionsmenu_show_arcs", help: "optionsmenu_player_hud_besict_help" } ]
@@ -53,11 +58,14 @@ Item {
                 // Without a frame of its own inside the interface's: its lines
                 // need the whole width.
                 OptionsPageActionBarsShowHideSection {
+                    Layout.fillWidth: true
                     padding: 0
                     background: null
+                    label: null
                     optionsSet: root.controller ? root.controller.actionBarsOptions : null
                 }
                 OptionsLootColouringLine {
+                    Layout.fillWidth: true
                     optionsSet: root.controller ? root.controller.interfaceOptions : null
                 }
             }

@@ -28,8 +28,10 @@ DravoOptionsPage {
                     { name: "playerHudShowBars", text: "optionsmenu_show_bars", help: "optionsmenu_player_hud_help", enabledBy: "playerHudEnabled" },
                     { name: "playerHudShowArcs", text: "optionsmenu_show_arcs", help: "optionsmenu_player_hud_help", enabledBy: "playerHudEnabled" } ]
                 }
+                // Under the arcs box that switches them on.
                 OptionsHudArcSettings {
                     Layout.fillWidth: true
+                    Layout.leftMargin: 24
                     enabled: root.optionsSet !== null && root.optionsSet.playerHudEnabled && root.optionsSet.playerHudShowArcs
                     optionsSet: root.optionsSet
                 }
