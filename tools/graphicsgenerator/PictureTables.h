@@ -18,9 +18,10 @@ struct TBadgePicture {
     char letter;
 };
 
-// How the cells of a strip are drawn: filled squares for icons, or only a
-// coloured rim for the frames laid over an object.
-enum class ECellStyle { Filled, Rim };
+// How the cells of a strip are drawn: filled squares for icons, only a
+// coloured rim for the frames laid over an object, or shields for the party
+// and guild flags.
+enum class ECellStyle { Filled, Rim, Shield };
 
 // A strip of `count` cells side by side, each `cell` large and in a hue of
 // its own (the hue steps by `hueStep` from cell to cell).
