@@ -35,32 +35,43 @@ DravoOptionsPage {
             Layout.fillWidth: true
             ToolTip.text: qsTrId("optionsmenu_clear_actionbar_help")
 
-            ColumnLayout {
+            // Captions in the first column, as wide as the widest; the
+            // buttons of bar 1, 2 and 3 in the columns after it.
+            GridLayout {
+                id: clearSection
+
+                readonly property var sides: [ { side: "Bottom", text: qsTrId("bottom") },
+                    { side: "Left", text: qsTrId("left") }, { side: "Right", text: qsTrId("right") } ]
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                rows: sides.length
+                flow: GridLayout.TopToBottom
+                columnSpacing: 8
+
                 Repeater {
-                    model: [ { side: "Bottom", text: qsTrId("bottom") }, { side: "Left", text: qsTrId("left") },
-                        { side: "Right", text: qsTrId("right") } ]
-                    delegate: RowLayout {
-                        readonly property string side: modelData.side
+                    model: clearSection.sides
+                    delegate: Label {
+                        objectName: "options_clear" + modelData.side + "ActionBarCaption"
+                        Layout.minimumWidth: implicitWidth
+                        text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
+                        color: "white"
+                    }
+                }
+                Repeater {
+                    model: 3 * clearSection.sides.length
+                    delegate: DravoButton {
+                        readonly property string request: "clear" + clearSection.sides[index % clearSection.sides.length].side
+                                                          + "ActionBar" + (Math.floor(index / clearSection.sides.length) + 1)
 
-                        Label {
-                            Layout.preferredWidth: 150
-                            text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
-                            color: "white"
-                        }
-                        Repeater {
-                            model: 3
-                            delegate: DravoButton {
-                                readonly property string request: "clear" + side + "ActionBar" + (index + 1)
-
-                                objectName: "options_" + request
-                                checkable: true
-                                checked: root.optionsSet ? root.optionsSet[request] : false
-                                text: qsTrId("optionsmenu_bar").arg(index + 1)
-                                onClicked: {
-                                    root.optionsSet["on" + request.charAt(0).toUpperCase() + request.slice(1) + "Clicked"]()
-                                    checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[request] : false })
-                                }
-                            }
+                        objectName: "options_" + request
+                        Layout.fillWidth: true
+                        checkable: true
+                        checked: root.optionsSet ? root.optionsSet[request] : false
+                        text: qsTrId("optionsmenu_bar").arg(Math.floor(index / clearSection.sides.length) + 1)
+                        onClicked: {
+                            root.optionsSet["on" + request.charAt(0).toUpperCase() + request.slice(1) + "Clicked"]()
+                            checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[request] : false })
                         }
                     }
                 }

@@ -2,38 +2,53 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// Which action bars show: per side the whole side and its three bars.
+// Which action bars show: per side the whole side and its three bars. The
+// captions form the first column, as wide as the widest, and the boxes the
+// columns after it, so that no caption runs into a box.
 GroupBox {
     id: root
 
     property QtObject optionsSet
+    readonly property var sides: [ { side: "Bottom", text: qsTrId("bottom") }, { side: "Left", text: qsTrId("left") },
+        { side: "Right", text: qsTrId("right") } ]
 
     ToolTip.text: qsTrId("optionsmenu_show_action_bar_help")
 
-    ColumnLayout {
-        Repeater {
-            model: [ { side: "Bottom", text: qsTrId("bottom") }, { side: "Left", text: qsTrId("left") },
-                { side: "Right", text: qsTrId("right") } ]
-            delegate: RowLayout {
-                readonly property string side: modelData.side
+    GridLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        rows: root.sides.length
+        flow: GridLayout.TopToBottom
+        columnSpacing: 8
 
-                Label {
-                    Layout.preferredWidth: 150
-                    text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)
-                    color: "white"
-                }
-                Repeater {
-                    model: [ "show" + side + "ActionBars", "show" + side + "ActionBar1", "show" + side + "ActionBar2",
-                        "show" + side + "ActionBar3" ]
-                    delegate: CheckBox {
-                        objectName: "options_" + modelData
-                        text: index === 0 ? qsTrId("all") : qsTrId("optionsmenu_bar").arg(index)
-                        checked: root.optionsSet ? root.optionsSet[modelData] : false
-                        onToggled: {
-                            root.optionsSet[modelData] = checked
-                            checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[modelData] : false })
-                        }
-                    }
+        Repeater {
+            model: root.sides
+            delegate: Label {
+                objectName: "options_show" + modelData.side + "ActionBarsCaption"
+                Layout.minimumWidth: implicitWidth
+                Layout.fillWidth: true
+                text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)
+                color: "white"
+            }
+        }
+        // Column by column: the "all" boxes, then those of bar 1, 2 and 3.
+        Repeater {
+            model: 4 * root.sides.length
+            delegate: CheckBox {
+                readonly property int bar: Math.floor(index / root.sides.length)
+                readonly property string option: "show" + root.sides[index % root.sides.length].side
+                                                 + (bar === 0 ? "ActionBars" : "ActionBar" + bar)
+
+                objectName: "options_" + option
+                // As compact as the option lines, so that four fit beside the caption.
+                padding: 0
+                indicator.width: 18
+                indicator.height: 18
+                text: bar === 0 ? qsTrId("all") : qsTrId("optionsmenu_bar").arg(bar)
+                checked: root.optionsSet ? root.optionsSet[option] : false
+                onToggled: {
+                    root.optionsSet[option] = checked
+                    checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[option] : false })
                 }
             }
         }
