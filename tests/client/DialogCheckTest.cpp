@@ -53,6 +53,10 @@ const TDialogCheckCase Cases[] {
         R"(Text { objectName: "label"; x: 10; y: 10; text: "Level range" }
            Rectangle { x: 40; width: 200; height: 40; color: "transparent"; border.width: 1; border.color: "grey" })",
         "painted over label" },
+    { "a rectangle that draws nothing, with the border it was made with",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           Rectangle { x: 30; width: 200; height: 40; color: "transparent" })",
+        "" },
     { "a frame drawn after the label it holds",
         R"(Text { x: 10; y: 10; text: "Level range" }
            Rectangle { width: 200; height: 40; color: "transparent"; border.width: 1; border.color: "grey" })",
@@ -69,6 +73,11 @@ const TDialogCheckCase Cases[] {
         R"(Item { width: 200; height: 20; clip: true; Text { y: 30; text: "Level range" } }
            Rectangle { y: 25; width: 200; height: 30; color: "#202020" })",
         "" },
+    { "a scroll bar over the end of a line",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           ScrollBar { x: 20; y: 5; width: 10; height: 100; active: true; size: 0.5
+               policy: ScrollBar.AlwaysOn; orientation: Qt.Vertical })",
+        "" },
     { "a check box wider than its group",
         R"(GroupBox { width: 120; height: 100
                CheckBox { objectName: "other"; text: "A check box with a long caption" } })",
@@ -81,8 +90,10 @@ const TDialogCheckCase Cases[] {
     { "a check box whose empty margin reaches past a snug row",
         R"(Rectangle { y: 20; width: 200; height: 30; color: "#202020"; CheckBox { y: -5; text: "Boss" } })",
         "" },
-    { "a control in a box that draws nothing",
-        R"(Item { width: 100; height: 40; CheckBox { width: 250; text: "Boss" } })", "" },
+    { "a control in boxes that draw nothing",
+        R"(Item { width: 100; height: 40; CheckBox { width: 250; text: "Boss" } }
+           Rectangle { y: 50; width: 100; height: 20; color: "transparent"; CheckBox { text: "Boss" } })",
+        "" },
 };
 
 class DialogCheckTest : public ::testing::TestWithParam<TDialogCheckCase> {

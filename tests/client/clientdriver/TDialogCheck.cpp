@@ -1,6 +1,8 @@
 #include "TDialogCheck.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QJSValue>
 #include <QQuickItem>
@@ -21,6 +23,8 @@ constexpr double MinimumContrast = 3.0;
 constexpr qreal Overlap = 1.0;
 // Fainter than this, what lies over a text still lets it through.
 constexpr qreal CoveringAlpha = 0.5;
+// A control's edge on its frame's line still reads as inside the frame.
+constexpr qreal FrameLine = 2.0;
 
 bool isText(const QQuickItem *pItem)
 {
@@ -105,7 +109,15 @@ QRectF glyphRect(const QQuickItem *pText)
     const qreal y = vertical & AlignBottom ? box.bottom() - content.height()
         : vertical & AlignVCenter          ? box.center().y() - content.height() / 2
                                            : box.top();
-    const QRectF glyphs(QPointF(x, y), content);
+    // The line boxes hold room above the capitals and below the baseline
+    // that the letters' ink mostly leaves free; a neighbour's box may reach
+    // into it.
+    const QFontMetricsF metrics(pText->property("font").value<QFont>());
+    const qreal above = std::max<qreal>(0, metrics.ascent() - metrics.capHeight());
+    const qreal below = metrics.descent() / 2;
+    const QRectF glyphs = content.height() > above + below
+        ? QRectF(QPointF(x, y + above), content - QSizeF(0, above + below))
+        : QRectF(QPointF(x, y), content);
     return pText->inherits("QQuickText") && !pText->clip() ? glyphs : glyphs.intersected(box);
 }
 
@@ -133,11 +145,19 @@ QRectF paintedRect(const QQuickItem *pItem)
     return {};
 }
 
-QColor penColour(const QQuickItem *pRectangle, qreal *pWidth)
+// The border a rectangle draws, of no width when it draws none. A border
+// left as it was made, one black pixel, is not drawn at all: only a colour or
+// width set for it makes it show, which the pen does not tell apart from
+// the same values set on purpose.
+qreal borderWidth(const QQuickItem *pRectangle, qreal opacity)
 {
     const QObject *pPen = pRectangle->property("border").value<QObject *>();
-    *pWidth = pPen ? pPen->property("width").toReal() : 0;
-    return pPen ? pPen->property("color").value<QColor>() : QColor();
+    if (pPen == nullptr)
+        return 0;
+    const qreal width = pPen->property("width").toReal();
+    const QColor colour = pPen->property("color").value<QColor>();
+    const bool asMade = qFuzzyCompare(width, 1.0) && colour == QColor(Qt::black);
+    return asMade || std::round(width) < 1 || colour.alphaF() * opacity < CoveringAlpha ? 0 : width;
 }
 
 bool filled(const QQuickItem *pRectangle, qreal opacity)
@@ -160,11 +180,10 @@ bool paintsOver(
         return opacity >= CoveringAlpha;
     if (filled(pItem, opacity))
         return true;
-    qreal borderWidth = 0;
-    const QColor border = penColour(pItem, &borderWidth);
-    if (borderWidth <= 0 || border.alphaF() * opacity < CoveringAlpha)
+    const qreal border = borderWidth(pItem, opacity);
+    if (border <= 0)
         return false;
-    const QRectF inner = painted.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
+    const QRectF inner = painted.adjusted(border, border, -border, -border);
     return !inner.adjusted(-Overlap, -Overlap, Overlap, Overlap).contains(glyphs);
 }
 
@@ -181,9 +200,7 @@ QQuickItem *frameAround(QQuickItem *pControl, const QQuickItem *pDialog)
             auto *pBackground = pItem->property("background").value<QQuickItem *>();
             return pBackground && pBackground->isVisible() ? pBackground : pItem;
         }
-        qreal borderWidth = 0;
-        if (pItem->inherits("QQuickRectangle") &&
-            (filled(pItem, 1.0) || (penColour(pItem, &borderWidth).alpha() > 0 && borderWidth > 0)))
+        if (pItem->inherits("QQuickRectangle") && (filled(pItem, 1.0) || borderWidth(pItem, 1.0) > 0))
             return pItem;
     }
     return nullptr;
@@ -323,7 +340,7 @@ void TDialogCheck::checkInFrame(QQuickItem *pControl, const QRectF &shown, QStri
         return;
     const QRectF drawn = drawnRect(pControl).intersected(shown);
     const QRectF frame = pFrame->mapRectToScene(QRectF(0, 0, pFrame->width(), pFrame->height()));
-    if (!drawn.isEmpty() && !frame.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(drawn))
+    if (!drawn.isEmpty() && !frame.adjusted(-FrameLine, -FrameLine, FrameLine, FrameLine).contains(drawn))
         findings << QStringLiteral("outside its frame %1: %2 not in %3")
                         .arg(describe(pControl), rectText(drawn), rectText(frame));
 }
@@ -334,6 +351,10 @@ void TDialogCheck::collectPainted(
     QQuickItem *pItem, const QRectF &clip, qreal opacity, std::vector<TPainted> &painted)
 {
     if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    // A scroll bar lies over the edge of what it scrolls by design, and only
+    // while the player scrolls.
+    if (pItem->inherits("QQuickScrollBar") || pItem->inherits("QQuickScrollIndicator"))
         return;
     opacity *= pItem->opacity();
     const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
@@ -365,8 +386,9 @@ void TDialogCheck::checkPaintedOver(const QRectF &unbounded, QStringList &findin
         const QRectF glyphs = text->painted.intersected(text->clip);
         for (auto over = text + 1; over != painted.cend(); ++over) {
             if (paintsOver(over->pItem, over->painted, over->clip, over->opacity, glyphs)) {
-                findings << QStringLiteral("painted over %1: %2 covers %3")
-                                .arg(describe(text->pItem), describe(over->pItem), rectText(glyphs));
+                findings << QStringLiteral("painted over %1 at %2: %3 at %4")
+                                .arg(describe(text->pItem), rectText(glyphs), describe(over->pItem),
+                                    rectText(over->painted.intersected(over->clip)));
                 break;
             }
         }
