@@ -516,7 +516,10 @@ Control {
                                     width: 20; height: 20
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: memberTable.currentIndex === index && !model.isLeader
+                                    // The pencil in its own colours and as large as the small button allows.
+                                    padding: 2
                                     icon.source: "/images/icon-edit.png"
+                                    icon.color: "transparent"
                                     onClicked: root.controller.onEditMemberStatusClicked(model.characterId, model.status)
                                 }
                             }
