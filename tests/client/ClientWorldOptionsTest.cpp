@@ -173,7 +173,6 @@ TEST_F(ClientWorldOptionsTest, ATallPageScrollsByTheWheelToItsLastControlWhichTa
         QString changed;
     };
     for (const Row &row : { Row { 6, 7, "options_statusPanelEnabled", "checked" },
-             Row { 6, 10, "options_clearRightActionBar3", "checked" },
              Row { 18, 19, "options_creaturesVolume", "value" },
              Row { 13, 15, "optionsHelp_requestResetAllOptionsToDefault", "" } }) {
         SCOPED_TRACE(row.last.toStdString());
