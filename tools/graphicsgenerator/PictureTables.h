@@ -19,10 +19,10 @@ struct TBadgePicture {
 };
 
 // How the cells of a strip are drawn: filled squares for icons, only a
-// coloured rim for the frames laid over an object, or cut stones for gems,
+// coloured rim for the frames laid over an object, cut stones for gems,
 // which go in threes of one hue, a stone larger and with more facets than
-// the one before.
-enum class ECellStyle { Filled, Rim, Gem };
+// the one before, or shields for the party and guild flags.
+enum class ECellStyle { Filled, Rim, Gem, Shield };
 
 // A strip of `count` cells side by side, each `cell` large and in a hue of
 // its own (the hue steps by `hueStep` from cell to cell).

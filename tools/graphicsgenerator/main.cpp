@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextStream>
 #include <QTransform>
 
@@ -241,9 +242,35 @@ void drawGem(QPainter &painter, const QRectF &frame, const QColor &stone, int co
     painter.restore();
 }
 
+// A shield in the hue filling the cell, flat on top and pointed below, with a
+// dark outline and a light boss: readable as a flag on any ground.
+void drawShield(QPainter &painter, const QRect &frame, const QColor &hue)
+{
+    const QRectF box = QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal shoulder = box.top() + box.height() * 0.55;
+    QPainterPath shield;
+    shield.moveTo(box.topLeft());
+    shield.lineTo(box.topRight());
+    shield.lineTo(box.right(), shoulder);
+    shield.lineTo(box.center().x(), box.bottom());
+    shield.lineTo(box.left(), shoulder);
+    shield.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+    painter.setBrush(hue);
+    painter.drawPath(shield);
+    const qreal boss = std::max<qreal>(1.5, box.width() / 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    painter.drawEllipse(QPointF(box.center().x(), box.top() + box.height() * 0.4), boss, boss);
+    painter.restore();
+}
+
 // A strip of cells told apart by hue, each `cell` large: filled, a dark rim
 // around a filled square with a light centre; only a rim in the hue, clear
-// inside, for frames laid over an object; or gems, a hue to three of them.
+// inside, for frames laid over an object; gems, a hue to three of them; or a
+// shield.
 std::function<void(QPainter &, const QSize &)> cellStrip(
     QSize cell, int hueStep, dravo::graphicsgenerator::ECellStyle style)
 {
@@ -256,6 +283,10 @@ std::function<void(QPainter &, const QSize &)> cellStrip(
                 const int grade = index % 3;
                 drawGem(painter, frame, QColor::fromHsv(index / 3 * hueStep % 360, 190, 210), 4 + 2 * grade,
                     0.6 + 0.17 * grade);
+                continue;
+            }
+            if (style == dravo::graphicsgenerator::ECellStyle::Shield) {
+                drawShield(painter, frame, hue);
                 continue;
             }
             if (style == dravo::graphicsgenerator::ECellStyle::Rim) {

@@ -1,7 +1,10 @@
 #include "TDialogCheck.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -15,6 +18,13 @@ namespace {
 // Half a pixel either way is rounding, not a fault a player sees.
 constexpr qreal Tolerance = 0.5;
 constexpr double MinimumContrast = 3.0;
+// An overlap of a pixel's width is where neighbours meet, not one painted
+// over the other.
+constexpr qreal Overlap = 1.0;
+// Fainter than this, what lies over a text still lets it through.
+constexpr qreal CoveringAlpha = 0.5;
+// A control's edge on its frame's line still reads as inside the frame.
+constexpr qreal FrameLine = 2.0;
 
 bool isText(const QQuickItem *pItem)
 {
@@ -57,6 +67,157 @@ QString describe(const QQuickItem *pItem)
     }
     const QString text = pItem->property("text").toString().left(40);
     return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text);
+}
+
+bool overlaps(const QRectF &a, const QRectF &b)
+{
+    const QRectF common = a.intersected(b);
+    return common.width() > Overlap && common.height() > Overlap;
+}
+
+// Fields are text inputs, not controls, but stand in frames as controls do.
+bool isControl(const QQuickItem *pItem)
+{
+    return pItem->inherits("QQuickControl") || pItem->inherits("QQuickTextField") ||
+        pItem->inherits("QQuickTextArea");
+}
+
+bool hasText(const QQuickItem *pItem)
+{
+    return isText(pItem) && !pItem->property("text").toString().trimmed().isEmpty();
+}
+
+// Where a text item draws its glyphs, in its own coordinates: its content
+// placed by its alignment inside its padding. An editor keeps its text inside
+// its box; a plain text that does not clip draws all of it.
+QRectF glyphRect(const QQuickItem *pText)
+{
+    // Text.AlignRight, Text.AlignHCenter, Text.AlignBottom, Text.AlignVCenter
+    constexpr int AlignRight = 0x2;
+    constexpr int AlignHCenter = 0x4;
+    constexpr int AlignBottom = 0x40;
+    constexpr int AlignVCenter = 0x80;
+    const QRectF box(pText->property("leftPadding").toReal(), pText->property("topPadding").toReal(),
+        pText->width() - pText->property("leftPadding").toReal() - pText->property("rightPadding").toReal(),
+        pText->height() - pText->property("topPadding").toReal() - pText->property("bottomPadding").toReal());
+    const QSizeF content(pText->property("contentWidth").toReal(), pText->property("contentHeight").toReal());
+    const int horizontal = pText->property("horizontalAlignment").toInt();
+    const int vertical = pText->property("verticalAlignment").toInt();
+    const qreal x = horizontal & AlignRight ? box.right() - content.width()
+        : horizontal & AlignHCenter         ? box.center().x() - content.width() / 2
+                                            : box.left();
+    const qreal y = vertical & AlignBottom ? box.bottom() - content.height()
+        : vertical & AlignVCenter          ? box.center().y() - content.height() / 2
+                                           : box.top();
+    // The line boxes hold room above the capitals and below the baseline
+    // that the letters' ink mostly leaves free; a neighbour's box may reach
+    // into it.
+    const QFontMetricsF metrics(pText->property("font").value<QFont>());
+    const qreal above = std::max<qreal>(0, metrics.ascent() - metrics.capHeight());
+    const qreal below = metrics.descent() / 2;
+    const QRectF glyphs = content.height() > above + below
+        ? QRectF(QPointF(x, y + above), content - QSizeF(0, above + below))
+        : QRectF(QPointF(x, y), content);
+    return pText->inherits("QQuickText") && !pText->clip() ? glyphs : glyphs.intersected(box);
+}
+
+// What an item paints in its own coordinates, as far as it can hide what lies
+// beneath: filled rectangles, their borders, loaded pictures and texts. A
+// picture is drawn at its painted size, placed in the middle unless aligned.
+QRectF paintedRect(const QQuickItem *pItem)
+{
+    const QRectF box(0, 0, pItem->width(), pItem->height());
+    if (hasText(pItem))
+        return glyphRect(pItem);
+    if (pItem->inherits("QQuickRectangle"))
+        return box;
+    // QQuickImageBase::Ready
+    constexpr int Ready = 1;
+    if (pItem->inherits("QQuickImageBase") && pItem->property("status").toInt() == Ready) {
+        const QSizeF painted(
+            pItem->property("paintedWidth").toReal(), pItem->property("paintedHeight").toReal());
+        if (!pItem->inherits("QQuickImage") || painted.isEmpty())
+            return box;
+        QRectF picture(QPointF(), painted.boundedTo(box.size()));
+        picture.moveCenter(box.center());
+        return picture;
+    }
+    return {};
+}
+
+// The border a rectangle draws, of no width when it draws none. A border
+// left as it was made, one black pixel, is not drawn at all: only a colour or
+// width set for it makes it show, which the pen does not tell apart from
+// the same values set on purpose.
+qreal borderWidth(const QQuickItem *pRectangle, qreal opacity)
+{
+    const QObject *pPen = pRectangle->property("border").value<QObject *>();
+    if (pPen == nullptr)
+        return 0;
+    const qreal width = pPen->property("width").toReal();
+    const QColor colour = pPen->property("color").value<QColor>();
+    const bool asMade = qFuzzyCompare(width, 1.0) && colour == QColor(Qt::black);
+    return asMade || std::round(width) < 1 || colour.alphaF() * opacity < CoveringAlpha ? 0 : width;
+}
+
+bool filled(const QQuickItem *pRectangle, qreal opacity)
+{
+    const QJSValue gradient = pRectangle->property("gradient").value<QJSValue>();
+    const bool hasGradient = !gradient.isNull() && !gradient.isUndefined();
+    return hasGradient || pRectangle->property("color").value<QColor>().alphaF() * opacity >= CoveringAlpha;
+}
+
+// Whether an item, drawn over the scene rect of a text's glyphs, hides part
+// of them: a fill anywhere over them, a border line that crosses them.
+bool paintsOver(
+    const QQuickItem *pItem, const QRectF &painted, const QRectF &clip, qreal opacity, const QRectF &glyphs)
+{
+    if (!overlaps(painted.intersected(clip), glyphs))
+        return false;
+    if (hasText(pItem))
+        return pItem->property("color").value<QColor>().alphaF() * opacity >= CoveringAlpha;
+    if (!pItem->inherits("QQuickRectangle"))
+        return opacity >= CoveringAlpha;
+    if (filled(pItem, opacity))
+        return true;
+    const qreal border = borderWidth(pItem, opacity);
+    if (border <= 0)
+        return false;
+    const QRectF inner = painted.adjusted(border, border, -border, -border);
+    return !inner.adjusted(-Overlap, -Overlap, Overlap, Overlap).contains(glyphs);
+}
+
+// The frame a control stands in: the nearest item around it below the dialog
+// that draws a box, a group box or frame by its background, a rectangle by
+// its fill or border. Null when there is none.
+QQuickItem *frameAround(QQuickItem *pControl, const QQuickItem *pDialog)
+{
+    for (QQuickItem *pItem = pControl->parentItem(); pItem != nullptr && pItem != pDialog;
+         pItem = pItem->parentItem()) {
+        if (pItem->width() <= 0 || pItem->height() <= 0)
+            continue;
+        if (pItem->inherits("QQuickFrame")) {
+            auto *pBackground = pItem->property("background").value<QQuickItem *>();
+            return pBackground && pBackground->isVisible() ? pBackground : pItem;
+        }
+        if (pItem->inherits("QQuickRectangle") && (filled(pItem, 1.0) || borderWidth(pItem, 1.0) > 0))
+            return pItem;
+    }
+    return nullptr;
+}
+
+// What of a control a player sees: its background and what lies inside its
+// padding, its content and indicator; the rest of its box is empty margin.
+QRectF drawnRect(const QQuickItem *pControl)
+{
+    QRectF drawn =
+        QRectF(0, 0, pControl->width(), pControl->height())
+            .adjusted(pControl->property("leftPadding").toReal(), pControl->property("topPadding").toReal(),
+                -pControl->property("rightPadding").toReal(), -pControl->property("bottomPadding").toReal());
+    const auto *pBackground = pControl->property("background").value<QQuickItem *>();
+    if (pBackground && pBackground->isVisible() && pBackground->parentItem() == pControl)
+        drawn = drawn.united(QRectF(pBackground->position(), pBackground->size()));
+    return pControl->mapRectToScene(drawn);
 }
 
 QString rectText(const QRectF &rect)
@@ -103,7 +264,9 @@ QStringList TDialogCheck::findings() const
         found << QStringLiteral("outside the window: %1 at %2")
                      .arg(describe(m_pDialog), rectText(m_DialogRect));
     const qreal unbounded = std::numeric_limits<qreal>::max() / 4;
-    checkItem(m_pDialog, QRectF(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded), 1.0, found);
+    const QRectF everywhere(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded);
+    checkItem(m_pDialog, everywhere, 1.0, found);
+    checkPaintedOver(everywhere, found);
     return found;
 }
 
@@ -119,7 +282,7 @@ void TDialogCheck::checkItem(
     if (rect.width() > 0 && rect.height() > 0 && shown.isEmpty())
         return;
 
-    const bool text = isText(pItem) && !pItem->property("text").toString().trimmed().isEmpty();
+    const bool text = hasText(pItem);
     if ((text || pItem->inherits("QQuickControl")) && !shown.isEmpty() &&
         !m_DialogRect.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(shown))
         findings << QStringLiteral("outside %1: %2 not in %3")
@@ -131,6 +294,8 @@ void TDialogCheck::checkItem(
         checkContrast(pItem, shown, opacity, findings);
     if (pItem->inherits("QQuickAbstractButton") && pItem->isEnabled() && !shown.isEmpty())
         checkCovered(pItem, shown, findings);
+    if (isControl(pItem) && !shown.isEmpty())
+        checkInFrame(pItem, shown, findings);
     if (pItem->inherits("QQuickImageBase") && !shown.isEmpty()) {
         // QQuickImageBase::Ready
         constexpr int Ready = 1;
@@ -164,6 +329,70 @@ void TDialogCheck::checkCovered(QQuickItem *pControl, const QRectF &shown, QStri
         return;
     findings << QStringLiteral("covered %1: a press reaches %2")
                     .arg(describe(pControl), pReached ? describe(pReached) : QStringLiteral("nothing"));
+}
+
+// Part of a control beyond the frame around it looks as if it had slipped
+// out of its group, into the next one or over the frame's edge.
+void TDialogCheck::checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const
+{
+    const QQuickItem *pFrame = frameAround(pControl, m_pDialog);
+    if (pFrame == nullptr)
+        return;
+    const QRectF drawn = drawnRect(pControl).intersected(shown);
+    const QRectF frame = pFrame->mapRectToScene(QRectF(0, 0, pFrame->width(), pFrame->height()));
+    if (!drawn.isEmpty() && !frame.adjusted(-FrameLine, -FrameLine, FrameLine, FrameLine).contains(drawn))
+        findings << QStringLiteral("outside its frame %1: %2 not in %3")
+                        .arg(describe(pControl), rectText(drawn), rectText(frame));
+}
+
+// In the order the window draws: an item's children of negative z before
+// it, the others after it, each group by z and then as declared.
+void TDialogCheck::collectPainted(
+    QQuickItem *pItem, const QRectF &clip, qreal opacity, std::vector<TPainted> &painted)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    // A scroll bar lies over the edge of what it scrolls by design, and only
+    // while the player scrolls.
+    if (pItem->inherits("QQuickScrollBar") || pItem->inherits("QQuickScrollIndicator"))
+        return;
+    opacity *= pItem->opacity();
+    const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    if (rect.width() > 0 && rect.height() > 0 && rect.intersected(clip).isEmpty())
+        return;
+    const QRectF childClip = pItem->clip() ? rect.intersected(clip) : clip;
+    QList<QQuickItem *> children = pItem->childItems();
+    std::stable_sort(children.begin(), children.end(),
+        [](const QQuickItem *pA, const QQuickItem *pB) { return pA->z() < pB->z(); });
+    auto child = children.cbegin();
+    for (; child != children.cend() && (*child)->z() < 0; ++child)
+        collectPainted(*child, childClip, opacity, painted);
+    const QRectF own = paintedRect(pItem);
+    if (!own.isEmpty())
+        painted.push_back({ pItem, pItem->mapRectToScene(own), clip, opacity });
+    for (; child != children.cend(); ++child)
+        collectPainted(*child, childClip, opacity, painted);
+}
+
+// A text another item of the dialog paints over, a field's background over
+// a label, a picture over a caption's first letters, cannot be read whole.
+void TDialogCheck::checkPaintedOver(const QRectF &unbounded, QStringList &findings) const
+{
+    std::vector<TPainted> painted;
+    collectPainted(m_pDialog, unbounded, 1.0, painted);
+    for (auto text = painted.cbegin(); text != painted.cend(); ++text) {
+        if (!hasText(text->pItem))
+            continue;
+        const QRectF glyphs = text->painted.intersected(text->clip);
+        for (auto over = text + 1; over != painted.cend(); ++over) {
+            if (paintsOver(over->pItem, over->painted, over->clip, over->opacity, glyphs)) {
+                findings << QStringLiteral("painted over %1 at %2: %3 at %4")
+                                .arg(describe(text->pItem), rectText(glyphs), describe(over->pItem),
+                                    rectText(over->painted.intersected(over->clip)));
+                break;
+            }
+        }
+    }
 }
 
 // What is drawn beneath a text is the colour most of its box shows: glyphs

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QPointF;
 class QQuickItem;
@@ -20,7 +21,9 @@ QQuickItem *topmostMouseItem(QQuickItem *pRoot, const QPointF &scenePoint, bool 
 // and from the window as it was last drawn: a text or control that lies
 // outside the dialog, a text cut off with an ellipsis, a picture that did not
 // load or a spinner still turning, a text too faint against what is drawn
-// beneath it (contrast under 3:1), a control that another item covers.
+// beneath it (contrast under 3:1), a control that another item covers, a text
+// that an item drawn after it paints over, a control that reaches out of the
+// frame it stands in.
 class TDialogCheck {
 public:
     // The window's content item answers where the mouse reaches.
@@ -36,6 +39,20 @@ private:
     std::optional<QColor> mostShownColour(const QRectF &shown) const;
 
     void checkCovered(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
+    void checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
+
+    // What an item paints where it is shown, in the order the window draws
+    // it: each text is checked against what comes after it.
+    struct TPainted {
+        QQuickItem *pItem;
+        // Where it paints, and what clipping items let through of it.
+        QRectF painted;
+        QRectF clip;
+        qreal opacity;
+    };
+    static void collectPainted(
+        QQuickItem *pItem, const QRectF &clip, qreal opacity, std::vector<TPainted> &painted);
+    void checkPaintedOver(const QRectF &unbounded, QStringList &findings) const;
 
     QQuickItem *m_pDialog;
     QQuickItem *m_pWindowContent;

@@ -83,10 +83,13 @@ DravoDialog {
                         elide: Text.ElideRight
                         color: "white"
                     }
-                    // The amount buttons as narrow as their signs: the name keeps its room.
+                    // The amount buttons as narrow as their signs: the name keeps its
+                    // room; and as high as the line, so that they do not reach into
+                    // the next one.
                     Button {
                         objectName: "pickItemsNone_" + index
                         Layout.preferredWidth: 28
+                        Layout.preferredHeight: 30
                         leftPadding: 2
                         rightPadding: 2
                         text: "0"
@@ -96,6 +99,7 @@ DravoDialog {
                     Button {
                         objectName: "pickItemsMinus_" + index
                         Layout.preferredWidth: 28
+                        Layout.preferredHeight: 30
                         leftPadding: 2
                         rightPadding: 2
                         text: "-"
@@ -108,6 +112,7 @@ DravoDialog {
 
                         objectName: "pickItemsAmount_" + index
                         Layout.preferredWidth: 32
+                        Layout.preferredHeight: 30
                         maximumLength: 2
                         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
                         text: row.entry.amount
@@ -126,6 +131,7 @@ DravoDialog {
                     Button {
                         objectName: "pickItemsPlus_" + index
                         Layout.preferredWidth: 28
+                        Layout.preferredHeight: 30
                         leftPadding: 2
                         rightPadding: 2
                         text: "+"
@@ -136,6 +142,7 @@ DravoDialog {
                     Button {
                         objectName: "pickItemsAll_" + index
                         Layout.preferredWidth: 44
+                        Layout.preferredHeight: 30
                         leftPadding: 2
                         rightPadding: 2
                         text: "max"

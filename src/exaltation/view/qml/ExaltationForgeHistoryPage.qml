@@ -12,6 +12,8 @@ Item {
     property bool readOnlyMode: true
     readonly property int shownPage: controller ? controller.currentPageId + 1 : 1
     readonly property int pageCount: controller ? controller.numberOfPages : 0
+    // As wide as a date with its time of day, which the action beside it would cover.
+    readonly property int dateWidth: 190
 
     objectName: "exaltationForgeHistoryPage"
 
@@ -21,7 +23,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Label { Layout.preferredWidth: 150; text: qsTrId("date_column_header"); font.bold: true; color: "white" }
+            Label { Layout.preferredWidth: root.dateWidth; text: qsTrId("date_column_header"); font.bold: true; color: "white" }
             Label { Layout.preferredWidth: 150; text: qsTrId("action_column_header"); font.bold: true; color: "white" }
             Label { Layout.fillWidth: true; text: qsTrId("details"); font.bold: true; color: "white" }
         }
@@ -39,7 +41,7 @@ Item {
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 4
-                    Label { Layout.preferredWidth: 150; text: model.dateString; textFormat: Text.PlainText; color: "white" }
+                    Label { Layout.preferredWidth: root.dateWidth; text: model.dateString; textFormat: Text.PlainText; color: "white" }
                     // The action is the client's own text, escaped, in colour when highlighted.
                     Label { Layout.preferredWidth: 150; text: model.actionString; textFormat: Text.StyledText; color: "white" }
                     Label {

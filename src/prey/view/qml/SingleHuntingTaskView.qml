@@ -52,6 +52,9 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
+            // A chosen race's name beside its caption takes a second line.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.bold: true
             color: "white"
@@ -94,17 +97,22 @@ Rectangle {
                     root.controller.setRacesFilter(text)
             }
         }
+        // The amounts without the buttons' side margins: with them the line is
+        // wider than the slot and the larger amount runs into the next one.
         RowLayout {
             visible: root.selecting
+            spacing: 6
             Text { color: "white"; textFormat: Text.PlainText; text: qsTrId("preyhuntingtask_hunt_amount_caption") }
             RadioButton {
                 objectName: "huntingTaskSmall_" + root.slotIndex
+                horizontalPadding: 0
                 checked: !root.bigAmountChosen
                 text: task.smallHuntAmount
                 onClicked: root.bigAmountChosen = false
             }
             RadioButton {
                 objectName: "huntingTaskBig_" + root.slotIndex
+                horizontalPadding: 0
                 enabled: task.bigHuntAmountUnlocked
                 checked: root.bigAmountChosen && enabled
                 text: task.bigHuntAmount

@@ -36,11 +36,32 @@ Control {
             root.settings[name] = typed[name]
     }
 
+    // The settings stand close together, each row as high as its field, so
+    // that the activity list below them keeps room for several rows.
+    component CompactCheckBox: CheckBox {
+        padding: 0
+        spacing: 4
+        indicator.width: 20
+        indicator.height: 20
+    }
+    component CompactRadioButton: RadioButton {
+        padding: 0
+        spacing: 4
+        indicator.width: 20
+        indicator.height: 20
+    }
+    component CompactField: TextField {
+        Layout.preferredHeight: 26
+        topPadding: 4
+        bottomPadding: 4
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 8
 
         GroupBox {
+            objectName: "teamAssembleSettings"
             Layout.fillHeight: true
             // Narrow enough that the members' names keep their room.
             Layout.preferredWidth: 380
@@ -48,14 +69,20 @@ Control {
 
             ColumnLayout {
                 anchors.fill: parent
+                spacing: 4
 
                 // Each setting beside its label, so that the activity list keeps its room.
                 GridLayout {
+                    Layout.fillWidth: true
                     columns: 2
+                    rowSpacing: 4
+                    columnSpacing: 8
 
                     Label { text: qsTrId("teamfinder_level_range"); color: "white" }
                     RowLayout {
-                        TextField {
+                        spacing: 4
+
+                        CompactField {
                             id: minLevel
 
                             objectName: "teamAssembleMinLevel"
@@ -65,7 +92,7 @@ Control {
                             text: root.settings ? root.settings.minLevel : ""
                         }
                         Label { text: "-"; color: "white" }
-                        TextField {
+                        CompactField {
                             id: maxLevel
 
                             objectName: "teamAssembleMaxLevel"
@@ -76,7 +103,15 @@ Control {
                         }
                         Button {
                             objectName: "teamAssembleSharedLevels"
+                            Layout.preferredWidth: 26
+                            Layout.preferredHeight: 26
+                            padding: 0
+                            // The party's shared-experience shield in its own colours:
+                            // a button tints its icon in the text colour by default.
                             icon.source: "image://creaturestateflags-party/5"
+                            icon.color: "transparent"
+                            icon.width: 11
+                            icon.height: 11
                             ToolTip.visible: hovered
                             ToolTip.text: qsTrId("teamfidner_set_shared_xp_level_range")
                             onClicked: {
@@ -91,26 +126,27 @@ Control {
                     GridLayout {
                         columns: 2
                         rowSpacing: 0
+                        columnSpacing: 8
 
-                        CheckBox {
+                        CompactCheckBox {
                             id: druid
                             objectName: "teamAssembleDruid"
                             text: qsTrId("druid")
                             checked: root.settings ? root.settings.druidNeeded : false
                         }
-                        CheckBox {
+                        CompactCheckBox {
                             id: knight
                             objectName: "teamAssembleKnight"
                             text: qsTrId("knight")
                             checked: root.settings ? root.settings.knightNeeded : false
                         }
-                        CheckBox {
+                        CompactCheckBox {
                             id: paladin
                             objectName: "teamAssemblePaladin"
                             text: qsTrId("paladin")
                             checked: root.settings ? root.settings.paladinNeeded : false
                         }
-                        CheckBox {
+                        CompactCheckBox {
                             id: sorcerer
                             objectName: "teamAssembleSorcerer"
                             text: qsTrId("sorcerer")
@@ -119,7 +155,9 @@ Control {
                     }
                     Label { text: qsTrId("teamfinder_team_size"); color: "white" }
                     RowLayout {
-                        TextField {
+                        spacing: 4
+
+                        CompactField {
                             id: teamSize
 
                             objectName: "teamAssembleTeamSize"
@@ -128,8 +166,12 @@ Control {
                             validator: IntValidator { bottom: 0; top: 999 }
                             text: root.settings ? root.settings.teamSize : ""
                         }
-                        Label { text: qsTrId("teamfinder_free_slots"); color: "white" }
-                        TextField {
+                        Label {
+                            Layout.leftMargin: 8
+                            text: qsTrId("teamfinder_free_slots")
+                            color: "white"
+                        }
+                        CompactField {
                             id: freeSlots
 
                             objectName: "teamAssembleFreeSlots"
@@ -139,21 +181,34 @@ Control {
                             text: root.settings ? root.settings.freeSlots : ""
                         }
                     }
-                    Label { text: qsTrId("teamfinder_start_time"); color: "white" }
-                    RowLayout {
-                        RadioButton {
+                    Label {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 6
+                        text: qsTrId("teamfinder_start_time")
+                        color: "white"
+                    }
+                    // The choice of a time on a line of its own: the hour, the
+                    // minute and the date beside the first choice would not fit.
+                    ColumnLayout {
+                        spacing: 0
+
+                        CompactRadioButton {
                             objectName: "teamAssembleStartImmediately"
                             text: qsTrId("teamfinder_start_time_immediately")
                             checked: root.settings ? root.settings.startTimeManager.startImmediately : true
                             onToggled: root.settings.startTimeManager.startImmediately = checked
                         }
-                        RadioButton {
-                            objectName: "teamAssembleStartAt"
-                            checked: root.settings ? !root.settings.startTimeManager.startImmediately : false
-                            onToggled: root.settings.startTimeManager.startImmediately = !checked
-                        }
-                        TeamStartTimePicker {
-                            manager: root.settings ? root.settings.startTimeManager : null
+                        RowLayout {
+                            spacing: 0
+
+                            CompactRadioButton {
+                                objectName: "teamAssembleStartAt"
+                                checked: root.settings ? !root.settings.startTimeManager.startImmediately : false
+                                onToggled: root.settings.startTimeManager.startImmediately = !checked
+                            }
+                            TeamStartTimePicker {
+                                manager: root.settings ? root.settings.startTimeManager : null
+                            }
                         }
                     }
                 }
@@ -162,15 +217,21 @@ Control {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: !root.started
+                    spacing: 4
 
                     RowLayout {
-                        Label { text: qsTrId("teamfinder_activity_type"); color: "white" }
+                        spacing: 6
+
+                        Label {
+                            text: qsTrId("teamfinder_activity_type")
+                            color: "white"
+                        }
                         Repeater {
                             model: [["teamfinder_activty_boss", "showBosses"], ["teamfinder_activty_hunt", "showHunts"],
                                     ["teamfinder_activty_quest", "showQuests"],
                                     ["teamfinder_activty_other", "showOther"]]
 
-                            CheckBox {
+                            CompactCheckBox {
                                 objectName: "teamAssembleShow_" + modelData[1]
                                 text: qsTrId(modelData[0])
                                 checked: root.activities ? root.activities[modelData[1]] : true
@@ -178,7 +239,7 @@ Control {
                             }
                         }
                     }
-                    TextField {
+                    CompactField {
                         objectName: "teamAssembleSearch"
                         Layout.fillWidth: true
                         placeholderText: qsTrId("search")
@@ -186,67 +247,83 @@ Control {
                         text: root.activities ? root.activities.nameFilter : ""
                         onTextEdited: root.activities.nameFilter = text
                     }
-                    ListView {
-                        id: activityTable
-
-                        objectName: "teamAssembleActivities"
+                    // Framed as the members' table: what fills the frame's rest is
+                    // the list, so that its last rows do not push the buttons out.
+                    Rectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.minimumHeight: 60
-                        clip: true
-                        model: root.activities
-                        currentIndex: -1
-                        onCountChanged: currentIndex = -1
-                        highlight: Rectangle { color: "#2c4060" }
-                        highlightMoveDuration: 0
-                        ScrollBar.vertical: ScrollBar {}
+                        Layout.minimumHeight: 42
+                        color: "#141e2a"
+                        border.color: "#3a4a60"
 
-                        delegate: Item {
-                            objectName: "teamAssembleActivity_" + index
-                            width: activityTable.width
-                            height: 20
+                        ListView {
+                            id: activityTable
 
-                            Text {
-                                anchors.fill: parent
-                                anchors.rightMargin: 20
-                                verticalAlignment: Text.AlignVCenter
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                color: "#d8d8d8"
-                                text: model.typeName + " " + model.name
-                            }
-                            Label {
-                                anchors.right: parent.right
-                                visible: model.alias !== ""
-                                text: "?"
-                                color: "#e08020"
-                                ToolTip.visible: aliasHover.containsMouse
-                                ToolTip.text: model.alias
+                            objectName: "teamAssembleActivities"
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            clip: true
+                            model: root.activities
+                            currentIndex: -1
+                            onCountChanged: currentIndex = -1
+                            highlight: Rectangle { color: "#2c4060" }
+                            highlightMoveDuration: 0
+                            ScrollBar.vertical: ScrollBar {}
 
-                                MouseArea {
-                                    id: aliasHover
+                            delegate: Item {
+                                objectName: "teamAssembleActivity_" + index
+                                width: activityTable.width
+                                height: 20
 
+                                Text {
                                     anchors.fill: parent
-                                    hoverEnabled: true
+                                    anchors.leftMargin: 4
+                                    anchors.rightMargin: 20
+                                    verticalAlignment: Text.AlignVCenter
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: "#d8d8d8"
+                                    text: model.typeName + " " + model.name
                                 }
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: activityTable.currentIndex = index
+                                Label {
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 6
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: model.alias !== ""
+                                    text: "?"
+                                    color: "#e08020"
+                                    ToolTip.visible: aliasHover.containsMouse
+                                    ToolTip.text: model.alias
+
+                                    MouseArea {
+                                        id: aliasHover
+
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                    }
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: activityTable.currentIndex = index
+                                }
                             }
                         }
                     }
                     RowLayout {
-                        CheckBox {
+                        spacing: 8
+
+                        CompactCheckBox {
                             id: includeParty
 
                             objectName: "teamAssembleIncludeParty"
+                            Layout.fillWidth: true
                             text: qsTrId("teamfinder_include_party")
                             enabled: root.controller ? root.controller.isInParty : false
                             checked: root.settings ? root.settings.includeParty : false
                         }
                         Button {
                             objectName: "teamAssembleStart"
+                            Layout.preferredHeight: 28
                             visible: root.hasPremium
                             enabled: activityTable.currentIndex >= 0
                             text: qsTrId("teamfinder_start_team")
@@ -439,7 +516,10 @@ Control {
                                     width: 20; height: 20
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: memberTable.currentIndex === index && !model.isLeader
+                                    // The pencil in its own colours and as large as the small button allows.
+                                    padding: 2
                                     icon.source: "/images/icon-edit.png"
+                                    icon.color: "transparent"
                                     onClicked: root.controller.onEditMemberStatusClicked(model.characterId, model.status)
                                 }
                             }

@@ -286,7 +286,10 @@ Control {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: table.currentIndex === index && !model.isLeader
                                          && model.status !== DravoEnums.TeamFinderStatusRejected
+                                // The pencil in its own colours and as large as the small button allows.
+                                padding: 2
                                 icon.source: "/images/icon-edit.png"
+                                icon.color: "transparent"
                                 onClicked: root.controller.onJoinLeaveTeamClicked(model.teamId, model.status)
                             }
                         }

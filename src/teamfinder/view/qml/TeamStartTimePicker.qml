@@ -13,24 +13,79 @@ RowLayout {
 
     spacing: 2
 
-    SpinBox {
+    component Arrow: Canvas {
+        property bool pointsUp
+
+        anchors.centerIn: parent
+        width: 7
+        height: 4
+        onPaint: {
+            var painter = getContext("2d")
+            var tip = pointsUp ? 0 : height
+            painter.fillStyle = "#d8d8d8"
+            painter.beginPath()
+            painter.moveTo(0, height - tip)
+            painter.lineTo(width / 2, tip)
+            painter.lineTo(width, height - tip)
+            painter.fill()
+        }
+    }
+
+    // Two digits and the arrows stacked beside them, as a clock's fields: the
+    // wide boxes with an arrow at either end do not fit beside the date.
+    component TimeBox: SpinBox {
+        id: box
+
+        implicitWidth: 46
+        implicitHeight: 26
+        editable: true
+        leftPadding: 4
+        rightPadding: 16
+        topPadding: 0
+        bottomPadding: 0
+        textFromValue: function(value) { return (value < 10 ? "0" : "") + value }
+        valueFromText: function(text) { return parseInt(text, 10) || 0 }
+
+        background: Rectangle {
+            color: box.palette.base
+            border.color: box.activeFocus ? box.palette.highlight : "#3a4a60"
+        }
+        up.indicator: Rectangle {
+            x: box.width - width - 1
+            y: 1
+            width: 14
+            height: box.height / 2 - 1
+            color: box.up.pressed ? "#3a4a60" : "#243244"
+
+            Arrow { pointsUp: true }
+        }
+        down.indicator: Rectangle {
+            x: box.width - width - 1
+            y: box.height / 2
+            width: 14
+            height: box.height / 2 - 1
+            color: box.down.pressed ? "#3a4a60" : "#243244"
+
+            Arrow { pointsUp: false }
+        }
+    }
+
+    TimeBox {
         id: hour
 
         objectName: "teamStartHour"
         from: 0
         to: 23
-        editable: true
         value: root.manager && root.manager.hour >= 0 ? root.manager.hour : 0
         onValueModified: commit.restart()
     }
     Label { text: ":"; color: "white" }
-    SpinBox {
+    TimeBox {
         id: minute
 
         objectName: "teamStartMinute"
         from: 0
         to: 59
-        editable: true
         value: root.manager && root.manager.minute >= 0 ? root.manager.minute : 0
         onValueModified: commit.restart()
     }
@@ -42,13 +97,21 @@ RowLayout {
     }
     Label {
         objectName: "teamStartDate"
+        Layout.leftMargin: 4
         text: root.manager ? root.manager.localDateString : ""
         color: "#a0a8b0"
-        ToolTip.visible: dateHover.containsMouse
+    }
+    // The same moment as the server counts it, for a player in another time zone.
+    Label {
+        objectName: "teamStartServerTime"
+        Layout.leftMargin: 2
+        text: "?"
+        color: "#e08020"
+        ToolTip.visible: serverTimeHover.containsMouse
         ToolTip.text: root.manager ? root.manager.serverTimeString : ""
 
         MouseArea {
-            id: dateHover
+            id: serverTimeHover
 
             anchors.fill: parent
             hoverEnabled: true

@@ -1,0 +1,149 @@
+// The driver's dialog check on small scenes: a text is covered only by what
+// the window draws after it over its glyphs, and a control is outside its
+// frame only where a player sees it leave the box.
+#include "TDialogCheck.h"
+
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct TDialogCheckCase {
+    const char *name;
+    // Children of a 400x200 dialog; %1 stands for a loaded 16x16 picture.
+    const char *children;
+    // The one finding, as it starts; empty: none.
+    const char *finding;
+};
+
+void PrintTo(const TDialogCheckCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const TDialogCheckCase Cases[] {
+    { "a fill drawn after a label over its glyphs",
+        R"(Text { objectName: "label"; x: 10; y: 10; text: "Level range" }
+           Rectangle { x: 30; y: 5; width: 100; height: 30; color: "#202020" })",
+        "painted over label" },
+    { "the label's own background, drawn before it",
+        R"(Rectangle { width: 200; height: 40; color: "#202020" }
+           Text { x: 10; y: 10; text: "Level range" })",
+        "" },
+    { "a fill of negative z, drawn before the label",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           Rectangle { z: -1; width: 200; height: 40; color: "#202020" })",
+        "" },
+    { "a field's box that only touches the label",
+        R"(Text { id: label; text: "Level range" }
+           Rectangle { x: label.width; width: 60; height: label.height; color: "#202020" })",
+        "" },
+    { "a faint hover tint over a label",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           Rectangle { width: 200; height: 40; color: "#20ffffff" })",
+        "" },
+    { "a frame's border line through a label",
+        R"(Text { objectName: "label"; x: 10; y: 10; text: "Level range" }
+           Rectangle { x: 40; width: 200; height: 40; color: "transparent"; border.width: 1; border.color: "grey" })",
+        "painted over label" },
+    { "a rectangle that draws nothing, with the border it was made with",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           Rectangle { x: 30; width: 200; height: 40; color: "transparent" })",
+        "" },
+    { "a frame drawn after the label it holds",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           Rectangle { width: 200; height: 40; color: "transparent"; border.width: 1; border.color: "grey" })",
+        "" },
+    { "a label over a label",
+        R"(Text { objectName: "label"; x: 10; y: 10; text: "Level range" }
+           Text { x: 20; y: 12; text: "Team size" })",
+        "painted over label" },
+    { "a picture over a caption's first letters",
+        R"(Text { objectName: "caption"; x: 10; y: 10; text: "Backpack" }
+           Image { x: 8; y: 8; source: "%1" })",
+        "painted over caption" },
+    { "a label the list has scrolled out of sight",
+        R"(Item { width: 200; height: 20; clip: true; Text { y: 30; text: "Level range" } }
+           Rectangle { y: 25; width: 200; height: 30; color: "#202020" })",
+        "" },
+    { "a scroll bar over the end of a line",
+        R"(Text { x: 10; y: 10; text: "Level range" }
+           ScrollBar { x: 20; y: 5; width: 10; height: 100; active: true; size: 0.5
+               policy: ScrollBar.AlwaysOn; orientation: Qt.Vertical })",
+        "" },
+    { "a check box wider than its group",
+        R"(GroupBox { width: 120; height: 100
+               CheckBox { objectName: "other"; text: "A check box with a long caption" } })",
+        "outside its frame other" },
+    { "a check box in its group", R"(GroupBox { width: 300; height: 100; CheckBox { text: "Boss" } })", "" },
+    { "a field longer than its bordered box",
+        R"(Rectangle { width: 100; height: 40; color: "transparent"; border.width: 1; border.color: "grey"
+               TextField { objectName: "search"; width: 150 } })",
+        "outside its frame search" },
+    { "a check box whose empty margin reaches past a snug row",
+        R"(Rectangle { y: 20; width: 200; height: 30; color: "#202020"; CheckBox { y: -5; text: "Boss" } })",
+        "" },
+    { "a control in boxes that draw nothing",
+        R"(Item { width: 100; height: 40; CheckBox { width: 250; text: "Boss" } }
+           Rectangle { y: 50; width: 100; height: 20; color: "transparent"; CheckBox { text: "Boss" } })",
+        "" },
+};
+
+class DialogCheckTest : public ::testing::TestWithParam<TDialogCheckCase> {
+protected:
+    // The findings of the scene in a window.
+    QStringList findingsOf(const QString &children)
+    {
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        const QString picturePath = m_directory.filePath(QStringLiteral("picture.png"));
+        EXPECT_TRUE(picture.save(picturePath));
+        QQmlComponent component(&m_engine);
+        component.setData(QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
+                                         "Item { width: 400; height: 200\n%1\n}")
+                              .arg(QString(children).replace(
+                                  QLatin1String("%1"), QUrl::fromLocalFile(picturePath).toString()))
+                              .toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> created(component.create());
+        auto *pDialog = qobject_cast<QQuickItem *>(created.get());
+        EXPECT_NE(pDialog, nullptr) << component.errorString().toStdString();
+        if (pDialog == nullptr)
+            return { QStringLiteral("no scene") };
+        // Laid out by bindings alone, and the picture loaded at once from
+        // its file: the scene needs no frame drawn. Without the window's
+        // picture, contrast is left out: it is not what is tested here.
+        m_window.contentItem()->setSize(QSizeF(400, 200));
+        pDialog->setParentItem(m_window.contentItem());
+        const QStringList findings = TDialogCheck(pDialog, m_window.contentItem(), QImage()).findings();
+        pDialog->setParentItem(nullptr);
+        return findings;
+    }
+
+    QTemporaryDir m_directory;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+};
+
+TEST_P(DialogCheckTest, FindsWhatAPlayerSees)
+{
+    const QStringList findings = findingsOf(QString::fromUtf8(GetParam().children));
+    const QString expected = QString::fromUtf8(GetParam().finding);
+    if (expected.isEmpty()) {
+        EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+        return;
+    }
+    ASSERT_EQ(findings.size(), 1) << findings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(findings.front().startsWith(expected)) << findings.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DialogCheckTest, ::testing::ValuesIn(Cases));
+
+} // namespace
