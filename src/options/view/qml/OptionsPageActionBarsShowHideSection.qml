@@ -19,7 +19,7 @@ GroupBox {
         anchors.right: parent.right
         rows: root.sides.length
         flow: GridLayout.TopToBottom
-        columnSpacing: 8
+        columnSpacing: 4
 
         Repeater {
             model: root.sides

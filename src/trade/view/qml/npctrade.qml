@@ -261,6 +261,17 @@ DravoSidebarWidget {
             to: root.currentMaximum
             stepSize: 1
             value: 0
+            // The style's handle is 28 pixels high; in the 16-pixel row it lay
+            // over the name filter above.
+            handle: Rectangle {
+                x: amountSlider.leftPadding + amountSlider.visualPosition * (amountSlider.availableWidth - width)
+                y: amountSlider.topPadding + (amountSlider.availableHeight - height) / 2
+                implicitWidth: 14
+                implicitHeight: 14
+                radius: 7
+                color: amountSlider.pressed ? "#d0d4da" : "#f0f2f5"
+                border.color: "#6d7480"
+            }
             onValueChanged: {
                 if (value > 0 && !goodsList._shouldBeSelectedChanging && root.controller)
                     root.controller.setAmountPreselected(Math.round(value))
