@@ -28,12 +28,16 @@
 #include "shared/valuetypes/TCoordinate.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
+#include <QCborMap>
 #include <QImage>
 #include <QJsonDocument>
 #include <QSettings>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Named, so that the files of a unity build keep their helpers apart.
 namespace playerfilereading {
@@ -43,21 +47,53 @@ using namespace dravo;
 using TPart = config::ICharacterConfigurationBase;
 using TScratch = TScratchInstallation;
 
+// The saved documents or parts found to read back the same, the latest first.
+// Most mutated files do not parse, and every one of them leaves the same
+// defaults, which cost far more to write and read again than the input itself
+// (the default options file runs to some 90 KB): what was checked once is not
+// checked again.
+class TCheckedDocuments {
+public:
+    bool contains(const QJsonObject &object) const
+    {
+        return std::find(m_checked.begin(), m_checked.end(), QCborMap::fromJsonObject(object)) !=
+            m_checked.end();
+    }
+
+    void add(const QJsonObject &object)
+    {
+        m_checked.push_front(QCborMap::fromJsonObject(object));
+        if (m_checked.size() > KeptDocuments)
+            m_checked.pop_back();
+    }
+
+private:
+    static constexpr std::size_t KeptDocuments = 8;
+    // Compared as CBOR, which compares the strings as stored, without
+    // converting each of them; it tells a whole number from a real, which at
+    // worst checks a document again.
+    std::deque<QCborMap> m_checked;
+};
+
 // What is read is saved, and what is saved reads back the same.
 TSelectedReadingResult readClientOptions(const QByteArray &bytes)
 {
+    static TCheckedDocuments checked;
     const auto &pFiles = TScratch::instance().pFiles;
     const QString path = pFiles->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
     TScratch::writeFile(path, bytes);
     config::TClientOptions options(pFiles);
     options.loadFromFile();
     const QJsonDocument saved = options.toJsonDocument();
+    if (checked.contains(saved.object()))
+        return selectedResult(!options.hasLoadingFailed());
     TScratch::writeFile(path, saved.toJson());
     config::TClientOptions again(pFiles);
     again.loadFromFile();
     if (again.hasLoadingFailed() || again.toJsonDocument() != saved)
         return selectedResult(
             !options.hasLoadingFailed(), QStringLiteral("the saved options read back otherwise"));
+    checked.add(saved.object());
     return selectedResult(!options.hasLoadingFailed());
 }
 
@@ -135,7 +171,9 @@ TSelectedReadingResult readCharacterPart(const QByteArray &input)
 {
     if (input.isEmpty())
         return {};
-    const TPartMaker &make = partMakers()[static_cast<std::uint8_t>(input.at(0)) % partMakers().size()];
+    static std::vector<TCheckedDocuments> checked(partMakers().size());
+    const std::size_t index = static_cast<std::uint8_t>(input.at(0)) % partMakers().size();
+    const TPartMaker &make = partMakers()[index];
     const auto &pFiles = TScratch::instance().pFiles;
     constexpr std::uint32_t CharacterID = 1;
     QJsonObject saved;
@@ -150,6 +188,8 @@ TSelectedReadingResult readCharacterPart(const QByteArray &input)
         unreadable = manager.isPartFileUnreadable(*pPart);
         saved = pPart->saveConfiguration();
     }
+    if (checked[index].contains(saved))
+        return selectedResult(!unreadable);
     const auto readBack = [&make](const QJsonObject &configuration) {
         const std::shared_ptr<TPart> pPart = make(nullptr);
         pPart->loadConfiguration(configuration);
@@ -160,6 +200,7 @@ TSelectedReadingResult readCharacterPart(const QByteArray &input)
         return selectedResult(!unreadable,
             QStringLiteral("the saved part %1 reads back otherwise each time")
                 .arg(make(nullptr)->getConfigurationName()));
+    checked[index].add(saved);
     return selectedResult(!unreadable);
 }
 

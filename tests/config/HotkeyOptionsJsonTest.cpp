@@ -1,7 +1,9 @@
 #include "config/hotkeys/HotkeyOptionsJson.h"
 
 #include "KeySequenceText.h"
+#include "config/hotkeys/DefaultHotkeySets.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
@@ -220,6 +222,68 @@ TEST(HotkeyOptionsJsonTest, SectionRoundTripKeepsEverythingButEmptySettings)
     expected.getHotkeySets()["Mage"].actionBarMappings[3].erase(13);
     EXPECT_TRUE(problems.isEmpty());
     EXPECT_EQ(read, expected);
+}
+
+// Sets kept as built in are written and read without going through each
+// binding; what they give must be what going through each binding gives, and
+// a set that differs from its built-in one in any binding must not pass for it.
+TEST(HotkeyOptionsJsonTest, BuiltInSetsAndTheirChangedCopiesReadBackAsWritten)
+{
+    THotkeyActionSetting chat;
+    chat.chatText = "hi";
+    const std::function<void(THotkeyBindingTables &)> unchanged = [](THotkeyBindingTables &) {};
+    struct Row {
+        const char *name;
+        const char *builtIn;
+        std::function<void(THotkeyBindingTables &)> change;
+    };
+    const Row rows[] = {
+        { "GlobalShortcuts", "GlobalShortcuts", unchanged },
+        { "Knight", "Knight", unchanged },
+        { "Custom", "Knight", unchanged },
+        { "Paladin", "Paladin",
+            [](THotkeyBindingTables &tables) {
+                tables[ChatModeOff].get<TByKeySequence>().erase(key("Ctrl+B"));
+            } },
+        { "Druid", "Druid",
+            [&chat](THotkeyBindingTables &tables) {
+                auto &byKey = tables[ChatModeOn].get<TByKeySequence>();
+                byKey.replace(byKey.find(key("Ctrl+A")), THotkeyBinding { key("Ctrl+A"), chat });
+            } },
+        { "Sorcerer", "Sorcerer",
+            [](THotkeyBindingTables &tables) {
+                auto &inOrder = tables[ChatModeOff].get<TByTableOrder>();
+                inOrder.relocate(inOrder.end(), inOrder.begin());
+            } },
+        { "Emptied", "Unknown", [](THotkeyBindingTables &tables) { tables.erase(ChatModeOn); } },
+    };
+    THotkeyOptions options;
+    for (const Row &row : rows) {
+        THotkeySet set = loadDefaultHotkeySet(row.builtIn);
+        row.change(set.bindingTables);
+        options.getHotkeySets()[row.name] = set;
+    }
+    options.setCurrentHotkeySet("Druid");
+
+    const QJsonObject written = hotkeyOptionsToJson(options);
+    for (const Row &row : rows) {
+        const QJsonObject set = written["hotkeySets"][row.name].toObject();
+        const QJsonObject bindings = hotkeySetToJson(options.getHotkeySets().at(row.name).bindingTables);
+        EXPECT_EQ(set["chatOff"], bindings["chatOff"]) << row.name;
+        EXPECT_EQ(set["chatOn"], bindings["chatOn"]) << row.name;
+    }
+    THotkeyOptions expected = options;
+    expected.getHotkeySets()["Emptied"].bindingTables[ChatModeOn];
+    for (const EBuiltInSets builtInSets : { EBuiltInSets::Recognised, EBuiltInSets::ReadAnew }) {
+        QStringList problems;
+        const THotkeyOptions read = hotkeyOptionsFromJson(written, problems, builtInSets);
+        EXPECT_TRUE(problems.isEmpty());
+        for (const Row &row : rows) {
+            EXPECT_EQ(read.getHotkeySets().at(row.name), expected.getHotkeySets().at(row.name))
+                << row.name << (builtInSets == EBuiltInSets::Recognised ? " recognised" : " read anew");
+        }
+        EXPECT_EQ(read, expected);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "config/clientoptions/TClientOptions.h"
 
+#include "config/hotkeys/DefaultHotkeySets.h"
+
 #include <QSignalSpy>
 
 #include <cmath>
@@ -277,6 +279,28 @@ TEST(TClientOptionsHotkeyCompletionTest, AStoreWithoutSetsGetsTheVocationSets)
     EXPECT_TRUE(options.getHotkeyOptions().isAutoSwitchHotkeyPreset());
     EXPECT_EQ(options.getHotkeyOptions().getHotkeySets().at("Druid").actionBarMappings.at(1).size(), 5u);
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(TClientOptionsHotkeyCompletionTest, AVocationSetMissingAGlobalShortcutGetsItBack)
+{
+    TClientOptions options;
+    THotkeyOptions hotkeys;
+    THotkeySet knight = loadDefaultHotkeySet(QStringLiteral("Knight"));
+    knight.bindingTables[ChatModeOff].get<TByKeySequence>().erase(QKeySequence(QStringLiteral("Ctrl+B")));
+    hotkeys.getHotkeySets()[QStringLiteral("Knight")] = knight;
+    hotkeys.getHotkeySets()[QStringLiteral("Paladin")] = loadDefaultHotkeySet(QStringLiteral("Paladin"));
+    hotkeys.setCurrentHotkeySet(QStringLiteral("Knight"));
+    options.setHotkeyOptions(hotkeys);
+
+    options.completeHotkeySets();
+
+    const THotkeySets &sets = options.getHotkeyOptions().getHotkeySets();
+    const THotkeyBindingTable &chatOff = sets.at("Knight").bindingTables.at(ChatModeOff);
+    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("Ctrl+B"))),
+        (std::set<QString> { "ToggleBattlelist" }));
+    EXPECT_EQ(
+        chatOff.size(), loadDefaultHotkeySet(QStringLiteral("Knight")).bindingTables.at(ChatModeOff).size());
+    EXPECT_EQ(sets.at("Paladin"), loadDefaultHotkeySet(QStringLiteral("Paladin")));
 }
 
 TEST(TClientOptionsHotkeyCompletionTest, MissingGlobalShortcutsAreAddedUnlessKeyOrActionIsTaken)

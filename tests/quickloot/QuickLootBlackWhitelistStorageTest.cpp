@@ -118,4 +118,24 @@ TEST(QuickLootBlackWhitelistStorageTest, WhatIsSavedReadsBackTheSame)
     EXPECT_EQ(typesIn(savedAgain, "whitelistTypes"), (std::set<int> { 3031, 3035 }));
 }
 
+// The types come out in ascending order whatever order they were read in, so
+// that a list read back and saved again gives the same file.
+TEST(QuickLootBlackWhitelistStorageTest, ListsAreSavedInAscendingOrder)
+{
+    for (const char *file : { R"({"listType": "blalist", "whitelistTypes": [2, 1251]})",
+             R"({"listType": "whitelist", "blacklistTypes": [65535, 3031, 7, 0, 1251, 2]})" }) {
+        TQuickLootBlackWhitelistStorage first;
+        first.loadConfiguration(json(file));
+        const QJsonObject saved = first.saveConfiguration();
+        for (const char *key : { "blacklistTypes", "whitelistTypes" }) {
+            const QJsonArray types = saved.value(QLatin1String(key)).toArray();
+            for (int index = 1; index < types.size(); ++index)
+                EXPECT_LT(types.at(index - 1).toInt(), types.at(index).toInt()) << file << " " << key;
+        }
+        TQuickLootBlackWhitelistStorage again;
+        again.loadConfiguration(saved);
+        EXPECT_EQ(again.saveConfiguration(), saved) << file;
+    }
+}
+
 } // namespace

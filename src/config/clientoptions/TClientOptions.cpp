@@ -322,6 +322,14 @@ void TClientOptions::setHotkeyOptions(const THotkeyOptions &options)
     emit hotkeyOptionsChanged();
 }
 
+void TClientOptions::takeHotkeyOptions(THotkeyOptions &&options)
+{
+    if (m_hotkeyOptions == options)
+        return;
+    m_hotkeyOptions = std::move(options);
+    emit hotkeyOptionsChanged();
+}
+
 const THotkeyOptions &TClientOptions::getHotkeyOptions() const
 {
     return m_hotkeyOptions;
@@ -481,7 +489,7 @@ QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
         setButtonBarOptions(
             buttonBarOptionsFromJson(document.value(QStringLiteral("controlButtonsOptions")).toObject()));
     if (sectionIsObject(document, QStringLiteral("hotkeyOptions")))
-        setHotkeyOptions(
+        takeHotkeyOptions(
             hotkeyOptionsFromJson(document.value(QStringLiteral("hotkeyOptions")).toObject(), problems));
     if (sectionIsObject(document, QStringLiteral("chatOptions")))
         setChatOptions(chatOptionsFromJson(document.value(QStringLiteral("chatOptions")).toObject()));
@@ -678,6 +686,9 @@ void TClientOptions::completeHotkeySets()
 
     TKeySequenceTextReader keys;
     for (auto &set : m_hotkeyOptions.getHotkeySets()) {
+        // Nothing of the global shortcuts would be added to a built-in set.
+        if (isBuiltInHotkeySet(set.first, set.second.bindingTables))
+            continue;
         for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
             std::set<QKeySequence> usedKeys;
             std::set<QString> usedActions;

@@ -156,6 +156,8 @@ private:
     void connectConsolidationTimers();
     QStringList applyJsonObject(const QJsonObject &document);
     void recordLoadingFailure(const QString &text);
+    // As setHotkeyOptions, for options read just now that are not needed afterwards.
+    void takeHotkeyOptions(THotkeyOptions &&options);
     void keepUnreadableOptionsFile();
     template<typename T>
     void setOption(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <map>
 #include <stdexcept>
 
 namespace dravo::config {
@@ -25,7 +26,8 @@ THotkeySets parseDefaultSets()
         throw std::runtime_error("Json parse error for global shortcuts");
 
     QStringList problems;
-    THotkeySets sets = hotkeyOptionsFromJson(document.object(), problems).getHotkeySets();
+    THotkeySets sets =
+        hotkeyOptionsFromJson(document.object(), problems, EBuiltInSets::ReadAnew).getHotkeySets();
     const THotkeyBindingTables global = sets[GlobalShortcuts].bindingTables;
     for (const char *vocation : { "Knight", "Paladin", "Sorcerer", "Druid" }) {
         THotkeySet &set = sets[QString::fromLatin1(vocation)];
@@ -54,6 +56,28 @@ const THotkeySet &defaultHotkeySet(const QString &setName)
         set.bindingTables[ChatModeOn];
         return set;
     }();
+    return empty;
+}
+
+bool isBuiltInHotkeySet(const QString &setName, const THotkeyBindingTables &bindingTables)
+{
+    const THotkeySets &sets = defaultSets();
+    const auto found = sets.find(setName);
+    return found != sets.end() && found->second.bindingTables == bindingTables;
+}
+
+const QJsonObject &defaultHotkeySetJson(const QString &setName)
+{
+    static const std::map<QString, QJsonObject> written = [] {
+        std::map<QString, QJsonObject> built;
+        for (const auto &set : defaultSets())
+            built.emplace(set.first, hotkeySetToJson(set.second.bindingTables));
+        return built;
+    }();
+    const auto found = written.find(setName);
+    if (found != written.end())
+        return found->second;
+    static const QJsonObject empty = hotkeySetToJson(defaultHotkeySet(QString()).bindingTables);
     return empty;
 }
 

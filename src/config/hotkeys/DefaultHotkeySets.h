@@ -2,6 +2,7 @@
 
 #include "config/hotkeys/THotkeyOptions.h"
 
+#include <QJsonObject>
 #include <QString>
 
 namespace dravo::config {
@@ -15,6 +16,13 @@ const THotkeySet &defaultHotkeySet(const QString &setName);
 // A copy of that set, for a caller that changes it.
 THotkeySet loadDefaultHotkeySet(const QString &setName);
 THotkeyBindingTables getDefaultHotkeyMappings(const QString &setName);
+// Whether the tables are those of the built-in set of that name, each of
+// which binds every key of the global shortcuts.
+bool isBuiltInHotkeySet(const QString &setName, const THotkeyBindingTables &bindingTables);
+// The bindings of that built-in set as hotkeySetToJson writes them, built once:
+// most players keep the built-in sets, and the options file carries them
+// unchanged through every save and every start.
+const QJsonObject &defaultHotkeySetJson(const QString &setName);
 
 // The base tables with every added binding put in the way THotkeyOptions::setHotkey does.
 THotkeyBindingTables mergeHotkeyBindings(const THotkeyBindingTables &base, const THotkeyBindingTables &added);

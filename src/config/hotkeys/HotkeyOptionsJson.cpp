@@ -1,9 +1,11 @@
 #include "config/hotkeys/HotkeyOptionsJson.h"
 
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/TKeySequenceTextReader.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
+#include <QCborArray>
 #include <QJsonArray>
 
 #include <array>
@@ -21,6 +23,8 @@ const std::array<QLatin1String, 5> UseTypeNames { QLatin1String("Use"), QLatin1S
     QLatin1String("UseOnTarget"), QLatin1String("SelectUseTarget"), QLatin1String("Equip") };
 
 const QString KeySequenceKey = QStringLiteral("keysequence");
+const QString ChatOffKey = QStringLiteral("chatOff");
+const QString ChatOnKey = QStringLiteral("chatOn");
 const QString ActionSettingKey = QStringLiteral("actionsetting");
 
 // A number that is not a whole 32-bit value counts as 0.
@@ -117,9 +121,21 @@ QJsonArray bindingsToJson(
 QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables, TBindingJsonCache &cache)
 {
     return QJsonObject {
-        { QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff, cache) },
-        { QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn, cache) },
+        { ChatOffKey, bindingsToJson(bindingTables, ChatModeOff, cache) },
+        { ChatOnKey, bindingsToJson(bindingTables, ChatModeOn, cache) },
     };
+}
+
+// Whether the bindings are written exactly as hotkeySetToJson wrote that set.
+// They are compared as CBOR, which compares the stored strings without
+// converting each of them; a number stored whole on one side and as a real on
+// the other counts as different, which only means that they are read anew.
+bool isWrittenAs(const QJsonObject &written, const QJsonArray &chatOff, const QJsonArray &chatOn)
+{
+    const auto same = [&written](const QJsonArray &bindings, const QString &key) {
+        return QCborArray::fromJsonArray(bindings) == QCborArray::fromJsonArray(written.value(key).toArray());
+    };
+    return same(chatOff, ChatOffKey) && same(chatOn, ChatOnKey);
 }
 
 // Written in bar and button order so that equal options give equal files.
@@ -211,7 +227,8 @@ QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables)
     return hotkeySetToJson(bindingTables, cache);
 }
 
-THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems)
+THotkeyOptions hotkeyOptionsFromJson(
+    const QJsonObject &hotkeyOptions, QStringList &problems, EBuiltInSets builtInSets)
 {
     THotkeyOptions options;
     options.setAutoSwitchHotkeyPreset(
@@ -224,16 +241,21 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
         const QJsonObject set = ::shared::getJsonObject(sets, setName);
+        const QJsonArray chatOff = ::shared::getJsonArray(set, ChatOffKey);
+        const QJsonArray chatOn = ::shared::getJsonArray(set, ChatOnKey);
         THotkeySet &hotkeySet = options.getHotkeySets()[setName];
-        hotkeySet.bindingTables[ChatModeOff].clear();
-        hotkeySet.bindingTables[ChatModeOn].clear();
-        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options,
-            keys, problems);
-        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options,
-            keys, problems);
+        if (builtInSets == EBuiltInSets::Recognised &&
+            isWrittenAs(defaultHotkeySetJson(setName), chatOff, chatOn)) {
+            hotkeySet.bindingTables = defaultHotkeySet(setName).bindingTables;
+        } else {
+            hotkeySet.bindingTables[ChatModeOff].clear();
+            hotkeySet.bindingTables[ChatModeOn].clear();
+            readBindings(chatOff, setName, ChatModeOff, options, keys, problems);
+            readBindings(chatOn, setName, ChatModeOn, options, keys, problems);
+        }
         if (::shared::isJsonObject(set, QStringLiteral("actionBarOptions"))) {
             const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
-            options.getHotkeySets()[setName].actionBarMappings =
+            hotkeySet.actionBarMappings =
                 readMappings(::shared::getJsonArray(actionBarOptions, QStringLiteral("mappings")), problems);
         }
     }
@@ -252,7 +274,9 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
     QJsonObject sets;
     TBindingJsonCache cache;
     for (const auto &set : hotkeyOptions.getHotkeySets()) {
-        QJsonObject setObject = hotkeySetToJson(set.second.bindingTables, cache);
+        QJsonObject setObject = set.second.bindingTables == defaultHotkeySet(set.first).bindingTables
+            ? defaultHotkeySetJson(set.first)
+            : hotkeySetToJson(set.second.bindingTables, cache);
         setObject.insert(QStringLiteral("actionBarOptions"),
             QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings) } });
         sets.insert(set.first, setObject);

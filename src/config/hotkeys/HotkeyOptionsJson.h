@@ -9,10 +9,16 @@ namespace dravo::config {
 
 // The "hotkeyOptions" form of the options file and of the built-in default sets.
 
+// How a set whose bindings are written exactly as the built-in set of its name
+// writes them is read: as that set, which is what reading them one by one
+// gives, or anew (the built-in sets themselves are read so).
+enum class EBuiltInSets { Recognised, ReadAnew };
+
 // Reads a complete hotkey configuration. A binding or action-bar mapping whose
 // setting cannot be read is dropped alone; its message, prefixed with where it
 // stood, is appended to the problems.
-THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems);
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems,
+    EBuiltInSets builtInSets = EBuiltInSets::Recognised);
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions);
 
 // "chatOff" and "chatOn" of one set; bindings with an empty setting are left out.

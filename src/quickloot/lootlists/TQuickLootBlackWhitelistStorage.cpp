@@ -3,9 +3,11 @@
 #include <QJsonArray>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace dravo::quickloot {
 namespace {
@@ -18,10 +20,14 @@ const QString WhitelistTypesKey = QStringLiteral("whitelistTypes");
 const QString BlacklistName = QStringLiteral("blacklist");
 const QString WhitelistName = QStringLiteral("whitelist");
 
+// In ascending order: the set's own order depends on the order the types came
+// in, and equal lists must give equal files.
 QJsonArray typesToJson(const TQuickLootBlackWhitelistStorage::TObjectTypes &types)
 {
+    std::vector<std::uint16_t> ordered(types.begin(), types.end());
+    std::sort(ordered.begin(), ordered.end());
     QJsonArray array;
-    for (const std::uint16_t type : types)
+    for (const std::uint16_t type : ordered)
         array.append(static_cast<int>(type));
     return array;
 }
