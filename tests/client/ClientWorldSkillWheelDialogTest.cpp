@@ -78,6 +78,20 @@ protected:
         ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelDialog"))) << worldsView();
     }
 
+    // The world's wheel as a premium player of level 120 first opens it, its
+    // fill shown.
+    void openTheWorldsWheelAsAPremiumPlayerOfLevel120()
+    {
+        m_world.setPlayerPremium(true);
+        enterTheGameScreen();
+        ASSERT_FALSE(HasFatalFailure());
+        m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
+        openTheWheel();
+        confirmTheDefaultPreset();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
+    }
+
     // The rows of the presets table: name and points left.
     QString presetRows() { return texts(QStringLiteral("skillWheelPresets")).simplified(); }
 
@@ -112,14 +126,8 @@ protected:
 // 75 points, 36 points left to spend.
 TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTheWheel)
 {
-    m_world.setPlayerPremium(true);
-    enterTheGameScreen();
+    openTheWorldsWheelAsAPremiumPlayerOfLevel120();
     ASSERT_FALSE(HasFatalFailure());
-    m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
-    openTheWheel();
-    confirmTheDefaultPreset();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
     EXPECT_NEAR(tileFill(16), 35.0 / 75.0, 1e-9);
     EXPECT_EQ(property(QStringLiteral("skillWheelApply enabled")), QStringLiteral("false"));
 
@@ -175,14 +183,8 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
 // lists and the full summary show whole rows and scroll to the rest.
 TEST_F(ClientWorldSkillWheelDialogTest, TheSummaryListsShowWholeRows)
 {
-    m_world.setPlayerPremium(true);
-    enterTheGameScreen();
+    openTheWorldsWheelAsAPremiumPlayerOfLevel120();
     ASSERT_FALSE(HasFatalFailure());
-    m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
-    openTheWheel();
-    confirmTheDefaultPreset();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
 
     const QSize sizes[] { { 1600, 1000 }, { 1280, 800 } };
     for (const QSize &size : sizes) {

@@ -71,8 +71,20 @@ protected:
         return pRow;
     }
 
+    // A local chat channel that the model shows.
+    static std::shared_ptr<dravo::chat::TChatChannel> localChannelOf(
+        dravo::chat::TChatChannelController &model)
+    {
+        auto pChannel = std::make_shared<dravo::chat::TChatChannel>(
+            5, std::make_shared<dravo::chat::TLocalChatChannelIdentifier>());
+        model.setChatChannel(pChannel);
+        return pChannel;
+    }
+
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
+    const std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
 };
 
 TEST_F(ChatViewQmlTest, TheConsoleItemShowsTheControllersModels)
@@ -105,11 +117,8 @@ TEST_F(ChatViewQmlTest, AnOutputsRowsShowTheSelectionWithoutAWarning)
         for (const QQmlError &error : errors)
             warnings.append(error.toString());
     });
-    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
-    dravo::chat::TChatChannelController model(pOptions, nullptr, false);
-    auto pChannel = std::make_shared<dravo::chat::TChatChannel>(
-        5, std::make_shared<dravo::chat::TLocalChatChannelIdentifier>());
-    model.setChatChannel(pChannel);
+    dravo::chat::TChatChannelController model(m_pOptions, nullptr, false);
+    const auto pChannel = localChannelOf(model);
 
     QQuickWindow window;
     const std::unique_ptr<QQuickItem> pOutput = showOutput(window, model);
@@ -134,11 +143,8 @@ TEST_F(ChatViewQmlTest, AnOutputsRowsShowTheSelectionWithoutAWarning)
 // out of the console half cut.
 TEST_F(ChatViewQmlTest, EveryRowIsAsHighAsItsTextAndTheNewestStandsWhole)
 {
-    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
-    dravo::chat::TChatChannelController model(pOptions, nullptr, false);
-    auto pChannel = std::make_shared<dravo::chat::TChatChannel>(
-        5, std::make_shared<dravo::chat::TLocalChatChannelIdentifier>());
-    model.setChatChannel(pChannel);
+    dravo::chat::TChatChannelController model(m_pOptions, nullptr, false);
+    const auto pChannel = localChannelOf(model);
     QQuickWindow window;
     const std::unique_ptr<QQuickItem> pOutput = showOutput(window, model);
     ASSERT_NE(pOutput, nullptr);
