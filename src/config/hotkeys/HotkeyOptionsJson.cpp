@@ -274,7 +274,7 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
     QJsonObject sets;
     TBindingJsonCache cache;
     for (const auto &set : hotkeyOptions.getHotkeySets()) {
-        QJsonObject setObject = set.second.bindingTables == defaultHotkeySet(set.first).bindingTables
+        QJsonObject setObject = isBuiltInHotkeySet(set.first, set.second.bindingTables)
             ? defaultHotkeySetJson(set.first)
             : hotkeySetToJson(set.second.bindingTables, cache);
         setObject.insert(QStringLiteral("actionBarOptions"),
