@@ -6,11 +6,11 @@
 #
 # With --scripted-world the client plays without an account on a real world:
 # the stand-in login service (e-mail "player@example.org", password "correct
-# horse") and the scripted game world, the village of the world file
-# tools/gameservertestserver/worlds/village.json, are started on 127.0.0.1,
-# the configuration in build/conf names them (the login service's address and
-# the world's RSA key), and both end with the client. Pick "Mira Stonehand" on
-# the world "Aurelia".
+# horse") with its news, calendar and survey and the scripted game world, the
+# village of the world file tools/gameservertestserver/worlds/village.json, are
+# started on 127.0.0.1, the configuration in build/conf names them (the web
+# services' addresses and the world's RSA key), and both end with the client.
+# Pick "Mira Stonehand" on the world "Aurelia".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,10 +41,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits until the file has a first line; gives up after 30 seconds.
-first_line() {
+# Prints line $2 (default 1) of the file once it is there; gives up after 30 seconds.
+line_of() {
     for _ in $(seq 300); do
-        [ -s "$1" ] && head -n1 "$1" && return 0
+        [ -s "$1" ] && [ "$(wc -l < "$1")" -ge "${2:-1}" ] && sed -n "${2:-1}p" "$1" && return 0
         sleep 0.1
     done
     echo "run.sh: $1 stayed empty" >&2
@@ -54,17 +54,18 @@ first_line() {
 # The demonstration account's world "Aurelia" is 127.0.0.1:7172.
 build/tools/gameworldserver/gameworldserver --port 7172 > "$work/world.txt" &
 pids+=($!)
-modulus=$(first_line "$work/world.txt")
-build/tools/loginservicetestserver/loginservicetestserver > "$work/service.txt" &
+modulus=$(line_of "$work/world.txt")
+build/tools/loginservicetestserver/loginservicetestserver --survey > "$work/service.txt" &
 pids+=($!)
-service=$(first_line "$work/service.txt")
+service=$(line_of "$work/service.txt")
+news=$(line_of "$work/service.txt" 2)
 
 mkdir -p build/conf
 [ -f build/conf/config.ini ] || cp conf/config.ini build/conf/config.ini
-# The two keys this run needs, set in place, the rest of the file kept.
-python3 - build/conf/config.ini "$service" "$modulus" <<'EOF'
+# The three keys this run needs, set in place, the rest of the file kept.
+python3 - build/conf/config.ini "$service" "$news" "$modulus" <<'EOF'
 import configparser, sys
-path, service, modulus = sys.argv[1:]
+path, service, news, modulus = sys.argv[1:]
 config = configparser.RawConfigParser()
 config.optionxform = str
 config.read(path)
@@ -72,6 +73,7 @@ for section in ("URLS", "NETWORK"):
     if not config.has_section(section):
         config.add_section(section)
 config.set("URLS", "loginWebService", service)
+config.set("URLS", "clientWebService", news)
 config.set("NETWORK", "gameserverPublicKeyModulus", modulus)
 with open(path, "w") as file:
     config.write(file, space_around_delimiters=False)

@@ -12727,7 +12727,7 @@ Special: %4</translation>
     </message>
     <message id="optionsmenu_buttonbar_disable_button_tooltip">
         <source>optionsmenu_buttonbar_disable_button_tooltip</source>
-        <translation>Hide the selected buttons</translation>
+        <translation>Hide the selected buttons (Shift or Ctrl and a click selects several, Ctrl+A all)</translation>
     </message>
     <message id="optionsmenu_buttonbar_disabled_buttons">
         <source>optionsmenu_buttonbar_disabled_buttons</source>
@@ -12735,7 +12735,7 @@ Special: %4</translation>
     </message>
     <message id="optionsmenu_buttonbar_enable_button_tooltip">
         <source>optionsmenu_buttonbar_enable_button_tooltip</source>
-        <translation>Show the selected buttons</translation>
+        <translation>Show the selected buttons on the bar (Shift or Ctrl and a click selects several, Ctrl+A all)</translation>
     </message>
     <message id="optionsmenu_buttonbar_enabled_buttons">
         <source>optionsmenu_buttonbar_enabled_buttons</source>

@@ -124,11 +124,12 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeTransferAmount text")), QStringLiteral("25"));
     EXPECT_EQ(property(QStringLiteral("storeTransferSendButton enabled")), QStringLiteral("false"));
-    EXPECT_EQ(runDriverCommand(QStringLiteral("type storeTransferRecipient Tomas")), QStringLiteral("ok"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("type storeTransferRecipient Tomas Ashdown")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeTransferSendButton enabled"), QStringLiteral("true")));
     click(QStringLiteral("storeTransferSendButton"));
-    ASSERT_TRUE(waitForProperty(
-        QStringLiteral("messageText text"), QStringLiteral("You have transferred 25 coins to Tomas.")))
+    ASSERT_TRUE(waitForProperty(QStringLiteral("messageText text"),
+        QStringLiteral("You have transferred 25 coins to Tomas Ashdown.")))
         << m_output.toStdString();
     EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("220")));
     EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("75"));

@@ -193,11 +193,12 @@ public:
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
     // The account's coins at login, of which some may be given away in
-    // packets, to the one other character of the account.
+    // packets to the village's other player, named in full as he stands in
+    // the world.
     static constexpr qint32 StoreCoinsAtLogin = 250;
     static constexpr qint32 TransferableStoreCoinsAtLogin = 100;
     static constexpr quint16 StoreCoinPacketSize = 25;
-    static constexpr const char *StoreCoinRecipient = "Tomas";
+    static constexpr const char *StoreCoinRecipient = "Tomas Ashdown";
     // The pictures of the store, below the stand-in web service's address:
     // offer-<offer id>.png for each offer, the category icons
     // category-potions.png and category-cakes.png, and the home page's

@@ -1,7 +1,7 @@
 // The store of the scripted world: potions (with a subcategory of mana
 // potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
 // over every offer's name, a line of description for each offer, two pages of coin history, purchases paid
-// from the account's coins and coins given to the account's other character.
+// from the account's coins and coins given to the village's other player.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -185,8 +185,7 @@ void TScriptedWorld::transferStoreCoins(TClientMessageReader &reader, TWriter &w
     const QString recipient = reader.string();
     const auto amount = static_cast<qint32>(reader.u32());
     if (recipient.compare(QLatin1String(StoreCoinRecipient), Qt::CaseInsensitive) != 0) {
-        writer.storeError(TransferRefused,
-            QStringLiteral("There is no character named %1 on your account.").arg(recipient));
+        writer.storeError(TransferRefused, QStringLiteral("There is no character named %1.").arg(recipient));
         return;
     }
     if (amount <= 0 || amount > m_TransferableStoreCoins || amount % StoreCoinPacketSize != 0) {

@@ -142,9 +142,6 @@ const TBadgePicture DialogIcons[] = {
     { "images/news/icon-news-major-updates.png", { 16, 16 }, QColor(0xc0, 0x80, 0x30), 'M' },
     { "images/news/icon-news-support.png", { 16, 16 }, QColor(0x90, 0x50, 0x90), 'S' },
     { "images/news/icon-seasonalevent.png", { 12, 12 }, QColor(0x40, 0xa0, 0x50), '*' },
-    // The button bar's news button, up and pressed, as large as the bar's buttons.
-    { "images/button-news-up.png", { 30, 22 }, QColor(0x50, 0x70, 0xa0), 'N' },
-    { "images/button-news-down.png", { 30, 22 }, QColor(0x34, 0x4a, 0x6c), 'N' },
     { "images/icon-supplystash.png", { 32, 32 }, QColor(0x60, 0x80, 0x40), 'S' },
     { "images/icon-inbox.png", { 32, 32 }, QColor(0x40, 0x60, 0x90), 'I' },
     { "images/premium/icon-banner-premium-16x16.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
@@ -291,9 +288,8 @@ const std::vector<TStripPicture> StripPictures = {
         ECellStyle::Rim },
     { "images/skillwheel/backdrop_grades_line_anim.png", { 4, 32 }, GradeAnimationFrames, 41,
         ECellStyle::Filled },
-    // The store's animations: the store button's ten frames, and the
-    // purchase dialog's six idle and thirteen pressed frames.
-    { "animations/button-store-animation.png", { 106, 26 }, 10, 41, ECellStyle::Filled },
+    // The store's animations: the purchase dialog's six idle and thirteen
+    // pressed frames.
     { "animations/animation-purchasecomplete-idle.png", { 108, 108 }, 6, 53, ECellStyle::Filled },
     { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
     { "animations/animation-dragonheader.png", { 192, 48 }, 8, 41, ECellStyle::Filled },

@@ -1,6 +1,7 @@
 // Draws the images of the external graphics resource file and writes the
 // resource collection that lists them:
 //   dravo_graphicsgenerator <output directory>
+#include "ButtonBarPictures.h"
 #include "PictureTables.h"
 #include "PremiumFeaturePictures.h"
 #include "shared/imageprovider/CooldownPie.h"
@@ -704,6 +705,14 @@ int main(int argc, char **argv)
                 cellStrip(strip.cell, strip.hueStep, strip.style)))
             return 1;
     }
+    if (!write(QStringLiteral("animations/button-store-animation.png"),
+            { dravo::graphicsgenerator::GlintStripCell.width() * dravo::graphicsgenerator::GlintStripFrames,
+                dravo::graphicsgenerator::GlintStripCell.height() },
+            dravo::graphicsgenerator::drawGlintStrip))
+        return 1;
+    for (const auto &[path, draw] : dravo::graphicsgenerator::buttonBarPictures())
+        if (!write(QString::fromLatin1(path), dravo::graphicsgenerator::ButtonBarPictureSize, draw))
+            return 1;
     for (const dravo::graphicsgenerator::TBadgePicture &picture : dravo::graphicsgenerator::badgePictures())
         if (!write(picture.path, picture.size, letterBadge(picture.colour, QLatin1Char(picture.letter))))
             return 1;

@@ -1,37 +1,43 @@
+#include "TDemonstration.h"
 #include "TLoginServiceTestServer.h"
+#include "httptestserver/TClientWebService.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 
-// Serves a demonstration account on 127.0.0.1 for manual runs and the
-// screenshot script: prints the service's address, then answers until killed.
-// An e-mail code is asked for when one is given as the only argument.
+// Serves the demonstration account on 127.0.0.1 for manual runs and the
+// screenshot script, and the client web service's news and events beside
+// it: prints the login service's address and, on a second line, the client
+// web service's, then answers until killed.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption survey(
+        QStringLiteral("survey"), QStringLiteral("Invite to a survey after the password is accepted."));
+    parser.addOption(survey);
+    parser.addPositionalArgument(QStringLiteral("code"),
+        QStringLiteral("The e-mail code to ask for at the login."), QStringLiteral("[code]"));
+    parser.process(application);
+
     using logintest::TLoginServiceTestServer;
     TLoginServiceTestServer service;
-    TLoginServiceTestServer::TAccount account;
-    account.worlds = { TLoginServiceTestServer::world(
-                           1, QStringLiteral("Aurelia"), QStringLiteral("127.0.0.1"), 7172),
-        TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), 7173) };
-    // Mira Stonehand is the scripted village's player, at the level the village gives her.
-    account.characters = { TLoginServiceTestServer::character(
-                               QStringLiteral("Mira Stonehand"), 1, 8, QStringLiteral("Knight")),
-        TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
-        TLoginServiceTestServer::character(
-            QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };
-    // A free account, so that the character list shows its premium advertisements.
-    account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), false);
-    if (application.arguments().size() == 2)
-        account.eMailCode = application.arguments().at(1);
+    TLoginServiceTestServer::TAccount account = logintest::demonstration::account(7172);
+    if (parser.isSet(survey))
+        account.survey = logintest::demonstration::survey();
+    if (!parser.positionalArguments().isEmpty())
+        account.eMailCode = parser.positionalArguments().constFirst();
     service.setAccount(account);
-    if (!service.start()) {
+    httptest::TClientWebService web;
+    logintest::demonstration::serveNewsAndEvents(web);
+    if (!service.start() || !web.start()) {
         std::fprintf(stderr, "loginservicetestserver: cannot listen on 127.0.0.1\n");
         return 1;
     }
-    std::printf("%s\n", qPrintable(service.url().toString()));
+    std::printf("%s\n%s\n", qPrintable(service.url().toString()), qPrintable(web.url().toString()));
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -37,6 +37,35 @@ DravoSidebarPanel {
         QT_TRID_NOOP("optionsmenu_buttonbar_button_lenshelp"),
         QT_TRID_NOOP("optionsmenu_buttonbar_button_highscores")
     ]
+    // The picture of each configurable button, by its id: released, and
+    // pressed or checked where the button has a picture for it; a button of
+    // one picture darkens instead.
+    readonly property var buttonPictures: [
+        ["/images/button-skills-up.png", "/images/button-skills-down.png"],
+        ["/images/button-battlelist-up.png", "/images/button-battlelist-down.png"],
+        ["/images/icon-battlelist-party-button.png"],
+        ["/images/button-viplist-up.png", "/images/button-viplist-down.png"],
+        ["/images/button-spelllistwidget-up.png", "/images/button-spelllistwidget-down.png"],
+        ["/images/skin/classic/icon-skillwheeldialog.png"],
+        ["/images/button-questlog-up.png", "/images/button-questlog-down.png"],
+        ["/images/skin/classic/icon-questtracker.png"],
+        ["/images/button-unjustpoints-up.png", "/images/button-unjustpoints-down.png"],
+        ["/images/skin/classic/icon-preydialogue.png"],
+        ["/images/button-preywidget-up.png", "/images/button-preywidget-down.png"],
+        ["/images/button-rewardwall-up.png", "/images/button-rewardwall-down.png"],
+        ["/images/button-analyticsselector-up.png", "/images/button-analyticsselector-down.png"],
+        [],
+        ["/images/button-cyclopedia-up.png", "/images/button-cyclopedia-down.png"],
+        ["/images/button-bosscodex-up.png", "/images/button-bosscodex-down.png"],
+        ["/images/button-bossslots-up.png", "/images/button-bossslots-down.png"],
+        ["/images/skin/classic/icon-bosscodextracker.png"],
+        ["/images/skin/classic/icon-bestiarytracker.png"],
+        ["/images/skin/classic/icon-imbuementtracker-button.png"],
+        ["/images/button-exaltation-forge-up.png", "/images/button-exaltation-forge-down.png"],
+        ["/images/button-social-up.png", "/images/button-social-down.png"],
+        ["/images/skin/classic/icon-lenshelp.png"],
+        ["/images/button-highscores-up.png", "/images/button-highscores-down.png"]
+    ]
 
     implicitHeight: topRow.height + (gridShown ? buttonGrid.implicitHeight + fixedRow.height + 6 : 0) + 6
 
@@ -98,10 +127,12 @@ DravoSidebarPanel {
         Repeater {
             model: root.controller ? root.controller.buttonsModel : null
 
-            Rectangle {
+            Item {
                 id: button
 
                 readonly property bool checked: root.controller.checkedButtons.indexOf(model.buttonId) >= 0
+                readonly property bool down: checked || buttonArea.pressed
+                readonly property var pictures: root.buttonPictures[model.buttonId] || []
                 // The news (13), cyclopedia (14), bosscodex (15) and social (21)
                 // buttons light up while news waits behind them, the forge's (20)
                 // while the dust reaches its limit.
@@ -118,15 +149,39 @@ DravoSidebarPanel {
                 objectName: "buttonBarButton" + model.buttonId
                 width: 30
                 height: 22
-                color: checked ? "#5b7fa8" : buttonArea.pressed ? "#4a5260" : "#3a404a"
-                border.color: highlighted ? "#f0c040" : "#7a8290"
-                border.width: highlighted ? 2 : 1
 
-                Text {
-                    anchors.centerIn: parent
-                    text: model.buttonId
-                    color: "white"
-                    font.pixelSize: 10
+                Image {
+                    id: picture
+
+                    objectName: "buttonBarButtonPicture" + model.buttonId
+                    anchors.fill: parent
+                    visible: !button.drawnByFeature
+                    source: button.down && button.pictures.length > 1 ? button.pictures[1] : (button.pictures[0] || "")
+                }
+                // The party list is a premium feature: its button is tinted
+                // grey with premium and blue, as an offer of the store, without.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: root.controller.hasPremiumStatus ? "grey" : "#4a7fe0"
+                    opacity: root.controller.hasPremiumStatus ? 0.15 : 0.35
+                    visible: model.buttonId === 2
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: "black"
+                    opacity: 0.35
+                    visible: button.down && button.pictures.length === 1
+                }
+                // Lit while news waits behind the button, framed while its widget is open.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: "transparent"
+                    border.color: button.highlighted ? "#f0c040" : "#a8c8f0"
+                    border.width: button.highlighted ? 2 : 1
+                    visible: button.highlighted || button.checked
                 }
                 MouseArea {
                     id: buttonArea
@@ -147,6 +202,7 @@ DravoSidebarPanel {
                     visible: buttonArea.containsMouse
                     delay: 500
                     text: qsTrId(root.buttonCaptionIds[model.buttonId] || "")
+                          + (model.buttonId === 2 && !root.controller.hasPremiumStatus ? " " + qsTrId("context_premium_feature") : "")
                 }
             }
         }

@@ -4,9 +4,16 @@ import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
 // Which buttons the button bar shows, in their order, and which it hides.
-// Rows are handed to the page by their position.
+// Rows are handed to the page by their position; several selected rows go
+// first to last, each at the place the ones before it left.
 DravoOptionsPage {
     id: root
+
+    function forEachSelected(list, operation) {
+        var rows = list.selectedRows
+        for (var done = 0; done < rows.length; ++done)
+            operation(rows[done] - done)
+    }
 
     optionsSet: controller ? controller.buttonBarOptions : null
 
@@ -22,22 +29,15 @@ DravoOptionsPage {
             Layout.fillWidth: true
             Layout.preferredHeight: 250
 
-            ListView {
+            OptionsButtonList {
                 id: enabledList
 
                 objectName: "optionsEnabledButtons"
+                rowName: "optionsEnabledButton"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                model: root.optionsSet ? root.optionsSet.enabledButtons : []
-                delegate: ItemDelegate {
-                    objectName: "optionsEnabledButton" + index
-                    width: enabledList.width
-                    text: modelData
-                    highlighted: ListView.isCurrentItem
-                    onClicked: enabledList.currentIndex = index
-                    onDoubleClicked: root.optionsSet.disableButton(index)
-                }
+                names: root.optionsSet ? root.optionsSet.enabledButtons : []
+                onActivated: root.optionsSet.disableButton(row)
             }
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
@@ -45,34 +45,26 @@ DravoOptionsPage {
                 DravoButton {
                     objectName: "optionsDisableButton"
                     text: "-"
-                    enabled: enabledList.currentIndex >= 0
+                    enabled: enabledList.selectedRows.length > 0
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("optionsmenu_buttonbar_disable_button_tooltip")
-                    onClicked: root.optionsSet.disableButton(enabledList.currentIndex)
+                    onClicked: root.forEachSelected(enabledList, function(row) { root.optionsSet.disableButton(row) })
                 }
                 DravoButton {
                     objectName: "optionsMoveButtonUp"
                     text: "\u25b2"
-                    enabled: enabledList.currentIndex >= 0 && enabledList.count > 1
+                    enabled: enabledList.lastSelectedRow >= 0 && enabledList.count > 1
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("optionsmenu_buttonbar_move_button_up_tooltip")
-                    onClicked: {
-                        var row = enabledList.currentIndex
-                        root.optionsSet.moveEnabledButtonUp(row)
-                        enabledList.currentIndex = Math.max(row - 1, 0)
-                    }
+                    onClicked: root.optionsSet.moveEnabledButtonUp(enabledList.lastSelectedRow)
                 }
                 DravoButton {
                     objectName: "optionsMoveButtonDown"
                     text: "\u25bc"
-                    enabled: enabledList.currentIndex >= 0 && enabledList.count > 1
+                    enabled: enabledList.lastSelectedRow >= 0 && enabledList.count > 1
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("optionsmenu_buttonbar_move_button_down_tooltip")
-                    onClicked: {
-                        var row = enabledList.currentIndex
-                        root.optionsSet.moveEnabledButtonDown(row)
-                        enabledList.currentIndex = Math.min(row + 1, enabledList.count - 1)
-                    }
+                    onClicked: root.optionsSet.moveEnabledButtonDown(enabledList.lastSelectedRow)
                 }
             }
         }
@@ -84,32 +76,24 @@ DravoOptionsPage {
             Layout.fillWidth: true
             Layout.preferredHeight: 100
 
-            ListView {
+            OptionsButtonList {
                 id: disabledList
 
                 objectName: "optionsDisabledButtons"
+                rowName: "optionsDisabledButton"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                currentIndex: -1
-                model: root.optionsSet ? root.optionsSet.disabledButtons : []
-                delegate: ItemDelegate {
-                    objectName: "optionsDisabledButton" + index
-                    width: disabledList.width
-                    text: modelData
-                    highlighted: ListView.isCurrentItem
-                    onClicked: disabledList.currentIndex = index
-                    onDoubleClicked: root.optionsSet.enableButton(index)
-                }
+                names: root.optionsSet ? root.optionsSet.disabledButtons : []
+                onActivated: root.optionsSet.enableButton(row)
             }
             DravoButton {
                 objectName: "optionsEnableButton"
                 Layout.alignment: Qt.AlignTop
                 text: "+"
-                enabled: disabledList.currentIndex >= 0
+                enabled: disabledList.selectedRows.length > 0
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("optionsmenu_buttonbar_enable_button_tooltip")
-                onClicked: root.optionsSet.enableButton(disabledList.currentIndex)
+                onClicked: root.forEachSelected(disabledList, function(row) { root.optionsSet.enableButton(row) })
             }
         }
     }

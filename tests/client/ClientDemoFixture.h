@@ -1,0 +1,67 @@
+#pragma once
+
+// The demonstration as scripts/run.sh --scripted-world starts it: the
+// README's account with the news, events and survey of the stand-in web
+// services, the scripted village, which waits for the client to ask for the
+// world, the pictures a person can read, and the options a new player starts
+// with. The tests play it through the driver as a newcomer would.
+#include "ClientWorldFixture.h"
+#include "httptestserver/TClientWebService.h"
+#include "loginservicetestserver/TDemonstration.h"
+
+namespace clienttest {
+
+class ClientDemoFixture : public ClientWorldFixture {
+protected:
+    ClientDemoFixture()
+        : ClientWorldFixture(TScriptedWorld::villageFile(), EAssetSet::Readable)
+    {
+    }
+
+    void SetUp() override
+    {
+        ClientWorldFixture::SetUp();
+        m_world.setEnterWorldAtLogin(false);
+        TLoginServiceTestServer::TAccount account =
+            logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
+        account.survey = logintest::demonstration::survey();
+        m_service.setAccount(account);
+        ASSERT_TRUE(m_web.start());
+        logintest::demonstration::serveNewsAndEvents(m_web);
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
+    }
+
+    bool shown(const QString &name)
+    {
+        return property(name + QStringLiteral(" visible")) == QLatin1String("true");
+    }
+    QString click(const QString &name) { return runDriverCommand(QStringLiteral("click %1 5 5").arg(name)); }
+
+    // Logs in as the README says, answers the survey the first login brings
+    // and picks Mira Stonehand, the first of the account's characters.
+    void enterTheVillage()
+    {
+        startClientEnteringTheWorld();
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("surveyNoButton")); }))
+            << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("mapWindowPane")); }))
+            << m_output.toStdString();
+    }
+
+    // The button bar's buttons, shown from its drop-down when it is folded.
+    void unfoldTheButtonBar()
+    {
+        if (!shown(QStringLiteral("buttonBarOptions"))) {
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+        }
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("buttonBarOptions")); }));
+    }
+
+    httptest::TClientWebService m_web;
+};
+
+} // namespace clienttest

@@ -1,0 +1,269 @@
+// The demonstration as a newcomer plays it, from what scripts/run.sh
+// --scripted-world starts and the options a first start has: the stand-in
+// services bring the news, the calendar and the survey the README promises;
+// the button bar's page shows every hidden button in one go, and each button
+// of the bar shows a picture of its own with its caption as the tooltip;
+// the store gives coins to Tomas Ashdown; the key a player binds to "Take
+// screenshot" saves one under the character's name.
+#include "ClientDemoFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+
+namespace {
+
+class ClientWorldDemoTest : public clienttest::ClientDemoFixture {
+protected:
+    // The options dialog from the bar's Options button, at its button-bar page.
+    void openTheButtonBarPage()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsCategory17")); }))
+            << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsDisabledButton0")); }))
+            << m_output.toStdString();
+    }
+
+    // Every hidden button, selected at once and shown with one press of "+".
+    void showEveryButton()
+    {
+        openTheButtonBarPage();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return property(QStringLiteral("optionsDisabledButtons count")) == "0";
+        })) << property(QStringLiteral("optionsDisabledButtons count")).toStdString();
+        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+    }
+
+    QStringList enabledButtonsStored() const
+    {
+        QStringList names;
+        for (const QJsonValue &name : readOptions()
+                                          .value(QStringLiteral("controlButtonsOptions"))
+                                          .toObject()
+                                          .value(QStringLiteral("enabledButtons"))
+                                          .toArray())
+            names << name.toString();
+        return names;
+    }
+};
+
+TEST_F(ClientWorldDemoTest, TheStandInServicesBringTheCalendarTheSurveyAndTheNews)
+{
+    // The player looks at the calendar before logging in.
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1") },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    // The start screen's calendar marks today with the village's fair, once
+    // the schedule is in.
+    ASSERT_TRUE(waitUntil([this] { return m_web.requestsOfType("eventschedule").size() >= 1; }))
+        << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] {
+        QFile file(baseDirectory() + QStringLiteral("/cache/eventschedule.json"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("Harvest Fair");
+    }));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("startScreenCalendarButton")); }));
+    ASSERT_EQ(click(QStringLiteral("startScreenCalendarButton")), QStringLiteral("ok"));
+    const QString today = QStringLiteral("calendarDay") +
+        QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_TRUE(waitUntil([&] {
+        return property(today + QStringLiteral(" tooltip")).contains("Harvest Fair");
+    })) << property(today + QStringLiteral(" tooltip")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("calendarCloseButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("loginEmailField")); }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type loginEmailField ") + m_service.account().eMailAddress),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type loginPasswordField ") + m_service.account().password),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+
+    // The login invites to the survey before the characters show.
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("surveyNoButton")); }))
+        << m_output.toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("dialogPlaceholder"))
+                    .contains(QLatin1String("Tell us how your first walk through Greenhollow went.")))
+        << texts(QStringLiteral("dialogPlaceholder")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("mapWindowPane")); }))
+        << m_output.toStdString();
+
+    // The bar's news button shows the service's news, newest first.
+    unfoldTheButtonBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton13")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("newsEntryList")); }))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("newsPageText text")) == "1 / 1"; }))
+        << property(QStringLiteral("newsPageText text")).toStdString();
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("newsEntry1")).contains(QLatin1String("|Wolves across the bridge|"));
+    })) << texts(QStringLiteral("newsEntryList")).toStdString();
+}
+
+// A click, Shift and a click, Ctrl and a click choose the rows; "+" shows
+// them all, in the list's order, after the buttons the bar showed; Ctrl+A
+// takes every row left.
+TEST_F(ClientWorldDemoTest, TheButtonBarPageShowsSeveralHiddenButtonsWithOnePress)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheButtonBarPage();
+    ASSERT_FALSE(HasFatalFailure());
+    // Party, skill wheel and quest tracker lead the hidden list; the skill
+    // wheel is taken out again.
+    ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("modclick optionsDisabledButton2 5 5 left shift")),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("modclick optionsDisabledButton1 5 5 left ctrl")),
+        QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("optionsDisabledButtons count")) == "13";
+    })) << property(QStringLiteral("optionsDisabledButtons count")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("optionsDisabledButton0")).contains(QLatin1String("Skill Wheel")))
+        << texts(QStringLiteral("optionsDisabledButton0")).toStdString();
+
+    ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("optionsDisabledButtons count")) == "0"; }))
+        << property(QStringLiteral("optionsDisabledButtons count")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("optionsEnableButton enabled")), QStringLiteral("false"));
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+
+    // The nine buttons a first start shows, then the chosen ones.
+    const QStringList expected { "skillsWidget", "battleListWidget", "spellListWidget", "vipWidget",
+        "lenshelpFunction", "questDialog", "compendiumDialog", "cyclopediaDialog", "highscoresDialog",
+        "partyWidget", "questTrackerWidget", "skillWheelDialog", "unjustifiedPoinsWidget", "preyDialog",
+        "preyWidget", "rewardWallDialog", "analyticsSelectorWidget", "bosscodexDialog", "bossslotsDialog",
+        "bosscodexTrackerWidget", "bestiaryTrackerWidget", "imbuementTrackerWidget", "exaltationForgeDialog",
+        "friendsDialog" };
+    EXPECT_TRUE(waitUntil([&] { return enabledButtonsStored() == expected; }))
+        << enabledButtonsStored().join(QLatin1Char(' ')).toStdString();
+    for (int button = 0; button < 24; ++button)
+        EXPECT_TRUE(waitUntil([&] { return shown(QStringLiteral("buttonBarButton%1").arg(button)); }))
+            << button;
+}
+
+// Each button shows its picture, loaded, and no text; hovered, it names
+// what it opens. No two of them look alike, so that a player tells them
+// apart without hovering.
+TEST_F(ClientWorldDemoTest, EveryButtonOfTheBarShowsAPictureOfItsOwnWithItsCaptionAsTooltip)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButton();
+    ASSERT_FALSE(HasFatalFailure());
+    // The news button (13) is the news' own, with its own picture and tooltip.
+    const char *const captions[24] = { "Skills", "Battle List", "Party (Premium)", "VIP List", "Spell List",
+        "Skill Wheel", "Quest Log", "Quest Tracker", "Unjustified Points", "Prey Dialog", "Prey Widget",
+        "Daily Reward", "Analytics", "Open the news", "Cyclopedia", "Bosstiary", "Boss Slots",
+        "Bosstiary Tracker", "Bestiary Tracker", "Imbuement Tracker", "Exaltation Forge", "Social",
+        "Lens Help", "Highscores" };
+    runDriverCommand(QStringLiteral("move mapWindow 1 1"));
+    for (int button = 0; button < 24; ++button) {
+        SCOPED_TRACE(captions[button]);
+        const QString name = QStringLiteral("buttonBarButton%1").arg(button);
+        const QString picture = button == 13 ? QStringLiteral("newsButtonFace")
+                                             : QStringLiteral("buttonBarButtonPicture%1").arg(button);
+        const QString tooltip = button == 13 ? QStringLiteral("newsButtonTooltip")
+                                             : QStringLiteral("buttonBarButtonTooltip%1").arg(button);
+        // Image.Ready
+        EXPECT_TRUE(waitUntil([&] { return property(picture + QStringLiteral(" status")) == "1"; }))
+            << property(picture + QStringLiteral(" source")).toStdString();
+        EXPECT_EQ(texts(name).toStdString(), "") << "a caption instead of a picture";
+        ASSERT_EQ(runDriverCommand(QStringLiteral("move %1 15 11").arg(name)), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] { return shown(tooltip); }));
+        EXPECT_EQ(property(tooltip + QStringLiteral(" text")).toStdString(), captions[button]);
+    }
+    runDriverCommand(QStringLiteral("move mapWindow 1 1"));
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("buttonBarButtonTooltip23")); }));
+
+    const QImage window = grabWindow();
+    ASSERT_FALSE(window.isNull());
+    std::vector<QImage> faces;
+    for (int button = 0; button < 24; ++button) {
+        const QRect place = itemRect(QStringLiteral("buttonBarButton%1").arg(button)).toRect();
+        ASSERT_FALSE(place.isEmpty()) << button;
+        faces.push_back(window.copy(
+            QRect(place.topLeft() * window.devicePixelRatio(), place.size() * window.devicePixelRatio())));
+    }
+    for (std::size_t one = 0; one < faces.size(); ++one) {
+        for (std::size_t other = one + 1; other < faces.size(); ++other)
+            EXPECT_NE(faces[one], faces[other]) << "buttons " << one << " and " << other << " look alike";
+    }
+}
+
+// The player gives coins to Tomas Ashdown by the name the village shows him
+// by; the store names him back and counts the coins off.
+TEST_F(ClientWorldDemoTest, TheStoreGivesCoinsToTomasAshdownByHisName)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("storeButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("storeTransferCoinsButton")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("storeTransferCoinsButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("storeTransferTransferable text")) == "100";
+    })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type storeTransferRecipient Tomas Ashdown")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("storeTransferSendButton enabled")) == "true"; }));
+    ASSERT_EQ(click(QStringLiteral("storeTransferSendButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("messageText text")) ==
+            QLatin1String("You have transferred 25 coins to Tomas Ashdown.");
+    })) << property(QStringLiteral("messageText text")).toStdString();
+    EXPECT_TRUE(waitUntil(
+        [this] { return property(QStringLiteral("balanceView_DravoCoinLongTransferable text")) == "75"; }));
+}
+
+// "Take screenshot" has no key at first; bound on the hotkeys page, as the
+// README tells, its key saves the window under the character's name.
+TEST_F(ClientWorldDemoTest, AKeyBoundToTakeScreenshotSavesOneUnderTheCharactersName)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+K")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("hotkeysSearchField")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type hotkeysSearchField Take screenshot")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("hotkeysList count")) == "1"; }))
+        << property(QStringLiteral("hotkeysList count")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("hotkeyEditKey0")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Print")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("recordedKeySequence text")) == "Print"; }))
+        << property(QStringLiteral("recordedKeySequence text")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("recordShortcutOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String("Print"));
+    })) << texts(QStringLiteral("hotkeyRow0")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Print")), QStringLiteral("ok"));
+    const QDir screenshots(baseDirectory() + QStringLiteral("/screenshots"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QStringList saved =
+            screenshots.entryList({ QStringLiteral("*_Mira Stonehand_Hotkey*.png") }, QDir::Files);
+        return !saved.isEmpty() && !QImage(screenshots.filePath(saved.first())).isNull();
+    })) << screenshots.entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+#include "Pictograms.h"
+
+#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <cmath>
+#include <initializer_list>
+
+namespace dravo::graphicsgenerator::pictograms {
+
+namespace {
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QVector<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+// The outline of a line of the given width, to be filled like the others.
+QPainterPath stroked(const QPainterPath &line, double width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line).simplified();
+}
+
+QPainterPath polyline(std::initializer_list<QPointF> points, double width)
+{
+    QPainterPath line;
+    line.addPolygon(QPolygonF(QVector<QPointF>(points)));
+    return stroked(line, width);
+}
+
+QPainterPath ellipse(const QRectF &bounds)
+{
+    QPainterPath path;
+    path.addEllipse(bounds);
+    return path;
+}
+
+QPainterPath rectangle(const QRectF &bounds, double radius = 0.0)
+{
+    QPainterPath path;
+    path.addRoundedRect(bounds, radius, radius);
+    return path;
+}
+
+// A ring between two ellipses.
+QPainterPath ring(const QRectF &outer, double thickness)
+{
+    return ellipse(outer).subtracted(ellipse(outer.adjusted(thickness, thickness, -thickness, -thickness)));
+}
+
+QPainterPath unitedAll(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath whole;
+    for (const QPainterPath &part : parts)
+        whole = whole.united(part);
+    return whole;
+}
+
+// The head and shoulders of a person whose head's middle is at `x`, as
+// wide as `breadth`.
+QPainterPath person(double x, double top, double breadth = 0.0)
+{
+    QPainterPath shoulders;
+    shoulders.moveTo(x - 0.24 - breadth, top + 0.62);
+    shoulders.arcTo(
+        QRectF(x - 0.24 - breadth, top + 0.3 - breadth, 0.48 + 2 * breadth, 0.64 + 2 * breadth), 180, -180);
+    shoulders.closeSubpath();
+    return ellipse(QRectF(x - 0.13 - breadth, top - breadth, 0.26 + 2 * breadth, 0.26 + 2 * breadth))
+        .united(shoulders);
+}
+
+} // namespace
+
+QPainterPath mountains()
+{
+    return polygon({ { 0.1, 0.8 }, { 0.38, 0.3 }, { 0.52, 0.55 }, { 0.65, 0.4 }, { 0.9, 0.8 } });
+}
+QPainterPath sword()
+{
+    QPainterPath path = polygon({ { 0.75, 0.15 }, { 0.85, 0.25 }, { 0.4, 0.7 }, { 0.3, 0.6 } });
+    path.addPath(polygon({ { 0.2, 0.58 }, { 0.28, 0.5 }, { 0.5, 0.72 }, { 0.42, 0.8 } }));
+    path.addPath(polygon({ { 0.15, 0.8 }, { 0.3, 0.65 }, { 0.35, 0.7 }, { 0.2, 0.85 } }));
+    return path;
+}
+QPainterPath star()
+{
+    QPolygonF points;
+    for (int corner = 0; corner < 10; ++corner) {
+        const double radius = corner % 2 ? 0.17 : 0.38;
+        const double angle = M_PI * (corner / 5.0 - 0.5);
+        points << QPointF(0.5 + radius * std::cos(angle), 0.53 + radius * std::sin(angle));
+    }
+    QPainterPath path;
+    path.addPolygon(points);
+    path.closeSubpath();
+    return path;
+}
+QPainterPath boat()
+{
+    QPainterPath path = polygon({ { 0.12, 0.62 }, { 0.88, 0.62 }, { 0.72, 0.82 }, { 0.28, 0.82 } });
+    path.addPath(polygon({ { 0.5, 0.15 }, { 0.5, 0.56 }, { 0.2, 0.56 } }));
+    path.addPath(polygon({ { 0.55, 0.25 }, { 0.78, 0.56 }, { 0.55, 0.56 } }));
+    return path;
+}
+QPainterPath horseshoe()
+{
+    QPainterPath path;
+    path.moveTo(0.2, 0.85);
+    path.lineTo(0.2, 0.45);
+    path.arcTo(QRectF(0.2, 0.15, 0.6, 0.6), 180, -180);
+    path.lineTo(0.8, 0.85);
+    path.lineTo(0.65, 0.85);
+    path.lineTo(0.65, 0.45);
+    path.arcTo(QRectF(0.35, 0.3, 0.3, 0.3), 0, 180);
+    path.lineTo(0.35, 0.85);
+    path.closeSubpath();
+    return path;
+}
+QPainterPath shirt()
+{
+    return polygon({ { 0.35, 0.15 }, { 0.65, 0.15 }, { 0.9, 0.35 }, { 0.8, 0.5 }, { 0.7, 0.42 },
+        { 0.7, 0.85 }, { 0.3, 0.85 }, { 0.3, 0.42 }, { 0.2, 0.5 }, { 0.1, 0.35 } });
+}
+QPainterPath arrowUp()
+{
+    return polygon({ { 0.5, 0.12 }, { 0.85, 0.5 }, { 0.63, 0.5 }, { 0.63, 0.88 }, { 0.37, 0.88 },
+        { 0.37, 0.5 }, { 0.15, 0.5 } });
+}
+QPainterPath shield()
+{
+    QPainterPath path;
+    path.moveTo(0.2, 0.18);
+    path.lineTo(0.8, 0.18);
+    path.quadTo(0.8, 0.7, 0.5, 0.88);
+    path.quadTo(0.2, 0.7, 0.2, 0.18);
+    return path;
+}
+QPainterPath coins()
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(0.15, 0.3, 0.5, 0.5));
+    path.addEllipse(QRectF(0.4, 0.15, 0.45, 0.45));
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+QPainterPath house()
+{
+    return polygon({ { 0.5, 0.12 }, { 0.88, 0.48 }, { 0.76, 0.48 }, { 0.76, 0.86 }, { 0.58, 0.86 },
+        { 0.58, 0.64 }, { 0.42, 0.64 }, { 0.42, 0.86 }, { 0.24, 0.86 }, { 0.24, 0.48 }, { 0.12, 0.48 } });
+}
+QPainterPath heart()
+{
+    QPainterPath path;
+    path.moveTo(0.5, 0.85);
+    path.cubicTo(0.1, 0.6, 0.05, 0.3, 0.28, 0.22);
+    path.cubicTo(0.4, 0.18, 0.48, 0.26, 0.5, 0.35);
+    path.cubicTo(0.52, 0.26, 0.6, 0.18, 0.72, 0.22);
+    path.cubicTo(0.95, 0.3, 0.9, 0.6, 0.5, 0.85);
+    return path;
+}
+QPainterPath chest()
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.15, 0.25, 0.7, 0.25), 0.1, 0.1);
+    path.addRect(QRectF(0.15, 0.54, 0.7, 0.3));
+    return path;
+}
+QPainterPath bubble()
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0.12, 0.18, 0.76, 0.48), 0.15, 0.15);
+    path.addPath(polygon({ { 0.28, 0.6 }, { 0.48, 0.6 }, { 0.25, 0.85 } }));
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+QPainterPath crown()
+{
+    return polygon({ { 0.15, 0.78 }, { 0.12, 0.3 }, { 0.33, 0.5 }, { 0.5, 0.2 }, { 0.67, 0.5 }, { 0.88, 0.3 },
+        { 0.85, 0.78 } });
+}
+QPainterPath target()
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(0.12, 0.12, 0.76, 0.76));
+    path.addEllipse(QRectF(0.27, 0.27, 0.46, 0.46));
+    path.addEllipse(QRectF(0.4, 0.4, 0.2, 0.2));
+    return path;
+}
+QPainterPath gem()
+{
+    return polygon({ { 0.3, 0.2 }, { 0.7, 0.2 }, { 0.88, 0.4 }, { 0.5, 0.88 }, { 0.12, 0.4 } });
+}
+QPainterPath bars()
+{
+    QPainterPath path;
+    path.addRect(QRectF(0.15, 0.55, 0.18, 0.3));
+    path.addRect(QRectF(0.41, 0.35, 0.18, 0.5));
+    path.addRect(QRectF(0.67, 0.15, 0.18, 0.7));
+    return path;
+}
+QPainterPath flag()
+{
+    QPainterPath path;
+    path.addRect(QRectF(0.2, 0.12, 0.08, 0.76));
+    path.addPath(polygon({ { 0.28, 0.15 }, { 0.85, 0.3 }, { 0.28, 0.5 } }));
+    return path;
+}
+
+QPainterPath crossedSwords()
+{
+    // A sword standing point up, with a broad guard, turned both ways.
+    const QPainterPath upright =
+        unitedAll({ polygon({ { 0.43, 0.7 }, { 0.43, 0.14 }, { 0.5, 0.02 }, { 0.57, 0.14 }, { 0.57, 0.7 } }),
+            rectangle(QRectF(0.32, 0.68, 0.36, 0.1), 0.03),
+            rectangle(QRectF(0.44, 0.76, 0.12, 0.18), 0.03) });
+    const auto turned = [&upright](double degrees) {
+        // The blades cross above their guards.
+        return QTransform().translate(0.5, 0.4).rotate(degrees).translate(-0.5, -0.36).map(upright);
+    };
+    return turned(45).united(turned(-45));
+}
+QPainterPath lightning()
+{
+    return polygon({ { 0.6, 0.06 }, { 0.2, 0.56 }, { 0.45, 0.56 }, { 0.34, 0.94 }, { 0.8, 0.4 },
+        { 0.54, 0.4 }, { 0.72, 0.06 } });
+}
+QPainterPath wheel()
+{
+    QPainterPath spokes;
+    for (int spoke = 0; spoke < 4; ++spoke) {
+        const double angle = M_PI * (spoke / 2.0 + 0.25);
+        spokes.moveTo(0.5, 0.5);
+        spokes.lineTo(0.5 + 0.36 * std::cos(angle), 0.5 + 0.36 * std::sin(angle));
+    }
+    return unitedAll({ ring(QRectF(0.06, 0.06, 0.88, 0.88), 0.13), ellipse(QRectF(0.36, 0.36, 0.28, 0.28)),
+        stroked(spokes, 0.11) });
+}
+QPainterPath scroll()
+{
+    const QPainterPath writing = unitedAll({ rectangle(QRectF(0.32, 0.34, 0.36, 0.06)),
+        rectangle(QRectF(0.32, 0.47, 0.36, 0.06)), rectangle(QRectF(0.32, 0.6, 0.24, 0.06)) });
+    return rectangle(QRectF(0.22, 0.18, 0.56, 0.62))
+        .subtracted(writing)
+        .united(rectangle(QRectF(0.12, 0.1, 0.76, 0.14), 0.07))
+        .united(rectangle(QRectF(0.12, 0.76, 0.76, 0.14), 0.07));
+}
+QPainterPath tick()
+{
+    return polyline({ { 0.14, 0.52 }, { 0.4, 0.78 }, { 0.86, 0.2 } }, 0.17);
+}
+QPainterPath skull()
+{
+    const QPainterPath holes = unitedAll({ ellipse(QRectF(0.29, 0.3, 0.17, 0.19)),
+        ellipse(QRectF(0.54, 0.3, 0.17, 0.19)), polygon({ { 0.5, 0.5 }, { 0.45, 0.6 }, { 0.55, 0.6 } }),
+        rectangle(QRectF(0.42, 0.74, 0.05, 0.14)), rectangle(QRectF(0.53, 0.74, 0.05, 0.14)) });
+    return ellipse(QRectF(0.16, 0.08, 0.68, 0.62))
+        .united(rectangle(QRectF(0.3, 0.56, 0.4, 0.32), 0.06))
+        .subtracted(holes);
+}
+QPainterPath paw()
+{
+    return unitedAll({ ellipse(QRectF(0.27, 0.48, 0.46, 0.4)), ellipse(QRectF(0.08, 0.3, 0.18, 0.24)),
+        ellipse(QRectF(0.28, 0.1, 0.18, 0.25)), ellipse(QRectF(0.54, 0.1, 0.18, 0.25)),
+        ellipse(QRectF(0.74, 0.3, 0.18, 0.24)) });
+}
+QPainterPath gift()
+{
+    const QPainterPath bow =
+        ellipse(QRectF(0.26, 0.1, 0.24, 0.2)).united(ellipse(QRectF(0.5, 0.1, 0.24, 0.2)));
+    return rectangle(QRectF(0.14, 0.44, 0.72, 0.44))
+        .united(rectangle(QRectF(0.08, 0.28, 0.84, 0.14)))
+        .subtracted(rectangle(QRectF(0.45, 0.28, 0.1, 0.6)))
+        .subtracted(rectangle(QRectF(0.08, 0.42, 0.84, 0.03)))
+        .united(bow.subtracted(rectangle(QRectF(0.45, 0.1, 0.1, 0.2))));
+}
+QPainterPath lineChart()
+{
+    return polyline({ { 0.12, 0.1 }, { 0.12, 0.88 }, { 0.9, 0.88 } }, 0.08)
+        .united(polyline({ { 0.24, 0.7 }, { 0.42, 0.44 }, { 0.58, 0.6 }, { 0.84, 0.2 } }, 0.11));
+}
+QPainterPath newspaper()
+{
+    const QPainterPath print = unitedAll({ rectangle(QRectF(0.2, 0.22, 0.6, 0.12)),
+        rectangle(QRectF(0.2, 0.42, 0.25, 0.32)), rectangle(QRectF(0.52, 0.42, 0.28, 0.06)),
+        rectangle(QRectF(0.52, 0.55, 0.28, 0.06)), rectangle(QRectF(0.52, 0.68, 0.28, 0.06)) });
+    return rectangle(QRectF(0.1, 0.12, 0.8, 0.74), 0.04).subtracted(print);
+}
+QPainterPath globe()
+{
+    QPainterPath lines;
+    lines.moveTo(0.08, 0.5);
+    lines.lineTo(0.92, 0.5);
+    lines.addEllipse(QRectF(0.3, 0.06, 0.4, 0.88));
+    return ellipse(QRectF(0.06, 0.06, 0.88, 0.88)).subtracted(stroked(lines, 0.08));
+}
+QPainterPath crownOverSlots()
+{
+    const QTransform small = QTransform::fromTranslate(0.5, 0.27).scale(0.6, 0.6).translate(-0.5, -0.49);
+    const auto slot = [](double left) {
+        const QRectF outer(left, 0.58, 0.34, 0.32);
+        return rectangle(outer, 0.05).subtracted(rectangle(outer.adjusted(0.07, 0.07, -0.07, -0.07)));
+    };
+    return small.map(crown()).united(slot(0.1)).united(slot(0.56));
+}
+QPainterPath clawMarks()
+{
+    QPainterPath marks;
+    for (int mark = 0; mark < 3; ++mark) {
+        const double dx = 0.24 * mark;
+        marks = marks.united(
+            polygon({ { 0.34 + dx, 0.08 }, { 0.44 + dx, 0.1 }, { 0.2 + dx, 0.92 }, { 0.14 + dx, 0.86 } }));
+    }
+    return marks;
+}
+QPainterPath anvil()
+{
+    return polygon(
+        { { 0.02, 0.26 }, { 0.94, 0.24 }, { 0.94, 0.42 }, { 0.72, 0.46 }, { 0.62, 0.62 }, { 0.82, 0.74 },
+            { 0.82, 0.86 }, { 0.18, 0.86 }, { 0.18, 0.74 }, { 0.38, 0.62 }, { 0.32, 0.46 }, { 0.2, 0.42 } });
+}
+QPainterPath twoPeople()
+{
+    // A gap around the one in front keeps the two apart.
+    return person(0.64, 0.1).subtracted(person(0.36, 0.3, 0.06)).united(person(0.36, 0.3));
+}
+QPainterPath magnifier()
+{
+    return ring(QRectF(0.08, 0.08, 0.58, 0.58), 0.12)
+        .united(polyline({ { 0.6, 0.6 }, { 0.88, 0.88 } }, 0.16));
+}
+QPainterPath trophy()
+{
+    QPainterPath cup;
+    cup.moveTo(0.24, 0.1);
+    cup.lineTo(0.76, 0.1);
+    cup.quadTo(0.76, 0.56, 0.5, 0.6);
+    cup.quadTo(0.24, 0.56, 0.24, 0.1);
+    QPainterPath handles;
+    handles.addEllipse(QRectF(0.08, 0.16, 0.24, 0.24));
+    handles.addEllipse(QRectF(0.68, 0.16, 0.24, 0.24));
+    return unitedAll({ cup, stroked(handles, 0.07), rectangle(QRectF(0.45, 0.58, 0.1, 0.16)),
+        rectangle(QRectF(0.3, 0.72, 0.4, 0.08)), rectangle(QRectF(0.24, 0.8, 0.52, 0.1), 0.03) });
+}
+QPainterPath listLines()
+{
+    return unitedAll({ rectangle(QRectF(0.62, 0.24, 0.32, 0.1), 0.05),
+        rectangle(QRectF(0.62, 0.45, 0.32, 0.1), 0.05), rectangle(QRectF(0.62, 0.66, 0.32, 0.1), 0.05) });
+}
+
+} // namespace dravo::graphicsgenerator::pictograms

@@ -1,0 +1,68 @@
+#include "loginservicetestserver/TDemonstration.h"
+
+#include "httptestserver/TClientWebService.h"
+
+#include <QDateTime>
+
+namespace logintest::demonstration {
+
+namespace {
+
+constexpr qint64 Day = 24 * 3600;
+
+} // namespace
+
+TLoginServiceTestServer::TAccount account(int aureliaPort)
+{
+    TLoginServiceTestServer::TAccount account;
+    account.worlds = { TLoginServiceTestServer::world(
+                           1, QStringLiteral("Aurelia"), QStringLiteral("127.0.0.1"), aureliaPort),
+        TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), 7173) };
+    // Mira Stonehand is the scripted village's player, at the level the village gives her.
+    account.characters = { TLoginServiceTestServer::character(
+                               QStringLiteral("Mira Stonehand"), 1, 8, QStringLiteral("Knight")),
+        TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
+        TLoginServiceTestServer::character(
+            QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };
+    account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), false);
+    return account;
+}
+
+QJsonObject survey()
+{
+    return { { "id", 1 },
+        { "invitationtext", QStringLiteral("Tell us how your first walk through Greenhollow went.") },
+        { "invitationtoken", QStringLiteral("demonstration") },
+        { "endtimestamp", QDateTime::currentSecsSinceEpoch() + 30 * Day } };
+}
+
+void serveNewsAndEvents(httptest::TClientWebService &service)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    service.setNews(1,
+        { { 1, 0, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"),
+              QStringLiteral("Wolves across the bridge"),
+              QStringLiteral("<p>Rats and wolves roam the fields east of Greenhollow. Bring their paws to "
+                             "the market in the depot.</p>"),
+              now - 2 * 3600, 0 },
+            { 2, 0, QStringLiteral("CLIENT FEATURES"), QStringLiteral("REGULAR"),
+                QStringLiteral("Every button on the bar"),
+                QStringLiteral("<p>Options, Button Bar shows the buttons the bar hides at first: select "
+                               "them and press +.</p>"),
+                now - Day, 0 },
+            { 3, 0, QStringLiteral("USEFUL INFO"), QStringLiteral("REGULAR"),
+                QStringLiteral("Alma buys and sells"),
+                QStringLiteral("<p>Say hi to Alma in the shop east of the square, then trade.</p>"),
+                now - 3 * Day, 0 } });
+    const qint64 noon = QDateTime(QDate::currentDate(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    service.setEvents({ QJsonObject { { "startdate", noon - Day }, { "enddate", noon + 2 * Day },
+                            { "name", "Harvest Fair" }, { "description", "Stalls in the village square" },
+                            { "colorlight", "#40a040" }, { "colordark", "#204020" }, { "displaypriority", 1 },
+                            { "isseasonal", false } },
+        QJsonObject { { "startdate", noon + 10 * Day }, { "enddate", noon + 17 * Day },
+            { "name", "Wolf Moon" }, { "description", "The wolves east of the bridge hunt in packs" },
+            { "colorlight", "#6080c0" }, { "colordark", "#203050" }, { "displaypriority", 2 },
+            { "isseasonal", true } } });
+}
+
+} // namespace logintest::demonstration
