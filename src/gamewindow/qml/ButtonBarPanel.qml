@@ -124,6 +124,7 @@ DravoSidebarPanel {
 
                 Text {
                     anchors.centerIn: parent
+                    textFormat: Text.PlainText
                     text: model.buttonId
                     color: "white"
                     font.pixelSize: 10
