@@ -2,12 +2,12 @@
 #include "httptestserver/THttpTestServer.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
+#include "support/TestText.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -79,12 +79,8 @@ TEST_P(QmlNetworkAccessTest, TheEngineFetchesNothingFromAHostAndSaysSo)
     EXPECT_FALSE(m_Server.requestedPaths().contains(QStringLiteral("/refused")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, QmlNetworkAccessTest, testing::ValuesIn(FetchingViews), [](const auto &info) {
-    std::string name;
-    for (const char *c = info.param.form; *c != '\0'; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Views, QmlNetworkAccessTest, testing::ValuesIn(FetchingViews),
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 // The store's featured pictures come through the engine from the service the
 // store names; every other address of the network stays refused.

@@ -1,10 +1,11 @@
 #include "news/storage/NewsRichText.h"
 
+#include "support/TestText.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -48,14 +49,6 @@ protected:
 private:
     QList<QUrl> m_Requested;
 };
-
-std::string testName(const char *form)
-{
-    std::string name;
-    for (const char *c = form; *c != '\0'; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 struct TBypass {
     const char *form;
@@ -115,7 +108,7 @@ TEST_P(NewsRichTextBypassTest, TheFilteredTextFetchesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, NewsRichTextBypassTest, testing::ValuesIn(Bypasses),
-    [](const auto &info) { return testName(info.param.form); });
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 struct TKept {
     const char *form;
@@ -172,6 +165,6 @@ TEST_P(NewsRichTextKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, NewsRichTextKeptTest, testing::ValuesIn(KeptForms),
-    [](const auto &info) { return testName(info.param.form); });
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 } // namespace

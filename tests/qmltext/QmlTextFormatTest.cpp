@@ -5,13 +5,13 @@
 // markup of a text that is rich by design; those are listed below, each with
 // the markup it shows.
 #include "QmlTextReader.h"
+#include "support/TestText.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
@@ -112,14 +112,6 @@ const TMarkupText MarkupTexts[] = {
     { "trade/view/qml/CharacterTradeNotifications.qml", "model.notification",
         "the notes' colours around escaped conditions" },
 };
-
-std::string testName(const char *form)
-{
-    std::string name;
-    for (const char *c = form; *c != '\0'; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-}
 
 // What a finding says in a failure: where, what type, what text, what format.
 QString described(const TTextFinding &finding)
@@ -234,7 +226,7 @@ TEST_P(QmlTextReaderTest, FindsEveryDataBoundTextNotReadAsPlainText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, QmlTextReaderTest, testing::ValuesIn(PlantedDocuments),
-    [](const auto &info) { return testName(info.param.form); });
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 TEST(QmlTextFormatTest, EveryTextOfTheClientThatShowsDataSaysHowItIsRead)
 {
