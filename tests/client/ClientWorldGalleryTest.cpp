@@ -5,8 +5,11 @@
 // every picture loaded, every text readable against what lies beneath it.
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
 // each goes there, named after the view and the size.
+// The same walk through a world whose every text carries a picture of a
+// server of the test's own checks that no text of any view fetches it.
 #include "ClientWorldMapWindowFixture.h"
 #include "httptestserver/TClientWebService.h"
+#include "httptestserver/THttpTestServer.h"
 #include "httptestserver/TStoreImageService.h"
 
 #include <QDateTime>
@@ -300,20 +303,23 @@ protected:
         ClientWorldMapWindowFixture::TearDown();
     }
 
+    // A text of the world or the web service as the client gets it.
+    QString shown(const QString &text) const { return text + m_Tag; }
+
     void serveNewsAndEvents()
     {
         ASSERT_TRUE(m_Web.start());
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         m_Web.setNews(3,
             { { 101, 0, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"),
-                  QStringLiteral("The harbour opens"), QStringLiteral("<p>Boats sail from the village.</p>"),
-                  now - 3600, 0 },
+                  shown(QStringLiteral("The harbour opens")),
+                  shown(QStringLiteral("<p>Boats sail from the village.</p>")), now - 3600, 0 },
                 { 102, 1, QStringLiteral("CLIENT FEATURES"), QStringLiteral("REGULAR"),
-                    QStringLiteral("A calendar on the start screen"),
-                    QStringLiteral("<p>The events of the month at a glance.</p>"), now - 86400, 0 } });
+                    shown(QStringLiteral("A calendar on the start screen")),
+                    shown(QStringLiteral("<p>The events of the month at a glance.</p>")), now - 86400, 0 } });
         const qint64 noon = QDateTime(QDate::currentDate(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
         m_Web.setEvents({ QJsonObject { { "startdate", noon }, { "enddate", noon + 2 * 86400 },
-            { "name", "Harvest Fair" }, { "description", "Stalls in the square" },
+            { "name", shown("Harvest Fair") }, { "description", shown("Stalls in the square") },
             { "colorlight", "#40a040" }, { "colordark", "#204020" }, { "displaypriority", 1 },
             { "isseasonal", false } } });
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
@@ -327,7 +333,7 @@ protected:
         const QString &kind = words.first();
         if (kind == QLatin1String("await")) {
             return waitUntil([&] {
-                return property(words.mid(1, 2).join(QLatin1Char(' '))) ==
+                return withoutTag(property(words.mid(1, 2).join(QLatin1Char(' ')))) ==
                     words.mid(3).join(QLatin1Char(' '));
             });
         }
@@ -365,7 +371,20 @@ protected:
                 QLatin1String("ok") &&
                 runDriverCommand(QStringLiteral("key Return")) == QLatin1String("ok");
         }
-        return runDriverCommand(step) == QLatin1String("ok");
+        const QString done = runDriverCommand(step);
+        // An item named after a text of the world carries its tag, without blanks.
+        if (done == QLatin1String("error: no item") && !m_Tag.isEmpty() && words.size() > 1) {
+            QStringList tagged = words;
+            tagged[1] += QString(m_Tag).remove(QLatin1Char(' '));
+            return runDriverCommand(tagged.join(QLatin1Char(' '))) == QLatin1String("ok");
+        }
+        return done == QLatin1String("ok");
+    }
+
+    // A view may capitalise the words of a name, the tag's among them.
+    QString withoutTag(QString text) const
+    {
+        return m_Tag.isEmpty() ? text : text.remove(m_Tag, Qt::CaseInsensitive);
     }
 
     // From the game screen to the character list, once it shows the item.
@@ -430,59 +449,87 @@ protected:
             SCOPED_TRACE(view.name.toStdString());
             for (const QString &step : view.opening)
                 ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
-            for (const QSize &size : GallerySizes) {
-                ASSERT_EQ(
-                    runDriverCommand(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())),
-                    "ok");
-                const QString findings = settledFindings(view.checked);
-                EXPECT_TRUE(findings == QLatin1String("ok"))
-                    << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ":\n"
-                    << findings.split(QLatin1Char('|')).join(QLatin1Char('\n')).toStdString();
-                screenshot(QStringLiteral("%1-%2x%3").arg(view.name).arg(size.width()).arg(size.height()));
+            if (m_Tag.isEmpty()) {
+                checkAtBothSizes(view);
+                if (HasFatalFailure())
+                    return;
+            } else {
+                // Drawn, and left unchecked: its tagged texts are longer than the view is made for.
+                runDriverCommand(QStringLiteral("check %1").arg(view.checked).trimmed());
             }
             for (const QString &step : view.closing)
                 ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
         }
     }
 
+    void checkAtBothSizes(const TGalleryView &view)
+    {
+        for (const QSize &size : GallerySizes) {
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())), "ok");
+            const QString findings = settledFindings(view.checked);
+            EXPECT_TRUE(findings == QLatin1String("ok"))
+                << view.name.toStdString() << " at " << size.width() << "x" << size.height() << ":\n"
+                << findings.split(QLatin1Char('|')).join(QLatin1Char('\n')).toStdString();
+            screenshot(QStringLiteral("%1-%2x%3").arg(view.name).arg(size.width()).arg(size.height()));
+        }
+    }
+
+    // In the world, every view of the village, then back at the list of characters.
+    void showEveryViewOfTheWorld()
+    {
+        for (const std::vector<TGalleryView> &views :
+            { VillageViews, optionsViews(), socialViews(), AroundTheVillageViews, LogoutViews }) {
+            showEach(views);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    // Before the login: a crash dump of an earlier run and a survey of the
+    // account, with the client started at its login form.
+    void startBeforeTheWorld()
+    {
+        const QDir dumps(baseDirectory() + QStringLiteral("/crashdump"));
+        ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
+        for (const auto &[file, contents] :
+            std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
+                { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
+                { QStringLiteral("earlier.dmp.session"), "session" } }) {
+            QFile out(dumps.filePath(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(contents);
+        }
+        TLoginServiceTestServer::TAccount account = m_service.account();
+        account.survey = QJsonObject { { "id", 12 },
+            { "invitationtext", shown(QStringLiteral("Tell us how the village plays.")) },
+            { "invitationtoken", "token" }, { "endtimestamp", QDateTime::currentSecsSinceEpoch() + 86400 } };
+        m_service.setAccount(account);
+        startClient({}, {},
+            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    }
+
     httptest::TStoreImageService m_Images;
     httptest::TClientWebService m_Web;
+    // Appended to every text of the world and the web service; empty but
+    // in the tagged world.
+    QString m_Tag;
 };
 
 TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
 {
     enterTheWorld();
-    if (HasFatalFailure())
-        return;
-    for (const std::vector<TGalleryView> &views :
-        { VillageViews, optionsViews(), socialViews(), AroundTheVillageViews, LogoutViews }) {
-        showEach(views);
-        if (HasFatalFailure())
-            return;
-    }
+    if (!HasFatalFailure())
+        showEveryViewOfTheWorld();
 }
 
 // A crash dump of an earlier run and a survey of the account.
 TEST_F(ClientWorldGalleryTest, TheViewsBeforeTheWorldAreWholeAndReadableAtBothSizes)
 {
-    const QDir dumps(baseDirectory() + QStringLiteral("/crashdump"));
-    ASSERT_TRUE(dumps.mkpath(QStringLiteral(".")));
-    for (const auto &[file, contents] :
-        std::map<QString, QByteArray> { { QStringLiteral("earlier.dmp"), "dump" },
-            { QStringLiteral("earlier.dmp.json"), R"({"Version":"13.40"})" },
-            { QStringLiteral("earlier.dmp.session"), "session" } }) {
-        QFile out(dumps.filePath(file));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(contents);
-    }
-    TLoginServiceTestServer::TAccount account = m_service.account();
-    account.survey = QJsonObject { { "id", 12 }, { "invitationtext", "Tell us how the village plays." },
-        { "invitationtoken", "token" }, { "endtimestamp", QDateTime::currentSecsSinceEpoch() + 86400 } };
-    m_service.setAccount(account);
-    startClient({}, {},
-        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
-            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
-    showEach(StartViews);
+    startBeforeTheWorld();
+    if (!HasFatalFailure())
+        showEach(StartViews);
 }
 
 // "Show outfits" is on for a new player: the first column of every row draws
@@ -548,6 +595,47 @@ TEST_F(ClientWorldGalleryTest, AFreeAccountsCharacterListShowsThePictureOfEachPr
             return colours.size() > 2;
         })) << "the picture is not drawn";
     }
+}
+
+// The village whose every text, of the world and of the web service alike,
+// ends in a picture of a server of the test's: no view fetches it, neither
+// where it shows the text as it stands nor where it shows markup.
+class ClientWorldTaggedGalleryTest : public ClientWorldGalleryTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Pictures.start());
+        m_Tag = QStringLiteral("<img src=\"%1\">").arg(m_Pictures.url(QStringLiteral("/tag.png")).toString());
+        ClientWorldGalleryTest::SetUp();
+        m_world.setTextTag(m_Tag);
+    }
+
+    // Nothing reached the server, and the client did not even ask for it.
+    void expectNothingFetched()
+    {
+        EXPECT_EQ(m_Pictures.requestedPaths().join(QLatin1Char(' ')).toStdString(), "");
+        const QStringList refused =
+            m_output.split(QLatin1Char('\n')).filter(QStringLiteral("does not fetch"));
+        EXPECT_EQ(refused.join(QLatin1Char('\n')).toStdString(), "");
+    }
+
+    httptest::THttpTestServer m_Pictures;
+};
+
+TEST_F(ClientWorldTaggedGalleryTest, NoViewOfTheWorldFetchesAPictureOfItsTexts)
+{
+    enterTheWorld();
+    if (!HasFatalFailure())
+        showEveryViewOfTheWorld();
+    expectNothingFetched();
+}
+
+TEST_F(ClientWorldTaggedGalleryTest, NoViewBeforeTheWorldFetchesAPictureOfItsTexts)
+{
+    startBeforeTheWorld();
+    if (!HasFatalFailure())
+        showEach(StartViews);
+    expectNothingFetched();
 }
 
 } // namespace

@@ -150,8 +150,8 @@ TEST(EventSchedulePreviewTest, ListsFollowTheFirstUpcomingDayAndSortByPriorityTh
         preview.upcomingTooltip.startsWith(QStringLiteral("<u>Zeta:</u><br>\nabout Zeta<br><br>\n<u>Alpha:")))
         << "tooltips keep the order received";
     EXPECT_EQ(preview.currentTooltip,
-        QStringLiteral("<u>&lt;b&gt;Fair&lt;/b&gt; &amp; fun:</u><br>\nabout <b>Fair</b> & fun"))
-        << "titles are escaped, descriptions are the service's own markup";
+        QStringLiteral("<u>&lt;b&gt;Fair&lt;/b&gt; &amp; fun:</u><br>\nabout <b>Fair</b> &amp; fun"))
+        << "titles are escaped, descriptions are the service's own markup as it is shown";
 }
 
 class StartScreenControllerTest : public ::testing::Test {

@@ -182,10 +182,18 @@ TEST(DynamicallyLoadedImageManagerTest, OnlyATrustedServiceIsAskedAndOnlyPicture
         { "file:///etc/store", false },
         { "ftp://images.example/store", false },
     };
+    QSignalSpy changes(&manager, &TDynamicallyLoadedImageManager::imageBaseUrlChanged);
     for (const auto &[service, trusted] : services) {
         manager.setImageBaseUrl(QUrl(QString::fromLatin1(service)));
         EXPECT_EQ(manager.imageBaseUrl().isValid(), trusted) << service;
     }
+    // Each service taken is told, and so is the first refused one, which leaves none.
+    QStringList told;
+    for (const QList<QVariant> &change : changes)
+        told << change.at(0).toUrl().toString();
+    EXPECT_EQ(told,
+        QStringList({ "https://images.example/store", "http://127.0.0.1:8080/store", "http://localhost/store",
+            "http://[::1]/store", "" }));
 
     manager.setImageBaseUrl(QUrl(QStringLiteral("https://images.example/store")));
     QSignalSpy ready(&manager, &TDynamicallyLoadedImageManager::imageReady);

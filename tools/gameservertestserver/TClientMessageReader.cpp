@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <stdexcept>
+#include <utility>
 
 namespace dravo::testserver {
 
@@ -31,8 +32,9 @@ TObjectPlace TObjectPlace::fromWire(const TWorldPosition &coordinate)
     return place;
 }
 
-TClientMessageReader::TClientMessageReader(const QByteArray &message)
+TClientMessageReader::TClientMessageReader(const QByteArray &message, QString textTag)
     : m_Message(message)
+    , m_TextTag(std::move(textTag))
 {
 }
 
@@ -68,7 +70,10 @@ quint64 TClientMessageReader::u64()
 QString TClientMessageReader::string()
 {
     const quint16 length = u16();
-    return QString::fromLatin1(take(length), length);
+    QString text = QString::fromLatin1(take(length), length);
+    if (!m_TextTag.isEmpty())
+        text.remove(m_TextTag);
+    return text;
 }
 
 TWorldPosition TClientMessageReader::position()

@@ -24,7 +24,9 @@ struct TObjectPlace {
 // then ignores it.
 class TClientMessageReader {
 public:
-    explicit TClientMessageReader(const QByteArray &message);
+    // The tag of a world that tags its texts is taken off the texts the
+    // client sends back.
+    explicit TClientMessageReader(const QByteArray &message, QString textTag = QString());
 
     quint8 u8();
     quint16 u16();
@@ -45,6 +47,7 @@ private:
     const char *take(int size);
 
     QByteArray m_Message;
+    QString m_TextTag;
     int m_Offset = 1;
 };
 

@@ -363,7 +363,7 @@ bool TScriptedWorld::isInView(const TWorldPosition &position) const
 
 QByteArray TScriptedWorld::loginMessages()
 {
-    TWriter writer;
+    TWriter writer(m_TextTag);
     // Steps of 650 ms on grass at speed 220, in beats of 50 ms.
     writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, m_WorldType, m_StoreImageBaseUrl,
         StoreCoinPacketSize);
@@ -376,7 +376,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     m_KnownToClient.clear();
     const std::map<quint8, TWorldObject> wasOpen = std::exchange(m_OpenContainers, {});
     m_ViewPosition = playerPosition();
-    TWriter writer;
+    TWriter writer(m_TextTag);
     writer.worldEntered();
     writer.fullMap(m_ViewPosition, [this](const TWorldPosition &position) { return fieldThings(position); });
     reopenCarriedContainers(wasOpen, writer);
@@ -685,7 +685,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         emit clientQuit();
         // A world tells why it ends the session before it closes the connection.
         if (m_pServer) {
-            TWriter writer;
+            TWriter writer(m_TextTag);
             writer.sessionEnd(LogoutSessionEnd);
             m_pServer->sendMessages(endpoint, writer.takeBytes());
             m_pServer->closeConnection(endpoint);
@@ -696,9 +696,9 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     }
     if (opcode == FriendSystemActionOpcode)
         m_FriendSystemActions.push_back(message.mid(1));
-    TWriter writer;
+    TWriter writer(m_TextTag);
     try {
-        TClientMessageReader reader(message);
+        TClientMessageReader reader(message, m_TextTag);
         dispatch(opcode, reader, writer);
     } catch (const std::exception &error) {
         // A message the world cannot read changes nothing it has sent.

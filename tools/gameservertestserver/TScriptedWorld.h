@@ -215,6 +215,10 @@ public:
     static constexpr quint16 ForgeSword = 3264;
     const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const { return m_Forge.objects; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
+    // Every text the world sends from now on ends in the tag, as from a
+    // server whose every string carries markup; texts the client sends back
+    // are read without it. Addresses and picture names stay as they are.
+    void setTextTag(const QString &tag) { m_TextTag = tag; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry
     // question with its buttons and destinations (FerryDialogID), a death of
@@ -365,7 +369,7 @@ private:
     template<typename TWrite>
     void sendToClient(TWrite write)
     {
-        TWriter writer;
+        TWriter writer(m_TextTag);
         write(writer);
         deliver(writer.takeBytes());
     }
@@ -739,6 +743,7 @@ private:
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     QString m_StoreImageBaseUrl;
+    QString m_TextTag;
     bool m_PreyStarted = false;
     std::array<TServerMessageWriter::TPreySlot, 3> m_PreySlots;
     std::array<TServerMessageWriter::THuntingTaskSlot, 3> m_HuntingTasks;

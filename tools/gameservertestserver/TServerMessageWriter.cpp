@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace dravo::testserver {
 
@@ -140,11 +141,16 @@ mg::TPosition mapPosition(const TWorldPosition &position, int dx = 0, int dy = 0
     return { position.x + dx, position.y + dy, position.z };
 }
 
-mg::TNewCreature mapCreature(const TCreatureDescription &described)
+QString tagged(const QString &text, const QString &tag)
+{
+    return text.isEmpty() ? text : text + tag;
+}
+
+mg::TNewCreature mapCreature(const TCreatureDescription &described, const QString &textTag)
 {
     mg::TNewCreature creature;
     creature.id = described.id;
-    creature.name = described.name;
+    creature.name = tagged(described.name, textTag);
     creature.type = described.type;
     creature.direction = described.direction;
     creature.unpassable = described.unpassable;
@@ -159,25 +165,30 @@ mg::TNewCreature mapCreature(const TCreatureDescription &described)
     return creature;
 }
 
-mg::TThing mapThing(const TFieldThing &thing)
+mg::TThing mapThing(const TFieldThing &thing, const QString &textTag)
 {
     if (thing.creature == nullptr)
         return mg::TObject { thing.objectTypeID, thing.objectDetails };
     if (thing.creatureKnown)
-        return mg::TRedescribedCreature { mapCreature(*thing.creature) };
-    return mapCreature(*thing.creature);
+        return mg::TRedescribedCreature { mapCreature(*thing.creature, textTag) };
+    return mapCreature(*thing.creature, textTag);
 }
 
-mg::TContentsOfField mapContents(const TServerMessageWriter::TFieldSource &fields)
+mg::TContentsOfField mapContents(const TServerMessageWriter::TFieldSource &fields, const QString &textTag)
 {
-    return [&fields](const mg::TPosition &field) {
+    return [&fields, &textTag](const mg::TPosition &field) {
         std::vector<mg::TThing> things;
         for (const TFieldThing &thing : fields({ field.x, field.y, field.z }))
-            things.push_back(mapThing(thing));
+            things.push_back(mapThing(thing, textTag));
         return things;
     };
 }
 } // namespace
+
+TServerMessageWriter::TServerMessageWriter(QString textTag)
+    : m_TextTag(std::move(textTag))
+{
+}
 
 QByteArray TServerMessageWriter::takeBytes()
 {
@@ -213,6 +224,11 @@ void TServerMessageWriter::u64(quint64 value)
 }
 
 void TServerMessageWriter::string16(const QString &text)
+{
+    untaggedString16(tagged(text, m_TextTag));
+}
+
+void TServerMessageWriter::untaggedString16(const QString &text)
 {
     const QByteArray latin1 = text.toLatin1();
     u16(static_cast<quint16>(latin1.size()));
@@ -275,7 +291,7 @@ void TServerMessageWriter::loginSuccess(quint32 playerID, quint16 speedParameter
     fixedPoint(speedC, 3);
     u8(0); // no setting hints
     u8(0);
-    string16(storeImageBaseUrl);
+    untaggedString16(storeImageBaseUrl);
     u16(creditPacketSize);
     u8(worldType);
 }
@@ -415,28 +431,36 @@ void TServerMessageWriter::marketKind(const TMarketKind &kind)
 
 void TServerMessageWriter::fullMap(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    append(mg::TMapMessageWriter().fullMap(mapPosition(newPosition), mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter().fullMap(mapPosition(newPosition), mapContents(fields, m_TextTag)).bytes());
 }
 
 // The map writer is told the position before the step.
 void TServerMessageWriter::topRow(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    append(mg::TMapMessageWriter().topRow(mapPosition(newPosition, 0, 1), mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter()
+               .topRow(mapPosition(newPosition, 0, 1), mapContents(fields, m_TextTag))
+               .bytes());
 }
 
 void TServerMessageWriter::bottomRow(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    append(mg::TMapMessageWriter().bottomRow(mapPosition(newPosition, 0, -1), mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter()
+               .bottomRow(mapPosition(newPosition, 0, -1), mapContents(fields, m_TextTag))
+               .bytes());
 }
 
 void TServerMessageWriter::leftColumn(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    append(mg::TMapMessageWriter().leftColumn(mapPosition(newPosition, 1, 0), mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter()
+               .leftColumn(mapPosition(newPosition, 1, 0), mapContents(fields, m_TextTag))
+               .bytes());
 }
 
 void TServerMessageWriter::rightColumn(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    append(mg::TMapMessageWriter().rightColumn(mapPosition(newPosition, -1, 0), mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter()
+               .rightColumn(mapPosition(newPosition, -1, 0), mapContents(fields, m_TextTag))
+               .bytes());
 }
 
 void TServerMessageWriter::moveCreature(
@@ -456,13 +480,17 @@ void TServerMessageWriter::turnCreature(const TCreatureDescription &turned)
 void TServerMessageWriter::createOnMap(
     const TWorldPosition &where, quint8 stackPosition, const TFieldThing &what)
 {
-    append(mg::TMapMessageWriter().createOnMap(mapPosition(where), stackPosition, mapThing(what)).bytes());
+    append(mg::TMapMessageWriter()
+               .createOnMap(mapPosition(where), stackPosition, mapThing(what, m_TextTag))
+               .bytes());
 }
 
 void TServerMessageWriter::changeOnMap(
     const TWorldPosition &where, quint8 stackPosition, const TFieldThing &what)
 {
-    append(mg::TMapMessageWriter().changeOnMap(mapPosition(where), stackPosition, mapThing(what)).bytes());
+    append(mg::TMapMessageWriter()
+               .changeOnMap(mapPosition(where), stackPosition, mapThing(what, m_TextTag))
+               .bytes());
 }
 
 void TServerMessageWriter::deleteOnMap(const TWorldPosition &where, quint8 stackPosition)
@@ -770,20 +798,20 @@ void TServerMessageWriter::graphicalEffect(
 void TServerMessageWriter::topFloor(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
     const mg::TPosition before { newPosition.x - 1, newPosition.y - 1, newPosition.z + 1 };
-    append(mg::TMapMessageWriter().topFloor(before, mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter().topFloor(before, mapContents(fields, m_TextTag)).bytes());
 }
 
 void TServerMessageWriter::bottomFloor(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
     const mg::TPosition before { newPosition.x + 1, newPosition.y + 1, newPosition.z - 1 };
-    append(mg::TMapMessageWriter().bottomFloor(before, mapContents(fields)).bytes());
+    append(mg::TMapMessageWriter().bottomFloor(before, mapContents(fields, m_TextTag)).bytes());
 }
 
 void TServerMessageWriter::fieldData(const TWorldPosition &where, const std::vector<TFieldThing> &things)
 {
     std::vector<mg::TThing> mapped;
     for (const TFieldThing &thing : things)
-        mapped.push_back(mapThing(thing));
+        mapped.push_back(mapThing(thing, m_TextTag));
     append(mg::TMapMessageWriter().fieldData(mapPosition(where), mapped).bytes());
 }
 

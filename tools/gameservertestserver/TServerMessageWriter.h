@@ -121,6 +121,10 @@ public:
     using TFieldSource = std::function<std::vector<TFieldThing>(const TWorldPosition &)>;
     using TFlatField = std::variant<quint64, QString, TWorldPosition>;
 
+    // Every text the messages carry but an empty one ends in the tag, as
+    // from a server whose texts all hold markup.
+    explicit TServerMessageWriter(QString textTag = QString());
+
     QByteArray takeBytes();
     const QByteArray &bytes() const { return m_Bytes; }
 
@@ -1111,7 +1115,10 @@ public:
     void u16(quint16 value);
     void u32(quint32 value);
     void u64(quint64 value);
+    // A text the client shows, tagged.
     void string16(const QString &text);
+    // An address or a name the client fetches with, never tagged.
+    void untaggedString16(const QString &text);
     void position(const TWorldPosition &position);
     void fixedPoint(double value, quint8 precision);
 
@@ -1128,6 +1135,7 @@ private:
     // Level, base level, loyalty level and progress in hundredths of a percent.
     void skill(const TSkill &skill);
 
+    QString m_TextTag;
     QByteArray m_Bytes;
 };
 

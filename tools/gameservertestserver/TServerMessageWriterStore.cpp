@@ -36,7 +36,7 @@ void TServerMessageWriter::storeCategories(const std::vector<TStoreCategoryEntry
         u8(NoHighlight);
         u8(category.icon.isEmpty() ? 0 : 1);
         if (!category.icon.isEmpty())
-            string16(category.icon);
+            untaggedString16(category.icon);
         string16(category.parent);
     }
 }
@@ -45,7 +45,14 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
     const QString &banner, const QString &bannerCategory)
 {
     u8(StoreOffers);
-    string16(category);
+    // The home page's and the search's names are words of the protocol:
+    // what follows depends on them.
+    const bool home = category == QLatin1String("Home");
+    const bool search = category == QLatin1String("Search");
+    if (home || search)
+        untaggedString16(category);
+    else
+        string16(category);
     u32(0); // nothing preselected
     u8(0); // sorted by popularity
     u8(0); // no filter tags
@@ -62,7 +69,7 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         u8(0); // not disabled
         u8(NoHighlight);
         u8(ImageVisualisation);
-        string16(QStringLiteral("offer-%1.png").arg(offer.offerID));
+        untaggedString16(QStringLiteral("offer-%1.png").arg(offer.offerID));
         u8(NoTryOn);
         string16(QString());
         u16(0); // popularity
@@ -70,12 +77,12 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         u8(offer.needsConfiguration);
         u16(0); // no products of a bundle
     }
-    if (category == QLatin1String("Home")) {
+    if (home) {
         if (banner.isEmpty()) {
             u8(NoFeaturedOffers);
         } else {
             u8(1);
-            string16(banner);
+            untaggedString16(banner);
             u8(OpenCategory);
             string16(bannerCategory);
             string16(QString()); // no filter
@@ -83,7 +90,7 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
             u8(0);
         }
         u8(SecondsPerFeaturedOffer);
-    } else if (category == QLatin1String("Search")) {
+    } else if (search) {
         u8(0); // no more results
     }
 }

@@ -5,6 +5,7 @@
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
 #include "client/application/StartupCrashAnnotations.h"
+#include "client/application/TLocalResourcesNetworkAccessFactory.h"
 #include "client/application/TPreventCloseEventFilter.h"
 #include "client/application/TTranslationLoader.h"
 #include "client/gameclient/TGameClient.h"
@@ -50,6 +51,14 @@ const QStringList ExternalResourceNames = { QStringLiteral("graphics") };
 {
     qCritical().noquote() << message;
     throw std::runtime_error(message.toStdString());
+}
+
+// The engine does not own its factory, and its loader threads may ask it
+// until the program ends.
+TLocalResourcesNetworkAccessFactory &networkAccessFactory()
+{
+    static TLocalResourcesNetworkAccessFactory factory;
+    return factory;
 }
 
 void setEnvironmentValue(const char *name, std::uint32_t value)
@@ -105,6 +114,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
     m_pQmlEngine = new QQmlEngine;
+    m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
     parseCommandLine();
     setUpCrashHandling();
     registerExternalResources();

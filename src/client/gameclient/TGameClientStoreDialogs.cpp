@@ -1,5 +1,6 @@
 // The store dialog with the dialogs of a purchase, and the balances every
 // dialog's QML shows.
+#include "client/application/TLocalResourcesNetworkAccessFactory.h"
 #include "client/gameclient/TGameClient.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -49,6 +50,12 @@ std::shared_ptr<store::TDynamicallyLoadedImageManager> makeStoreImageManager(
 void TGameClient::createStoreDialogs()
 {
     m_pStoreImageManager = makeStoreImageManager(*m_pDravoFileSystemHelper);
+    // The home page's featured pictures are the engine's to fetch, from the same service.
+    if (auto *pNetworkAccess = dynamic_cast<TLocalResourcesNetworkAccessFactory *>(
+            m_pQmlEngine->networkAccessManagerFactory())) {
+        connect(m_pStoreImageManager.get(), &store::TDynamicallyLoadedImageManager::imageBaseUrlChanged, this,
+            [pNetworkAccess](const QUrl &BaseUrl) { pNetworkAccess->setPictureService(BaseUrl); });
+    }
     m_pStoreAndResourceBalanceHelper = std::make_shared<store::TStoreAndResourceBalanceHelperController>();
     m_pQmlEngine->rootContext()->setContextProperty(
         QStringLiteral("storeAndResourceBalanceHelper"), m_pStoreAndResourceBalanceHelper.get());

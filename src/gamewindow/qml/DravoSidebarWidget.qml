@@ -10,7 +10,7 @@ Rectangle {
 
     property QtObject widgetController: null
     property string title
-    property int titleTextFormat: Text.AutoText
+    property int titleTextFormat: Text.PlainText
     // A small picture before the title, and the title's colour.
     property url iconSource
     // A widget that draws its own 13-pixel picture in the icon's place keeps
@@ -247,6 +247,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 4
             anchors.top: parent.top
+            textFormat: root.titleTextFormat
             text: root.title
             color: "#d0d4da"
             font.pixelSize: 10

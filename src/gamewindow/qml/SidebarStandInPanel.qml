@@ -11,6 +11,7 @@ DravoSidebarPanel {
 
     Text {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: root.title
         color: "#c8ccd2"
         font.pixelSize: 11

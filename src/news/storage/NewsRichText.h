@@ -4,9 +4,11 @@
 
 namespace dravo::news {
 
-// The web service's own markup, with every picture or background it would
-// fetch from elsewhere than the program's resources taken out, so that showing
-// a text never reaches the network.
+// The web service's markup as a text view may show it: read into tags and
+// texts and written back with the elements and attributes a news text uses,
+// without a picture from elsewhere than the program's resources, a
+// background picture, an imported style sheet or a style that names any
+// resource, so that showing it never reaches the network.
 QString richTextWithoutRemoteResources(const QString &html);
 
 } // namespace dravo::news

@@ -55,14 +55,17 @@ TDynamicallyLoadedImageManager::~TDynamicallyLoadedImageManager() = default;
 
 void TDynamicallyLoadedImageManager::setImageBaseUrl(const QUrl &baseUrl)
 {
+    const QUrl previous = m_BaseUrl;
     if (baseUrl.isEmpty() || loadedimages::isTrustedImageService(baseUrl)) {
         m_BaseUrl = baseUrl;
-        return;
+    } else {
+        qWarning().noquote() << QStringLiteral(
+            "The store's images are not loaded from %1: only HTTPS is trusted.")
+                                    .arg(baseUrl.toDisplayString());
+        m_BaseUrl = QUrl();
     }
-    qWarning().noquote() << QStringLiteral(
-        "The store's images are not loaded from %1: only HTTPS is trusted.")
-                                .arg(baseUrl.toDisplayString());
-    m_BaseUrl = QUrl();
+    if (m_BaseUrl != previous)
+        emit imageBaseUrlChanged(m_BaseUrl);
 }
 
 QUrl TDynamicallyLoadedImageManager::makeImageUrl(const QUrl &baseUrl, int edgeLength, const QString &key)

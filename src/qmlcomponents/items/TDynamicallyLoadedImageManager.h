@@ -70,6 +70,8 @@ public:
 signals:
     void imageReady(dravo::store::TImageRequest ImageRequest, QImage Image);
     void imageDownloadOrDecodingError(dravo::store::TImageRequest ImageRequest);
+    // The base URL taken, empty when there is none.
+    void imageBaseUrlChanged(const QUrl &BaseUrl);
 
 private:
     void onDownloadSucceeded(const QUrl &url, const QByteArray &data);

@@ -57,6 +57,7 @@ Rectangle {
         Text {
             objectName: "calendarDayNumber"
             visible: root.showsNumber
+            textFormat: Text.PlainText
             text: root.dayOfMonth
             // The styles "CalendarDateCurrent", "CalendarDateInvalid" and "Dialog".
             color: root.isToday ? "#f0c040" : !root.isValid ? "#606870" : "white"

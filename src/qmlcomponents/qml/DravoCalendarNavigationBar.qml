@@ -24,6 +24,7 @@ RowLayout {
     Label {
         objectName: root.namePrefix + "Month"
         color: "white"
+        textFormat: Text.PlainText
         text: root.locale.standaloneMonthName(root.calendar.visibleMonth) + " " + root.calendar.visibleYear
     }
     Button {

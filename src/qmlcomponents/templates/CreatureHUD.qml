@@ -198,6 +198,7 @@ Item {
                     Image { source: model.image; smooth: false }
                     Text {
                         visible: model.showValue
+                        textFormat: Text.PlainText
                         text: model.value
                         color: "white"
                         font.pixelSize: 9

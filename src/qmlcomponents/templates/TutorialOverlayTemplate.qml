@@ -62,6 +62,7 @@ Item {
             x: 6
             y: 6
             width: hintBox.width - 12
+            textFormat: Text.PlainText
             text: root.caption
             color: "#f0c040"
             font.bold: true

@@ -252,7 +252,7 @@ TEST_F(NewsDialogTest, ARemotePictureInAnEntryIsNotFetched)
     const TNewsEntry newsEntry(fields);
     EXPECT_EQ(newsEntry.property("headline").toString(), "Title");
     EXPECT_EQ(newsEntry.property("text").toString(),
-        "<p style=\"x\"><img src=\":/images/a.png\"><table><tr><td>x</td></tr></table></p>");
+        "<p><img src=\":/images/a.png\"><table><tr><td>x</td></tr></table></p>");
     EXPECT_EQ(newsEntry.text(), fields.text);
 }
 

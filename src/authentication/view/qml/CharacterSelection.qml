@@ -145,6 +145,7 @@ DravoDialog {
 
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: modelData.caption
                             elide: Text.ElideRight
                             font.bold: true
@@ -153,6 +154,7 @@ DravoDialog {
                         }
                         Label {
                             visible: root.controller !== null && root.controller.sortColumn === index
+                            textFormat: Text.PlainText
                             text: root.controller && root.controller.sortOrder === Qt.AscendingOrder ? "\u25B2"
                                                                                                      : "\u25BC"
                             font.pixelSize: 9

@@ -543,6 +543,7 @@ DravoDialog {
 
                         Label { text: qsTrId("create_account_dialog_players_online_label"); color: "white" }
                         Label {
+                            textFormat: Text.PlainText
                             text: root.controller !== null ? root.controller.selectedWorldPlayersOnline : ""
                             color: "white"
                         }
@@ -569,12 +570,14 @@ DravoDialog {
                         Item { width: 1 }
                         Label { text: qsTrId("create_account_dialog_creation_date_label"); color: "white" }
                         Label {
+                            textFormat: Text.PlainText
                             text: root.controller !== null ? root.controller.selectedWorldCreationDate : ""
                             color: "white"
                         }
                         Item { width: 1 }
                         Label { text: qsTrId("create_account_dialog_premium_only_label"); color: "white" }
                         Label {
+                            textFormat: Text.PlainText
                             text: root.controller !== null ? String(root.controller.selectedWorldPremiumOnly) : ""
                             color: "white"
                         }

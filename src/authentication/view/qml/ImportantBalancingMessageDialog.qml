@@ -55,6 +55,7 @@ DravoDialog {
 
                 Label {
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: modelData
                     font.bold: true
                     wrapMode: Text.WordWrap

@@ -43,6 +43,7 @@ DravoDialog {
 
         Label {
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: root.description
             wrapMode: Text.WordWrap
             color: "white"

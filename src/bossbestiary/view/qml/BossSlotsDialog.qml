@@ -30,11 +30,12 @@ Item {
             objectName: "bossSlotNotActive_" + slotView.slotNumber
             anchors.fill: parent
             visible: !slotView.slot || !slotView.slot.unlocked
-            Label { color: "white"; text: qsTrId("bosscodex_caption_slot_not_active").arg(slotView.slotNumber) }
+            Label { color: "white"; textFormat: Text.PlainText; text: qsTrId("bosscodex_caption_slot_not_active").arg(slotView.slotNumber) }
             Label {
                 color: "white"
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: slotView.slot && slotView.slot.unlockBosspoints > 0
                       ? qsTrId("bosscodex_slot_not_active_text").arg(slotView.slot.unlockBosspoints)
                       : qsTrId("bosscodex_slot_not_active_text_first_slot")
@@ -48,6 +49,7 @@ Item {
             visible: slotView.slot && slotView.slot.unlocked && slotView.slot.raceID !== 0
             Label {
                 color: "white"
+                textFormat: Text.PlainText
                 text: slotView.slot ? qsTrId("bosscodex_caption_configured_slot").arg(slotView.slotNumber).arg(slotView.slot.name) : ""
             }
             Image {
@@ -65,6 +67,7 @@ Item {
             }
             Label {
                 color: "white"
+                textFormat: Text.PlainText
                 text: slotView.slot && slotView.slot.isInBoostedSlot ? qsTrId("bosscodex_configured_slot_boosted")
                       : qsTrId("bosscodex_configured_slot_lootbonus_text").arg(slotView.slot ? slotView.slot.currentLootBonus : 0)
             }
@@ -81,6 +84,7 @@ Item {
             }
             Label {
                 objectName: "bossSlotResetPrice_" + slotView.slotNumber
+                textFormat: Text.PlainText
                 text: slotView.slot ? slotView.slot.priceForReset : ""
                 color: root.controller && slotView.slot && root.controller.playerGold < slotView.slot.resetPriceNumber ? "#d33c3c" : "white"
             }
@@ -90,7 +94,7 @@ Item {
             objectName: "selectBossView_" + slotView.slotNumber
             anchors.fill: parent
             visible: slotView.slot && slotView.slot.unlocked && slotView.slot.raceID === 0
-            Label { color: "white"; text: qsTrId("bosscodex_caption_selection_slot").arg(slotView.slotNumber) }
+            Label { color: "white"; textFormat: Text.PlainText; text: qsTrId("bosscodex_caption_selection_slot").arg(slotView.slotNumber) }
             GridView {
                 id: bossGrid
 
@@ -116,7 +120,7 @@ Item {
                             ToolTip.visible: cellHover.hovered
                             HoverHandler { id: cellHover }
                         }
-                        Label { width: parent.width; color: "white"; wrapMode: Text.WordWrap; text: model.name }
+                        Label { width: parent.width; color: "white"; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: model.name }
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -184,11 +188,13 @@ Item {
                 Label {
                     objectName: "bossPointsText"
                     color: "white"
+                    textFormat: Text.PlainText
                     text: root.controller ? root.controller.currentBosspoints + "/" + root.controller.maximumBosspoints : ""
                 }
                 Label {
                     objectName: "bossLootBonusText"
                     color: "white"
+                    textFormat: Text.PlainText
                     text: root.controller ? qsTrId("bosscodex_bosspoints_unlock_lootbonus_text").arg(root.controller.currentLootBonus).arg(root.controller.nextLootBonus) : ""
                     ToolTip.text: qsTrId("bosscodex_bosspoints_unlock_lootbonus_tooltip")
                     ToolTip.visible: lootHover.hovered
@@ -220,6 +226,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     color: "white"
+                    textFormat: Text.PlainText
                     text: qsTrId("bosscodex_bosspoints_boosted_boss_text").arg(boostedBoss.boosted ? boostedBoss.boosted.name : "")
                 }
                 Image {
@@ -234,10 +241,12 @@ Item {
                 }
                 Label {
                     color: "white"
+                    textFormat: Text.PlainText
                     text: qsTrId("bosscodex_bosspoints_current_lootbonus_text").arg(boostedBoss.boosted ? boostedBoss.boosted.currentLootBonus : 0)
                 }
                 Label {
                     color: "white"
+                    textFormat: Text.PlainText
                     text: qsTrId("bosscodex_bosspoints_current_killbonus_text").arg(boostedBoss.boosted ? boostedBoss.boosted.killBonus : 0)
                 }
                 Item { Layout.fillHeight: true }

@@ -29,6 +29,7 @@ Item {
                 ]
                 Label {
                     color: "white"
+                    textFormat: Text.PlainText
                     text: modelData.stars + " " + qsTrId(modelData.id)
                     ToolTip.text: qsTrId(modelData.tooltip)
                     ToolTip.visible: legendHover.hovered
@@ -106,12 +107,14 @@ Item {
                                 // The village's longest boss name fits the card in full.
                                 font.pixelSize: 12
                                 elide: Text.ElideRight
+                                textFormat: Text.PlainText
                                 text: model.kills > 0 ? model.name : qsTrId("bosscodex_unknown_boss_name")
                             }
                         }
                         Label {
                             objectName: "bosscodexKills"
                             color: "white"
+                            textFormat: Text.PlainText
                             text: qsTrId("bosscodex_total_kills") + " " + model.kills
                         }
                         BosscodexUnlockProgress {
@@ -157,6 +160,7 @@ Item {
             Label {
                 objectName: "bosscodexPageText"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.controller ? qsTrId("count_slash_total").arg(root.controller.currentPage).arg(root.controller.numberOfPages) : ""
             }
             DravoButton {

@@ -38,6 +38,7 @@ ColumnLayout {
             Label {
                 objectName: "bosscodexGradeStars"
                 readonly property bool reached: root.kills >= modelData.threshold
+                textFormat: Text.PlainText
                 text: "\u2605".repeat(modelData.stars)
                 // Grades not reached yet stay dim, yet readable on the dark cards.
                 color: reached ? modelData.color : "#8a8a8a"

@@ -53,6 +53,7 @@ RowLayout {
                 visible: bar.index === 1
                 color: "#ffffff"
                 font.pixelSize: 8
+                textFormat: Text.PlainText
                 text: root.grouped(root.currentKills)
             }
             MouseArea {

@@ -53,6 +53,7 @@ DravoDialog {
             onToggled: list.activeToggled(checked)
         }
         Label {
+            textFormat: Text.PlainText
             text: list.captionText
             color: "white"
         }
@@ -148,6 +149,7 @@ DravoDialog {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: list.settingsText
             color: "white"
         }

@@ -114,6 +114,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.rightMargin: -1
+            textFormat: Text.PlainText
             text: root.slotText
             color: "#f0f0f0"
             style: Text.Outline

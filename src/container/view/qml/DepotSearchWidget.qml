@@ -199,6 +199,7 @@ DravoSidebarWidget {
                 Label {
                     objectName: "depotSearchResultName" + index
                     Layout.fillWidth: true
+                    textFormat: Text.PlainText
                     text: model.typeName
                     color: searchList.currentIndex === index ? "#f0c060" : "#d0d4da"
                     MouseArea {
@@ -241,6 +242,7 @@ DravoSidebarWidget {
             Label {
                 objectName: "depotSearchDetailName"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.detailListObjectName : qsTrId("unknown")
                 color: "#d0d4da"
             }
@@ -270,6 +272,7 @@ DravoSidebarWidget {
                         onClicked: root.location = index
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: modelData.text.split("\u009c")[0]
                         color: "#d0d4da"
                         ToolTip.visible: countArea.containsMouse

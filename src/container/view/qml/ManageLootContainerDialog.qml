@@ -111,6 +111,7 @@ Rectangle {
 
                 Label {
                     Layout.preferredWidth: 200
+                    textFormat: Text.PlainText
                     text: row.categoryName
                     color: "white"
                 }
@@ -202,6 +203,7 @@ Rectangle {
                         }
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: model.typeName
                             color: "white"
                         }
@@ -227,6 +229,7 @@ Rectangle {
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: qsTrId(root.premium ? "managecontainer_loot_container_for_premium"
                                               : "managecontainer_loot_container_for_free")
                     color: "white"

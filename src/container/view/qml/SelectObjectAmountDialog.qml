@@ -70,6 +70,7 @@ Rectangle {
         spacing: 8
 
         Label {
+            textFormat: Text.PlainText
             text: root.controller ? root.controller.caption : qsTrId("selectamount_move_caption")
             font.bold: true
             color: "white"
@@ -87,11 +88,13 @@ Rectangle {
             }
             Label {
                 objectName: "selectAmountCount"
+                textFormat: Text.PlainText
                 text: root.controller ? String(root.controller.currentAmount) : "0"
                 color: "white"
             }
             Label {
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.message : ""
                 wrapMode: Text.WordWrap
                 color: "white"

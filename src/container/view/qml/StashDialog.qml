@@ -134,6 +134,7 @@ Rectangle {
         }
         RowLayout {
             Label {
+                textFormat: Text.PlainText
                 text: root.controller ? qsTrId("stash_free_slots").arg(root.controller.freeSlots) : ""
                 visible: root.controller ? !root.controller.hasUnlimitedSize : false
                 color: "white"

@@ -224,6 +224,7 @@ DravoSidebarWidget {
             anchors.centerIn: parent
             color: "#d0d4da"
             font.pixelSize: 10
+            textFormat: Text.PlainText
             text: root.controller ? qsTrId("container_page_information").arg(root.controller.currentPage)
                                     .arg(root.controller.numberOfPages)
                                     + (root.controller.hasPossiblyMorePages ? "+" : "") : ""

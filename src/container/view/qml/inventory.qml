@@ -95,6 +95,7 @@ DravoSidebarPanel {
         height: 20
         Text {
             id: captionText
+            textFormat: Text.PlainText
             width: parent.width
             height: 9
             color: "#a0a0a0"
@@ -102,6 +103,7 @@ DravoSidebarPanel {
         }
         Text {
             id: valueText
+            textFormat: Text.PlainText
             width: parent.width
             height: 11
             color: "#e0e0e0"
@@ -121,6 +123,7 @@ DravoSidebarPanel {
         height: 11
         Text {
             id: captionText
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             color: "#a0a0a0"
@@ -128,6 +131,7 @@ DravoSidebarPanel {
         }
         Text {
             id: valueText
+            textFormat: Text.PlainText
             anchors.right: parent.right
             height: parent.height
             verticalAlignment: Text.AlignVCenter
@@ -373,6 +377,7 @@ DravoSidebarPanel {
         width: 150
         closePolicy: Popup.NoAutoClose
         contentItem: Text {
+            textFormat: Text.PlainText
             text: capacityWarning.step === 0 ? qsTrId("inventory_capacity_warning1")
                                              : qsTrId("inventory_capacity_warning2")
             color: "white"

@@ -27,6 +27,7 @@ DravoSidebarWidget {
 
         Text {
             Layout.preferredWidth: 46
+            textFormat: Text.PlainText
             text: row.caption
             color: "#c0c4ca"
             font.pixelSize: 10
@@ -51,6 +52,7 @@ DravoSidebarWidget {
             objectName: row.objectName + "Kills"
             Layout.preferredWidth: 18
             horizontalAlignment: Text.AlignRight
+            textFormat: Text.PlainText
             text: row.kills
             color: "#d0d4da"
             font.pixelSize: 10
@@ -86,12 +88,14 @@ DravoSidebarWidget {
             }
             Text {
                 objectName: "unjustifiedSkullDuration"
+                textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_skull_duration").arg(root.unjustified ? root.unjustified.skullDuration : 0)
                 color: "#c0c4ca"
                 font.pixelSize: 10
             }
             Text {
                 objectName: "unjustifiedOpenPvpSituations"
+                textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_open_pvp_situations").arg(root.unjustified ? root.unjustified.openPvpSituationCount : 0)
                 color: "#c0c4ca"
                 font.pixelSize: 10

@@ -35,6 +35,7 @@ Item {
             anchors.centerIn: parent
             color: "#ffffff"
             font.pixelSize: 9
+            textFormat: Text.PlainText
             text: gauge.multiStringFirst(gauge.valueText) + " / " + gauge.multiStringFirst(gauge.targetText)
         }
     }

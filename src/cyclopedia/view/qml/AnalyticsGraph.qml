@@ -28,6 +28,7 @@ Item {
         anchors.margins: 2
         color: "#a0a0a0"
         font.pixelSize: 8
+        textFormat: Text.PlainText
         text: graph.yLabel + " " + Math.round(graph.yMax)
     }
     Text {
@@ -36,6 +37,7 @@ Item {
         anchors.margins: 2
         color: "#a0a0a0"
         font.pixelSize: 8
+        textFormat: Text.PlainText
         text: graph.xLabel
     }
     Canvas {

@@ -138,6 +138,7 @@ DravoDialog {
                 visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
                                        CyclopediaDialogController.Map, CyclopediaDialogController.CharacterInfo,
                                        CyclopediaDialogController.BossSlots])
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
                 color: "gold"
             }
@@ -145,6 +146,7 @@ DravoDialog {
                 objectName: "cyclopediaBonusPoints"
                 visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
                                        CyclopediaDialogController.CharacterInfo])
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
                 color: "white"
             }
@@ -155,6 +157,7 @@ DravoDialog {
             }
             Label {
                 visible: root.activeTab === CyclopediaDialogController.Houses
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.bankGoldBalanceString : ""
                 color: "gold"
             }

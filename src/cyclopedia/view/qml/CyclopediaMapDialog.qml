@@ -61,7 +61,7 @@ Item {
 
         width: parent.width
         visible: creatures.length > 0
-        Label { text: caption; color: "white" }
+        Label { textFormat: Text.PlainText; text: caption; color: "white" }
         Grid {
             columns: 4
             Repeater {
@@ -260,6 +260,7 @@ Item {
                     ProgressBar { width: parent.width; value: parent.item ? parent.item.percentExplored : 0 }
                     Label {
                         color: "white"
+                        textFormat: Text.PlainText
                         text: parent.item ? qsTrId("cyclopedia_map_area_progress_caption").arg(Math.floor(parent.item.percentExplored * 100)) : ""
                     }
                 }
@@ -284,6 +285,7 @@ Item {
                     Label {
                         color: "white"
                         visible: parent.item !== null && parent.item.viewpointsCount > 0
+                        textFormat: Text.PlainText
                         text: !parent.item ? ""
                               : parent.item.viewpointsFound === parent.item.viewpointsCount ? qsTrId("cyclopedia_map_subarea_complete_caption")
                               : qsTrId("count_slash_total").arg(parent.item.viewpointsFound).arg(parent.item.viewpointsCount)
@@ -317,7 +319,7 @@ Item {
                                                     .arg(parent.item.areaDonationThreshold).arg(parent.item.areaDonationThreshold) : ""
                         MouseArea { id: donationBarArea; anchors.fill: parent; hoverEnabled: true }
                     }
-                    Label { color: "white"; text: parent.item ? parent.item.areaDonationString : "" }
+                    Label { color: "white"; textFormat: Text.PlainText; text: parent.item ? parent.item.areaDonationString : "" }
                     Row {
                         spacing: 2
                         TextField {

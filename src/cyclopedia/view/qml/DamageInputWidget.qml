@@ -41,6 +41,7 @@ DravoSidebarWidget {
             Layout.fillWidth: true
             color: "#ffffff"
             font.pixelSize: 10
+            textFormat: Text.PlainText
             text: qsTrId("damageinput_damage_with_percentage").arg(damageValueString)
                   .arg(percentageFromTotalString)
         }
@@ -76,6 +77,7 @@ DravoSidebarWidget {
                     horizontalAlignment: Text.AlignRight
                     color: "#ffffff"
                     font.pixelSize: 10
+                    textFormat: Text.PlainText
                     text: root.c ? root.c.totalDamageString : qsTrId("dummy_unknown")
                 }
             }
@@ -87,6 +89,7 @@ DravoSidebarWidget {
                     horizontalAlignment: Text.AlignRight
                     color: "#ffffff"
                     font.pixelSize: 10
+                    textFormat: Text.PlainText
                     text: root.c ? root.c.maxDpsTakenString : qsTrId("dummy_unknown")
                 }
             }
@@ -142,6 +145,7 @@ DravoSidebarWidget {
                         Text {
                             color: "#ffffff"
                             font.pixelSize: 10
+                            textFormat: Text.PlainText
                             text: qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
                             ToolTip.visible: sourceHover.containsMouse
                             ToolTip.text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString)

@@ -173,6 +173,7 @@ Item {
             id: rentLabel
 
             color: "white"
+            textFormat: Text.PlainText
             text: TextHelper.formatNumberWithThousandSeparatorsShortestShortcut(parent.rent)
             ToolTip.visible: rentHover.containsMouse
             ToolTip.text: TextHelper.formatNumberWithThousandSeparators(parent.rent)
@@ -188,7 +189,7 @@ Item {
         // An amount of gold shows the coin behind it.
         property bool gold: false
 
-        Label { id: keyLabel; Layout.preferredWidth: 100; color: "#c0c0c0" }
+        Label { id: keyLabel; textFormat: Text.PlainText; Layout.preferredWidth: 100; color: "#c0c0c0" }
         Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
         GoldCoin { visible: parent.gold }
         Item { visible: parent.gold; Layout.fillWidth: true }
@@ -229,6 +230,7 @@ Item {
             Label {
                 objectName: "housesSelectedHighestBid"
                 color: "white"
+                textFormat: Text.PlainText
                 text: parent.parent.house
                       ? TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(parent.parent.house.highestBid)
                       : ""
@@ -531,6 +533,7 @@ Item {
             Label {
                 Layout.preferredWidth: 100
                 color: "#c0c0c0"
+                textFormat: Text.PlainText
                 text: parent.parent.action === 2 ? qsTrId("houses_label_move_date") : qsTrId("houses_label_transfer_date")
             }
             TextField {
@@ -546,6 +549,7 @@ Item {
             color: "#e04040"
             wrapMode: Text.Wrap
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             text: !isNaN(parent.day.getTime()) && parent.day <= root.lastServerSave
                   ? qsTrId("houses_action_dialog_date_not_in_future_hover_text") : qsTrId("houses_error_message_own_house18")
         }
@@ -774,10 +778,11 @@ Item {
                             spacing: 4
                             Label {
                                 color: "#c0c0c0"
+                                textFormat: Text.PlainText
                                 text: qsTrId("houses_details_label_size") + " "
                                       + qsTrId("houses_details_label_sqm").arg(model.size)
                             }
-                            Label { color: "#c0c0c0"; text: qsTrId("houses_details_label_beds") + " " + model.maxBeds }
+                            Label { color: "#c0c0c0"; textFormat: Text.PlainText; text: qsTrId("houses_details_label_beds") + " " + model.maxBeds }
                             Label { color: "#c0c0c0"; text: qsTrId("houses_details_label_rent") }
                             RentValue {
                                 objectName: "housesRowRent" + index
@@ -800,6 +805,7 @@ Item {
                                 objectName: "housesRowBid" + index
                                 visible: model.state === 0 && model.hasBids
                                 color: "#c0c0c0"
+                                textFormat: Text.PlainText
                                 text: qsTrId("houses_state_auction_bid") + " "
                                       + TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.highestBid)
                             }
@@ -1063,6 +1069,7 @@ Item {
                 visible: root.currentModel !== null
                 font.bold: true
                 color: "white"
+                textFormat: Text.PlainText
                 text: !root.currentModel ? ""
                       : [ qsTrId("houses_state_auction_caption"), qsTrId("houses_state_empty_caption"),
                           qsTrId("houses_state_rented_caption"), qsTrId("houses_state_rented_caption"),

@@ -69,6 +69,7 @@ DravoSidebarWidget {
                         Layout.row: index
                         Layout.column: 0
                         visible: shown
+                        textFormat: Text.PlainText
                         text: qsTrId(modelData.label) + ":"
                         color: "#c0c0c0"
                         font.pixelSize: 10

@@ -23,19 +23,20 @@ ColumnLayout {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { text: parent.label + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: parent.label + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: "#ffffff"
             font.pixelSize: 10
+            textFormat: Text.PlainText
             text: view.first(parent.value)
         }
     }
 
     spacing: 2
 
-    Text { text: view.caption; color: "#f0f0f0"; font.pixelSize: 11; font.bold: true }
+    Text { textFormat: Text.PlainText; text: view.caption; color: "#f0f0f0"; font.pixelSize: 11; font.bold: true }
     ValueRow {
         objectName: view.abbreviation + "Total"
         label: qsTrId("impact_total_label")

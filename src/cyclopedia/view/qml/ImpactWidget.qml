@@ -59,6 +59,7 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             color: "#ffffff"
                             font.pixelSize: 10
+                            textFormat: Text.PlainText
                             text: qsTrId("impact_typed_damage").arg(model.valueString)
                                   .arg(model.percentageFromTotalString)
                         }

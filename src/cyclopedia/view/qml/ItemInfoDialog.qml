@@ -102,6 +102,7 @@ Item {
 
         Label {
             id: header
+            textFormat: Text.PlainText
 
             font.bold: true
             color: "white"
@@ -151,6 +152,7 @@ Item {
                 delegate: Label {
                     objectName: "itemInfoCategory" + index
                     width: categoryList.width
+                    textFormat: Text.PlainText
                     text: modelData.text
                     color: categoryList.currentIndex === index ? "#f0c060" : "#d0d4da"
                     MouseArea {
@@ -255,6 +257,7 @@ Item {
 
                 Label {
                     objectName: "itemInfoCaption"
+                    textFormat: Text.PlainText
                     text: root.hasItem ? qsTrId("iteminfo_inspect_caption") : qsTrId("iteminfo_no_item_selected")
                     font.bold: true
                     color: "white"
@@ -314,6 +317,7 @@ Item {
                     Label {
                         objectName: "itemInfoMarketValue"
                         Layout.columnSpan: 2
+                        textFormat: Text.PlainText
                         text: root.controller ? root.controller.marketValueString : "0"
                         color: "white"
                     }
@@ -338,6 +342,7 @@ Item {
 
                             objectName: "itemInfoLootValue"
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText
                             text: root.controller ? root.controller.lootValueString : "0"
                             color: "white"
                         }

@@ -61,13 +61,14 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId(root.prefix + "gold_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: "#c0c0c0"; font.pixelSize: 10 }
                 Text {
                     objectName: "valueText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     color: "#ffffff"
                     font.pixelSize: 10
+                    textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWasteValueString)
                                                 : qsTrId("dummy_unknown")
                 }
@@ -75,13 +76,14 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId(root.prefix + "per_hour"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: "#c0c0c0"; font.pixelSize: 10 }
                 Text {
                     objectName: "perHourText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     color: "#ffffff"
                     font.pixelSize: 10
+                    textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWastePerHourString)
                                                 : qsTrId("dummy_unknown")
                 }
@@ -135,12 +137,13 @@ DravoSidebarWidget {
                 visible: root.widgetController ? root.widgetController.isGaugeVisible : false
                 RowLayout {
                     Layout.fillWidth: true
-                    Text { text: qsTrId(root.prefix + "target_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: "#c0c0c0"; font.pixelSize: 10 }
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
                         color: "#ffffff"
                         font.pixelSize: 10
+                        textFormat: Text.PlainText
                         text: root.widgetController
                               ? root.firstVariant(root.widgetController.gaugeTargetValueString) : ""
                     }

@@ -108,6 +108,7 @@ DravoSidebarWidget {
                             objectName: "dropCountText"
                             color: "#c0c0c0"
                             font.pixelSize: 10
+                            textFormat: Text.PlainText
                             text: qsTrId("loottracker_drops")
                                   .arg(root.firstVariant(entry.item ? entry.item.dropCountString : ""))
                             MouseArea {

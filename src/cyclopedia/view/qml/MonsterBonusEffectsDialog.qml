@@ -41,6 +41,7 @@ Item {
             RowLayout {
                 Label {
                     color: root.charm && root.charm.notEnoughResource ? "red" : "gold"
+                    textFormat: Text.PlainText
                     text: root.charm ? root.charm.resourceCostString.split("\u009c")[0] : ""
                 }
                 DravoButton {

@@ -44,6 +44,7 @@ Item {
             Label {
                 objectName: "monstersPageText"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.dialogState === MonsterDialogController.SingleMonster
                       ? qsTrId("count_slash_total").arg(1).arg(1)
                       : qsTrId("count_slash_total").arg(root.currentPage()).arg(root.totalPages())
@@ -105,6 +106,7 @@ Item {
                             + (modelData.isFullyUnlocked ? "\u2713" : modelData.unlockState)
                     // Counts and long names wrap inside the cell.
                     contentItem: Label {
+                        textFormat: Text.PlainText
                         text: cell.text
                         font: cell.font
                         color: cell.palette.buttonText
@@ -190,11 +192,13 @@ Item {
                 }
                 Label {
                     color: "white"
+                    textFormat: Text.PlainText
                     text: root.race ? root.race.monsterDifficultyString + " \u00b7 " + root.race.monsterRarityString : ""
                 }
                 Label {
                     objectName: "monstersCombatValues"
                     color: "white"
+                    textFormat: Text.PlainText
                     text: root.race ? qsTrId("monsters_combat_values").arg(root.race.hitpointsString)
                                       .arg(root.race.experienceString).arg(root.race.speedString)
                                       .arg(root.race.armorString).arg(root.race.mitigationString) : ""
@@ -212,7 +216,7 @@ Item {
                             spacing: 6
 
                             ProgressBar { value: modelData.fillPercentage; Layout.preferredWidth: 80 }
-                            Label { text: modelData.readableSensitivity; color: "white" }
+                            Label { textFormat: Text.PlainText; text: modelData.readableSensitivity; color: "white" }
                         }
                     }
                 }
@@ -234,6 +238,7 @@ Item {
                         Label {
                             Layout.preferredWidth: Math.max(implicitWidth, 100)
                             Layout.alignment: Qt.AlignTop
+                            textFormat: Text.PlainText
                             text: modelData.rarityString
                             color: "white"
                             ToolTip.text: modelData.rarityTooltip
@@ -304,6 +309,7 @@ Item {
                                             id: dropCount
 
                                             anchors.centerIn: parent
+                                            textFormat: Text.PlainText
                                             text: lootCell.loot.dropCountString
                                             color: "white"
                                             font.pixelSize: 9
@@ -366,6 +372,7 @@ Item {
                     Label {
                         color: root.race && root.race.bonusEffectAssigned && !root.race.canAffordCurrentlySelectedEffectUnassignment
                                ? "red" : "gold"
+                        textFormat: Text.PlainText
                         text: root.race ? root.race.unassignCostString : ""
                     }
                 }

@@ -30,12 +30,13 @@ DravoSidebarWidget {
         property color valueColor: "#ffffff"
         property bool coin: false
         Layout.fillWidth: true
-        Text { text: qsTrId(label) + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label) + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: valueColor
             font.pixelSize: 10
+            textFormat: Text.PlainText
             text: value
         }
         Image { visible: coin; source: "/images/icon-goldcoin.png" }
@@ -144,6 +145,7 @@ DravoSidebarWidget {
                                 color: !member.isInParty ? "#808080"
                                        : !modelData.signed ? "#ffffff"
                                        : modelData.value >= 0 ? "#44ad25" : "#d33c3c"
+                                textFormat: Text.PlainText
                                 text: root.variants(modelData.value)
                             }
                         }

@@ -48,12 +48,13 @@ DravoSidebarWidget {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { text: qsTrId(label); color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label); color: "#c0c0c0"; font.pixelSize: 10 }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: "#ffffff"
             font.pixelSize: 10
+            textFormat: Text.PlainText
             text: root.firstVariant(value)
         }
     }

@@ -152,6 +152,7 @@ DravoDialog {
                     Text {
                         Layout.preferredWidth: 70
                         horizontalAlignment: Text.AlignRight
+                        textFormat: Text.PlainText
                         text: row.entry.totalWeight + " " + qsTrId("ounce_short")
                         color: "white"
                         ToolTip.visible: weightHover.containsMouse
@@ -164,12 +165,14 @@ DravoDialog {
         Text {
             objectName: "pickItemsCapacity"
             color: "white"
+            textFormat: Text.PlainText
             text: qsTrId("pickitems_free_capacity") + " " + (root.controller ? root.controller.capacity : "0.00")
                   + " " + qsTrId("ounce_short")
         }
         Text {
             objectName: "pickItemsTotalWeight"
             color: root.controller && root.controller.isTooHeavy ? "#d33c3c" : "white"
+            textFormat: Text.PlainText
             text: qsTrId("pickitems_total_weight") + " " + (root.controller ? root.controller.currentTotalWeight : "0.00")
                   + " " + qsTrId("ounce_short")
         }

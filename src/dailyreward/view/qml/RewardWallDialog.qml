@@ -57,6 +57,7 @@ DravoDialog {
                             Text {
                                 objectName: "rewardWallStreakLength"
                                 anchors.centerIn: parent
+                                textFormat: Text.PlainText
                                 text: parent.length
                                 color: "white"
                                 font.pixelSize: 20
@@ -113,6 +114,7 @@ DravoDialog {
                                 anchors.bottom: parent.bottom
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 visible: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength
+                                textFormat: Text.PlainText
                                 text: modelData.isLockedByPremium ? "P" : modelData.neededRewardStreakLength
                                 color: "#f0c060"
                                 font.pixelSize: 10
@@ -130,6 +132,7 @@ DravoDialog {
                         objectName: "rewardWallJokerPrice"
                         readonly property int needed: root.controller ? root.controller.jokersNeededForCollecting : 0
                         readonly property int maximum: root.controller ? root.controller.maxDailyRewardJokerAmount : 3
+                        textFormat: Text.PlainText
                         text: needed > maximum ? ">" + maximum : needed
                         color: root.controller && root.controller.dailyRewardJokerAmount < needed ? "#d33c3c" : "white"
                         MouseArea {
@@ -236,6 +239,7 @@ DravoDialog {
             Text {
                 Layout.fillWidth: true
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.controller && root.controller.isPremium ? qsTrId("rewardwall_premium_rewards_active")
                                                                    : qsTrId("rewardwall_get_better_rewards_with_premium")
                 wrapMode: Text.WordWrap
@@ -278,11 +282,13 @@ DravoDialog {
 
                 Text {
                     Layout.preferredWidth: 150
+                    textFormat: Text.PlainText
                     text: modelData.timestamp
                     color: modelData.changedBySupport ? "#44ad25" : "white"
                 }
                 Text {
                     Layout.preferredWidth: 50
+                    textFormat: Text.PlainText
                     text: modelData.newRewardStreakLength
                     color: modelData.changedBySupport ? "#44ad25" : "white"
                     ToolTip.visible: modelData.changedBySupport && streakHover.containsMouse
@@ -304,6 +310,7 @@ DravoDialog {
             Text {
                 objectName: "rewardWallJokerBalance"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.dailyRewardJokerAmount : 0
                 MouseArea {
                     anchors.fill: parent
@@ -314,6 +321,7 @@ DravoDialog {
             Text {
                 objectName: "rewardWallInstantAccessBalance"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.instantRewardAccessAmount : 0
             }
             Button {

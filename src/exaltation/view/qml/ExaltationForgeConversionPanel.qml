@@ -32,12 +32,14 @@ Rectangle {
         spacing: 6
 
         Label {
+            textFormat: Text.PlainText
             text: root.caption
             font.bold: true
             color: "white"
         }
         Label {
             objectName: root.objectName + "Amount"
+            textFormat: Text.PlainText
             text: root.amount + " " + qsTrId(root.sourceBalanceType === "Dust" ? "exaltation_forge_dust" : "exaltation_forge_slivers")
             color: root.tooLow ? "#e04040" : "white"
         }

@@ -57,6 +57,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: qsTrId(root.convergence ? "exaltation_forge_convergence_fusion_requirements_caption"
                                           : "exaltation_forge_fusion_requirements_caption")
             font.bold: true
@@ -74,12 +75,14 @@ Item {
 
             Label {
                 objectName: "exaltationForgeFusionDust"
+                textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_fusion_dust_cost").arg(root.controller ? root.controller.dustCostForFusion : 0)
                 color: root.controller && root.dust < root.controller.dustCostForFusion ? "#e04040" : "white"
             }
             Label {
                 objectName: "exaltationForgeFusionChance"
                 visible: !root.convergence
+                textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_fusion_success_chance")
                       .arg(root.controller ? root.controller.sucessChance + (chanceCore.checked ? root.controller.sucessChanceBonus : 0) : 0)
                 color: "white"

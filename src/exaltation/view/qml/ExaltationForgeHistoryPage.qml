@@ -70,6 +70,7 @@ Item {
             Label {
                 objectName: "exaltationForgeHistoryPageText"
                 visible: root.shownPage > 1 || root.shownPage < root.pageCount
+                textFormat: Text.PlainText
                 text: qsTrId("page_current_and_max").arg(root.shownPage).arg(root.pageCount)
                 color: "white"
             }

@@ -62,6 +62,7 @@ Item {
             }
         }
         Label {
+            textFormat: Text.PlainText
             text: qsTrId(root.convergence ? "exaltation_forge_convergence_transfer_requirements_caption"
                                           : "exaltation_forge_transfer_requirements_caption")
             font.bold: true
@@ -72,12 +73,14 @@ Item {
 
             Label {
                 objectName: "exaltationForgeTransferDust"
+                textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_fusion_dust_cost").arg(root.controller ? root.controller.dustCostForTransfer : 0)
                 color: root.controller && root.dust < root.controller.dustCostForTransfer ? "#e04040" : "white"
             }
             Label {
                 objectName: "exaltationForgeTransferCores"
                 readonly property int price: root.controller ? root.controller.transferCoreCost : 0
+                textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_transfer_core_cost").arg(price !== 0 ? price : "???")
                 color: price === 0 || root.cores < price ? "#e04040" : "white"
             }

@@ -101,6 +101,7 @@ Item {
                     objectName: "accountSearchExplanation"
                     anchors.centerIn: parent
                     visible: root.controller && !root.controller.showLoadingComponent
+                    textFormat: Text.PlainText
                     text: root.controller && root.controller.showNoResultsFound ? qsTrId("noresults")
                                                                                 : qsTrId("friends_account_search_explanation")
                     color: "white"
@@ -120,6 +121,7 @@ Item {
                     columns: 2
                     Label { text: qsTrId("friends_account_search_onlinestatus"); color: "white" }
                     Label {
+                        textFormat: Text.PlainText
                         text: root.controller && root.controller.isOnline ? qsTrId("friends_account_search_onlinestatus_online")
                                                                           : qsTrId("friends_account_search_onlinestatus_offline")
                         color: root.controller && root.controller.isOnline ? "#40e040" : "#e04040"
@@ -131,11 +133,13 @@ Item {
                     }
                     Label {
                         visible: root.controller && !root.controller.isOnline
+                        textFormat: Text.PlainText
                         text: root.controller ? root.controller.lastGameLogin : ""
                         color: "white"
                     }
                     Label { text: qsTrId("friends_account_search_accountstatus"); color: "white" }
                     Label {
+                        textFormat: Text.PlainText
                         text: root.controller && root.controller.isPremium ? qsTrId("friends_account_search_accountstatus_premium")
                                                                            : qsTrId("friends_account_search_accountstatus_free")
                         color: "white"
@@ -253,6 +257,7 @@ Item {
                             Text {
                                 Layout.preferredWidth: 50
                                 horizontalAlignment: Text.AlignRight
+                                textFormat: Text.PlainText
                                 text: model.level
                                 color: "white"
                             }

@@ -49,6 +49,7 @@ Item {
                         { id: "friends_badge_visible_header", width: 150 }]
                 delegate: Label {
                     width: modelData.width
+                    textFormat: Text.PlainText
                     text: qsTrId(modelData.id)
                     font.bold: true
                     color: "white"

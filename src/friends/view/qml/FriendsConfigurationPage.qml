@@ -51,6 +51,7 @@ Item {
                 anchors.margins: 6
                 spacing: 0
                 Label {
+                    textFormat: Text.PlainText
                     text: root.groupCaption(panel.group)
                     font.bold: true
                     color: "white"

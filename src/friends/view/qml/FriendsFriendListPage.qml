@@ -167,6 +167,7 @@ Item {
                         width: root.columnWidths[1]
                         anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignRight
+                        textFormat: Text.PlainText
                         text: model.level
                         color: "white"
                     }
@@ -193,6 +194,7 @@ Item {
                         Text {
                             objectName: "friendGroupCaption"
                             anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
                             text: root.groupCaption(model.friendGroup)
                             color: "white"
                         }

@@ -59,6 +59,7 @@ Item {
                        : [{ id: "friends_invites_mainchar_name", width: 290 }, { id: "friends_invites_inviter_name", width: 230 }, { id: "date_column_header", width: 150 }]
                 delegate: Label {
                     width: modelData.width
+                    textFormat: Text.PlainText
                     text: qsTrId(modelData.id)
                     font.bold: true
                     color: "white"
@@ -135,6 +136,7 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: row.blacklist ? model.blacklistDate : model.inviteDate
                         color: "white"
                     }

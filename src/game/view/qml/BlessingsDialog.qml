@@ -43,6 +43,7 @@ DravoDialog {
 
         Label {
             id: titleLabel
+            textFormat: Text.PlainText
 
             x: 6
             y: 2
@@ -99,6 +100,7 @@ DravoDialog {
                             }
                             Label {
                                 visible: modelData.blessingCharges > 0
+                                textFormat: Text.PlainText
                                 text: qsTrId("blessings_dialog_charges_value").arg(modelData.blessingCharges)
                                                                                .arg(modelData.blessingChargesFromStore)
                                 color: "white"
@@ -188,7 +190,7 @@ DravoDialog {
                 model: root.blessings ? root.blessings.blessingHistory : []
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Row {
-                    Label { width: 150; text: modelData.timestamp; color: "white" }
+                    Label { width: 150; textFormat: Text.PlainText; text: modelData.timestamp; color: "white" }
                     Label {
                         width: 395
                         text: modelData.description

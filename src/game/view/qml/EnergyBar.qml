@@ -43,6 +43,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 42
         horizontalAlignment: Text.AlignRight
+        textFormat: Text.PlainText
         text: root.currentValue
         color: "#e0e0e0"
         font.pixelSize: 10

@@ -278,6 +278,7 @@ DravoDialog {
             Label {
                 color: "white"
                 font.bold: true
+                textFormat: Text.PlainText
                 text: root.optionType === Logic.OptionPresets ? qsTrId("manage_presets_caption")
                                                              : qsTrId("filter_outfits_caption")
             }
@@ -308,6 +309,7 @@ DravoDialog {
             }
             Label {
                 color: "white"
+                textFormat: Text.PlainText
                 text: {
                     var entry = Logic.currentEntryOf(root, root.optionType)
                     if (root.optionType === Logic.OptionPresets)

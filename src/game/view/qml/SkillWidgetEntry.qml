@@ -43,6 +43,7 @@ Item {
         visible: root.valueRow || root.separatorType === SkillsWidgetEntryData.CAPTION
         anchors.left: root.left
         anchors.right: value.left
+        textFormat: Text.PlainText
         text: root.entry ? root.entry.caption.split("\u009c")[0] : ""
         color: "#c0c0c0"
         elide: Text.ElideRight
@@ -61,6 +62,7 @@ Item {
         objectName: "value"
         visible: root.valueRow
         anchors.right: root.right
+        textFormat: Text.PlainText
         text: root.entry ? root.entry.valueString : ""
         color: root.valueColor(root.entry ? root.entry.valueStringColor : 0)
         font.pixelSize: 11

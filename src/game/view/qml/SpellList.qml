@@ -72,11 +72,13 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
 
             Text {
+                textFormat: Text.PlainText
                 text: model.name
                 color: row.ListView.isCurrentItem ? "#f0f0f0" : "#c0c0c0"
                 font.pixelSize: 11
             }
             Text {
+                textFormat: Text.PlainText
                 text: model.formulaRaw
                 color: row.ListView.isCurrentItem ? "#f0f0f0" : "#909090"
                 font.pixelSize: 10

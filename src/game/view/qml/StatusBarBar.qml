@@ -45,6 +45,7 @@ Item {
         anchors.centerIn: parent
         rotation: root.textRotation
         visible: root.vertical ? root.height >= implicitWidth : true
+        textFormat: Text.PlainText
         text: root.text
         color: "#f0f0f0"
         style: Text.Outline

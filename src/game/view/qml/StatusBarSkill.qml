@@ -22,6 +22,7 @@ Item {
         visible: root.showValue
         anchors.left: root.left
         width: visible ? 30 : 0
+        textFormat: Text.PlainText
         text: root.entry ? (root.useAdditionalValue ? root.entry.additionalValueString : root.entry.valueString) : ""
         color: {
             switch (root.entry ? root.entry.valueStringColor : 0) {

@@ -76,6 +76,7 @@ DravoSidebarWidget {
             objectName: "detailName"
             Layout.columnSpan: 2
             Layout.alignment: Qt.AlignHCenter
+            textFormat: Text.PlainText
             text: root.detail("name")
             color: "#f0f0f0"
             font.pixelSize: 11
@@ -97,6 +98,7 @@ DravoSidebarWidget {
             delegate: Text {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
                 color: "#c0c0c0"
                 font.pixelSize: 10
@@ -106,6 +108,7 @@ DravoSidebarWidget {
 
         Text {
             Layout.columnSpan: 2
+            textFormat: Text.PlainText
             text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
                   + root.detail("soulPointsCost")
             color: "#c0c0c0"

@@ -258,6 +258,7 @@ DravoDialog {
             }
             Label {
                 objectName: "highscoresPageCount"
+                textFormat: Text.PlainText
                 text: qsTrId("count_slash_total").arg(parent.page).arg(parent.pages)
                 color: "white"
             }
@@ -284,6 +285,7 @@ DravoDialog {
             Item { Layout.fillWidth: true }
             Label {
                 objectName: "highscoresRefreshText"
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.dataActualisationText : ""
                 color: "#a0a8b0"
             }

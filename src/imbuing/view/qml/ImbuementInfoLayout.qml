@@ -41,6 +41,7 @@ Item {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.used
+        textFormat: Text.PlainText
         text: root.shownTime
         font.pixelSize: 9
         style: Text.Outline

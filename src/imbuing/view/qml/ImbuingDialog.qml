@@ -171,6 +171,7 @@ DravoDialog {
                     opacity: root.nothingAvailable ? 0 : 1
 
                     Label {
+                        textFormat: Text.PlainText
                         text: qsTrId(root.existingMode ? "imbuing_time_remaining" : "imbuing_required_materials")
                         color: "white"
                     }
@@ -216,6 +217,7 @@ DravoDialog {
                     Label {
                         objectName: "imbuingRemainingTime"
                         visible: root.existingMode
+                        textFormat: Text.PlainText
                         text: root.existing ? root.existing.remainingDuration : ""
                         color: "white"
                     }
@@ -225,12 +227,14 @@ DravoDialog {
                     opacity: root.nothingAvailable ? 0 : 1
 
                     Label {
+                        textFormat: Text.PlainText
                         text: qsTrId(root.existingMode ? "imbuing_remove_imbuement" : "imbuing_success_rate")
                         color: "white"
                     }
                     Label {
                         objectName: "imbuingSuccessRate"
                         visible: !root.existingMode
+                        textFormat: Text.PlainText
                         text: root.protectionChecked ? "100%" : (root.data ? root.data.successRateString : "")
                         color: root.successChance <= 0.5 ? "#e04040" : (root.successChance >= 1.0 ? "#40c040" : "white")
                     }

@@ -82,6 +82,7 @@ Item {
             border.color: "#506070"
         }
         contentItem: Text {
+            textFormat: Text.PlainText
             text: scrollButton.arrow
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -86,6 +86,7 @@ Item {
         anchors.right: parent.right
         anchors.margins: 1
         visible: root.isObject && root.shows("showAmount")
+        textFormat: Text.PlainText
         text: root.button ? root.button.objectCount : ""
         font.pixelSize: 8
         color: "white"
@@ -107,6 +108,7 @@ Item {
     Text {
         objectName: "cooldownText"
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: root.button ? root.button.cooldownText : ""
         visible: root.cooldownRunning && root.shows("showCooldownNumber") && text !== "0.0"
         color: "white"

@@ -56,6 +56,7 @@ DravoDialog {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             visible: root.controller !== null && (root.controller.keySequenceHardcoded || root.controller.keySequenceOccupied)
+            textFormat: Text.PlainText
             text: root.controller && root.controller.keySequenceHardcoded ? qsTrId("hotkey_already_in_use_hardcoded")
                                                                            : qsTrId("hotkey_already_in_use")
             color: "#e04040"

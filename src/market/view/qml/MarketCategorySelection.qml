@@ -74,6 +74,7 @@ ColumnLayout {
             leftPadding: 4
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: modelData.text
             color: ListView.isCurrentItem ? "#f0c060" : "#d0d4da"
             background: Rectangle { color: categoryList.currentIndex === index ? "#585e66" : "transparent" }
@@ -185,6 +186,7 @@ ColumnLayout {
         // The caption takes two lines rather than be cut off in the narrow column.
         contentItem: Label {
             leftPadding: lockerOnly.indicator.width + lockerOnly.spacing
+            textFormat: Text.PlainText
             text: lockerOnly.text
             font: lockerOnly.font
             wrapMode: Text.WordWrap
@@ -268,6 +270,7 @@ ColumnLayout {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: model.typeName
                 color: model.typeCount === 0 ? "#808080" : model.highlightText ? "#f0a040" : "#d0d4da"
             }

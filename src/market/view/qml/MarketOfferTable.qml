@@ -46,6 +46,7 @@ ColumnLayout {
     spacing: 2
 
     Label {
+        textFormat: Text.PlainText
         text: root.caption
         color: "#d0d4da"
         font.bold: true
@@ -58,6 +59,7 @@ ColumnLayout {
                 width: root.columnWidth(modelData)
                 horizontalAlignment: modelData.right ? Text.AlignRight : Text.AlignLeft
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: qsTrId(modelData.title)
                 color: "#a0a4aa"
             }
@@ -92,6 +94,7 @@ ColumnLayout {
                         width: root.columnWidth(modelData)
                         horizontalAlignment: modelData.right ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: offer[modelData.role]
                         color: root.rowColor(offer, selected)
                     }

@@ -77,6 +77,7 @@ ColumnLayout {
                     objectName: modelData.name + "AcceptAmountText"
                     Layout.preferredWidth: 50
                     horizontalAlignment: Text.AlignRight
+                    textFormat: Text.PlainText
                     text: root.grouped(acceptAmount.value)
                     color: "#d0d4da"
                 }
@@ -100,6 +101,7 @@ ColumnLayout {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     text: qsTrId("market_label_total") + " " + (table.currentOffer
                                                                   ? table.currentOffer.formatTotalValue(Math.round(acceptAmount.value))
                                                                   : "0")
@@ -169,6 +171,7 @@ ColumnLayout {
         Label {
             objectName: "marketCreateAmountText"
             Layout.preferredWidth: 40
+            textFormat: Text.PlainText
             text: root.grouped(amountSlider.value)
             color: "#d0d4da"
         }
@@ -205,6 +208,7 @@ ColumnLayout {
             objectName: "marketCreateSummary"
             Layout.fillWidth: true
             color: "#d0d4da"
+            textFormat: Text.PlainText
             text: root.controller
                   ? qsTrId(root.offerType === "sell" ? "market_label_gross_profit" : "market_label_price") + " "
                     + root.controller.getPriceOrProfitMultistring(root.amount, root.piecePrice).split("\u009c")[0] + "   "

@@ -17,6 +17,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
+        textFormat: Text.PlainText
         text: root.label
         color: "#c8ccd2"
         font.pixelSize: 11

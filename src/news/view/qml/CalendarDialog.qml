@@ -32,6 +32,7 @@ DravoDialog {
             Label {
                 objectName: "calendarServerTime"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.currentTimeServer : ""
             }
         }

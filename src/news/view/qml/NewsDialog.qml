@@ -187,6 +187,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.controller
                       ? Math.ceil((root.controller.queriedEntriesBegin + 1) / root.controller.maxEntriesPerPage)
                         + " / " + Math.ceil(root.controller.maxEntryCount / root.controller.maxEntriesPerPage)

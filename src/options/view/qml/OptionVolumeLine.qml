@@ -13,6 +13,7 @@ RowLayout {
 
     Label {
         Layout.preferredWidth: 200
+        textFormat: Text.PlainText
         text: root.text + " " + (volume.value === 0 ? qsTrId("off") : volume.value + " %")
         color: "white"
         ToolTip.text: root.helpText

@@ -21,6 +21,7 @@ ColumnLayout {
     RowLayout {
         Label {
             Layout.preferredWidth: 200
+            textFormat: Text.PlainText
             text: qsTrId("optionsmenu_hud_arc_distance") + " " + distance.value + " %"
             color: enabled ? "white" : "gray"
         }
@@ -40,6 +41,7 @@ ColumnLayout {
     RowLayout {
         Label {
             Layout.preferredWidth: 200
+            textFormat: Text.PlainText
             text: qsTrId("optionsmenu_hud_arc_opacity") + " " + arcOpacity.value + " %"
             color: enabled ? "white" : "gray"
         }

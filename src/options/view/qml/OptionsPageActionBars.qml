@@ -54,6 +54,7 @@ DravoOptionsPage {
                     delegate: Label {
                         objectName: "options_clear" + modelData.side + "ActionBarCaption"
                         Layout.minimumWidth: implicitWidth
+                        textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
                         color: "white"
                     }

@@ -27,6 +27,7 @@ GroupBox {
                 objectName: "options_show" + modelData.side + "ActionBarsCaption"
                 Layout.minimumWidth: implicitWidth
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)
                 color: "white"
             }

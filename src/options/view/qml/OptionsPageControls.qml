@@ -36,6 +36,7 @@ DravoOptionsPage {
 
                     Label {
                         Layout.preferredWidth: 200
+                        textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_keyboarddelay") + " " + delay.value + " ms"
                         color: delay.value < 50 ? "red" : (delay.value < 250 ? "orange" : "white")
                     }

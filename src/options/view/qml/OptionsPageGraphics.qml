@@ -67,6 +67,7 @@ DravoOptionsPage {
 
                     Label {
                         Layout.preferredWidth: 200
+                        textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_framerate_limit") + " " + fpsLimit.value
                         color: "white"
                         ToolTip.text: qsTrId("optionsmenu_framerate_limit_help")
@@ -85,6 +86,7 @@ DravoOptionsPage {
                 }
                 Label {
                     objectName: "options_currentFrameRate"
+                    textFormat: Text.PlainText
                     text: qsTrId("optionsmenu_fps_display").arg(root.controller ? root.controller.currentFrameRate : "-")
                     color: "white"
                     ToolTip.text: qsTrId("optionsmenu_fps_display_help")

@@ -46,6 +46,7 @@ Item {
                         }
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
                             color: "white"
                             wrapMode: Text.WordWrap
@@ -80,6 +81,7 @@ Item {
                         }
                         Label {
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
                             color: "white"
                             wrapMode: Text.WordWrap

@@ -117,6 +117,7 @@ DravoOptionsPage {
                 delegate: Label {
                     Layout.preferredWidth: modelData.width
                     Layout.fillWidth: modelData.width < 0
+                    textFormat: Text.PlainText
                     text: qsTrId(modelData.text)
                     color: "white"
                     font.bold: true

@@ -110,6 +110,7 @@ DravoDialog {
 
             Label {
                 visible: root.withReportedText
+                textFormat: Text.PlainText
                 text: root.reportedTextCaption
                 color: "white"
             }
@@ -137,6 +138,7 @@ DravoDialog {
             }
             Label {
                 visible: root.withTranslation
+                textFormat: Text.PlainText
                 text: qsTrId("characters_left").arg(300 - translation.length)
                 color: "#a0a0a0"
             }
@@ -153,6 +155,7 @@ DravoDialog {
                 onTextChanged: root.trimFirstCharacter(comment)
             }
             Label {
+                textFormat: Text.PlainText
                 text: comment.length === 0 ? qsTrId("enter_comment") : qsTrId("characters_left").arg(300 - comment.length)
                 color: comment.length === 0 ? "#f86060" : "#a0a0a0"
             }
@@ -176,7 +179,7 @@ DravoDialog {
                 color: "#c0c0c0"
                 text: root.controller ? root.controller.selectedReportReasonName : ""
             }
-            Label { visible: root.withReportedText; text: root.reportedTextCaption; color: "white" }
+            Label { visible: root.withReportedText; textFormat: Text.PlainText; text: root.reportedTextCaption; color: "white" }
             Label {
                 visible: root.withReportedText
                 Layout.fillWidth: true

@@ -21,6 +21,7 @@ Row {
     Label {
         objectName: root.objectName + "Amount"
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         text: TextHelper.formatNumberWithThousandSeparators(root.cost)
         color: root.cost > root.balance ? "#d33c3c" : "#e0e0e0"
     }

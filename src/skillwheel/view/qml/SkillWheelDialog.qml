@@ -155,6 +155,7 @@ DravoDialog {
             Label {
                 objectName: "skillWheelCurrentPreset"
                 visible: root.wheelPage && root.wheelPage.currentPresetName !== ""
+                textFormat: Text.PlainText
                 text: qsTrId("skill_wheel_dialog_current_preset") + " " + (root.wheelPage ? root.wheelPage.currentPresetName : "")
                 color: "#c0c0c0"
             }

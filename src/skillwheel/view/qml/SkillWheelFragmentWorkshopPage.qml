@@ -81,6 +81,7 @@ Item {
             Label {
                 objectName: "skillWheelWorkshopAugmentName"
                 visible: root.selectedMod !== null
+                textFormat: Text.PlainText
                 text: root.selectedMod ? root.selectedMod.augmentName : ""
                 color: "#f0c060"
             }
@@ -133,6 +134,7 @@ Item {
                     }
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: qsTrId(modelData.text).arg(modelData.bonus)
                         color: root.grade === modelData.level - 1 ? "#e0e0e0" : "#707070"
                         wrapMode: Text.WordWrap
@@ -264,6 +266,7 @@ Item {
                         anchors.bottom: parent.bottom
                         anchors.margins: 2
                         visible: model.amountOnGemsInAtelier > 0
+                        textFormat: Text.PlainText
                         text: qsTrId("skill_wheel_fragment_workshop_amount_text").arg(model.amountOnGemsInAtelier)
                         color: "#e0e0e0"
 
@@ -284,6 +287,7 @@ Item {
                 }
                 Label {
                     objectName: "skillWheelWorkshopPageCount"
+                    textFormat: Text.PlainText
                     text: root.mods ? qsTrId("skill_wheel_fragment_workshop_page_count_total").arg(root.mods.currentPage).arg(root.mods.numberOfPages).arg(root.filteredMods) : ""
                     color: "#e0e0e0"
                 }

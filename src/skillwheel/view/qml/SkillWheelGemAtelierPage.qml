@@ -111,6 +111,7 @@ Item {
 
                     Label {
                         objectName: "skillWheelAtelierGemName"
+                        textFormat: Text.PlainText
                         text: root.selectedGem ? root.selectedGem.gemName : ""
                         color: "#f0c060"
                     }
@@ -163,6 +164,7 @@ Item {
                     }
                     Label {
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: parent.gem[parent.prefix + "EffectString"] || ""
                         color: parent.active ? "#e0e0e0" : "#808080"
                         wrapMode: Text.WordWrap
@@ -268,6 +270,7 @@ Item {
                     Label {
                         objectName: "skillWheelAtelierUnrevealed_" + modelData.quality
                         Layout.preferredWidth: 150
+                        textFormat: Text.PlainText
                         text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(modelData.name).arg(modelData.count)
                         color: "#e0e0e0"
                         elide: Text.ElideRight
@@ -448,6 +451,7 @@ Item {
                 }
                 Label {
                     objectName: "skillWheelAtelierPageCount"
+                    textFormat: Text.PlainText
                     text: root.gems ? qsTrId("skill_wheel_atelier_page_count_total").arg(root.gems.currentPage).arg(root.gems.numberOfPages).arg(root.filteredGems) : ""
                     color: "#e0e0e0"
                 }

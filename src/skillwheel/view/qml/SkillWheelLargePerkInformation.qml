@@ -19,6 +19,7 @@ ColumnLayout {
         value: root.informationSet ? root.informationSet.currentSkillPoints : 0
     }
     Label {
+        textFormat: Text.PlainText
         text: qsTrId("count_slash_total").arg(root.informationSet ? root.informationSet.currentSkillPoints : 0)
             .arg(root.informationSet ? root.informationSet.nextSkillPointThreshold : 0)
         color: "#c0c0c0"
@@ -33,12 +34,14 @@ ColumnLayout {
     }
     Label {
         objectName: "skillWheelLargePerkName"
+        textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.perkName : ""
         color: root.informationSet && root.informationSet.currentLevel > 0 ? "#e0e0e0" : "#808080"
     }
     Label {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.shortInformation : ""
         color: root.informationSet && root.informationSet.currentLevel > 0 ? "#c0c0c0" : "#808080"
     }
@@ -52,6 +55,7 @@ ColumnLayout {
     }
     Label {
         objectName: "skillWheelLargePerkLevel"
+        textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.currentLevelName : ""
         color: "#c0c0c0"
     }

@@ -44,6 +44,7 @@ Item {
                 objectName: "skillWheelPoints"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
+                textFormat: Text.PlainText
                 text: qsTrId("skill_wheel_skill_promotion_points_captions") + "\n"
                     + qsTrId("count_slash_total").arg(root.available).arg(root.controller ? root.controller.totalSkillPoints : 0)
                 color: "#e0e0e0"
@@ -223,6 +224,7 @@ Item {
                 model: root.controller ? root.controller.presetsInfoModel : null
                 delegate: Label {
                     width: presets.width
+                    textFormat: Text.PlainText
                     text: model.name + "  (" + model.availablePoints + ")"
                     color: root.controller && model.name === root.controller.currentPresetName ? "#f0c060" : "#c0c0c0"
 

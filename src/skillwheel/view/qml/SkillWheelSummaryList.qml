@@ -96,6 +96,7 @@ Rectangle {
                 anchors { left: rowImage.right; leftMargin: rowImage.visible ? 3 : 0; right: effectText.left; rightMargin: 4 }
                 // Long perk and spell names take a second line rather than lose their end.
                 wrapMode: Text.Wrap
+                textFormat: Text.PlainText
                 text: model.lable
                 color: "#c0c0c0"
                 ToolTip.text: model.additionalInfo
@@ -108,6 +109,7 @@ Rectangle {
 
                 visible: !model.isSeparator
                 anchors.right: parent.right
+                textFormat: Text.PlainText
                 text: model.effekt
                 color: "#e0e0e0"
             }

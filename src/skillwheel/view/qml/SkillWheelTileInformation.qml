@@ -20,6 +20,7 @@ ColumnLayout {
     }
     Label {
         objectName: "skillWheelTilePoints"
+        textFormat: Text.PlainText
         text: qsTrId("count_slash_total").arg(root.filled ? root.informationSet.currentSkillPoints : 0)
             .arg(root.filled ? root.informationSet.maximumSkillPoints : 0)
         color: "#c0c0c0"
@@ -72,6 +73,7 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: index === 0 ? root.informationSet.aug1Info : root.informationSet.aug2Info
                 color: "#c0c0c0"
                 ToolTip.text: index === 0 ? root.informationSet.aug1InfoHover : root.informationSet.aug2InfoHover
@@ -85,6 +87,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.informationSet !== null && root.informationSet.aug1Info === ""
         wrapMode: Text.Wrap
+        textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.mediumPerkAdditional : ""
         color: "#c0c0c0"
     }

@@ -17,6 +17,7 @@ ColumnLayout {
 
     Label {
         objectName: "skillWheelVesselGemName"
+        textFormat: Text.PlainText
         text: root.informationSet && root.informationSet.gemName !== "" ? root.informationSet.gemName : qsTrId("skill_wheel_dialog_no_gem")
         color: "#f0c060"
         ToolTip.text: root.informationSet ? root.informationSet.gemInfo : ""
@@ -46,6 +47,7 @@ ColumnLayout {
         }
     }
     Label {
+        textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.vesselActivation : ""
         color: "#c0c0c0"
         ToolTip.text: root.informationSet ? root.informationSet.vesselBonusInfo : ""
@@ -54,6 +56,7 @@ ColumnLayout {
         MouseArea { id: activationMouse; anchors.fill: parent; hoverEnabled: true }
     }
     Label {
+        textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.vesselBonus : ""
         color: root.informationSet && root.informationSet.hasVesselBonus ? "#e0e0e0" : "#808080"
     }

@@ -79,6 +79,7 @@ DravoDialog {
             Label {
                 objectName: "worldTransferPossibility"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: root.controller && root.controller.canTransfer
                       ? qsTrId("characterworldtransfer_transfer_possible")
                       : qsTrId("characterworldtransfer_transfer_not_possible")

@@ -52,6 +52,7 @@ Column {
         Label {
             objectName: "balanceView_" + root.balanceType
             color: "white"
+            textFormat: Text.PlainText
             text: !root.helper ? "0"
                   : TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
                         root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalance
@@ -71,6 +72,7 @@ Column {
         Label {
             objectName: "balanceView_" + root.balanceType
             color: "white"
+            textFormat: Text.PlainText
             text: root.coins && root.coins.isUpdating ? qsTrId("market_coins_updating")
                   : root.coins && root.coins.isValid
                     ? (root.balanceType === "DravoCoin" ? root.coins.totalBalanceString
@@ -83,6 +85,7 @@ Column {
         Label {
             objectName: "balanceView_" + root.balanceType
             color: "white"
+            textFormat: Text.PlainText
             text: {
                 if (!root.helper)
                     return "0"
@@ -108,6 +111,7 @@ Column {
             Label {
                 objectName: "balanceView_DravoCoinLong"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.coinText(root.coins ? root.coins.totalBalanceString : "")
             }
             Image { source: "/images/icon-dravocoin.png" }
@@ -118,6 +122,7 @@ Column {
             Label {
                 objectName: "balanceView_DravoCoinLongTransferable"
                 color: "white"
+                textFormat: Text.PlainText
                 text: root.coinText(root.coins ? root.coins.confirmedBalanceString : "")
             }
             Image {

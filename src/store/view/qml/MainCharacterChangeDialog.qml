@@ -47,6 +47,7 @@ DravoDialog {
                 model: root.columns
                 delegate: Label {
                     width: root.columnWidths[index]
+                    textFormat: Text.PlainText
                     text: modelData.caption
                     font.bold: true
                     color: "white"

@@ -93,6 +93,7 @@ DravoDialog {
             }
             Label {
                 objectName: "transactionDetailsCoinsLabel"
+                textFormat: Text.PlainText
                 text: parent.goldChange < 0 ? qsTrId("transaction_details_coins_purchased")
                                             : qsTrId("transaction_details_coins_sold")
                 color: "white"
@@ -106,6 +107,7 @@ DravoDialog {
             ValueLine { text: String(root.controller.singleTransactionPiecePrice); icon: root.goldIcon }
             Label {
                 objectName: "transactionDetailsGoldLabel"
+                textFormat: Text.PlainText
                 text: parent.goldChange > 0 ? qsTrId("transaction_details_gold_balance_positive")
                                             : qsTrId("transaction_details_gold_balance_negative")
                 color: "white"

@@ -110,6 +110,7 @@ DravoDialog {
                         }
                         Text {
                             visible: root.quantity !== null && root.quantity.isOnSale
+                            textFormat: Text.PlainText
                             text: root.quantity ? root.quantity.basePriceString : ""
                             font.strikeout: true
                             color: "#a0a0a0"

@@ -85,7 +85,7 @@ Item {
                 Text {
                     width: root.columnWidths[2]
                     text: entry ? entry.description : ""
-                    textFormat: Text.PlainText
+                    textFormat: Text.StyledText
                     elide: Text.ElideRight
                     font.pixelSize: root.rowFontPixels
                     color: "white"
@@ -127,6 +127,7 @@ Item {
         Label {
             objectName: "storeHistoryPageNumber"
             visible: root.page !== null
+            textFormat: Text.PlainText
             text: root.page ? qsTrId("page_current_and_max").arg(root.page.currentPage + 1).arg(root.page.numberOfPages) : ""
             color: "white"
         }

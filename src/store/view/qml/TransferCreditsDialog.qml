@@ -57,6 +57,7 @@ DravoDialog {
             }
             Label {
                 objectName: "storeTransferTransferable"
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.formatCreditNumber(root.transferable) : "0"
                 color: "white"
             }
@@ -69,6 +70,7 @@ DravoDialog {
             }
             Label {
                 objectName: "storeTransferAmount"
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.formatCreditNumber(amountSlider.value) : "-"
                 color: "white"
             }

@@ -432,15 +432,16 @@ Control {
 
                     Text {
                         color: "#d8d8d8"
+                        textFormat: Text.PlainText
                         text: root.members ? (root.members.countAccepted + teamFrame.outside)
                                              + (teamFrame.teamSizeValue > 0 ? " / " + teamFrame.teamSizeValue : "") : ""
                     }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusAccepted }
-                    Text { color: "#d8d8d8"; text: root.members ? root.members.countInvited : "" }
+                    Text { color: "#d8d8d8"; textFormat: Text.PlainText; text: root.members ? root.members.countInvited : "" }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusInvited }
-                    Text { color: "#d8d8d8"; text: root.members ? root.members.countPending : "" }
+                    Text { color: "#d8d8d8"; textFormat: Text.PlainText; text: root.members ? root.members.countPending : "" }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusRequest }
-                    Text { color: "#d8d8d8"; text: root.members ? root.members.countRejected : "" }
+                    Text { color: "#d8d8d8"; textFormat: Text.PlainText; text: root.members ? root.members.countRejected : "" }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusRejected }
                 }
                 Rectangle {

@@ -157,6 +157,7 @@ Control {
 
                 Label {
                     width: modelData[1]
+                    textFormat: Text.PlainText
                     text: qsTrId(modelData[0])
                     font.bold: true
                     elide: Text.ElideRight
@@ -174,6 +175,7 @@ Control {
                 objectName: "teamJoinNoTeams"
                 anchors.centerIn: parent
                 visible: root.teams ? root.teams.numberOfTeams === 0 : true
+                textFormat: Text.PlainText
                 text: root.hasPremium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
                 color: "white"
             }

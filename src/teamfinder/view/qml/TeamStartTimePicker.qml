@@ -98,6 +98,7 @@ RowLayout {
     Label {
         objectName: "teamStartDate"
         Layout.leftMargin: 4
+        textFormat: Text.PlainText
         text: root.manager ? root.manager.localDateString : ""
         color: "#a0a8b0"
     }

@@ -74,6 +74,7 @@ RowLayout {
             objectName: "characterTradeEndSpan"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: qsTrId("charactertrade_change_auction_end_time").arg(TextHelper.formatDateTime(root.earliestEnd))
                   .arg(TextHelper.formatDateTime(root.latestEnd))
             color: "white"

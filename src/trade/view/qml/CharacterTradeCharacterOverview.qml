@@ -165,6 +165,7 @@ GroupBox {
                 }
                 Label {
                     objectName: "characterTradeAuctionEnd"
+                    textFormat: Text.PlainText
                     text: root.configuration
                           ? TextHelper.formatDateTime(root.configuration.auctionEndTimestamp) : ""
                     color: "white"
@@ -180,6 +181,7 @@ GroupBox {
             }
             Label {
                 objectName: "characterTradeAuctionEndBerlin"
+                textFormat: Text.PlainText
                 text: root.configuration
                       ? TextHelper.formatDateTimeWithTimeZoneBerlin(root.configuration.auctionEndTimestamp)
                       : ""
@@ -226,6 +228,7 @@ GroupBox {
                                        CharacterTradeEnums.ConfigurationState.Highlights)
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: qsTrId("charactertrade_add_highlight")
                               .arg(root.configuration.selectedHighlightCount + index + 1)
                         color: "white"

@@ -181,6 +181,7 @@ DravoSidebarWidget {
                             font.pixelSize: root.textPixels
                             Layout.fillWidth: true
                             elide: Text.ElideRight
+                            textFormat: Text.PlainText
                             text: model.priceAndWeight
                             color: model.canBeTraded ? "#d0d4da" : "#707478"
                         }
@@ -316,6 +317,7 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.buyOrSellPrice : "0"
                 color: "#d0d4da"
             }
@@ -324,6 +326,7 @@ DravoSidebarWidget {
         RowLayout {
             Label {
                 font.pixelSize: root.textPixels
+                textFormat: Text.PlainText
                 text: qsTrId(root.controller && root.controller.currencyIsGold ? "npc_trade_currency_gold"
                                                                                : "npc_trade_currency_stock")
                 color: "#d0d4da"
@@ -334,6 +337,7 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideLeft
+                textFormat: Text.PlainText
                 text: root.controller ? root.controller.totalBalance : qsTrId("dummy_unknown")
                 color: "#d0d4da"
                 ToolTip.visible: balanceHover.containsMouse && root.controller && root.controller.currencyIsGold

@@ -81,6 +81,7 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 visible: !acceptButton.visible
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: root.accepted ? qsTrId("player_trade_wait_for_partner") : qsTrId("player_trade_wait_for_offer")
                 color: "#d0d4da"
             }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+namespace qmltext {
+
+// An object of a QML file as far as its texts matter: its type, where it
+// starts, its own property bindings (name to the expression as written) and
+// the aliases it declares (name to target), then the objects inside it.
+struct TQmlObject {
+    QString type;
+    // The name an inline component gives it ("component Name: Type {").
+    QString componentName;
+    int line = 0;
+    std::map<QString, QString> bindings;
+    std::map<QString, QString> aliases;
+    std::vector<TQmlObject> children;
+};
+
+// The root object of a QML document; comments are left out, and so are
+// functions, signals and enumerations. An object without a type (an empty
+// document) stands for a file that holds none.
+TQmlObject readQmlDocument(const QString &source);
+
+// A text item whose text comes from data and which shows it without saying
+// how to read it, or as markup.
+struct TTextFinding {
+    QString file;
+    int line = 0;
+    QString type;
+    // The text binding as written, simplified; "alias <name>" for a text set
+    // through an alias of its file's root.
+    QString text;
+    // The item's text format as written, empty without one.
+    QString format;
+};
+
+// Every data-bound text item of the documents whose format is not plain
+// text, with the file the document came from. The text types are Text,
+// Label, TextEdit and TextArea, every document whose root is one of them, by
+// its file name, and every inline component of one.
+std::vector<TTextFinding> textsNotPlain(
+    const std::map<QString, TQmlObject> &documents, const std::map<QString, QString> &files);
+
+// Whether a text binding shows data rather than only the client's own
+// literals and translations.
+bool isDataBound(const QString &expression);
+
+} // namespace qmltext
