@@ -1466,6 +1466,14 @@ void TGameSessionBase::endSessionWithConnectionError(const QString &ErrorDescrip
     // The client may let the session go when it hears of the error.
     const std::shared_ptr<IGameSession> pKeepAlive = weak_from_this().lock();
     stop();
+    reportConnectionError(ErrorDescription);
+}
+
+void TGameSessionBase::reportConnectionError(const QString &ErrorDescription)
+{
+    if (m_ConnectionErrorReported)
+        return;
+    m_ConnectionErrorReported = true;
     emit connectionError(ErrorDescription);
 }
 
