@@ -9,6 +9,7 @@
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
 #include "shared/exception/MessageHandlingBoundary.h"
+#include "shared/exception/TUntrustedServerDataError.h"
 #include "shared/valuetypes/ProtocolValues.h"
 #include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
@@ -302,7 +303,14 @@ void TCreatureProtocolMessageHandler::updateOrCreateCreatureFromProtobuf(const p
 
 void TCreatureProtocolMessageHandler::handleCreatureMessage(const char *where, const pp::CreatureData &data)
 {
-    dravo::shared::handleCatchingExceptions(where, [&] { updateOrCreateCreatureFromProtobuf(data); });
+    try {
+        updateOrCreateCreatureFromProtobuf(data);
+    } catch (const dravo::shared::TUntrustedServerDataError &) {
+        // Not this message's fault alone: the session ends on it.
+        throw;
+    } catch (const std::exception &error) {
+        qWarning().nospace() << where << ": " << error.what();
+    }
 }
 
 void TCreatureProtocolMessageHandler::moveCreatureById(

@@ -133,6 +133,7 @@
 #include "session/sound/TGameSessionSoundLink.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/ColorMarkup.h"
+#include "shared/textformatting/ShortenedText.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
@@ -965,7 +966,8 @@ void TGameSessionBase::connectAnalytics()
         chat::TTextStorage *pTexts = m_pTextStorage.get();
         connect(analytics.pItemTracking.get(), &cyclopedia::TItemTrackingStorage::lootDropNotification,
             pTexts, [pTexts](const QString &text, const QDateTime &, const QColor &color) {
-                pTexts->setMessageInMiddleOfWorldMap(dravo::shared::replaceColorMarkup(text), color, true);
+                pTexts->setMessageInMiddleOfWorldMap(
+                    dravo::shared::replaceColorMarkup(dravo::shared::shortenedText(text)), color, true);
             });
     }
 }
@@ -1464,6 +1466,14 @@ void TGameSessionBase::endSessionWithConnectionError(const QString &ErrorDescrip
     // The client may let the session go when it hears of the error.
     const std::shared_ptr<IGameSession> pKeepAlive = weak_from_this().lock();
     stop();
+    reportConnectionError(ErrorDescription);
+}
+
+void TGameSessionBase::reportConnectionError(const QString &ErrorDescription)
+{
+    if (m_ConnectionErrorReported)
+        return;
+    m_ConnectionErrorReported = true;
     emit connectionError(ErrorDescription);
 }
 

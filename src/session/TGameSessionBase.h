@@ -5,6 +5,7 @@
 #include "session/TGameSessionDependencies.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "shared/exception/TUntrustedServerDataError.h"
 
 #include <exception>
 #include <memory>
@@ -126,7 +127,8 @@ class TGameSessionSoundLink;
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
 
-// What a session does after something it called threw.
+// What a session does after something it called threw; the untrusted-server
+// error ends it whatever the caller chose.
 enum class EOnFailure {
     // A handler's own state may be off, but the data stream is intact.
     ContinueSession,
@@ -597,6 +599,9 @@ protected:
         void (TReceiver::*pSlot)(std::shared_ptr<dravo::input::IGameAction>));
 
     void endSessionWithConnectionError(const QString &ErrorDescription);
+    // The first error that ends the session's connection is the one the
+    // player hears of: what fails afterwards follows from it.
+    void reportConnectionError(const QString &ErrorDescription);
 
 private:
     template<typename T, typename... TArguments>
@@ -779,6 +784,7 @@ protected:
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
 
     std::int32_t m_FrameCounter = 0;
+    bool m_ConnectionErrorReported = false;
 
     std::shared_ptr<input::TGenericObjectGameActionProvider> m_pGenericObjectGameActionProvider;
     std::shared_ptr<input::TGenericChatGameActionProvider> m_pGenericChatGameActionProvider;
@@ -809,6 +815,8 @@ void TGameSessionBase::runGuarded(const char *pWhat, EOnFailure onFailure, TWork
 {
     try {
         std::forward<TWork>(work)();
+    } catch (const shared::TUntrustedServerDataError &exception) {
+        reportFailure(QString::fromUtf8(pWhat), exception.what(), EOnFailure::EndSession);
     } catch (const std::exception &exception) {
         reportFailure(QString::fromUtf8(pWhat), exception.what(), onFailure);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "shared/crashhandler/TCrashHandler.h"
+#include "shared/network/ServiceUrlPolicy.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 #include "shared/webservice/TJsonDocumentUploaderBase.h"
 #include "systemsurvey/FPSDropsLogger.h"
@@ -48,6 +49,18 @@ QUrl TFrameRateTracking::recipient() const
     return m_pConfig->getUrl(QStringLiteral("fpsHistoryRecipient"), QUrl());
 }
 
+// The reports name the character, the account and the machine: they go only
+// over https or to this machine, and nothing is collected for another address.
+bool TFrameRateTracking::hasAcceptableRecipient(const char *what) const
+{
+    const QUrl url = recipient();
+    if (::shared::isAcceptableServiceUrl(url))
+        return true;
+    qWarning().noquote() << "The" << what << "are not collected: their recipient" << url.toDisplayString()
+                         << "is neither https nor on this machine";
+    return false;
+}
+
 void TFrameRateTracking::setFpsTrackingActive(bool active)
 {
     if (!active) {
@@ -61,7 +74,7 @@ void TFrameRateTracking::setFpsTrackingActive(bool active)
     // A login that switches tracking on again can come before the end of the
     // session it follows is handled: the history held goes on, so that the
     // session's last samples still go up with its end.
-    if (m_pHistory)
+    if (m_pHistory || !hasAcceptableRecipient("frame-rate statistics"))
         return;
     m_pHistory = std::make_shared<TFPSHistory>(std::make_shared<TFPSCounter>(m_pClock), m_pClock);
     m_pHistoryController = std::make_shared<TFPSHistoryController>(
@@ -82,7 +95,7 @@ void TFrameRateTracking::setOptionsTrackingActive(bool active)
         m_pOptionsUploader.reset();
         return;
     }
-    if (!m_pOptionsUploader)
+    if (!m_pOptionsUploader && hasAcceptableRecipient("option statistics"))
         m_pOptionsUploader =
             std::make_shared<dravo::config::TClientOptionsUploader>(recipient(), makeUploader());
 }

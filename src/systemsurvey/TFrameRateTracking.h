@@ -31,7 +31,8 @@ class TFPSHistoryController;
 // The statistics the login service may ask the client to collect: the frame
 // rate sampled at a fixed rate and uploaded periodically, single dropped
 // frames, and the player's options once. Each part exists only while the
-// service wants it; all reports go to the configured statistics recipient.
+// service wants it; all reports go to the configured statistics recipient,
+// and none is made while that recipient is neither https nor loopback.
 class TFrameRateTracking : public QObject {
     Q_OBJECT
 
@@ -65,6 +66,7 @@ public slots:
 
 private:
     QUrl recipient() const;
+    bool hasAcceptableRecipient(const char *what) const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<dravo::config::TDravoConfig> m_pConfig;

@@ -1,8 +1,8 @@
-#include "authentication/login/ServiceUrlPolicy.h"
 #include "authentication/login/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/login/TLoginCredentials.h"
 #include "authentication/login/TLoginRequestUploader.h"
 #include "authentication/login/WorldEndpointCheck.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QJsonDocument>
 #include <QUrl>
@@ -203,8 +203,7 @@ TEST(ServiceUrlPolicy, HttpsOrLoopbackOnly)
         { "", false },
     };
     for (const auto &[url, acceptable] : rows)
-        EXPECT_EQ(dravo::authentication::isAcceptableServiceUrl(QUrl(QString::fromLatin1(url))), acceptable)
-            << url;
+        EXPECT_EQ(shared::isAcceptableServiceUrl(QUrl(QString::fromLatin1(url))), acceptable) << url;
 }
 
 TEST(EmergencyNotice, DueForFourWeeksAfterANewerChange)

@@ -15,6 +15,7 @@
 #include "input/gameactions/UserInterfaceSound.h"
 #include "inputhandling/providers/IOwnPrivateChatChannel.h"
 #include "network/ManualClock.h"
+#include "support/LogCapture.h"
 #include "support/TestText.h"
 
 #include <QSignalSpy>
@@ -324,6 +325,55 @@ TEST_F(ChatChannelStorageTest, ClearingAndMarkersReachEveryChannel)
     for (const auto &pIdentifier : m_Storage.getChatChannelIdentifiers())
         EXPECT_EQ(channel(pIdentifier)->getNumberOfEntries(), 0u) << text(pIdentifier->getDisplayText());
     EXPECT_EQ(m_Storage.getServerLogChannel()->getFirstEntryId(), 1u);
+}
+
+// A server may open channels without end; the storage keeps to a number no
+// real server reaches and refuses the ones beyond it, the first with a log
+// line, while the channels it has keep working and a removed one makes room.
+TEST_F(ChatChannelStorageTest, ChannelsBeyondTheMaximumAreRefusedWithALogLine)
+{
+    std::uint16_t channelId = 100;
+    while (m_Storage.getNumberOfChannels() < TChatChannelStorage::MaximumNumberOfChannels)
+        m_Storage.openServerChannel(channelId++, QStringLiteral("Room"), false, {}, {}, Time);
+    ASSERT_EQ(m_Storage.getNumberOfChannels(), 300u);
+    QSignalSpy opened(&m_Storage, &TChatChannelStorage::newChatChannelOpened);
+    QSignalSpy reopened(&m_Storage, &TChatChannelStorage::chatChannelReopend);
+    TLogCapture log;
+
+    m_Storage.openServerChannel(
+        channelId, QStringLiteral("Room"), false, { QStringLiteral("Tom") }, {}, Time);
+    m_Storage.openPrivateConversation(QStringLiteral("Tom"), true);
+    m_Storage.addNpcMessage(Time, Yellow, QStringLiteral("Welcome!"), QStringLiteral("Alma"));
+    m_Storage.addChannelMessage(
+        Time, Yellow, channelId, QStringLiteral("lost"), QStringLiteral("Tom"), 5, false, 1);
+
+    EXPECT_EQ(m_Storage.getNumberOfChannels(), 300u);
+    EXPECT_EQ(opened.count(), 0);
+    ASSERT_EQ(log.warnings().size(), 1) << text(log.warnings().join(QLatin1Char('\n')));
+    EXPECT_TRUE(log.warnings().at(0).contains(QStringLiteral("300 channels are open already, 1 refused")))
+        << text(log.warnings().at(0));
+    // A flood of them writes a line at the tenth and the hundredth.
+    for (int more = 0; more < 97; ++more)
+        m_Storage.openPrivateConversation(QStringLiteral("Stranger %1").arg(more), true);
+    ASSERT_EQ(log.warnings().size(), 3) << text(log.warnings().join(QLatin1Char('\n')));
+    EXPECT_TRUE(log.warnings().at(1).contains(QStringLiteral("10 refused"))) << text(log.warnings().at(1));
+    EXPECT_TRUE(log.warnings().at(2).contains(QStringLiteral("100 refused"))) << text(log.warnings().at(2));
+    EXPECT_EQ(serverChannel(QStringLiteral("Room"), channelId), nullptr);
+    EXPECT_EQ(channel(std::make_shared<TNpcChatChannelIdentifier>()), nullptr);
+
+    // An open channel still reopens and takes its lines.
+    m_Storage.openServerChannel(100, QStringLiteral("Room"), false, {}, {}, Time);
+    EXPECT_EQ(reopened.count(), 1);
+    m_Storage.addChannelMessage(
+        Time, Yellow, 100, QStringLiteral("kept"), QStringLiteral("Tom"), 5, false, 2);
+    EXPECT_EQ(textsOf(*serverChannel(QStringLiteral("Room"), 100)),
+        std::vector<QString> { QStringLiteral("kept") });
+
+    m_Storage.closeChatChannel(
+        std::make_shared<TChannelIDChatChannelIdentifier>(QStringLiteral("Room"), 100));
+    m_Storage.openPrivateConversation(QStringLiteral("Tom"), true);
+    EXPECT_NE(channel(std::make_shared<TMessageToChatChannelIdentifier>(QStringLiteral("Tom"))), nullptr);
+    EXPECT_EQ(opened.count(), 1);
 }
 
 struct TOwnChannelRow {

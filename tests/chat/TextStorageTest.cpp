@@ -300,6 +300,59 @@ TEST_F(TextStorageTest, ACharactersLineIsEscapedWholeAndTimedByWhatIsShown)
     EXPECT_EQ(alma.getCurrentText(), QStringLiteral("next"));
 }
 
+// The server's texts and names over the map are as long as the protocol
+// allows; each is kept shortened to what a view shows, and shows for as long
+// as its shortened form takes to read.
+TEST_F(TextStorageTest, LongServerTextsAreShownShortenedAndForABoundedTime)
+{
+    const QString longText(60000, QLatin1Char('w'));
+    const QString longName(60000, QLatin1Char('n'));
+    struct TRow {
+        const char *where;
+        std::function<void()> show;
+        std::function<QString()> shown;
+        std::function<bool()> visible;
+    };
+    const TRow rows[] = {
+        { "status line", [&] { m_Storage.setStatusLine(longText, Yellow, false); },
+            [&] { return m_Storage.getStatusLine().text; },
+            [&] { return m_Storage.getStatusLine().visible; } },
+        { "middle", [&] { m_Storage.setMessageInMiddleOfWorldMap(longText, Yellow, false); },
+            [&] { return m_Storage.getMessageInMiddleOfWorldMap().text; },
+            [&] { return m_Storage.getMessageInMiddleOfWorldMap().visible; } },
+        { "beneath the middle",
+            [&] { m_Storage.addSpeakerMessageBeneathMiddleOfWorldMap(longName, longText, Yellow); },
+            [&] { return m_Storage.getMessagesBeneathMiddleOfWorldMap().getCurrentText(); },
+            [&] { return m_Storage.getMessagesBeneathMiddleOfWorldMap().isVisible(); } },
+        { "private", [&] { m_Storage.addPrivateMessage(longName, longText, Yellow); },
+            [&] { return m_Storage.getPrivateMessages().getCurrentText(); },
+            [&] { return m_Storage.getPrivateMessages().isVisible(); } },
+        { "speech bubble", [&] { say(longName, longText); },
+            [&]() -> QString {
+                return m_Storage.getSpeechBubble(0)->getHeader() + linesOf(0).join(QString());
+            },
+            [&] { return m_Storage.hasSpeechBubbles(); } },
+        { "character's bubble",
+            [&] {
+                m_Storage.startNpcSpeechBubble(longName, Yellow, Here);
+                m_Storage.addNpcSpeechBubbleText(longName, longText);
+            },
+            [&] { return m_Storage.getNpcSpeechBubble(0).getDisplayText(); },
+            [&] { return m_Storage.hasVisibleNpcSpeechBubble(); } },
+    };
+    for (const TRow &row : rows) {
+        const ::shared::TMilliseconds start = m_pClock->now;
+        row.show();
+        const QString shown = row.shown();
+        EXPECT_LT(shown.size(), 2100) << row.where;
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << row.where;
+        EXPECT_TRUE(row.visible()) << row.where;
+        m_Storage.update(start + 120000);
+        EXPECT_FALSE(row.visible()) << row.where << " still shows after two minutes";
+        m_pClock->now = start + 120000;
+    }
+}
+
 TEST_F(TextStorageTest, ClearingTheOldestMessageTakesTheOneThatStartedFirst)
 {
     m_Storage.setStatusLine(QStringLiteral("status"), Yellow, false);

@@ -1,5 +1,6 @@
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "shared/exception/TUntrustedServerDataError.h"
 
 #include <QSignalSpy>
 
@@ -50,6 +51,28 @@ TEST_F(CreatureStorageTest, CreatedCreaturesCarryTheirIdAndAPlaceholderThatPoint
     m_Storage.removeCreature(2);
     m_Storage.removeCreature(2);
     EXPECT_FALSE(m_Storage.getCreature(2));
+}
+
+// The server names every creature the client is to forget and may refer to
+// any other by id: the storage forgets none on its own, and a new creature
+// beyond what any server keeps known is refused as untrusted data.
+TEST_F(CreatureStorageTest, ANewCreatureBeyondTheMaximumIsRefusedAndNothingIsForgotten)
+{
+    for (TCreatureID id = 4; m_Storage.getCreature(TCreatureStorage::MaximumKnownCreatures) == nullptr; ++id)
+        m_Storage.createCreature(id);
+    const auto pFirst = m_Storage.getCreature(1);
+
+    EXPECT_THROW(m_Storage.createCreature(0x40000000), dravo::shared::TUntrustedServerDataError);
+    EXPECT_THROW(
+        m_Storage.addCreature(std::make_shared<TCreature>()), dravo::shared::TUntrustedServerDataError)
+        << "creature 0 is no known one";
+    EXPECT_FALSE(m_Storage.getCreature(0x40000000));
+    EXPECT_EQ(m_Storage.getCreature(1), pFirst);
+    // A known creature may still come anew, and a forgotten one makes room.
+    EXPECT_NO_THROW(m_Storage.createCreature(2));
+    m_Storage.removeCreature(3);
+    EXPECT_NO_THROW(m_Storage.createCreature(0x40000000));
+    EXPECT_TRUE(m_Storage.getCreature(0x40000000));
 }
 
 TEST_F(CreatureStorageTest, OnlyCreaturesInsertedAfterThePlayerIdBecomeThePlayer)

@@ -69,6 +69,25 @@ TEST_F(ServerModalDialogTest, EachShownDialogIsAnsweredOnce)
     EXPECT_EQ(answers(), (std::vector<std::array<std::uint32_t, 3>> { { 2, 9, 20 } }));
 }
 
+// Title, text and choices come from the server, as long as the protocol
+// allows: the dialog shows them shortened, and answers by the server's ids.
+TEST_F(ServerModalDialogTest, LongTextsFromTheServerAreShownShortened)
+{
+    TServerModalDialogData data = makeDialog(1, true);
+    data.title = QString(60000, QLatin1Char('t'));
+    data.text = QString(60000, QLatin1Char('x'));
+    data.choices = { { 20, QString(60000, QLatin1Char('c')) } };
+    emit m_pHandler->openModalDialog(data);
+
+    EXPECT_EQ(m_dialog.dialogTitle().size(), 1001);
+    EXPECT_EQ(m_dialog.dialogText().size(), 4001);
+    EXPECT_TRUE(m_dialog.dialogText().startsWith(QString(4000, QLatin1Char('x'))));
+    ASSERT_EQ(m_dialog.selectionList().size(), 1);
+    EXPECT_EQ(m_dialog.selectionList().front().size(), 1001);
+    m_dialog.answerButtonClicked(0, 0);
+    EXPECT_EQ(answers(), (std::vector<std::array<std::uint32_t, 3>> { { 1, 7, 20 } }));
+}
+
 TEST_F(ServerModalDialogTest, ASessionEndClosesTheDialogUnlessItIsKeptOpen)
 {
     emit m_pHandler->openModalDialog(makeDialog(1, false, true));

@@ -408,6 +408,39 @@ TEST_F(GameserverGameSessionTest, AnUnknownMessageIsLoggedWithItsOpcodeAndNoMore
     EXPECT_FALSE(log.contains(QByteArray(17, '\x42').toHex(' '))) << log.toStdString();
 }
 
+// The client forgets a creature only when the world names it, so a world
+// that keeps more creatures known than any server does cannot be trusted
+// with the ids it refers to: the session ends with a connection error, once.
+TEST_F(GameserverGameSessionTest, AWorldBeyondTheKnownCreaturesEndsTheSessionWithAConnectionError)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    QSignalSpy error(m_pSession.get(), &dravo::game::IGameSession::connectionError);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+
+    m_world.floodWithStrangers(static_cast<int>(dravo::creatures::TCreatureStorage::MaximumKnownCreatures));
+    // Thirty thousand creatures take a while on a loaded machine.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_pSession->continueProcessing();
+            return error.count() > 0 && !m_server.isConnected(TGameserverTestServer::Protected);
+        },
+        6 * WaitMs));
+    // The ended session is still ticked, as the client may do until it lets go.
+    for (int turn = 0; turn < 10; ++turn) {
+        m_pSession->continueProcessing();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(error.count(), 1);
+    EXPECT_EQ(
+        error.at(0).at(0).toString(), QStringLiteral("the server keeps more than 30000 creatures known"));
+    EXPECT_TRUE(
+        g_liveSessionCriticalLines.join(QLatin1Char('\n')).contains(QStringLiteral("30000 creatures")));
+    EXPECT_NE(m_pSession->getCreatureStorage()->getCreature(TScriptedWorld::MonsterID), nullptr)
+        << "the creatures known before stay known";
+}
+
 // What a world says about the login, written by the scripted world's writer,
 // reaches the session's signals through the live wiring.
 TEST_F(GameserverGameSessionTest, TheWorldsLoginAdviceAndWaitReachTheSessionsSignals)

@@ -194,6 +194,19 @@ void PrintTo(const LogCase &c, std::ostream *os)
     *os << c.name;
 }
 
+// A burst of lines within the minute keeps the newest hundred, oldest first.
+TEST(RecentLogBurstTest, KeepsTheNewestHundredLines)
+{
+    TCrashHandler handler([] { return qint64 { 1700000000 }; });
+    for (int line = 0; line < 250; ++line)
+        handler.addLogMessage(QStringLiteral("line %1").arg(line));
+
+    const QJsonArray log = QJsonDocument::fromJson(handler.annotations().at("LogMessages").toUtf8()).array();
+    ASSERT_EQ(log.size(), 100);
+    EXPECT_EQ(log.first().toObject().value("Message").toString(), QStringLiteral("line 150"));
+    EXPECT_EQ(log.last().toObject().value("Message").toString(), QStringLiteral("line 249"));
+}
+
 class RecentLogTest : public ::testing::TestWithParam<LogCase> { };
 
 TEST_P(RecentLogTest, KeepsLastMinute)

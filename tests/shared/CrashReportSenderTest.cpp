@@ -213,4 +213,29 @@ TEST_F(CrashReportUploadTest, KeepsReportsAndLogsWhenReceiverIsUnreachable)
         << s_criticalMessages.at(0).toStdString();
 }
 
+// The report carries the dump, the session's traffic and the machine's id: an
+// address that is neither https nor on this machine gets nothing, the failure
+// is logged and the dumps stay for the next start.
+TEST_F(CrashReportUploadTest, RefusesAddressesThatAreNeitherHttpsNorLoopback)
+{
+    storeDump("00000001-0000-0000-00000000-00000000", 100, annotations);
+    for (const char *address : { "http://crash.example.org/report", "ftp://127.0.0.1/report", "" }) {
+        s_criticalMessages.clear();
+        const QtMessageHandler previousHandler = qInstallMessageHandler(&collectCriticalMessages);
+        auto pSender = senderForOldestDump();
+        QSignalSpy finished(pSender.get(), &TCrashReportSender::crashReportSendingFinished);
+
+        pSender->sendCrashReport(true, QUrl(QString::fromLatin1(address)));
+
+        qInstallMessageHandler(previousHandler);
+        ASSERT_EQ(finished.size(), 1) << address;
+        EXPECT_FALSE(finished.at(0).at(0).toBool()) << address;
+        EXPECT_EQ(storedFiles().size(), 3) << address;
+        ASSERT_EQ(s_criticalMessages.size(), 1) << address;
+        EXPECT_TRUE(s_criticalMessages.at(0).startsWith("Uploading crash report failed: the address"))
+            << s_criticalMessages.at(0).toStdString();
+    }
+    EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
 } // namespace

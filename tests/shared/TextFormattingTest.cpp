@@ -2,6 +2,7 @@
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -257,6 +258,39 @@ INSTANTIATE_TEST_SUITE_P(CooldownTimes, TextFormattingTest,
 
 // A button keeps its cooldown text while the remaining time stays at or above
 // the start of the text's span; one millisecond less must show another text.
+// Where a long server text is cut for a view, and when a view that shows a
+// text whole must wrap it anywhere.
+TEST(ShortenedTextTest, CutsAtTheMaximumButNeverInsideACharacterOutsideTheBasicPlane)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct TRow {
+        QString text;
+        int maximum;
+        QString shortened;
+    };
+    const TRow rows[] = {
+        { QStringLiteral("abc"), 3, QStringLiteral("abc") },
+        { QStringLiteral("abcd"), 3, QStringLiteral("abc") + ShortenedTextEllipsis },
+        { QStringLiteral("ab") + emoji + QStringLiteral("z"), 3,
+            QStringLiteral("ab") + ShortenedTextEllipsis },
+        { QStringLiteral("ab") + emoji + QStringLiteral("z"), 4,
+            QStringLiteral("ab") + emoji + ShortenedTextEllipsis },
+        { QStringLiteral("abc"), 0, QString(ShortenedTextEllipsis) },
+        { QString(), 3, QString() },
+    };
+    for (const TRow &row : rows)
+        EXPECT_EQ(shortenedText(row.text, row.maximum), row.shortened)
+            << row.text.toStdString() << " " << row.maximum;
+    const QString line(60000, QLatin1Char('a'));
+    EXPECT_EQ(shortenedText(line).size(), MaximumShownTextLength + 1);
+    EXPECT_EQ(shortenedLength(line), MaximumShownTextLength);
+
+    EXPECT_FALSE(hasRunWithoutSpaceLongerThan(QStringLiteral("four word long line"), 4));
+    EXPECT_TRUE(hasRunWithoutSpaceLongerThan(QStringLiteral("a sentence here"), 4));
+    EXPECT_FALSE(hasRunWithoutSpaceLongerThan(QStringLiteral("abcd\nabcd\tabcd"), 4));
+    EXPECT_TRUE(hasRunWithoutSpaceLongerThan(line, 100));
+}
+
 TEST(CooldownTextStartTest, MarksWhereTheCooldownTextChanges)
 {
     struct TRow {

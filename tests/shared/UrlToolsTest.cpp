@@ -54,7 +54,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, UrlToolsTest,
         UrlCase {
             "EveryDottedRun", QString::fromUtf8("\xC3\xA4.b.\xC3\xB6 x \xC3\xA9.f"), true, "?.b.? x ?.f" },
         UrlCase { "TrailingPointAfterAddress", QString::fromUtf8("w\xC3\xB6rld.de."), true, "w?rld.de." },
-        UrlCase { "MarkupStaysText", "<a href=x>evil.example</a>", true, "<a href=x>evil.example</a>" }),
+        UrlCase { "MarkupStaysText", "<a href=x>evil.example</a>", true, "<a href=x>evil.example</a>" },
+        UrlCase { "WeightAfterAPoint", "1.2.50 oz", false, "1.2.50 oz" },
+        UrlCase { "WeightAtTheStartLeavesNoPoint", "a.12.50 oz", false, "a.12.50 oz" },
+        UrlCase { "ThreeDecimalsAreNoWeight", "12.505 oz", true, "12.505 oz" },
+        UrlCase { "PointsOnly", "a..b", true, "a..b" },
+        // A server's line as long as the protocol allows, as one dotted run
+        // and as one run of digits: both are read in one pass.
+        UrlCase { "LongDottedRun", QString(QStringLiteral("\xE4.")).repeated(30000), true,
+            QStringLiteral("?.").repeated(30000) },
+        UrlCase {
+            "LongRunOfDigits", QString(60000, QLatin1Char('7')), false, QString(60000, QLatin1Char('7')) }),
     [](const ::testing::TestParamInfo<UrlCase> &info) { return std::string(info.param.name); });
 
 struct ReplaceCase {

@@ -291,6 +291,7 @@ TEST(FrameRateTrackingTest, RatesBelowTheirMinimumAreRaisedAndWrittenBack)
     QTemporaryDir directory;
     auto pSettings =
         std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    pSettings->setValue(QStringLiteral("URLS/fpsHistoryRecipient"), QStringLiteral("http://127.0.0.1/fps"));
     pSettings->setValue(QStringLiteral("FPSHISTORY/uploadRateSec"), 0);
     pSettings->setValue(QStringLiteral("FPSHISTORY/sampleRateMsec"), 50);
     systemsurvey::TFrameRateTracking tracking(std::make_shared<TManualClock>(),
@@ -317,6 +318,8 @@ TEST(FrameRateTrackingTest, AScreenshotEmptiesTheDropLoggersWindowAndJudgingGoes
     QTemporaryDir directory;
     auto pSettings =
         std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    pSettings->setValue(
+        QStringLiteral("URLS/fpsHistoryRecipient"), QStringLiteral("https://stats.example.org/"));
     systemsurvey::TFrameRateTracking tracking(std::make_shared<TManualClock>(),
         std::make_shared<dravo::config::TDravoConfig>(pSettings),
         std::make_shared<dravo::config::TClientOptions>(), 0);
@@ -330,6 +333,35 @@ TEST(FrameRateTrackingTest, AScreenshotEmptiesTheDropLoggersWindowAndJudgingGoes
     EXPECT_EQ(tracking.frameDropsLogger()->windowCount(), 0);
     tracking.onFrame(16);
     EXPECT_EQ(tracking.frameDropsLogger()->windowCount(), 1);
+}
+
+// The reports name the character, the account and the machine: they are made
+// only for a recipient that is https or on this machine.
+TEST(FrameRateTrackingTest, StatisticsAreCollectedOnlyForAnHttpsOrLoopbackRecipient)
+{
+    const std::pair<const char *, bool> rows[] = {
+        { "https://stats.example.org/clientservices/hardwarereceiver.php", true },
+        { "http://127.0.0.1:8080/fps", true },
+        { "http://stats.example.org/clientservices/hardwarereceiver.php", false },
+        { "ftp://127.0.0.1/fps", false },
+        { "", false },
+    };
+    for (const auto &[recipient, collected] : rows) {
+        QTemporaryDir directory;
+        auto pSettings = std::make_shared<QSettings>(
+            directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        pSettings->setValue(QStringLiteral("URLS/fpsHistoryRecipient"), QString::fromLatin1(recipient));
+        systemsurvey::TFrameRateTracking tracking(std::make_shared<TManualClock>(),
+            std::make_shared<dravo::config::TDravoConfig>(pSettings),
+            std::make_shared<dravo::config::TClientOptions>(), 0);
+
+        tracking.setFpsTrackingActive(true);
+        tracking.setOptionsTrackingActive(true);
+
+        EXPECT_EQ(tracking.frameDropsLogger() != nullptr, collected) << recipient;
+        EXPECT_EQ(tracking.uploadTimer().isActive(), collected) << recipient;
+        EXPECT_EQ(tracking.isOptionsTrackingActive(), collected) << recipient;
+    }
 }
 
 } // namespace

@@ -165,6 +165,16 @@ public:
         std::optional<TServerMessageWriter::TEffectSound> sound = std::nullopt);
     // The world closes a channel the player has joined.
     void closeChannel(quint16 channelID);
+    // A hostile world's floods (TScriptedWorldFlood.cpp), sent at once for
+    // the connection to carry as fast as it can: lines of the given length
+    // without a blank, said in a channel of their own that the world opens
+    // first; channels opened one after the other, from the id after that
+    // one's; strangers that step beside the player and out of the view
+    // again, none ever named for the client to forget.
+    static constexpr quint16 FloodChannelID = 0x4000;
+    void floodWithLongLines(int lines, int length);
+    void floodWithChannels(int channels);
+    void floodWithStrangers(int strangers);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.

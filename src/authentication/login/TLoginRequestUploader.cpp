@@ -1,9 +1,9 @@
 #include "authentication/login/TLoginRequestUploader.h"
 
-#include "authentication/login/ServiceUrlPolicy.h"
 #include "authentication/login/TAuthenticationJsonDocumentHelper.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "shared/clock/IClockService.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -45,7 +45,7 @@ TLoginRequestUploader::~TLoginRequestUploader() = default;
 
 void TLoginRequestUploader::upload(const QUrl &url, const QJsonDocument &document)
 {
-    if (!isAcceptableServiceUrl(url)) {
+    if (!::shared::isAcceptableServiceUrl(url)) {
         // Nothing is sent: the document carries the password.
         m_errorCode = 0;
         m_errorMessage = tr("The login service address must be an https address.");

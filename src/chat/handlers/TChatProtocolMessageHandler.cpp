@@ -18,6 +18,7 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
+#include "shared/textformatting/ShortenedText.h"
 #include "shared/urltools/TDravoUrlTools.h"
 #include "shared/valuetypes/ProtocolValues.h"
 
@@ -445,8 +446,9 @@ void TChatProtocolMessageHandler::handleLootMessageForChannelAndStatusMessage(co
     const QColor color =
         m_Flags.lootColorStyle != 0 ? ColoredLootColor : getTextOverlayColor(EChatmessageMode::Loot);
     if (m_Flags.showLootMessages && m_Flags.showMessages) {
-        // The names come from the server: only the colour markup becomes markup.
-        QString richText = expanded.toHtmlEscaped();
+        // The names come from the server: only the colour markup becomes markup,
+        // of a text shortened before it does.
+        QString richText = shared::shortenedText(expanded).toHtmlEscaped();
         THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(richText);
         m_pTextStorage->setMessageInMiddleOfWorldMap(richText, color, true);
     }

@@ -9,6 +9,7 @@
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
 #include "input/chatidentifiers/TServerLogChannelIdentifier.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <QCoreApplication>
 
@@ -124,13 +125,15 @@ void TChatChannelStorage::addNpcMessage(
     TChatEntry entry = plainEntry(time, color, text);
     entry.kind = EChatEntryKind::NAMED;
     entry.speakerName = speakerName;
-    openNpcChannel()->addEntryWithSound(entry, ChatMessageArrivedSound);
+    if (const std::shared_ptr<TChatChannel> pChannel = openNpcChannel())
+        pChannel->addEntryWithSound(entry, ChatMessageArrivedSound);
 }
 
 void TChatChannelStorage::addNpcChatEntry(const QDateTime &time, const QColor &color, const QString &text,
     const QString &speakerName, std::uint16_t level)
 {
-    openNpcChannel()->addEntry(statementEntry(time, color, text, speakerName, level, false, 0));
+    if (const std::shared_ptr<TChatChannel> pChannel = openNpcChannel())
+        pChannel->addEntry(statementEntry(time, color, text, speakerName, level, false, 0));
 }
 
 void TChatChannelStorage::addChannelMessage(const QDateTime &time, const QColor &color,
@@ -188,6 +191,10 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::openChatChannel(
             pChannel->setActivatedOnOpen(true);
         return pChannel;
     }
+    if (m_Channels.size() >= MaximumNumberOfChannels) {
+        logRefusedChannel(*pIdentifier);
+        return nullptr;
+    }
     auto pChannel = std::make_shared<TChatChannel>(m_MaximumNumberOfEntries, pIdentifier);
     pChannel->setActivatedOnOpen(activate);
     // The introduction is the channel's first line, there before anybody follows it.
@@ -207,11 +214,29 @@ std::shared_ptr<TChatChannel> TChatChannelStorage::openChatChannel(
     return pChannel;
 }
 
+// The first refusal is logged, then the tenth, the hundredth and so on: a
+// server that opens channels without end writes a handful of lines, not one
+// for every channel.
+void TChatChannelStorage::logRefusedChannel(const TChatChannelIdentifierBase &identifier)
+{
+    ++m_RefusedChannels;
+    std::uint64_t logged = 1;
+    while (logged < m_RefusedChannels)
+        logged *= 10;
+    if (logged != m_RefusedChannels)
+        return;
+    qWarning().noquote() << "The channel" << shared::shortenedText(identifier.getDisplayText(), 40)
+                         << "is not opened:" << MaximumNumberOfChannels << "channels are open already,"
+                         << m_RefusedChannels << "refused so far";
+}
+
 void TChatChannelStorage::openServerChannel(std::uint16_t channelId, const QString &name, bool own,
     const QStringList &participants, const QStringList & /*invited*/, const QDateTime &time)
 {
     const std::shared_ptr<TChatChannel> pChannel =
         openChatChannel(std::make_shared<TChannelIDChatChannelIdentifier>(name, channelId), true);
+    if (!pChannel)
+        return;
     pChannel->setOwnChannel(own);
     if (!participants.isEmpty()) {
         pChannel->addEntry(plainEntry(time, ParticipantsColor,

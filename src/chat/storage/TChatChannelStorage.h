@@ -31,6 +31,10 @@ class TChatChannelStorage : public QObject, public input::IOwnPrivateChatChannel
     Q_OBJECT
 
 public:
+    // Far more than a server's channel list and a player's conversations
+    // reach together: the local chat and the server log count among them.
+    static constexpr std::size_t MaximumNumberOfChannels = 300;
+
     TChatChannelStorage(std::uint32_t maximumNumberOfEntries,
         std::shared_ptr<TClientChatEntryFactory> pClientChatEntryFactory);
     ~TChatChannelStorage() override;
@@ -67,7 +71,8 @@ public:
     virtual void addServerLogStatement(const QDateTime &time, const QColor &color, const QString &text,
         const QString &speakerName, std::uint16_t level, bool traded, std::uint32_t statementId);
 
-    // Opens the channel, or reopens it with its lines when it is listed.
+    // Opens the channel, or reopens it with its lines when it is listed. A
+    // new channel beyond the maximum is refused, and logged: empty then.
     virtual std::shared_ptr<TChatChannel> openChatChannel(
         const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier, bool activate);
     // A channel the server opened; the participants are named in a first line.
@@ -115,6 +120,7 @@ private:
     void addToServerMessageChannels(const TChatEntry &entry);
     // The player's own lines come without a sound.
     void addStatement(TChatChannel &channel, const TChatEntry &entry, int soundId);
+    void logRefusedChannel(const TChatChannelIdentifierBase &identifier);
     std::shared_ptr<TChatChannel> openNpcChannel();
 
     std::uint32_t m_MaximumNumberOfEntries;
@@ -124,6 +130,7 @@ private:
     std::shared_ptr<TChatChannel> m_pLootChannel;
     std::vector<std::shared_ptr<TChatChannel>> m_Channels;
     QString m_PlayerName;
+    std::uint64_t m_RefusedChannels = 0;
 };
 
 } // namespace dravo::chat

@@ -3,6 +3,7 @@
 #include "chat/modes/THtmlFormattingHelper.h"
 #include "creatures/creature/TCreature.h"
 #include "shared/clock/IClockService.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,13 +34,15 @@ const QColor NpcKeywordColor(0x20, 0xa0, 0xff);
 
 QString speakerText(const QString &speaker, const QString &text)
 {
-    return QStringLiteral("%1:\n%2").arg(speaker, text);
+    return QStringLiteral("%1:\n%2").arg(shared::shortenedText(speaker), text);
 }
 
+// A plain text is shortened here; a rich one was shortened before it became
+// markup, which cannot be cut.
 void show(TTimedText &timed, const QString &text, const QColor &color, bool richText,
     ::shared::TMilliseconds now, ::shared::TMilliseconds duration)
 {
-    timed = { text, now + duration, now, true, color, richText };
+    timed = { richText ? text : shared::shortenedText(text), now + duration, now, true, color, richText };
 }
 
 // The escaped words of a non-player character become rich text: their
@@ -120,32 +123,38 @@ void TTextStorage::setStatusLine(const QString &text, const QColor &color, bool 
 
 void TTextStorage::setMessageInMiddleOfWorldMap(const QString &text, const QColor &color, bool richText)
 {
-    show(m_MiddleMessage, text, color, richText, now(), messageDuration(text));
+    show(m_MiddleMessage, text, color, richText, now(),
+        messageDuration(richText ? text : shared::shortenedText(text)));
 }
 
 void TTextStorage::addMessageBeneathMiddleOfWorldMap(const QString &text, const QColor &color)
 {
-    m_BeneathMiddleQueue.addText(text, messageDuration(text), color);
+    const QString shown = shared::shortenedText(text);
+    m_BeneathMiddleQueue.addText(shown, messageDuration(shown), color);
     m_BeneathMiddleQueue.update(now());
 }
 
 void TTextStorage::addSpeakerMessageBeneathMiddleOfWorldMap(
     const QString &speaker, const QString &text, const QColor &color)
 {
-    m_BeneathMiddleQueue.addText(speakerText(speaker, text), messageDuration(text), color);
+    const QString shown = shared::shortenedText(text);
+    m_BeneathMiddleQueue.addText(speakerText(speaker, shown), messageDuration(shown), color);
     m_BeneathMiddleQueue.update(now());
 }
 
 void TTextStorage::addPrivateMessage(const QString &speaker, const QString &text, const QColor &color)
 {
-    m_PrivateMessageQueue.addText(speakerText(speaker, text),
-        PrivateMessageBaseDuration + PrivateMessageDurationPerCharacter * text.size(), color);
+    const QString shown = shared::shortenedText(text);
+    m_PrivateMessageQueue.addText(speakerText(speaker, shown),
+        PrivateMessageBaseDuration + PrivateMessageDurationPerCharacter * shown.size(), color);
     m_PrivateMessageQueue.update(now());
 }
 
-void TTextStorage::addSpeechBubbleText(const QString &speaker, ESpeechVolume volume, const QString &text,
+void TTextStorage::addSpeechBubbleText(const QString &speakerName, ESpeechVolume volume, const QString &line,
     const QColor &color, const worldmap::TWorldMapCoordinate &position)
 {
+    const QString speaker = shared::shortenedText(speakerName);
+    const QString text = shared::shortenedText(line);
     const ::shared::TMilliseconds start = now();
     const ::shared::TMilliseconds duration = messageDuration(text);
     const auto sameBubble = std::find_if(m_SpeechBubbles.begin(), m_SpeechBubbles.end(),
@@ -176,8 +185,9 @@ std::shared_ptr<creatures::TCreature> TTextStorage::getPlayerCreature() const
 }
 
 void TTextStorage::startNpcSpeechBubble(
-    const QString &name, const QColor &color, const worldmap::TWorldMapCoordinate &position)
+    const QString &speakerName, const QColor &color, const worldmap::TWorldMapCoordinate &position)
 {
+    const QString name = shared::shortenedText(speakerName);
     const auto existing = std::find_if(m_NpcSpeechBubbles.begin(), m_NpcSpeechBubbles.end(),
         [&name](const TNpcSpeechBubble &bubble) { return bubble.getName() == name; });
     if (existing != m_NpcSpeechBubbles.end())
@@ -190,15 +200,16 @@ void TTextStorage::startNpcSpeechBubble(
             m_NpcSpeechBubbles.begin() + MaximumNpcSpeechBubbles, m_NpcSpeechBubbles.end());
 }
 
-void TTextStorage::addNpcSpeechBubbleText(const QString &name, const QString &text)
+void TTextStorage::addNpcSpeechBubbleText(const QString &speakerName, const QString &text)
 {
+    const QString name = shared::shortenedText(speakerName);
     const auto bubble = std::find_if(m_NpcSpeechBubbles.begin(), m_NpcSpeechBubbles.end(),
         [&name](const TNpcSpeechBubble &candidate) { return candidate.getName() == name; });
     if (bubble == m_NpcSpeechBubbles.end())
         return;
     // Everything that could be read as markup is escaped; the line is read
     // for as long as the escaped text is.
-    const QString escapedText = text.toHtmlEscaped();
+    const QString escapedText = shared::shortenedText(text).toHtmlEscaped();
     bubble->addText(npcLineAsRichText(escapedText),
         NpcLineBaseDuration + escapedText.size() * NpcLineDurationPer256Characters / 256, bubble->getColor());
     bubble->update(now());

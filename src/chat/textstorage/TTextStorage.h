@@ -35,7 +35,9 @@ struct TTimedText {
 // bubbles of speakers, which run out line by line, and those of non-player
 // characters, which follow the player's distance to the speaker. The overlay
 // reads it every frame; it changes only through its operations and the
-// per-frame update.
+// per-frame update. Texts and names longer than a view shows are kept
+// shortened, and are read for as long as their shortened form takes; a rich
+// text comes shortened from its caller.
 class TTextStorage : public QObject, public renderer::IFrameUpdatedStorage {
     Q_OBJECT
 

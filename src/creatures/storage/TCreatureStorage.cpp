@@ -3,6 +3,7 @@
 #include "appearances/types/AppearanceConversion.h"
 #include "appearances/types/TAppearanceType.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "shared/exception/TUntrustedServerDataError.h"
 
 namespace dravo::creatures {
 
@@ -45,6 +46,7 @@ std::shared_ptr<TCreature> TCreatureStorage::getCreature(TCreatureID id) const
 
 std::shared_ptr<TCreature> TCreatureStorage::createCreature(TCreatureID id)
 {
+    refuseBeyondMaximum(id);
     auto pCreature = std::make_shared<TCreature>();
     pCreature->m_pPlaceholder = std::make_shared<appearances::TCreaturePlaceholderAppearanceInstance>(
         *m_pPlaceholderType, pCreature, appearances::TAnimationInfo {});
@@ -53,9 +55,19 @@ std::shared_ptr<TCreature> TCreatureStorage::createCreature(TCreatureID id)
     return pCreature;
 }
 
+void TCreatureStorage::refuseBeyondMaximum(TCreatureID id) const
+{
+    if (m_Creatures.size() >= MaximumKnownCreatures && m_Creatures.count(id) == 0)
+        throw shared::TUntrustedServerDataError(
+            QStringLiteral("the server keeps more than %1 creatures known")
+                .arg(MaximumKnownCreatures)
+                .toStdString());
+}
+
 void TCreatureStorage::addCreature(const std::shared_ptr<TCreature> &pCreature)
 {
     const TCreatureID id = pCreature->getID();
+    refuseBeyondMaximum(id);
     m_Creatures[id] = pCreature;
     if (id == m_PlayerCreatureID)
         pCreature->setPlayerCreature();

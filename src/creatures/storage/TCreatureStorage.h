@@ -33,6 +33,11 @@ public:
     // The minimum corner and the exclusive maximum corner.
     using TViewRange = std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapCoordinate>;
 
+    // Far more creatures than a server keeps known: it names each one it
+    // wants forgotten and may refer to any other by id, so the client drops
+    // none on its own, and a server that goes past this is not trusted.
+    static constexpr std::size_t MaximumKnownCreatures = 30000;
+
     TCreatureStorage();
     ~TCreatureStorage() override;
 
@@ -42,7 +47,8 @@ public:
     // inserted in place of any creature with the same id.
     virtual std::shared_ptr<TCreature> createCreature(TCreatureID id);
     // Inserts the creature or replaces the one with its id; a creature that
-    // comes back under a target's id is marked again.
+    // comes back under a target's id is marked again. A new id beyond the
+    // maximum throws the untrusted-server error and stores nothing.
     virtual void addCreature(const std::shared_ptr<TCreature> &pCreature);
     // Creatures stored before the id arrives are not marked afterwards.
     virtual void setPlayerCreatureID(TCreatureID id);
@@ -77,6 +83,7 @@ signals:
         dravo::creatures::ECreatureUpdateAppearanceType AppearanceType);
 
 private:
+    void refuseBeyondMaximum(TCreatureID id) const;
     // The target selection that follow and attack share: the old target
     // loses its mark (white when it is cleared while hovered), the other
     // selection is dropped with its mark, and the new target is painted.

@@ -1,5 +1,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 
+#include "shared/textformatting/ShortenedText.h"
+
 #include <QList>
 #include <QQuickItem>
 #include <QUrl>
@@ -38,7 +40,11 @@ void TMessageDialogController::setupMessageDialog(
     if (QQuickItem *pItem = dialogItem()) {
         pItem->setProperty("textCentered", m_TextCentered);
         pItem->setProperty("caption", m_Caption);
-        pItem->setProperty("message", m_Message);
+        // A server's plain message may be far longer than a dialog can show.
+        pItem->setProperty("message",
+            m_MessageDialogTextFormat == PLAIN_TEXT
+                ? shared::shortenedText(m_Message, shared::MaximumShownMessageLength)
+                : m_Message);
         // The empty list first makes the button row rebuild even for a set of the same length.
         pItem->setProperty("buttons", QVariant::fromValue(QList<QObject *>()));
         pItem->setProperty("buttons", QVariant::fromValue(buttonObjects));

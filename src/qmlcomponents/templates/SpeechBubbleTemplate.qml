@@ -32,7 +32,9 @@ Item {
         color: root.color
         style: Text.Outline
         styleColor: root.styleColor
-        wrapMode: Text.WordWrap
+        // A long word breaks where it has to; the texts come shortened, so
+        // breaking inside a word stays cheap.
+        wrapMode: Text.Wrap
         elide: Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 11

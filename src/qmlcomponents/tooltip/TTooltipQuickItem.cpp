@@ -1,5 +1,7 @@
 #include "qmlcomponents/tooltip/TTooltipQuickItem.h"
 
+#include "shared/textformatting/ShortenedText.h"
+
 #include <QQmlEngine>
 
 namespace dravo::qmlcomponents {
@@ -63,7 +65,9 @@ void TTooltipQuickItem::fillTooltipItem()
     QQuickItem *pItem = tooltipItem();
     if (pItem == nullptr)
         return;
-    pItem->setProperty("text", m_Text);
+    // Tooltips show names and texts from the server, which may be far longer
+    // than a tooltip can hold; rich text cannot be cut and comes bounded.
+    pItem->setProperty("text", m_UseRichText ? m_Text : shared::shortenedText(m_Text));
     pItem->setProperty("tooltipMaxWidth", m_MaxWidth);
     pItem->setProperty("useRichText", m_UseRichText);
 }

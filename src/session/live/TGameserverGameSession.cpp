@@ -195,7 +195,8 @@ void TGameserverGameSession::buildNetworkStack()
     m_ConnectionManager.add(connect(pQueue, &protocol::TProtocolMessageQueue::clientMessageReadyToProcess,
         this, &TGameserverGameSession::onClientMessageReadyToProcess));
     network::TGameserverDualConnection *pDual = pStack->dualConnection().get();
-    connect(pDual, &network::TGameserverDualConnection::error, this, &IGameSession::connectionError);
+    connect(pDual, &network::TGameserverDualConnection::error, this,
+        &TGameserverGameSession::reportConnectionError);
     connect(pDual, &network::TGameserverDualConnection::connected, this, [this] { emit connected(); });
     connect(pDual, &network::TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
 }

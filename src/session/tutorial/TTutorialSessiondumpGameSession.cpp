@@ -1,6 +1,5 @@
 #include "session/tutorial/TTutorialSessiondumpGameSession.h"
 
-#include "authentication/login/ServiceUrlPolicy.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "effects/handlers/TEffectGameActionHandler.h"
@@ -9,6 +8,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "sessiondump/player/TSessiondumpPlayer.h"
+#include "shared/network/ServiceUrlPolicy.h"
 #include "shared/network/TNetworkReplyGuard.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 #include "tutorial/handlers/TTutorialSessiondumpGameActionHandler.h"
@@ -51,7 +51,7 @@ void TTutorialSessiondumpGameSession::createSessiondumpPlayer(
     // at its start until the hints are there or the wait has timed out.
     const QUrl &hintsUrl = pMetaInfo->getSource().hintsUrl;
     // The hints decide what the client does in the player's name: only from https or this machine.
-    if (!authentication::isAcceptableServiceUrl(hintsUrl)) {
+    if (!::shared::isAcceptableServiceUrl(hintsUrl)) {
         qWarning().noquote() << "The tutorial hints are not fetched from" << hintsUrl.toDisplayString()
                              << "which is neither https nor on this machine";
         return;

@@ -1,6 +1,5 @@
 #include "sessiondump/loader/TSessiondumpAsyncLoader.h"
 
-#include "authentication/login/ServiceUrlPolicy.h"
 #include "proto/GameclientMessage.pb.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
@@ -13,6 +12,7 @@
 #include "sessiondump/reader/TSessiondumpRecordReaders.h"
 #include "shared/clock/TClockService.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QFile>
 #include <QLocale>
@@ -34,7 +34,7 @@ constexpr int TransferTimeoutMilliseconds = 30000;
 
 bool isAllowedSessiondumpUrl(const QUrl &url)
 {
-    return url.isLocalFile() || authentication::isAcceptableServiceUrl(url);
+    return url.isLocalFile() || ::shared::isAcceptableServiceUrl(url);
 }
 
 } // namespace sessiondumpasyncloader

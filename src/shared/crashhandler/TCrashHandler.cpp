@@ -23,6 +23,10 @@ namespace {
 const QString logMessagesKey = QStringLiteral("LogMessages");
 const QString crashTimeKey = QStringLiteral("Timestamp");
 constexpr quint32 recentLogSeconds = 60;
+// Every line rebuilds the annotation of the recent ones; a burst of lines (a
+// server's flood of refused messages, say) keeps only the newest, so that a
+// line stays quick to log however many came just before it.
+constexpr std::size_t maximumRecentLogMessages = 100;
 
 qint64 systemSecondsSinceEpoch()
 {
@@ -137,6 +141,9 @@ void TCrashHandler::addLogMessage(const QString &text)
     std::lock_guard<std::mutex> lock(m_mutex);
     pruneRecentEntriesLocked();
     m_recentLogMessages.push_back({ static_cast<qint32>(m_secondsSinceEpoch()), text });
+    if (m_recentLogMessages.size() > maximumRecentLogMessages)
+        m_recentLogMessages.erase(m_recentLogMessages.begin(),
+            m_recentLogMessages.end() - static_cast<std::ptrdiff_t>(maximumRecentLogMessages));
 
     QJsonArray entries;
     for (const TLogEntry &entry : m_recentLogMessages)

@@ -2,6 +2,7 @@
 
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/network/ServiceUrlPolicy.h"
 #include "shared/network/TNetworkReplyGuard.h"
 
 #include <QFileInfo>
@@ -63,6 +64,13 @@ void TCrashReportSender::sendCrashReport(bool sendFullReport, const QUrl &crashR
     // The running upload still reads its form; replacing it would pull the data from under it.
     if (m_pMultiPart)
         return;
+    // The report holds the dump, the session's traffic and the machine's id.
+    if (!isAcceptableServiceUrl(crashReportUrl)) {
+        qCritical().noquote() << "Uploading crash report failed: the address"
+                              << crashReportUrl.toDisplayString() << "is neither https nor on this machine";
+        emit crashReportSendingFinished(false);
+        return;
+    }
 
     m_pMultiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, this);
     if (sendFullReport) {

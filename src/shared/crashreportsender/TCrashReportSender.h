@@ -31,7 +31,8 @@ public:
     ~TCrashReportSender() override;
 
     // Posts the report to `crashReportUrl`; without the full report only the
-    // annotations are sent. Ignored while an upload is running.
+    // annotations are sent. Ignored while an upload is running; an address
+    // that is neither https nor loopback fails at once and keeps the dumps.
     void sendCrashReport(bool sendFullReport, const QUrl &crashReportUrl);
 
 signals:

@@ -1,6 +1,6 @@
 #include "tutorial/upload/TTutorialProgressUploader.h"
 
-#include "authentication/login/ServiceUrlPolicy.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QJsonObject>
 #include <QtDebug>
@@ -22,7 +22,7 @@ TTutorialProgressUploader::~TTutorialProgressUploader() = default;
 void TTutorialProgressUploader::uploadTutorialProgress(const QString &progress)
 {
     // The report names the character: it goes only over https or to this machine.
-    if (!authentication::isAcceptableServiceUrl(m_UploadUrl)) {
+    if (!::shared::isAcceptableServiceUrl(m_UploadUrl)) {
         qWarning().noquote() << "The tutorial progress is not sent to" << m_UploadUrl.toDisplayString()
                              << "which is neither https nor on this machine";
         emit onTutorialProgressError();

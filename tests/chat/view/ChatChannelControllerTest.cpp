@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -268,6 +269,85 @@ TEST_F(ChatChannelControllerTest, PropertiesWithoutAChannelWriteToTheLocalChat)
     QSignalSpy close(&m_Model, &TChatChannelController::requestCloseChannel);
     m_Model.closeChannel();
     EXPECT_EQ(close.count(), 1);
+}
+
+// A server may send a line as long as the protocol's string length allows,
+// without a blank: a row shows its start and an ellipsis, so that laying it
+// out stays cheap, and copies the whole line. Where braces become links or
+// colours, the cut never falls inside one.
+struct TLongLineCase {
+    const char *name;
+    EChatEntryKind kind;
+    QString text;
+    QString copied;
+};
+
+void PrintTo(const TLongLineCase &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+QString run(char letter, int length)
+{
+    return QString(length, QLatin1Char(letter));
+}
+
+const TLongLineCase LongLineCases[] = {
+    { "a channel line without blanks", EChatEntryKind::PLAIN, run('a', 60000), run('a', 60000) },
+    { "a keyword across the cut", EChatEntryKind::NAMED,
+        run('x', 995) + QStringLiteral("{bridge}") + run('y', 59000),
+        QStringLiteral("Alma: ") + run('x', 995) + QStringLiteral("bridge") + run('y', 59000) },
+    { "a colour across the cut", EChatEntryKind::LOOT,
+        run('a', 990) + QStringLiteral("{#ff0000|ruby}") + run('b', 60000),
+        run('a', 990) + QStringLiteral("ruby") + run('b', 60000) },
+};
+
+class ChatChannelControllerLongLineTest : public ChatChannelControllerTest,
+                                          public ::testing::WithParamInterface<TLongLineCase> { };
+
+TEST_P(ChatChannelControllerLongLineTest, ARowShowsTheStartOfALongLineAndCopiesItWhole)
+{
+    const TLongLineCase &row = GetParam();
+    TChatEntry entry = plainEntry(row.text);
+    entry.kind = row.kind;
+    entry.speakerName = QStringLiteral("Alma");
+    m_pChannel->addEntry(entry);
+    m_pChannel->addEntry(plainEntry(QStringLiteral("after it")));
+    m_Model.setChatWidth(300);
+    m_Model.setChatChannel(m_pChannel);
+
+    const QString shown = plainText(1);
+    EXPECT_LE(shown.size(), 1100);
+    ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.right(20).toStdString();
+    const QString shownStart = shown.left(shown.size() - 1);
+    EXPECT_EQ(row.copied.left(shownStart.size()), shownStart) << "the row shows the line's start";
+    EXPECT_LT(m_Model.data(m_Model.index(1), Qt::SizeHintRole).toSize().height(), 2000);
+
+    m_Model.selectAll();
+    EXPECT_EQ(m_Model.selectedText(), row.copied + QStringLiteral("\nafter it"));
+    // A passage inside the part shown copies just that passage; one that
+    // takes in the ellipsis copies the rest of the line.
+    m_Model.selectTextPassage(1, 2, 9);
+    EXPECT_EQ(m_Model.selectedText(), row.copied.mid(2, 7));
+    m_Model.selectTextPassage(1, 10, shown.size());
+    EXPECT_EQ(m_Model.selectedText(), row.copied.mid(10));
+    EXPECT_EQ(m_Model.plainTextOfAllRows(), (QStringList { row.copied, QStringLiteral("after it") }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ChatChannelControllerLongLineTest, ::testing::ValuesIn(LongLineCases),
+    [](const ::testing::TestParamInfo<TLongLineCase> &info) {
+        std::string name = info.param.name;
+        for (char &c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+// A line of ordinary length is shown as it is, ellipsis-free.
+TEST_F(ChatChannelControllerTest, ALineOfTheShownLengthIsNotShortened)
+{
+    m_pChannel->addEntry(plainEntry(run('a', 1000)));
+    m_Model.setChatChannel(m_pChannel);
+    EXPECT_EQ(plainText(0), run('a', 1000));
 }
 
 } // namespace

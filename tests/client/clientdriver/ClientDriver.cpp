@@ -47,9 +47,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -142,6 +145,45 @@ Qt::MouseButton mouseButton(const QString &name)
 // The commands a test can give through the command file. Each takes the words
 // after the command's name and returns the text of its answer; a command that
 // cannot be carried out answers with a text that starts with "error".
+// An event that carries when it was posted, on the clock of its probe.
+class TStampedEvent : public QEvent {
+public:
+    static inline const auto Kind = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+    explicit TStampedEvent(qint64 postedAt)
+        : QEvent(Kind)
+        , m_PostedAt(postedAt)
+    {
+    }
+    qint64 postedAt() const { return m_PostedAt; }
+
+private:
+    qint64 m_PostedAt;
+};
+
+// Notes how long each stamped event waited for the main thread.
+class TLatencyProbe : public QObject {
+public:
+    explicit TLatencyProbe(const QElapsedTimer &clock)
+        : m_Clock(clock)
+    {
+    }
+    const std::vector<qint64> &waits() const { return m_Waits; }
+
+protected:
+    bool event(QEvent *pEvent) override
+    {
+        if (pEvent->type() != TStampedEvent::Kind)
+            return QObject::event(pEvent);
+        m_Waits.push_back(m_Clock.nsecsElapsed() - static_cast<TStampedEvent *>(pEvent)->postedAt());
+        return true;
+    }
+
+private:
+    const QElapsedTimer &m_Clock;
+    std::vector<qint64> m_Waits;
+};
+
 class TDriverCommands {
 public:
     QString run(QQuickWindow *pWindow, const QString &line) const
@@ -504,6 +546,44 @@ private:
         return QStringLiteral("%1 %2").arg(frames.load()).arg(elapsed.elapsed());
     }
 
+    // latency <milliseconds>: for that long, events running, another thread
+    // posts an event to the main thread every ten milliseconds, as the
+    // window system hands on the player's input, and each one's wait until
+    // the main thread takes it is noted: "<events> <median ms> <worst ms>".
+    // Input is answered no sooner than such an event. "DRIVER latency
+    // measuring" tells when the measuring starts.
+    static QString latency(QQuickWindow *, const QStringList &words)
+    {
+        const int milliseconds = words.value(0).toInt();
+        if (milliseconds <= 0)
+            return QStringLiteral("error: no duration");
+        QElapsedTimer clock;
+        clock.start();
+        TLatencyProbe probe(clock);
+        std::atomic<bool> posting { true };
+        std::thread poster([&] {
+            while (posting) {
+                QCoreApplication::postEvent(&probe, new TStampedEvent(clock.nsecsElapsed()));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        report(QStringLiteral("latency measuring"));
+        QTest::qWait(milliseconds);
+        posting = false;
+        poster.join();
+        QCoreApplication::sendPostedEvents(&probe, TStampedEvent::Kind);
+        std::vector<qint64> waits = probe.waits();
+        if (waits.empty())
+            return QStringLiteral("error: no event arrived");
+        std::sort(waits.begin(), waits.end());
+        const auto inMilliseconds = [](qint64 nanoseconds) {
+            return QString::number(nanoseconds / 1e6, 'f', 1);
+        };
+        return QStringLiteral("%1 %2 %3")
+            .arg(waits.size())
+            .arg(inMilliseconds(waits[waits.size() / 2]), inMilliseconds(waits.back()));
+    }
+
     // type <item> <text>: gives the item the keyboard and types the text, as
     // the player would; the text may hold blanks.
     static QString type(QQuickWindow *pWindow, const QStringList &words)
@@ -579,7 +659,7 @@ private:
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
         { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel },
         { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
-        { QStringLiteral("choosefile"), choosefile } };
+        { QStringLiteral("choosefile"), choosefile }, { QStringLiteral("latency"), latency } };
 };
 
 class TClientDriver : public QObject {

@@ -102,6 +102,31 @@ TEST_F(EditTextDialogTest, TheObjectsFlagsTheTextAndItsAuthorDecideWhatMayBeChan
     }
 }
 
+// A text the player edits and sends back stays whole however long the
+// server made it; a run without blanks longer than any word wraps anywhere,
+// which lays it out in no time, and the server's author line is shortened.
+TEST_F(EditTextDialogTest, ALongTextStaysWholeAndARunWithoutBlanksWrapsAnywhere)
+{
+    struct TCase {
+        const char *name;
+        QString text;
+        bool wrapsAnywhere;
+    };
+    const TCase cases[] = {
+        { "a letter", QStringLiteral("Dear Bera, meet me at the well at noon."), false },
+        { "a word of a hundred letters", QString(100, QLatin1Char('w')), false },
+        { "a run of 60,000 letters", QString(60000, QLatin1Char('w')), true },
+        { "the run after a sentence", QStringLiteral("Dear Bera, ") + QString(200, QLatin1Char('w')), true },
+    };
+    for (const TCase &c : cases) {
+        m_dialog.showEditTextDialog(4, c.text, 65535, textObject(100, true, false, false),
+            QString(60000, QLatin1Char('a')), false, QString());
+        EXPECT_EQ(data().editText(), c.text) << c.name;
+        EXPECT_EQ(data().textWrapsAnywhere(), c.wrapsAnywhere) << c.name;
+        EXPECT_LE(data().editDescription().size(), 4001) << c.name;
+    }
+}
+
 TEST_F(EditTextDialogTest, AStampedLetterWithASenderWarnsOfPhishingAndTheTradeFlagPassesThrough)
 {
     m_dialog.showEditTextDialog(4, "Claim your prize", 200,

@@ -1,6 +1,6 @@
 #include "authentication/view/accountcreation/AccountCreationService.h"
 
-#include "authentication/login/ServiceUrlPolicy.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -31,7 +31,7 @@ QJsonDocument document(const QJsonObject &object)
 void postAccountServiceRequest(const QUrl &serviceUrl, const QJsonDocument &document,
     std::function<void(TAccountServiceReply)> onFinished)
 {
-    if (!authentication::isAcceptableServiceUrl(serviceUrl)) {
+    if (!::shared::isAcceptableServiceUrl(serviceUrl)) {
         qWarning().noquote() << "The account-creation service address" << serviceUrl.toDisplayString()
                              << "is not https: nothing is sent";
         TAccountServiceReply refused;

@@ -1,7 +1,7 @@
 #include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 
-#include "authentication/login/ServiceUrlPolicy.h"
 #include "authentication/view/accountcreation/AccountCreationService.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -41,7 +41,7 @@ QJsonArray passwordCriteria(const QJsonObject &requirements)
 // shown only from the same kind of address the service itself is asked at.
 QUrl challengePageUrl(QUrl url)
 {
-    if (url.isEmpty() || authentication::isAcceptableServiceUrl(url))
+    if (url.isEmpty() || ::shared::isAcceptableServiceUrl(url))
         return url;
     qWarning().noquote() << "The account-creation challenge page" << url.toDisplayString()
                          << "is not https: it is not shown";

@@ -12,6 +12,7 @@
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLoggingCategory>
@@ -35,6 +36,41 @@ QString plainTextOfRichText(const QString &richText)
     QTextDocument document;
     document.setHtml(richText);
     return document.toPlainText();
+}
+
+// How much of a message a row shows. A long one is cut, and where braces
+// become links or colours, not inside an open brace, so that the part shown
+// reads as the start of the whole message and copies as its start.
+int shownMessageLength(const TChatEntry &entry)
+{
+    int length = shared::shortenedLength(entry.text);
+    if (length == entry.text.size())
+        return length;
+    if (entry.kind == EChatEntryKind::NAMED || entry.kind == EChatEntryKind::LOOT) {
+        const int open = entry.text.lastIndexOf(QLatin1Char('{'), length - 1);
+        if (open >= 0 && open > entry.text.lastIndexOf(QLatin1Char('}'), length - 1))
+            length = open;
+    }
+    return length;
+}
+
+// The message as rich text: escaped, with its line breaks, and the keyword
+// links or colours its kind has.
+QString formattedMessage(EChatEntryKind kind, const QString &text)
+{
+    QString message = text.toHtmlEscaped();
+    message.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
+    if (kind == EChatEntryKind::NAMED) {
+        static const QRegularExpression adjacentKeywords(QStringLiteral("\\}(\\s*)\\{"));
+        static const QRegularExpression keyword(QStringLiteral("\\{([^\\}]*)\\}"));
+        message.replace(adjacentKeywords, QStringLiteral("\\1"));
+        message.replace(keyword,
+            THtmlFormattingHelper::HtmlLinkStart.arg(KeywordLinkColor.name()) + QStringLiteral("\\1") +
+                THtmlFormattingHelper::HtmlLinkEnd);
+    } else if (kind == EChatEntryKind::LOOT) {
+        THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(message);
+    }
+    return message;
 }
 
 } // namespace
@@ -302,8 +338,24 @@ void TChatChannelController::formatEntry(TChatEntryRenderInfo &row, const TChatE
     row.pTutorialMarker.reset();
     row.tutorialMarkerLookedUp = false;
 
+    const QString prefix = prefixOf(entry);
+    const int shownLength = shownMessageLength(entry);
+    row.shortened = shownLength < entry.text.size();
+    QString message = formattedMessage(entry.kind, entry.text.left(shownLength));
+    if (row.shortened)
+        message += shared::ShortenedTextEllipsis;
+
+    row.plainLength = prefix.size() + QTextDocumentFragment::fromHtml(message).toPlainText().size();
     // The prefix is plain text built from the player's options and names that
     // came from the server, so it is escaped as the message is.
+    row.text = THtmlFormattingHelper::HtmlParagraphStart.arg(HangingIndentPixels) +
+        THtmlFormattingHelper::HtmlFontColorStart.arg(entry.color.name()) + prefix.toHtmlEscaped() + message +
+        THtmlFormattingHelper::HtmlFontColorEnd + THtmlFormattingHelper::HtmlParagraphEnd;
+    row.selectionStart = row.selectionEnd = 0;
+}
+
+QString TChatChannelController::prefixOf(const TChatEntry &entry) const
+{
     QString prefix;
     if (m_ShowTimestamp) {
         prefix += entry.time.toString(
@@ -320,25 +372,16 @@ void TChatChannelController::formatEntry(TChatEntryRenderInfo &row, const TChatE
         }
         prefix += QStringLiteral(": ");
     }
+    return prefix;
+}
 
-    QString message = entry.text.toHtmlEscaped();
-    message.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
-    if (entry.kind == EChatEntryKind::NAMED) {
-        static const QRegularExpression adjacentKeywords(QStringLiteral("\\}(\\s*)\\{"));
-        static const QRegularExpression keyword(QStringLiteral("\\{([^\\}]*)\\}"));
-        message.replace(adjacentKeywords, QStringLiteral("\\1"));
-        message.replace(keyword,
-            THtmlFormattingHelper::HtmlLinkStart.arg(KeywordLinkColor.name()) + QStringLiteral("\\1") +
-                THtmlFormattingHelper::HtmlLinkEnd);
-    } else if (entry.kind == EChatEntryKind::LOOT) {
-        THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(message);
-    }
-
-    row.plainLength = prefix.size() + QTextDocumentFragment::fromHtml(message).toPlainText().size();
-    row.text = THtmlFormattingHelper::HtmlParagraphStart.arg(HangingIndentPixels) +
-        THtmlFormattingHelper::HtmlFontColorStart.arg(entry.color.name()) + prefix.toHtmlEscaped() + message +
-        THtmlFormattingHelper::HtmlFontColorEnd + THtmlFormattingHelper::HtmlParagraphEnd;
-    row.selectionStart = row.selectionEnd = 0;
+QString TChatChannelController::copyableTextOf(const TChatEntryRenderInfo &row) const
+{
+    if (!row.shortened || !m_pChatChannel)
+        return plainTextOfRichText(row.text);
+    const TChatEntry entry = m_pChatChannel->getEntry(row.entryId);
+    return prefixOf(entry) +
+        QTextDocumentFragment::fromHtml(formattedMessage(entry.kind, entry.text)).toPlainText();
 }
 
 QSize TChatChannelController::layOut(TChatEntryRenderInfo &row) const
@@ -527,8 +570,12 @@ QString TChatChannelController::selectedText() const
         return {};
     for (int index = std::min(m_SelectionUpperRow, rowCount() - 1); index >= m_SelectionLowerRow; --index) {
         const TChatEntryRenderInfo &entry = row(index);
-        pieces.append(plainTextOfRichText(entry.text)
-                          .mid(entry.selectionStart, entry.selectionEnd - entry.selectionStart));
+        // The shown part of a shortened row is the start of its whole text.
+        if (entry.shortened && entry.selectionEnd >= entry.plainLength)
+            pieces.append(copyableTextOf(entry).mid(entry.selectionStart));
+        else
+            pieces.append(plainTextOfRichText(entry.text)
+                              .mid(entry.selectionStart, entry.selectionEnd - entry.selectionStart));
     }
     return pieces.join(QLatin1Char('\n'));
 }
@@ -537,7 +584,7 @@ QStringList TChatChannelController::plainTextOfAllRows() const
 {
     QStringList lines;
     for (auto it = m_Rows.rbegin(); it != m_Rows.rend(); ++it)
-        lines.append(plainTextOfRichText((*it)->text));
+        lines.append(copyableTextOf(**it));
     return lines;
 }
 

@@ -112,6 +112,9 @@ private:
 
     std::unique_ptr<TChatEntryRenderInfo> makeRow(TChatEntryID entryId) const;
     void formatEntry(TChatEntryRenderInfo &row, const TChatEntry &entry) const;
+    QString prefixOf(const TChatEntry &entry) const;
+    // The row's plain text as the player copies it: a shortened row's whole text.
+    QString copyableTextOf(const TChatEntryRenderInfo &row) const;
     QSize layOut(TChatEntryRenderInfo &row) const;
     QObject *tutorialMarker(TChatEntryRenderInfo &row) const;
     void removeAllRows();

@@ -52,6 +52,9 @@ struct TChatEntryRenderInfo {
     int selectionEnd = 0;
     int plainLength = 0;
     TChatEntryID entryId = 0;
+    // The message is too long to be shown whole: the row shows its start and
+    // an ellipsis, and a selection that takes in the ellipsis copies the rest.
+    bool shortened = false;
     // (-1, -1) until the view asks for it.
     QSize sizeHint { -1, -1 };
     // Made on the first query and kept until the row or the marker changes.

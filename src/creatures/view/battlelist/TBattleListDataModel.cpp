@@ -2,6 +2,7 @@
 
 #include "appearances/instances/TObjectOutfitAppearanceInstance.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <cmath>
 #include <tuple>
@@ -197,7 +198,9 @@ QVariant TBattleListDataModel::elementData(const TRow &row, int role) const
     case CreatureIDRole:
         return static_cast<uint>(row.creatureID);
     case CreatureNameRole:
-        return row.creatureName;
+        // The row and its tooltip show the name; the server may send one far
+        // longer than either can hold.
+        return shared::shortenedText(row.creatureName);
     case HealthProgressbarPercentRole:
         return row.healthProgressbarPercent;
     case HealthProgressbarColorRole:

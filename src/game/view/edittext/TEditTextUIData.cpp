@@ -1,6 +1,7 @@
 #include "game/view/edittext/TEditTextUIData.h"
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,11 +10,22 @@ namespace dravo::game {
 
 using TObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 
+namespace {
+// Longer than any word a player writes into a book or onto a sign.
+constexpr int LongestWrappedWord = 100;
+} // namespace
+
 TEditTextUIData::~TEditTextUIData() = default;
 
 void TEditTextUIData::setContent(TEditTextContent content)
 {
     m_Content = std::move(content);
+    m_TextWrapsAnywhere = shared::hasRunWithoutSpaceLongerThan(m_Content.text, LongestWrappedWord);
+}
+
+QString TEditTextUIData::editDescription() const
+{
+    return shared::shortenedText(m_Content.description, shared::MaximumShownMessageLength);
 }
 
 void TEditTextUIData::releaseObject()

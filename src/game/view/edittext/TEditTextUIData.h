@@ -35,6 +35,7 @@ class TEditTextUIData : public QObject {
     Q_PROPERTY(QString editDescription READ editDescription CONSTANT FINAL)
     Q_PROPERTY(QString editText READ editText CONSTANT FINAL)
     Q_PROPERTY(bool textIsEditable READ textIsEditable CONSTANT FINAL)
+    Q_PROPERTY(bool textWrapsAnywhere READ textWrapsAnywhere CONSTANT FINAL)
     Q_PROPERTY(int maximumEditTextLength READ maximumEditTextLength CONSTANT FINAL)
     Q_PROPERTY(bool hasDisplaySprite READ hasDisplaySprite CONSTANT FINAL)
     Q_PROPERTY(uint objectID READ objectID CONSTANT FINAL)
@@ -56,9 +57,12 @@ public:
     void releaseObject();
 
     QString dialogCaption() const { return m_Content.caption; }
-    QString editDescription() const { return m_Content.description; }
+    QString editDescription() const;
     QString editText() const { return m_Content.text; }
     bool textIsEditable() const { return m_Content.editable; }
+    // The text is edited and sent back whole, however long; a run without
+    // blanks longer than a word is broken anywhere, which stays cheap.
+    bool textWrapsAnywhere() const { return m_TextWrapsAnywhere; }
     // The server's length, clamped to what the text area can take.
     int maximumEditTextLength() const;
     bool hasDisplaySprite() const { return objectID() != 0; }
@@ -76,6 +80,7 @@ public:
 
 private:
     TEditTextContent m_Content;
+    bool m_TextWrapsAnywhere = false;
 };
 
 } // namespace dravo::game

@@ -1,6 +1,7 @@
 #include "game/view/modaldialog/TServerModalDialogController.h"
 
 #include "game/IGameSession.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <QUrl>
 
@@ -19,7 +20,7 @@ QStringList textsOf(const std::vector<std::pair<std::uint32_t, QString>> &entrie
 {
     QStringList texts;
     for (const auto &entry : entries)
-        texts.append(entry.second);
+        texts.append(shared::shortenedText(entry.second));
     return texts;
 }
 
@@ -34,6 +35,16 @@ void TServerModalDialogController::createDialog()
 {
     if (!dialogItem())
         createDialogItem(QUrl(QStringLiteral("qrc:/qml/ServerModalDialog.qml")));
+}
+
+QString TServerModalDialogController::dialogTitle() const
+{
+    return shared::shortenedText(m_Data.title);
+}
+
+QString TServerModalDialogController::dialogText() const
+{
+    return shared::shortenedText(m_Data.text, shared::MaximumShownMessageLength);
 }
 
 QStringList TServerModalDialogController::selectionList() const

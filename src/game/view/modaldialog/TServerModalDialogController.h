@@ -34,8 +34,9 @@ public:
     void createDialog() override;
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
-    QString dialogTitle() const { return m_Data.title; }
-    QString dialogText() const { return m_Data.text; }
+    // Shortened where the server sent more than a dialog shows.
+    QString dialogTitle() const;
+    QString dialogText() const;
     QStringList selectionList() const;
     QStringList answerButtons() const;
     int defaultEnterButtonIndex() const { return m_Data.defaultEnterButtonIndex; }

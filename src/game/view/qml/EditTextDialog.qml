@@ -101,7 +101,7 @@ DravoDialog {
                 text: root.data ? root.data.editText : ""
                 textFormat: TextEdit.PlainText
                 readOnly: !(root.data && root.data.textIsEditable)
-                wrapMode: TextEdit.Wrap
+                wrapMode: root.data && root.data.textWrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
                 color: "white"
                 onActiveFocusChanged: {
                     if (!activeFocus)

@@ -1,9 +1,9 @@
-#include "authentication/login/ServiceUrlPolicy.h"
+#include "shared/network/ServiceUrlPolicy.h"
 
 #include <QHostAddress>
 #include <QUrl>
 
-namespace dravo::authentication {
+namespace shared {
 
 bool isAcceptableServiceUrl(const QUrl &url)
 {
@@ -18,4 +18,4 @@ bool isAcceptableServiceUrl(const QUrl &url)
     return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
-} // namespace dravo::authentication
+} // namespace shared
