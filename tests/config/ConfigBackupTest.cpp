@@ -17,13 +17,17 @@ namespace {
 using dravo::config::TConfigBackupReader;
 using dravo::config::TConfigBackupWriter;
 
-QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>> &files, const QStringList &folders = {})
+// Folder entries and links first, then the files.
+QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>> &files, const QStringList &folders = {},
+    const std::vector<std::pair<QString, QString>> &links = {})
 {
     QBuffer buffer;
     KZip zip(&buffer);
     zip.open(QIODevice::WriteOnly);
     for (const QString &folder : folders)
         zip.writeDir(folder);
+    for (const auto &[name, target] : links)
+        zip.writeSymLink(name, target);
     for (const auto &[name, data] : files)
         zip.writeFile(name, data);
     zip.close();
@@ -103,6 +107,17 @@ TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
     const Row rows[] {
         { "a folder entry",
             zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, { QStringLiteral("conf/empty") }),
+            "configbackup_unsupported_format" },
+        // As zip -r writes a folder: its entry, then what it holds.
+        { "a folder entry before its files",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, { QStringLiteral("conf") }),
+            "configbackup_unsupported_format" },
+        { "a folder entry named the Windows way",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" }, { QStringLiteral("conf\\"), "" } }),
+            "configbackup_unsupported_format" },
+        { "a link",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, {},
+                { { QStringLiteral("characterdata/5/sidebar.json"), QStringLiteral("/etc/passwd") } }),
             "configbackup_unsupported_format" },
         { "no archive", QByteArray("this is no zip file at all"), "configbackup_unpack_failed" },
         { "too large unpacked",
