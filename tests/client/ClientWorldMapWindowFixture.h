@@ -7,9 +7,11 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/hotkeys/THotkeyOptions.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QRectF>
+#include <QSize>
 #include <QStringList>
 
 #include <utility>
@@ -29,6 +31,9 @@ protected:
     static inline const QColor Grass = QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(1));
     static inline const QColor Stone = QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(1 + 117));
 
+    // The window sizes a player is likely to use.
+    static inline const QSize PlayersWindowSizes[] { { 1600, 1000 }, { 1280, 800 } };
+
     // The map window shows 15 x 11 fields with the player on the centre one:
     // with the player on (100, 100, 7), where it starts, the top-left field is
     // (93, 95, 7).
@@ -43,6 +48,16 @@ protected:
         QJsonObject values = options.value(QStringLiteral("options")).toObject();
         values.insert(QStringLiteral("controlSchemeIndex"), listIndex);
         options.insert(QStringLiteral("options"), values);
+        writeOptions(options);
+    }
+
+    // The button bar shows these buttons, by their dialogs' and widgets'
+    // names, first.
+    void enableButtonBarButtons(const QStringList &buttons)
+    {
+        QJsonObject options = readOptions();
+        options.insert(QStringLiteral("controlButtonsOptions"),
+            QJsonObject { { QStringLiteral("enabledButtons"), QJsonArray::fromStringList(buttons) } });
         writeOptions(options);
     }
 
