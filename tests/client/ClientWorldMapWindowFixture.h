@@ -61,6 +61,14 @@ protected:
         writeOptions(options);
     }
 
+    // Presses a button of the button bar once it shows; false when it never does.
+    bool pressButtonBarButton(const QString &button)
+    {
+        return waitUntil(
+                   [&] { return property(button + QStringLiteral(" visible")) == QLatin1String("true"); }) &&
+            runDriverCommand(QStringLiteral("click %1 5 5").arg(button)) == QLatin1String("ok");
+    }
+
     // Keys for hotkey actions by their names, in every hotkey set with the
     // chat on and off, the character's own set chosen.
     void bindHotkeys(const std::vector<std::pair<QKeySequence, const char *>> &bindings)

@@ -47,9 +47,7 @@ TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
     enableButtonBarButtons({ QStringLiteral("preyDialog") });
     enterTheGameScreen();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("buttonBarButton9 visible")) == "true"; }))
-        << m_output.toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton9 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
         << m_output.toStdString();
 

@@ -26,9 +26,7 @@ TEST_F(ClientWorldRewardRowTest, TheWeekFitsItsFrameWithItsArrowsAndEveryLockSho
     enableButtonBarButtons({ QStringLiteral("rewardWallDialog") });
     enterTheGameScreen();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("buttonBarButton11 visible")) == "true"; }))
-        << m_output.toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton11 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
     ASSERT_TRUE(waitUntil([this] {
         return property(QStringLiteral("rewardWallReward_%1 visible").arg(VillageRewardDays - 1)) == "true";
     })) << m_output.toStdString();
