@@ -138,6 +138,19 @@ TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
     EXPECT_TRUE(restore(QByteArray()).isEmpty());
 }
 
+// The packing dates a file's local header when it starts and its entry in
+// the directory when it ends: a large file packed across a tick of the
+// archive's two-second clock has two dates, and the backup is still whole.
+TEST_F(ConfigBackupTest, ABackupWhoseHeadersAreDatedApartFromItsDirectoryIsRead)
+{
+    QByteArray archive = zipOf({ { QStringLiteral("conf/clientoptions.json"), "kept" } });
+    ASSERT_TRUE(archive.startsWith("PK\x03\x04"));
+    // The local header's modification time, a little-endian word at offset 10.
+    archive[10] = static_cast<char>(archive.at(10) ^ 1);
+    EXPECT_EQ(restore(archive), QStringList { QStringLiteral("conf/clientoptions.json") });
+    EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("kept"));
+}
+
 TEST_F(ConfigBackupTest, AFileThatCannotBeWrittenLeavesEveryTargetAsItWas)
 {
     write(QStringLiteral("conf/clientoptions.json"), "old");

@@ -44,7 +44,10 @@ TZip openArchive(const QByteArray &archive)
     zip_error_init(&error);
     zip_source_t *pSource =
         zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &error);
-    zip_t *pZip = pSource ? zip_open_from_source(pSource, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    // Without the consistency check: KArchive, which writes the client's own
+    // backups, may date a file's local header a tick of the archive's clock
+    // apart from its entry in the central directory.
+    zip_t *pZip = pSource ? zip_open_from_source(pSource, ZIP_RDONLY, &error) : nullptr;
     zip_error_fini(&error);
     if (!pZip) {
         zip_source_free(pSource);
