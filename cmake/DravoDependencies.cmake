@@ -19,8 +19,11 @@ foreach(protobuf_target protobuf::libprotobuf protobuf::libprotobuf-lite)
         IMPORTED_LOCATION_DEBUG "${DRAVO_PROTOBUF_STATIC_LIBRARY}")
 endforeach()
 find_package(Threads REQUIRED)
-# ZIP archives of the settings backup.
+# ZIP archives of the settings backup: KArchive packs them; libzip reads them
+# entry by entry as the archive lists them, folder entries included, which
+# KArchive's tree of folders hides.
 find_package(KF5Archive REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 pkg_check_modules(CRYPTOPP REQUIRED libcrypto++)
 find_library(DRAVO_CRYPTOPP_STATIC_LIBRARY libcrypto++.a HINTS ${CRYPTOPP_LIBRARY_DIRS} REQUIRED)

@@ -487,7 +487,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pScreenshotProtocolMessageHandler =
         make<screenshot::TScreenshotProtocolMessageHandler>("m_pScreenshotProtocolMessageHandler");
     m_pHighscoresProtocolMessageHandler = make<highscores::THighscoresProtocolMessageHandler>(
-        "m_pHighscoresProtocolMessageHandler", m_pHighscoresStorage);
+        "m_pHighscoresProtocolMessageHandler", getClockService(), m_pHighscoresStorage);
     m_pTeamFinderProtocolMessageHandler = make<teamfinder::TTeamFinderProtocolMessageHandler>(
         "m_pTeamFinderProtocolMessageHandler", m_pTeamFinderStorage);
     m_pCharacterTradeProtocolMessageHandler = make<trade::TCharacterTradeProtocolMessageHandler>(

@@ -1,8 +1,11 @@
 // The highscores in the real client against the scripted village: the button
 // bar opens the dialog on the player's own world, the paging buttons and the
 // filters ask the world for pages with the bytes the protocol defines, and
-// the table shows the world's rows with their scores grouped by thousands.
+// the table shows the world's rows with their scores grouped by thousands
+// under the age of the list.
 #include "ClientWorldFixture.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -60,6 +63,11 @@ TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProto
     EXPECT_TRUE(firstPage.contains(QStringLiteral("1,234,567"))) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains(QStringLiteral("Warden of the Keep"))) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains(QStringLiteral("Mira Stonehand"))) << "16th of Aurelia";
+    // The world worked the list out five minutes ago; the minutes are rounded up.
+    const QString refreshed = property(QStringLiteral("highscoresRefreshText text"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Last update: [56] minutes ago$")).match(refreshed).hasMatch())
+        << refreshed.toStdString();
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("highscoresWorld currentText")) == "Aurelia";
     })) << property(QStringLiteral("highscoresWorld currentText")).toStdString();

@@ -7,9 +7,11 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/hotkeys/THotkeyOptions.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QRectF>
+#include <QSize>
 #include <QStringList>
 
 #include <utility>
@@ -29,6 +31,9 @@ protected:
     static inline const QColor Grass = QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(1));
     static inline const QColor Stone = QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(1 + 117));
 
+    // The window sizes a player is likely to use.
+    static inline const QSize PlayersWindowSizes[] { { 1600, 1000 }, { 1280, 800 } };
+
     // The map window shows 15 x 11 fields with the player on the centre one:
     // with the player on (100, 100, 7), where it starts, the top-left field is
     // (93, 95, 7).
@@ -44,6 +49,24 @@ protected:
         values.insert(QStringLiteral("controlSchemeIndex"), listIndex);
         options.insert(QStringLiteral("options"), values);
         writeOptions(options);
+    }
+
+    // The button bar shows these buttons, by their dialogs' and widgets'
+    // names, first.
+    void enableButtonBarButtons(const QStringList &buttons)
+    {
+        QJsonObject options = readOptions();
+        options.insert(QStringLiteral("controlButtonsOptions"),
+            QJsonObject { { QStringLiteral("enabledButtons"), QJsonArray::fromStringList(buttons) } });
+        writeOptions(options);
+    }
+
+    // Presses a button of the button bar once it shows; false when it never does.
+    bool pressButtonBarButton(const QString &button)
+    {
+        return waitUntil(
+                   [&] { return property(button + QStringLiteral(" visible")) == QLatin1String("true"); }) &&
+            runDriverCommand(QStringLiteral("click %1 5 5").arg(button)) == QLatin1String("ok");
     }
 
     // Keys for hotkey actions by their names, in every hotkey set with the

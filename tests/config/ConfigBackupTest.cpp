@@ -17,13 +17,17 @@ namespace {
 using dravo::config::TConfigBackupReader;
 using dravo::config::TConfigBackupWriter;
 
-QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>> &files, const QStringList &folders = {})
+// Folder entries and links first, then the files.
+QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>> &files, const QStringList &folders = {},
+    const std::vector<std::pair<QString, QString>> &links = {})
 {
     QBuffer buffer;
     KZip zip(&buffer);
     zip.open(QIODevice::WriteOnly);
     for (const QString &folder : folders)
         zip.writeDir(folder);
+    for (const auto &[name, target] : links)
+        zip.writeSymLink(name, target);
     for (const auto &[name, data] : files)
         zip.writeFile(name, data);
     zip.close();
@@ -104,6 +108,17 @@ TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
         { "a folder entry",
             zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, { QStringLiteral("conf/empty") }),
             "configbackup_unsupported_format" },
+        // As zip -r writes a folder: its entry, then what it holds.
+        { "a folder entry before its files",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, { QStringLiteral("conf") }),
+            "configbackup_unsupported_format" },
+        { "a folder entry named the Windows way",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" }, { QStringLiteral("conf\\"), "" } }),
+            "configbackup_unsupported_format" },
+        { "a link",
+            zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" } }, {},
+                { { QStringLiteral("characterdata/5/sidebar.json"), QStringLiteral("/etc/passwd") } }),
+            "configbackup_unsupported_format" },
         { "no archive", QByteArray("this is no zip file at all"), "configbackup_unpack_failed" },
         { "too large unpacked",
             zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" },
@@ -121,6 +136,19 @@ TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
         EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("old")) << row.what;
     }
     EXPECT_TRUE(restore(QByteArray()).isEmpty());
+}
+
+// The packing dates a file's local header when it starts and its entry in
+// the directory when it ends: a large file packed across a tick of the
+// archive's two-second clock has two dates, and the backup is still whole.
+TEST_F(ConfigBackupTest, ABackupWhoseHeadersAreDatedApartFromItsDirectoryIsRead)
+{
+    QByteArray archive = zipOf({ { QStringLiteral("conf/clientoptions.json"), "kept" } });
+    ASSERT_TRUE(archive.startsWith("PK\x03\x04"));
+    // The local header's modification time, a little-endian word at offset 10.
+    archive[10] = static_cast<char>(archive.at(10) ^ 1);
+    EXPECT_EQ(restore(archive), QStringList { QStringLiteral("conf/clientoptions.json") });
+    EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("kept"));
 }
 
 TEST_F(ConfigBackupTest, AFileThatCannotBeWrittenLeavesEveryTargetAsItWas)

@@ -98,7 +98,7 @@ protected:
         std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
     std::shared_ptr<THighscoresStorage> m_pStorage = std::make_shared<THighscoresStorage>();
     std::shared_ptr<THighscoresProtocolMessageHandler> m_pHandler =
-        std::make_shared<THighscoresProtocolMessageHandler>(m_pStorage);
+        std::make_shared<THighscoresProtocolMessageHandler>(m_pClock, m_pStorage);
     THighscoresDialogController m_Controller { nullptr, nullptr, m_pClock };
     std::vector<TRequest> m_Sent;
 };
@@ -248,15 +248,19 @@ TEST_F(HighscoresDialogControllerTest, WithoutASessionNothingIsAwaitedOrShown)
     EXPECT_EQ(m_Controller.dataActualisationText(), "");
 }
 
+// The reply tells the list's age in seconds; the text counts on from there.
 TEST_F(HighscoresDialogControllerTest, TheRefreshTextTellsTheListsAgeAndNeverANegativeOne)
 {
+    m_pClock->now = 1700000000LL * 1000;
     auto message = reply();
-    message.set_data_age_seconds(1700000000);
+    message.set_data_age_seconds(300);
     receive(message);
-    m_pClock->now = 1700000000LL * 1000 + 90 * 1000;
     EXPECT_EQ(m_Controller.dataActualisationText(),
-        qtTrId("highscores_refreshtext").arg(qtTrId("time_minutes").arg(2)));
-    m_pClock->now = 1700000000LL * 1000 - 5000;
+        qtTrId("highscores_refreshtext").arg(qtTrId("time_minutes").arg(5)));
+    m_pClock->now += 90 * 1000;
+    EXPECT_EQ(m_Controller.dataActualisationText(),
+        qtTrId("highscores_refreshtext").arg(qtTrId("time_minutes").arg(7)));
+    m_pClock->now = 1700000000LL * 1000 - 305 * 1000;
     EXPECT_EQ(m_Controller.dataActualisationText(),
         qtTrId("highscores_refreshtext").arg(qtTrId("time_seconds_plural").arg(0)));
 }

@@ -1,3 +1,4 @@
+#include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "highscores/handlers/THighscoresProtocolMessageHandler.h"
 #include "highscores/storage/THighscoresStorage.h"
@@ -36,7 +37,7 @@ std::string replyHex(const std::string &entriesHex, int entryCount)
         "01" // select the second row
         "01" // loyalty titles shown
         "02" // score
-        + uintHex(1700000000, 4);
+        + uintHex(300, 4); // worked out five minutes ago
 }
 
 std::string entryHex(unsigned rank, const std::string &name, unsigned vocationByte, unsigned long long score)
@@ -56,6 +57,13 @@ protected:
             &Queue::sendHighscoresMessage);
     }
 
+    static std::shared_ptr<TManualClock> makeClock()
+    {
+        auto pClock = std::make_shared<TManualClock>();
+        pClock->now = ::shared::TMilliseconds(Now) * 1000;
+        return pClock;
+    }
+
     std::string refusal(const pp::GameserverMessageHighscores &message)
     {
         try {
@@ -66,9 +74,12 @@ protected:
         return {};
     }
 
+    static constexpr std::uint32_t Now = 1700000000;
+
     TProtocolRig m_Rig;
+    std::shared_ptr<TManualClock> m_pClock = makeClock();
     std::shared_ptr<THighscoresStorage> m_pStorage = std::make_shared<THighscoresStorage>();
-    THighscoresProtocolMessageHandler m_Handler { m_pStorage };
+    THighscoresProtocolMessageHandler m_Handler { m_pClock, m_pStorage };
     QSignalSpy m_Updated { m_pStorage.get(), &THighscoresStorage::highScoresUpdated };
     QSignalSpy m_Errors { m_pStorage.get(), &THighscoresStorage::highScoresError };
 };
@@ -102,7 +113,7 @@ TEST_F(HighscoresProtocolHandlerTest, AReplyIsStoredWholeAndAnnouncedOnce)
     EXPECT_EQ(storage.selectedIndex(), 1);
     EXPECT_TRUE(storage.showLoyaltyTitle());
     EXPECT_EQ(storage.valueType(), EValueType::Score);
-    EXPECT_EQ(storage.lastUpdate(), 1700000000u);
+    EXPECT_EQ(storage.lastUpdate(), Now - 300);
 }
 
 TEST_F(HighscoresProtocolHandlerTest, AnErrorReplyChangesOnlyTheResultCode)
@@ -168,6 +179,20 @@ TEST_F(HighscoresProtocolHandlerTest, AnEntryLevelKeepsItsLowSixteenBits)
     message.add_entries()->set_level(70000);
     ASSERT_EQ(refusal(message), "");
     EXPECT_EQ(m_pStorage->entries().at(0).level, 4464);
+}
+
+// The reply tells the list's age; the storage keeps when it was worked out,
+// never before 1970 however old the server says it is.
+TEST_F(HighscoresProtocolHandlerTest, TheAgeOfAReplyDatesTheList)
+{
+    const std::pair<std::uint32_t, std::uint32_t> ages[] { { 0, Now }, { 300, Now - 300 }, { Now, 0 },
+        { 0xffffffff, 0 } };
+    for (const auto &[age, lastUpdate] : ages) {
+        pp::GameserverMessageHighscores message;
+        message.set_data_age_seconds(age);
+        ASSERT_EQ(refusal(message), "");
+        EXPECT_EQ(m_pStorage->lastUpdate(), lastUpdate) << "age " << age;
+    }
 }
 
 // Opcode 177: request type, category, vocation filter, world, world types,

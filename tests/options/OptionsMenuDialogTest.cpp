@@ -521,6 +521,9 @@ TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestore
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(entries.front().name, QStringLiteral("conf/clientoptions.json"));
     EXPECT_FALSE(entries.front().data.contains("mira@example.org"));
+    // The player's own file keeps the address, should the client end before it saves again.
+    EXPECT_TRUE(pFiles->readFile(m_pFiles->getConfigurationFilePath(QStringLiteral("clientoptions.json")))
+                    .contains("mira@example.org"));
 
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
     m_pOptions->saveToJsonFile();

@@ -4,6 +4,7 @@
 #include "ServerMessageStream.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -100,6 +101,23 @@ TEST_F(ScriptedWorldMessagesTest, LoginAnswersWithTheSuccessAndThePendingState)
     EXPECT_DOUBLE_EQ(success.speed_coefficient_b(), 10.0);
     EXPECT_DOUBLE_EQ(success.speed_coefficient_c(), -300.0);
     EXPECT_EQ(messages[1].type(), 10);
+}
+
+// A world that lets the character in at login announces no pending state,
+// which the client would answer by asking to enter once more.
+TEST_F(ScriptedWorldMessagesTest, AWorldEnteredAtLoginSendsTheWorldInsteadOfThePendingState)
+{
+    m_World.setEnterWorldAtLogin(true);
+    const auto messages = send(10);
+    const auto entered = enterWorld().size();
+    ASSERT_EQ(messages.size(), 1 + entered);
+    EXPECT_TRUE(messages[0].HasExtension(pp::gameserver_login_success));
+    std::vector<int> types;
+    for (const auto &message : messages)
+        types.push_back(message.type());
+    EXPECT_EQ(std::count(types.begin(), types.end(), 15), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), 10), 0);
+    EXPECT_EQ(types[1], 15);
 }
 
 TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePlayer)

@@ -31,8 +31,8 @@ struct StoredTrackingRow {
 
 class StoredTrackingTest : public testing::TestWithParam<StoredTrackingRow> { };
 
-// Loading signals nothing, so it causes no write; what cannot be read is
-// dropped and said so, the rest kept.
+// Loading signals nothing, so it causes no write; an element that is no
+// whole number reads as 0, and only a list that is not there is said so.
 TEST_P(StoredTrackingTest, TheStoredIdsBecomeBareEntries)
 {
     TQuestLogStorage storage;
@@ -56,8 +56,10 @@ INSTANTIATE_TEST_SUITE_P(QuestTracking, StoredTrackingTest,
     testing::Values(StoredTrackingRow { "Ids", R"({"trackedQuests": [12, 305]})", { 12, 305 }, false },
         StoredTrackingRow { "Empty", R"({"trackedQuests": []})", {}, false },
         StoredTrackingRow { "LowSixteenBits", R"({"trackedQuests": [70000]})", { 4464 }, false },
-        StoredTrackingRow { "FractionSkipped", R"({"trackedQuests": [2.5, 7]})", { 7 }, true },
-        StoredTrackingRow { "TextSkipped", R"({"trackedQuests": ["7", -1, 8]})", { 8 }, true },
+        StoredTrackingRow {
+            "FractionReadsAsZero", R"({"trackedQuests": [70000, 2.5, 12]})", { 4464, 0, 12 }, false },
+        StoredTrackingRow { "TextReadsAsZero", R"({"trackedQuests": ["7", -1, 8]})", { 0, 65535, 8 }, false },
+        StoredTrackingRow { "WiderThanThirtyTwoBits", R"({"trackedQuests": [4294967308]})", { 12 }, false },
         StoredTrackingRow { "NotAnArray", R"({"trackedQuests": "12"})", {}, true },
         StoredTrackingRow { "Missing", R"({})", {}, true }),
     [](const auto &info) { return std::string(info.param.name); });

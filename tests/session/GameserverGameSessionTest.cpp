@@ -82,6 +82,7 @@ const QByteArray Challenge = QByteArray::fromHex("1f0a0b0c0d2a");
 const QString CharacterName = QStringLiteral("Knight Zed");
 const QString SessionKey = QStringLiteral("session-key-of-the-test");
 const QString Password = QStringLiteral("password-of-the-test");
+constexpr quint8 EnterWorldOpcode = 15;
 constexpr quint8 PingOpcode = 29;
 constexpr quint8 MoveObjectOpcode = 120;
 constexpr int WaitMs = 10000;
@@ -237,13 +238,20 @@ TEST_F(GameserverGameSessionTest, EntersTheWorldThroughTheProtectedAddressAndRec
     QSignalSpy challenge(m_pSession.get(), &dravo::game::IGameSession::gameLoginChallengeMessage);
     QSignalSpy loginSuccess(m_pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage);
     QSignalSpy fullMap(m_pQueue, &TProtocolMessageQueue::receivedFullMapMessage);
+    QSignalSpy worldEntered(m_pQueue, &TProtocolMessageQueue::receivedWorldEnteredMessage);
     QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    QSignalSpy pingBack(m_pQueue, &TProtocolMessageQueue::receivedPingBackMessage);
 
     ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
     EXPECT_EQ(connected.count(), 1);
     EXPECT_EQ(challenge.count(), 1);
     EXPECT_EQ(loginSuccess.count(), 1);
+    // The world let the character in at once, and only once: whatever it
+    // answered before its answer to the first ping has arrived with that.
+    ASSERT_TRUE(tickUntil([&] { return pingBack.count() == 1; }));
+    EXPECT_EQ(worldEntered.count(), 1);
     EXPECT_EQ(fullMap.count(), 1);
+    EXPECT_EQ(messagesReceived(EnterWorldOpcode), 0) << "no waiting room to ask the way out of";
     EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Protected), 1);
     EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Unprotected), 0);
     EXPECT_EQ(m_pSession->getConnectionStatus(), 2u);
@@ -601,10 +609,13 @@ TEST_F(GameserverGameSessionTest, MovementIntentsWalkThePlayerInTheWorld)
     const auto publish = [this](std::shared_ptr<dravo::input::IGameAction> pAction) {
         m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
     };
-    // Steps take their time on the session's clock.
+    // Steps take their time on the session's clock, and each turn moves the
+    // creatures' steps on as a frame the client draws does: the next step
+    // waits for the last to end.
     const auto walkUntil = [&](const std::function<bool()> &condition) {
         return tickUntil([&] {
             m_pClock->now += 25;
+            m_pSession->getWorldMapStorage()->advanceAnimations(m_pClock->now);
             m_pSession->updateBeforeRendering();
             return condition();
         });

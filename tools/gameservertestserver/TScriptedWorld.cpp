@@ -367,6 +367,10 @@ QByteArray TScriptedWorld::loginMessages()
     // Steps of 650 ms on grass at speed 220, in beats of 50 ms.
     writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, m_WorldType, m_StoreImageBaseUrl,
         StoreCoinPacketSize);
+    // A world that lets the character in at once has no waiting room for the
+    // client to ask its way out of; else the client's request enters it.
+    if (m_EnterWorldAtLogin)
+        return writer.takeBytes() + enterWorldMessages();
     writer.pendingStateEntered();
     return writer.takeBytes();
 }
@@ -674,10 +678,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_ConversationPartner = m_TradePartner = m_AttackTarget = 0;
         m_Aggressors.clear();
         m_CombatTimer.stop();
-        QByteArray messages = loginMessages();
-        if (m_EnterWorldAtLogin)
-            messages += enterWorldMessages();
-        return messages;
+        return loginMessages();
     }
     case EnterWorldOpcode:
         return enterWorldMessages();

@@ -59,8 +59,8 @@ public:
     // Answers the server's logged-in connections from now on.
     void attach(TGameserverTestServer &server);
 
-    // The map around the character is sent at login, without waiting for the
-    // client to ask to enter the world.
+    // The map around the character is sent at login, without the pending
+    // state that lets the client ask to enter the world.
     void setEnterWorldAtLogin(bool enterAtLogin);
     // Pings go unanswered, as from a server that hangs after the login.
     void setSilent(bool silent);

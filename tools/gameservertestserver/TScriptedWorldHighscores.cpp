@@ -5,8 +5,6 @@
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
-#include <QDateTime>
-
 #include <algorithm>
 
 namespace dravo::testserver {
@@ -100,7 +98,7 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     reply.valueType = reply.selectedCategory == MagicLevelCategory ? SkillValues : PointValues;
     reply.showLoyaltyTitle = true;
     // The list was worked out five minutes ago.
-    reply.lastUpdate = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() - 300);
+    reply.dataAgeSeconds = 300;
 
     std::vector<TRow> listed;
     for (TRow row : villageCharacters(creature(PlayerID).name)) {

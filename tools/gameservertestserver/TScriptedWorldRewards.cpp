@@ -1,4 +1,4 @@
-// The village's reward wall: three days of rewards, a free and a premium one
+// The village's reward wall: a week of rewards, a free and a premium one
 // each, the second a pick of two of the village's goods; a streak of one day
 // running for three more hours; two jokers and no instant reward access. The
 // altar of the temple is the reward shrine: there a reward is collected for
@@ -40,6 +40,14 @@ const std::vector<std::pair<TOffer, TOffer>> &villageRewards()
             { 3, { { RopeType, QStringLiteral("rope"), 1800 }, { TorchType, QStringLiteral("torch"), 500 } },
                 0, 0 } },
         { { 0, {}, 0, 30 }, { 0, {}, 2, 60 } },
+        { { 0, {}, 2, 0 }, { 0, {}, 3, 0 } },
+        { { 0, { { TorchType, QStringLiteral("torch"), 5 } }, 0, 0 },
+            { 0, { { TorchType, QStringLiteral("torch"), 10 } }, 0, 0 } },
+        { { 1, { { AppleType, QStringLiteral("apple"), 150 }, { RopeType, QStringLiteral("rope"), 1800 } }, 0,
+              0 },
+            { 2, { { AppleType, QStringLiteral("apple"), 150 }, { RopeType, QStringLiteral("rope"), 1800 } },
+                0, 0 } },
+        { { 0, {}, 0, 60 }, { 0, {}, 1, 120 } },
     };
     return rewards;
 }

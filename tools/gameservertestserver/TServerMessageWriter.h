@@ -926,7 +926,8 @@ public:
         bool showLoyaltyTitle = false;
         // 0 skill, 1 points, 2 score.
         quint8 valueType = 1;
-        quint32 lastUpdate = 0;
+        // How long ago the list was worked out.
+        quint32 dataAgeSeconds = 0;
     };
     void highscores(const THighscoresPage &page);
     // The team finder (TServerMessageWriterTeamFinder.cpp): a team's

@@ -57,7 +57,7 @@ void TServerMessageWriter::highscores(const THighscoresPage &page)
     u8(static_cast<quint8>(page.selectedIndex));
     u8(page.showLoyaltyTitle ? 1 : 0);
     u8(page.valueType);
-    u32(page.lastUpdate);
+    u32(page.dataAgeSeconds);
 }
 
 } // namespace dravo::testserver

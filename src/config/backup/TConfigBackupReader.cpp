@@ -2,14 +2,11 @@
 
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
-#include <KArchive>
-#include <KArchiveDirectory>
-#include <KArchiveFile>
-#include <KZip>
+#include <sys/stat.h>
+#include <zip.h>
 
 namespace dravo::config {
 
@@ -28,45 +25,66 @@ bool isInAcceptedFolder(const QString &name)
     return false;
 }
 
-struct TUnpacking {
-    std::vector<TConfigBackupReader::TEntry> entries;
-    qint64 unpackedSize = 0;
-    int entryCount = 0;
-};
-
 [[noreturn]] void refuseFormat()
 {
     throw TConfigBackupException(qtTrId("configbackup_unsupported_format").toStdString());
 }
 
-// A folder without entries was a folder entry of its own; links and the
-// like are no files to restore.
-void collect(const KArchiveDirectory &directory, const QString &prefix, TUnpacking &unpacking)
+struct TZipDiscard {
+    void operator()(zip_t *pZip) const { zip_discard(pZip); }
+};
+struct TZipFileClose {
+    void operator()(zip_file_t *pFile) const { zip_fclose(pFile); }
+};
+using TZip = std::unique_ptr<zip_t, TZipDiscard>;
+
+TZip openArchive(const QByteArray &archive)
 {
-    const QStringList names = directory.entries();
-    if (!prefix.isEmpty() && names.isEmpty())
-        refuseFormat();
-    for (const QString &name : names) {
-        // Dot segments climb out of their folder, and the archive's tree may
-        // hand back a folder that holds itself for them.
-        if (name == QLatin1String(".") || name == QLatin1String(".."))
-            continue;
-        const KArchiveEntry *pEntry = directory.entry(name);
-        if (++unpacking.entryCount > TConfigBackupReader::MaximumEntryCount || !pEntry ||
-            !pEntry->symLinkTarget().isEmpty())
-            refuseFormat();
-        const QString path = prefix + name;
-        if (pEntry->isDirectory()) {
-            collect(*static_cast<const KArchiveDirectory *>(pEntry), path + QLatin1Char('/'), unpacking);
-            continue;
-        }
-        const auto *pFile = static_cast<const KArchiveFile *>(pEntry);
-        unpacking.unpackedSize += pFile->size();
-        if (pFile->size() < 0 || unpacking.unpackedSize > TConfigBackupReader::MaximumUnpackedSize)
-            refuseFormat();
-        if (isInAcceptedFolder(path))
-            unpacking.entries.push_back({ QDir::cleanPath(path), pFile->data() });
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *pSource =
+        zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &error);
+    // Without the consistency check: KArchive, which writes the client's own
+    // backups, may date a file's local header a tick of the archive's clock
+    // apart from its entry in the central directory.
+    zip_t *pZip = pSource ? zip_open_from_source(pSource, ZIP_RDONLY, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!pZip) {
+        zip_source_free(pSource);
+        throw TConfigBackupException(qtTrId("configbackup_unpack_failed").toStdString());
     }
+    return TZip(pZip);
+}
+
+// A plain file, as the archive lists it: a folder entry or a link has no
+// place in a backup.
+zip_stat_t plainFileStat(zip_t *pZip, zip_uint64_t index)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    constexpr zip_uint64_t Needed = ZIP_STAT_NAME | ZIP_STAT_SIZE;
+    if (zip_stat_index(pZip, index, 0, &stat) != 0 || (stat.valid & Needed) != Needed)
+        refuseFormat();
+    const QString name = QString::fromUtf8(stat.name);
+    if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\')))
+        refuseFormat();
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(pZip, index, 0, &system, &attributes) == 0 &&
+        system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16))
+        refuseFormat();
+    return stat;
+}
+
+QByteArray readEntry(zip_t *pZip, zip_uint64_t index, zip_uint64_t size)
+{
+    std::unique_ptr<zip_file_t, TZipFileClose> pFile(zip_fopen_index(pZip, index, 0));
+    if (!pFile)
+        refuseFormat();
+    QByteArray data(static_cast<int>(size), Qt::Uninitialized);
+    if (zip_fread(pFile.get(), data.data(), size) != static_cast<zip_int64_t>(size))
+        refuseFormat();
+    return data;
 }
 
 } // namespace
@@ -80,14 +98,27 @@ std::vector<TConfigBackupReader::TEntry> TConfigBackupReader::unpack(const QByte
 {
     if (archive.isEmpty())
         return {};
-    QByteArray bytes = archive;
-    QBuffer buffer(&bytes);
-    KZip zip(&buffer);
-    if (!zip.open(QIODevice::ReadOnly))
-        throw TConfigBackupException(qtTrId("configbackup_unpack_failed").toStdString());
-    TUnpacking unpacking;
-    collect(*zip.directory(), QString(), unpacking);
-    return std::move(unpacking.entries);
+    const TZip pZip = openArchive(archive);
+    const zip_int64_t count = zip_get_num_entries(pZip.get(), 0);
+    if (count < 0 || count > MaximumEntryCount)
+        refuseFormat();
+    // Every entry is looked at before one is read: a folder entry refuses the
+    // backup whatever follows it.
+    std::vector<zip_stat_t> stats;
+    qint64 unpackedSize = 0;
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+        stats.push_back(plainFileStat(pZip.get(), index));
+        if (stats.back().size > static_cast<zip_uint64_t>(MaximumUnpackedSize - unpackedSize))
+            refuseFormat();
+        unpackedSize += static_cast<qint64>(stats.back().size);
+    }
+    std::vector<TEntry> entries;
+    for (const zip_stat_t &stat : stats) {
+        const QString name = QDir::cleanPath(QString::fromUtf8(stat.name));
+        if (isInAcceptedFolder(name))
+            entries.push_back({ name, readEntry(pZip.get(), stat.index, stat.size) });
+    }
+    return entries;
 }
 
 QStringList TConfigBackupReader::restore(

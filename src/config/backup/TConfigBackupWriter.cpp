@@ -16,11 +16,26 @@ TConfigBackupWriter::TConfigBackupWriter(std::shared_ptr<::shared::TFileSystemHe
 {
 }
 
-void TConfigBackupWriter::addFile(const QString &filePath, const QDir &baseDirectory)
+namespace {
+
+QString archiveFolderOf(const QString &filePath, const QDir &baseDirectory)
 {
     QString folder = QFileInfo(baseDirectory.relativeFilePath(filePath)).path();
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    m_Files.emplace_back(filePath, folder);
+    return folder;
+}
+
+} // namespace
+
+void TConfigBackupWriter::addFile(const QString &filePath, const QDir &baseDirectory)
+{
+    m_Files.push_back({ filePath, archiveFolderOf(filePath, baseDirectory), std::nullopt });
+}
+
+void TConfigBackupWriter::addFile(
+    const QString &filePath, const QDir &baseDirectory, const QByteArray &contents)
+{
+    m_Files.push_back({ filePath, archiveFolderOf(filePath, baseDirectory), contents });
 }
 
 void TConfigBackupWriter::addDirectory(const QString &directoryPath, const QDir &baseDirectory)
@@ -37,8 +52,8 @@ QByteArray TConfigBackupWriter::packArchive() const
     if (!zip.open(QIODevice::WriteOnly))
         throw std::runtime_error(zip.errorString().toStdString());
     zip.setCompression(KZip::DeflateCompression);
-    for (const auto &[filePath, folder] : m_Files) {
-        const QByteArray data = m_pFileSystemHelper->readFile(filePath);
+    for (const auto &[filePath, folder, contents] : m_Files) {
+        const QByteArray data = contents ? *contents : m_pFileSystemHelper->readFile(filePath);
         const QString name = folder + QLatin1Char('/') + QFileInfo(filePath).fileName();
         if (!zip.writeFile(name, data))
             throw std::runtime_error(zip.errorString().toStdString());

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <memory>
-#include <utility>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -21,6 +21,8 @@ public:
     explicit TConfigBackupWriter(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper);
 
     void addFile(const QString &filePath, const QDir &baseDirectory);
+    // Packs the contents under the file's name instead of what the file holds.
+    void addFile(const QString &filePath, const QDir &baseDirectory, const QByteArray &contents);
     // Every visible file below the directory, sub-folders included.
     void addDirectory(const QString &directoryPath, const QDir &baseDirectory);
     // Reads every file and writes the archive; failures throw std::runtime_error.
@@ -29,8 +31,13 @@ public:
 
 private:
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
-    // (file path, folder in the archive)
-    std::vector<std::pair<QString, QString>> m_Files;
+    struct TPackedFile {
+        QString filePath;
+        QString folder;
+        // What to pack instead of the file's own bytes.
+        std::optional<QByteArray> contents;
+    };
+    std::vector<TPackedFile> m_Files;
 };
 
 } // namespace dravo::config

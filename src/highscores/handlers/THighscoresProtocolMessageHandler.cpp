@@ -3,8 +3,13 @@
 #include "highscores/storage/THighscoresStorage.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/SocialMessages.pb.h"
+#include "shared/clock/IClockService.h"
 #include "shared/textformatting/DisplayNames.h"
 
+#include <QDateTime>
+
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace dravo::highscores {
@@ -61,8 +66,10 @@ THighscoreEntry entryOf(const pp::HighscoreEntry &entry)
 } // namespace
 
 THighscoresProtocolMessageHandler::THighscoresProtocolMessageHandler(
+    std::shared_ptr<::shared::IClockService> pClockService,
     std::shared_ptr<THighscoresStorage> pHighscoresStorage)
-    : m_pHighscoresStorage(std::move(pHighscoresStorage))
+    : m_pClockService(std::move(pClockService))
+    , m_pHighscoresStorage(std::move(pHighscoresStorage))
 {
 }
 
@@ -125,7 +132,11 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
     storage.m_selectedIndex = Message.selected_index();
     storage.m_showLoyaltyTitle = Message.show_loyalty_title();
     storage.m_valueType = static_cast<EValueType>(convertedEnumValue(Message.value_type(), ValueTypes));
-    storage.m_lastUpdate = Message.data_age_seconds();
+    // The server tells how long ago it worked the list out; the storage
+    // keeps when that was.
+    const qint64 now = m_pClockService->getCurrentDateTime().toSecsSinceEpoch();
+    storage.m_lastUpdate = static_cast<std::uint32_t>(
+        std::clamp<qint64>(now - Message.data_age_seconds(), 0, std::numeric_limits<std::uint32_t>::max()));
     emit storage.highScoresUpdated();
 }
 

@@ -11,6 +11,10 @@ class GameclientMessageHighscores;
 class GameserverMessageHighscores;
 } // namespace dravo::protobuf::protocol
 
+namespace shared {
+class IClockService;
+}
+
 namespace dravo::highscores {
 
 class THighscoresStorage;
@@ -23,7 +27,9 @@ class THighscoresProtocolMessageHandler : public QObject {
 public:
     static constexpr std::uint32_t EntriesPerPage = 20;
 
-    explicit THighscoresProtocolMessageHandler(std::shared_ptr<THighscoresStorage> pHighscoresStorage);
+    // The clock dates the lists: a reply tells their age.
+    THighscoresProtocolMessageHandler(std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<THighscoresStorage> pHighscoresStorage);
 
     // RequestType 0 asks for a page, 1 for the page holding the own
     // character. An empty world name means all worlds. A world type outside
@@ -41,6 +47,7 @@ public slots:
     void handleHighscoresMessage(const dravo::protobuf::protocol::GameserverMessageHighscores &Message);
 
 private:
+    std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<THighscoresStorage> m_pHighscoresStorage;
 };
 

@@ -18,10 +18,13 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sound/configuration/TSoundConfiguration.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace dravo::options {
 
@@ -61,6 +64,25 @@ QDir baseDirectory(const shared::TDravoFileSystemHelper &files)
 QDir minimapBaseDirectory(const shared::TDravoFileSystemHelper &files)
 {
     return QDir(files.getRootPath(shared::EDirectory::MINIMAP));
+}
+
+// The options file as a backup holds it: the login e-mail address never
+// leaves the machine.
+QByteArray backedUpOptionsFile(const QByteArray &optionsFile)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(optionsFile, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw std::runtime_error(error.errorString().toStdString());
+    const QString options = QStringLiteral("options");
+    QJsonObject file = document.object();
+    QJsonObject values = file.value(options).toObject();
+    const QString &emailAddress = config::getClientOptionName(config::EClientOption::loginEmailAddress);
+    if (values.contains(emailAddress)) {
+        values.insert(emailAddress, QString());
+        file.insert(options, values);
+    }
+    return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
 bool isHotkeysCategory(Category category)
@@ -485,19 +507,18 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
 {
     if (!m_pClientOptions || !m_pFileSystemHelper)
         return;
-    // The login e-mail address never leaves the machine in a backup.
-    const QString emailAddress = m_pClientOptions->getStringOption(config::EClientOption::loginEmailAddress);
-    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, QString());
     exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
+        // The player's own file keeps the address; only the backup's copy is without it.
         m_pClientOptions->saveToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
             m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
         const QDir base = baseDirectory(*m_pFileSystemHelper);
-        writer.addFile(
-            m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json")), base);
+        const QString optionsFile =
+            m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
+        writer.addFile(optionsFile, base,
+            backedUpOptionsFile(m_pFileSystemHelper->getFileSystemHelper()->readFile(optionsFile)));
         writer.addDirectory(m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
     });
-    m_pClientOptions->setStringOption(config::EClientOption::loginEmailAddress, emailAddress);
 }
 
 void TOptionsMenuDialogController::exportArchive(

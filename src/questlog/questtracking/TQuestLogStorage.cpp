@@ -5,7 +5,7 @@
 #include <QJsonValue>
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 namespace dravo::questlog {
 
@@ -23,17 +23,15 @@ const QString &trackedQuestsKey()
     return key;
 }
 
-// A whole number that fits the widest id the protocol carries; anything
-// else is not an id a player ever tracked.
-bool readStoredQuestflag(const QJsonValue &value, TQuestflagID &questflagID)
+// The stored id cut to the client's 16 bits; an element that is not a whole
+// number reads as 0.
+TQuestflagID storedQuestflag(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return false;
     const double number = value.toDouble();
-    if (number != std::floor(number) || number < 0 || number > std::numeric_limits<std::uint32_t>::max())
-        return false;
-    questflagID = static_cast<TQuestflagID>(static_cast<std::uint32_t>(number));
-    return true;
+    constexpr double Limit = 9223372036854775808.0; // 2^63
+    if (!value.isDouble() || number != std::floor(number) || number < -Limit || number >= Limit)
+        return 0;
+    return static_cast<TQuestflagID>(static_cast<std::int64_t>(number));
 }
 
 } // namespace
@@ -68,12 +66,8 @@ void TQuestLogStorage::loadConfiguration(const QJsonObject &configuration)
     }
     for (const QJsonValue &element : stored.toArray()) {
         TTrackedQuestFlag flag;
-        if (readStoredQuestflag(element, flag.questflagID)) {
-            m_TrackedQuestFlags.push_back(flag);
-        } else {
-            m_StoredTrackingUnreadable = true;
-            qWarning().noquote() << "A tracked quest of the character configuration is unreadable; skipped.";
-        }
+        flag.questflagID = storedQuestflag(element);
+        m_TrackedQuestFlags.push_back(flag);
     }
 }
 

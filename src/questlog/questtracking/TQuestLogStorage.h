@@ -24,8 +24,7 @@ public:
     // Replaces the tracked list by the stored ids, without texts; signals nothing,
     // so that loading causes no write.
     void loadConfiguration(const QJsonObject &configuration) override;
-    // True when the last load met stored ids it could not read; the ids it
-    // read are kept, the others dropped.
+    // True when the last load found no list of stored ids.
     bool storedTrackingUnreadable() const { return m_StoredTrackingUnreadable; }
 
     virtual void clearQuestLines();

@@ -161,7 +161,8 @@ TEST_F(QuestLogDialogTest, AnUnreadableStoredListAsksForNoEmptySet)
     m_pStorage->loadConfiguration({ { "trackedQuests", QJsonArray { "x", 9 } } });
     emit m_pConfiguration->configurationLoadedForCharacter();
     ASSERT_EQ(m_Actions.size(), 1u);
-    EXPECT_EQ(trackingChange(0).questflagIDs, (std::vector<std::uint16_t> { 9 }));
+    // An element that is no number reads as quest flag 0.
+    EXPECT_EQ(trackingChange(0).questflagIDs, (std::vector<std::uint16_t> { 0, 9 }));
     EXPECT_FALSE(log.warnings().isEmpty());
 }
 

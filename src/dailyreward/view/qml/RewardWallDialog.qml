@@ -110,14 +110,32 @@ DravoDialog {
                                 source: "image://resting-area-bonuses-levels/" + index
                                 opacity: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? 0.4 : 1.0
                             }
-                            Text {
+                            // A bonus can wait for both: premium time and a longer streak.
+                            Image {
+                                objectName: "rewardWallBonusPremium_" + index
+                                anchors.top: parent.top
+                                anchors.left: parent.left
+                                visible: modelData.isLockedByPremium
+                                source: "/images/premium/icon-banner-premium-16x16.png"
+                            }
+                            Rectangle {
                                 anchors.bottom: parent.bottom
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                visible: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength
-                                textFormat: Text.PlainText
-                                text: modelData.isLockedByPremium ? "P" : modelData.neededRewardStreakLength
-                                color: "#f0c060"
-                                font.pixelSize: 10
+                                width: streakBanner.implicitWidth + 6
+                                height: streakBanner.implicitHeight
+                                visible: modelData.isLockedByRewardStreakLength
+                                color: "#202830"
+
+                                Text {
+                                    id: streakBanner
+
+                                    objectName: "rewardWallBonusStreak_" + index
+                                    anchors.centerIn: parent
+                                    textFormat: Text.PlainText
+                                    text: modelData.neededRewardStreakLength
+                                    color: "#f0c060"
+                                    font.pixelSize: 10
+                                }
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -174,61 +192,98 @@ DravoDialog {
             }
         }
         GroupBox {
+            id: rewardsFrame
+
             objectName: "rewardWallRewardsFrame"
             Layout.fillWidth: true
             visible: !root.showingHistory
             title: qsTrId("rewardwall_daily_rewards_header")
 
-            Row {
-                spacing: 4
+            Column {
+                id: rewardRow
 
-                Repeater {
-                    model: root.controller ? root.controller.dailyRewards : []
-                    delegate: Column {
-                        id: tile
+                readonly property int count: rewards.count
+                readonly property int position: root.controller ? root.controller.nextDailyRewardPosition : 0
+                readonly property int arrowWidth: 10
+                // The frame is as wide as the dialog, whatever it holds.
+                readonly property real availableWidth: content.width - rewardsFrame.leftPadding - rewardsFrame.rightPadding
+                // A week of rewards with the arrows between them is wider than
+                // the frame at the full tile size.
+                readonly property int tileSize: count > 0
+                    ? Math.max(0, Math.min(root.tileSize, Math.floor((availableWidth - (count - 1) * arrowWidth) / count)))
+                    : root.tileSize
+                spacing: 2
 
-                        readonly property int position: root.controller ? root.controller.nextDailyRewardPosition : 0
-                        readonly property bool current: index === position
-                        readonly property bool collected: index < position
-                        spacing: 2
+                Row {
+                    Repeater {
+                        id: rewards
 
-                        Button {
-                            objectName: "rewardWallReward_" + index
-                            width: root.tileSize
-                            height: root.tileSize
-                            enabled: tile.current && root.controller && !root.controller.isDailyRewardLocked
-                            opacity: tile.current || tile.collected ? 1.0 : 0.5
-                            text: modelData.containsXPBoost ? "XP" : modelData.isPickItemsReward ? "?" : "+"
-                            onClicked: root.controller.collectRewardButtonClicked()
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                acceptedButtons: Qt.NoButton
-                                onEntered: root.explain(root.controller.dailyRewardHoverText(index))
+                        model: root.controller ? root.controller.dailyRewards : []
+                        delegate: Row {
+                            id: tile
+
+                            readonly property bool current: index === rewardRow.position
+                            readonly property bool collected: index < rewardRow.position
+
+                            RewardWallArrow {
+                                objectName: "rewardWallRewardArrow_" + index
+                                visible: index > 0
+                                width: rewardRow.arrowWidth
+                                height: rewardRow.tileSize
+                                // Lit where it leads on from a collected reward.
+                                lit: index <= rewardRow.position
                             }
-                        }
-                        Item {
-                            width: root.tileSize
-                            height: 14
+                            Column {
+                                spacing: 2
 
-                            Text {
-                                objectName: "rewardWallRewardState_" + index
-                                anchors.centerIn: parent
-                                color: "white"
-                                font.pixelSize: 10
-                                textFormat: Text.PlainText
-                                text: tile.collected ? "\u2713"
-                                    : tile.current && root.controller && !root.controller.isDailyRewardLocked
-                                      ? (root.controller.isUsingRewardShrine ? "0" : "1")
-                                      : tile.current && root.controller ? root.controller.dailyRewardTimeToUnlock : ""
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: root.explain(root.controller.dailyRewardStateHoverText(index))
+                                Button {
+                                    objectName: "rewardWallReward_" + index
+                                    width: rewardRow.tileSize
+                                    height: rewardRow.tileSize
+                                    enabled: tile.current && root.controller && !root.controller.isDailyRewardLocked
+                                    opacity: tile.current || tile.collected ? 1.0 : 0.5
+                                    text: modelData.containsXPBoost ? "XP" : modelData.isPickItemsReward ? "?" : "+"
+                                    onClicked: root.controller.collectRewardButtonClicked()
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        acceptedButtons: Qt.NoButton
+                                        onEntered: root.explain(root.controller.dailyRewardHoverText(index))
+                                    }
+                                }
+                                Item {
+                                    width: rewardRow.tileSize
+                                    height: 14
+
+                                    Text {
+                                        objectName: "rewardWallRewardState_" + index
+                                        anchors.centerIn: parent
+                                        color: "white"
+                                        font.pixelSize: 10
+                                        textFormat: Text.PlainText
+                                        text: tile.collected ? "\u2713"
+                                            : tile.current && root.controller && !root.controller.isDailyRewardLocked
+                                              ? (root.controller.isUsingRewardShrine ? "0" : "1")
+                                              : tile.current && root.controller ? root.controller.dailyRewardTimeToUnlock : ""
+                                    }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        onEntered: root.explain(root.controller.dailyRewardStateHoverText(index))
+                                    }
+                                }
                             }
                         }
                     }
+                }
+                // From the last reward back to the first: the week starts again.
+                RewardWallLoopArrow {
+                    objectName: "rewardWallLoopArrow"
+                    visible: rewardRow.count > 1
+                    width: rewardRow.count * rewardRow.tileSize + (rewardRow.count - 1) * rewardRow.arrowWidth
+                    height: 12
+                    inset: rewardRow.tileSize / 2
+                    lit: root.controller !== null && root.controller.rewardStreakLength !== 0 && rewardRow.position === 0
                 }
             }
         }

@@ -155,77 +155,77 @@ Rectangle {
         // One below the other: two side by side do not fit a slot's width.
         ColumnLayout {
             Layout.fillWidth: true
-            DravoButton {
-                objectName: "huntingTaskListReroll_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskListReroll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyDialogController.Exhausted
                 text: qsTrId("prey_list_reroll") + " (" + (task.freeListRerollAvailable ? 0 : root.goldRerollPrice) + ")"
-                enabled: task.slotState === PreyDialogController.SelectionGrid
+                buttonEnabled: task.slotState === PreyDialogController.SelectionGrid
                          && (task.freeListRerollAvailable || (root.balances && root.balances.canAffordWithTotalGoldBalance(root.goldRerollPrice)))
                 onClicked: root.controller.rerollRaces()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_list_reroll"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_list_reroll"))
             }
-            DravoButton {
-                objectName: "huntingTaskSelectAll_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskSelectAll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyDialogController.Exhausted
                 text: qsTrId("preyhuntingtask_select_all") + " (" + root.raceSelectionPrice + ")"
-                enabled: task.slotState === PreyDialogController.SelectionGrid && root.wildcards >= root.raceSelectionPrice
+                buttonEnabled: task.slotState === PreyDialogController.SelectionGrid && root.wildcards >= root.raceSelectionPrice
                 onClicked: root.controller.selectAllRaces()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
             }
-            DravoButton {
-                objectName: "huntingTaskConfirm_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskConfirm_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyDialogController.Exhausted
                 text: qsTrId("prey_confirm")
-                enabled: task.selectedRaceID !== 0 && root.selecting
+                buttonEnabled: task.selectedRaceID !== 0 && root.selecting
                 onClicked: root.controller.startPreyHuntTask(task.selectedRaceID, root.bigAmountChosen && task.bigHuntAmountUnlocked)
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_confirm_selection"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_confirm_selection"))
             }
-            DravoButton {
-                objectName: "huntingTaskCancel_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskCancel_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_cancel") + " (" + root.cancelHuntingTaskPrice + ")"
-                enabled: task.slotState !== PreyDialogController.Finished && root.balances
+                buttonEnabled: task.slotState !== PreyDialogController.Finished && root.balances
                          && root.balances.canAffordWithTotalGoldBalance(root.cancelHuntingTaskPrice)
                 onClicked: root.controller.cancelHuntingTask()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_cancel_task"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_cancel_task"))
             }
-            DravoButton {
-                objectName: "huntingTaskRewardReroll_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskRewardReroll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_reward_reroll") + " (" + root.rerollRewardPrice + ")"
-                enabled: root.wildcards >= root.rerollRewardPrice && task.rewardRating < 5
+                buttonEnabled: root.wildcards >= root.rerollRewardPrice && task.rewardRating < 5
                 onClicked: root.controller.rerollReward()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_reward_reroll"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_reward_reroll"))
             }
-            DravoButton {
-                objectName: "huntingTaskClaim_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskClaim_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_claim_reward")
-                enabled: task.slotState === PreyDialogController.Finished
+                buttonEnabled: task.slotState === PreyDialogController.Finished
                 onClicked: root.controller.claimReward()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_finish_task"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_finish_task"))
             }
-            DravoButton {
-                objectName: "huntingTaskUnlockPermanently_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskUnlockPermanently_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.slotState === PreyDialogController.Locked && task.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.controller.unlockSlotPermanently()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
             }
-            DravoButton {
-                objectName: "huntingTaskUnlockTemporarily_" + root.slotIndex
+            PreyHelpButton {
+                buttonName: "huntingTaskUnlockTemporarily_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.slotState === PreyDialogController.Locked && task.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.controller.unlockSlotWithPremium()
-                onHoveredChanged: if (hovered) root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))
+                onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))
             }
         }
     }

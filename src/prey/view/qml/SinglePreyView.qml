@@ -193,13 +193,13 @@ Rectangle {
             }
         }
 
-        DravoButton {
-            objectName: "preySlotConfirm_" + root.slotId
+        PreyHelpButton {
+            buttonName: "preySlotConfirm_" + root.slotId
             Layout.fillWidth: true
             visible: root.info && root.info.isSelecting
             text: qsTrId("prey_confirm")
-            enabled: root.info && (root.info.isGridSelecting ? root.pickedIndex >= 0 : root.pickedRace !== 0)
-            onHoveredChanged: if (hovered) root.hover(root.info.isInactive
+            buttonEnabled: root.info && (root.info.isGridSelecting ? root.pickedIndex >= 0 : root.pickedRace !== 0)
+            onEntered: root.hover(root.info.isInactive
                 ? qsTrId("prey_hover_confirm_reactivate").arg(PreyRichText.escaped(root.pickedName))
                 : qsTrId("prey_hover_confirm_switch_creature").arg(PreyRichText.escaped(root.pickedName))
                       .arg(root.info.bonusValueText).arg(root.info.bonusTypeText))
@@ -215,13 +215,13 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             visible: root.info && !root.info.isLocked && !root.info.isBestiarySelecting
-            DravoButton {
-                objectName: "preySlotListReroll_" + root.slotId
+            PreyHelpButton {
+                buttonName: "preySlotListReroll_" + root.slotId
                 Layout.fillWidth: true
                 text: qsTrId("prey_list_reroll") + " (" + (root.info && root.info.hasFreeListReroll ? "0" : root.listRerollPrice.split("\u009c")[0]) + ")"
-                enabled: root.info && (root.info.hasFreeListReroll || !root.listRerollTooExpensive)
+                buttonEnabled: root.info && (root.info.hasFreeListReroll || !root.listRerollTooExpensive)
                 onClicked: root.info.listRerollClicked()
-                onHoveredChanged: if (hovered) root.hover((root.info.isInactive ? qsTrId("prey_hover_list_reroll_reactivate")
+                onEntered: root.hover((root.info.isInactive ? qsTrId("prey_hover_list_reroll_reactivate")
                                                                                : qsTrId("prey_hover_list_reroll_switch_creature"))
                                                           + "<br>" + root.refreshText())
             }
@@ -238,24 +238,24 @@ Rectangle {
                         + "<br>" + qsTrId("prey_hover_time_free_list_reroll_recharge"))
                 }
             }
-            DravoButton {
-                objectName: "preySlotChoosePrey_" + root.slotId
+            PreyHelpButton {
+                buttonName: "preySlotChoosePrey_" + root.slotId
                 Layout.fillWidth: true
                 text: qsTrId("prey_choose_prey") + " (" + root.choosePreyPrice + ")"
-                enabled: !root.choosePreyTooExpensive
+                buttonEnabled: !root.choosePreyTooExpensive
                 onClicked: root.info.choosePreyClicked()
-                onHoveredChanged: if (hovered) root.hover((root.info.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
+                onEntered: root.hover((root.info.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
                                                                                : qsTrId("prey_hover_choose_prey_switch_creature"))
                                                           + "<br>" + root.refreshText())
             }
-            DravoButton {
-                objectName: "preySlotBonusReroll_" + root.slotId
+            PreyHelpButton {
+                buttonName: "preySlotBonusReroll_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && !root.info.isSelecting
                 text: qsTrId("prey_bonus_reroll") + " (" + root.bonusRerollPrice + ")"
-                enabled: root.info && root.info.isActive && !root.bonusRerollTooExpensive
+                buttonEnabled: root.info && root.info.isActive && !root.bonusRerollTooExpensive
                 onClicked: root.info.rerollPreyBonusClicked()
-                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_bonus_reroll"))
+                onEntered: root.hover(qsTrId("prey_hover_bonus_reroll"))
             }
             Repeater {
                 model: root.info && !root.info.isSelecting
@@ -286,21 +286,21 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             visible: root.info && root.info.isLocked
-            DravoButton {
-                objectName: "preySlotUnlockPermanently_" + root.slotId
+            PreyHelpButton {
+                buttonName: "preySlotUnlockPermanently_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && root.info.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.info.unlockPermanentlyClicked()
-                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_unlock_permanently"))
+                onEntered: root.hover(qsTrId("prey_hover_unlock_permanently"))
             }
-            DravoButton {
-                objectName: "preySlotUnlockTemporarily_" + root.slotId
+            PreyHelpButton {
+                buttonName: "preySlotUnlockTemporarily_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && root.info.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.info.unlockWithPermiumClicked()
-                onHoveredChanged: if (hovered) root.hover(qsTrId("prey_hover_unlock_temporarily"))
+                onEntered: root.hover(qsTrId("prey_hover_unlock_temporarily"))
             }
         }
         Item { Layout.fillHeight: true }

@@ -1,0 +1,77 @@
+// The real client's prey dialog in the scripted village at both window sizes
+// a player is likely to use: a button the player cannot press yet still
+// tells, under the pointer, what it would do, on the prey page and on the
+// hunting-task page alike.
+#include "ClientWorldMapWindowFixture.h"
+
+namespace {
+
+// A page of the dialog: its tab, a disabled button with the help text it
+// gives, somewhere else that gives another, and the page's help text.
+struct THelpCase {
+    const char *tab;
+    const char *disabledButton;
+    const char *buttonHelp;
+    const char *elsewhere;
+    const char *elsewhereHelp;
+    const char *helpText;
+};
+// The second prey slot offers its list and waits for a monster to be
+// picked; the second hunting-task slot hunts and has no reward to claim yet.
+const THelpCase HelpCases[] {
+    { "preyTabPreyCreatures", "preySlotConfirm_1", "as your prey", "preySlotFreeReroll_0",
+        "A free list reroll comes back once a day.", "preyHelpText" },
+    { "preyTabHuntingTasks", "huntingTaskClaim_1", "Claims the reward of the finished task.",
+        "huntingTaskCancel_1", "Cancels the running hunting task.", "preyHuntingTaskHelpText" },
+};
+
+class ClientWorldPreyHelpTextTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldPreyHelpTextTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    bool helpTextShows(const char *helpText, const char *part)
+    {
+        return waitUntil([&] {
+            return property(QStringLiteral("%1 text").arg(QLatin1String(helpText)))
+                .contains(QLatin1String(part));
+        });
+    }
+};
+
+TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
+{
+    m_world.setRoamInterval(0);
+    enableButtonBarButtons({ QStringLiteral("preyDialog") });
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
+        << m_output.toStdString();
+
+    for (const QSize &size : PlayersWindowSizes) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        ASSERT_EQ(runDriverCommand(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())),
+            QStringLiteral("ok"));
+        for (const THelpCase &page : HelpCases) {
+            SCOPED_TRACE(page.disabledButton);
+            ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(QLatin1String(page.tab))),
+                QStringLiteral("ok"));
+            const QString button = QLatin1String(page.disabledButton);
+            ASSERT_TRUE(waitUntil(
+                [&] { return property(button + QStringLiteral(" visible")) == QLatin1String("true"); }));
+            EXPECT_EQ(property(button + QStringLiteral(" enabled")), QStringLiteral("false"));
+            ASSERT_EQ(runDriverCommand(QStringLiteral("move %1 5 5").arg(QLatin1String(page.elsewhere))),
+                QStringLiteral("ok"));
+            EXPECT_TRUE(helpTextShows(page.helpText, page.elsewhereHelp))
+                << property(QLatin1String(page.helpText) + QStringLiteral(" text")).toStdString();
+            ASSERT_EQ(runDriverCommand(QStringLiteral("move %1 5 5").arg(button)), QStringLiteral("ok"));
+            EXPECT_TRUE(helpTextShows(page.helpText, page.buttonHelp))
+                << property(QLatin1String(page.helpText) + QStringLiteral(" text")).toStdString();
+        }
+    }
+}
+
+} // namespace
