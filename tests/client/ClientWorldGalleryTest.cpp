@@ -445,6 +445,16 @@ protected:
         }
     }
 
+    // Every text the views asked for on the way has its English text: an id
+    // without one reaches the player as the bare id.
+    void expectNoUntranslatedId()
+    {
+        const QString untranslated = runDriverCommand(QStringLiteral("untranslated"));
+        EXPECT_EQ(untranslated, QStringLiteral("none"))
+            << "ids without an English text:\n"
+            << untranslated.split(QLatin1Char('|')).join(QLatin1Char('\n')).toStdString();
+    }
+
     httptest::TStoreImageService m_Images;
     httptest::TClientWebService m_Web;
 };
@@ -460,6 +470,7 @@ TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
         if (HasFatalFailure())
             return;
     }
+    expectNoUntranslatedId();
 }
 
 // A crash dump of an earlier run and a survey of the account.
@@ -483,6 +494,7 @@ TEST_F(ClientWorldGalleryTest, TheViewsBeforeTheWorldAreWholeAndReadableAtBothSi
         { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
             { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
     showEach(StartViews);
+    expectNoUntranslatedId();
 }
 
 // "Show outfits" is on for a new player: the first column of every row draws
