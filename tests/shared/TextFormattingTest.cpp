@@ -2,6 +2,7 @@
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "shared/textformatting/RichTextResources.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -418,6 +419,35 @@ TEST(LastServerSaveNowTest, LiesWithinTheLastDay)
     EXPECT_LE(save, now);
     EXPECT_GT(save.addDays(1), now);
     EXPECT_EQ(save.toTimeZone(serverTimeZone()).time(), serverSaveTime());
+}
+
+// Rich text keeps its markup but fetches nothing: every picture and
+// background that is not one of the program's resources is taken out.
+TEST(RichTextResourcesTest, TakesOutWhatWouldBeFetchedAndKeepsTheRest)
+{
+    const struct {
+        const char *html;
+        const char *shown;
+    } rows[] = {
+        { "Lore: <i>forged</i> in <b>Greenhollow</b>", "Lore: <i>forged</i> in <b>Greenhollow</b>" },
+        { "<img src=\"http://127.0.0.1:1/track.png\">Title", "Title" },
+        { "<IMG SRC='https://example.org/a.png' width=3>a", "a" },
+        { "<img src=\"//example.org/a.png\">", "" },
+        { "<img src=\":/images/a.png\"><img src=\"qrc:/images/b.png\">",
+            "<img src=\":/images/a.png\"><img src=\"qrc:/images/b.png\">" },
+        { "<table background=\"http://example.org/b.png\"><tr><td>x</td></tr></table>",
+            "<table><tr><td>x</td></tr></table>" },
+        { "<td style=\"padding-top:5px; background-image: url(http://example.org/c.png)\">x</td>",
+            "<td style=\"padding-top:5px; background-image: \">x</td>" },
+        { "<p style='background-image:URL( \"https://example.org/d.png\" )'>y</p> url(z)",
+            "<p style='background-image:'>y</p> url(z)" },
+        { "<p style=\"background-image: url(qrc:/images/e.png)\">z</p>",
+            "<p style=\"background-image: url(qrc:/images/e.png)\">z</p>" },
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(richTextWithoutRemoteResources(QString::fromUtf8(row.html)).toStdString(), row.shown)
+            << row.html;
+    }
 }
 
 } // namespace
