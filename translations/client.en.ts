@@ -9252,11 +9252,11 @@ Total: %3 gold</translation>
     </message>
     <message id="iteminfo_npc_buy_header">
         <source>iteminfo_npc_buy_header</source>
-        <translation>Sold by</translation>
+        <translation>Bought by</translation>
     </message>
     <message id="iteminfo_npc_sell_header">
         <source>iteminfo_npc_sell_header</source>
-        <translation>Bought by</translation>
+        <translation>Sold by</translation>
     </message>
     <message id="iteminfo_pricing_caption">
         <source>iteminfo_pricing_caption</source>
