@@ -185,7 +185,7 @@ public:
     // when either service of its category "Services" is bought.
     static constexpr quint32 WorldTransferOfferID = 4711;
     static constexpr quint32 MainCharacterOfferID = 4712;
-    // When the world's market offers were made, the day before the world
+    // When the world's market offers end, in the month after the world
     // started: with its counter that time names an offer.
     quint32 marketOfferTime() const;
     // The player's level, as the login service's character list names it too.
