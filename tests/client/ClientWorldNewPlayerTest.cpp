@@ -52,4 +52,69 @@ TEST_F(ClientWorldNewPlayerTest, TheSkillsWidgetShowsTheCharactersFoodAndStamina
     })) << texts(QStringLiteral("skillColumn")).toStdString();
 }
 
+// The button bar hides the reward wall's button at first: the player shows it
+// through the options' page of the bar. Once today's reward is collected the
+// button and the character list no longer call for it.
+TEST_F(ClientWorldNewPlayerTest, TheDailyRewardNoLongerCallsOnceTodaysRewardIsCollected)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(clickOn(QStringLiteral("buttonBarOptions"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("optionsShowAdvancedOptions")));
+    ASSERT_TRUE(clickOn(QStringLiteral("optionsShowAdvancedOptions")));
+    // Interface, then its button bar.
+    ASSERT_TRUE(shows(QStringLiteral("optionsCategory6")));
+    ASSERT_TRUE(clickOn(QStringLiteral("optionsCategory6")));
+    ASSERT_TRUE(shows(QStringLiteral("optionsCategory17")));
+    ASSERT_TRUE(clickOn(QStringLiteral("optionsCategory17")));
+    ASSERT_TRUE(shows(QStringLiteral("optionsDisabledButtons")));
+    int row = 0;
+    while (row < 24 && property(QStringLiteral("optionsDisabledButton%1 text").arg(row)) != "Daily Reward")
+        ++row;
+    ASSERT_LT(row, 24) << texts(QStringLiteral("optionsDisabledButtons")).toStdString();
+    const QString dailyReward = QStringLiteral("optionsDisabledButton%1").arg(row);
+    // Brought into the list's view a notch at a time, each once the list has come to rest.
+    ASSERT_TRUE(waitUntil([&] {
+        if (property(QStringLiteral("optionsDisabledButtons moving")) != QLatin1String("false"))
+            return false;
+        if (liesWithin(dailyReward, QStringLiteral("optionsDisabledButtons")))
+            return true;
+        runDriverCommand(QStringLiteral("wheel optionsDisabledButtons 20 20 down"));
+        return false;
+    }));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("doubleclick %1 20 10").arg(dailyReward)), QStringLiteral("ok"));
+    ASSERT_TRUE(clickOn(QStringLiteral("optionsOkButton")));
+
+    // Up through the temple's door to the altar, the reward shrine.
+    ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+    ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
+    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
+        << m_output.toStdString();
+    EXPECT_TRUE(showsProperty(QStringLiteral("buttonBarButton11 highlighted"), "true"))
+        << "a reward waits, the button says nothing";
+
+    // Today's reward is a pick of two of the village's goods.
+    ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
+    ASSERT_TRUE(shows(QStringLiteral("pickItemsOkButton")));
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("pickItemsOkButton enabled"), "true"));
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsOkButton")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallStreakLength text"), "2")) << m_output.toStdString();
+    EXPECT_TRUE(showsProperty(QStringLiteral("buttonBarButton11 highlighted"), "false"))
+        << "the reward is collected, the button still calls for it";
+    EXPECT_EQ(property(QStringLiteral("rewardWallReward_2 enabled")), QStringLiteral("false"))
+        << "the next reward waits for tomorrow";
+
+    // Back at the list of characters, hers tells that today's is collected.
+    ASSERT_TRUE(clickOn(QStringLiteral("rewardWallCloseButton")));
+    ASSERT_TRUE(clickOn(QStringLiteral("buttonBarLogout")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(shows(QStringLiteral("characterTable"))) << m_output.toStdString();
+    EXPECT_TRUE(
+        showsProperty(QStringLiteral("dailyRewardStatus_0 tooltip"), "Today's daily reward is collected."))
+        << property(QStringLiteral("dailyRewardStatus_0 tooltip")).toStdString();
+}
+
 } // namespace

@@ -717,6 +717,8 @@ private:
     std::map<quint16, bool> m_TrackingChoices;
     std::set<quint16> m_TrackedQuestflags;
     quint8 m_NextDailyReward = 1;
+    // When today's reward was collected; 0 while it waits.
+    qint64 m_DailyRewardCollectedAt = 0;
     std::vector<TServerMessageWriter::TRewardHistoryEntry> m_RewardHistory;
     quint8 m_WorldType = 0;
     bool m_ConfirmsReports = true;
