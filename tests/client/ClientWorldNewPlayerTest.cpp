@@ -117,4 +117,24 @@ TEST_F(ClientWorldNewPlayerTest, TheDailyRewardNoLongerCallsOnceTodaysRewardIsCo
         << property(QStringLiteral("dailyRewardStatus_0 tooltip")).toStdString();
 }
 
+TEST_F(ClientWorldNewPlayerTest, TheCalendarOpensOnToday)
+{
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER login form shown"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("startScreenCalendarButton"))) << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("startScreenCalendarButton")));
+    ASSERT_TRUE(shows(QStringLiteral("calendarGrid"))) << m_output.toStdString();
+    const QDate today =
+        QDateTime::fromString(property(QStringLiteral("calendarDialog today")), Qt::ISODate).date();
+    ASSERT_TRUE(today.isValid()) << property(QStringLiteral("calendarDialog today")).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return QDateTime::fromString(property(QStringLiteral("calendarGrid selectedDate")), Qt::ISODate)
+                   .date() == today;
+    })) << "selected: "
+        << property(QStringLiteral("calendarGrid selectedDate")).toStdString()
+        << ", today: " << today.toString(Qt::ISODate).toStdString();
+}
+
 } // namespace
