@@ -13589,6 +13589,10 @@ Special: %4</translation>
         <source>optionsmenu_sound_disabled_warning</source>
         <translation>No sound plays: turn up the master volume on the page %1.</translation>
     </message>
+    <message id="optionsmenu_sound_no_audio_device">
+        <source>optionsmenu_sound_no_audio_device</source>
+        <translation>No sound plays: no audio device could be opened when the client started.</translation>
+    </message>
     <message id="optionsmenu_sound_events_volume">
         <source>optionsmenu_sound_events_volume</source>
         <translation>Events</translation>

@@ -137,4 +137,34 @@ TEST_F(ClientWorldNewPlayerTest, TheCalendarOpensOnToday)
         << ", today: " << today.toString(Qt::ISODate).toStdString();
 }
 
+// Without an audio device: the sound pages say so instead of asking for the
+// master volume, and the log's lines read as plain English.
+TEST_F(ClientWorldNewPlayerTest, WithoutAnAudioDeviceTheSoundPagesAndTheLogSayWhatHappened)
+{
+    qputenv("ALSOFT_DRIVERS", "no-such-driver");
+    enterTheWorld();
+    qunsetenv("ALSOFT_DRIVERS");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(clickOn(QStringLiteral("buttonBarOptions"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("optionsShowAdvancedOptions")));
+    ASSERT_TRUE(clickOn(QStringLiteral("optionsShowAdvancedOptions")));
+    const QString noDevice =
+        QStringLiteral("No sound plays: no audio device could be opened when the client started.");
+    // The sound page, and the pages of battle and interface sounds.
+    for (int category : { 18, 19, 20 }) {
+        SCOPED_TRACE(category);
+        ASSERT_TRUE(shows(QStringLiteral("optionsCategory%1").arg(category)));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsCategory%1").arg(category)));
+        EXPECT_TRUE(showsProperty(QStringLiteral("optionsSoundDisabledWarning text"), noDevice))
+            << property(QStringLiteral("optionsSoundDisabledWarning text")).toStdString();
+        EXPECT_EQ(property(QStringLiteral("optionsSoundDisabledWarning visible")), QStringLiteral("true"));
+    }
+
+    for (const char *line :
+        { "Sound engine could not be initialized", "requested for the character Mira Stonehand" })
+        EXPECT_TRUE(m_output.contains(QLatin1String(line))) << line;
+    for (const char *slip : { "not not", "Charakter", "first the time", "requested (" })
+        EXPECT_FALSE(m_output.contains(QLatin1String(slip))) << slip;
+}
+
 } // namespace
