@@ -1,12 +1,12 @@
 #pragma once
 
 // The real client as a new player meets it through scripts/run.sh
-// --scripted-world: the village with the pictures a person can read, the
-// demonstration account (a free account, Mira Stonehand first of its
-// characters), the client's default options and the player where the village
-// puts her. A test reaches every view as that player does, with the mouse and
-// the keys: the buttons the button bar hides by default through its
-// drop-down, places by walking there.
+// --scripted-world: the village with the pictures a person can read, a free
+// account whose first character, Mira Stonehand, the driver chooses, the
+// client's default options (but for the software renderer the offscreen
+// platform needs) and the player where the village puts her. A test reaches
+// every view as that player does, with the mouse and the keys: a button of the
+// bar through its drop-down while the bar is folded, a place by walking there.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QImage>
