@@ -767,6 +767,134 @@
         <source>container_lenshelp_caption</source>
         <translation>Container</translation>
     </message>
+    <message id="lenshelp_creatures_title">
+        <source>lenshelp_creatures_title</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="lenshelp_creatures_text">
+        <source>lenshelp_creatures_text</source>
+        <translation>Monsters, other players and the characters of the world. Right-click one to see what you can do with it: look at it, attack it, talk to it or follow it.</translation>
+    </message>
+    <message id="lenshelp_player_title">
+        <source>lenshelp_player_title</source>
+        <translation>Your character</translation>
+    </message>
+    <message id="lenshelp_player_text">
+        <source>lenshelp_player_text</source>
+        <translation>This is you. Right-click yourself to change your outfit, to look at your equipment or to open your own inspection.</translation>
+    </message>
+    <message id="lenshelp_container_title">
+        <source>lenshelp_container_title</source>
+        <translation>Container</translation>
+    </message>
+    <message id="lenshelp_container_text">
+        <source>lenshelp_container_text</source>
+        <translation>It holds other objects. Use it to open it, and drag objects in and out of it.</translation>
+    </message>
+    <message id="lenshelp_ladder_title">
+        <source>lenshelp_ladder_title</source>
+        <translation>Ladder</translation>
+    </message>
+    <message id="lenshelp_ladder_text">
+        <source>lenshelp_ladder_text</source>
+        <translation>Use the ladder to climb up to the floor above.</translation>
+    </message>
+    <message id="lenshelp_sewergrate_title">
+        <source>lenshelp_sewergrate_title</source>
+        <translation>Sewer grate</translation>
+    </message>
+    <message id="lenshelp_sewergrate_text">
+        <source>lenshelp_sewergrate_text</source>
+        <translation>Use the sewer grate to climb down to the floor below.</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_title">
+        <source>lenshelp_dungeonfloor_title</source>
+        <translation>Hole</translation>
+    </message>
+    <message id="lenshelp_dungeonfloor_text">
+        <source>lenshelp_dungeonfloor_text</source>
+        <translation>Walk onto it to go down to the floor below.</translation>
+    </message>
+    <message id="lenshelp_lever_title">
+        <source>lenshelp_lever_title</source>
+        <translation>Lever</translation>
+    </message>
+    <message id="lenshelp_lever_text">
+        <source>lenshelp_lever_text</source>
+        <translation>Use the lever to pull it: it may open a way or set something going.</translation>
+    </message>
+    <message id="lenshelp_door_title">
+        <source>lenshelp_door_title</source>
+        <translation>Door</translation>
+    </message>
+    <message id="lenshelp_door_text">
+        <source>lenshelp_door_text</source>
+        <translation>Use the door to open or to close it.</translation>
+    </message>
+    <message id="lenshelp_nameddoor_title">
+        <source>lenshelp_nameddoor_title</source>
+        <translation>Locked door</translation>
+    </message>
+    <message id="lenshelp_nameddoor_text">
+        <source>lenshelp_nameddoor_text</source>
+        <translation>Only the characters named for this door, such as the tenants of a house, may open it.</translation>
+    </message>
+    <message id="lenshelp_stairs_title">
+        <source>lenshelp_stairs_title</source>
+        <translation>Stairs</translation>
+    </message>
+    <message id="lenshelp_stairs_text">
+        <source>lenshelp_stairs_text</source>
+        <translation>Walk onto the stairs to go to the floor above or below.</translation>
+    </message>
+    <message id="lenshelp_mailbox_title">
+        <source>lenshelp_mailbox_title</source>
+        <translation>Mailbox</translation>
+    </message>
+    <message id="lenshelp_mailbox_text">
+        <source>lenshelp_mailbox_text</source>
+        <translation>Put a letter or a parcel into the mailbox to send it.</translation>
+    </message>
+    <message id="lenshelp_depotbox_title">
+        <source>lenshelp_depotbox_title</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="lenshelp_depotbox_text">
+        <source>lenshelp_depotbox_text</source>
+        <translation>Your depot keeps your objects safe. Open it at any locker of a town.</translation>
+    </message>
+    <message id="lenshelp_dustbin_title">
+        <source>lenshelp_dustbin_title</source>
+        <translation>Dustbin</translation>
+    </message>
+    <message id="lenshelp_dustbin_text">
+        <source>lenshelp_dustbin_text</source>
+        <translation>Whatever you throw into the dustbin is gone for good.</translation>
+    </message>
+    <message id="lenshelp_stonepile_title">
+        <source>lenshelp_stonepile_title</source>
+        <translation>Pile of stones</translation>
+    </message>
+    <message id="lenshelp_stonepile_text">
+        <source>lenshelp_stonepile_text</source>
+        <translation>It blocks the way. Use a pick on it to clear it.</translation>
+    </message>
+    <message id="lenshelp_sign_title">
+        <source>lenshelp_sign_title</source>
+        <translation>Sign</translation>
+    </message>
+    <message id="lenshelp_sign_text">
+        <source>lenshelp_sign_text</source>
+        <translation>Look at the sign to read what it says.</translation>
+    </message>
+    <message id="lenshelp_book_title">
+        <source>lenshelp_book_title</source>
+        <translation>Book</translation>
+    </message>
+    <message id="lenshelp_book_text">
+        <source>lenshelp_book_text</source>
+        <translation>Use the book to read it.</translation>
+    </message>
     <message id="container_more_pages_tooltip">
         <source>container_more_pages_tooltip</source>
         <translation>There may be more than %1 pages.</translation>
@@ -5604,6 +5732,58 @@ Server time: %2</translation>
         <source>playerstatus_hungry</source>
         <translation>You are hungry.</translation>
     </message>
+    <message id="playerstatus_hex_lesser">
+        <source>playerstatus_hex_lesser</source>
+        <translation>You are under a lesser hex.</translation>
+    </message>
+    <message id="playerstatus_hex_intense">
+        <source>playerstatus_hex_intense</source>
+        <translation>You are under an intense hex.</translation>
+    </message>
+    <message id="playerstatus_hex_greater">
+        <source>playerstatus_hex_greater</source>
+        <translation>You are under a greater hex.</translation>
+    </message>
+    <message id="playerstatus_rooted">
+        <source>playerstatus_rooted</source>
+        <translation>You are rooted and cannot move.</translation>
+    </message>
+    <message id="playerstatus_feared">
+        <source>playerstatus_feared</source>
+        <translation>You are feared.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterteleport">
+        <source>playerstatus_hrmonsterteleport</source>
+        <translation>Danger: the monsters here can teleport.</translation>
+    </message>
+    <message id="playerstatus_hrspawnoffurthermonsters">
+        <source>playerstatus_hrspawnoffurthermonsters</source>
+        <translation>Danger: more monsters can appear here.</translation>
+    </message>
+    <message id="playerstatus_hrdamageincrease">
+        <source>playerstatus_hrdamageincrease</source>
+        <translation>Danger: the monsters here deal more damage.</translation>
+    </message>
+    <message id="playerstatus_hrmonsterresurrection">
+        <source>playerstatus_hrmonsterresurrection</source>
+        <translation>Danger: slain monsters can rise again here.</translation>
+    </message>
+    <message id="playerstatus_hrhpandmanaloss">
+        <source>playerstatus_hrhpandmanaloss</source>
+        <translation>Danger: you lose hit points and mana here.</translation>
+    </message>
+    <message id="playerstatus_agony">
+        <source>playerstatus_agony</source>
+        <translation>You are in agony.</translation>
+    </message>
+    <message id="playerstatus_powerless">
+        <source>playerstatus_powerless</source>
+        <translation>You are powerless: spells that need power are blocked.</translation>
+    </message>
+    <message id="playerstatus_rottenblood">
+        <source>playerstatus_rottenblood</source>
+        <translation>Your blood is rotten.</translation>
+    </message>
     <message id="combatpanel_offensive_stance">
         <source>combatpanel_offensive_stance</source>
         <translation>Offensive fighting</translation>
@@ -6647,6 +6827,34 @@ Next level in %3</translation>
     <message id="spell_support">
         <source>spell_support</source>
         <translation>Support</translation>
+    </message>
+    <message id="spellcooldown_spell_special">
+        <source>spellcooldown_spell_special</source>
+        <translation>Special</translation>
+    </message>
+    <message id="spellcooldown_spell_conjure">
+        <source>spellcooldown_spell_conjure</source>
+        <translation>Conjure</translation>
+    </message>
+    <message id="spellcooldown_spell_crippling">
+        <source>spellcooldown_spell_crippling</source>
+        <translation>Crippling</translation>
+    </message>
+    <message id="spellcooldown_spell_focus">
+        <source>spellcooldown_spell_focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message id="spellcooldown_spell_ultimate_strikes">
+        <source>spellcooldown_spell_ultimate_strikes</source>
+        <translation>Ultimate Strikes</translation>
+    </message>
+    <message id="spellcooldown_spell_great_beams">
+        <source>spellcooldown_spell_great_beams</source>
+        <translation>Great Beams</translation>
+    </message>
+    <message id="spellcooldown_spell_bursts_of_nature">
+        <source>spellcooldown_spell_bursts_of_nature</source>
+        <translation>Bursts of Nature</translation>
     </message>
     <message id="spellcooldown_individual_spell">
         <source>spellcooldown_individual_spell</source>
@@ -9044,11 +9252,11 @@ Total: %3 gold</translation>
     </message>
     <message id="iteminfo_npc_buy_header">
         <source>iteminfo_npc_buy_header</source>
-        <translation>Sold by</translation>
+        <translation>Bought by</translation>
     </message>
     <message id="iteminfo_npc_sell_header">
         <source>iteminfo_npc_sell_header</source>
-        <translation>Bought by</translation>
+        <translation>Sold by</translation>
     </message>
     <message id="iteminfo_pricing_caption">
         <source>iteminfo_pricing_caption</source>
@@ -12521,6 +12729,38 @@ Special: %4</translation>
         <source>bugreport_not_allowed</source>
         <translation>You cannot report bugs at the moment.</translation>
     </message>
+    <message id="bugreport_type_map">
+        <source>bugreport_type_map</source>
+        <translation>A fault of the map</translation>
+    </message>
+    <message id="bugreport_type_typo">
+        <source>bugreport_type_typo</source>
+        <translation>A typo</translation>
+    </message>
+    <message id="bugreport_type_technical">
+        <source>bugreport_type_technical</source>
+        <translation>A technical problem</translation>
+    </message>
+    <message id="bugreport_type_other">
+        <source>bugreport_type_other</source>
+        <translation>Something else</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_not_yet_set">
+        <source>bugreport_not_allowed_reason_not_yet_set</source>
+        <translation>The server has not yet told whether you may send bug reports. Please try again in a moment.</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_blacklisted">
+        <source>bugreport_not_allowed_reason_blacklisted</source>
+        <translation>This account may not send bug reports.</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_not_enough_loyalty">
+        <source>bugreport_not_allowed_reason_not_enough_loyalty</source>
+        <translation>Your account has not been with the game long enough to send bug reports.</translation>
+    </message>
+    <message id="bugreport_not_allowed_reason_too_many_reports">
+        <source>bugreport_not_allowed_reason_too_many_reports</source>
+        <translation>You have sent too many bug reports lately. Please wait before you send another one.</translation>
+    </message>
     <message id="characters_left">
         <source>characters_left</source>
         <translation>%1 characters left</translation>
@@ -12616,6 +12856,270 @@ Special: %4</translation>
     <message id="select_violated_rule">
         <source>select_violated_rule</source>
         <translation>Select the violated rule</translation>
+    </message>
+    <message id="insulting_reason_caption">
+        <source>insulting_reason_caption</source>
+        <translation>Insulting</translation>
+    </message>
+    <message id="racist_reason_caption">
+        <source>racist_reason_caption</source>
+        <translation>Racist</translation>
+    </message>
+    <message id="sexually_related_reason_caption">
+        <source>sexually_related_reason_caption</source>
+        <translation>Sexually related</translation>
+    </message>
+    <message id="drug_related_reason_caption">
+        <source>drug_related_reason_caption</source>
+        <translation>Drug-related</translation>
+    </message>
+    <message id="harassing_reason_caption">
+        <source>harassing_reason_caption</source>
+        <translation>Harassing</translation>
+    </message>
+    <message id="generally_objectionable_reason_caption">
+        <source>generally_objectionable_reason_caption</source>
+        <translation>Generally objectionable</translation>
+    </message>
+    <message id="duplicated_statement_reason_caption">
+        <source>duplicated_statement_reason_caption</source>
+        <translation>Repeating a statement</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_reason_caption">
+        <source>badly_formatted_nonsensical_reason_caption</source>
+        <translation>Badly formatted or nonsensical</translation>
+    </message>
+    <message id="advertising_brand_reason_caption">
+        <source>advertising_brand_reason_caption</source>
+        <translation>Advertising a brand or product</translation>
+    </message>
+    <message id="advertising_rl_reason_caption">
+        <source>advertising_rl_reason_caption</source>
+        <translation>Advertising something outside the game</translation>
+    </message>
+    <message id="advertising_money_reason_caption">
+        <source>advertising_money_reason_caption</source>
+        <translation>Trading for real money</translation>
+    </message>
+    <message id="religious_political_reason_caption">
+        <source>religious_political_reason_caption</source>
+        <translation>Religious or political</translation>
+    </message>
+    <message id="off_topic_reason_caption">
+        <source>off_topic_reason_caption</source>
+        <translation>Off topic</translation>
+    </message>
+    <message id="violating_language_restriction_reason_caption">
+        <source>violating_language_restriction_reason_caption</source>
+        <translation>Breaking a channel's language rule</translation>
+    </message>
+    <message id="disclosing_personal_data_reason_caption">
+        <source>disclosing_personal_data_reason_caption</source>
+        <translation>Disclosing personal data</translation>
+    </message>
+    <message id="supporting_rule_violation_reason_caption">
+        <source>supporting_rule_violation_reason_caption</source>
+        <translation>Supporting a rule violation</translation>
+    </message>
+    <message id="bug_abuse_reason_caption">
+        <source>bug_abuse_reason_caption</source>
+        <translation>Abusing a bug</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_reason_caption">
+        <source>using_unofficial_software_to_play_reason_caption</source>
+        <translation>Using unofficial software to play</translation>
+    </message>
+    <message id="pretending_to_be_veltrak_reason_caption">
+        <source>pretending_to_be_veltrak_reason_caption</source>
+        <translation>Pretending to be Veltrak staff</translation>
+    </message>
+    <message id="wrong_information_about_veltrak_reason_caption">
+        <source>wrong_information_about_veltrak_reason_caption</source>
+        <translation>Spreading false information about Veltrak</translation>
+    </message>
+    <message id="boycott_veltrak_reason_caption">
+        <source>boycott_veltrak_reason_caption</source>
+        <translation>Calling for a boycott of Veltrak</translation>
+    </message>
+    <message id="false_information_to_veltrak_reason_caption">
+        <source>false_information_to_veltrak_reason_caption</source>
+        <translation>Giving Veltrak false information</translation>
+    </message>
+    <message id="account_theft_reason_caption">
+        <source>account_theft_reason_caption</source>
+        <translation>Account theft</translation>
+    </message>
+    <message id="attacking_veltrak_reason_caption">
+        <source>attacking_veltrak_reason_caption</source>
+        <translation>Attacking Veltrak's services</translation>
+    </message>
+    <message id="applicable_law_reason_caption">
+        <source>applicable_law_reason_caption</source>
+        <translation>Breaking the law</translation>
+    </message>
+    <message id="dravo_service_agreement_reason_caption">
+        <source>dravo_service_agreement_reason_caption</source>
+        <translation>Breaking the Dravo service agreement</translation>
+    </message>
+    <message id="right_third_party_reason_caption">
+        <source>right_third_party_reason_caption</source>
+        <translation>Breaking a third party's rights</translation>
+    </message>
+    <message id="insulting_name_example">
+        <source>insulting_name_example</source>
+        <translation>A name that insults others, such as a swear word.</translation>
+    </message>
+    <message id="racist_name_example">
+        <source>racist_name_example</source>
+        <translation>A name that attacks people for their origin or the colour of their skin.</translation>
+    </message>
+    <message id="sexually_related_name_example">
+        <source>sexually_related_name_example</source>
+        <translation>A name that refers to sex or to sexual body parts.</translation>
+    </message>
+    <message id="drug_related_name_example">
+        <source>drug_related_name_example</source>
+        <translation>A name that refers to drugs or to taking them.</translation>
+    </message>
+    <message id="harassing_name_example">
+        <source>harassing_name_example</source>
+        <translation>A name that mocks or threatens another player.</translation>
+    </message>
+    <message id="generally_objectionable_name_example">
+        <source>generally_objectionable_name_example</source>
+        <translation>A name that glorifies violence or is otherwise offensive.</translation>
+    </message>
+    <message id="advertising_brand_name_example">
+        <source>advertising_brand_name_example</source>
+        <translation>A name that advertises a brand, a product or a company.</translation>
+    </message>
+    <message id="advertising_rl_name_example">
+        <source>advertising_rl_name_example</source>
+        <translation>A name that advertises a web site or something else outside the game.</translation>
+    </message>
+    <message id="advertising_money_name_example">
+        <source>advertising_money_name_example</source>
+        <translation>A name that offers game goods or characters for real money.</translation>
+    </message>
+    <message id="religious_political_name_example">
+        <source>religious_political_name_example</source>
+        <translation>A name of a religious or political leader, or one that spreads such views.</translation>
+    </message>
+    <message id="supporting_rule_violation_name_example">
+        <source>supporting_rule_violation_name_example</source>
+        <translation>A name that calls others to break the rules.</translation>
+    </message>
+    <message id="insulting_statement_example">
+        <source>insulting_statement_example</source>
+        <translation>A statement that insults another player.</translation>
+    </message>
+    <message id="racist_statement_example">
+        <source>racist_statement_example</source>
+        <translation>A statement that attacks people for their origin or the colour of their skin.</translation>
+    </message>
+    <message id="sexually_related_statement_example">
+        <source>sexually_related_statement_example</source>
+        <translation>A statement that refers to sex or to sexual body parts.</translation>
+    </message>
+    <message id="drug_related_statement_example">
+        <source>drug_related_statement_example</source>
+        <translation>A statement that refers to drugs or to taking them.</translation>
+    </message>
+    <message id="harassing_statement_example">
+        <source>harassing_statement_example</source>
+        <translation>A statement that mocks, stalks or threatens another player.</translation>
+    </message>
+    <message id="generally_objectionable_statement_example">
+        <source>generally_objectionable_statement_example</source>
+        <translation>A statement that glorifies violence or is otherwise offensive.</translation>
+    </message>
+    <message id="duplicated_statement_statement_example">
+        <source>duplicated_statement_statement_example</source>
+        <translation>The same statement, said again and again.</translation>
+    </message>
+    <message id="badly_formatted_nonsensical_statement_example">
+        <source>badly_formatted_nonsensical_statement_example</source>
+        <translation>A statement of random letters, or one written so that nobody can read it.</translation>
+    </message>
+    <message id="advertising_brand_statement_example">
+        <source>advertising_brand_statement_example</source>
+        <translation>A statement that advertises a brand, a product or a company.</translation>
+    </message>
+    <message id="advertising_rl_statement_example">
+        <source>advertising_rl_statement_example</source>
+        <translation>A statement that advertises a web site or something else outside the game.</translation>
+    </message>
+    <message id="advertising_money_statement_example">
+        <source>advertising_money_statement_example</source>
+        <translation>A statement that offers game goods or characters for real money.</translation>
+    </message>
+    <message id="religious_political_statement_example">
+        <source>religious_political_statement_example</source>
+        <translation>A statement that preaches a religion or political views.</translation>
+    </message>
+    <message id="off_topic_statement_example">
+        <source>off_topic_statement_example</source>
+        <translation>A statement that does not belong in the channel it was made in.</translation>
+    </message>
+    <message id="violating_language_restriction_statement_example">
+        <source>violating_language_restriction_statement_example</source>
+        <translation>A statement in a language that the channel does not allow.</translation>
+    </message>
+    <message id="disclosing_personal_data_statement_example">
+        <source>disclosing_personal_data_statement_example</source>
+        <translation>A statement that tells another person's address, telephone number or other private details.</translation>
+    </message>
+    <message id="supporting_rule_violation_statement_example">
+        <source>supporting_rule_violation_statement_example</source>
+        <translation>A statement that calls others to break the rules.</translation>
+    </message>
+    <message id="bug_abuse_statement_example">
+        <source>bug_abuse_statement_example</source>
+        <translation>A statement that tells others how to abuse a fault of the game.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_statement_example">
+        <source>using_unofficial_software_to_play_statement_example</source>
+        <translation>A statement that offers or recommends a bot or another unofficial program to play with.</translation>
+    </message>
+    <message id="pretending_to_be_veltrak_statement_example">
+        <source>pretending_to_be_veltrak_statement_example</source>
+        <translation>A statement that claims to come from Veltrak or its staff.</translation>
+    </message>
+    <message id="wrong_information_about_veltrak_statement_example">
+        <source>wrong_information_about_veltrak_statement_example</source>
+        <translation>A statement that spreads false rumours about Veltrak.</translation>
+    </message>
+    <message id="boycott_veltrak_statement_example">
+        <source>boycott_veltrak_statement_example</source>
+        <translation>A statement that calls others to boycott Veltrak or the game.</translation>
+    </message>
+    <message id="false_information_to_veltrak_statement_example">
+        <source>false_information_to_veltrak_statement_example</source>
+        <translation>A statement that gives Veltrak false details, such as a false report.</translation>
+    </message>
+    <message id="account_theft_statement_example">
+        <source>account_theft_statement_example</source>
+        <translation>A statement that tries to get another player's account data.</translation>
+    </message>
+    <message id="attacking_veltrak_statement_example">
+        <source>attacking_veltrak_statement_example</source>
+        <translation>A statement that calls for attacks on Veltrak's servers or services.</translation>
+    </message>
+    <message id="applicable_law_statement_example">
+        <source>applicable_law_statement_example</source>
+        <translation>A statement that breaks the law, such as a threat of violence.</translation>
+    </message>
+    <message id="dravo_service_agreement_statement_example">
+        <source>dravo_service_agreement_statement_example</source>
+        <translation>A statement that breaks the Dravo service agreement.</translation>
+    </message>
+    <message id="right_third_party_statement_example">
+        <source>right_third_party_statement_example</source>
+        <translation>A statement that breaks another person's rights, such as a copyright.</translation>
+    </message>
+    <message id="using_unofficial_software_to_play_bot_example">
+        <source>using_unofficial_software_to_play_bot_example</source>
+        <translation>The character is played by a program, a bot or a macro, instead of by a person at the keyboard.</translation>
     </message>
     <message id="send">
         <source>send</source>
@@ -13084,6 +13588,10 @@ Special: %4</translation>
     <message id="optionsmenu_sound_disabled_warning">
         <source>optionsmenu_sound_disabled_warning</source>
         <translation>No sound plays: turn up the master volume on the page %1.</translation>
+    </message>
+    <message id="optionsmenu_sound_no_audio_device">
+        <source>optionsmenu_sound_no_audio_device</source>
+        <translation>No sound plays: no audio device could be opened when the client started.</translation>
     </message>
     <message id="optionsmenu_sound_events_volume">
         <source>optionsmenu_sound_events_volume</source>

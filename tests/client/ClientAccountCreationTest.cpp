@@ -230,6 +230,8 @@ TEST_F(ClientAccountCreationTest, TheFirstStartAsksWhetherAccountsCanBeMade)
     EXPECT_TRUE(waitUntil([this] {
         return accountCreationRequestsOfKind(QStringLiteral("getaccountcreationstatus")) == 1;
     })) << m_output.toStdString();
+    EXPECT_TRUE(m_output.contains(QStringLiteral("Client is started for the first time.")))
+        << m_output.toStdString();
     // The service answered: the welcome panel offers the new account, which the player takes.
     EXPECT_TRUE(
         waitForProperty(QStringLiteral("welcomePanel"), QStringLiteral("visible"), QStringLiteral("true")))

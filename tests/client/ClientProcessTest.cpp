@@ -181,7 +181,7 @@ TEST_F(ClientInstallation, TheTitleMusicPlaysAtStart)
 
     EXPECT_TRUE(waitForOutput(QStringLiteral("starting \"title music\" \"original-music-title.wav (1)\"")))
         << m_output.toStdString();
-    EXPECT_FALSE(m_output.contains(QStringLiteral("Sound engine could not not be initialized")));
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Sound engine could not be initialized")));
 }
 
 // Without one the client runs silent, says so once, and loads all the same.
@@ -191,6 +191,6 @@ TEST_F(ClientInstallation, WithoutAnAudioDeviceTheClientRunsSilent)
     startClient({}, {}, { { QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("no-such-driver") } });
 
     EXPECT_TRUE(waitForOutput(QStringLiteral("Asset loading complete"))) << m_output.toStdString();
-    EXPECT_EQ(m_output.count(QStringLiteral("Sound engine could not not be initialized")), 1);
+    EXPECT_EQ(m_output.count(QStringLiteral("Sound engine could not be initialized")), 1);
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }

@@ -217,7 +217,9 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
             shown.contains(QStringLiteral("  %1x gold coin").arg(coins));
     })) << texts(AnalyticsHuntingWidget).toStdString();
     EXPECT_EQ(values.at(1), QString::number(record.experience)) << "experience";
-    EXPECT_EQ(values.at(3), QString::number(coins)) << "the gold is the loot's whole value";
+    // The gold, and a cheese if the rat left one at the 2 gold Alma pays for it.
+    const int cheese = texts(AnalyticsHuntingWidget).contains(QStringLiteral("x cheese")) ? 2 : 0;
+    EXPECT_EQ(values.at(3), QString::number(coins + cheese)) << "the loot's whole value";
     EXPECT_TRUE(texts(AnalyticsHuntingWidget).contains(QStringLiteral("1x Rat")))
         << texts(AnalyticsHuntingWidget).toStdString();
     // The damage taken, all of it physical and from the rat, whose first

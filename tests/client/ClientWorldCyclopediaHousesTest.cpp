@@ -68,7 +68,7 @@ protected:
             return;
         ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") }))
             << worldsView();
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([&] {
             return runDriverCommand(QStringLiteral("property %1 visible").arg(actionButton)) ==
                 QLatin1String("true");
@@ -138,7 +138,7 @@ protected:
     // Chooses the cellar house, the first row, and shows it at the game's own scale.
     void chooseTheCellarHouseAtTheGamesScale()
     {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow0 5 5")), QStringLiteral("ok"));
         zoomThePreviewToTheGamesScale();
     }
 
@@ -252,9 +252,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
         << worldsView() << m_output.toStdString();
 
-    // By name the nameless house of the generated data comes first, then the
-    // cellar house: its stone floor at the entrance, and two fields east,
-    // past its edge, only the dimmed map of the world around it.
+    // By name the cellar house comes first: its stone floor at the entrance,
+    // and two fields east, past its edge, only the dimmed map of the world
+    // around it.
     chooseTheCellarHouseAtTheGamesScale();
     if (HasFatalFailure())
         return;
@@ -268,7 +268,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
 
     // The loft's floor 7 is stone under the grass of floor 6, which is left
     // out until the floor above is chosen.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, MillLoftEntrance); },
         seen))
@@ -315,12 +315,12 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
         return;
     ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
         << worldsView();
-    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesRowRent1 text")), QStringLiteral("400"));
-    EXPECT_TRUE(waitForListed(QStringLiteral("housesRow2"),
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesRowRent0 text")), QStringLiteral("400"));
+    EXPECT_TRUE(waitForListed(QStringLiteral("housesRow1"),
         { QStringLiteral("Rent:"), QStringLiteral("Bid:"), QStringLiteral("300"),
             QStringLiteral("Ends in") }))
-        << runDriverCommand(QStringLiteral("texts housesRow2")).toStdString();
-    EXPECT_FALSE(runDriverCommand(QStringLiteral("texts housesRow1")).contains(QLatin1String("Bid:")))
+        << runDriverCommand(QStringLiteral("texts housesRow1")).toStdString();
+    EXPECT_FALSE(runDriverCommand(QStringLiteral("texts housesRow0")).contains(QLatin1String("Bid:")))
         << "the cellar house is not on auction";
 
     chooseTheCellarHouseAtTheGamesScale();
@@ -369,16 +369,16 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
             grab.pixelColor(QPointF(rect.at(0).toDouble(), rect.at(1).toDouble() + rect.at(3).toDouble() / 2)
                                 .toPoint()) == QColor(Qt::white);
     };
-    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow1")); }))
-        << runDriverCommand(QStringLiteral("rect housesRow1")).toStdString();
-    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow2")));
+    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow0")); }))
+        << runDriverCommand(QStringLiteral("rect housesRow0")).toStdString();
+    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow1")));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
             QLatin1String("Mill Loft");
     })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
-    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow2")); }));
-    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow1")));
+    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow1")); }));
+    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow0")));
 
     // The loft's floor 6 above its floor 7 is grass; Shift and the wheel go
     // up and down again, and the slider shows the floor.
@@ -459,7 +459,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSo
         return;
     ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
         << worldsView();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow0 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
             QLatin1String("Cellar House");

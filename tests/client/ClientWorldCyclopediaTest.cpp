@@ -1,6 +1,6 @@
 // The real client program in the scripted village fights a rat: the kill
 // reveals the rat in the bestiary, which lights the cyclopedia button, and
-// the loot's value sends the client to the world for its market prices. The
+// the village's trader prices the loot, so that the market is not asked. The
 // lit button opens the cyclopedia at the rat, whose loot the world revealed;
 // the bestiary lists the world's mammals, and back returns to them; a charm
 // is unlocked only after the player agrees. The bosscodex lists the boss the
@@ -89,7 +89,7 @@ protected:
     }
 };
 
-TEST_F(ClientWorldCyclopediaTest, KillingARatRevealsItInTheBestiaryAndAsksForThePricesOfItsLoot)
+TEST_F(ClientWorldCyclopediaTest, KillingARatRevealsItInTheBestiaryAndTheVillagesTraderPricesItsLoot)
 {
     const TWorldPosition rat { 32052, 32020, 7 };
     const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
@@ -107,9 +107,8 @@ TEST_F(ClientWorldCyclopediaTest, KillingARatRevealsItInTheBestiaryAndAsksForThe
 
     EXPECT_TRUE(waitUntil([&] { return cyclopediaButtonLit() == QLatin1String("true"); }))
         << "the world told the client of the rat's new bestiary details";
-    EXPECT_TRUE(waitUntil([&] { return framesWithOpcode(MarketStatisticsOpcode) == 1; }))
-        << "the loot's value asks the world for its prices once\n"
-        << receivedOpcodes();
+    // Alma buys and sells the rat's cheese: its value needs no market prices.
+    EXPECT_EQ(framesWithOpcode(MarketStatisticsOpcode), 0) << receivedOpcodes();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"))
         << "the client stays in the world with the world's answers\n"
         << m_output.toStdString();

@@ -510,6 +510,16 @@ protected:
                 { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
     }
 
+    // Every text the views asked for on the way has its English text: an id
+    // without one reaches the player as the bare id.
+    void expectNoUntranslatedId()
+    {
+        const QString untranslated = runDriverCommand(QStringLiteral("untranslated"));
+        EXPECT_EQ(untranslated, QStringLiteral("none"))
+            << "ids without an English text:\n"
+            << untranslated.split(QLatin1Char('|')).join(QLatin1Char('\n')).toStdString();
+    }
+
     httptest::TStoreImageService m_Images;
     httptest::TClientWebService m_Web;
     // Appended to every text of the world and the web service; empty but
@@ -520,16 +530,21 @@ protected:
 TEST_F(ClientWorldGalleryTest, EveryViewIsWholeAndReadableAtBothSizes)
 {
     enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    showEveryViewOfTheWorld();
     if (!HasFatalFailure())
-        showEveryViewOfTheWorld();
+        expectNoUntranslatedId();
 }
 
 // A crash dump of an earlier run and a survey of the account.
 TEST_F(ClientWorldGalleryTest, TheViewsBeforeTheWorldAreWholeAndReadableAtBothSizes)
 {
     startBeforeTheWorld();
-    if (!HasFatalFailure())
-        showEach(StartViews);
+    if (HasFatalFailure())
+        return;
+    showEach(StartViews);
+    expectNoUntranslatedId();
 }
 
 // "Show outfits" is on for a new player: the first column of every row draws

@@ -60,7 +60,7 @@ TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProto
     expectRequest(0, QStringLiteral("00 00 ff ff ff ff 03 00 4f 57 4e 00 00 01 00 14"));
     expectPage(QStringLiteral("1 / 2"));
     const QString firstPage = texts(QStringLiteral("highscoresTable"));
-    EXPECT_TRUE(firstPage.contains(QStringLiteral("1,234,567"))) << firstPage.toStdString();
+    EXPECT_TRUE(firstPage.contains(QStringLiteral("2,087,732"))) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains(QStringLiteral("Warden of the Keep"))) << firstPage.toStdString();
     EXPECT_TRUE(firstPage.contains(QStringLiteral("Mira Stonehand"))) << "16th of Aurelia";
     // The world worked the list out five minutes ago; the minutes are rounded up.

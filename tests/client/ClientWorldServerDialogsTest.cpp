@@ -2,7 +2,8 @@
 // text to read, a list to edit, a question with buttons and choices, death of
 // each kind, blessings, premium advertisements and inspections open their
 // dialogs, and each answer reaches the world byte for byte. What the world
-// writes as markup is shown as text.
+// writes as markup is shown as text, but in the inspections' details, whose
+// markup takes effect with nothing in it fetched.
 #include "ClientWorldFixture.h"
 
 #include <QtEndian>
@@ -217,8 +218,10 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     ASSERT_TRUE(waitForShown(QStringLiteral("inspectObjectDialog"))) << worldsView();
     const QString objectLines = texts(QStringLiteral("inspectObjectDialog"));
     EXPECT_TRUE(objectLines.contains(QLatin1String("short sword"))) << objectLines.toStdString();
-    EXPECT_TRUE(objectLines.contains(QLatin1String("<b>sharp</b> <img src=\"http://example.org/x.png\">")))
-        << objectLines.toStdString();
+    // The world's markup takes effect, its remote picture is left out.
+    EXPECT_TRUE(objectLines.contains(QLatin1String("Note: / sharp"))) << objectLines.toStdString();
+    EXPECT_FALSE(objectLines.contains(QLatin1String("<b>"))) << objectLines.toStdString();
+    EXPECT_FALSE(objectLines.contains(QLatin1String("example.org"))) << objectLines.toStdString();
     click(QStringLiteral("inspectObjectCloseButton"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("inspectObjectDialog")));
 
@@ -238,7 +241,8 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     m_world.showTomasInspection();
     ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog")));
     const QString playerLines = texts(QStringLiteral("inspectPlayerDialog"));
-    EXPECT_TRUE(playerLines.contains(QLatin1String("<b>12</b>"))) << playerLines.toStdString();
+    EXPECT_TRUE(playerLines.contains(QLatin1String("Level: / 12"))) << playerLines.toStdString();
+    EXPECT_FALSE(playerLines.contains(QLatin1String("<b>"))) << playerLines.toStdString();
     EXPECT_EQ(property(QStringLiteral("inspectPlayerCharacterInfoButton visible")), QStringLiteral("false"))
         << "Tomas is not the player";
     press(QStringLiteral("Escape"));
@@ -298,7 +302,8 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
         return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow"));
     })) << texts(QStringLiteral("itemInfoDialog")).toStdString();
     const QString lines = texts(QStringLiteral("itemInfoDialog"));
-    EXPECT_TRUE(lines.contains(QLatin1String("<i>forged</i> in Greenhollow"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QLatin1String("forged in Greenhollow"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1String("<i>"))) << lines.toStdString();
     EXPECT_TRUE(lines.contains(QLatin1String("35 oz"))) << lines.toStdString();
 
     // A free account sets no value of its own; the store offers premium time instead.

@@ -34,7 +34,7 @@ TEST_F(ClientWorldSoundTest, AnEffectBesideThePlayerIsHeardOnceAtItsDistance)
 {
     enterTheGameScreen();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_FALSE(m_output.contains(QStringLiteral("Sound engine could not not be initialized")));
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Sound engine could not be initialized")));
 
     // The player's own sword swing one field east of it.
     TWorldPosition beside = m_world.playerPosition();

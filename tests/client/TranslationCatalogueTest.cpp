@@ -10,6 +10,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "options/view/TOptionsMenuDialogController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "reporting/handlers/RuleViolationReasons.h"
 #include "support/TestText.h"
 
 #include <QCoreApplication>
@@ -193,6 +194,15 @@ private:
     mutable QSet<QString> m_Ids;
 };
 
+void expectEnglishTexts(const QSet<QString> &ids, const char *where)
+{
+    const TCatalogue catalogue = englishCatalogue();
+    for (const QString &id : ids) {
+        EXPECT_FALSE(catalogue.translations.value(id).trimmed().isEmpty())
+            << "no English text for \"" << text(id) << "\" " << where;
+    }
+}
+
 // Every page of both menus is built, as a player clicks through them, with
 // the tooltips and help texts of every line.
 TEST(TranslationCatalogueTest, EveryIdTheOptionPagesBuildHasAnEnglishText)
@@ -223,11 +233,22 @@ TEST(TranslationCatalogueTest, EveryIdTheOptionPagesBuildHasAnEnglishText)
              "optionsmenu_show_hotkey_help", "optionsmenu_manual_help", "colorizelootstyle_compact" })
         ASSERT_TRUE(lookedUp.ids().contains(QLatin1String(joined))) << joined;
 
-    const TCatalogue catalogue = englishCatalogue();
-    for (const QString &id : lookedUp.ids()) {
-        EXPECT_FALSE(catalogue.translations.value(id).trimmed().isEmpty())
-            << "no English text for \"" << text(id) << "\" built by the options dialog";
-    }
+    expectEnglishTexts(lookedUp.ids(), "built by the options dialog");
+}
+
+// The reasons of a rule-violation report join their ids from a key and the
+// kind of what is reported; every kind's list is built.
+TEST(TranslationCatalogueTest, EveryIdTheReportReasonsJoinHasAnEnglishText)
+{
+    using Kind = dravo::reporting::ERuleViolationReportKind;
+    TLookedUpIds lookedUp;
+    for (const Kind kind : { Kind::NAME, Kind::STATEMENT, Kind::BOT, Kind::HIRELING, Kind::TEXT })
+        dravo::reporting::getRuleViolationReasons(kind);
+    for (const char *joined : { "insulting_reason_caption", "insulting_name_example",
+             "off_topic_statement_example", "using_unofficial_software_to_play_bot_example" })
+        ASSERT_TRUE(lookedUp.ids().contains(QLatin1String(joined))) << joined;
+
+    expectEnglishTexts(lookedUp.ids(), "of a report reason");
 }
 
 TEST(TranslationCatalogueTest, EveryIdIsTranslatedOnceAndFinished)

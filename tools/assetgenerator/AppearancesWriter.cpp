@@ -290,7 +290,21 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
     }
 }
 
-void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets &sheets)
+void addTraderOffers(pb::Appearance *object, const std::vector<TTraderOffer> &traderOffers)
+{
+    for (const TTraderOffer &offer : traderOffers) {
+        if (offer.typeID != object->id())
+            continue;
+        pb::AppearanceFlagNPC *npc = object->mutable_flags()->add_npcsaledata();
+        npc->set_name(offer.trader);
+        npc->set_location(offer.location);
+        npc->set_sale_price(offer.salePrice);
+        npc->set_buy_price(offer.buyPrice);
+    }
+}
+
+void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets &sheets,
+    const std::vector<TTraderOffer> &traderOffers)
 {
     TWorldSpriteCursor cursor(sheets);
     for (const wo::TObjectType &type : wo::objectTypes()) {
@@ -301,6 +315,7 @@ void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets 
         object->set_name(type.name);
         addShapedGroup(object, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, type.shape, 1, cursor);
         setObjectFlags(object, type);
+        addTraderOffers(object, traderOffers);
     }
     // Creatures of the worlds: four directions, one still phase and two of walking.
     for (const wo::TOutfitType &type : wo::outfitTypes()) {
@@ -327,8 +342,8 @@ void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets 
 
 } // namespace
 
-pb::Appearances buildAppearances(
-    std::uint32_t firstSpriteID, EAppearancesFault fault, const std::optional<TWorldSpriteSheets> &world)
+pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
+    const std::optional<TWorldSpriteSheets> &world, const std::vector<TTraderOffer> &traderOffers)
 {
     pb::Appearances appearances;
     pb::SpecialMeaningAppearanceIds *special = appearances.mutable_special_meaning_appearance_ids();
@@ -340,7 +355,7 @@ pb::Appearances buildAppearances(
     addEffectsAndMissiles(appearances, firstSpriteID);
     breakAppearances(appearances, fault);
     if (world)
-        addWorldAppearances(appearances, *world);
+        addWorldAppearances(appearances, *world, traderOffers);
     return appearances;
 }
 

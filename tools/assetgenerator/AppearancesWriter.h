@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace dravo::assetgenerator {
 
@@ -49,11 +51,24 @@ struct TWorldSpriteSheets {
     std::uint32_t firstLargeSpriteID = 0;
 };
 
+// One good a trader of the worlds deals in, as the good's appearance tells
+// the client where to buy and sell it.
+struct TTraderOffer {
+    std::uint32_t typeID = 0;
+    std::string trader;
+    std::string location;
+    // What the player pays the trader, and what the trader pays; 0 where
+    // there is no such deal.
+    std::uint32_t salePrice = 0;
+    std::uint32_t buyPrice = 0;
+};
+
 // The appearances the tests rely on, drawing on the sprite ids from
 // firstSpriteID on (at least 144 of them, one sheet of 32 x 32 sprites), and
-// with world sheets also every appearance of the worlds' object table.
+// with world sheets also every appearance of the worlds' object table, with
+// the offers of the worlds' traders.
 protobuf::appearances::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
-    const std::optional<TWorldSpriteSheets> &world = {});
+    const std::optional<TWorldSpriteSheets> &world = {}, const std::vector<TTraderOffer> &traderOffers = {});
 // The same, serialized.
 QByteArray makeAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
     const std::optional<TWorldSpriteSheets> &world = {});

@@ -81,7 +81,7 @@ pb::map::Map makeVillageMap()
     pb::map::Map map;
     setCoordinate(*map.mutable_top_left_tile_coordinate(), 32000, 32000, 7);
     setCoordinate(*map.mutable_bottom_right_tile_coordinate(), 32080, 32080, 7);
-    pb::map::Area &village = addArea(map, pb::map::AREA_TYPE_AREA, 1, "Greenhollow");
+    pb::map::Area &village = addArea(map, pb::map::AREA_TYPE_AREA, 1, VillageName);
     village.add_subarea_ids(12);
     village.add_subarea_ids(13);
     setCoordinate(*village.mutable_label_coordinate(), 32030, 32030, 7);

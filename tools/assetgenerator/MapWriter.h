@@ -5,6 +5,9 @@
 
 namespace dravo::assetgenerator {
 
+// The scripted village's name, as its map, its houses and its traders give it.
+inline constexpr char VillageName[] = "Greenhollow";
+
 // The names of the map's resource files; the mask is written, the satellite
 // and minimap tiles are left out, as on an installation that never
 // downloaded them.

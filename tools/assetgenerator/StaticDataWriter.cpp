@@ -1,6 +1,7 @@
 #include "StaticDataWriter.h"
 
 #include "AppearancesWriter.h"
+#include "MapWriter.h"
 #include "WorldObjectTypes.h"
 
 namespace dravo::assetgenerator {
@@ -133,6 +134,10 @@ pb::staticdata::StaticData makeStaticDataWithVillage()
         const worldobjects::TOutfitType *pOutfit = worldobjects::findOutfitType(QLatin1String(name));
         setOutfit(*monster.mutable_outfit(), pOutfit ? pOutfit->id : 0, 0, 0);
     }
+    // The village's houses stand alone in its house list: the tests' own, a
+    // house without name or town among them, would be listed beside them
+    // and never hear from the world.
+    data.clear_houses();
     struct TVillageHouse {
         std::uint32_t id;
         const char *name;
@@ -150,7 +155,7 @@ pb::staticdata::StaticData makeStaticDataWithVillage()
         house.mutable_position()->set_y(village.y);
         house.mutable_position()->set_z(7);
         house.set_size(village.size);
-        house.set_town("Greenhollow");
+        house.set_town(VillageName);
     }
     return data;
 }

@@ -11,8 +11,9 @@ namespace dravo::assetgenerator {
 // client cuts or caps: a race id above 16 bits, colours past the palette, a
 // house without position.
 protobuf::staticdata::StaticData makeStaticData();
-// The same with what the scripted village adds: the bestiary's rat and wolf
-// and the village's two houses, under the ids the village's world file gives.
+// The same with what the scripted village adds: the bestiary's rat and wolf,
+// and in place of the houses the village's two, under the ids the village's
+// world file gives.
 protobuf::staticdata::StaticData makeStaticDataWithVillage();
 // Three house areas: one with raw field data, one with structured fields (which
 // the client does not read), one that reaches past the end of the world.

@@ -67,6 +67,19 @@ QByteArray pngOfHugeImage()
         pngChunk("IDAT", QByteArray(16, '\0')) + pngChunk("IEND", QByteArray());
 }
 
+// What the village's traders buy and sell, as its world file has them deal.
+std::vector<TTraderOffer> villageTraderOffers()
+{
+    std::vector<TTraderOffer> offers;
+    for (const auto &npc : testserver::readWorldFile(testserver::TScriptedWorld::villageFile()).npcs) {
+        for (const auto &ware : npc.wares) {
+            offers.push_back(
+                { ware.typeID, npc.creature.name.toStdString(), VillageName, ware.buyPrice, ware.sellPrice });
+        }
+    }
+    return offers;
+}
+
 } // namespace
 
 TAssetGenerator::TAssetGenerator(const QString &baseDirectory)
@@ -130,7 +143,8 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAsse
     std::optional<TWorldSpriteSheets> world;
     if (withWorlds)
         world = TWorldSpriteSheets { sheets[4].first, sheets[5].first };
-    const auto appearances = buildAppearances(sheets.front().first, EAppearancesFault::None, world);
+    const auto appearances = buildAppearances(sheets.front().first, EAppearancesFault::None, world,
+        withWorlds ? villageTraderOffers() : std::vector<TTraderOffer> {});
     const bool readable = set == EAssetSet::Readable;
     const TSpriteRoles roles = readable ? spriteRolesOf(appearances) : TSpriteRoles {};
 

@@ -125,6 +125,11 @@ void TScriptedWorld::load(const TWorldDescription &description)
     m_PlayerValues.mana = 35;
     m_PlayerValues.maxMana = 50;
     m_PlayerValues.soulpoints = 100;
+    // Rested, fed as the world says, nothing trained offline yet.
+    m_PlayerValues.staminaMinutes = 42 * 60;
+    m_PlayerValues.baseSpeed = description.player.speed;
+    m_PlayerValues.foodSeconds = description.playerFedSeconds;
+    m_PlayerValues.offlineTrainingMinutes = 0;
 }
 
 void TScriptedWorld::addCreature(const TCreatureDescription &description, const TWorldPosition &position)

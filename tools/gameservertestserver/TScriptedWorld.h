@@ -195,7 +195,7 @@ public:
     // when either service of its category "Services" is bought.
     static constexpr quint32 WorldTransferOfferID = 4711;
     static constexpr quint32 MainCharacterOfferID = 4712;
-    // When the world's market offers were made, the day before the world
+    // When the world's market offers end, in the month after the world
     // started: with its counter that time names an offer.
     quint32 marketOfferTime() const;
     // The player's level, as the login service's character list names it too.
@@ -732,6 +732,8 @@ private:
     std::map<quint16, bool> m_TrackingChoices;
     std::set<quint16> m_TrackedQuestflags;
     quint8 m_NextDailyReward = 1;
+    // When today's reward was collected; 0 while it waits.
+    qint64 m_DailyRewardCollectedAt = 0;
     std::vector<TServerMessageWriter::TRewardHistoryEntry> m_RewardHistory;
     quint8 m_WorldType = 0;
     bool m_ConfirmsReports = true;

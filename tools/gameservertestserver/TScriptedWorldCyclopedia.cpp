@@ -185,10 +185,7 @@ void TScriptedWorld::writeCharacterInfo(TClientMessageReader &reader, TWriter &w
     }
     TServerMessageWriter::TCharacterStatistics statistics;
     statistics.values = m_PlayerValues;
-    statistics.staminaMinutes = 2520;
-    const TCreatureDescription &player = creature(PlayerID);
-    statistics.speed = player.speed;
-    statistics.baseSpeed = player.speed;
+    statistics.speed = creature(PlayerID).speed;
     statistics.skills = playerSkills();
     statistics.freeCapacity = m_PlayerValues.capacity;
     writer.characterInfoGeneralStatistics(statistics);

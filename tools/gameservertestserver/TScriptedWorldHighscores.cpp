@@ -21,8 +21,10 @@ constexpr quint8 PointValues = 1;
 constexpr quint8 NoData = 1;
 constexpr int RowsPerPage = 20;
 constexpr int CharacterCount = 45;
-// The player's character stands in the middle of the second page of all worlds.
-constexpr int PlayerPlace = 23;
+// A new character of the player's level and experience stands in the middle
+// of the second page of all worlds: the others are placed around that place.
+constexpr int NewcomerPlace = 23;
+constexpr quint16 NewcomerLevel = 8;
 
 const QString Aurelia = QStringLiteral("Aurelia");
 const QString Brinmoor = QStringLiteral("Brinmoor");
@@ -34,30 +36,35 @@ quint8 worldTypeOf(const QString &world)
     return world == Aurelia ? OpenPvp : HardcorePvp;
 }
 
-// Every character of both worlds, best first.
-std::vector<TRow> villageCharacters(const QString &playerName)
+// The experience a character has on reaching a level.
+quint64 experienceForLevel(quint64 level)
+{
+    return 50 * (level * level * level - 6 * level * level + 17 * level - 12) / 3;
+}
+
+// Every other character of both worlds, best first: those above a new
+// character two levels apart, those below a level for every three.
+std::vector<TRow> villageCharacters()
 {
     static const char *const FirstNames[] = { "Adan", "Brenna", "Corin", "Dara", "Edric", "Fenna", "Garan",
         "Hessa", "Ivor" };
     static const char *const LastNames[] = { "Vell", "Ashdown", "Marrow", "Quill", "Thorne" };
     std::vector<TRow> rows;
     for (int place = 1; place <= CharacterCount; ++place) {
+        if (place == NewcomerPlace)
+            continue;
         TRow row;
-        if (place == PlayerPlace) {
-            row.name = playerName;
-            row.ownCharacter = true;
-            row.world = Aurelia;
-            row.vocation = 1;
-        } else {
-            row.name = QStringLiteral("%1 %2").arg(
-                QLatin1String(FirstNames[place % 9]), QLatin1String(LastNames[(place / 9) % 5]));
-            row.world = place % 3 == 2 ? Brinmoor : Aurelia;
-            row.vocation = static_cast<quint8>(place % 4 + 1);
-            row.promoted = place % 2 == 0;
-        }
+        row.name = QStringLiteral("%1 %2").arg(
+            QLatin1String(FirstNames[place % 9]), QLatin1String(LastNames[(place / 9) % 5]));
+        row.world = place % 3 == 2 ? Brinmoor : Aurelia;
+        row.vocation = static_cast<quint8>(place % 4 + 1);
+        row.promoted = place % 2 == 0;
         row.loyaltyTitle = place <= 5 ? QStringLiteral("Warden of the Keep") : QString();
-        row.level = static_cast<quint16>(330 - place * 6);
-        row.score = place == 1 ? 1234567 : 1234567 - static_cast<quint64>(place) * 21911;
+        row.level = static_cast<quint16>(place < NewcomerPlace
+                ? NewcomerLevel + 2 * (NewcomerPlace - place)
+                : std::max(2, NewcomerLevel - (place - NewcomerPlace + 2) / 3));
+        // A little into their level, the better placed the further.
+        row.score = experienceForLevel(row.level) + static_cast<quint64>(CharacterCount - place) * 3;
         rows.push_back(row);
     }
     return rows;
@@ -100,16 +107,32 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     // The list was worked out five minutes ago.
     reply.dataAgeSeconds = 300;
 
+    // The player with her own level and experience, among the others by her experience.
+    std::vector<TRow> everyone = villageCharacters();
+    TRow player;
+    player.name = creature(PlayerID).name;
+    player.ownCharacter = true;
+    player.world = Aurelia;
+    player.vocation = 1;
+    player.level = m_PlayerValues.level;
+    player.score = m_PlayerValues.experience;
+    if (reply.selectedCategory == MagicLevelCategory) {
+        for (TRow &row : everyone)
+            row.score = row.level / 4;
+        player.score = playerSkills().skills.front().value;
+    }
+    everyone.push_back(player);
+    std::stable_sort(everyone.begin(), everyone.end(), [](const TRow &a, const TRow &b) {
+        return a.score > b.score || (a.score == b.score && a.ownCharacter && !b.ownCharacter);
+    });
     std::vector<TRow> listed;
-    for (TRow row : villageCharacters(creature(PlayerID).name)) {
+    for (TRow row : everyone) {
         const bool inWorld = world.isEmpty() || row.world == world;
         const bool ofType = worldTypes.empty() ||
             std::find(worldTypes.begin(), worldTypes.end(), worldTypeOf(row.world)) != worldTypes.end();
         const bool ofVocation = vocation < 1 || row.vocation == vocation;
         if (!inWorld || !ofType || !ofVocation)
             continue;
-        if (reply.selectedCategory == MagicLevelCategory)
-            row.score = row.level / 4;
         row.rank = static_cast<quint32>(listed.size() + 1);
         listed.push_back(row);
     }

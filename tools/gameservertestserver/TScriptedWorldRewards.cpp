@@ -2,7 +2,8 @@
 // each, the second a pick of two of the village's goods; a streak of one day
 // running for three more hours; two jokers and no instant reward access. The
 // altar of the temple is the reward shrine: there a reward is collected for
-// free, elsewhere it is refused.
+// free, elsewhere it is refused. One reward a day: once today's is
+// collected, the next unlocks a day later.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
@@ -25,6 +26,9 @@ constexpr quint8 DailyRewardJokerResource = 21;
 constexpr qint64 DailyRewardJokers = 2;
 constexpr quint8 DailyRewardMessageDialog = 40;
 constexpr qint64 StreakSecondsLeft = 3 * 3600;
+// A reward collected, the next one unlocks a day later.
+constexpr qint64 SecondsBetweenRewards = 24 * 3600;
+constexpr quint8 StreakCollectedToday = 0, StreakRunning = 2;
 // The temple's altar.
 const TWorldPosition RewardShrine { 32020, 32010, 7 };
 
@@ -70,13 +74,17 @@ void TScriptedWorld::writeRewardWall(TWriter &writer) const
     TServerMessageWriter::TRewardWall wall;
     wall.atShrine = atRewardShrine();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    // Collected yesterday: today's reward is unlocked.
-    wall.unlockTime = static_cast<quint32>(now - 60);
+    // Collected yesterday, before the world started: today's reward is
+    // unlocked until the player collects it.
+    const bool collectedToday = m_DailyRewardCollectedAt != 0;
+    wall.unlockTime =
+        static_cast<quint32>(collectedToday ? m_DailyRewardCollectedAt + SecondsBetweenRewards : now - 60);
     wall.nextPosition = m_NextDailyReward;
+    wall.streakState = collectedToday ? StreakCollectedToday : StreakRunning;
     wall.streakEnd = static_cast<quint32>(now + StreakSecondsLeft);
     wall.streakLength = m_NextDailyReward;
     writer.openRewardWall(wall);
-    writer.dailyRewardCollectionState(m_NextDailyReward < villageRewards().size());
+    writer.dailyRewardCollectionState(!collectedToday && m_NextDailyReward < villageRewards().size());
 }
 
 void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &writer)
@@ -88,13 +96,15 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
         const quint16 typeID = reader.u16();
         picked << QStringLiteral("%1x %2").arg(reader.u8()).arg(typeID);
     }
-    if (useInstantRewardAccess || !atRewardShrine() || m_NextDailyReward >= villageRewards().size()) {
+    if (useInstantRewardAccess || !atRewardShrine() || m_DailyRewardCollectedAt != 0 ||
+        m_NextDailyReward >= villageRewards().size()) {
         writer.showMessageDialog(
             DailyRewardMessageDialog, QStringLiteral("Collect your daily reward at a reward shrine."));
         return;
     }
     ++m_NextDailyReward;
-    m_RewardHistory.push_back({ static_cast<quint32>(QDateTime::currentSecsSinceEpoch()),
+    m_DailyRewardCollectedAt = QDateTime::currentSecsSinceEpoch();
+    m_RewardHistory.push_back({ static_cast<quint32>(m_DailyRewardCollectedAt),
         QStringLiteral("Collected: %1").arg(picked.join(QStringLiteral(", "))), m_NextDailyReward });
     writeRewardWall(writer);
 }

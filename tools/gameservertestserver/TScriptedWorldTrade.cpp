@@ -5,6 +5,8 @@
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <QDateTime>
+
 namespace dravo::testserver {
 
 namespace {
@@ -19,8 +21,10 @@ constexpr quint16 MostPiledBoughtAtOnce = 10000, MostBoughtAtOnce = 100;
 constexpr std::size_t DepotCapacity = 30;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr quint64 MostPiecePrice = 1000000000;
-// The world's market offers were made a day before it started; with their
-// counter that time names them.
+// An offer runs thirty days. The world's own were put up a day before it
+// started: they end twenty-nine days after its start, and with their counter
+// that time names them.
+constexpr quint32 OfferDuration = 30 * 24 * 3600;
 constexpr quint32 OfferAge = 24 * 3600;
 constexpr quint16 FirstOwnOfferCounter = 1000;
 // Browse kinds: the player's offers, and those for one kind of object.
@@ -222,7 +226,7 @@ void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
 
 quint32 TScriptedWorld::marketOfferTime() const
 {
-    return m_StartTime - OfferAge;
+    return m_StartTime - OfferAge + OfferDuration;
 }
 
 void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
@@ -285,7 +289,8 @@ void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &wr
         takeOutOf(m_pDepot, typeID, count, writer);
     }
     m_OwnMarketOffers.push_back({ { buying, typeID, amount, piecePrice, creature(PlayerID).name },
-        marketOfferTime(), static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
+        static_cast<quint32>(QDateTime::currentSecsSinceEpoch()) + OfferDuration,
+        static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
     answer(QStringLiteral("Your offer has been created."));
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writeMarketEnter(writer);

@@ -548,13 +548,17 @@ void TServerMessageWriter::playerDataCurrent(const TPlayerValues &values)
     u64(values.experience);
     u16(values.level);
     u8(0);
-    for (int i = 0; i < 4; ++i)
-        u16(0);
+    for (const quint16 gain : values.experienceGain)
+        u16(gain);
     u32(values.mana);
     u32(values.maxMana);
     u8(values.soulpoints);
-    for (int i = 0; i < 5; ++i)
-        u16(0);
+    u16(values.staminaMinutes);
+    u16(values.baseSpeed);
+    u16(values.foodSeconds);
+    u16(values.offlineTrainingMinutes);
+    // No store experience boost running, none to buy, no mana shield.
+    u16(0);
     u8(0);
     u32(0);
     u32(0);

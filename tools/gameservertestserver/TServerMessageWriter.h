@@ -202,8 +202,12 @@ public:
         quint32 hitpoints = 0, maxHitpoints = 0, capacity = 0;
         quint64 experience = 0;
         quint16 level = 1;
+        // Base, low-level bonus, store boost and hunting factor, in percent.
+        std::array<quint16, 4> experienceGain { 100, 0, 0, 100 };
         quint32 mana = 0, maxMana = 0;
         quint8 soulpoints = 0;
+        // Stamina and offline training in minutes, food in seconds.
+        quint16 staminaMinutes = 0, baseSpeed = 0, foodSeconds = 0, offlineTrainingMinutes = 0;
     };
     void playerDataCurrent(const TPlayerValues &values);
     // A spell just cast and the group it blocks, each for a time.
@@ -591,10 +595,7 @@ public:
     struct TCharacterStatistics {
         TPlayerValues values;
         quint8 levelPercent = 0;
-        // Base, low-level bonus, store boost and hunting factor, in percent.
-        std::array<quint16, 4> experienceGain { 100, 0, 0, 100 };
-        quint16 staminaMinutes = 0;
-        quint16 speed = 0, baseSpeed = 0;
+        quint16 speed = 0;
         quint32 freeCapacity = 0;
         TPlayerSkills skills;
     };

@@ -162,7 +162,7 @@ void TServerMessageWriter::characterInfoGeneralStatistics(const TCharacterStatis
     u64(values.experience);
     u16(values.level);
     u8(statistics.levelPercent);
-    for (const quint16 gain : statistics.experienceGain)
+    for (const quint16 gain : values.experienceGain)
         u16(gain);
     // No store experience boost running, and none to buy.
     u16(0);
@@ -172,12 +172,11 @@ void TServerMessageWriter::characterInfoGeneralStatistics(const TCharacterStatis
     u32(values.mana);
     u32(values.maxMana);
     u8(values.soulpoints);
-    u16(statistics.staminaMinutes);
-    // No food, no offline training.
-    u16(0);
-    u16(0);
+    u16(values.staminaMinutes);
+    u16(values.foodSeconds);
+    u16(values.offlineTrainingMinutes);
     u16(statistics.speed);
-    u16(statistics.baseSpeed);
+    u16(values.baseSpeed);
     u32(statistics.skills.totalCapacity);
     u32(statistics.skills.baseCapacity);
     u32(statistics.freeCapacity);

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace dravo::testserver {
@@ -213,6 +215,8 @@ private:
         for (const QJsonValue &entry : player.value(QStringLiteral("depot")).toArray())
             description.depot.push_back(object(entry, QStringLiteral("the depot")));
         description.bankGold = static_cast<quint64>(player.value(QStringLiteral("bank")).toDouble());
+        description.playerFedSeconds = static_cast<quint16>(std::clamp(
+            player.value(QStringLiteral("fed")).toInt(), 0, int { std::numeric_limits<quint16>::max() }));
     }
 
     TDescription::TNpc npc(const QJsonObject &described)

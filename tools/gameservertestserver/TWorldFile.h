@@ -84,6 +84,8 @@ struct TWorldDescription {
     std::map<quint8, TWorldObject> inventory;
     std::vector<TWorldObject> depot;
     quint64 bankGold = 0;
+    // How long the player is fed, in seconds: 0 for a hungry one.
+    quint16 playerFedSeconds = 0;
     std::vector<TNpc> npcs;
     std::vector<TMonster> monsters;
     std::vector<TOtherPlayer> otherPlayers;

@@ -19,6 +19,7 @@ struct TCharacterListEntry {
     bool isMainCharacter = false;
     bool tutorial = false;
     // 0 collected, 1 not collected, 2 not available.
+    static constexpr std::int32_t DailyRewardCollected = 0, DailyRewardNotCollected = 1;
     std::int32_t dailyRewardState = 2;
     std::uint16_t outfitId = 0;
     std::uint8_t headColor = 0;

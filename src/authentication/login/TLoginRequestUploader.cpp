@@ -73,6 +73,15 @@ void TLoginRequestUploader::clearTutorialFlag(const QString &characterName)
     }
 }
 
+void TLoginRequestUploader::setDailyRewardCollected(const QString &characterName, bool collected)
+{
+    for (TCharacterListEntry &character : m_Characters) {
+        if (character.name == characterName)
+            character.dailyRewardState = collected ? TCharacterListEntry::DailyRewardCollected
+                                                   : TCharacterListEntry::DailyRewardNotCollected;
+    }
+}
+
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, const QJsonDocument &ReplyFromServerJD)
 {
     m_Characters.clear();

@@ -47,6 +47,9 @@ public:
     virtual void uploadLoginRequest(const TLoginCredentials &credentials);
     virtual void uploadEMailCodeRequest(const TLoginCredentials &credentials);
     virtual void clearTutorialFlag(const QString &characterName);
+    // Whether the character's daily reward is collected, as the world tells
+    // it during play: the reply's state is a day old by then.
+    virtual void setDailyRewardCollected(const QString &characterName, bool collected);
 
     const QUrl &loginServiceUrl() const { return m_LoginServiceUrl; }
     const TCharacterList &characters() const { return m_Characters; }

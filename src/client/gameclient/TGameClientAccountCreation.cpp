@@ -28,7 +28,7 @@ void TGameClient::requestAccountCreationStatusOnFirstStart()
 {
     if (!m_FirstStart)
         return;
-    qDebug() << "Client is started for first the time.";
+    qDebug() << "Client is started for the first time.";
     m_pCreateAccountDialogController->checkIfAccountCreationEnabled(
         [pGameWindowController = std::weak_ptr<gamewindow::TGameWindowController>(m_pGameWindowController)](
             bool enabled) {

@@ -372,7 +372,7 @@ void TGameClientBase::initializeSound()
     const bool device = sound::probeSoundEngine();
     sound::setSoundEngineInitialized(device);
     if (!device) {
-        qWarning() << "Sound engine could not not be initialized";
+        qWarning() << "Sound engine could not be initialized";
         return;
     }
     m_pSoundMetadataManager =

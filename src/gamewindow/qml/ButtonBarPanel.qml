@@ -101,15 +101,19 @@ DravoSidebarPanel {
                                   : qsTrId("buttonbar_control_buttons_show_tooltip")
             onClicked: root.controller.onDropdownButtonClicked()
 
-            // Folded away, the news button lights the drop-down instead.
+            // Folded away, the buttons that light up light the drop-down instead.
             Rectangle {
                 objectName: "buttonBarDropdownHighlight"
                 anchors.fill: parent
                 color: "transparent"
                 border.color: "#f0c040"
                 border.width: 2
-                visible: !root.gridShown && root.controller !== null && root.controller.newsButtonController !== null
-                         && root.controller.newsButtonController.highlighted
+                visible: !root.gridShown && root.controller !== null
+                         && ((root.controller.newsButtonController !== null && root.controller.newsButtonController.highlighted)
+                             || (root.controller.socialButtonController !== null && root.controller.socialButtonController.highlighted)
+                             || (root.controller.cyclopediaButtonController !== null && root.controller.cyclopediaButtonController.highlighted)
+                             || root.controller.highlightRewardWallButton
+                             || root.controller.highlightExaltationForgeDialogButton)
             }
         }
     }
@@ -135,13 +139,15 @@ DravoSidebarPanel {
                 readonly property var pictures: root.buttonPictures[model.buttonId] || []
                 // The news (13), cyclopedia (14), bosscodex (15) and social (21)
                 // buttons light up while news waits behind them, the forge's (20)
-                // while the dust reaches its limit.
+                // while the dust reaches its limit, the reward wall's (11) while
+                // a daily reward waits.
                 readonly property QtObject highlighter: model.buttonId === 13 ? root.controller.newsButtonController
                                                       : model.buttonId === 14 ? root.controller.cyclopediaButtonController
                                                       : model.buttonId === 15 ? root.controller.bosscodexButtonController
                                                       : model.buttonId === 21 ? root.controller.socialButtonController
                                                       : null
                 readonly property bool highlighted: model.buttonId === 20 ? root.controller.highlightExaltationForgeDialogButton
+                                                  : model.buttonId === 11 ? root.controller.highlightRewardWallButton
                                                   : highlighter !== null && highlighter.highlighted
                 // A feature that draws its own button (the news) takes the place and the clicks.
                 readonly property bool drawnByFeature: highlighter !== null && highlighter.viewSource.toString() !== ""

@@ -505,10 +505,12 @@ QString TActionButtonController::tooltip() const
 
 QString spellGroupDisplayName(std::uint8_t spellGroup)
 {
-    static const char *const Names[] = { "spell_attack", "spell_healing", "spell_support",
-        "spellcooldown_spell_special", "spellcooldown_spell_conjure", "spellcooldown_spell_crippling",
-        "spellcooldown_spell_focus", "spellcooldown_spell_ultimate_strikes",
-        "spellcooldown_spell_great_beams", "spellcooldown_spell_bursts_of_nature" };
+    static const char *const Names[] = { QT_TRID_NOOP("spell_attack"), QT_TRID_NOOP("spell_healing"),
+        QT_TRID_NOOP("spell_support"), QT_TRID_NOOP("spellcooldown_spell_special"),
+        QT_TRID_NOOP("spellcooldown_spell_conjure"), QT_TRID_NOOP("spellcooldown_spell_crippling"),
+        QT_TRID_NOOP("spellcooldown_spell_focus"), QT_TRID_NOOP("spellcooldown_spell_ultimate_strikes"),
+        QT_TRID_NOOP("spellcooldown_spell_great_beams"),
+        QT_TRID_NOOP("spellcooldown_spell_bursts_of_nature") };
     if (spellGroup < 1 || spellGroup > std::size(Names))
         return QString();
     return qtTrId(Names[spellGroup - 1]);

@@ -1,6 +1,6 @@
 #include "news/events/TEventInformation.h"
 
-#include "news/storage/NewsRichText.h"
+#include "shared/textformatting/RichTextResources.h"
 
 namespace dravo::news {
 
@@ -9,7 +9,7 @@ void appendEventTooltip(QString &tooltip, const QString &title, const QString &d
     if (!tooltip.isEmpty())
         tooltip += QStringLiteral("<br><br>\n");
     tooltip += QStringLiteral("<u>%1:</u><br>\n%2")
-                   .arg(title.toHtmlEscaped(), richTextWithoutRemoteResources(description));
+                   .arg(title.toHtmlEscaped(), shared::richTextWithoutRemoteResources(description));
 }
 
 } // namespace dravo::news

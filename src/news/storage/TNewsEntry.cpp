@@ -1,6 +1,6 @@
 #include "news/storage/TNewsEntry.h"
 
-#include "news/storage/NewsRichText.h"
+#include "shared/textformatting/RichTextResources.h"
 
 #include <QFile>
 
@@ -23,12 +23,12 @@ void TNewsEntry::setRead(bool isRead)
 
 QString TNewsEntry::displayedHeadline() const
 {
-    return richTextWithoutRemoteResources(m_Fields.headline);
+    return shared::richTextWithoutRemoteResources(m_Fields.headline);
 }
 
 QString TNewsEntry::displayedText() const
 {
-    return richTextWithoutRemoteResources(m_Fields.text);
+    return shared::richTextWithoutRemoteResources(m_Fields.text);
 }
 
 QString TNewsEntry::stylesheet()

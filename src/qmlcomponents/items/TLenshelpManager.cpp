@@ -34,30 +34,32 @@ void showItems(bool shown)
 const std::map<int, std::pair<QString, QString>> &topics()
 {
     static const std::map<int, std::pair<QString, QString>> table = [] {
-        const std::pair<int, const char *> names[] = {
-            { 1000, "creatures" },
-            { 1001, "player" },
-            { 1002, "container" },
-            { 1100, "ladder" },
-            { 1101, "sewergrate" },
-            { 1102, "dungeonfloor" },
-            { 1103, "lever" },
-            { 1104, "door" },
-            { 1105, "nameddoor" },
-            { 1106, "stairs" },
-            { 1107, "mailbox" },
-            { 1108, "depotbox" },
-            { 1109, "dustbin" },
-            { 1110, "stonepile" },
-            { 1111, "sign" },
-            { 1112, "book" },
+        struct TTopic {
+            int id;
+            const char *titleId;
+            const char *textId;
+        };
+        const TTopic topics[] = {
+            { 1000, QT_TRID_NOOP("lenshelp_creatures_title"), QT_TRID_NOOP("lenshelp_creatures_text") },
+            { 1001, QT_TRID_NOOP("lenshelp_player_title"), QT_TRID_NOOP("lenshelp_player_text") },
+            { 1002, QT_TRID_NOOP("lenshelp_container_title"), QT_TRID_NOOP("lenshelp_container_text") },
+            { 1100, QT_TRID_NOOP("lenshelp_ladder_title"), QT_TRID_NOOP("lenshelp_ladder_text") },
+            { 1101, QT_TRID_NOOP("lenshelp_sewergrate_title"), QT_TRID_NOOP("lenshelp_sewergrate_text") },
+            { 1102, QT_TRID_NOOP("lenshelp_dungeonfloor_title"), QT_TRID_NOOP("lenshelp_dungeonfloor_text") },
+            { 1103, QT_TRID_NOOP("lenshelp_lever_title"), QT_TRID_NOOP("lenshelp_lever_text") },
+            { 1104, QT_TRID_NOOP("lenshelp_door_title"), QT_TRID_NOOP("lenshelp_door_text") },
+            { 1105, QT_TRID_NOOP("lenshelp_nameddoor_title"), QT_TRID_NOOP("lenshelp_nameddoor_text") },
+            { 1106, QT_TRID_NOOP("lenshelp_stairs_title"), QT_TRID_NOOP("lenshelp_stairs_text") },
+            { 1107, QT_TRID_NOOP("lenshelp_mailbox_title"), QT_TRID_NOOP("lenshelp_mailbox_text") },
+            { 1108, QT_TRID_NOOP("lenshelp_depotbox_title"), QT_TRID_NOOP("lenshelp_depotbox_text") },
+            { 1109, QT_TRID_NOOP("lenshelp_dustbin_title"), QT_TRID_NOOP("lenshelp_dustbin_text") },
+            { 1110, QT_TRID_NOOP("lenshelp_stonepile_title"), QT_TRID_NOOP("lenshelp_stonepile_text") },
+            { 1111, QT_TRID_NOOP("lenshelp_sign_title"), QT_TRID_NOOP("lenshelp_sign_text") },
+            { 1112, QT_TRID_NOOP("lenshelp_book_title"), QT_TRID_NOOP("lenshelp_book_text") },
         };
         std::map<int, std::pair<QString, QString>> filled;
-        for (const auto &[id, name] : names) {
-            const QByteArray title = QByteArray("lenshelp_") + name + "_title";
-            const QByteArray text = QByteArray("lenshelp_") + name + "_text";
-            filled.emplace(id, std::make_pair(qtTrId(title.constData()), qtTrId(text.constData())));
-        }
+        for (const TTopic &topic : topics)
+            filled.emplace(topic.id, std::make_pair(qtTrId(topic.titleId), qtTrId(topic.textId)));
         return filled;
     }();
     return table;

@@ -26,10 +26,10 @@ struct TClassification {
 };
 
 const std::array<TClassification, 4> BugReportClassifications { {
-    { EBugReportCategory::MAP, "bugreport_type_map" },
-    { EBugReportCategory::TYPO, "bugreport_type_typo" },
-    { EBugReportCategory::TECHNICAL, "bugreport_type_technical" },
-    { EBugReportCategory::OTHER, "bugreport_type_other" },
+    { EBugReportCategory::MAP, QT_TRID_NOOP("bugreport_type_map") },
+    { EBugReportCategory::TYPO, QT_TRID_NOOP("bugreport_type_typo") },
+    { EBugReportCategory::TECHNICAL, QT_TRID_NOOP("bugreport_type_technical") },
+    { EBugReportCategory::OTHER, QT_TRID_NOOP("bugreport_type_other") },
 } };
 
 const char *notAllowedReasonId(EBugReportPermission permission)
@@ -38,15 +38,15 @@ const char *notAllowedReasonId(EBugReportPermission permission)
     case EBugReportPermission::ALLOWED:
         return nullptr;
     case EBugReportPermission::BLACKLISTED:
-        return "bugreport_not_allowed_reason_blacklisted";
+        return QT_TRID_NOOP("bugreport_not_allowed_reason_blacklisted");
     case EBugReportPermission::NOT_ENOUGH_LOYALTY:
-        return "bugreport_not_allowed_reason_not_enough_loyalty";
+        return QT_TRID_NOOP("bugreport_not_allowed_reason_not_enough_loyalty");
     case EBugReportPermission::TOO_MANY_REPORTS:
-        return "bugreport_not_allowed_reason_too_many_reports";
+        return QT_TRID_NOOP("bugreport_not_allowed_reason_too_many_reports");
     case EBugReportPermission::NOT_YET_SET:
         break;
     }
-    return "bugreport_not_allowed_reason_not_yet_set";
+    return QT_TRID_NOOP("bugreport_not_allowed_reason_not_yet_set");
 }
 
 } // namespace

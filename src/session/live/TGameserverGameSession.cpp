@@ -590,7 +590,7 @@ void TGameserverGameSession::connectToGameserver()
     m_pGameserverLoginProcessController->setLoginRequestData(pRequestData);
 
     qInfo().noquote() << QStringLiteral(
-        "Request connection to gameserver %1 (unprotected: %2) requested (Charakter %3)")
+        "Connection to gameserver %1 (unprotected: %2) requested for the character %3")
                              .arg(protectedUrl.toString(), unprotectedUrl.toString(),
                                  m_LoginData.characterName);
 

@@ -18,12 +18,17 @@
 // in the table of TDriverCommands below.
 // DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
 // the client finds resources of the test (a tutorial catalogue) among its own.
+//
+// From the start on, the driver notes every translation id that the client's
+// own catalogue has no text for, as the player would see it: the command
+// "untranslated" answers with them.
 #include "TDialogCheck.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -43,6 +48,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -51,6 +57,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -141,6 +148,62 @@ Qt::MouseButton mouseButton(const QString &name)
         return Qt::MiddleButton;
     return Qt::LeftButton;
 }
+
+// Installed before the client installs its own catalogue, it is asked only
+// for what that catalogue has no text for: an id that reaches it is shown to
+// the player as the bare id. It listens once the catalogue is there (the
+// client's options compare the texts of their lists before, which nobody
+// reads). Texts of qsTr carry their file's context and are no ids. The
+// driver's own look-ups (a menu row named by its id) do not count.
+class TUntranslatedIds : public QTranslator {
+public:
+    static TUntranslatedIds &instance()
+    {
+        static TUntranslatedIds *pInstance = new TUntranslatedIds(QCoreApplication::instance());
+        return *pInstance;
+    }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (m_Listening && !m_Ignoring && (context == nullptr || *context == '\0') && sourceText != nullptr &&
+            *sourceText != '\0')
+            m_Ids.insert(QString::fromUtf8(sourceText));
+        return {};
+    }
+
+    // Every translator the client installs is announced to the application.
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pWatched == QCoreApplication::instance() && pEvent->type() == QEvent::LanguageChange)
+            m_Listening = true;
+        return false;
+    }
+
+    // The driver's own translation of a text.
+    QString driversOwn(const QString &text)
+    {
+        m_Ignoring = true;
+        const QString translated = qtTrId(text.toUtf8().constData());
+        m_Ignoring = false;
+        return translated;
+    }
+
+    QStringList ids() const { return QStringList(m_Ids.cbegin(), m_Ids.cend()); }
+
+private:
+    explicit TUntranslatedIds(QObject *pParent)
+        : QTranslator(pParent)
+    {
+        QCoreApplication::installTranslator(this);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    mutable std::set<QString> m_Ids;
+    bool m_Listening = false;
+    bool m_Ignoring = false;
+};
 
 // The commands a test can give through the command file. Each takes the words
 // after the command's name and returns the text of its answer; a command that
@@ -433,6 +496,15 @@ private:
         const QPoint notch(0, direction == QLatin1String("up") ? 120 : -120);
         QWheelEvent event(QPointF(point), QPointF(pWindow->mapToGlobal(point)), QPoint(), notch, Qt::NoButton,
             modifiers, Qt::NoScrollPhase, false);
+        // A wheel's notches come at times of their own, as a hand turns it: a
+        // list that reckons its speed from them takes notches of one instant
+        // for one.
+        static QElapsedTimer sinceStart;
+        if (!sinceStart.isValid())
+            sinceStart.start();
+        static qint64 lastNotch = 0;
+        lastNotch = std::max(lastNotch + 50, sinceStart.elapsed());
+        event.setTimestamp(static_cast<ulong>(lastNotch));
         QCoreApplication::sendEvent(pWindow, &event);
         return QStringLiteral("ok");
     }
@@ -446,7 +518,7 @@ private:
         if (pMenu == nullptr)
             return QStringLiteral("error: no menu");
         const QString text = words.join(QLatin1Char(' '));
-        const QString translated = qtTrId(text.toLatin1().constData());
+        const QString translated = TUntranslatedIds::instance().driversOwn(text);
         const std::function<QQuickItem *(QQuickItem *)> findRow = [&](QQuickItem *pItem) -> QQuickItem * {
             const auto *pEntry = pItem->property("entry").value<QObject *>();
             if (pEntry != nullptr && !pEntry->property("isSeparator").toBool() &&
@@ -507,6 +579,18 @@ private:
         };
         collect(pItem);
         return shown.join(QLatin1Char('|'));
+    }
+
+    // markup <item>: the text of a text item as its markup stands, line
+    // breaks as blanks, so that a test reads what the markup makes of it.
+    static QString markup(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const QObject *pItem = findObject(pWindow, words.value(0));
+        if (pItem == nullptr)
+            return QStringLiteral("error: no item");
+        QTextDocument document;
+        document.setHtml(pItem->property("text").toString());
+        return document.toHtml().replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
 
     // pick <item> <x> <y>: what a mouse press there reaches, the topmost
@@ -647,6 +731,15 @@ private:
         return findings.isEmpty() ? QStringLiteral("ok") : findings.join(QLatin1Char('|'));
     }
 
+    // untranslated: the translation ids the client looked up so far without
+    // finding a text, "|" between them, in their order; "none" when there is
+    // none.
+    static QString untranslated(QQuickWindow *, const QStringList &)
+    {
+        const QStringList ids = TUntranslatedIds::instance().ids();
+        return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char('|'));
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("chord"), chord },
         { QStringLiteral("drag"), drag }, { QStringLiteral("grab"), grab },
@@ -659,7 +752,8 @@ private:
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
         { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel },
         { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
-        { QStringLiteral("choosefile"), choosefile }, { QStringLiteral("latency"), latency } };
+        { QStringLiteral("choosefile"), choosefile }, { QStringLiteral("latency"), latency },
+        { QStringLiteral("untranslated"), untranslated }, { QStringLiteral("markup"), markup } };
 };
 
 class TClientDriver : public QObject {
@@ -826,6 +920,7 @@ private:
 
 void startClientDriver()
 {
+    TUntranslatedIds::instance();
     if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
         !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))
         report(QStringLiteral("resources not registered"));

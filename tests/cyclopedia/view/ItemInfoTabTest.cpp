@@ -206,7 +206,7 @@ TEST_F(ItemInfoDialogTest, OnlyTheItemTabsAnswerForTheSelectedItemReplacesThePla
     EXPECT_EQ(shownInformation(), placeholder) << "an answer for an earlier selection";
     emit m_pGameHandler->inspectObjectDataReceived(
         answer(ItemInfoSword, "<i>14</i>"), dravo::game::ItemInformationWindow);
-    EXPECT_TRUE(shownInformation().contains("&lt;i&gt;14&lt;/i&gt;"));
+    EXPECT_TRUE(shownInformation().contains("<i>14</i>")) << "the answer with its markup";
     emit m_pGameHandler->inspectObjectDataReceived({}, dravo::game::ItemInformationWindow);
     EXPECT_EQ(m_tab.inspectData(), nullptr) << "an empty answer leaves nothing";
 }

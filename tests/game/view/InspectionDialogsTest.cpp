@@ -15,7 +15,9 @@
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
 #include "trade/storage/TNPCTradeStorage.h"
 
+#include <QFont>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -83,26 +85,28 @@ protected:
     int m_requests = 0;
 };
 
-TEST_F(InspectionDialogsTest, DetailsBecomeATableOfEscapedTextAndAPlainClipboardCopy)
+TEST_F(InspectionDialogsTest, DetailsBecomeATableOfTheirMarkupFetchingNothingAndAPlainClipboardCopy)
 {
     const TInspectObjectQMLData data(inspected(QStringLiteral("magic sword"), 6,
         { { QStringLiteral("Attack"), QStringLiteral("%2 <b>45</b>") },
-            { QStringLiteral("Note"), QStringLiteral("<img src=\"http://evil.example/x.png\">") } },
+            { QStringLiteral("Note"), QStringLiteral("<img src=\"http://evil.example/x.png\">seen") } },
         nullptr, { 3, 17 }));
     EXPECT_EQ(data.objectInformation(),
         QStringLiteral(
             "<table width=\"100%\">"
             "<tr>  <td width=\"150\" style=\"text-align:right; padding-right:5px; padding-top:0px\">"
-            "Attack:</td>  <td style=\"padding-top:0px\">%2 &lt;b&gt;45&lt;/b&gt;</td></tr>"
+            "Attack:</td>  <td style=\"padding-top:0px\">%2 <b>45</b></td></tr>"
             "<tr>  <td width=\"150\" style=\"text-align:right; padding-right:5px; padding-top:5px\">"
-            "Note:</td>  <td style=\"padding-top:5px\">&lt;img src=&quot;http://evil.example/x.png&quot;&gt;"
-            "</td></tr></table>"));
+            "Note:</td>  <td style=\"padding-top:5px\">seen</td></tr></table>"));
     QTextDocument shown;
     shown.setHtml(data.objectInformation());
-    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("<b>45</b>"))) << "markup is shown as text";
+    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("%2 45"))) << shown.toPlainText().toStdString();
+    const QTextCursor bold = shown.find(QStringLiteral("45"));
+    ASSERT_FALSE(bold.isNull());
+    EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold) << "the value's markup takes effect";
     EXPECT_EQ(data.clipboardReadyText(),
         QStringLiteral("inspect_inspecting|magic sword|%2|%3\nAttack: %2 <b>45</b>\n"
-                       "Note: <img src=\"http://evil.example/x.png\">\n"));
+                       "Note: <img src=\"http://evil.example/x.png\">seen\n"));
     EXPECT_EQ(
         data.imbuementIcons(), (QStringList { "image://imbuement-icons/3", "image://imbuement-icons/17" }));
     EXPECT_EQ(data.backgroundImageUrl(), dravo::appearances::getInventorySlotImageUrl(6));

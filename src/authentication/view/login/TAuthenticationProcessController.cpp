@@ -6,6 +6,7 @@
 #include "authentication/view/characterselection/TCharacterSelectionController.h"
 #include "authentication/view/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
@@ -532,8 +533,19 @@ void TAuthenticationProcessController::setAuthenticated(bool authenticated)
 
 void TAuthenticationProcessController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (!pGameAction ||
-        pGameAction->getActionType() != input::TGameActionFinishedTutorialForCharacter::ActionType)
+    if (!pGameAction)
+        return;
+    // What the world says of the daily reward holds for the character in
+    // play, also in the list the player returns to.
+    using Rewards = dailyreward::TDailyRewardProtocolMessageHandler;
+    const int type = pGameAction->getActionType();
+    if ((type == Rewards::RewardReadyActionType || type == Rewards::RewardNotReadyActionType) &&
+        !m_SelectedCharacters.empty()) {
+        m_pLoginRequestUploader->setDailyRewardCollected(
+            m_SelectedCharacters.front().characterName, type == Rewards::RewardNotReadyActionType);
+        return;
+    }
+    if (type != input::TGameActionFinishedTutorialForCharacter::ActionType)
         return;
     const auto *pFinished =
         dynamic_cast<const input::TGameActionFinishedTutorialForCharacter *>(pGameAction.get());

@@ -56,19 +56,29 @@ int conditionOrder(std::int32_t condition)
 
 QString conditionTooltip(std::int32_t condition)
 {
-    static const std::array<const char *, 29> Names { "poisoned", "burning", "electrified", "drunk",
-        "manashield", "paralysed", "hasted", "fighting", "drowning", "freezing", "dazzled", "cursed",
-        "strengthened", "pzblock", "pz", "bleeding", "hex_lesser", "hex_intense", "hex_greater", "rooted",
-        "feared", "hrmonsterteleport", "hrspawnoffurthermonsters", "hrdamageincrease",
-        "hrmonsterresurrection", "hrhpandmanaloss", "manashield", "agony", "powerless" };
-    const char *pName = nullptr;
-    if (condition >= 0 && condition < static_cast<std::int32_t>(Names.size()))
-        pName = Names[static_cast<std::size_t>(condition)];
+    static const std::array<const char *, 29> Ids { QT_TRID_NOOP("playerstatus_poisoned"),
+        QT_TRID_NOOP("playerstatus_burning"), QT_TRID_NOOP("playerstatus_electrified"),
+        QT_TRID_NOOP("playerstatus_drunk"), QT_TRID_NOOP("playerstatus_manashield"),
+        QT_TRID_NOOP("playerstatus_paralysed"), QT_TRID_NOOP("playerstatus_hasted"),
+        QT_TRID_NOOP("playerstatus_fighting"), QT_TRID_NOOP("playerstatus_drowning"),
+        QT_TRID_NOOP("playerstatus_freezing"), QT_TRID_NOOP("playerstatus_dazzled"),
+        QT_TRID_NOOP("playerstatus_cursed"), QT_TRID_NOOP("playerstatus_strengthened"),
+        QT_TRID_NOOP("playerstatus_pzblock"), QT_TRID_NOOP("playerstatus_pz"),
+        QT_TRID_NOOP("playerstatus_bleeding"), QT_TRID_NOOP("playerstatus_hex_lesser"),
+        QT_TRID_NOOP("playerstatus_hex_intense"), QT_TRID_NOOP("playerstatus_hex_greater"),
+        QT_TRID_NOOP("playerstatus_rooted"), QT_TRID_NOOP("playerstatus_feared"),
+        QT_TRID_NOOP("playerstatus_hrmonsterteleport"), QT_TRID_NOOP("playerstatus_hrspawnoffurthermonsters"),
+        QT_TRID_NOOP("playerstatus_hrdamageincrease"), QT_TRID_NOOP("playerstatus_hrmonsterresurrection"),
+        QT_TRID_NOOP("playerstatus_hrhpandmanaloss"), QT_TRID_NOOP("playerstatus_manashield"),
+        QT_TRID_NOOP("playerstatus_agony"), QT_TRID_NOOP("playerstatus_powerless") };
+    const char *pId = nullptr;
+    if (condition >= 0 && condition < static_cast<std::int32_t>(Ids.size()))
+        pId = Ids[static_cast<std::size_t>(condition)];
     else if (condition == 102)
-        pName = "hungry";
+        pId = QT_TRID_NOOP("playerstatus_hungry");
     else if (condition >= 103 && condition <= 111)
-        pName = "rottenblood";
-    return pName ? qtTrId(QByteArray("playerstatus_").append(pName).constData()) : QString();
+        pId = QT_TRID_NOOP("playerstatus_rottenblood");
+    return pId ? qtTrId(pId) : QString();
 }
 
 QString playerKillerTooltip(std::uint8_t mark)

@@ -275,12 +275,16 @@ Item {
             objectName: "charinfoGeneralStats"
             spacing: 8
 
+            // The two columns share the page evenly: the rows of the skills
+            // widget have no width of their own to claim it by.
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 100
                 Layout.alignment: Qt.AlignTop
                 Repeater {
                     model: root.controller ? root.controller.characterStatsFirstBlock : []
                     GameViews.SkillWidgetEntry {
+                        objectName: "charinfoStat_" + index
                         Layout.fillWidth: true
                         entry: modelData
                         onStoreClicked: root.controller.openStoreWithXpBoostCategory()
@@ -307,11 +311,12 @@ Item {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 100
                 Layout.alignment: Qt.AlignTop
                 PlainLabel { text: qsTrId("charinfo_skills_header"); font.bold: true }
                 Repeater {
                     model: root.controller ? root.controller.characterStatsSecondBlock : []
-                    GameViews.SkillWidgetEntry { Layout.fillWidth: true; entry: modelData }
+                    GameViews.SkillWidgetEntry { objectName: "charinfoSkill_" + index; Layout.fillWidth: true; entry: modelData }
                 }
                 GridLayout {
                     readonly property QtObject account: root.controller ? root.controller.accountInfos : null

@@ -20,8 +20,10 @@ Item {
         anchors.fill: parent
         spacing: 8
 
+        // The chosen charm's column keeps its width; the grid takes the rest.
         ColumnLayout {
             Layout.preferredWidth: 260
+            Layout.fillWidth: false
             Layout.fillHeight: true
             spacing: 6
 
@@ -129,7 +131,10 @@ Item {
                 objectName: "charmCell_" + index
                 width: 156
                 height: 92
-                opacity: modelData.unlocked ? 1.0 : 0.6
+                // A charm still to unlock reads in italics and a quieter
+                // colour, readable all the same.
+                font.italic: !modelData.unlocked
+                palette.buttonText: modelData.unlocked ? "black" : "#505a66"
                 highlighted: GridView.isCurrentItem
                 text: modelData.name + "\n" + modelData.resourceCostString.split("\u009c")[0]
                 onClicked: root.controller.selectedBonusEffectId = index

@@ -3,6 +3,7 @@
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "appearances/outfit/OutfitColorPalette.h"
+#include "shared/textformatting/RichTextResources.h"
 
 namespace dravo::game {
 namespace {
@@ -53,14 +54,18 @@ void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjec
     m_TextOnSprite = data.countText;
     m_Slot = data.slot;
 
-    // One arg call per row: a "%2" in a key must not take the value's place.
+    // The server marks up its details (a lore in italics, a value in bold):
+    // keys and values are rich text, with nothing in them that would be
+    // fetched. One arg call per row: a "%2" in a key must not take the
+    // value's place.
     m_ObjectInformation = QStringLiteral("<table width=\"100%\">");
     bool firstRow = true;
     for (const auto &[key, value] : data.details) {
         m_ObjectInformation +=
             QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
                            "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
-                .arg(key.toHtmlEscaped(), value.toHtmlEscaped(), QStringLiteral("5"),
+                .arg(shared::richTextWithoutRemoteResources(key),
+                    shared::richTextWithoutRemoteResources(value), QStringLiteral("5"),
                     firstRow ? QStringLiteral("0") : QStringLiteral("5"));
         firstRow = false;
     }

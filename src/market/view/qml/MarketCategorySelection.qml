@@ -57,12 +57,19 @@ ColumnLayout {
     ListView {
         id: categoryList
 
+        readonly property int rowHeight: 18
+
         objectName: "marketCategories"
         Layout.fillWidth: true
-        Layout.preferredHeight: 150
+        // Whole rows, and a scroll bar that stays while more follow: no row
+        // is cut at the list's edge, and the player sees there are more.
+        Layout.preferredHeight: 8 * rowHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar {
+            objectName: "marketCategoriesScrollBar"
+            policy: categoryList.contentHeight > categoryList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
         currentIndex: -1
         model: root.controller ? root.controller.categories : []
         // No category stands chosen when the market opens.
@@ -70,7 +77,7 @@ ColumnLayout {
         delegate: Label {
             objectName: "marketCategory" + index
             width: categoryList.width
-            height: 18
+            height: categoryList.rowHeight
             leftPadding: 4
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

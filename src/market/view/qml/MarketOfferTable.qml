@@ -24,6 +24,9 @@ ColumnLayout {
                                              ? model[list.currentIndex] : null
     // The columns' own widths fill the dialog's width nearly whole.
     readonly property int columnSpacing: 2
+    // Inside its column a text keeps off the column's edges, so that a
+    // right-aligned number and a left-aligned text beside it do not touch.
+    readonly property int cellPadding: 5
 
     function columnWidth(column) {
         if (column.width > 0)
@@ -57,6 +60,8 @@ ColumnLayout {
             model: root.columns
             Label {
                 width: root.columnWidth(modelData)
+                leftPadding: root.cellPadding
+                rightPadding: root.cellPadding
                 horizontalAlignment: modelData.right ? Text.AlignRight : Text.AlignLeft
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
@@ -79,6 +84,8 @@ ColumnLayout {
         // A new list has no row chosen; the view would pick its first.
         onModelChanged: currentIndex = -1
         delegate: Rectangle {
+            id: row
+
             readonly property QtObject offer: modelData
             readonly property bool selected: ListView.isCurrentItem
             objectName: root.objectName + "Row" + index
@@ -91,7 +98,10 @@ ColumnLayout {
                 Repeater {
                     model: root.columns
                     Label {
+                        objectName: row.objectName + "_" + modelData.role
                         width: root.columnWidth(modelData)
+                        leftPadding: root.cellPadding
+                        rightPadding: root.cellPadding
                         horizontalAlignment: modelData.right ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         textFormat: Text.PlainText

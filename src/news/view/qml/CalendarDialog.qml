@@ -15,6 +15,7 @@ DravoDialog {
     readonly property date today: controller ? controller.todayDateServer : new Date()
     readonly property var locale: Qt.locale("en_GB")
 
+    objectName: "calendarDialog"
     width: 780
     height: 560 + captionBarHeight + 2 * contentMargin
     caption: qsTrId("calendar_caption")
@@ -50,8 +51,12 @@ DravoDialog {
             navigationBarVisible: false
             frameVisible: false
             dayOfWeekFormat: Locale.LongFormat
+            // Paging to another month selects its first day; the month the
+            // calendar opens on keeps today selected.
             onVisibleMonthChanged: Qt.callLater(function() {
-                calendar.selectedDate = new Date(calendar.visibleYear, calendar.visibleMonth, 1)
+                if (calendar.selectedDate.getMonth() !== calendar.visibleMonth
+                        || calendar.selectedDate.getFullYear() !== calendar.visibleYear)
+                    calendar.selectedDate = new Date(calendar.visibleYear, calendar.visibleMonth, 1)
             })
 
             style: CalendarStyle {

@@ -13,6 +13,12 @@ DravoOptionsPage {
         anchors.bottomMargin: 30
         enabled: root.optionsSet !== null && root.optionsSet.soundEngineInitialized
 
+        // Its colour stays while the page is disabled.
+        OptionsSoundDisabledWarning {
+            Layout.fillWidth: true
+            visible: root.optionsSet !== null && !root.optionsSet.soundEngineInitialized
+            soundOptions: root.optionsSet
+        }
         OptionVolumeLine {
             Layout.fillWidth: true
             optionsSet: root.optionsSet

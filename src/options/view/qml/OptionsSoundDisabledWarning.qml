@@ -1,12 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Shown on the sound pages that depend on the master volume while no sound plays.
+// Shown on the sound pages while no sound plays, with the reason: no audio
+// device could be opened, or the master volume is off.
 Label {
     property QtObject soundOptions
 
+    objectName: "optionsSoundDisabledWarning"
     visible: soundOptions !== null && !soundOptions.soundEnabled
-    text: qsTrId("optionsmenu_sound_disabled_warning").arg(qsTrId("optionsmenu_sound"))
+    text: soundOptions !== null && !soundOptions.soundEngineInitialized
+          ? qsTrId("optionsmenu_sound_no_audio_device")
+          : qsTrId("optionsmenu_sound_disabled_warning").arg(qsTrId("optionsmenu_sound"))
     color: "orange"
     wrapMode: Text.WordWrap
 }

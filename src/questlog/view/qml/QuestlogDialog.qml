@@ -38,12 +38,20 @@ DravoDialog {
         }
     }
 
+    objectName: "questLogDialog"
     width: 330
     height: 360 + captionBarHeight + 2 * contentMargin
     caption: showingLine ? qsTrId("quest_line_caption") : qsTrId("quest_log_caption")
     initialFocusItem: lineList
     onCancelPressedFunction: function() { root.back() }
     onReturnPressedFunction: function() { }
+
+    // As wide as its caption, in a smaller font: the three buttons of the
+    // list share the dialog's width.
+    component CompactButton: Button {
+        font.pixelSize: 12
+        implicitWidth: Math.max(64, contentItem.implicitWidth + leftPadding + rightPadding)
+    }
 
     // The selection settles before an activated row opens.
     Timer {
@@ -212,20 +220,20 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
 
-            Button {
+            CompactButton {
                 objectName: "questLogOpenTracker"
                 text: qsTrId("quest_log_open_quest_tracker")
                 onClicked: root.controller.questTrackerButtonPressed()
             }
             Item { Layout.fillWidth: true }
-            Button {
+            CompactButton {
                 objectName: "questLogShowButton"
                 visible: !root.showingLine
                 enabled: root.selectedLineRow >= 0
                 text: qsTrId("show")
                 onClicked: root.openSelectedLine()
             }
-            Button {
+            CompactButton {
                 objectName: "questLogCloseButton"
                 text: root.showingLine ? qsTrId("back") : qsTrId("close")
                 onClicked: root.back()

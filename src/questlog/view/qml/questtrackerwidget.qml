@@ -14,12 +14,20 @@ DravoSidebarWidget {
 
     title: qsTrId("quest_tracker_caption")
     iconSource: "/images/skin/classic/icon-questtracker-widget.png"
-    minContentHeight: 45
+    // Room for the button and an entry of two lines: a tracked mission shows
+    // even where the sidebar gives the widget no more than its least.
+    minContentHeight: trackNew.implicitHeight + 2 * 4 + 2 + 2 * entryMetrics.height + 6
     initialContentHeight: 120
 
     hasContextMenuButton: true
     contextMenuButtonTooltip: qsTrId("quest_tracker_options_tooltip")
     onContextMenuButtonClicked: if (controller) controller.requestConfigurationContextMenu()
+
+    FontMetrics {
+        id: entryMetrics
+
+        font.pixelSize: 11
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -79,8 +87,13 @@ DravoSidebarWidget {
             }
         }
         Button {
+            id: trackNew
+
             objectName: "questTrackerTrackNew"
             Layout.fillWidth: true
+            implicitHeight: 22
+            topPadding: 2
+            bottomPadding: 2
             font.pixelSize: 11
             text: qsTrId("quest_tracker_track_new")
             onClicked: if (root.controller) root.controller.requestOpenQuestLogDialog()

@@ -30,6 +30,7 @@ DravoDialog {
             step += 1
     }
 
+    objectName: "reportViolationDialog"
     width: 545
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("report_violation_caption").arg(typeText)

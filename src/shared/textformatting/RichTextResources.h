@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace dravo::news {
+namespace dravo::shared {
 
 // The web service's markup as a text view may show it: read into tags and
 // texts and written back with the elements and attributes a news text uses,
@@ -11,4 +11,4 @@ namespace dravo::news {
 // resource, so that showing it never reaches the network.
 QString richTextWithoutRemoteResources(const QString &html);
 
-} // namespace dravo::news
+} // namespace dravo::shared

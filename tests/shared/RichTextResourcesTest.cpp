@@ -1,4 +1,4 @@
-#include "news/storage/NewsRichText.h"
+#include "shared/textformatting/RichTextResources.h"
 
 #include "support/TestText.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using dravo::news::richTextWithoutRemoteResources;
+using dravo::shared::richTextWithoutRemoteResources;
 
 // A text view as the news dialog's: rich text below a QML file of the
 // program's resources, laid out and drawn; it notes every resource it asks for.
@@ -95,9 +95,9 @@ void PrintTo(const TBypass &bypass, std::ostream *pOut)
     *pOut << bypass.form;
 }
 
-class NewsRichTextBypassTest : public testing::TestWithParam<TBypass> { };
+class RichTextResourcesBypassTest : public testing::TestWithParam<TBypass> { };
 
-TEST_P(NewsRichTextBypassTest, TheFilteredTextFetchesNothing)
+TEST_P(RichTextResourcesBypassTest, TheFilteredTextFetchesNothing)
 {
     const QString markup = QString::fromUtf8(GetParam().markup);
     ASSERT_FALSE(TRecordingDocument(markup).remote().isEmpty()) << "the form fetches nothing unfiltered";
@@ -107,7 +107,7 @@ TEST_P(NewsRichTextBypassTest, TheFilteredTextFetchesNothing)
     EXPECT_EQ(richTextWithoutRemoteResources(filtered), filtered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, NewsRichTextBypassTest, testing::ValuesIn(Bypasses),
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesBypassTest, testing::ValuesIn(Bypasses),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 struct TKept {
@@ -156,15 +156,15 @@ void PrintTo(const TKept &kept, std::ostream *pOut)
     *pOut << kept.form;
 }
 
-class NewsRichTextKeptTest : public testing::TestWithParam<TKept> { };
+class RichTextResourcesKeptTest : public testing::TestWithParam<TKept> { };
 
-TEST_P(NewsRichTextKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
+TEST_P(RichTextResourcesKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 {
     EXPECT_EQ(richTextWithoutRemoteResources(QString::fromUtf8(GetParam().markup)),
         QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, NewsRichTextKeptTest, testing::ValuesIn(KeptForms),
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesKeptTest, testing::ValuesIn(KeptForms),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "news/storage/NewsRichText.h"
+#include "shared/textformatting/RichTextResources.h"
 
 #include <QHash>
 #include <QSet>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace dravo::news {
+namespace dravo::shared {
 namespace {
 
 // The markup is read into tags and texts, and only what is kept below is
@@ -561,4 +561,4 @@ QString richTextWithoutRemoteResources(const QString &html)
     return kept;
 }
 
-} // namespace dravo::news
+} // namespace dravo::shared

@@ -1,0 +1,135 @@
+// The cyclopedia's pages as a new player opens them from the button bar: the
+// character's general statistics beside the character's card, the charms from
+// the top of their page, the village's houses by name, and an item with its
+// lore as the world marks it up and the trader of the village who deals in it.
+#include "ClientWorldNewPlayerFixture.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+class ClientWorldCyclopediaPagesTest : public clienttest::ClientWorldNewPlayerFixture {
+protected:
+    // The cyclopedia on one of its tabs, counted from 1.
+    void openTab(int tab)
+    {
+        ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton14"))) << m_output.toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("cyclopediaDialog"))) << m_output.toStdString();
+        ASSERT_TRUE(clickOn(QStringLiteral("cyclopediaTab_%1").arg(tab)));
+    }
+};
+
+TEST_F(ClientWorldCyclopediaPagesTest, TheGeneralStatisticsStandBesideTheCharacterCardAtBothSizes)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(5);
+    ASSERT_FALSE(HasFatalFailure());
+    // The menu's first entry, "General Stats".
+    ASSERT_TRUE(shows(QStringLiteral("charinfoMenu_0"))) << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("charinfoMenu_0")));
+    ASSERT_TRUE(shows(QStringLiteral("charinfoGeneralStats"))) << m_output.toStdString();
+    // Level, experience, hit points and the others, then the skills.
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        ASSERT_TRUE(shows(QStringLiteral("charinfoStat_0")));
+        const QRectF card = itemRect(QStringLiteral("charinfoCharacterBox"));
+        const QRectF page = itemRect(QStringLiteral("charinfoGeneralStats"));
+        for (const QString &entry : { QStringLiteral("charinfoStat_0"), QStringLiteral("charinfoSkill_0") }) {
+            SCOPED_TRACE(entry.toStdString());
+            const QRectF row = itemRect(entry);
+            EXPECT_GE(row.left(), card.right()) << "the row starts under the card";
+            // Room for a caption and its value: a third of the page at least.
+            EXPECT_GE(row.width(), page.width() / 3) << row.width() << " of " << page.width();
+            EXPECT_LE(row.right(), page.right() + 1);
+        }
+        EXPECT_GE(itemRect(QStringLiteral("charinfoSkill_0")).left(),
+            itemRect(QStringLiteral("charinfoStat_0")).right())
+            << "the skills stand right of the statistics";
+    }
+}
+
+// Beside the chosen charm's column the grid of every charm: its first charm
+// whole in view when the page opens, the last one a turn of the wheel away.
+TEST_F(ClientWorldCyclopediaPagesTest, TheCharmsGridShowsItsFirstCharmAndScrollsToTheLastAtBothSizes)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shows(QStringLiteral("charmCell_0"))) << m_output.toStdString();
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        EXPECT_TRUE(waitUntil([&] {
+            return liesWithin(QStringLiteral("charmCell_0"), QStringLiteral("charmGrid"));
+        })) << "the first charm at "
+            << runDriverCommand(QStringLiteral("rect charmCell_0")).toStdString() << ", the grid at "
+            << runDriverCommand(QStringLiteral("rect charmGrid")).toStdString();
+        EXPECT_TRUE(liesWithin(QStringLiteral("charmGrid"), QStringLiteral("cyclopediaDialog")));
+        // Every charm readable, those still to unlock as well.
+        const QString findings = runDriverCommand(QStringLiteral("check cyclopediaDialog"));
+        EXPECT_EQ(findings.toStdString(), "ok");
+    }
+    const int last = property(QStringLiteral("charmGrid count")).toInt() - 1;
+    ASSERT_GT(last, 0);
+    const QString lastCell = QStringLiteral("charmCell_%1").arg(last);
+    EXPECT_TRUE(waitUntil([&] {
+        runDriverCommand(QStringLiteral("wheel charmGrid 20 20 down"));
+        return liesWithin(lastCell, QStringLiteral("charmGrid"));
+    })) << "the wheel does not bring the last charm into view: "
+        << runDriverCommand(QStringLiteral("rect ") + lastCell).toStdString();
+}
+
+TEST_F(ClientWorldCyclopediaPagesTest, TheHousesAreListedByNameOnceTheirDataArrives)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shows(QStringLiteral("housesList"))) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const QString listed = texts(QStringLiteral("housesList"));
+        return listed.contains(QStringLiteral("Cellar House")) &&
+            listed.contains(QStringLiteral("Mill Loft")) &&
+            !listed.contains(QStringLiteral("updating"), Qt::CaseInsensitive);
+    })) << texts(QStringLiteral("housesList")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("housesList count")), QStringLiteral("2"));
+}
+
+TEST_F(ClientWorldCyclopediaPagesTest, AnItemShowsItsMarkedUpLoreAndTheVillagesTrader)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(shows(QStringLiteral("itemInfoNameFilter"))) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type itemInfoNameFilter leather armor")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsProperty(QStringLiteral("itemInfoTypeName0 text"), "leather armor"));
+    ASSERT_TRUE(clickOn(QStringLiteral("itemInfoTypeName0"), 10, 6));
+
+    // The lore's markup takes effect: "forged" in italics, no tag to read.
+    QTextDocument lore;
+    ASSERT_TRUE(waitUntil([&] {
+        lore.setHtml(runDriverCommand(QStringLiteral("markup itemInfoInspection")));
+        return lore.toPlainText().contains(QStringLiteral("Lore:"));
+    })) << lore.toPlainText().toStdString();
+    EXPECT_TRUE(lore.toPlainText().contains(QStringLiteral("forged in Greenhollow")))
+        << lore.toPlainText().toStdString();
+    const QTextCursor forged = lore.find(QStringLiteral("forged"));
+    ASSERT_FALSE(forged.isNull()) << lore.toPlainText().toStdString();
+    EXPECT_TRUE(forged.charFormat().fontItalic());
+
+    // Alma sells it for 35 gold and buys it for 9.
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("itemInfoSellers")) ==
+            QStringLiteral("Sold by|35 gold: Alma (Greenhollow)");
+    })) << texts(QStringLiteral("itemInfoSellers")).toStdString();
+    EXPECT_EQ(
+        texts(QStringLiteral("itemInfoBuyers")), QStringLiteral("Bought by|9 gold: Alma (Greenhollow)"));
+}
+
+} // namespace

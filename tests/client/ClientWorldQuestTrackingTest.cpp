@@ -1,0 +1,73 @@
+// The quest log and the quest tracker as a new player uses them, with the
+// sidebar as a first start arranges it: the list of quest lines with its
+// buttons inside the dialog's frame at both window sizes, and a mission ticked
+// in the log shown in the tracker.
+#include "ClientWorldNewPlayerFixture.h"
+
+namespace {
+
+class ClientWorldQuestTrackingTest : public clienttest::ClientWorldNewPlayerFixture {
+protected:
+    void openTheQuestLog()
+    {
+        enterTheWorld();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton6"))) << m_output.toStdString();
+        // A Baker's Errand, Rats in the Cellar, The Shore Watch.
+        ASSERT_TRUE(shows(QStringLiteral("questLineRow_2"))) << m_output.toStdString();
+    }
+};
+
+TEST_F(ClientWorldQuestTrackingTest, TheListOfQuestLinesAndItsButtonsStayInTheFrameAtBothSizes)
+{
+    openTheQuestLog();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        EXPECT_TRUE(waitUntil([&] {
+            for (const char *inside :
+                { "questLineList", "questLogOpenTracker", "questLogShowButton", "questLogCloseButton" }) {
+                if (!liesWithin(QLatin1String(inside), QStringLiteral("questLogDialog")))
+                    return false;
+            }
+            return true;
+        })) << "the dialog at "
+            << runDriverCommand(QStringLiteral("rect questLogDialog")).toStdString()
+            << ", its close button at "
+            << runDriverCommand(QStringLiteral("rect questLogCloseButton")).toStdString();
+        const QString findings = runDriverCommand(QStringLiteral("check questLogDialog"));
+        EXPECT_EQ(findings, QStringLiteral("ok")) << findings.toStdString();
+    }
+}
+
+TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
+{
+    openTheQuestLog();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick questLineRow_1 20 8")), QStringLiteral("ok"));
+    ASSERT_TRUE(shows(QStringLiteral("questPartRow_0"))) << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("questPartRow_0"), 20, 8));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), "true"));
+    ASSERT_TRUE(clickOn(QStringLiteral("questTrackCheckBox"), 10, 10));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox checked"), "true")) << worldsView();
+
+    ASSERT_TRUE(clickOn(QStringLiteral("questLogOpenTracker"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("questTrackerList"))) << m_output.toStdString();
+    // Shown where the player reads it, inside the tracker's list, at both sizes.
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("questTrackerText_0 text")) ==
+                QStringLiteral("Kill the cellar's rats. (not started)") &&
+                liesWithin(QStringLiteral("questTrackerText_0"), QStringLiteral("questTrackerList"));
+        })) << "the tracker's list at "
+            << runDriverCommand(QStringLiteral("rect questTrackerList")).toStdString()
+            << ", its first entry at "
+            << runDriverCommand(QStringLiteral("rect questTrackerText_0")).toStdString() << ": "
+            << property(QStringLiteral("questTrackerText_0 text")).toStdString();
+    }
+}
+
+} // namespace
