@@ -11,6 +11,7 @@ Label {
     text: soundOptions !== null && !soundOptions.soundEngineInitialized
           ? qsTrId("optionsmenu_sound_no_audio_device")
           : qsTrId("optionsmenu_sound_disabled_warning").arg(qsTrId("optionsmenu_sound"))
+    textFormat: Text.PlainText
     color: "orange"
     wrapMode: Text.WordWrap
 }
