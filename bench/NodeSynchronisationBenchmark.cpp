@@ -35,7 +35,7 @@ std::unique_ptr<IScenegraphDrawCommand> makeTree(const TFrameChange &change)
     for (int i = 0; i < SpriteCount; ++i) {
         const int colour = i < RowLength ? change.firstRowColour : i % 200;
         pRoot->addChild(std::make_unique<TSpriteScenegraphDrawCommand>(
-            dravo::testing::TSolidColorSpriteInfo(QColor(colour, 0, 0)),
+            dravo::testsupport::TSolidColorSpriteInfo(QColor(colour, 0, 0)),
             QRect(32 * (i % 100) + change.offset, 32 * (i / 100), 32, 32)));
     }
     return pRoot;
@@ -63,8 +63,8 @@ std::size_t compareCommands(const IScenegraphDrawCommand &current, const ISceneg
 void runSynchronisation(benchmark::State &state, const TFrameChange &otherFrame)
 {
     auto pProvider =
-        std::make_shared<TSpriteTextureProvider>(std::make_shared<dravo::testing::TFakeTextureCreator>(),
-            std::make_shared<dravo::testing::TSolidColorSpriteResolver>());
+        std::make_shared<TSpriteTextureProvider>(std::make_shared<dravo::testsupport::TFakeTextureCreator>(),
+            std::make_shared<dravo::testsupport::TSolidColorSpriteResolver>());
     TQSGScenegraphDrawCommandsNode root(pProvider.get());
     const std::unique_ptr<IScenegraphDrawCommand> trees[2] = { makeTree({}), makeTree(otherFrame) };
     root.synchronizeNodesWithDrawCommands(trees[0]);

@@ -21,7 +21,7 @@ constexpr int LightCount = 50;
 // A full map around the player: every field of all eight floors of the
 // viewport's volume holds ten things, 800 effects play and 50 things give
 // light.
-class TFullWorld : public dravo::testing::TRenderProviderWorld {
+class TFullWorld : public dravo::testsupport::TRenderProviderWorld {
 public:
     TFullWorld()
     {
@@ -52,13 +52,13 @@ public:
                     auto pField = m_pStorage->fieldOrCreate(field);
                     m_Fields.push_back(pField);
                     std::vector<std::shared_ptr<appearances::TWorldMapAppearanceInstance>> entries;
-                    entries.push_back(std::make_shared<dravo::testing::TSolidColorObject>(
+                    entries.push_back(std::make_shared<dravo::testsupport::TSolidColorObject>(
                         groundType, QColor(x % 256, y % 256, z), QSize(32, 32)));
                     for (int i = 1; i < 10; ++i) {
                         const bool light = lights < LightCount && random() % 300 == 0;
                         lights += light ? 1 : 0;
                         const TAppearanceType &thing = light ? lightType : *kinds[random() % 4];
-                        entries.push_back(std::make_shared<dravo::testing::TSolidColorObject>(
+                        entries.push_back(std::make_shared<dravo::testsupport::TSolidColorObject>(
                             thing, QColor(i * 20, x % 256, y % 256), QSize(32, 32)));
                     }
                     pField->setAppearanceInstances(entries);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 
 // A text input as the shared QML components offer it: properties for the
 // selection state and the methods that change it, which it only records.

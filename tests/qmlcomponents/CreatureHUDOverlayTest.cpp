@@ -22,14 +22,14 @@ using worldmap::TCreatureHUDQmlRenderInfo;
 using worldmap::TCreatureHUDRenderInfo;
 using worldmap::TWorldMapCoordinate;
 
-using dravo::testing::TOnDemandIncubation;
+using dravo::testsupport::TOnDemandIncubation;
 
 const QColor FullHealth(0, 192, 0);
 const QColor MapBlue(0, 0, 255);
 
 // The world map with the HUD layer over it, both filling the window, and a
 // session's storages behind the HUD provider.
-class CreatureHUDOverlayTest : public dravo::testing::TWorldMapItemHarness {
+class CreatureHUDOverlayTest : public dravo::testsupport::TWorldMapItemHarness {
 protected:
     void SetUp() override
     {
@@ -90,7 +90,7 @@ protected:
 TEST_F(CreatureHUDOverlayTest, HealthBarHangsOverTheCreaturesFieldAndFollowsItsStep)
 {
     const TWorldMapCoordinate field(102, 101, 7);
-    m_pDrawList->push_back(dravo::testing::elementAt(field, MapBlue));
+    m_pDrawList->push_back(dravo::testsupport::elementAt(field, MapBlue));
     auto pRat = monsterAt(field, 0x40000001);
     ASSERT_TRUE(m_pOverlay->isEnabledOverlay());
 

@@ -23,14 +23,14 @@ using namespace dravo;
 using qmlcomponents::TMinimapRendererQuickItem;
 using worldmap::TWorldMapCoordinate;
 
-using dravo::testing::TOnDemandIncubation;
+using dravo::testsupport::TOnDemandIncubation;
 
 const QColor SatelliteBlue(39, 76, 165);
 const QColor MinimapBlue(51, 102, 153);
 
 // The large map filling the window over the (empty) world map; the camera
 // shows the docks of the generated map, fields 32000..32039 x 32100..32129.
-class MinimapRendererTest : public dravo::testing::TWorldMapItemHarness {
+class MinimapRendererTest : public dravo::testsupport::TWorldMapItemHarness {
 protected:
     void SetUp() override
     {

@@ -33,7 +33,7 @@ public:
         std::make_shared<worldmap::TWorldMapViewport>();
 };
 
-using dravo::testing::TOnDemandIncubation;
+using dravo::testsupport::TOnDemandIncubation;
 
 class NumericalEffectOverlayTest : public ::testing::Test {
 protected:

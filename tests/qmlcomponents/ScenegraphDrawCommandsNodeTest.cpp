@@ -15,9 +15,9 @@ namespace {
 
 using namespace dravo::qmlcomponents;
 using namespace dravo::renderer;
-using dravo::testing::TFakeTextureCreator;
-using dravo::testing::TSolidColorSpriteInfo;
-using dravo::testing::TSolidColorSpriteResolver;
+using dravo::testsupport::TFakeTextureCreator;
+using dravo::testsupport::TSolidColorSpriteInfo;
+using dravo::testsupport::TSolidColorSpriteResolver;
 
 std::unique_ptr<TSpriteScenegraphDrawCommand> sprite(QColor color, QPoint at, int highlightKind = 0)
 {

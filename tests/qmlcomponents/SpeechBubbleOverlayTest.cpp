@@ -29,7 +29,7 @@ using worldmap::TSpeechBubbleOvelayQuickItem;
 using worldmap::TTextOverlayRecord;
 using worldmap::TWorldMapCoordinate;
 
-using dravo::testing::TOnDemandIncubation;
+using dravo::testsupport::TOnDemandIncubation;
 
 // The session's texts as a test sets them.
 class TFakeTextSource : public worldmap::ITextOverlaySource {

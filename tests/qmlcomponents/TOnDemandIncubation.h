@@ -2,7 +2,7 @@
 
 #include <QQmlIncubationController>
 
-namespace dravo::testing {
+namespace dravo::testsupport {
 
 // Finishes incubations only when the test says so, so that a frame before
 // and a frame after an item exists can both be looked at.
@@ -11,4 +11,4 @@ public:
     void finishAll() { incubateFor(10000); }
 };
 
-} // namespace dravo::testing
+} // namespace dravo::testsupport

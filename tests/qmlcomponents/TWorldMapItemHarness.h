@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dravo::testing {
+namespace dravo::testsupport {
 
 using worldmap::TAppearanceInstanceSpriteDrawCommandInfoCompact;
 using worldmap::TWorldMapCoordinate;
@@ -112,4 +112,4 @@ protected:
         std::make_shared<std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>>();
 };
 
-} // namespace dravo::testing
+} // namespace dravo::testsupport

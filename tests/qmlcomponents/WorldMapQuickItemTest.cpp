@@ -11,7 +11,7 @@
 namespace {
 
 using namespace dravo;
-using dravo::testing::elementAt;
+using dravo::testsupport::elementAt;
 using worldmap::TWorldMapCoordinate;
 
 // The software scene graph has to be chosen before the first window exists.
@@ -26,7 +26,7 @@ public:
 };
 const auto *const pEnvironment = ::testing::AddGlobalTestEnvironment(new SoftwareSceneGraph);
 
-class WorldMapQuickItemTest : public dravo::testing::TWorldMapItemHarness { };
+class WorldMapQuickItemTest : public dravo::testsupport::TWorldMapItemHarness { };
 
 TEST_F(WorldMapQuickItemTest, SpritesLandOnTheirFieldsAndHigherFloorsOneFieldUpLeft)
 {

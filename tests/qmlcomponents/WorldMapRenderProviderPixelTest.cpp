@@ -21,8 +21,8 @@ void opaqueGround(TAppearanceType &t)
 
 // The stored map drawn by the real render provider into the world-map item on
 // the software scene graph.
-class WorldMapRenderProviderPixelTest : public dravo::testing::TWorldMapItemHarness,
-                                        public dravo::testing::TRenderProviderWorld {
+class WorldMapRenderProviderPixelTest : public dravo::testsupport::TWorldMapItemHarness,
+                                        public dravo::testsupport::TRenderProviderWorld {
 protected:
     void SetUp() override
     {

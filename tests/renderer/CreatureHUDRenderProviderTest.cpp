@@ -13,7 +13,7 @@ namespace {
 using dravo::config::EClientOption;
 using dravo::config::TClientOptions;
 using dravo::creatures::TCreature;
-using dravo::testing::TRenderProviderWorld;
+using dravo::testsupport::TRenderProviderWorld;
 using dravo::worldmap::TCreatureHUDRenderInfo;
 using dravo::worldmap::TCreatureHUDRenderProvider;
 using dravo::worldmap::TWorldMapCoordinate;

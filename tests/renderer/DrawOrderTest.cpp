@@ -9,7 +9,7 @@
 namespace {
 
 using namespace dravo::worldmap;
-using dravo::testing::TSolidColorSpriteInfo;
+using dravo::testsupport::TSolidColorSpriteInfo;
 using TElement = TAppearanceInstanceSpriteDrawCommandInfoCompact;
 
 std::shared_ptr<TSolidColorSpriteInfo> spriteOf(QSize size = QSize(32, 32))

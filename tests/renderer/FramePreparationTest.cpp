@@ -15,7 +15,7 @@ using worldmap::TWorldMapCoordinate;
 using worldmap::TWorldMapCuboid;
 using worldmap::TWorldMapExtent;
 
-class RenderVolumeProviderTest : public ::testing::Test, public dravo::testing::TRenderProviderWorld { };
+class RenderVolumeProviderTest : public ::testing::Test, public dravo::testsupport::TRenderProviderWorld { };
 
 TEST_F(RenderVolumeProviderTest, LeavesOutTheFloorsAboveTheFirstVisibleOne)
 {
@@ -86,7 +86,7 @@ TEST(NextFrameUpdaterTest, TheHuntingSessionTicksAtMostOnceASecondOfFrameTime)
 
 TEST(NextFrameUpdaterTest, EffectsAndMapAnimationsMoveToTheFrameTime)
 {
-    dravo::testing::TRenderProviderWorld world;
+    dravo::testsupport::TRenderProviderWorld world;
     const TAppearanceType &effectType =
         world.type([](TAppearanceType &t) { t.m_Category = appearances::APPEARANCE_CATEGORY_EFFECT; });
     world.m_pEffects->addGraphicalEffect(std::make_shared<appearances::TFieldEffectInstance>(

@@ -10,7 +10,7 @@ namespace {
 
 using namespace dravo::renderer;
 using dravo::sprites::TImageResourceSpriteIdentifier;
-using dravo::testing::TSolidColorSpriteInfo;
+using dravo::testsupport::TSolidColorSpriteInfo;
 
 std::unique_ptr<TSpriteScenegraphDrawCommand> makeSprite(const QRect &rect = QRect(0, 0, 32, 32))
 {

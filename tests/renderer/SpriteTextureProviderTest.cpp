@@ -11,9 +11,9 @@
 namespace {
 
 using namespace dravo::renderer;
-using dravo::testing::TFakeTextureCreator;
-using dravo::testing::TSolidColorSpriteInfo;
-using dravo::testing::TSolidColorSpriteResolver;
+using dravo::testsupport::TFakeTextureCreator;
+using dravo::testsupport::TSolidColorSpriteInfo;
+using dravo::testsupport::TSolidColorSpriteResolver;
 
 struct BackendScope {
     explicit BackendScope(int value) { graphicsBackendValue = value; }

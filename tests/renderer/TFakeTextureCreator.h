@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSGTexture>
 
-namespace dravo::testing {
+namespace dravo::testsupport {
 
 class TFakeTexture : public QSGTexture {
 public:
@@ -47,4 +47,4 @@ public:
     bool m_AtlasFull = false;
 };
 
-} // namespace dravo::testing
+} // namespace dravo::testsupport

@@ -21,7 +21,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace dravo::testing {
+namespace dravo::testsupport {
 
 // An object whose picture is one solid colour, so that a test can find its
 // sprite in the draw list or on screen.
@@ -132,4 +132,4 @@ public:
     ::shared::TMilliseconds m_FrameTime = 1000000;
 };
 
-} // namespace dravo::testing
+} // namespace dravo::testsupport

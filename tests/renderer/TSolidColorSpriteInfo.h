@@ -7,7 +7,7 @@
 
 #include <QColor>
 
-namespace dravo::testing {
+namespace dravo::testsupport {
 
 // A sprite info that stands for a picture filled with one colour, so that
 // rendering tests can tell sprites apart by sampling pixels.
@@ -69,4 +69,4 @@ public:
     bool m_Unavailable = false;
 };
 
-} // namespace dravo::testing
+} // namespace dravo::testsupport

@@ -13,7 +13,7 @@ namespace {
 using namespace dravo;
 using appearances::TAppearanceType;
 using config::EClientOption;
-using dravo::testing::TRenderProviderWorld;
+using dravo::testsupport::TRenderProviderWorld;
 using worldmap::TAppearanceInstanceSpriteDrawCommandInfoCompact;
 using worldmap::TWorldMapCoordinate;
 

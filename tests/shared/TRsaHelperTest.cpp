@@ -1,5 +1,7 @@
 #include "shared/crypto/TRsaHelper.h"
 
+#include <QStringBuilder>
+
 #include <cryptopp/integer.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, RsaKnownAnswerTest,
                                 "c29b1fbc2c81cdcd836074c7875e8bdacef3a77cb17e9c21aadf26367356f45a7393a21c82f1"
                                 "18fab4fc7463ce30637a"
                                 "8bbc0f42c18baffceddd91c5a65f1c15613fd083128f90838b504023e008486f") },
-        KnownCase { "two", QByteArray(QByteArray(127, '\0') + QByteArray(1, '\2')),
+        KnownCase { "two", QByteArray(127, '\0') + QByteArray(1, '\2'),
             QByteArray::fromHex("044c6f081db0f1b93d14250d57db026ccfc7c84040c61928a8c9dc785bfbe4b2c0622b9aa1eb"
                                 "5e2072176238eaf87ac9"
                                 "f7f7ad7868699f1b4b1eae72a8360d1ed4a627032b2fd3c858562efbfefc1e39ccdea9117d56"

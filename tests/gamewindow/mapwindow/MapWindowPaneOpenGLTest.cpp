@@ -13,8 +13,8 @@
 namespace {
 
 using namespace dravo;
-using dravo::testing::elementAt;
-using dravo::testing::TSolidColorSpriteResolver;
+using dravo::testsupport::elementAt;
+using dravo::testsupport::TSolidColorSpriteResolver;
 using worldmap::TWorldMapCoordinate;
 using worldmap::TWorldMapSubfieldCoordinate;
 

@@ -9,10 +9,10 @@
 
 namespace {
 
-using dravo::testing::elementAt;
+using dravo::testsupport::elementAt;
 using dravo::worldmap::TWorldMapCoordinate;
 
-class WorldMapQuickItemOpenGLTest : public dravo::testing::TWorldMapItemHarness {
+class WorldMapQuickItemOpenGLTest : public dravo::testsupport::TWorldMapItemHarness {
 protected:
     WorldMapQuickItemOpenGLTest()
         : TWorldMapItemHarness(false)
@@ -57,7 +57,7 @@ TEST_F(WorldMapQuickItemOpenGLTest, TheHighlightShaderPullsTheSpriteTowardsTheHi
 // The frame's light map, painted one pixel per field and scaled by the
 // field size over the map, as the map window shows it.
 class LightMapItemOpenGLTest : public WorldMapQuickItemOpenGLTest,
-                               public dravo::testing::TRenderProviderWorld {
+                               public dravo::testsupport::TRenderProviderWorld {
 protected:
     void SetUp() override
     {
@@ -75,7 +75,7 @@ protected:
 
     QImage lightFrame()
     {
-        dravo::testing::TRenderProviderWorld::frame();
+        dravo::testsupport::TRenderProviderWorld::frame();
         m_pLightMapItem->update();
         return WorldMapQuickItemOpenGLTest::frame();
     }
