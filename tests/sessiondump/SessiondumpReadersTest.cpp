@@ -163,6 +163,35 @@ TEST(SessiondumpReadersTest, AGrowingFileIsReadRecordByRecordAsItArrivesWhatever
     EXPECT_EQ(growing.records, whole.records);
 }
 
+// The reader remembers the file's size between packets: a file that grows
+// by more than a record between two looks, mid-packet or by whole packets,
+// must still be read to its new end each time.
+TEST(SessiondumpReadersTest, AGrowingFileIsReadToItsNewEndAfterEveryChunk)
+{
+    const QByteArray dump = TSessiondumpGenerator::sampleDump(12);
+    TScan whole(bufferOf(dump));
+    whole.step();
+    for (const int chunk : { 5, 37, 256, dump.size() / 2 + 1 }) {
+        SCOPED_TRACE(chunk);
+        QTemporaryDir directory;
+        QFile writer(directory.filePath(QStringLiteral("growing.dmp")));
+        ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+        TScan growing(std::make_shared<QFile>(writer.fileName()));
+        std::size_t seen = 0;
+        for (int written = 0; written < dump.size(); written += chunk) {
+            writer.write(dump.mid(written, chunk));
+            writer.flush();
+            growing.step();
+            EXPECT_GE(growing.records.size(), seen) << "records are never taken back";
+            seen = growing.records.size();
+            if (2 * (written + chunk) >= dump.size()) {
+                EXPECT_FALSE(growing.records.empty()) << "half of the file holds whole packets";
+            }
+        }
+        EXPECT_EQ(growing.records, whole.records);
+    }
+}
+
 TEST(SessiondumpReadersTest, ProcessingUntilATimeTakesThePacketsUpToAndIncludingIt)
 {
     const QByteArray records = sd::writeSessiondumpMessageRecord("x");

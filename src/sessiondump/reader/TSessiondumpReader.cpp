@@ -33,12 +33,17 @@ void TSessiondumpReader::close()
 {
     m_pReader->close();
     m_State = Closed;
+    m_KnownSize = 0;
     m_pMetadataReader.reset();
 }
 
 bool TSessiondumpReader::atEnd() const
 {
-    return static_cast<qint64>(m_pReader->pos()) >= static_cast<qint64>(m_pReader->size()) - 1;
+    const auto position = static_cast<qint64>(m_pReader->pos());
+    if (position < m_KnownSize - 1)
+        return false;
+    m_KnownSize = static_cast<qint64>(m_pReader->size());
+    return position >= m_KnownSize - 1;
 }
 
 int TSessiondumpReader::state() const

@@ -2,6 +2,8 @@
 
 #include "sessiondump/format/TSessiondumpFormat.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 namespace dravo::shared {
@@ -28,6 +30,9 @@ public:
     virtual void open();
     virtual void close();
     // Also true one byte before the end: a single trailing byte holds no record.
+    // Asking a file its size is a system call: the size is asked again only
+    // once the reading reaches the size last seen, which still finds the new
+    // end of a file that grows.
     virtual bool atEnd() const;
     virtual int state() const;
     // Reads the header if it has arrived; invalid until it has.
@@ -43,6 +48,9 @@ private:
     std::shared_ptr<TSessiondumpPacketReader> m_pPacketReader;
     std::shared_ptr<TSessiondumpMessageReader> m_pMessageReader;
     int m_State = Closed;
+    // The device's size when it was last asked; the reading is not at its
+    // end while it is before it.
+    mutable qint64 m_KnownSize = 0;
 };
 
 } // namespace dravo::sessiondump
