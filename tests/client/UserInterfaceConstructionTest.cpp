@@ -142,6 +142,8 @@ protected:
         m_pClient->onAssetFinishedLoading(
             dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("a")), nullptr);
         EXPECT_EVENTUALLY(m_pClient->getGameWindowController() != nullptr);
+        // The dialogs follow the login form's first frame.
+        EXPECT_EVENTUALLY(m_pClient->isUserInterfaceComplete());
     }
 
     QQuickItem *gameWindowItem() const { return m_pClient->getGameWindowController()->getGameWindowItem(); }
@@ -259,6 +261,35 @@ TEST_F(UserInterfaceConstructionTest, TheGameScreenIsBuiltOnceWithTheFirstSessio
     EXPECT_EQ(chatConsoles(), 1);
     EXPECT_EQ(pBottomBars->getActionBarCount(), 1u);
     EXPECT_EQ(findItem("bottomActionBars")->property("controller").value<QObject *>(), pBottomBars.get());
+}
+
+TEST_F(UserInterfaceConstructionTest, TheLoginFormIsDrawnBeforeTheDialogsAreMade)
+{
+    struct {
+        bool drawn = false;
+        bool loginFormShown = false;
+        bool dialogsMade = false;
+    } firstFrame;
+    QMetaObject::Connection frames;
+    m_beforeInterface = [&] {
+        // The software scene graph swaps on this thread.
+        frames = QObject::connect(m_pWindow.get(), &QQuickWindow::frameSwapped, [&] {
+            if (firstFrame.drawn || m_pClient->getGameWindowController() == nullptr)
+                return;
+            firstFrame.drawn = true;
+            const QQuickItem *pEmail = findItem("loginEmailField");
+            firstFrame.loginFormShown = pEmail != nullptr && pEmail->isVisible();
+            firstFrame.dialogsMade =
+                m_pClient->isUserInterfaceComplete() || m_pClient->getEditTextController() != nullptr;
+        });
+    };
+    buildUserInterface();
+    QObject::disconnect(frames);
+    ASSERT_TRUE(firstFrame.drawn);
+    EXPECT_TRUE(firstFrame.loginFormShown);
+    EXPECT_FALSE(firstFrame.dialogsMade) << "the first frame waited for the dialogs";
+    EXPECT_NE(m_pClient->getEditTextController(), nullptr);
+    EXPECT_NE(m_pClient->getCrashReportDialogController(), nullptr);
 }
 
 TEST_F(UserInterfaceConstructionTest, ASessionTakenUpBeforeTheInterfaceGetsItsGameScreenWithIt)

@@ -101,7 +101,6 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     , m_pDownloadPool(std::move(pDownloadPool))
 {
     m_WatchdogTimer.setSingleShot(true);
-    startOperatingSystemSurvey();
     m_UserInterfaceTimer.setSingleShot(true);
     m_UserInterfaceTimer.setInterval(0);
     connect(&m_UserInterfaceTimer, &QTimer::timeout, this, &TGameClient::initializeUserInterface);
@@ -280,6 +279,43 @@ void TGameClient::initializeUserInterface()
     createTutorialOverlayController();
     createTutorialHintDialog();
     createLoginControllers();
+    completeUserInterfaceAfterTheFirstFrame();
+}
+
+void TGameClient::completeUserInterfaceAfterTheFirstFrame()
+{
+    // The login form reaches the screen before the dialogs that cannot be
+    // open on the login screen are made. A session taken up already, or a
+    // window that draws no frame, needs them now.
+    QQuickWindow *pWindow = m_pMainWindow;
+    if (m_pCurrentGameSession || pWindow == nullptr || !pWindow->isVisible()) {
+        completeUserInterface();
+        return;
+    }
+    auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
+    *pFirstFrame = connect(
+        pWindow, &QQuickWindow::frameSwapped, this,
+        [this, pFirstFrame] {
+            // Swapped frames can come from the render thread: the rest is built on the main thread, once.
+            if (QObject::disconnect(*pFirstFrame))
+                QMetaObject::invokeMethod(this, &TGameClient::completeUserInterface, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
+}
+
+bool TGameClient::isUserInterfaceComplete() const
+{
+    return m_UserInterfaceComplete;
+}
+
+void TGameClient::completeUserInterface()
+{
+    if (!m_pGameWindowController || m_UserInterfaceComplete)
+        return;
+    m_UserInterfaceComplete = true;
+    // Its programs would compete with the login form's first frame; the
+    // description is handed over only once a session exists.
+    startOperatingSystemSurvey();
     createDisconnectReactions();
     createMessageDialogs();
     createReturnAndWarningDialogs();

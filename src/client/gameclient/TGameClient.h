@@ -281,6 +281,9 @@ public:
     {
         return m_pGameWindowController;
     }
+    // Whether the dialogs have been made too: after the login form's first
+    // frame, or earlier when a session needed them.
+    bool isUserInterfaceComplete() const;
     std::shared_ptr<news::TStartScreenController> getStartScreenController() const
     {
         return m_pStartScreenController;
@@ -461,9 +464,14 @@ protected:
 
 private:
     void createKeyboardAndMouseHandlers();
-    // Builds the game window and the dialogs once, on the event-loop turn
-    // after the managers exist.
+    // Builds the game window and the login form once, on the event-loop turn
+    // after the managers exist; the dialogs follow the login form's first
+    // frame.
     void initializeUserInterface();
+    void completeUserInterfaceAfterTheFirstFrame();
+    // The dialogs and the steps that end the interface's construction; once,
+    // and at once when a session or a connection needs them earlier.
+    void completeUserInterface();
     // The sidebars, action bars and chat console, which the start screen does
     // not show: built once, when the first session is taken up, and kept for
     // every later one.
@@ -631,6 +639,7 @@ private:
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;
+    bool m_UserInterfaceComplete = false;
     int m_StartMode = 0;
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;

@@ -94,6 +94,7 @@ std::shared_ptr<game::TGameSessionMetaInfo> tutorialMetaInfo(const QJsonDocument
 
 void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
+    completeUserInterface();
     if (m_pCurrentGameSession) {
         // Log out first; the session's end connects the character chosen
         // meanwhile. The disconnect reactions remember the quit from the
@@ -242,6 +243,8 @@ void TGameClient::startReplaySession(const std::shared_ptr<game::TGameSessionMet
 
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    if (pGameSession)
+        completeUserInterface();
     // First, so that the end of a session let go here (a quit, the next
     // session) is not taken for a lost connection.
     if (m_pGameSessionDisconnectReactionController)

@@ -1,6 +1,7 @@
 // The operating system's description for the client-details message: asked
-// once, on the pool, so that a slow or missing distribution program never
-// holds up the login; each session's handler gets it once it is known.
+// once, on the pool, after the login form's first frame, so that a slow or
+// missing distribution program never holds up the login; each session's
+// handler gets it once it is known.
 #include "client/gameclient/TGameClient.h"
 #include "game/IGameSession.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
@@ -20,7 +21,9 @@ void TGameClient::startOperatingSystemSurvey()
 
 void TGameClient::handOperatingSystemDescription()
 {
-    if (!m_pCurrentGameSession || !m_OperatingSystemSurvey.isFinished())
+    // Not yet started is not finished: an empty future has no result.
+    if (!m_pCurrentGameSession || !m_OperatingSystemSurvey.isFinished() ||
+        m_OperatingSystemSurvey.future().resultCount() == 0)
         return;
     if (const auto pHandler = m_pCurrentGameSession->getGameProtocolMessageHandler())
         pHandler->setOperatingSystemDescription(m_OperatingSystemSurvey.result());
