@@ -1,7 +1,8 @@
 // Reading and writing the options file as the client keeps it after its first
 // start: every option at its default and the four vocations' hotkey sets. The
-// client reads it once at each start and writes it whenever an option changes;
-// the median and the 99th percentile show what one read or one write costs.
+// client reads it once at each start and writes it whenever an option
+// changes; the median and the 99th percentile of single events show what one
+// read or one write costs.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -32,7 +33,8 @@ void loadingTheDefaultOptionsFile(benchmark::State &state)
     TClientOptions first(installation.pFiles);
     first.loadFromFile();
     first.saveToJsonFile();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         TClientOptions options(installation.pFiles);
         options.loadFromFile();
         if (options.hasLoadingFailed())
@@ -42,7 +44,7 @@ void loadingTheDefaultOptionsFile(benchmark::State &state)
 }
 BENCHMARK(loadingTheDefaultOptionsFile)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 void savingTheDefaultOptionsFile(benchmark::State &state)
 {
@@ -51,7 +53,8 @@ void savingTheDefaultOptionsFile(benchmark::State &state)
     options.loadFromFile();
     // A changed option each time, since an unchanged file is not written again.
     bool value = options.getBoolOption(EClientOption::rotateWithCtrl);
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         value = !value;
         options.setBoolOption(EClientOption::rotateWithCtrl, value);
         options.saveToJsonFile();
@@ -59,7 +62,7 @@ void savingTheDefaultOptionsFile(benchmark::State &state)
 }
 BENCHMARK(savingTheDefaultOptionsFile)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // Opening the cyclopedia on its bestiary as the button does: the dialog item
 // is built anew with its tab page and a full page of fifteen classifications,
 // and the balances are asked for. Each run is repeated; the median and the
-// 99th percentile of the repetitions show what the player waits for a click.
+// 99th percentile of single events show what the player waits for a click.
 
 #include "BenchmarkStatistics.h"
 #include "ClientPictures.h"
@@ -68,20 +68,21 @@ void openingTheBestiary(benchmark::State &state)
     dravo::input::TCyclopediaPage bestiary;
     bestiary.page = 1;
     const auto pOpen = std::make_shared<dravo::input::TGameActionOpenCyclopedia>(bestiary);
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         fixture.dialog.handleGameAction(pOpen);
         benchmark::DoNotOptimize(fixture.dialog.dialogItem());
-        state.PauseTiming();
+        eventTimes.pauseTiming();
         fixture.dialog.requestClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        eventTimes.resumeTiming();
     }
     if (fixture.dialog.monsterDialogController()->monsterClassificationSummary().isEmpty())
         state.SkipWithError("the bestiary showed no classifications");
 }
 BENCHMARK(openingTheBestiary)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -72,30 +72,32 @@ struct THousesTabFixture {
 void settingAThousandHouses(benchmark::State &state)
 {
     THousesTabFixture fixture;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         fixture.tab.connectToGameSession(fixture.pSession);
         benchmark::DoNotOptimize(fixture.tab.sortProxy().rowCount());
-        state.PauseTiming();
+        eventTimes.pauseTiming();
         fixture.tab.connectToGameSession(nullptr);
-        state.ResumeTiming();
+        eventTimes.resumeTiming();
     }
     if (fixture.tab.sortProxy().housesModel().rowCount() != 0)
         state.SkipWithError("the houses were not released");
 }
 BENCHMARK(settingAThousandHouses)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 void sortingAThousandHouses(benchmark::State &state)
 {
     THousesTabFixture fixture;
     fixture.tab.connectToGameSession(fixture.pSession);
     const int order = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         // From another order, so that each run sorts the whole list anew.
-        state.PauseTiming();
+        eventTimes.pauseTiming();
         fixture.tab.setSortOrder(order == HouseSortByName ? HouseSortBySize : HouseSortByName);
-        state.ResumeTiming();
+        eventTimes.resumeTiming();
         fixture.tab.setSortOrder(order);
         benchmark::DoNotOptimize(fixture.tab.sortProxy().index(0, 0));
     }
@@ -106,7 +108,7 @@ BENCHMARK(sortingAThousandHouses)
     ->ArgName("order")
     ->DenseRange(HouseSortByName, HouseSortByAuctionEnd)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 constexpr std::uint32_t MansionID = 1;
 constexpr int MansionSide = 40;
@@ -152,10 +154,11 @@ void selectingAHouseOf40By40FieldsOnFourFloors(benchmark::State &state)
     fixture.tab.setHouseCameraViewport(&camera);
     // The size of the tab's preview.
     camera.setSize(QSize(480, 212));
-    for (auto _ : state) {
-        state.PauseTiming();
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
+        eventTimes.pauseTiming();
         fixture.tab.selectHouse(0);
-        state.ResumeTiming();
+        eventTimes.resumeTiming();
         fixture.tab.selectHouse(MansionID);
     }
     if (fixture.tab.houseWorld()->getWorldMapRenderProvider()->drawCommandInfos()->empty())
@@ -164,7 +167,7 @@ void selectingAHouseOf40By40FieldsOnFourFloors(benchmark::State &state)
 }
 BENCHMARK(selectingAHouseOf40By40FieldsOnFourFloors)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 } // namespace
 

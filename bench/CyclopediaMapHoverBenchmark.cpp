@@ -98,7 +98,8 @@ void hoveringOverFiveThousandSubAreas(benchmark::State &state)
 {
     TMapTabFixture fixture;
     int step = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         // Across the grid, into another sub-area with every hover.
         step = (step + 37) % (Columns * Rows);
         fixture.tab.hoverAtPixelCoordinate((step % Columns) * 8 + 3, (step / Columns) * 8 + 3);
@@ -108,22 +109,23 @@ void hoveringOverFiveThousandSubAreas(benchmark::State &state)
 }
 BENCHMARK(hoveringOverFiveThousandSubAreas)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 void hoveringAfterTheCameraMoved(benchmark::State &state)
 {
     TMapTabFixture fixture;
     const std::shared_ptr<dravo::renderer::TWorldMapCamera> &camera = fixture.map.worldMapCamera();
     int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
+        eventTimes.pauseTiming();
         step = (step + 37) % (Columns * Rows);
         // By one field to and fro, so that the whole grid stays in view.
         camera->setTopLeftSubfieldCoordinate(
             dravo::worldmap::TWorldMapSubfieldCoordinate((OriginX - step % 2) * 32, OriginY * 32, 7));
         camera->updateTransformation();
         emit camera->cameraViewportChanged();
-        state.ResumeTiming();
+        eventTimes.resumeTiming();
         fixture.tab.hoverAtPixelCoordinate((step % Columns) * 8 + 3, (step / Columns) * 8 + 3);
     }
     if (!subAreasInView(fixture))
@@ -131,7 +133,7 @@ void hoveringAfterTheCameraMoved(benchmark::State &state)
 }
 BENCHMARK(hoveringAfterTheCameraMoved)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // The depot search widget as the player browses it: switching the category
-// over about 5,000 market entries, each switch looking for classed objects
-// in the category and filtering and sorting the search list again. Each run
-// is repeated; the median and the 99th percentile of the repetitions show
-// what one switch costs a frame.
+// over about 5,000 market entries, each switch looking for classed objects in
+// the category and filtering and sorting the search list again. Each run is
+// repeated; the median and the 99th percentile of single events show what one
+// switch costs a frame.
 
 #include "BenchmarkStatistics.h"
 #include "ClientPictures.h"
@@ -41,7 +41,8 @@ void switchingTheDepotSearchCategoryOver5000Entries(benchmark::State &state)
         window.rootItem(), window.engine(), nullptr, nullptr, nullptr);
     widget.initializeWidget(pSession);
     std::size_t next = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         const int category = DepotBenchCategories[next++ % std::size(DepotBenchCategories)];
         widget.requestCategorySelect(category, false, false, false, false, false);
         benchmark::DoNotOptimize(widget.searchList().rowCount());
@@ -50,7 +51,7 @@ void switchingTheDepotSearchCategoryOver5000Entries(benchmark::State &state)
 }
 BENCHMARK(switchingTheDepotSearchCategoryOver5000Entries)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

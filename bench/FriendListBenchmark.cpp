@@ -2,7 +2,7 @@
 // whole, the shown page copies it into its model and sorts it by name. Two
 // lists of the same accounts in different orders and groups take turns, as
 // after a friend changed group, so that every replacement reorders the rows.
-// Each run is repeated; the median and the 99th percentile of the repetitions
+// Each run is repeated; the median and the 99th percentile of single events
 // show what one replacement costs a frame.
 
 #include "BenchmarkStatistics.h"
@@ -66,7 +66,8 @@ void replacingAndSortingA500FriendList(benchmark::State &state)
     const TFriendEntries lists[] = { friendList(1), friendList(2) };
     const auto *pRows = qobject_cast<const QAbstractItemModel *>(page.friendList());
     int turn = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         pFriends->replaceFriendList(lists[turn]);
         turn = 1 - turn;
         benchmark::DoNotOptimize(pRows->index(0, 0).data(Qt::UserRole + 2));
@@ -74,7 +75,7 @@ void replacingAndSortingA500FriendList(benchmark::State &state)
 }
 BENCHMARK(replacingAndSortingA500FriendList)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

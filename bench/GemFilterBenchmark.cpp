@@ -1,7 +1,7 @@
 // The gem atelier's search as the player types it: each keystroke of a mod's
 // name over 600 gems filters the whole list again, every gem's mod texts
-// built for it. Each run is repeated; the median and the 99th percentile
-// show what one keystroke costs a frame.
+// built for it. Each run is repeated; the median and the 99th percentile of
+// single events show what one keystroke costs a frame.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "SkillWheelBenchmarkWheel.h"
@@ -27,7 +27,8 @@ void typingIntoTheGemSearchOver600Gems(benchmark::State &state)
     if (word.isEmpty())
         state.SkipWithError("no mod text to search for");
     int length = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         length = length % word.size() + 1;
         filter.setFilterModName(word.left(length));
         benchmark::DoNotOptimize(filter.rowCount());
@@ -35,7 +36,7 @@ void typingIntoTheGemSearchOver600Gems(benchmark::State &state)
 }
 BENCHMARK(typingIntoTheGemSearchOver600Gems)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The hotkeys page as the player filters it: a set with 300 bound actions, of
 // them 200 custom texts and spells shown in the custom view, every named
-// action of the client beside them. Each filter change rebuilds all rows;
-// the median and the 99th percentile show what one change costs a frame.
+// action of the client beside them. Each filter change rebuilds all rows; the
+// median and the 99th percentile of single events show what one change costs
+// a frame.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -68,7 +69,8 @@ void rebuildingTheHotkeyRowsOnAFilterChange(benchmark::State &state)
         state.SkipWithError("the custom view does not show the 200 texts");
     const QStringList filters { QStringLiteral("e"), QStringLiteral("exura 1"), QString() };
     int next = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         page.setNameFilter(filters.at(next));
         next = (next + 1) % filters.size();
         benchmark::DoNotOptimize(page.hotkeyModel().size());
@@ -76,7 +78,7 @@ void rebuildingTheHotkeyRowsOnAFilterChange(benchmark::State &state)
 }
 BENCHMARK(rebuildingTheHotkeyRowsOnAFilterChange)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // The item information tab's type list as the player types a name: every
 // keystroke filters and sorts about 5,000 market types again. A second run
 // switches between categories, each switch also looking for classified types
-// in the category. The median and the 99th percentile of the repetitions
-// show what one keystroke or one switch costs a frame.
+// in the category. The median and the 99th percentile of single events show
+// what one keystroke or one switch costs a frame.
 
 #include "BenchmarkStatistics.h"
 #include "MarketTypesAppearances.h"
@@ -46,7 +46,8 @@ void typingANameOver5000Types(benchmark::State &state)
     TItemInfoBenchTab bench;
     const QStringList keystrokes { "i", "ir", "iro", "iron", "iron 1", "iron 12", "g", "go", "gol", "gold" };
     int next = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         bench.tab.requestNameSelect(keystrokes[next++ % keystrokes.size()], false, false, false, false);
         benchmark::DoNotOptimize(bench.tab.typeList().rowCount());
     }
@@ -54,14 +55,15 @@ void typingANameOver5000Types(benchmark::State &state)
 }
 BENCHMARK(typingANameOver5000Types)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 void switchingTheCategoryOver5000Types(benchmark::State &state)
 {
     TItemInfoBenchTab bench;
     constexpr int categories[] { 1, 6, 20, 29, 24, 10, 4 };
     std::size_t next = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         bench.tab.requestCategorySelect(
             categories[next++ % std::size(categories)], false, false, false, false);
         benchmark::DoNotOptimize(bench.tab.typeList().rowCount());
@@ -69,7 +71,7 @@ void switchingTheCategoryOver5000Types(benchmark::State &state)
 }
 BENCHMARK(switchingTheCategoryOver5000Types)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // The fragment workshop as a skill-wheel message reaches it: the handler has
 // the storage rebuild its mod list, the new grades make the page rebuild it
-// again, hand the rows to its list model with their context and re-filter
-// the page shown. The character has 600 gems; the grades alternate between
-// two sets so that every message changes them. The median and the 99th
-// percentile show what one message costs a frame.
+// again, hand the rows to its list model with their context and re-filter the
+// page shown. The character has 600 gems; the grades alternate between two
+// sets so that every message changes them. the median and the 99th percentile
+// of single events show what one message costs a frame.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "SkillWheelBenchmarkWheel.h"
@@ -42,7 +42,8 @@ void oneSkillWheelMessageThroughTheModList(benchmark::State &state)
     rig.pStorage->setGemInventory(std::vector<gems::TInventoryGem>(gems));
     page.showDialogTab();
     int offset = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         offset = 1 - offset;
         rig.pStorage->setModGrades(gradesFrom(offset));
         rig.pStorage->rebuildModList();
@@ -53,7 +54,7 @@ void oneSkillWheelMessageThroughTheModList(benchmark::State &state)
 }
 BENCHMARK(oneSkillWheelMessageThroughTheModList)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

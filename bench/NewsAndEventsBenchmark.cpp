@@ -2,7 +2,7 @@
 // 1,000 news is parsed and merged into a storage that holds the previous
 // version of the same set, as a refresh after a new edit does; the calendar
 // builds the entries of 200 events of up to a fortnight each, as every
-// opening does. The median and the 99th percentile of the repetitions, and the
+// opening does. The median and the 99th percentile of single events, and the
 // heap blocks asked for per call, show what a reply and an opening cost.
 
 #include "AllocationCounter.h"
@@ -54,14 +54,17 @@ void newsReplyMerged(benchmark::State &state)
     storage.mergeReceivedNewsData(dravo::news::parseNewsData(replies[0]));
     int next = 1;
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         storage.mergeReceivedNewsData(dravo::news::parseNewsData(replies[next]));
         next = 1 - next;
     }
     benchmark::DoNotOptimize(storage.entries().size());
     state.counters["allocations_per_reply"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
-BENCHMARK(newsReplyMerged)->Unit(benchmark::kMillisecond)->Apply(dravo::bench::repeatedForPercentile99<10>);
+BENCHMARK(newsReplyMerged)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 // Each call builds the entries of the whole range, as an opening of the
 // calendar does, and closes it again; no QML item is made.
@@ -87,7 +90,8 @@ void calendarEventsBuilt(benchmark::State &state)
     pStorage->onEventsUpdated(events);
     dravo::news::TCalendarDialogController calendar(nullptr, nullptr, pClock, pStorage);
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         calendar.showDialog();
         benchmark::DoNotOptimize(calendar.eventsMap().size());
         calendar.closeDialog();
@@ -97,7 +101,7 @@ void calendarEventsBuilt(benchmark::State &state)
 }
 BENCHMARK(calendarEventsBuilt)
     ->Unit(benchmark::kMillisecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // mounts and 50 saved presets: the lists are built from the server's request
 // (with the appearance lookups of each entry), sorted, and the presets judged
 // for ownership. Each run is repeated; the median and the 99th percentile of
-// the repetitions show what one opening costs.
+// single events show what one opening costs.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -101,20 +101,21 @@ void openingTheOutfitDialog(benchmark::State &state)
     dialog.connectToGameSession(pSession);
     pStorage->m_CustomiseCharacterPresets = benchPresets();
     pStorage->m_pSelectOutfitDialogData = benchRequest();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         dialog.onShowSelectOutfitDialog();
         benchmark::DoNotOptimize(dialog.presets().rowCount());
-        state.PauseTiming();
+        eventTimes.pauseTiming();
         // The next opening starts from empty lists, as the first one of a session does.
         pStorage->m_pSelectOutfitDialogData = std::make_shared<dravo::game::TSelectOutfitDialogData>();
         dialog.onShowSelectOutfitDialog();
         pStorage->m_pSelectOutfitDialogData = benchRequest();
-        state.ResumeTiming();
+        eventTimes.resumeTiming();
     }
 }
 BENCHMARK(openingTheOutfitDialog)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

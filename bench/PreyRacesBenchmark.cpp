@@ -3,7 +3,7 @@
 // pass to the hunting tasks; a hunting-task message offering all 2,000 races,
 // which the slot's list copies and sorts; and each keystroke of a name typed
 // into that list's search field. Each run is repeated; the median and the
-// 99th percentile of the repetitions show what one step costs a frame.
+// 99th percentile of single events show what one step costs a frame.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -82,7 +82,8 @@ void aPreyMessageFindingItsRaceAmong2000(benchmark::State &state)
     for (std::uint32_t slot = 0; slot < 3; ++slot)
         races.handler.handlePreyDataMessage(races.activeSlot(slot));
     std::uint32_t slot = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         slot = (slot + 1) % 3;
         races.handler.handlePreyDataMessage(races.activeSlot(slot));
         benchmark::DoNotOptimize(races.pHuntingTasks->getHuntingTasks()[0]->races.back().isPreySelected);
@@ -90,7 +91,7 @@ void aPreyMessageFindingItsRaceAmong2000(benchmark::State &state)
 }
 BENCHMARK(aPreyMessageFindingItsRaceAmong2000)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 void aHuntingTaskSlotSortingIts2000Races(benchmark::State &state)
 {
@@ -98,14 +99,15 @@ void aHuntingTaskSlotSortingIts2000Races(benchmark::State &state)
     dravo::prey::TSinglePreyHuntingTaskController slot(
         races.pHuntingTasks->getHuntingTasks()[0], races.pPrey->getClockService());
     const auto pData = races.pHuntingTasks->getHuntingTasks()[0];
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         emit pData->preyHuntingTaskChanged();
         benchmark::DoNotOptimize(static_cast<QAbstractItemModel *>(slot.races())->rowCount());
     }
 }
 BENCHMARK(aHuntingTaskSlotSortingIts2000Races)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 void typingOverA2000RaceList(benchmark::State &state)
 {
@@ -114,7 +116,8 @@ void typingOverA2000RaceList(benchmark::State &state)
         races.pHuntingTasks->getHuntingTasks()[0], races.pPrey->getClockService());
     const QString typed = QStringLiteral("dragon 1 of the caves");
     int letters = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         // One keystroke more, and after the whole name the field is emptied.
         letters = letters % typed.size() + 1;
         slot.setRacesFilter(typed.left(letters == typed.size() ? 0 : letters));
@@ -123,7 +126,7 @@ void typingOverA2000RaceList(benchmark::State &state)
 }
 BENCHMARK(typingOverA2000RaceList)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

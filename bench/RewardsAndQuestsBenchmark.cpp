@@ -2,9 +2,9 @@
 // The tracker's hook runs every frame: while nothing is highlighted it is one
 // flag test, while an entry is highlighted it reads the clock and compares.
 // The reward wall's one-second refresh re-reads every countdown as its QML
-// does. Each is repeated; the median and the 99th percentile of the
-// repetitions, and the heap blocks asked for per call, show what a frame and
-// a second cost.
+// does. Each is repeated; the median and the 99th percentile of single
+// events, and the heap blocks asked for per call, show what a frame and a
+// second cost.
 
 #include "AllocationCounter.h"
 #include "BenchmarkStatistics.h"
@@ -80,7 +80,8 @@ void questTrackerFrame(benchmark::State &state, bool highlighted)
             { 5, QString(), QStringLiteral("Mission 5"), QStringLiteral("Half of it done."), pClock->now });
     tracker.updateWithTimestamp(pClock->now);
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
-    for (auto _ : state)
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes)
         tracker.updateWithTimestamp(pClock->now);
     state.counters["allocations_per_frame"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
@@ -95,10 +96,10 @@ void questTrackerFrameHighlighting(benchmark::State &state)
 }
 BENCHMARK(questTrackerFrameIdle)
     ->Unit(benchmark::kNanosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 BENCHMARK(questTrackerFrameHighlighting)
     ->Unit(benchmark::kNanosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<10>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 // The open wall with a running streak and a locked reward: every call is one
 // second later and reads what the QML binds to the refresh.
@@ -128,14 +129,17 @@ void rewardWallSecond(benchmark::State &state)
     };
     refresh();
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         pClock->now += 1000;
         refresh();
     }
     benchmark::DoNotOptimize(progress);
     state.counters["allocations_per_second"] = dravo::bench::allocationsPerIteration(allocationsBefore);
 }
-BENCHMARK(rewardWallSecond)->Unit(benchmark::kNanosecond)->Apply(dravo::bench::repeatedForPercentile99<10>);
+BENCHMARK(rewardWallSecond)
+    ->Unit(benchmark::kNanosecond)
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<10>);
 
 } // namespace
 

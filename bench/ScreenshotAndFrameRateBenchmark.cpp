@@ -20,8 +20,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -141,6 +143,29 @@ void BM_FullHdFrameWithABacklogGrab(benchmark::State &state)
     state.counters["backlog"] = static_cast<double>(scene.manager().getBacklog().size());
 }
 BENCHMARK(BM_FullHdFrameWithABacklogGrab)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+// The same difference in the same iterations: each one draws a frame alone
+// and then one with a grab, so that both are measured at the same moment of
+// a shared machine; what the grab adds is reported with its range and goal.
+void BM_BacklogGrabAddedToItsFrame(benchmark::State &state)
+{
+    TFullHdScreenshotScene scene;
+    scene.drawFrame();
+    scene.grabIntoTheBacklog();
+    const auto milliseconds = [](auto &&step) {
+        const auto begin = std::chrono::steady_clock::now();
+        step();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    };
+    std::vector<double> added;
+    for (auto _ : state) {
+        const double alone = milliseconds([&scene] { scene.drawFrame(); });
+        const double withGrab = milliseconds([&scene] { scene.grabIntoTheBacklog(); });
+        added.push_back(withGrab - alone);
+    }
+    dravo::bench::reportAgainstGoal(state, "added_ms", added, 2.0);
+}
+BENCHMARK(BM_BacklogGrabAddedToItsFrame)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 } // namespace
 

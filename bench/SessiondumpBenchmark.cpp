@@ -1,6 +1,7 @@
 // Session dumps: the replay's reading of a 50 MB dump from its file, against
 // plain protobuf parsing of the same messages (the ratio is reported with
 // the reading), and the recorder on 100,000 messages of a live session.
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
@@ -102,31 +103,33 @@ BENCHMARK(BM_ParseSameMessagesWithProtobuf)->Unit(benchmark::kMillisecond);
 
 // Each iteration also parses the same messages, untimed, right before the
 // replay, so that the ratio compares runs made under the same load of a
-// shared machine rather than one parse with many replays.
+// shared machine rather than one parse with many replays; its median over
+// the iterations is reported with its range.
 void BM_ReplayFiftyMegabyteDump(benchmark::State &state)
 {
     const TLargeDump &dump = largeDump();
     QElapsedTimer elapsed;
-    std::int64_t parsingNanoseconds = 0;
-    std::int64_t readingNanoseconds = 0;
+    std::vector<double> ratios;
     for (auto _ : state) {
         state.PauseTiming();
         elapsed.start();
         benchmark::DoNotOptimize(parseMessages(dump.messages));
-        parsingNanoseconds += elapsed.nsecsElapsed();
+        const qint64 parsingNanoseconds = elapsed.nsecsElapsed();
         state.ResumeTiming();
         elapsed.start();
         const std::int64_t handedOn = replayFile(dump.path);
-        readingNanoseconds += elapsed.nsecsElapsed();
+        const qint64 readingNanoseconds = elapsed.nsecsElapsed();
         if (handedOn != static_cast<std::int64_t>(dump.messages.size()))
             state.SkipWithError("the replay did not hand on every message");
+        ratios.push_back(static_cast<double>(readingNanoseconds) /
+            static_cast<double>(std::max<qint64>(parsingNanoseconds, 1)));
     }
     state.SetBytesProcessed(state.iterations() * dump.size);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dump.messages.size()));
-    state.counters["times_protobuf_parsing"] = static_cast<double>(readingNanoseconds) /
-        static_cast<double>(std::max<std::int64_t>(parsingNanoseconds, 1));
+    dravo::bench::reportAgainstGoal(state, "times_protobuf_parsing", ratios, 2.0);
 }
-BENCHMARK(BM_ReplayFiftyMegabyteDump)->Unit(benchmark::kMillisecond);
+// At least nine replays, each beside its parse.
+BENCHMARK(BM_ReplayFiftyMegabyteDump)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 class TSteppedClock : public ::shared::IClockService {
 public:

@@ -45,7 +45,8 @@ void BM_SkillWheelEditRevalidatedAndReevaluated(benchmark::State &state)
     int delta = 200;
     benchmark::DoNotOptimize(reevaluate(wheel));
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         if (!addPointsToSlot(wheel, 0, delta))
             state.SkipWithError("the edit was refused");
         delta = -delta;
@@ -55,8 +56,7 @@ void BM_SkillWheelEditRevalidatedAndReevaluated(benchmark::State &state)
 }
 BENCHMARK(BM_SkillWheelEditRevalidatedAndReevaluated)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
-    ->ComputeStatistics("p99", dravo::bench::percentile99);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

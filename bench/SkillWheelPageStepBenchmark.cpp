@@ -45,7 +45,8 @@ void onePointStepThroughThePage(benchmark::State &state)
     bool fill = true;
     turnTheEventLoop();
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         if (fill)
             page.fillSkill(0);
         else
@@ -62,7 +63,7 @@ void onePointStepThroughThePage(benchmark::State &state)
 }
 BENCHMARK(onePointStepThroughThePage)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -1,8 +1,8 @@
 // The stash dialog as the player filters it: each keystroke of a name typed
-// over a stash of 2,000 kinds, and switching the category filter over a
-// stash of 5,000 kinds, each rebuilding the shown slots. Each run is
-// repeated; the median and the 99th percentile of the repetitions show what
-// one step costs a frame.
+// over a stash of 2,000 kinds, and switching the category filter over a stash
+// of 5,000 kinds, each rebuilding the shown slots. Each run is repeated; the
+// median and the 99th percentile of single events show what one step costs a
+// frame.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -69,7 +69,8 @@ void typingOverA2000KindStash(benchmark::State &state)
     TStashFixture stash(2000);
     const QString typed = QStringLiteral("wolf 1 product");
     int letters = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         // One keystroke more, and after the whole word the field is emptied.
         letters = letters % typed.size() + 1;
         stash.dialog.setNameFilter(typed.left(letters == typed.size() ? 0 : letters));
@@ -78,14 +79,15 @@ void typingOverA2000KindStash(benchmark::State &state)
 }
 BENCHMARK(typingOverA2000KindStash)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 void switchingTheCategoryOverA5000KindStash(benchmark::State &state)
 {
     TStashFixture stash(5000);
     const int categories = stash.dialog.categoryFilterModel().size();
     int index = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         index = (index + 1) % categories;
         stash.dialog.setCategoryFilterIndex(index);
         benchmark::DoNotOptimize(stash.dialog.stashContent().size());
@@ -93,7 +95,7 @@ void switchingTheCategoryOverA5000KindStash(benchmark::State &state)
 }
 BENCHMARK(switchingTheCategoryOverA5000KindStash)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

@@ -1,12 +1,12 @@
 // The store's pictures when they are in the disk cache already, as on every
 // opening after the first: 100 pictures of 64 pixels are asked for at once
 // and all of them answered, with the store's own download pool, network
-// access and disk cache. The image service cannot be reached, so every
-// answer is the cache's: fresh pictures are read from it and decoded without
-// a network request. The median and the 99th percentile show what one page
-// of pictures costs. Its two parts that belong to Qt and its libraries, the
-// cache's reading of an entry and the decoding of a picture, are measured
-// apart as well: together they are the floor of the whole.
+// access and disk cache. The image service cannot be reached, so every answer
+// is the cache's: fresh pictures are read from it and decoded without a
+// network request. the median and the 99th percentile of single events show
+// what one page of pictures costs. Its two parts that belong to Qt and its
+// libraries, the cache's reading of an entry and the decoding of a picture,
+// are measured apart as well: together they are the floor of the whole.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -93,7 +93,8 @@ void hundredCachedPicturesToTheStore(benchmark::State &state)
     QObject::connect(&manager, &TDynamicallyLoadedImageManager::imageReady, [&] { ++answered; });
     QObject::connect(&manager, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError,
         [&] { ++answered, ++failed; });
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         answered = 0;
         for (int i = 0; i < Pictures; ++i)
             manager.requestImage({ storeBenchmarkKey(i), QSize(64, 64) });
@@ -105,7 +106,7 @@ void hundredCachedPicturesToTheStore(benchmark::State &state)
 }
 BENCHMARK(hundredCachedPicturesToTheStore)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 // Only the disk cache's answers: each entry's file opened, its meta data and
 // body read through Qt's own format.
@@ -120,7 +121,8 @@ void hundredFreshEntriesReadFromTheCache(benchmark::State &state)
     for (int i = 0; i < Pictures; ++i)
         urls.push_back(storeBenchmarkUrl(i));
     int missing = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         for (const QUrl &url : urls) {
             const std::optional<QByteArray> body = ::shared::freshCachedResponseBody(cache, url);
             missing += body ? 0 : 1;
@@ -132,7 +134,7 @@ void hundredFreshEntriesReadFromTheCache(benchmark::State &state)
 }
 BENCHMARK(hundredFreshEntriesReadFromTheCache)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 // Only the decoding of the same pictures into the premultiplied images the
 // manager hands on.
@@ -142,7 +144,8 @@ void hundredPicturesDecoded(benchmark::State &state)
     for (int i = 0; i < Pictures; ++i)
         pictures.emplace_back(storeBenchmarkPicture(i));
     int failed = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         for (const ::shared::TReadOnlyMemoryBlob &picture : pictures) {
             const std::shared_ptr<QImage> pImage = dravo::sprites::decodeSpritesheetImage(
                 picture, QSize(), TDynamicallyLoadedImageManager::MaximumImageEdge);
@@ -155,7 +158,7 @@ void hundredPicturesDecoded(benchmark::State &state)
 }
 BENCHMARK(hundredPicturesDecoded)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

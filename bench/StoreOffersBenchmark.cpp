@@ -1,8 +1,8 @@
 // The store as a large category arrives: an offers message of 500 offers with
 // three quantities each goes through the store handler and storage to the
 // dialog's offer objects (availableOffersChanged), and the replaced objects
-// are released. Each run is repeated; the median and the 99th percentile
-// show what one message costs a frame.
+// are released. Each run is repeated; the median and the 99th percentile of
+// single events show what one message costs a frame.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -80,7 +80,8 @@ void fiveHundredOffersOfThreeQuantitiesToTheDialog(benchmark::State &state)
     int offersSeen = 0;
     QObject::connect(&store.controller, &dravo::store::TStoreDialogController::availableOffersChanged,
         [&] { offersSeen = static_cast<int>(store.controller.availableOffers().size()); });
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         store.pHandler->handleStoreOffersMessage(message);
         // The offers the message replaced are released in the same frame.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -96,7 +97,7 @@ void fiveHundredOffersOfThreeQuantitiesToTheDialog(benchmark::State &state)
 }
 BENCHMARK(fiveHundredOffersOfThreeQuantitiesToTheDialog)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

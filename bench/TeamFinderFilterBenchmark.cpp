@@ -1,8 +1,8 @@
 // The team finder as the player types into its search fields: one keystroke
 // over a list of 500 listed teams, and one over the assemble page's 3,000
 // activities (bosses of the static data), each filtering and sorting the
-// page's list again. Each run is repeated; the median and the 99th
-// percentile of the repetitions show what one keystroke costs a frame.
+// page's list again. Each run is repeated; the median and the 99th percentile
+// of single events show what one keystroke costs a frame.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -85,7 +85,8 @@ template<typename TSetFilter>
 void typeKeystrokes(benchmark::State &state, const QString &typed, TSetFilter setFilter)
 {
     int letters = 0;
-    for (auto _ : state) {
+    dravo::bench::TSingleEventTimes eventTimes(state);
+    for (auto _ : eventTimes) {
         letters = letters % typed.size() + 1;
         benchmark::DoNotOptimize(setFilter(typed.left(letters == typed.size() ? 0 : letters)));
     }
@@ -102,7 +103,7 @@ void typingOverA500TeamList(benchmark::State &state)
 }
 BENCHMARK(typingOverA500TeamList)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 void typingOverThe3000Activities(benchmark::State &state)
 {
@@ -117,7 +118,7 @@ void typingOverThe3000Activities(benchmark::State &state)
 }
 BENCHMARK(typingOverThe3000Activities)
     ->Unit(benchmark::kMicrosecond)
-    ->Apply(dravo::bench::repeatedForPercentile99<15>);
+    ->Apply(dravo::bench::repeatedWithEventPercentiles<15>);
 
 } // namespace
 

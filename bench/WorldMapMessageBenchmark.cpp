@@ -1,15 +1,19 @@
 // Applying world-map messages to a world map beside translating the same
 // bytes: a full map with ten things on each of its 2,016 fields, and a scroll
 // by one column (112 fields of ten things), and that scroll over fields of a
-// ground and one thing (plain, or animated), and a floor change down below ground and back. The
-// things are of the generated appearances, so that the factory finds every
-// type as it does in play. A full map of fields described empty shows what
-// the map pays for those alone. The goal is that applying is no slower than
-// translating. The scroll benchmarks also count the allocations (every
-// allocation function) per scroll once the map has settled.
+// ground and one thing (plain, or animated), and a floor change down below
+// ground and back. The things are of the generated appearances, so that the
+// factory finds every type as it does in play. A full map of fields
+// described empty shows what the map pays for those alone. The goals: a full
+// map applied within 1.3 times its translation, a scroll or a floor change
+// within 1.5 times; those three rows are also measured against their
+// translation in the same iterations. The scroll benchmarks also count the
+// allocations (every allocation function) per scroll once the map has
+// settled.
 #include "AllocationCounter.h"
 #include "AllocatorState.h"
 #include "AppearancesWriter.h"
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
@@ -26,8 +30,11 @@
 #include <QBuffer>
 #include <QDateTime>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -295,6 +302,60 @@ void BM_ApplyFloorChange(benchmark::State &state)
     applyScrolls(state, tenThings, floorChangeBytes);
 }
 BENCHMARK(BM_ApplyFloorChange)->Unit(benchmark::kMicrosecond);
+
+// Applying against translating the same bytes in the same iterations: each
+// iteration times a batch of translations and then a batch of applications
+// of what they give, so that the ratio compares figures of the same moment
+// of a shared machine. The map is given the start first (a full map before a
+// scroll) and a few warm-up rounds; the ratio's median over the iterations is
+// reported with its range and its goal.
+void applyingAgainstTranslating(
+    benchmark::State &state, const QByteArray &start, const QByteArray &bytes, int batch, double goalAtMost)
+{
+    const auto messages = TWorldMapMessageApplication::translate(start + bytes);
+    const std::size_t startMessages = TWorldMapMessageApplication::translate(start).size();
+    const auto pMap = worldMap();
+    for (std::size_t index = 0; index < startMessages; ++index)
+        pMap->dispatch(*messages[index]);
+    const auto apply = [&] {
+        for (std::size_t index = startMessages; index < messages.size(); ++index)
+            pMap->dispatch(*messages[index]);
+    };
+    for (int round = 0; round < 4; ++round)
+        apply();
+    const auto timed = [batch](auto &&step) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (int round = 0; round < batch; ++round)
+            step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const double translating =
+            timed([&bytes] { benchmark::DoNotOptimize(TWorldMapMessageApplication::translate(bytes)); });
+        const double applying = timed(apply);
+        ratios.push_back(applying / std::max(translating, 1e-9));
+    }
+    dravo::bench::reportAgainstGoal(state, "times_translating", ratios, goalAtMost);
+}
+
+void BM_ApplyFullMapAgainstTranslatingIt(benchmark::State &state)
+{
+    applyingAgainstTranslating(state, {}, fullMapBytes(), 2, 1.3);
+}
+BENCHMARK(BM_ApplyFullMapAgainstTranslatingIt)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_ApplyScrollAgainstTranslatingIt(benchmark::State &state)
+{
+    applyingAgainstTranslating(state, fullMapBytes(), scrollBytes(), 40, 1.5);
+}
+BENCHMARK(BM_ApplyScrollAgainstTranslatingIt)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void BM_ApplyFloorChangeAgainstTranslatingIt(benchmark::State &state)
+{
+    applyingAgainstTranslating(state, fullMapBytes(), floorChangeBytes(), 4, 1.5);
+}
+BENCHMARK(BM_ApplyFloorChangeAgainstTranslatingIt)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // What the fuzz target does with each input, without the sanitizers: a new
 // world map, the input's world-map messages translated and applied, the

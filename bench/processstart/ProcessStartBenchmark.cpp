@@ -5,7 +5,12 @@
 // iteration starts both, so the ratio compares figures of the same moment.
 // Both keep their caches (the compiled QML) in the installation, away from
 // other programs of the user, and one untimed start of each fills them, as
-// every start of the player's but the first finds them filled.
+// every start of the player's but the first finds them filled. The counters
+// give the median ratio of the starts with its range, and the median of each
+// milestone of both programs in milliseconds from the program's start: the
+// libraries loaded, the application constructed, the event loop's first turn,
+// the first frame and (the client's) the login form's frame.
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "TAssetGenerator.h"
 
@@ -17,8 +22,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <ctime>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -56,9 +67,28 @@ private:
     QTemporaryDir m_root;
 };
 
-// Milliseconds from the start of the program to its report of the first
-// frame; none when it did not report within 30 seconds.
-std::optional<double> millisecondsToFirstFrame(const QString &program, const QString &workingDirectory,
+// The milestones the reporter prints, in the order a start passes them, and
+// the login form's frame that ends it.
+constexpr const char *Milestones[] = { "libraries_loaded", "application_constructed", "first_event_loop_turn",
+    "first_frame" };
+
+// One start: milliseconds from the start of the program to each milestone
+// and to the frame that shows the item (the total).
+struct TStart {
+    double total = 0;
+    std::map<QByteArray, double> milestones;
+};
+
+std::int64_t monotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The start of a program to its report of the first frame; none when it did
+// not report within 30 seconds.
+std::optional<TStart> startToFirstFrame(const QString &program, const QString &workingDirectory,
     const QString &itemName, const QString &cacheDirectory)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -71,8 +101,7 @@ std::optional<double> millisecondsToFirstFrame(const QString &program, const QSt
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDirectory);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer elapsed;
-    elapsed.start();
+    const std::int64_t started = monotonicNanoseconds();
     process.start(program, QStringList());
     QByteArray output;
     const QDeadlineTimer deadline(30000);
@@ -82,14 +111,26 @@ std::optional<double> millisecondsToFirstFrame(const QString &program, const QSt
         output += process.readAll();
     }
     output += process.readAll();
-    const double milliseconds = elapsed.nsecsElapsed() / 1e6;
+    TStart start;
+    start.total = static_cast<double>(monotonicNanoseconds() - started) / 1e6;
     if (!process.waitForFinished(5000)) {
         process.kill();
         process.waitForFinished();
     }
     if (!output.contains("FIRST FRAME"))
         return std::nullopt;
-    return milliseconds;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(' ');
+        if (fields.size() == 3 && fields[0] == "MILESTONE")
+            start.milestones[fields[1]] = static_cast<double>(fields[2].toLongLong() - started) / 1e6;
+    }
+    return start;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
@@ -100,36 +141,52 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
         return;
     }
     const auto startClient = [&installation] {
-        return millisecondsToFirstFrame(installation.program(), installation.workingDirectory(),
+        return startToFirstFrame(installation.program(), installation.workingDirectory(),
             QStringLiteral("loginEmailField"), installation.cacheDirectory());
     };
     const auto startBare = [&installation] {
-        return millisecondsToFirstFrame(
+        return startToFirstFrame(
             QStringLiteral(DRAVO_BARE_QML_WINDOW), QDir::tempPath(), {}, installation.cacheDirectory());
     };
     if (!startClient() || !startBare()) {
         state.SkipWithError("the programs did not start to their first frames");
         return;
     }
-    double client = 0;
-    double bare = 0;
+    std::vector<double> ratios;
+    std::vector<double> clientTotals;
+    std::vector<double> bareTotals;
+    std::map<QByteArray, std::vector<double>> clientMilestones;
+    std::map<QByteArray, std::vector<double>> bareMilestones;
     for (auto _ : state) {
-        const std::optional<double> clientStart = startClient();
-        const std::optional<double> bareStart = startBare();
-        if (!clientStart || !bareStart) {
-            state.SkipWithError(
-                clientStart ? "the bare window drew no frame" : "the client drew no login form");
+        const std::optional<TStart> client = startClient();
+        const std::optional<TStart> bare = startBare();
+        if (!client || !bare) {
+            state.SkipWithError(client ? "the bare window drew no frame" : "the client drew no login form");
             return;
         }
-        client += *clientStart;
-        bare += *bareStart;
-        state.SetIterationTime(*clientStart / 1000.0);
+        ratios.push_back(client->total / bare->total);
+        clientTotals.push_back(client->total);
+        bareTotals.push_back(bare->total);
+        for (const auto &[milestone, milliseconds] : client->milestones)
+            clientMilestones[milestone].push_back(milliseconds);
+        for (const auto &[milestone, milliseconds] : bare->milestones)
+            bareMilestones[milestone].push_back(milliseconds);
+        state.SetIterationTime(client->total / 1000.0);
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare / iterations;
-    state.counters["ratio"] = client / bare;
+    // Medians of the starts, and the range of the ratio, so that one slow
+    // start on a shared machine does not decide.
+    state.counters["bare_ms"] = median(bareTotals);
+    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 2.7);
+    int order = 1;
+    for (const char *pMilestone : Milestones) {
+        const std::string name = std::to_string(order++) + "_" + pMilestone + "_ms";
+        state.counters["client_" + name] = median(clientMilestones[pMilestone]);
+        state.counters["bare_" + name] = median(bareMilestones[pMilestone]);
+    }
+    state.counters["client_5_login_form_ms"] = median(clientTotals);
 }
-BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+// At least nine starts of each, taking turns.
+BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
 } // namespace
 
