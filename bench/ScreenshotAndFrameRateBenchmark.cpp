@@ -144,9 +144,12 @@ void BM_FullHdFrameWithABacklogGrab(benchmark::State &state)
 }
 BENCHMARK(BM_FullHdFrameWithABacklogGrab)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(40);
 
-// The same difference in the same iterations: each one draws a frame alone
-// and then one with a grab, so that both are measured at the same moment of
-// a shared machine; what the grab adds is reported with its range and goal.
+// The same difference in the same iterations: each one draws a frame with a
+// grab, the frame after it, and two frames alone, so that all are measured
+// at the same moment of a shared machine. What the grab leaves to the next
+// frame (its image handled there) is its cost too: the grab adds the two
+// frames from the grab on less twice the last frame alone, which is
+// reported with its range and goal.
 void BM_BacklogGrabAddedToItsFrame(benchmark::State &state)
 {
     TFullHdScreenshotScene scene;
@@ -157,11 +160,14 @@ void BM_BacklogGrabAddedToItsFrame(benchmark::State &state)
         step();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     };
+    const auto drawFrame = [&scene] { scene.drawFrame(); };
     std::vector<double> added;
     for (auto _ : state) {
-        const double alone = milliseconds([&scene] { scene.drawFrame(); });
         const double withGrab = milliseconds([&scene] { scene.grabIntoTheBacklog(); });
-        added.push_back(withGrab - alone);
+        const double after = milliseconds(drawFrame);
+        scene.drawFrame();
+        const double alone = milliseconds(drawFrame);
+        added.push_back(withGrab + after - 2 * alone);
     }
     dravo::bench::reportAgainstGoal(state, "added_ms", added, 2.0);
 }

@@ -120,7 +120,9 @@ std::optional<TStart> startToFirstFrame(const QString &program, const QString &w
     if (!output.contains("FIRST FRAME"))
         return std::nullopt;
     for (const QByteArray &line : output.split('\n')) {
-        const QList<QByteArray> fields = line.trimmed().split(' ');
+        // A colour sequence of the program's log can stand before it.
+        const QList<QByteArray> fields =
+            line.mid(std::max(line.indexOf("MILESTONE "), 0)).trimmed().split(' ');
         if (fields.size() == 3 && fields[0] == "MILESTONE")
             start.milestones[fields[1]] = static_cast<double>(fields[2].toLongLong() - started) / 1e6;
     }
