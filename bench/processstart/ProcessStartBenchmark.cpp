@@ -187,8 +187,9 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
     }
     state.counters["client_5_login_form_ms"] = median(clientTotals);
 }
-// At least nine starts of each, taking turns.
-BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
+// Well over nine starts of each, taking turns: the bare start varies much
+// on a loaded machine.
+BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
 } // namespace
 
