@@ -105,7 +105,19 @@ const TDialogCheckCase Cases[] {
         true },
     { "a button captioned by a number alone", R"(Button { objectName: "slot"; text: "22" })",
         "bare number slot", true },
+    { "a row of click areas' items captioned by numbers alone",
+        R"(Row { Repeater { model: 1
+               Item { objectName: "barButton"; width: 30; height: 22; Text { text: "14" }
+                   MouseArea { anchors.fill: parent } } } })",
+        "bare number barButton", true },
+    { "a tile that shows a number and explains it while hovered",
+        R"(Rectangle { width: 30; height: 30; Text { text: "14" }
+               MouseArea { anchors.fill: parent; hoverEnabled: true } })",
+        "", true },
     { "a button with a picture and its count", R"(Button { text: "3"; icon.source: "%1" })", "", true },
+    { "a choice of amounts beside the label that says what they count",
+        R"(Row { Text { text: "Amount to hunt:" } RadioButton { text: "40" } RadioButton { text: "120" } })",
+        "", true },
     { "a button with a word", R"(Button { text: "Page 2" })", "", true },
     { "a page shown from its middle",
         R"(Flickable { objectName: "page"; width: 200; height: 100; clip: true; contentHeight: 400

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QJSValue>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QUrl>
@@ -252,17 +253,54 @@ void collectCaption(const QQuickItem *pItem, const QQuickItem *pBackground, QStr
         collectCaption(pChild, pBackground, texts, picture);
 }
 
-// A number alone does not say what a button does.
+// Whether a model made the item, as a repeater or a list makes its rows: the
+// context its component was made in carries the row's index.
+bool madeByAModel(const QQuickItem *pItem)
+{
+    const QQmlContext *pContext = qmlContext(pItem);
+    for (int level = 0; pContext != nullptr && level < 2; ++level, pContext = pContext->parentContext()) {
+        const QObject *pRow = pContext->contextObject();
+        if (pRow != nullptr && pRow != pItem && pRow->property("index").isValid())
+            return true;
+    }
+    return false;
+}
+
+// A control a click reaches: a button, or an item of a model's row of them
+// that a click area fills, as the button bar's picture buttons are made. An
+// item that shows a value and explains it while hovered is none.
+bool isClickable(const QQuickItem *pItem)
+{
+    if (pItem->inherits("QQuickAbstractButton"))
+        return true;
+    const QList<QQuickItem *> children = pItem->childItems();
+    return pItem->width() > 0 && pItem->height() > 0 && madeByAModel(pItem) &&
+        std::any_of(children.cbegin(), children.cend(), [pItem](const QQuickItem *pChild) {
+            return pChild->inherits("QQuickMouseArea") && pChild->isVisible() && pChild->isEnabled() &&
+                pChild->acceptedMouseButtons() != Qt::NoButton &&
+                std::abs(pChild->width() - pItem->width()) <= Tolerance &&
+                std::abs(pChild->height() - pItem->height()) <= Tolerance;
+        });
+}
+
+// A number alone does not say what a button does, unless a label beside it
+// says what it counts ("Amount to hunt: 40 120").
 bool captionIsABareNumber(const QQuickItem *pButton)
 {
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    const auto isNumber = [](const QString &text) { return number.match(text).hasMatch(); };
     QStringList texts;
     bool picture = false;
     const auto *pBackground = pButton->property("background").value<QQuickItem *>();
     for (const QQuickItem *pChild : pButton->childItems())
         collectCaption(pChild, pBackground, texts, picture);
-    static const QRegularExpression number(QStringLiteral("^\\d+$"));
-    return !picture && !texts.isEmpty() && std::all_of(texts.cbegin(), texts.cend(), [](const QString &text) {
-        return number.match(text).hasMatch();
+    if (picture || texts.isEmpty() || !std::all_of(texts.cbegin(), texts.cend(), isNumber))
+        return false;
+    const QList<QQuickItem *> siblings =
+        pButton->parentItem() ? pButton->parentItem()->childItems() : QList<QQuickItem *>();
+    return std::none_of(siblings.cbegin(), siblings.cend(), [&](const QQuickItem *pSibling) {
+        return pSibling != pButton && pSibling->isVisible() && hasText(pSibling) &&
+            !isNumber(pSibling->property("text").toString().trimmed());
     });
 }
 
@@ -346,7 +384,7 @@ void TDialogCheck::checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QSt
     if (!shown.isEmpty()) {
         if (hasText(pItem) && !isEditable(pItem) && isTranslationId(pItem->property("text").toString()))
             findings << QStringLiteral("untranslated %1").arg(describe(pItem));
-        if (pItem->inherits("QQuickAbstractButton") && captionIsABareNumber(pItem))
+        if (isClickable(pItem) && captionIsABareNumber(pItem))
             findings << QStringLiteral("bare number %1").arg(describe(pItem));
         if (pItem->inherits("QQuickFlickable")) {
             const QPointF from(pItem->property("contentX").toReal() - pItem->property("originX").toReal(),
