@@ -141,12 +141,24 @@ protected:
                 (key == QLatin1String("Down")        ? 1
                         : key == QLatin1String("Up") ? -1
                                                      : 0);
-            if (runDriverCommand(QStringLiteral("key ") + key) != QLatin1String("ok") ||
-                !waitForOutput(QStringLiteral("player position %1,%2,7").arg(x).arg(y)))
+            if (!stepOnto(key, x, y, 7))
                 return false;
-            m_playerX = x;
-            m_playerY = y;
         }
+        return true;
+    }
+
+    // A step with an arrow key onto a field, stairs to another floor among
+    // them, once the client reports her there anew: a path that comes back
+    // over a field finds it reported from before.
+    bool stepOnto(const QString &key, int x, int y, int floor)
+    {
+        const QString arrived = QStringLiteral("player position %1,%2,%3").arg(x).arg(y).arg(floor);
+        const int before = m_output.count(arrived);
+        if (runDriverCommand(QStringLiteral("key ") + key) != QLatin1String("ok") ||
+            !waitUntil([&] { return m_output.count(arrived) > before; }))
+            return false;
+        m_playerX = x;
+        m_playerY = y;
         return true;
     }
 
