@@ -4,24 +4,28 @@
 // README's account with the news, events and survey of the stand-in web
 // services, the scripted village, which waits for the client to ask for the
 // world, the pictures a person can read, and the options a new player starts
-// with. The tests play it through the driver as a newcomer would.
-#include "ClientWorldFixture.h"
+// with. The tests play it through the driver as a newcomer would, the map
+// window's fields at hand.
+#include "ClientWorldMapWindowFixture.h"
 #include "httptestserver/TClientWebService.h"
 #include "loginservicetestserver/TDemonstration.h"
 
 namespace clienttest {
 
-class ClientDemoFixture : public ClientWorldFixture {
+class ClientDemoFixture : public ClientWorldMapWindowFixture {
 protected:
     ClientDemoFixture()
-        : ClientWorldFixture(TScriptedWorld::villageFile(), EAssetSet::Readable)
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::Readable)
     {
     }
 
     void SetUp() override
     {
-        ClientWorldFixture::SetUp();
+        ClientWorldMapWindowFixture::SetUp();
         m_world.setEnterWorldAtLogin(false);
+        // On the village square, where the village puts her.
+        m_playerX = 32021;
+        m_playerY = 32025;
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();
@@ -49,6 +53,7 @@ protected:
         ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
         ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("mapWindowPane")); }))
             << m_output.toStdString();
+        measureTheMapWindow();
     }
 
     // The button bar's buttons, shown from its drop-down when it is folded.

@@ -127,6 +127,41 @@ protected:
         return QStringLiteral("%1 %2").arg(qRound(point.x())).arg(qRound(point.y()));
     }
 
+    // One step with an arrow key, "Up", "Down", "Left" or "Right", once the
+    // world has moved the player there: the client reports where she stands
+    // with the logging rule "movement.debug=true".
+    bool walk(const QString &key, int steps = 1)
+    {
+        for (int step = 0; step < steps; ++step) {
+            const int x = m_playerX +
+                (key == QLatin1String("Right")         ? 1
+                        : key == QLatin1String("Left") ? -1
+                                                       : 0);
+            const int y = m_playerY +
+                (key == QLatin1String("Down")        ? 1
+                        : key == QLatin1String("Up") ? -1
+                                                     : 0);
+            if (!stepOnto(key, x, y, 7))
+                return false;
+        }
+        return true;
+    }
+
+    // A step with an arrow key onto a field, stairs to another floor among
+    // them, once the client reports her there anew: a path that comes back
+    // over a field finds it reported from before.
+    bool stepOnto(const QString &key, int x, int y, int floor)
+    {
+        const QString arrived = QStringLiteral("player position %1,%2,%3").arg(x).arg(y).arg(floor);
+        const int before = m_output.count(arrived);
+        if (runDriverCommand(QStringLiteral("key ") + key) != QLatin1String("ok") ||
+            !waitUntil([&] { return m_output.count(arrived) > before; }))
+            return false;
+        m_playerX = x;
+        m_playerY = y;
+        return true;
+    }
+
     // In the world beside the village's first locker, east of it, in the
     // classic control scheme, with a right click on the locker to open it.
     void enterBesideTheFirstLockerAndOpenIt()

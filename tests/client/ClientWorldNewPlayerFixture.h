@@ -99,28 +99,6 @@ protected:
         });
     }
 
-    // One step with an arrow key, "Up", "Down", "Left" or "Right", once the
-    // world has moved the player there.
-    bool walk(const QString &key, int steps = 1)
-    {
-        for (int step = 0; step < steps; ++step) {
-            const int x = m_playerX +
-                (key == QLatin1String("Right")         ? 1
-                        : key == QLatin1String("Left") ? -1
-                                                       : 0);
-            const int y = m_playerY +
-                (key == QLatin1String("Down")        ? 1
-                        : key == QLatin1String("Up") ? -1
-                                                     : 0);
-            if (runDriverCommand(QStringLiteral("key ") + key) != QLatin1String("ok") ||
-                !waitForOutput(QStringLiteral("player position %1,%2,7").arg(x).arg(y)))
-                return false;
-            m_playerX = x;
-            m_playerY = y;
-        }
-        return true;
-    }
-
     // The translation ids the client showed so far without an English text,
     // one a line; "none" when there are none.
     std::string untranslatedIds()

@@ -1,6 +1,8 @@
 // The driver's dialog check on small scenes: a text is covered only by what
 // the window draws after it over its glyphs, and a control is outside its
-// frame only where a player sees it leave the box.
+// frame only where a player sees it leave the box. The stricter check also
+// finds what a newcomer stumbles on: an id for a text, a number for a
+// caption, a page shown from its middle, a dialog over the chat.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -21,6 +23,8 @@ struct TDialogCheckCase {
     const char *children;
     // The one finding, as it starts; empty: none.
     const char *finding;
+    // Checked by the stricter check, with the chat right below the dialog.
+    bool strict = false;
 };
 
 void PrintTo(const TDialogCheckCase &row, std::ostream *out)
@@ -94,12 +98,41 @@ const TDialogCheckCase Cases[] {
         R"(Item { width: 100; height: 40; CheckBox { width: 250; text: "Boss" } }
            Rectangle { y: 50; width: 100; height: 20; color: "transparent"; CheckBox { text: "Boss" } })",
         "" },
+    { "a translation id shown as it stands", R"(Text { objectName: "kind"; text: "bugreport_type_typo" })",
+        "untranslated kind", true },
+    { "an English text", R"(Text { text: "Typo" })", "", true },
+    { "what the player typed into a field", R"(TextField { width: 200; text: "mira_stonehand_2" })", "",
+        true },
+    { "a button captioned by a number alone", R"(Button { objectName: "slot"; text: "22" })",
+        "bare number slot", true },
+    { "a row of click areas' items captioned by numbers alone",
+        R"(Row { Repeater { model: 1
+               Item { objectName: "barButton"; width: 30; height: 22; Text { text: "14" }
+                   MouseArea { anchors.fill: parent } } } })",
+        "bare number barButton", true },
+    { "a tile that shows a number and explains it while hovered",
+        R"(Rectangle { width: 30; height: 30; Text { text: "14" }
+               MouseArea { anchors.fill: parent; hoverEnabled: true } })",
+        "", true },
+    { "a button with a picture and its count", R"(Button { text: "3"; icon.source: "%1" })", "", true },
+    { "a choice of amounts beside the label that says what they count",
+        R"(Row { Text { text: "Amount to hunt:" } RadioButton { text: "40" } RadioButton { text: "120" } })",
+        "", true },
+    { "a button with a word", R"(Button { text: "Page 2" })", "", true },
+    { "a page shown from its middle",
+        R"(Flickable { objectName: "page"; width: 200; height: 100; clip: true; contentHeight: 400
+               contentY: 120 })",
+        "scrolled page", true },
+    { "a page shown from its top", R"(Flickable { width: 200; height: 100; clip: true; contentHeight: 400 })",
+        "", true },
+    { "a dialog grown over the chat below it", R"(Item { Component.onCompleted: parent.height = 240 })",
+        "covers the chat", true },
 };
 
 class DialogCheckTest : public ::testing::TestWithParam<TDialogCheckCase> {
 protected:
     // The findings of the scene in a window.
-    QStringList findingsOf(const QString &children)
+    QStringList findingsOf(const QString &children, bool strict)
     {
         QImage picture(16, 16, QImage::Format_ARGB32);
         picture.fill(Qt::red);
@@ -120,9 +153,12 @@ protected:
         // Laid out by bindings alone, and the picture loaded at once from
         // its file: the scene needs no frame drawn. Without the window's
         // picture, contrast is left out: it is not what is tested here.
-        m_window.contentItem()->setSize(QSizeF(400, 200));
+        m_window.contentItem()->setSize(QSizeF(400, 300));
         pDialog->setParentItem(m_window.contentItem());
-        const QStringList findings = TDialogCheck(pDialog, m_window.contentItem(), QImage()).findings();
+        const TDialogCheck check(pDialog, m_window.contentItem(), QImage());
+        const QStringList findings = strict
+            ? check.strictFindings({ { QStringLiteral("the chat"), QRectF(0, 220, 400, 60) } })
+            : check.findings();
         pDialog->setParentItem(nullptr);
         return findings;
     }
@@ -134,7 +170,7 @@ protected:
 
 TEST_P(DialogCheckTest, FindsWhatAPlayerSees)
 {
-    const QStringList findings = findingsOf(QString::fromUtf8(GetParam().children));
+    const QStringList findings = findingsOf(QString::fromUtf8(GetParam().children), GetParam().strict);
     const QString expected = QString::fromUtf8(GetParam().finding);
     if (expected.isEmpty()) {
         EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();

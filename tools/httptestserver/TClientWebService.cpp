@@ -58,7 +58,7 @@ TScriptedReply TClientWebService::answer(const TRecordedRequest &request) const
             QJsonDocument(newsReply(body.value("offset").toInt(), body.value("count").toInt())));
     if (type == "eventschedule")
         return TScriptedReply::json(
-            QJsonDocument(QJsonObject { { "eventlist", m_Events }, { "errorCode", 0 } }));
+            QJsonDocument(QJsonObject { { "eventlist", taggedEvents() }, { "errorCode", 0 } }));
     return TScriptedReply::json(QJsonDocument(QJsonObject { { "errorCode", 0 } }));
 }
 
@@ -73,12 +73,26 @@ QJsonObject TClientWebService::newsReply(int offset, int count) const
             continue;
         news.append(QJsonObject { { "id", static_cast<qint64>(item.id) },
             { "index", static_cast<qint64>(item.index) }, { "category", item.category },
-            { "type", item.type }, { "headline", item.headline }, { "message", item.message },
+            { "type", item.type }, { "headline", QString(item.headline + m_TextTag) },
+            { "message", QString(item.message + m_TextTag) },
             { "publishdate", static_cast<qint64>(item.publishDate) }, { "campaignid", item.campaignId } });
     }
     return QJsonObject { { "maxeditdate", static_cast<qint64>(m_MaxEditDate) }, { "idOfNewestReadEntry", 0 },
         { "isreturner", false }, { "showrewardnews", false }, { "categorycounts", counts },
         { "gamenews", news }, { "errorCode", 0 } };
+}
+
+QJsonArray TClientWebService::taggedEvents() const
+{
+    QJsonArray events;
+    for (const QJsonValue &value : m_Events) {
+        QJsonObject event = value.toObject();
+        for (const char *text : { "name", "description" })
+            event.insert(
+                QLatin1String(text), QString(event.value(QLatin1String(text)).toString() + m_TextTag));
+        events.append(event);
+    }
+    return events;
 }
 
 } // namespace httptest

@@ -37,6 +37,9 @@ public:
 
     void setNews(std::uint32_t maxEditDate, const QList<TNewsItem> &news);
     void setEvents(const QJsonArray &events) { m_Events = events; }
+    // Every headline, message, event name and description the service
+    // answers with ends in the tag; empty, the default: none.
+    void setTextTag(const QString &tag) { m_TextTag = tag; }
     // The next requests get these answers, one each, before the service answers again.
     void failNextRequests(const QList<TScriptedReply> &replies);
     static TScriptedReply badJson();
@@ -48,11 +51,13 @@ public:
 private:
     TScriptedReply answer(const TRecordedRequest &request) const;
     QJsonObject newsReply(int offset, int count) const;
+    QJsonArray taggedEvents() const;
 
     THttpTestServer m_Server;
     std::uint32_t m_MaxEditDate = 0;
     QList<TNewsItem> m_News;
     QJsonArray m_Events;
+    QString m_TextTag;
 };
 
 } // namespace httptest

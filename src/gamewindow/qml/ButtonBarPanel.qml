@@ -93,6 +93,8 @@ DravoSidebarPanel {
             objectName: "buttonBarDropdown"
             Layout.preferredWidth: 24
             Layout.preferredHeight: 22
+            // The glyph takes the button's whole width, else it is cut to an ellipsis.
+            padding: 0
             checkable: true
             checked: root.gridShown
             text: "\u2630"

@@ -711,6 +711,41 @@ private:
     // "ok", or the findings, "|" between them.
     static QString check(QQuickWindow *pWindow, const QStringList &words)
     {
+        return findingsIn(pWindow, words, [](const TDialogCheck &check) { return check.findings(); });
+    }
+
+    // strictcheck [item]: the same, and what else a newcomer stumbles on: a
+    // translation id shown as it stands, a control captioned by a bare
+    // number, a list or page not shown from its start, a dialog over the chat
+    // or an action bar.
+    static QString strictcheck(QQuickWindow *pWindow, const QStringList &words)
+    {
+        TDialogCheck::TKeptFree keptFree;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *pItem) {
+            if (!pItem->isVisible())
+                return;
+            const QString name = pItem->objectName();
+            if (name == QLatin1String("chat") || name == QLatin1String("actionBarContainer")) {
+                const QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+                if (!area.isEmpty())
+                    keptFree.emplace_back(name == QLatin1String("chat") ? QStringLiteral("the chat")
+                                                                        : QStringLiteral("an action bar"),
+                        area);
+                return;
+            }
+            for (QQuickItem *pChild : pItem->childItems())
+                collect(pChild);
+        };
+        collect(pWindow->contentItem());
+        return findingsIn(
+            pWindow, words, [&](const TDialogCheck &check) { return check.strictFindings(keptFree); });
+    }
+
+    // The findings of a check of the shown item named first in the words, or
+    // of every shown dialog.
+    static QString findingsIn(QQuickWindow *pWindow, const QStringList &words,
+        const std::function<QStringList(const TDialogCheck &)> &found)
+    {
         QList<QQuickItem *> checked;
         if (!words.isEmpty()) {
             checked << findSceneItem(pWindow->contentItem(), words.value(0), true);
@@ -727,7 +762,7 @@ private:
         const QImage shown = pWindow->screen()->grabWindow(pWindow->winId()).toImage();
         QStringList findings;
         for (QQuickItem *pItem : checked)
-            findings << TDialogCheck(pItem, pWindow->contentItem(), shown).findings();
+            findings << found(TDialogCheck(pItem, pWindow->contentItem(), shown));
         return findings.isEmpty() ? QStringLiteral("ok") : findings.join(QLatin1Char('|'));
     }
 
@@ -752,8 +787,9 @@ private:
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
         { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel },
         { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
-        { QStringLiteral("choosefile"), choosefile }, { QStringLiteral("latency"), latency },
-        { QStringLiteral("untranslated"), untranslated }, { QStringLiteral("markup"), markup } };
+        { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
+        { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
+        { QStringLiteral("markup"), markup } };
 };
 
 class TClientDriver : public QObject {

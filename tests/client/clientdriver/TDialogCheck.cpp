@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QJSValue>
+#include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -220,6 +222,95 @@ QRectF drawnRect(const QQuickItem *pControl)
     return pControl->mapRectToScene(drawn);
 }
 
+// A translation id reads as lower-case words joined by underscores, which no
+// text meant for the player does.
+bool isTranslationId(const QString &text)
+{
+    static const QRegularExpression id(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
+    return id.match(text.trimmed()).hasMatch();
+}
+
+// A field the player types into shows what she typed.
+bool isEditable(const QQuickItem *pItem)
+{
+    return (pItem->inherits("QQuickTextInput") || pItem->inherits("QQuickTextEdit")) &&
+        !pItem->property("readOnly").toBool();
+}
+
+// What names a button to the player: the texts and loaded pictures shown
+// inside it, its background aside.
+void collectCaption(const QQuickItem *pItem, const QQuickItem *pBackground, QStringList &texts, bool &picture)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0 || pItem == pBackground)
+        return;
+    // QQuickImageBase::Ready
+    constexpr int Ready = 1;
+    if (hasText(pItem))
+        texts << pItem->property("text").toString().trimmed();
+    else if (pItem->inherits("QQuickImageBase") && pItem->property("status").toInt() == Ready)
+        picture = true;
+    for (const QQuickItem *pChild : pItem->childItems())
+        collectCaption(pChild, pBackground, texts, picture);
+}
+
+// Whether a model made the item, as a repeater or a list makes its rows: the
+// context its component was made in carries the row's index.
+bool madeByAModel(const QQuickItem *pItem)
+{
+    const QQmlContext *pContext = qmlContext(pItem);
+    for (int level = 0; pContext != nullptr && level < 2; ++level, pContext = pContext->parentContext()) {
+        const QObject *pRow = pContext->contextObject();
+        if (pRow != nullptr && pRow != pItem && pRow->property("index").isValid())
+            return true;
+    }
+    return false;
+}
+
+// A control a click reaches: a button, or an item of a model's row of them
+// that a click area fills, as the button bar's picture buttons are made. An
+// item that shows a value and explains it while hovered is none.
+bool isClickable(const QQuickItem *pItem)
+{
+    if (pItem->inherits("QQuickAbstractButton"))
+        return true;
+    const QList<QQuickItem *> children = pItem->childItems();
+    return pItem->width() > 0 && pItem->height() > 0 && madeByAModel(pItem) &&
+        std::any_of(children.cbegin(), children.cend(), [pItem](const QQuickItem *pChild) {
+            return pChild->inherits("QQuickMouseArea") && pChild->isVisible() && pChild->isEnabled() &&
+                pChild->acceptedMouseButtons() != Qt::NoButton &&
+                std::abs(pChild->width() - pItem->width()) <= Tolerance &&
+                std::abs(pChild->height() - pItem->height()) <= Tolerance;
+        });
+}
+
+// A number alone does not say what a button does, unless a label beside it
+// says what it counts ("Amount to hunt: 40 120").
+bool captionIsABareNumber(const QQuickItem *pButton)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+$"));
+    const auto isNumber = [](const QString &text) { return number.match(text).hasMatch(); };
+    QStringList texts;
+    bool picture = false;
+    const auto *pBackground = pButton->property("background").value<QQuickItem *>();
+    for (const QQuickItem *pChild : pButton->childItems())
+        collectCaption(pChild, pBackground, texts, picture);
+    if (picture || texts.isEmpty() || !std::all_of(texts.cbegin(), texts.cend(), isNumber))
+        return false;
+    const QList<QQuickItem *> siblings =
+        pButton->parentItem() ? pButton->parentItem()->childItems() : QList<QQuickItem *>();
+    return std::none_of(siblings.cbegin(), siblings.cend(), [&](const QQuickItem *pSibling) {
+        return pSibling != pButton && pSibling->isVisible() && hasText(pSibling) &&
+            !isNumber(pSibling->property("text").toString().trimmed());
+    });
+}
+
+// Room enough for every item of the scene, however far it lies.
+QRectF everywhere()
+{
+    const qreal unbounded = std::numeric_limits<qreal>::max() / 4;
+    return { -unbounded, -unbounded, 2 * unbounded, 2 * unbounded };
+}
+
 QString rectText(const QRectF &rect)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -263,11 +354,51 @@ QStringList TDialogCheck::findings() const
     if (!window.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(m_DialogRect))
         found << QStringLiteral("outside the window: %1 at %2")
                      .arg(describe(m_pDialog), rectText(m_DialogRect));
-    const qreal unbounded = std::numeric_limits<qreal>::max() / 4;
-    const QRectF everywhere(-unbounded, -unbounded, 2 * unbounded, 2 * unbounded);
-    checkItem(m_pDialog, everywhere, 1.0, found);
-    checkPaintedOver(everywhere, found);
+    checkItem(m_pDialog, everywhere(), 1.0, found);
+    checkPaintedOver(everywhere(), found);
     return found;
+}
+
+QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
+{
+    QStringList found = findings();
+    checkNewcomersItem(m_pDialog, everywhere(), found);
+    for (const auto &[name, area] : keptFree) {
+        if (overlaps(m_DialogRect, area))
+            found << QStringLiteral("covers %1: %2 at %3 over %4")
+                         .arg(name, describe(m_pDialog), rectText(m_DialogRect), rectText(area));
+    }
+    return found;
+}
+
+// A page or list the player opens starts at its top: one shown from its
+// middle hides what comes first and looks cut off.
+void TDialogCheck::checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    const QRectF shown = rect.intersected(clip);
+    if (rect.width() > 0 && rect.height() > 0 && shown.isEmpty())
+        return;
+    if (!shown.isEmpty()) {
+        if (hasText(pItem) && !isEditable(pItem) && isTranslationId(pItem->property("text").toString()))
+            findings << QStringLiteral("untranslated %1").arg(describe(pItem));
+        if (isClickable(pItem) && captionIsABareNumber(pItem))
+            findings << QStringLiteral("bare number %1").arg(describe(pItem));
+        if (pItem->inherits("QQuickFlickable")) {
+            const QPointF from(pItem->property("contentX").toReal() - pItem->property("originX").toReal(),
+                pItem->property("contentY").toReal() - pItem->property("originY").toReal());
+            if (from.x() > Tolerance || from.y() > Tolerance)
+                findings << QStringLiteral("scrolled %1: shown from %2,%3 of its content")
+                                .arg(describe(pItem))
+                                .arg(from.x())
+                                .arg(from.y());
+        }
+    }
+    const QRectF childClip = pItem->clip() ? shown : clip;
+    for (QQuickItem *pChild : pItem->childItems())
+        checkNewcomersItem(pChild, childClip, findings);
 }
 
 void TDialogCheck::checkItem(

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPointF;
@@ -32,6 +33,13 @@ public:
     // One line a finding, "<kind> <item>: <detail>".
     QStringList findings() const;
 
+    // The findings, and what else a newcomer stumbles on: a translation id
+    // shown as it stands, a control whose only caption is a bare number, a
+    // list or page not shown from its start, and the dialog over one of the
+    // named areas it must leave free (the chat, the action bars).
+    using TKeptFree = std::vector<std::pair<QString, QRectF>>;
+    QStringList strictFindings(const TKeptFree &keptFree) const;
+
 private:
     void checkItem(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
     void checkContrast(QQuickItem *pText, const QRectF &shown, qreal opacity, QStringList &findings) const;
@@ -40,6 +48,7 @@ private:
 
     void checkCovered(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
     void checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
+    void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
 
     // What an item paints where it is shown, in the order the window draws
     // it: each text is checked against what comes after it.

@@ -39,7 +39,8 @@ DravoDialog {
 
             objectName: "bugReportClassifications"
             Layout.fillWidth: true
-            Layout.preferredHeight: 50
+            // Every kind in view from the first, the preselected one among them.
+            Layout.preferredHeight: contentHeight
             clip: true
             model: root.controller ? root.controller.classifications : []
             currentIndex: root.controller ? root.controller.preselectedClassificationIndex : -1

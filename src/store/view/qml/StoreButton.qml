@@ -15,6 +15,7 @@ DravoButton {
     font.bold: true
     icon.source: "/images/icon-dravostore.png"
     palette.button: "#2c5a9c"
+    palette.buttonText: "#f0f0f0"
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("store_button_tooltip")
     onClicked: if (root.controller) root.controller.onOpenStoreButtonClicked()

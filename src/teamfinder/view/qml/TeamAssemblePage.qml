@@ -385,6 +385,8 @@ Control {
                         color: "white"
                     }
                     DravoPremiumStateButton {
+                        // The height it draws itself at: the layout would give it more than the group box has left.
+                        Layout.preferredHeight: 30
                         hasPremium: root.hasPremium
                         onClicked: root.controller.getPremiumClicked()
                     }

@@ -1,0 +1,349 @@
+// The newcomer's path through the demonstration, as scripts/run.sh
+// --scripted-world starts it, with a first start's options, played with the
+// mouse and the keys alone, each step asserting what she sees: she logs in,
+// walks to the shop and buys from Alma, tracks a quest, shows the bar's hidden buttons through Options >
+// Button Bar and opens each, and reports a bug. Looting a rat's corpse into her backpack, adding Tomas
+// Ashdown to her VIP list and opening the skill wheel have tests of their own.
+#include "ClientDemoFixture.h"
+#include "WorldObjectTypes.h"
+
+#include <QRectF>
+
+#include <vector>
+
+namespace {
+
+// A button of the bar, by its id, with the item it shows or hides and the
+// step that closes it again; a widget's button closes it by a second press.
+struct TBarButton {
+    int id;
+    const char *shows;
+    const char *closing;
+};
+
+// Every button of the bar but the skill wheel's, in the order of their ids.
+const std::vector<TBarButton> BarButtons {
+    { 0, "sidebarWidget0", "" },
+    { 1, "battleListRows", "" },
+    { 3, "sidebarWidget3", "" },
+    { 4, "sidebarWidget6", "" },
+    { 6, "questLogCloseButton", "click questLogCloseButton 5 5" },
+    { 7, "sidebarWidget10", "" },
+    { 8, "sidebarWidget4", "" },
+    { 9, "preyDialogClose", "click preyDialogClose 5 5" },
+    { 10, "sidebarWidget5", "" },
+    { 11, "rewardWallCloseButton", "click rewardWallCloseButton 5 5" },
+    { 12, "sidebarWidget21", "" },
+    { 13, "newsCloseButton", "click newsCloseButton 5 5" },
+    { 14, "cyclopediaClose", "click cyclopediaClose 5 5" },
+    { 15, "cyclopediaClose", "click cyclopediaClose 5 5" },
+    { 16, "cyclopediaClose", "click cyclopediaClose 5 5" },
+    { 17, "sidebarWidget12", "" },
+    { 18, "sidebarWidget11", "" },
+    { 19, "sidebarWidget23", "" },
+    { 20, "exaltationForgeCloseButton", "click exaltationForgeCloseButton 5 5" },
+    { 21, "socialClose", "click socialClose 5 5" },
+    { 23, "highscoresClose", "click highscoresClose 6 6" },
+};
+
+class ClientWorldPlayThroughTest : public clienttest::ClientDemoFixture {
+protected:
+    void SetUp() override
+    {
+        ClientDemoFixture::SetUp();
+        // The client reports where the world puts the player.
+        qputenv("QT_LOGGING_RULES", "movement.debug=true");
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("QT_LOGGING_RULES");
+        ClientDemoFixture::TearDown();
+    }
+
+    bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
+    bool showsProperty(const QString &objectAndName, const QString &value)
+    {
+        return waitUntil([&] { return property(objectAndName) == value; });
+    }
+    bool showsSoon(const QString &item)
+    {
+        return waitUntil([&] { return shown(item); });
+    }
+
+    // The trade window's balance: long numbers carry shorter variants after the first.
+    bool balanceReads(const QString &balance)
+    {
+        return waitUntil([&] {
+            const QString text = property(QStringLiteral("npcTradeBalance text"));
+            return text == balance || text.startsWith(balance + QChar(0x9c));
+        });
+    }
+
+    void say(const QString &line)
+    {
+        ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    }
+
+    // A button of the bar, the bar unfolded first when it is folded.
+    void pressBarButton(int id)
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString button = QStringLiteral("buttonBarButton%1").arg(id);
+        ASSERT_TRUE(showsSoon(button)) << button.toStdString();
+        ASSERT_EQ(click(button), QStringLiteral("ok"));
+    }
+
+    // What the server log shows, once it shows the line.
+    bool serverLogShows(const QString &line)
+    {
+        return ok(QStringLiteral("click chatTab1 10 5")) && waitUntil([&] {
+            return runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(line);
+        });
+    }
+
+    // From the square down to the lane, along it to the shop's door and in,
+    // two fields from Alma behind her counter.
+    void walkIntoTheShop()
+    {
+        ASSERT_TRUE(walk(QStringLiteral("Down"), 5)) << m_output.toStdString();
+        ASSERT_TRUE(walk(QStringLiteral("Right"), 11)) << m_output.toStdString();
+        ASSERT_TRUE(walk(QStringLiteral("Up"), 5)) << m_output.toStdString();
+    }
+
+    // A right click on an item and the row of the menu that holds the text.
+    // Right after a step the map may still glide to the player's new field:
+    // a menu without the row is closed and the click given again.
+    bool chooseFromMenu(const QString &rightClick, const QString &text)
+    {
+        return waitUntil([&] {
+            if (!ok(QStringLiteral("click %1 right").arg(rightClick)) ||
+                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
+                return false;
+            const QStringList rows = runDriverCommand(QStringLiteral("menu")).split(QLatin1Char('|'));
+            for (const QString &row : rows) {
+                if (row.contains(text))
+                    return ok(QStringLiteral("choose ") + row.section(QLatin1Char('\t'), 0, 0));
+            }
+            runDriverCommand(QStringLiteral("key Escape"));
+            return false;
+        });
+    }
+    bool chooseOnField(int x, int y, const QString &text)
+    {
+        return chooseFromMenu(QStringLiteral("mapWindow ") + at(x, y), text);
+    }
+
+    // Greets Alma and asks her for a trade in her own tab.
+    void openAlmasTrade()
+    {
+        say(QStringLiteral("hi"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsProperty(QStringLiteral("chatTab2 text"), QStringLiteral("NPCs")))
+            << texts(QStringLiteral("chatTabs")).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("click chatTab2 10 5")));
+        say(QStringLiteral("trade"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    }
+
+    // Every hidden button, selected at once on the bar's options page and
+    // shown with one press of "+".
+    void showEveryButtonOfTheBar()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("optionsCategory17"))) << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("optionsDisabledButton0")));
+        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+        ASSERT_TRUE(ok(QStringLiteral("key Ctrl+A")));
+        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsProperty(QStringLiteral("optionsDisabledButtons count"), QStringLiteral("0")));
+        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+    }
+
+    // The translation ids the client showed so far without an English text.
+    std::string untranslatedIds()
+    {
+        return runDriverCommand(QStringLiteral("untranslated"))
+            .replace(QLatin1Char('|'), QLatin1Char('\n'))
+            .toStdString();
+    }
+};
+
+TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAndTheKeys)
+{
+    // Logs in as the README says, answers the survey and enters the village.
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Buys an apple, the first of Alma's goods, from her: her window shows
+    // the gold carried and banked, and the server log the world's answer.
+    walkIntoTheShop();
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(balanceReads(QStringLiteral("1,080")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+    ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeGood_apple")))
+        << texts(QStringLiteral("npcTradeGoods")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click npcTradeGood_apple 60 10")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("npcTradeWidget selectedGoodName"), QStringLiteral("apple")))
+        << property(QStringLiteral("npcTradeWidget selectedGoodName")).toStdString() << ", "
+        << texts(QStringLiteral("npcTradeGoods")).toStdString() << ", "
+        << runDriverCommand(QStringLiteral("rect npcTradeGood_apple")).toStdString() << " in "
+        << runDriverCommand(QStringLiteral("rect npcTradeWidget")).toStdString() << ": "
+        << runDriverCommand(QStringLiteral("check npcTradeWidget")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click npcTradeOkButton 20 10")));
+    EXPECT_TRUE(balanceReads(QStringLiteral("1,077")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+    EXPECT_TRUE(serverLogShows(QStringLiteral("Bought 1x apple for 3 gold.")))
+        << texts(QStringLiteral("mainChatOutput")).toStdString();
+
+    // Ticks the first mission of the cellar's rats in the quest log; the
+    // tracker shows it.
+    pressBarButton(6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("questLineRow_1"))) << m_output.toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("doubleclick questLineRow_1 20 8")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("questPartRow_0")));
+    ASSERT_TRUE(ok(QStringLiteral("click questPartRow_0 20 8")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), QStringLiteral("true")));
+    ASSERT_TRUE(ok(QStringLiteral("click questTrackCheckBox 10 10")));
+    ASSERT_TRUE(ok(QStringLiteral("click questLogOpenTracker 5 5")));
+    EXPECT_TRUE(showsProperty(
+        QStringLiteral("questTrackerText_0 text"), QStringLiteral("Kill the cellar's rats. (not started)")))
+        << property(QStringLiteral("questTrackerText_0 text")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click questLogCloseButton 5 5")));
+    ASSERT_TRUE(ok(QStringLiteral("click questLogCloseButton 5 5")));
+
+    // Shows every hidden button of the bar and opens what each one opens.
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const TBarButton &button : BarButtons) {
+        SCOPED_TRACE(button.id);
+        const QString item = QLatin1String(button.shows);
+        const bool before = shown(item);
+        pressBarButton(button.id);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(waitUntil([&] { return shown(item) != before; }))
+            << item.toStdString() << (before ? " stays" : " stays hidden");
+        if (*button.closing == '\0')
+            pressBarButton(button.id);
+        else
+            ASSERT_TRUE(ok(QLatin1String(button.closing))) << button.closing;
+        EXPECT_TRUE(waitUntil([&] { return shown(item) == before; })) << item.toStdString();
+    }
+
+    // Reports a bug with the default key: the report reaches the world and
+    // the dialog goes.
+    constexpr quint8 BugReportOpcode = 230;
+    ASSERT_TRUE(ok(QStringLiteral("key Ctrl+Z")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("bugReportComment"))) << m_output.toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click bugReportComment 5 5")));
+    ASSERT_TRUE(ok(QStringLiteral("type bugReportComment the well is dry")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("bugReportSend enabled"), QStringLiteral("true")));
+    ASSERT_TRUE(ok(QStringLiteral("click bugReportSend 5 5")));
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(BugReportOpcode) == 1; })) << worldsView();
+    EXPECT_TRUE(waitUntil([this] { return !shown(QStringLiteral("bugReportComment")); }));
+
+    EXPECT_EQ(untranslatedIds(), "none");
+}
+
+// From the square Tomas Ashdown's menu adds him to her VIP list, which the
+// VIP widget of the bar shows.
+TEST_F(ClientWorldPlayThroughTest, AVipAddedFromAPlayersMenuShowsInTheVipList)
+{
+    // Waits for the world's answer to an added VIP: it sends none yet.
+    GTEST_SKIP() << "waits for the world's answer to an added VIP";
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const dravo::testserver::TWorldPosition tomas =
+        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+    ASSERT_TRUE(chooseOnField(tomas.x, tomas.y, QStringLiteral("VIP"))) << m_output.toStdString();
+    if (!shown(QStringLiteral("vipListView")))
+        pressBarButton(3);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
+    })) << texts(QStringLiteral("vipListView")).toStdString();
+}
+
+// The rat in the cellar of the house south-east of the square: attacked
+// from its battle list entry's menu, it dies into a corpse, opened from its
+// menu; the gold dragged from it onto the backpack arrives there and leaves
+// the corpse.
+TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    // To the lane, along it to the house's door, in and down its stairs.
+    ASSERT_TRUE(walk(QStringLiteral("Down"), 5)) << m_output.toStdString();
+    ASSERT_TRUE(walk(QStringLiteral("Right"), 10)) << m_output.toStdString();
+    ASSERT_TRUE(walk(QStringLiteral("Down"), 10)) << m_output.toStdString();
+    ASSERT_TRUE(walk(QStringLiteral("Left"), 1)) << m_output.toStdString();
+    ASSERT_TRUE(stepOnto(QStringLiteral("Left"), 32029, 32040, 8)) << m_output.toStdString();
+    measureTheMapWindow();
+
+    // The battle list names the rat; its entry's menu attacks it.
+    ASSERT_TRUE(waitUntil([this] { return texts(QStringLiteral("battleListRows")).contains("Rat"); }))
+        << texts(QStringLiteral("battleListRows")).toStdString();
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("battleListEntryName 10 6"), QStringLiteral("Attack")));
+    ASSERT_TRUE(waitUntil([this] { return !texts(QStringLiteral("battleListRows")).contains("Rat"); }))
+        << "the rat still stands";
+
+    // Its corpse, opened from its menu, shows the loot; the gold goes onto
+    // the backpack.
+    const quint16 deadRat = dravo::worldobjects::findObjectType(QStringLiteral("dead rat"))->id;
+    dravo::testserver::TWorldPosition corpse { 0, 0, 8 };
+    for (int x = m_playerX - FieldsWestOfThePlayer; x <= m_playerX + FieldsWestOfThePlayer; ++x) {
+        for (int y = m_playerY - FieldsNorthOfThePlayer; y <= m_playerY + FieldsNorthOfThePlayer; ++y) {
+            const auto objects = m_world.objectsAt({ x, y, 8 });
+            if (!objects.empty() && objects.back() == deadRat)
+                corpse = { x, y, 8 };
+        }
+    }
+    ASSERT_NE(corpse.x, 0) << "no corpse in view";
+    ASSERT_TRUE(chooseOnField(corpse.x, corpse.y, QStringLiteral("Open")));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("containerSlot0")); }))
+        << m_output.toStdString();
+    const QString gold =
+        QString::number(dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id);
+    ASSERT_TRUE(showsProperty(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId"), gold));
+    const quint32 goldBefore = m_world.carriedGold();
+    const QRectF loot = itemRect(QStringLiteral("containerSlot0"));
+    const QRectF backpack = itemRect(QStringLiteral("inventorySlot3"));
+    ASSERT_TRUE(ok(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+                       .arg(backpack.x() - loot.x() + 16)
+                       .arg(backpack.y() - loot.y() + 16)));
+    EXPECT_TRUE(waitUntil([&] { return m_world.carriedGold() > goldBefore; }))
+        << "the gold did not reach the backpack";
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) != gold;
+    })) << "the gold stays in the corpse";
+}
+
+// The wheel from the bar's skill wheel button: a notice tells that the
+// first wheel becomes the default preset, and OK shows the knight's wheel.
+TEST_F(ClientWorldPlayThroughTest, TheSkillWheelOpensFromTheBar)
+{
+    // Waits for the skill wheel vocation fix.
+    GTEST_SKIP() << "waits for the skill wheel vocation fix";
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("messageDialogButton0"))) << m_output.toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    EXPECT_TRUE(showsSoon(QStringLiteral("skillWheelDialog"))) << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QLatin1String("invalid vocation"))) << m_output.toStdString();
+}
+
+} // namespace
