@@ -12,10 +12,10 @@ launcher.
 Which files: those changed since a base commit (committed or not), and for a
 changed header the source file of the same name beside it. The base is, in
 this order, --base or DRAVO_STANDALONE_BASE, the last tag reachable from HEAD
-(a release), or the commit recorded in scripts/check-standalone.base, at which
-every file was known to compile on its own. With --all, every file of every
-batch is checked. Files that the build already compiles on their own are not
-checked again.
+(a release), or the commit recorded in scripts/check-standalone.base. Move
+that record forward (or tag a release) when the files changed since have grown
+many, after a run with --all, which checks every file of every batch. Files
+that the build already compiles on their own are not checked again.
 
     scripts/check-standalone.py [--base <commit>] [--all] [-j jobs] [build dir]
 
