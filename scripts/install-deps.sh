@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # Build tools
     cmake ninja-build ccache g++ pkg-config
+    # The check that each changed file compiles outside its unity batch
+    python3
     # Qt 5.15 and the QML modules the interface uses
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     qtdeclarative5-dev qtdeclarative5-private-dev

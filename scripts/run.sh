@@ -21,7 +21,14 @@ if [ "${1:-}" = "--scripted-world" ]; then
 fi
 
 scripts/install-deps.sh
-scripts/build.sh -B build
+# Only what this script starts, in the configuration CI builds and tests
+# (scripts/ci-options.sh), so that scripts/test.sh finds the same build.
+source scripts/ci-options.sh
+targets=(client client_files assetgenerator)
+if [ "$scripted_world" = true ]; then
+    targets+=(gameworldserver loginservicetestserver)
+fi
+scripts/build.sh -B build "${ci_options[@]}" --target "${targets[@]}"
 # build/ is the installation's base directory. Without the game's own asset
 # files there, a synthetic asset set of pictures a person can read lets the
 # client start; it is written again when the generator has changed since.

@@ -235,7 +235,11 @@ TEST_F(ClientWorldCyclopediaTest, TheWolfsPageShowsItsValuesItsLootPicturesAndTh
     // Each loot cell draws its item's own sprite, no name in its place.
     const std::pair<const char *, const char *> lootAndDropCount[] = { { "gold coin", "1+" },
         { "wolf paw", "1+" }, { "ham", "1" } };
-    for (const auto &[loot, dropCount] : lootAndDropCount) {
+    // Plain names, not a structured binding: the lambdas below capture the
+    // item's name, and C++17 lets no lambda capture a structured binding.
+    for (const auto &lootCellAndDropCount : lootAndDropCount) {
+        const char *const loot = lootCellAndDropCount.first;
+        const char *const dropCount = lootCellAndDropCount.second;
         SCOPED_TRACE(loot);
         QRect cell;
         ASSERT_TRUE(waitUntil([&] {

@@ -111,9 +111,12 @@ TEST(QmlNetworkAccessPolicyTest, PicturesBelowThePictureServiceAreFetchedAndNoth
     const std::pair<const char *, const char *> beside[] = { { "/storefront.png", "storefront.png" },
         { "/store/../admin.png", "admin.png" }, { "/other/store/banner.png", "/other/" } };
     std::vector<std::unique_ptr<QObject>> views;
-    for (const auto &[path, file] : beside) {
-        views.push_back(show(QString::fromLatin1(path)));
-        EXPECT_EVENTUALLY(refused(QString::fromLatin1(file))) << path;
+    // Not a structured binding: the waiting condition is a lambda, and C++17
+    // lets no lambda capture a structured binding.
+    for (const auto &pathAndFile : beside) {
+        const QString file = QString::fromLatin1(pathAndFile.second);
+        views.push_back(show(QString::fromLatin1(pathAndFile.first)));
+        EXPECT_EVENTUALLY(refused(file)) << pathAndFile.first;
     }
 
     factory.setPictureService(QUrl());

@@ -3,6 +3,7 @@
 #include "minimap/markers/TMinimapMarkerGameActionHandler.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
 #include "minimap/markers/TMinimapProtocolMessageHandler.h"
+#include "minimap/tiles/TMinimapDiskIO.h"
 #include "minimap/visiblearea/TMinimapVisibleArea.h"
 #include "shared/clock/TClockService.h"
 

@@ -12,6 +12,7 @@
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "client/application/RendererSelection.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
+#include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "options/view/TOptionsMenuDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"

@@ -2,6 +2,8 @@
 
 #include "appearances/instances/TAppearanceInstance.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <limits>
 

@@ -4,6 +4,7 @@
 #include "input/gameactions/ClipboardGameActions.h"
 
 #include <QPointer>
+#include <QVariant>
 
 namespace dravo::gamewindow {
 

@@ -1,5 +1,7 @@
 #include "imbuing/view/ImbuingViewQmlTypeRegistration.h"
 
+#include <QtGlobal>
+
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerImbuingViewQmlFiles()
 {

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace dravo::appearances {
-class TAppearanceType;
+struct TAppearanceType;
 }
 
 namespace skillwheel {

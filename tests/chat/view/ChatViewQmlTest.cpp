@@ -10,6 +10,7 @@
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
+#include "input/gameactions/ChatGameActions.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/Eventually.h"
 
