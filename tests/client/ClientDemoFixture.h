@@ -22,6 +22,8 @@ protected:
     {
         ClientWorldFixture::SetUp();
         m_world.setEnterWorldAtLogin(false);
+        m_world.setPlayerPremium(true);
+        m_world.setPlayerLevel(logintest::demonstration::Level);
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();
