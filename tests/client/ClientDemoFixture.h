@@ -26,6 +26,8 @@ protected:
         // On the village square, where the village puts her.
         m_playerX = 32021;
         m_playerY = 32025;
+        m_world.setPlayerPremium(true);
+        m_world.setPlayerLevel(logintest::demonstration::Level);
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();

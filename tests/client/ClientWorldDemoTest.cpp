@@ -166,7 +166,7 @@ TEST_F(ClientWorldDemoTest, EveryButtonOfTheBarShowsAPictureOfItsOwnWithItsCapti
     showEveryButton();
     ASSERT_FALSE(HasFatalFailure());
     // The news button (13) is the news' own, with its own picture and tooltip.
-    const char *const captions[24] = { "Skills", "Battle List", "Party (Premium)", "VIP List", "Spell List",
+    const char *const captions[24] = { "Skills", "Battle List", "Party", "VIP List", "Spell List",
         "Skill Wheel", "Quest Log", "Quest Tracker", "Unjustified Points", "Prey Dialog", "Prey Widget",
         "Daily Reward", "Analytics", "Open the news", "Cyclopedia", "Bosstiary", "Boss Slots",
         "Bosstiary Tracker", "Bestiary Tracker", "Imbuement Tracker", "Exaltation Forge", "Social",

@@ -272,7 +272,6 @@ struct TKnownFault {
 };
 const std::vector<TKnownFault> KnownFaults {
     { "", "covers ", "dialogs open pinned to the window's bottom edge, over the chat and the action bars" },
-    { "skill-wheel", "", "the skill wheel does not open: its vocation is not taken from the player data" },
     { "reward-wall", "bare number QQuickItem",
         "the state under today's reward reads a bare 0 or 1, its meaning only in the hover text" },
 };

@@ -259,8 +259,6 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
 // VIP widget of the bar shows.
 TEST_F(ClientWorldPlayThroughTest, AVipAddedFromAPlayersMenuShowsInTheVipList)
 {
-    // Waits for the world's answer to an added VIP: it sends none yet.
-    GTEST_SKIP() << "waits for the world's answer to an added VIP";
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
     const dravo::testserver::TWorldPosition tomas =
@@ -332,8 +330,6 @@ TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
 // first wheel becomes the default preset, and OK shows the knight's wheel.
 TEST_F(ClientWorldPlayThroughTest, TheSkillWheelOpensFromTheBar)
 {
-    // Waits for the skill wheel vocation fix.
-    GTEST_SKIP() << "waits for the skill wheel vocation fix";
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
     showEveryButtonOfTheBar();

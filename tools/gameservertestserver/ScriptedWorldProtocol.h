@@ -55,6 +55,8 @@ enum EClientOpcode : quint8 {
     OpenMonsterCyclopediaRaceOpcode = 227,
     OpenCyclopediaCharacterInfoOpcode = 229,
     InspectObjectOpcode = 205,
+    InspectPlayerOpcode = 206,
+    AddVipOpcode = 220,
     OpenDepotSearchOpcode = 146,
     PartyHuntAnalyserOpcode = 43,
     CloseDepotSearchOpcode = 147,

@@ -392,7 +392,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
     // Only the village has left the island where prey is not offered yet.
-    writer.playerDataBasic(m_PlayerPremium, 1, m_Cyclopedia.has_value());
+    writer.playerDataBasic(m_PlayerPremium, m_PlayerVocation, m_Cyclopedia.has_value());
     writer.playerDataCurrent(m_PlayerValues);
     writer.playerSkills(playerSkills());
     for (const auto &[slot, object] : m_Inventory)
@@ -445,6 +445,7 @@ void TScriptedWorld::stepPlayer(int dx, int dy, TWriter &writer)
     TCreatureDescription &player = m_Creatures.at(PlayerID);
     if (!isWalkable(to)) {
         m_PendingPath.clear();
+        m_UseAtPathsEnd.reset();
         writer.snapBack(player.direction);
         emit stepRefused();
         return;
@@ -525,8 +526,10 @@ void TScriptedWorld::walkNextPathStep()
     const auto [dx, dy] = m_PendingPath.front();
     m_PendingPath.pop_front();
     sendToClient([&, dx = dx, dy = dy](TWriter &writer) { stepPlayer(dx, dy, writer); });
-    if (m_PendingPath.empty())
+    if (m_PendingPath.empty()) {
         m_PathTimer.stop();
+        useAtPathsEnd();
+    }
 }
 
 void TScriptedWorld::moveCreature(quint32 creatureID, int dx, int dy)
@@ -679,6 +682,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     case LoginOpcode: {
         m_GameEndpoint = endpoint;
         m_PendingPath.clear();
+        m_UseAtPathsEnd.reset();
         m_KnownToClient.clear();
         m_ConversationPartner = m_TradePartner = m_AttackTarget = 0;
         m_Aggressors.clear();
@@ -738,6 +742,7 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case GoPathOpcode: {
         m_PendingPath.clear();
+        m_UseAtPathsEnd.reset();
         const int count = reader.u8();
         try {
             for (int i = 0; i < count; ++i) {
@@ -754,6 +759,7 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     }
     case StopOpcode:
         m_PendingPath.clear();
+        m_UseAtPathsEnd.reset();
         m_PathTimer.stop();
         return;
     case GetObjectInfoOpcode:
@@ -789,6 +795,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case InspectObjectOpcode:
         inspectObject(reader, writer);
+        return;
+    case InspectPlayerOpcode:
+        inspectPlayer(reader, writer);
+        return;
+    case AddVipOpcode:
+        addVip(reader.string(), writer);
         return;
     case LookAtCreatureOpcode:
         lookAtCreature(reader.u32(), writer);
@@ -979,6 +991,7 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     }
     if (opcode >= GoNorthOpcode && opcode <= GoNorthWestOpcode && opcode != StopOpcode) {
         const TStep step = StepsByOpcode[opcode - GoNorthOpcode];
+        m_UseAtPathsEnd.reset();
         stepPlayer(step.dx, step.dy, writer);
     } else if (opcode >= RotateNorthOpcode && opcode <= RotateWestOpcode) {
         turnPlayer(static_cast<quint8>(opcode - RotateNorthOpcode), writer);

@@ -84,6 +84,17 @@ public:
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
     // The character has premium time from the next entering of the world.
     void setPlayerPremium(bool premium);
+    // The character's level, with the experience of just having reached it,
+    // as the client, the highscores and the cyclopedia learn it from the
+    // next entering of the world (TScriptedWorldHighscores.cpp).
+    void setPlayerLevel(quint16 level);
+    // The character's vocation from the next entering of the world: 1
+    // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
+    // the highscores and the skill wheel show it; only the knight's wheel
+    // has gems.
+    void setPlayerVocation(quint8 vocation);
+    // The name of the character's vocation, "Knight" for the default.
+    QString playerVocationName() const;
     // The gold in the player's bank, as the balances report it.
     void setBankGold(quint64 gold);
     // The player leads a party with the village's other player from the next
@@ -421,6 +432,14 @@ private:
     // The names the world knows of the kinds in a request for object names.
     void writeObjectNames(TClientMessageReader &reader, TWriter &writer) const;
     void inspectObject(TClientMessageReader &reader, TWriter &writer);
+    // The inspection of a player the client names by its creature
+    // (TScriptedWorldDialogs.cpp).
+    void inspectPlayer(TClientMessageReader &reader, TWriter &writer);
+    void writePlayerInspection(TWriter &writer) const;
+    void writeTomasInspection(TWriter &writer) const;
+    // A name added to the VIP list comes back as the world's entry of that
+    // player, or with the reason it cannot be added (TScriptedWorldFriends.cpp).
+    void addVip(const QString &name, TWriter &writer);
     // The cyclopedia's question about an object type (TScriptedWorldItemInformation.cpp).
     static constexpr quint8 CyclopediaInspectionKind = 3;
     void inspectObjectType(TClientMessageReader &reader, TWriter &writer);
@@ -472,7 +491,15 @@ private:
     std::optional<TFoundObject> findObject(const TObjectPlace &place, quint8 stackPosition);
     void look(const TReference &reference, TWriter &writer);
     void lookAtCreature(quint32 creatureID, TWriter &writer);
+    // A map object out of reach is used once the player has walked up to it,
+    // as a world walks its players: a path to a free field beside it, which
+    // a step of the player's own, a refused step or a stop cancels.
     void use(const TReference &reference, quint8 containerID, TWriter &writer);
+    bool walkUpTo(const TWorldPosition &target);
+    // The steps, each one field on the floor, to a free field next to the
+    // target within a few fields of the player; empty when there is none.
+    std::deque<std::pair<int, int>> pathNextTo(const TWorldPosition &target) const;
+    void useAtPathsEnd();
     // Food is eaten when used: one piece is gone and the analysers hear of it.
     static bool isUsedUpByUse(const TWorldObject &object);
     void useUp(const TFoundObject &found, TWriter &writer);
@@ -681,6 +708,7 @@ private:
     TServerMessageWriter::TPlayerValues m_PlayerValues;
     TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;
+    quint8 m_PlayerVocation = 1;
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
@@ -744,6 +772,13 @@ private:
     int m_RespawnDelay = 20000;
 
     std::deque<std::pair<int, int>> m_PendingPath;
+    // What the player walks to use: the object and its container window.
+    struct TPendingUse {
+        TReference reference;
+        quint8 containerID = 0;
+    };
+    std::optional<TPendingUse> m_UseAtPathsEnd;
+    std::set<QString> m_VipNames;
     QTimer m_PathTimer;
     QTimer m_CombatTimer;
     QTimer m_RoamTimer;

@@ -59,7 +59,7 @@ void TScriptedWorld::writeCharacterInfoKind(
     switch (type) {
     case BaseInformation:
         writer.characterInfoBaseInformation(
-            player, QStringLiteral("Knight"), m_PlayerValues.level, QStringLiteral("Village Friend"));
+            player, playerVocationName(), m_PlayerValues.level, QStringLiteral("Village Friend"));
         break;
     case RecentDeaths: {
         quint16 pages = 1;

@@ -45,6 +45,26 @@ void TScriptedWorld::setPlayerPremium(bool premium)
     m_PlayerPremium = premium;
 }
 
+void TScriptedWorld::setPlayerVocation(quint8 vocation)
+{
+    m_PlayerVocation = vocation;
+    m_SavedSkillWheel.reset();
+}
+
+QString TScriptedWorld::playerVocationName() const
+{
+    switch (m_PlayerVocation) {
+    case 2:
+        return QStringLiteral("Paladin");
+    case 3:
+        return QStringLiteral("Sorcerer");
+    case 4:
+        return QStringLiteral("Druid");
+    default:
+        return QStringLiteral("Knight");
+    }
+}
+
 void TScriptedWorld::attack(quint32 creatureID, TWriter &writer)
 {
     if (creatureID != 0 && m_Monsters.count(creatureID) == 0) {

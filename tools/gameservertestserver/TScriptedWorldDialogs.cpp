@@ -67,17 +67,59 @@ void TScriptedWorld::advertisePremium(const std::vector<quint8> &features)
 
 void TScriptedWorld::showTomasInspection()
 {
+    sendToClient([this](TWriter &writer) { writeTomasInspection(writer); });
+}
+
+void TScriptedWorld::writeTomasInspection(TWriter &writer) const
+{
     const TCreatureDescription &tomas = creature(creatureNamed(QStringLiteral("Tomas Ashdown")));
-    sendToClient([&](TWriter &writer) {
-        TWriter::TInspectedObject helmet;
-        helmet.slot = 1;
-        helmet.name = QStringLiteral("leather helmet");
-        helmet.object = dialogObject("leather helmet");
-        helmet.details = { { QStringLiteral("Armor"), QStringLiteral("<i>1</i>") } };
-        writer.playerInspection({ helmet }, tomas.name, tomas,
-            { { QStringLiteral("Level"), QStringLiteral("<b>12</b>") },
-                { QStringLiteral("Vocation"), QStringLiteral("Druid") } });
-    });
+    TWriter::TInspectedObject helmet;
+    helmet.slot = 1;
+    helmet.name = QStringLiteral("leather helmet");
+    helmet.object = dialogObject("leather helmet");
+    helmet.details = { { QStringLiteral("Armor"), QStringLiteral("<i>1</i>") } };
+    writer.playerInspection({ helmet }, tomas.name, tomas,
+        { { QStringLiteral("Level"), QStringLiteral("<b>12</b>") },
+            { QStringLiteral("Vocation"), QStringLiteral("Druid") } });
+}
+
+void TScriptedWorld::inspectPlayer(TClientMessageReader &reader, TWriter &writer)
+{
+    // Kinds 1 to 5 name a creature: an invitation to inspect the player, a
+    // question for permission, the permission, the inspection itself and the
+    // permission revoked. 6 and 7 let everyone or no one inspect the player.
+    enum : quint8 { Invite = 1, Ask, Allow, Inspect, Revoke };
+    const quint8 kind = reader.u8();
+    if (kind < Invite || kind > Revoke)
+        return;
+    const quint32 creatureID = reader.u32();
+    const auto known = m_Creatures.find(creatureID);
+    const quint32 tomas = creatureNamed(QStringLiteral("Tomas Ashdown"));
+    if (known == m_Creatures.end() || (creatureID != PlayerID && creatureID != tomas)) {
+        refuse(QStringLiteral("You cannot inspect this creature."), writer);
+        return;
+    }
+    const QString &name = known->second.name;
+    switch (kind) {
+    case Inspect:
+        if (creatureID == PlayerID)
+            writePlayerInspection(writer);
+        else
+            writeTomasInspection(writer);
+        return;
+    case Invite:
+        refuse(QStringLiteral("You invited %1 to inspect you.").arg(name), writer);
+        return;
+    case Ask:
+        refuse(QStringLiteral("You asked %1 for permission to inspect.").arg(name), writer);
+        return;
+    case Allow:
+        refuse(QStringLiteral("%1 may inspect you.").arg(name), writer);
+        return;
+    default:
+        refuse(QStringLiteral("%1 may no longer inspect you.").arg(name), writer);
+        return;
+    }
 }
 
 namespace {

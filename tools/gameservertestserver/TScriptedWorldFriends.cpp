@@ -260,4 +260,41 @@ void TScriptedWorld::answerFriendSystemAction(TClientMessageReader &reader, TWri
     }
 }
 
+void TScriptedWorld::addVip(const QString &name, TWriter &writer)
+{
+    constexpr quint8 Offline = 0, Online = 1, PlayerType = 0;
+    TServerMessageWriter::TBuddy buddy;
+    // The players who stand in the world are online; the others as their accounts are.
+    for (const auto &[id, description] : m_Creatures) {
+        if (description.type == PlayerType && id != PlayerID &&
+            description.name.compare(name, Qt::CaseInsensitive) == 0) {
+            buddy.id = id;
+            buddy.name = description.name;
+            buddy.status = Online;
+        }
+    }
+    for (const TKnownAccount &account : knownAccounts()) {
+        for (const TWriter::TFriendCharacter &character : account.characters) {
+            if (buddy.id == 0 && character.name.compare(name, Qt::CaseInsensitive) == 0) {
+                buddy.id = character.characterID;
+                buddy.name = character.name;
+                buddy.status = account.online ? Online : Offline;
+            }
+        }
+    }
+    if (name.compare(creature(PlayerID).name, Qt::CaseInsensitive) == 0) {
+        refuse(QStringLiteral("You cannot add yourself to your VIP list."), writer);
+        return;
+    }
+    if (buddy.id == 0) {
+        refuse(QStringLiteral("A player with this name does not exist."), writer);
+        return;
+    }
+    if (!m_VipNames.insert(buddy.name).second) {
+        refuse(QStringLiteral("This player is already in your list."), writer);
+        return;
+    }
+    writer.buddyData(buddy);
+}
+
 } // namespace dravo::testserver

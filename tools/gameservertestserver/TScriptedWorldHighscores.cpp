@@ -72,6 +72,12 @@ std::vector<TRow> villageCharacters()
 
 } // namespace
 
+void TScriptedWorld::setPlayerLevel(quint16 level)
+{
+    m_PlayerValues.level = level;
+    m_PlayerValues.experience = experienceForLevel(level);
+}
+
 void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writer) const
 {
     const quint8 kind = reader.u8();
@@ -113,7 +119,7 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     player.name = creature(PlayerID).name;
     player.ownCharacter = true;
     player.world = Aurelia;
-    player.vocation = 1;
+    player.vocation = m_PlayerVocation;
     player.level = m_PlayerValues.level;
     player.score = m_PlayerValues.experience;
     if (reply.selectedCategory == MagicLevelCategory) {

@@ -19,6 +19,8 @@ constexpr quint16 MostInAPile = 100;
 constexpr quint8 BackpackSlot = 3;
 // How far the player may throw an object.
 constexpr int ThrowRange = 6;
+// How far the player walks to use an object: the fields the client sees.
+constexpr int WalkingRange = 7;
 
 const wo::TObjectType &typeNamed(const char *name)
 {
@@ -133,7 +135,10 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
     if (!found)
         return;
     if (reference.place.kind == TObjectPlace::Map && !isNextToPlayer(reference.place.position)) {
-        refuse(QStringLiteral("You are too far away."), writer);
+        if (walkUpTo(reference.place.position))
+            m_UseAtPathsEnd = TPendingUse { reference, containerID };
+        else
+            refuse(QStringLiteral("There is no way."), writer);
         return;
     }
     TWorldObject &object = *found->pObject;
@@ -177,6 +182,61 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
     const wo::TObjectType *pType = object.type();
     openContainer(containerID, object, QLatin1String(pType->name),
         reference.place.kind == TObjectPlace::Container, writer);
+}
+
+bool TScriptedWorld::walkUpTo(const TWorldPosition &target)
+{
+    m_PendingPath = pathNextTo(target);
+    if (m_PendingPath.empty())
+        return false;
+    m_PathTimer.start();
+    return true;
+}
+
+std::deque<std::pair<int, int>> TScriptedWorld::pathNextTo(const TWorldPosition &target) const
+{
+    const TWorldPosition start = playerPosition();
+    if (target.z != start.z)
+        return {};
+    const auto isBeside = [&target](const TWorldPosition &field) {
+        return std::max(std::abs(field.x - target.x), std::abs(field.y - target.y)) == 1;
+    };
+    // Breadth first, straight steps before diagonal ones, so that the path
+    // is one of the shortest and looks as a player would walk it.
+    constexpr std::pair<int, int> Steps[] = { { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 }, { 1, 1 }, { 1, -1 },
+        { -1, 1 }, { -1, -1 } };
+    std::map<TWorldPosition, std::pair<int, int>> cameBy { { start, { 0, 0 } } };
+    std::deque<TWorldPosition> open { start };
+    while (!open.empty()) {
+        const TWorldPosition field = open.front();
+        open.pop_front();
+        if (isBeside(field)) {
+            std::deque<std::pair<int, int>> path;
+            for (TWorldPosition back = field; !(back == start);) {
+                const auto step = cameBy.at(back);
+                path.push_front(step);
+                back = { back.x - step.first, back.y - step.second, back.z };
+            }
+            return path;
+        }
+        for (const auto &[dx, dy] : Steps) {
+            const TWorldPosition next { field.x + dx, field.y + dy, field.z };
+            if (std::abs(next.x - start.x) > WalkingRange || std::abs(next.y - start.y) > WalkingRange ||
+                cameBy.count(next) != 0 || !isWalkable(next) || m_Map.floorChangeAt(next) != 0)
+                continue;
+            cameBy.emplace(next, std::make_pair(dx, dy));
+            open.push_back(next);
+        }
+    }
+    return {};
+}
+
+void TScriptedWorld::useAtPathsEnd()
+{
+    const std::optional<TPendingUse> pending = std::exchange(m_UseAtPathsEnd, std::nullopt);
+    if (!pending || !isNextToPlayer(pending->reference.place.position))
+        return;
+    sendToClient([&](TWriter &writer) { use(pending->reference, pending->containerID, writer); });
 }
 
 void TScriptedWorld::openContainer(
@@ -377,8 +437,12 @@ void TScriptedWorld::moveObject(
         refuse(QStringLiteral("There is not enough room."), writer);
         return;
     }
+    const bool gold = found->pObject->typeID == GoldCoin;
     if (std::optional<TWorldObject> taken = takeObject(*found, count, writer))
         putObject(destination, std::move(*taken), writer);
+    // Coins picked up or put down change the gold the player carries.
+    if (gold)
+        writeGoldBalances(writer);
 }
 
 quint64 TScriptedWorld::countCarried(quint16 typeID) const

@@ -1,7 +1,8 @@
 // The skill wheel of the scripted world's player: a knight whose top-left
 // domain is full, with a greater gem in its vessel that boosts the
 // executioner's throw of the top-right domain just over its first stage.
-// Other characters have no wheel.
+// A player of another vocation has the same points and no gems. Other
+// characters have no wheel.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -12,12 +13,12 @@ namespace {
 constexpr quint8 KnightVocation = 1;
 constexpr quint8 PointsMayBeAddedAndRemoved = 1;
 
-TServerMessageWriter::TSkillWheel initialSkillWheel()
+TServerMessageWriter::TSkillWheel initialSkillWheel(quint8 vocation)
 {
     TServerMessageWriter::TSkillWheel wheel;
     wheel.creatureID = TScriptedWorld::PlayerID;
     wheel.changeMode = PointsMayBeAddedAndRemoved;
-    wheel.vocation = KnightVocation;
+    wheel.vocation = vocation;
     wheel.regularPoints = 1000;
     wheel.specialPoints = 120;
     // The top-left domain, each slot at its maximum.
@@ -26,6 +27,8 @@ TServerMessageWriter::TSkillWheel initialSkillWheel()
     for (const auto &[slot, points] : full)
         wheel.slotPoints[static_cast<std::size_t>(slot)] = points;
     wheel.slotPoints[16] = 35;
+    if (vocation != KnightVocation)
+        return wheel;
     // Hit points and fire resistance, and the executioner's throw boosted.
     wheel.gems.push_back({ 1, false, 0, 31, 3, 22 });
     wheel.gems.push_back({ 2, true, 1, 5, std::nullopt, std::nullopt });
@@ -39,12 +42,15 @@ TServerMessageWriter::TSkillWheel initialSkillWheel()
 
 void TScriptedWorld::showPlayerInspection()
 {
+    sendToClient([this](TWriter &writer) { writePlayerInspection(writer); });
+}
+
+void TScriptedWorld::writePlayerInspection(TWriter &writer) const
+{
     const TCreatureDescription &player = creature(PlayerID);
-    sendToClient([&](TWriter &writer) {
-        writer.playerInspection(inspectedEquipment(), player.name, player,
-            { { QStringLiteral("Level"), QString::number(m_PlayerValues.level) },
-                { QStringLiteral("Vocation"), QStringLiteral("Knight") } });
-    });
+    writer.playerInspection(inspectedEquipment(), player.name, player,
+        { { QStringLiteral("Level"), QString::number(m_PlayerValues.level) },
+            { QStringLiteral("Vocation"), playerVocationName() } });
 }
 
 void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWriter &writer)
@@ -62,7 +68,7 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
 TServerMessageWriter::TSkillWheel &TScriptedWorld::playerSkillWheel()
 {
     if (!m_SavedSkillWheel)
-        m_SavedSkillWheel = initialSkillWheel();
+        m_SavedSkillWheel = initialSkillWheel(m_PlayerVocation);
     return *m_SavedSkillWheel;
 }
 

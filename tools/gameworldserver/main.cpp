@@ -1,6 +1,7 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
 #include "httptestserver/TStoreImageService.h"
+#include "loginservicetestserver/TDemonstration.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
     }
     TScriptedWorld &world = *pWorld;
     world.setEnterWorldAtLogin(parser.isSet(enterAtLogin));
+    // The README's account plays Mira Stonehand with premium time.
+    world.setPlayerPremium(true);
+    world.setPlayerLevel(logintest::demonstration::Level);
     world.attach(server);
     httptest::TStoreImageService storeImages;
     if (storeImages.start()) {

@@ -20,11 +20,12 @@ TLoginServiceTestServer::TAccount account(int aureliaPort)
         TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), 7173) };
     // Mira Stonehand is the scripted village's player, at the level the village gives her.
     account.characters = { TLoginServiceTestServer::character(
-                               QStringLiteral("Mira Stonehand"), 1, 8, QStringLiteral("Knight")),
+                               QStringLiteral("Mira Stonehand"), 1, Level, QStringLiteral("Knight")),
         TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
         TLoginServiceTestServer::character(
             QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };
-    account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), false);
+    account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), true);
+    account.session[QStringLiteral("premiumuntil")] = QDateTime::currentSecsSinceEpoch() + 30 * Day;
     return account;
 }
 

@@ -15,9 +15,15 @@ namespace logintest {
 // scripts/run.sh --scripted-world starts it.
 namespace demonstration {
 
+// Mira Stonehand's level, which the scripted world gives her as well: above
+// the skill wheel's level 50 and within the village's team for the warden
+// (30 to 60). With the account's premium time the skill wheel and the team
+// finder are hers to try.
+constexpr int Level = 55;
+
 // The README's account: Mira Stonehand, the scripted village's player, on
-// "Aurelia" at the given port, and two more characters; a free account, so
-// that the character list shows its premium advertisements.
+// "Aurelia" at the given port, and two more characters; a premium account
+// for a month from now.
 TLoginServiceTestServer::TAccount account(int aureliaPort);
 // The survey the login invites to, for a month from now.
 QJsonObject survey();

@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/dialogs/IDialogTabPage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
@@ -297,9 +298,13 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
     QString name = qtTrId("skill_wheel_dialog_name_dummy");
     std::int32_t vocation = 0;
     if (const auto pPlayer = m_pGameSession->getPlayerCreature().lock()) {
-        // A vocation the wheel does not know shows no preview.
+        // The own vocation is the player data's: the server need not tell it
+        // with the player's creature. A vocation the wheel does not know
+        // shows no preview.
+        const auto pPlayerData = m_pGameSession->getPlayerData();
         try {
-            vocation = TransformCreatureToSkillWheelVocation(pPlayer->getVocation());
+            vocation = TransformCreatureToSkillWheelVocation(
+                pPlayerData ? pPlayerData->getVocation() : pPlayer->getVocation());
         } catch (const std::exception &error) {
             qWarning() << "Skill wheel: no preview:" << error.what();
             showNotice(NoNotice, qtTrId("skill_wheel_dialog_preview_failed"), false);

@@ -113,8 +113,29 @@ QObject *findSceneObject(QQuickItem *pItem, const QString &name)
     return nullptr;
 }
 
+// The shown items of a name in the scene's order.
+void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items)
+{
+    if (!pItem->isVisible())
+        return;
+    if (pItem->objectName() == name)
+        items.append(pItem);
+    for (QQuickItem *pChild : pItem->childItems())
+        collectShownItems(pChild, name, items);
+}
+
+// "<name>@<n>" names the n-th shown item of that name, counted from 0, where
+// several views show items of one name (the slots of two container windows).
 QObject *findObject(QQuickWindow *pWindow, const QString &name)
 {
+    const int at = name.lastIndexOf(QLatin1Char('@'));
+    bool isIndex = false;
+    const int index = at > 0 ? name.mid(at + 1).toInt(&isIndex) : 0;
+    if (isIndex) {
+        QList<QQuickItem *> items;
+        collectShownItems(pWindow->contentItem(), name.left(at), items);
+        return index >= 0 && index < items.size() ? items.at(index) : nullptr;
+    }
     if (QObject *pObject = pWindow->findChild<QObject *>(name))
         return pObject;
     if (QQuickItem *pItem = findSceneItem(pWindow->contentItem(), name))
@@ -554,7 +575,9 @@ private:
     // "|" between them and " / " between lines; rich text as its characters.
     static QString texts(QQuickWindow *pWindow, const QStringList &words)
     {
-        QQuickItem *pItem = findSceneItem(pWindow->contentItem(), words.value(0), true);
+        QQuickItem *pItem = words.value(0).contains(QLatin1Char('@'))
+            ? qobject_cast<QQuickItem *>(findObject(pWindow, words.value(0)))
+            : findSceneItem(pWindow->contentItem(), words.value(0), true);
         if (pItem == nullptr)
             return QStringLiteral("error: no item");
         QStringList shown;

@@ -1,0 +1,296 @@
+// What a newcomer does in the demonstration and sees answered: the skill
+// wheel's button opens the wheel for a character of every vocation, premium
+// or not; the forge and a locker out of reach are walked to and used; the
+// player's own inspection, a VIP added from Tomas's menu and loot dragged
+// from a corpse into the backpack come back from the world as the player
+// sees them.
+#include "ClientDemoFixture.h"
+#include "WorldObjectTypes.h"
+
+#include <QPointF>
+#include <QRectF>
+
+namespace {
+
+using dravo::testserver::TWorldPosition;
+
+constexpr quint8 UseObjectOpcode = 130;
+constexpr quint8 MoveObjectOpcode = 120;
+
+class ClientWorldNewcomerActionsTest : public clienttest::ClientDemoFixture {
+protected:
+    // Every hidden button of the bar shown, from the options' button-bar page.
+    void showEveryButton()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsCategory17")); }))
+            << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsDisabledButton0")); }));
+        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+    }
+
+    // The map window shows 15 x 11 fields with the player on the centre one.
+    // A point of a field of the player's floor in the driver's words, in the
+    // map window's own coordinates.
+    QString fieldOnTheMap(const TWorldPosition &field)
+    {
+        const QRectF window = itemRect(QStringLiteral("mapWindow"));
+        const qreal scale = window.height() / 352.0;
+        const TWorldPosition player = m_world.playerPosition();
+        const QPointF centre(
+            (32 * (field.x - player.x + 7) + 16) * scale, (32 * (field.y - player.y + 5) + 16) * scale);
+        return QStringLiteral("%1 %2").arg(qRound(centre.x())).arg(qRound(centre.y()));
+    }
+
+    // The field's menu, opened with a right click as the default controls
+    // do, and one of its entries chosen.
+    void chooseFromTheMenuOf(const TWorldPosition &field, const QString &entry)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(fieldOnTheMap(field))),
+            QStringLiteral("ok"));
+        QString menu;
+        ASSERT_TRUE(waitUntil([&] {
+            menu = runDriverCommand(QStringLiteral("menu"));
+            return !menu.startsWith(QLatin1String("error"));
+        })) << menu.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("choose ") + entry), QStringLiteral("ok"))
+            << menu.toStdString();
+    }
+
+    bool isBesideThePlayer(const TWorldPosition &field) const
+    {
+        const TWorldPosition player = m_world.playerPosition();
+        return player.z == field.z &&
+            std::max(std::abs(player.x - field.x), std::abs(player.y - field.y)) == 1;
+    }
+
+    static quint16 typeOf(const char *name)
+    {
+        return dravo::worldobjects::findObjectType(QLatin1String(name))->id;
+    }
+};
+
+struct TWheelCase {
+    const char *name;
+    quint8 vocation;
+    bool premium;
+};
+
+class ClientWorldNewcomerSkillWheelTest : public ClientWorldNewcomerActionsTest,
+                                          public testing::WithParamInterface<TWheelCase> { };
+
+// The demonstration's character is a premium knight above level 50: the
+// bar's button asks the world for her wheel. A free character is offered an
+// empty wheel to look at, of its own vocation, which OK shows.
+TEST_P(ClientWorldNewcomerSkillWheelTest, TheBarsButtonOpensTheWheel)
+{
+    const TWheelCase &wheel = GetParam();
+    m_world.setPlayerVocation(wheel.vocation);
+    m_world.setPlayerPremium(wheel.premium);
+    m_service.setPremium(wheel.premium);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButton();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton5")), QStringLiteral("ok"));
+    if (!wheel.premium) {
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("messageDialogButton0")); }))
+            << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
+    }
+    // The own wheel may first tell that the stored presets were adjusted to it.
+    EXPECT_TRUE(waitUntil([this] {
+        if (shown(QStringLiteral("messageDialogButton0")))
+            click(QStringLiteral("messageDialogButton0"));
+        return shown(QStringLiteral("skillWheelDialog"));
+    })) << m_output.toStdString()
+        << worldsView();
+    EXPECT_FALSE(m_output.contains(QLatin1String("invalid vocation"))) << m_output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vocations, ClientWorldNewcomerSkillWheelTest,
+    testing::Values(TWheelCase { "PremiumKnight", 1, true }, TWheelCase { "FreeKnight", 1, false },
+        TWheelCase { "FreePaladin", 2, false }, TWheelCase { "FreeSorcerer", 3, false },
+        TWheelCase { "FreeDruid", 4, false }),
+    [](const testing::TestParamInfo<TWheelCase> &info) { return std::string(info.param.name); });
+
+struct TOutOfReachCase {
+    const char *name;
+    TWorldPosition player;
+    TWorldPosition object;
+    const char *entry;
+    // What shows once the world has walked the player there and used it.
+    const char *shownItem;
+};
+
+class ClientWorldNewcomerOutOfReachTest : public ClientWorldNewcomerActionsTest,
+                                          public testing::WithParamInterface<TOutOfReachCase> { };
+
+// The world walks the player up to an object used from afar, then uses it.
+TEST_P(ClientWorldNewcomerOutOfReachTest, TheWorldWalksThePlayerThereAndUsesIt)
+{
+    const TOutOfReachCase &reach = GetParam();
+    m_world.placePlayer(reach.player);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+
+    chooseFromTheMenuOf(reach.object, QString::fromLatin1(reach.entry));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] { return shown(QString::fromLatin1(reach.shownItem)); }))
+        << m_output.toStdString() << worldsView();
+    EXPECT_TRUE(isBesideThePlayer(reach.object));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, ClientWorldNewcomerOutOfReachTest,
+    testing::Values(TOutOfReachCase { "TheForgeThreeFieldsAway", { 32008, 32034, 7 }, { 32011, 32034, 7 },
+                        "context_use", "exaltationForgeDialog" },
+        TOutOfReachCase { "ALockerSixFieldsAwayInANewWindow", { 32010, 32028, 7 }, { 32004, 32028, 7 },
+            "context_open_new_window", "searchButton" }),
+    [](const testing::TestParamInfo<TOutOfReachCase> &info) { return std::string(info.param.name); });
+
+// "Inspect" on the player's own character shows her equipment as the world
+// reports it.
+TEST_F(ClientWorldNewcomerActionsTest, InspectingThePlayerShowsTheInspection)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseFromTheMenuOf(m_world.playerPosition(), QStringLiteral("Inspect Mira Stonehand"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("inspectPlayerDialog")); }))
+        << m_output.toStdString() << worldsView();
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("inspectPlayerDialog")).contains(QLatin1String("Mira Stonehand"));
+    })) << texts(QStringLiteral("inspectPlayerDialog")).toStdString();
+}
+
+// Tomas added from his menu shows in the VIP list.
+TEST_F(ClientWorldNewcomerActionsTest, TomasAddedToTheVipListShowsThere)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!shown(QStringLiteral("vipListView"))) {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarButton3")), QStringLiteral("ok"));
+    }
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("vipListView")); })) << m_output.toStdString();
+    const TWorldPosition tomas =
+        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+
+    chooseFromTheMenuOf(tomas, QStringLiteral("Add Tomas Ashdown to VIP List"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
+    })) << texts(QStringLiteral("vipListView")).toStdString()
+        << worldsView();
+}
+
+// The player kills a rat across the bridge, opens its corpse in a window of
+// its own and drags each thing it holds onto the backpack's first empty slot:
+// everything arrives in the backpack, the coins add to the gold the player
+// carries, and the corpse is empty.
+TEST_F(ClientWorldNewcomerActionsTest, LootDraggedFromACorpseIntoTheBackpackArrives)
+{
+    const TWorldPosition rat { 32052, 32020, 7 };
+    m_world.placePlayer({ 32051, 32020, 7 });
+    m_world.setRoamInterval(0);
+    m_world.setCombatInterval(50);
+    m_world.setRespawnDelay(0);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
+    chooseFromTheMenuOf(rat, QStringLiteral("context_attack"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+
+    // The corpse in a new window, then the backpack from its slot's menu.
+    chooseFromTheMenuOf(rat, QStringLiteral("context_open_new_window"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("containerWindow")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot3 16 16 right")), QStringLiteral("ok"));
+    QString menu;
+    ASSERT_TRUE(waitUntil([&] {
+        menu = runDriverCommand(QStringLiteral("menu"));
+        return !menu.startsWith(QLatin1String("error"));
+    })) << menu.toStdString();
+    ASSERT_EQ(runDriverCommand(menu.contains(QLatin1String("Open in New Window"))
+                      ? QStringLiteral("choose context_open_new_window")
+                      : QStringLiteral("choose context_open")),
+        QStringLiteral("ok"))
+        << menu.toStdString();
+    int corpseWindow = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int window = 0; window < 2; ++window) {
+            if (texts(QStringLiteral("containerWindow@%1").arg(window)).contains(QLatin1String("Dead Rat")))
+                corpseWindow = window;
+        }
+        return corpseWindow >= 0 && shown(QStringLiteral("containerWindow@1"));
+    })) << m_output.toStdString();
+    const int backpackWindow = 1 - corpseWindow;
+    // Both windows name their slots alike: a slot of a window is the one of
+    // that name that lies inside it.
+    const auto slot = [this](int window, int slot) {
+        const QRectF inside = itemRect(QStringLiteral("containerWindow@%1").arg(window));
+        for (int shown = 0; shown < 2; ++shown) {
+            const QString name = QStringLiteral("containerSlot%1@%2").arg(slot).arg(shown);
+            const QRectF place = itemRect(name);
+            if (!place.isNull() && inside.contains(place.center()))
+                return name;
+        }
+        return QStringLiteral("containerSlot%1@none").arg(slot);
+    };
+    const auto slotType = [&](int window, int index) {
+        return property(slot(window, index) + QStringLiteral(" objectAppearanceInstanceTypeId"));
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        const QString type = slotType(corpseWindow, 0);
+        return type != QLatin1String("0") && !type.startsWith(QLatin1String("error"));
+    })) << slotType(corpseWindow, 0).toStdString();
+    const quint64 goldBefore = m_world.carriedGold();
+
+    // What the corpse holds, first slot first.
+    const auto shownTypes = [&](int window) {
+        QStringList types;
+        for (int index = 0; index < 8; ++index) {
+            const QString type = slotType(window, index);
+            if (type != QLatin1String("0") && !type.startsWith(QLatin1String("error")))
+                types << type;
+        }
+        return types;
+    };
+    const QStringList loot = shownTypes(corpseWindow);
+    ASSERT_TRUE(loot.contains(QString::number(typeOf("gold coin")))) << "a rat leaves coins";
+    // The backpack holds coins and apples: its third slot is empty.
+    for (int left = loot.size(); left > 0; --left) {
+        const QRectF source = itemRect(slot(corpseWindow, 0));
+        const QPointF target = itemRect(slot(backpackWindow, 2)).center();
+        ASSERT_FALSE(source.isNull() || target.isNull());
+        ASSERT_EQ(runDriverCommand(QStringLiteral("drag %1 16 16 %2 %3")
+                                       .arg(slot(corpseWindow, 0))
+                                       .arg(target.x() - source.left())
+                                       .arg(target.y() - source.top())),
+            QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return shownTypes(corpseWindow).size() == left - 1; }))
+            << shownTypes(corpseWindow).join(QLatin1Char(' ')).toStdString() << m_output.toStdString();
+    }
+    EXPECT_TRUE(waitUntil([&] { return m_world.carriedGold() > goldBefore; }))
+        << "the coins count among the carried gold: " << m_world.carriedGold()
+        << "; the moves: " << messagesWithOpcode(MoveObjectOpcode, ' ').join(QLatin1Char('|')).toStdString()
+        << "; the uses: " << messagesWithOpcode(UseObjectOpcode, ' ').join(QLatin1Char('|')).toStdString();
+    const QStringList backpack = shownTypes(backpackWindow);
+    for (const QString &type : loot)
+        EXPECT_TRUE(backpack.contains(type))
+            << type.toStdString() << " in " << backpack.join(' ').toStdString();
+}
+
+} // namespace
