@@ -238,7 +238,7 @@ TEST_F(ClientWorldCyclopediaTest, TheWolfsPageShowsItsValuesItsLootPicturesAndTh
     for (const auto &[loot, dropCount] : lootAndDropCount) {
         SCOPED_TRACE(loot);
         QRect cell;
-        ASSERT_TRUE(waitUntil([&] {
+        ASSERT_TRUE(waitUntil([&, loot = loot] {
             cell = itemRect(lootCell(loot)).toRect();
             return !cell.isEmpty();
         })) << runDriverCommand(QStringLiteral("texts monstersRaceDetails")).toStdString();
