@@ -113,7 +113,9 @@ TEST(QmlNetworkAccessPolicyTest, PicturesBelowThePictureServiceAreFetchedAndNoth
     std::vector<std::unique_ptr<QObject>> views;
     for (const auto &[path, file] : beside) {
         views.push_back(show(QString::fromLatin1(path)));
-        EXPECT_EVENTUALLY(refused(QString::fromLatin1(file))) << path;
+        // Named here: the check runs in a lambda, which cannot capture a structured binding.
+        const QString refusedFile = QString::fromLatin1(file);
+        EXPECT_EVENTUALLY(refused(refusedFile)) << path;
     }
 
     factory.setPictureService(QUrl());
