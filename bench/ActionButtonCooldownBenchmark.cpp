@@ -36,9 +36,11 @@ constexpr int ButtonsPerBar = 50;
 void BM_UpdateCooldownsOfNineFullActionBars(benchmark::State &state)
 {
     auto pClock = std::make_shared<TFrameClock>();
-    dravo::game::TSpellInfoStorage spells;
-    dravo::game::TPassiveAbilityInfoStorage abilities;
-    dravo::game::TCooldownStorage cooldowns(&spells, &abilities, pClock);
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
+    dravo::game::TCooldownStorage cooldowns(pSpells, pAbilities, pClock);
     std::vector<std::uint16_t> spellIds;
     for (const auto &[spellId, info] : dravo::game::getSpellInfoTable()) {
         spellIds.push_back(spellId);
@@ -50,7 +52,7 @@ void BM_UpdateCooldownsOfNineFullActionBars(benchmark::State &state)
     for (int bar = 1; bar <= ActionBars; ++bar) {
         for (int id = 1; id <= ButtonsPerBar; ++id) {
             auto pButton = std::make_unique<TActionButtonController>(
-                &spells, &abilities, static_cast<std::uint8_t>(bar), static_cast<std::uint32_t>(id));
+                pSpells, pAbilities, static_cast<std::uint8_t>(bar), static_cast<std::uint32_t>(id));
             const std::size_t index = buttons.size();
             if (index % 5 == 3)
                 pButton->setText(QStringLiteral("hello"), false);

@@ -129,8 +129,9 @@ BENCHMARK(BM_CurrentDataMessagesWithStatusBarAndSkillsWidget)->Iterations(10000)
 // The spell list re-filters every spell of the table after a filter change.
 void BM_SpellListInvalidation(benchmark::State &state)
 {
-    dravo::game::TSpellInfoStorage spells;
-    dravo::input::TSpellListDataModelSortFilterProxy list(&spells);
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    dravo::input::TSpellListDataModelSortFilterProxy list(pSpells);
     list.setShowUnknownSpells(true);
     bool druids = false;
     for (auto _ : state) {
@@ -145,7 +146,8 @@ BENCHMARK(BM_SpellListInvalidation)->Unit(benchmark::kMicrosecond);
 // Chat lines the player sends, half of them spells with a parameter.
 void BM_ParseSpellText(benchmark::State &state)
 {
-    dravo::game::TSpellInfoStorage spells;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
     QStringList texts;
     for (const auto &[spellId, info] : dravo::game::getSpellInfoTable()) {
         texts.append(info.formulaRaw);
@@ -154,7 +156,7 @@ void BM_ParseSpellText(benchmark::State &state)
     }
     for (auto _ : state) {
         for (int text = 0; text < 10000; ++text)
-            benchmark::DoNotOptimize(spells.parseSpellText(texts[text % texts.size()]));
+            benchmark::DoNotOptimize(pSpells->parseSpellText(texts[text % texts.size()]));
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -164,9 +166,11 @@ BENCHMARK(BM_ParseSpellText)->Unit(benchmark::kMillisecond);
 void BM_CooldownRebuildWithTwentySpells(benchmark::State &state)
 {
     auto pClock = std::make_shared<TFrameClock>();
-    dravo::game::TSpellInfoStorage spells;
-    dravo::game::TPassiveAbilityInfoStorage abilities;
-    auto pCooldowns = std::make_shared<dravo::game::TCooldownStorage>(&spells, &abilities, pClock);
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
+    auto pCooldowns = std::make_shared<dravo::game::TCooldownStorage>(pSpells, pAbilities, pClock);
     int running = 0;
     for (const auto &[spellId, info] : dravo::game::getSpellInfoTable()) {
         if (running++ == 20)
@@ -177,7 +181,7 @@ void BM_CooldownRebuildWithTwentySpells(benchmark::State &state)
     ON_CALL(*pSession, getCooldownStorage()).WillByDefault(Return(pCooldowns));
     QQmlEngine engine;
     const std::unique_ptr<QQuickItem> pBar = makeGameWindowItem(engine);
-    dravo::game::TCooldownBarController bar(&spells, pBar.get(), 1000);
+    dravo::game::TCooldownBarController bar(pSpells, pBar.get(), 1000);
     bar.setGameSession(pSession);
     for (auto _ : state) {
         pClock->now += 16;

@@ -132,14 +132,15 @@ void prepareFrame(benchmark::State &state)
 {
     QTemporaryDir base;
     const auto pClock = std::make_shared<::shared::TClockService>(0);
-    TSpellInfoStorage spellInfoStorage;
-    TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
+    const std::shared_ptr<TSpellInfoStorage> pSpellInfoStorage = std::make_shared<TSpellInfoStorage>();
+    const std::shared_ptr<TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage =
+        std::make_shared<TPassiveAbilityInfoStorage>();
     const TGeneratedAppearances appearances = makeGeneratedAppearances();
     const auto pSpritesheetManager = makeSpritesheetManager(*appearances.pTracker);
     const auto pSession = std::make_shared<TBenchmarkGameSession>(dravo::test::makeGameSessionDependencies(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-        appearances.pManager, appearances.pFactory, pClock, &spellInfoStorage, &passiveAbilityInfoStorage));
+        appearances.pManager, appearances.pFactory, pClock, pSpellInfoStorage, pPassiveAbilityInfoStorage));
     TGameSessionSettings settings;
     settings.pQueueConfiguration = std::make_shared<dravo::protocol::TProtocolMessageQueueConfiguration>();
     settings.pMovementConfiguration = std::make_shared<TPlayerMovementIntentHandlerConfiguration>();

@@ -61,8 +61,9 @@ void rebuildingTheHotkeyRowsOnAFilterChange(benchmark::State &state)
     chat.chatModeOn = false;
     options.setChatOptions(chat);
 
-    dravo::game::TSpellInfoStorage spells;
-    THotkeysQMLOptionsPage page(nullptr, nullptr, nullptr, &spells);
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    THotkeysQMLOptionsPage page(nullptr, nullptr, nullptr, pSpells);
     page.readOptions(options);
     page.setHotkeyMode(THotkeysQMLOptionsPage::EHotkeyMode::CustomHotkeys);
     if (page.hotkeyModel().size() != 200)

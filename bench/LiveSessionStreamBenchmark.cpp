@@ -73,8 +73,8 @@ public:
         dravo::game::TGameSessionDependencies dependencies = dravo::test::makeGameSessionDependencies(
             std::make_shared<dravo::shared::TDravoFileSystemHelper>(
                 QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-            nullptr, makeGeneratedAppearanceFactory(), pClock, &m_spellInfoStorage,
-            &m_passiveAbilityInfoStorage);
+            nullptr, makeGeneratedAppearanceFactory(), pClock, m_pSpellInfoStorage,
+            m_pPassiveAbilityInfoStorage);
         dependencies.pSoundController = nullptr;
         m_pSession = std::make_shared<dravo::game::TGameserverGameSession>(dependencies,
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(
@@ -113,8 +113,10 @@ private:
     }
 
     QTemporaryDir m_base;
-    dravo::game::TSpellInfoStorage m_spellInfoStorage;
-    dravo::game::TPassiveAbilityInfoStorage m_passiveAbilityInfoStorage;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpellInfoStorage =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
     TGameserverTestServer m_server;
     TScriptedWorld m_world;
     std::shared_ptr<dravo::game::TGameserverGameSession> m_pSession;

@@ -378,7 +378,7 @@ public:
     getSkillWheelGameActionHandler() const = 0;
     virtual std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const = 0;
     // The game client's storage, which outlives every session.
-    virtual TSpellInfoStorage *getSpellInfoStorage() const = 0;
+    virtual std::shared_ptr<const TSpellInfoStorage> getSpellInfoStorage() const = 0;
     virtual std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const = 0;
     virtual std::shared_ptr<sound::TObjectSoundController> getObjectSoundController() const = 0;
     // The frames prepared since the session was made.

@@ -535,7 +535,10 @@ public:
     {
         return m_pKeyboardShortcutHandler;
     }
-    TSpellInfoStorage *getSpellInfoStorage() const override { return m_pSpellInfoStorage; }
+    std::shared_ptr<const TSpellInfoStorage> getSpellInfoStorage() const override
+    {
+        return m_pSpellInfoStorage;
+    }
     std::shared_ptr<sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override
     {
         return m_pGameSessionSoundProvider;
@@ -651,9 +654,9 @@ protected:
     std::shared_ptr<store::TStoreStorage> m_pStoreStorage;
     std::shared_ptr<config::TCharacterConfigurationManager> m_pCharacterConfigurationManager;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
-    TSpellInfoStorage *m_pSpellInfoStorage = nullptr;
+    std::shared_ptr<TSpellInfoStorage> m_pSpellInfoStorage;
     bool m_CanChangePvPFrameSetting = true;
-    TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage = nullptr;
+    std::shared_ptr<const TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
 
     std::shared_ptr<input::TGenericGameActionHandler> m_pGenericGameActionHandler;
     std::shared_ptr<creatures::TCreaturesGameActionHandler> m_pCreaturesGameActionHandler;

@@ -52,8 +52,8 @@ struct TGameSessionDependencies {
     std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage;
     std::shared_ptr<sound::TSoundController> pSoundController;
     std::shared_ptr<input::TKeyboardShortcutHandler> pKeyboardShortcutHandler;
-    TSpellInfoStorage *pSpellInfoStorage = nullptr;
-    TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage = nullptr;
+    std::shared_ptr<TSpellInfoStorage> pSpellInfoStorage;
+    std::shared_ptr<const TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage;
 };
 
 } // namespace dravo::game

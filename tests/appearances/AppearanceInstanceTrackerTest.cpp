@@ -234,6 +234,7 @@ TEST(AppearanceInstanceTest, IdsOffsetsAndEmptyGroups)
 
 #include "appearances/tracker/TAppearanceInstanceGenericStorage.h"
 #include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "support/GeneratedAppearances.h"
 
 namespace {
 
@@ -265,6 +266,43 @@ TEST(AppearanceInstanceGenericStoragesTest, FrameUpdateAdvancesLiveAnimatedStora
     EXPECT_EQ(playingSpy.count(), 1);
     EXPECT_EQ(pausedSpy.count(), 0);
     EXPECT_EQ(paused->m_Instances[1]->getSpriteSequence()->getAnimator()->phase(), 0U);
+}
+
+// A QML item's storage may be the last owner of the factory, and so of the
+// tracker its instances report their end to: the instances must end first.
+// (An instance ending after the tracker writes into freed memory, which the
+// address sanitizer reports.)
+TEST(AppearanceInstanceGenericStoragesTest, AStorageHoldingTheLastFactoryEndsItsInstancesBeforeTheTracker)
+{
+    TGeneratedAppearances generated = makeGeneratedAppearances();
+    const std::weak_ptr<TAppearanceInstanceTracker> tracker = generated.pTracker;
+    auto pStorage = std::make_shared<TAppearanceInstanceGenericStorage>(std::move(generated.pFactory));
+    generated.pTracker.reset();
+    for (std::uint32_t key : { 1U, 2U, 3U })
+        pStorage->m_Instances[key] = pStorage->getAppearanceInstanceFactory()->createObjectInstance(
+            static_cast<std::uint16_t>(100 + key), dravo::worldmap::TWorldMapCoordinate(100, 100, 7), {});
+    ASSERT_FALSE(tracker.expired());
+    ASSERT_EQ(tracker.lock()->getInstanceCount(pStorage->m_Instances[1]->getConstructedAppearanceType()), 1U);
+
+    pStorage.reset();
+    EXPECT_TRUE(tracker.expired());
+}
+
+TEST(AppearanceInstanceCountsTest, LiveInstancesAreSeenUntilTheLastCountReturnsToZero)
+{
+    TAppearanceType first;
+    first.m_ID = 7;
+    TAppearanceType later;
+    later.m_ID = 40000;
+    TAppearanceInstanceCounts counts;
+    EXPECT_FALSE(counts.hasLiveInstances()) << "nothing counted yet";
+    counts.counter(first).fetch_add(1);
+    counts.counter(later).fetch_add(1);
+    EXPECT_TRUE(counts.hasLiveInstances());
+    counts.decrement(first);
+    EXPECT_TRUE(counts.hasLiveInstances()) << "a type in another block still lives";
+    counts.decrement(later);
+    EXPECT_FALSE(counts.hasLiveInstances());
 }
 
 } // namespace

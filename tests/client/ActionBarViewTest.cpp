@@ -78,7 +78,7 @@ protected:
         m_pContainer->setWidth(600);
         m_pManager = std::make_unique<TActionBarManager>(m_pContainer.get(), &m_engine,
             m_pWindow->contentItem(), m_pOptions, std::make_shared<dravo::chat::TChatModeManager>(), nullptr,
-            &m_spells, &m_abilities, 0);
+            m_pSpells, m_pAbilities, 0);
         m_pManager->onActionBarsOptionsChanged();
         ASSERT_EQ(m_pManager->getActionBarCount(), 1u);
         m_pWindow->show();
@@ -164,8 +164,10 @@ protected:
 
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
-    dravo::game::TSpellInfoStorage m_spells;
-    dravo::game::TPassiveAbilityInfoStorage m_abilities;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_pWindow;
     std::unique_ptr<QQuickItem> m_pContainer;

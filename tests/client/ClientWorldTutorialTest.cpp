@@ -71,8 +71,10 @@ protected:
 
         const TGeneratedAppearances appearances = makeGeneratedAppearances();
         auto pClock = std::make_shared<TManualClock>();
-        dravo::game::TSpellInfoStorage spells;
-        dravo::game::TPassiveAbilityInfoStorage abilities;
+        const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+            std::make_shared<dravo::game::TSpellInfoStorage>();
+        const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> pAbilities =
+            std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
         EXPECT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("recording")));
         auto pFiles = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(m_root.filePath(QStringLiteral("recording"))),
@@ -81,7 +83,7 @@ protected:
         connection.loginEncryption.publicModulusHex = QString::fromLatin1(server.publicModulus().toHex());
         auto pSession = std::make_shared<dravo::game::TGameserverGameSession>(
             dravo::test::makeGameSessionDependencies(
-                pFiles, appearances.pManager, appearances.pFactory, pClock, &spells, &abilities),
+                pFiles, appearances.pManager, appearances.pFactory, pClock, pSpells, pAbilities),
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(
                 std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian)),
             connection);

@@ -218,4 +218,49 @@ TEST_F(ClientWorldVillageTest, ThePlayerKillsARatAndOpensItsCorpse)
         << "the client stays in the world with the opened corpse";
 }
 
+// A whole evening as a player has it: into the village, a few dialogs opened
+// and closed, logged out through the button bar, the list of characters
+// closed and the program left through the start screen's own button. The
+// program ends by itself, with nothing left running and no fault on its way
+// out (the sanitized suite runs the same program with its checks at exit).
+TEST_F(ClientWorldVillageTest, AnEveningInTheVillageEndsWithTheProgramLeavingCleanly)
+{
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    const auto shows = [this](const QString &object) {
+        return waitUntil(
+            [&] { return property(object + QStringLiteral(" visible")) == QLatin1String("true"); });
+    };
+    struct TDialogVisit {
+        QStringList opening;
+        QString shown;
+        QString closing;
+    };
+    const TDialogVisit visits[] {
+        { { "click buttonBarOptions 5 5" }, "optionsOkButton", "click optionsCancelButton 5 5" },
+        { { "click buttonBarButton14 5 5" }, "cyclopediaDialog", "click cyclopediaClose 5 5" },
+        { { "click buttonBarButton14 5 5", "click cyclopediaTab_4 5 5" }, "cyclopediaMap",
+            "click cyclopediaClose 5 5" },
+    };
+    for (const TDialogVisit &visit : visits) {
+        SCOPED_TRACE(visit.shown.toStdString());
+        for (const QString &step : visit.opening)
+            ASSERT_EQ(runDriverCommand(step), QStringLiteral("ok")) << step.toStdString();
+        ASSERT_TRUE(shows(visit.shown)) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(visit.closing), QStringLiteral("ok"));
+    }
+
+    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarLogout"))) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(shows(QStringLiteral("characterTable"))) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    ASSERT_TRUE(shows(QStringLiteral("exitButton"))) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click exitButton 5 5")), QStringLiteral("ok"));
+
+    waitForExit();
+    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << m_output.toStdString();
+    EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+}
+
 } // namespace

@@ -88,16 +88,14 @@ std::shared_ptr<dravo::config::TClientOptions> options()
     return std::make_shared<dravo::config::TClientOptions>();
 }
 
-dravo::game::TSpellInfoStorage *spellInfoStorage()
+std::shared_ptr<const dravo::game::TSpellInfoStorage> spellInfoStorage()
 {
-    static dravo::game::TSpellInfoStorage storage;
-    return &storage;
+    return std::make_shared<const dravo::game::TSpellInfoStorage>();
 }
 
-dravo::game::TPassiveAbilityInfoStorage *passiveAbilityInfoStorage()
+std::shared_ptr<const dravo::game::TPassiveAbilityInfoStorage> passiveAbilityInfoStorage()
 {
-    static dravo::game::TPassiveAbilityInfoStorage storage;
-    return &storage;
+    return std::make_shared<const dravo::game::TPassiveAbilityInfoStorage>();
 }
 
 template<typename TController, typename... TArguments>

@@ -215,9 +215,10 @@ TEST(TranslationCatalogueTest, EveryIdTheOptionPagesBuildHasAnEnglishText)
         QQmlEngine engine;
         QQuickItem parent;
         parent.setSize(QSizeF(1280, 800));
-        dravo::game::TSpellInfoStorage spells;
+        const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+            std::make_shared<dravo::game::TSpellInfoStorage>();
         dravo::options::TOptionsMenuDialogController dialog { &engine, &parent,
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, 1, &spells };
+            std::make_shared<dravo::config::TClientOptions>(), nullptr, 1, pSpells };
         dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenOptionsMenuDialog>(0));
         ASSERT_NE(dialog.dialogItem(), nullptr);
         for (bool advanced : { false, true }) {

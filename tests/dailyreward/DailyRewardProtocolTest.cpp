@@ -94,11 +94,15 @@ protected:
     }
 
     TProtocolRig m_Rig;
+    // Before the storages, which hold the instances it makes: it ends after
+    // them, as the tracker the instances report their end to must.
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
+        makeGeneratedAppearanceFactory();
     std::shared_ptr<TDailyRewardStorage> m_pStorage = std::make_shared<TDailyRewardStorage>();
     std::shared_ptr<dravo::container::TObjectAppearanceInstanceInfoStorage> m_pInfos =
         std::make_shared<dravo::container::TObjectAppearanceInstanceInfoStorage>();
     std::shared_ptr<dravo::game::TPlayerData> m_pPlayerData = std::make_shared<dravo::game::TPlayerData>();
-    TDailyRewardProtocolMessageHandler m_Handler { m_pStorage, makeGeneratedAppearanceFactory(), m_pInfos };
+    TDailyRewardProtocolMessageHandler m_Handler { m_pStorage, m_pFactory, m_pInfos };
     // Not owned: the handler lives as long as the test.
     TDailyRewardGameActionHandler m_GameActions { std::shared_ptr<TDailyRewardProtocolMessageHandler>(
                                                       &m_Handler,

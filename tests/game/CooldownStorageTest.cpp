@@ -41,9 +41,10 @@ constexpr std::uint8_t GreatBeams = 9;
 class CooldownStorageTest : public ::testing::Test {
 protected:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    TSpellInfoStorage m_spellInfoStorage;
-    TPassiveAbilityInfoStorage m_passiveAbilityInfoStorage;
-    TCooldownStorage m_storage { &m_spellInfoStorage, &m_passiveAbilityInfoStorage, m_pClock };
+    const std::shared_ptr<TSpellInfoStorage> m_pSpellInfoStorage = std::make_shared<TSpellInfoStorage>();
+    const std::shared_ptr<TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage =
+        std::make_shared<TPassiveAbilityInfoStorage>();
+    TCooldownStorage m_storage { m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage, m_pClock };
     QSignalSpy m_spellsChanged { &m_storage, &TCooldownStorage::spellOrSpellGroupCooldownChanged };
     QSignalSpy m_multiUseChanged { &m_storage, &TCooldownStorage::multiUseCooldownChanged };
 };

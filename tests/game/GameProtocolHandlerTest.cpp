@@ -67,9 +67,9 @@ protected:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
         std::make_shared<dravo::creatures::TCreatureMovementSpeedCalculator>();
-    TSpellInfoStorage m_Spells;
+    const std::shared_ptr<TSpellInfoStorage> m_pSpells = std::make_shared<TSpellInfoStorage>();
     std::shared_ptr<TGameProtocolMessageHandler> m_pHandler = std::make_shared<TGameProtocolMessageHandler>(
-        m_pSpeed, makeGeneratedAppearanceFactory(), m_pClock, &m_Spells);
+        m_pSpeed, makeGeneratedAppearanceFactory(), m_pClock, m_pSpells);
 };
 
 TEST_F(GameProtocolHandlerTest, LoginSuccessTunesTheStepsAndSendsTheClientDetails)
@@ -247,18 +247,18 @@ TEST_F(GameProtocolHandlerTest, TheOutfitMemorialKeepsItsOrder)
 
 TEST_F(GameProtocolHandlerTest, SpellModificationsReplaceThePreviousOnesAsAWhole)
 {
-    QSignalSpy applied(&m_Spells, &TSpellInfoStorage::spellModificationsApplied);
+    QSignalSpy applied(m_pSpells.get(), &TSpellInfoStorage::spellModificationsApplied);
     const auto modification = [](int spell, int kind, std::int32_t value) {
         return uintHex(spell, 2) + uintHex(kind, 1) + uintHex(static_cast<std::uint32_t>(value), 4);
     };
     m_Rig.deliver("60" + uintHex(2, 2) + modification(1, 0, 10) + modification(1, 0, 5));
-    EXPECT_EQ(m_Spells.spellInfo(1).manaCost, 35u);
+    EXPECT_EQ(m_pSpells->spellInfo(1).manaCost, 35u);
 
     EXPECT_FALSE(m_Rig.refusal("60" + uintHex(2, 2) + modification(1, 0, 1) + modification(2, 3, 1)).empty());
-    EXPECT_EQ(m_Spells.spellInfo(1).manaCost, 35u);
+    EXPECT_EQ(m_pSpells->spellInfo(1).manaCost, 35u);
 
     m_Rig.deliver("60" + uintHex(0, 2));
-    EXPECT_EQ(m_Spells.spellInfo(1).manaCost, 20u);
+    EXPECT_EQ(m_pSpells->spellInfo(1).manaCost, 20u);
     EXPECT_EQ(applied.count(), 2);
 }
 

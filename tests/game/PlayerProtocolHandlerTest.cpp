@@ -104,10 +104,11 @@ protected:
     std::shared_ptr<dravo::creatures::TCreatureStorage> m_pCreatures =
         std::make_shared<dravo::creatures::TCreatureStorage>();
     std::shared_ptr<dravo::creatures::TCreature> m_pPlayer;
-    TSpellInfoStorage m_Spells;
-    TPassiveAbilityInfoStorage m_PassiveAbilities;
+    const std::shared_ptr<TSpellInfoStorage> m_pSpells = std::make_shared<TSpellInfoStorage>();
+    const std::shared_ptr<TPassiveAbilityInfoStorage> m_pPassiveAbilities =
+        std::make_shared<TPassiveAbilityInfoStorage>();
     std::shared_ptr<TCooldownStorage> m_pCooldowns =
-        std::make_shared<TCooldownStorage>(&m_Spells, &m_PassiveAbilities, m_pClock);
+        std::make_shared<TCooldownStorage>(m_pSpells, m_pPassiveAbilities, m_pClock);
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogs = std::make_shared<TOutfitDialogStorage>();
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pHandler =
         std::make_shared<TPlayerProtocolMessageHandler>(

@@ -71,8 +71,9 @@ TEST(AssignActionDialogTest, TheButtonNameCarriesTheBarAndATwoDigitButton)
 
 class SpellDialogTest : public ::testing::Test {
 protected:
-    dravo::game::TSpellInfoStorage m_spells;
-    TAssignSpellActionDialogController m_dialog { nullptr, nullptr, 1, &m_spells };
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    TAssignSpellActionDialogController m_dialog { nullptr, nullptr, 1, m_pSpells };
     // The assignments the dialog asked for: button and spell.
     std::vector<std::pair<TActionButtonID, std::uint16_t>> m_requests;
 
@@ -103,7 +104,7 @@ TEST_F(SpellDialogTest, AnEmptyButtonOpensWithTheFirstSpellOfTheListByName)
     EXPECT_EQ(m_dialog.getSpellListIndex(), 0u);
     for (int row = 1; row < m_dialog.spellList().rowCount(); ++row) {
         const auto pSpell =
-            m_spells.findSpellInfo(static_cast<std::uint16_t>(m_dialog.spellList().enumIdAtRow(row)));
+            m_pSpells->findSpellInfo(static_cast<std::uint16_t>(m_dialog.spellList().enumIdAtRow(row)));
         ASSERT_TRUE(pSpell);
         EXPECT_LE(m_dialog.getSpellName().toLower(), pSpell->name.toLower());
     }
@@ -159,8 +160,9 @@ TEST(TextAndPassiveAbilityDialogTest, ConfirmingRequestsTheAssignment)
     ASSERT_EQ(textRequests.size(), 1u);
     EXPECT_FALSE(textRequests.front());
 
-    dravo::game::TPassiveAbilityInfoStorage abilities;
-    TAssignPassiveAbilityActionDialogController ability(nullptr, nullptr, 1, &abilities);
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
+    TAssignPassiveAbilityActionDialogController ability(nullptr, nullptr, 1, pAbilities);
     std::vector<std::uint8_t> abilityRequests;
     QObject::connect(&ability, &TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility,
         [&](TActionButtonID, std::uint8_t chosen) { abilityRequests.push_back(chosen); });
@@ -325,20 +327,22 @@ protected:
         options.setCurrentHotkeySet(QStringLiteral("Knight"));
         m_pOptions->setHotkeyOptions(options);
         m_bar.setDialogs(
-            makeActionBarDialogsFactory(nullptr, nullptr, m_pManager, &m_spells, &m_abilities)(m_bar));
+            makeActionBarDialogsFactory(nullptr, nullptr, m_pManager, m_pSpells, m_pAbilities)(m_bar));
     }
 
     TActionBarDialogs &dialogs() { return *static_cast<TActionBarDialogs *>(m_bar.getDialogs()); }
 
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
-    dravo::game::TSpellInfoStorage m_spells;
-    dravo::game::TPassiveAbilityInfoStorage m_abilities;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
     QObject m_sink;
     std::shared_ptr<TEventFilterManager> m_pManager = makeEventFilterManager(&m_sink);
     TActionBarController m_bar { 2, false, dravo::config::EClientOption::actionBarBottomLocked, nullptr,
         nullptr, nullptr, m_pOptions, std::make_shared<dravo::chat::TChatModeManager>(), m_pManager,
-        &m_spells, &m_abilities };
+        m_pSpells, m_pAbilities };
 };
 
 TEST_F(BarDialogsTest, ConfirmedChoicesReachTheButtons)
@@ -401,7 +405,7 @@ protected:
         m_window.engine()->rootContext()->setContextProperty(
             QStringLiteral("dravoDragAndDropController"), &m_dragAndDrop);
         m_bar.setDialogs(makeActionBarDialogsFactory(
-            m_window.engine(), m_window.gameWindowItem(), m_pManager, &m_spells, &m_abilities)(m_bar));
+            m_window.engine(), m_window.gameWindowItem(), m_pManager, m_pSpells, m_pAbilities)(m_bar));
         auto pSession = std::make_shared<::testing::NiceMock<dravo::test::TMockGameSession>>();
         ON_CALL(*pSession, getAppearanceInstanceFactory()).WillByDefault(::testing::Return(m_pFactory));
         m_bar.connectToGameSession(pSession);
@@ -427,15 +431,17 @@ protected:
         std::make_shared<dravo::config::TClientOptions>();
     std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
         makeGeneratedAppearanceFactory();
-    dravo::game::TSpellInfoStorage m_spells;
-    dravo::game::TPassiveAbilityInfoStorage m_abilities;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
     QObject m_sink;
     std::shared_ptr<TEventFilterManager> m_pManager = makeEventFilterManager(&m_sink);
     TFrameTestWindow m_window { ButtonQml };
     dravo::gamewindow::TDragAndDropController m_dragAndDrop { m_window.gameWindowItem(), nullptr };
     TActionBarController m_bar { 2, false, dravo::config::EClientOption::actionBarBottomLocked, nullptr,
         nullptr, nullptr, m_pOptions, std::make_shared<dravo::chat::TChatModeManager>(), m_pManager,
-        &m_spells, &m_abilities };
+        m_pSpells, m_pAbilities };
 };
 
 TEST_F(BarDropTest, AnObjectDroppedWithAltHeldIsAssignedAtOnce)

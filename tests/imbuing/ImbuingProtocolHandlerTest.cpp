@@ -96,11 +96,14 @@ protected:
 
     TProtocolRig m_Rig;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    // Before the storages, which hold the instances it makes: it ends after
+    // them, as the tracker the instances report their end to must.
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
+        makeGeneratedAppearanceFactory();
     std::shared_ptr<TImbuingStorage> m_pStorage = std::make_shared<TImbuingStorage>();
     std::shared_ptr<TImbuementDurationsStorage> m_pDurations = std::make_shared<TImbuementDurationsStorage>();
     std::shared_ptr<TImbuingProtocolMessageHandler> m_pHandler =
-        std::make_shared<TImbuingProtocolMessageHandler>(
-            m_pStorage, m_pDurations, makeGeneratedAppearanceFactory(), m_pClock);
+        std::make_shared<TImbuingProtocolMessageHandler>(m_pStorage, m_pDurations, m_pFactory, m_pClock);
 };
 
 TEST_F(ImbuingProtocolHandlerTest, ARefreshReplacesTheDialogContentBeforeTheDialogHearsOfIt)

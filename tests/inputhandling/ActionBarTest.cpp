@@ -72,15 +72,17 @@ protected:
     std::unique_ptr<TActionBarController> makeBar(std::uint8_t bar)
     {
         return std::make_unique<TActionBarController>(bar, false, EClientOption::actionBarBottomLocked,
-            nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, &m_spells, &m_abilities);
+            nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, m_pSpells, m_pAbilities);
     }
 
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
     std::shared_ptr<dravo::chat::TChatModeManager> m_pChatMode =
         std::make_shared<dravo::chat::TChatModeManager>();
-    dravo::game::TSpellInfoStorage m_spells;
-    dravo::game::TPassiveAbilityInfoStorage m_abilities;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
 };
 
 THotkeyActionSetting text(const char *chatText, bool sendAutomatically)
@@ -191,7 +193,7 @@ protected:
         std::make_shared<dravo::config::TActionBarOptions>();
     std::shared_ptr<dravo::game::TCooldownStorage> m_pCooldowns =
         std::make_shared<dravo::game::TCooldownStorage>(
-            &m_spells, &m_abilities, std::make_shared<TManualClock>());
+            m_pSpells, m_pAbilities, std::make_shared<TManualClock>());
     std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
 };
@@ -541,7 +543,7 @@ protected:
     std::unique_ptr<TActionBarManager> makeManager(int position)
     {
         auto pManager = std::make_unique<TActionBarManager>(
-            nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, &m_spells, &m_abilities, position);
+            nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, m_pSpells, m_pAbilities, position);
         pManager->onActionBarsOptionsChanged();
         return pManager;
     }
@@ -625,7 +627,7 @@ TEST_F(ActionBarManagerTest, ABarWhoseQmlFailsIsSkipped)
     QQuickItem grid(&container);
     grid.setObjectName(QStringLiteral("actionBarContainer"));
     TActionBarManager manager(
-        &container, &engine, nullptr, m_pOptions, m_pChatMode, nullptr, &m_spells, &m_abilities, 0);
+        &container, &engine, nullptr, m_pOptions, m_pChatMode, nullptr, m_pSpells, m_pAbilities, 0);
     manager.onActionBarsOptionsChanged();
     EXPECT_EQ(manager.getActionBarCount(), 0u);
     EXPECT_EQ(container.property("controller").value<QObject *>(), &manager);
@@ -928,7 +930,7 @@ TEST_F(ActionBarObjectInformationTest, MissingNamesAreRequestedOnlyAfterTheLogin
 TEST_F(ActionBarObjectInformationTest, TheManagerHandsEachSessionsInformationToItsBars)
 {
     TActionBarManager manager(
-        nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, &m_spells, &m_abilities, 0);
+        nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, m_pSpells, m_pAbilities, 0);
     std::vector<dravo::game::IGameSession *> asked;
     manager.setObjectInformationFactory(
         [this, &asked](const std::shared_ptr<dravo::game::IGameSession> &pSession) {

@@ -83,10 +83,11 @@ protected:
         m_cooldowns.spells[HealingSpell] = dravo::game::TCooldownInfo { 0, total, end };
     }
 
-    dravo::game::TSpellInfoStorage m_spells;
-    TTwoAbilityInfoStorage m_abilities;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<TTwoAbilityInfoStorage> m_pAbilities = std::make_shared<TTwoAbilityInfoStorage>();
     TScriptedCooldownStorage m_cooldowns;
-    TActionButtonController m_button { &m_spells, &m_abilities, 3, 7 };
+    TActionButtonController m_button { m_pSpells, m_pAbilities, 3, 7 };
 };
 
 TEST_F(ActionButtonControllerTest, ASpellCooldownShowsItsPercentInStepsOfFive)
@@ -136,7 +137,7 @@ TEST_F(ActionButtonControllerTest, AnObjectButtonShowsTheCooldownItsKindShares)
     m_cooldowns.setMultiUseCooldown(6000, 10000);
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
-        TActionButtonController button { &m_spells, &m_abilities, 3, 8 };
+        TActionButtonController button { m_pSpells, m_pAbilities, 3, 8 };
         dravo::appearances::TObjectAppearanceInstanceTypeID objectType;
         objectType.m_TypeID = row.typeId;
         button.setObject(objectType, row.useType, false);

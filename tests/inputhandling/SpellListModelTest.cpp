@@ -27,8 +27,9 @@ protected:
         return m_model.data(m_model.index(row), role);
     }
 
-    dravo::game::TSpellInfoStorage m_spells;
-    TSpellListDataModel m_model { &m_spells };
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    TSpellListDataModel m_model { m_pSpells };
 };
 
 TEST_F(SpellListModelTest, RowsDescribeTheSpell)
@@ -54,7 +55,7 @@ TEST_F(SpellListModelTest, RowsDescribeTheSpell)
 
 TEST_F(SpellListModelTest, TheProxyFiltersByTheChoices)
 {
-    TSpellListDataModelSortFilterProxy proxy(&m_spells);
+    TSpellListDataModelSortFilterProxy proxy(m_pSpells);
     // Without player data no spell is known.
     EXPECT_EQ(proxy.rowCount(), 0);
     proxy.setShowUnknownSpells(true);
@@ -82,7 +83,7 @@ TEST_F(SpellListModelTest, TheProxyFiltersByTheChoices)
 
 TEST_F(SpellListModelTest, TheProxySortsByNameIgnoringCase)
 {
-    TSpellListDataModelSortFilterProxy proxy(&m_spells);
+    TSpellListDataModelSortFilterProxy proxy(m_pSpells);
     proxy.setShowUnknownSpells(true);
     for (int row = 1; row < proxy.rowCount(); ++row) {
         const QString previous = proxy.data(proxy.index(row - 1, 0), Model::NameRole).toString().toLower();
@@ -97,8 +98,9 @@ TEST_F(SpellListModelTest, TheProxySortsByNameIgnoringCase)
 
 TEST(PassiveAbilityListModelTest, UsabilityFollowsThePlayersVocation)
 {
-    dravo::game::TPassiveAbilityInfoStorage abilities;
-    TPassiveAbilityListDataModelSortFilterProxy proxy(&abilities);
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> pAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
+    TPassiveAbilityListDataModelSortFilterProxy proxy(pAbilities);
     ASSERT_EQ(proxy.rowCount(), static_cast<int>(dravo::game::getPassiveAbilityInfoTable().size()));
     using Model = TPassiveAbilityListDataModel;
     EXPECT_FALSE(proxy.data(proxy.index(0, 0), Model::UsableByCurrentVocationRole).toBool());

@@ -44,6 +44,10 @@ protected:
         m_RenderControl.initialize(nullptr);
     }
 
+    // The scene graph's nodes go with the render control's invalidation, while
+    // the item that made them is still there.
+    void TearDown() override { m_RenderControl.invalidate(); }
+
     QImage frame()
     {
         m_Item.update();

@@ -114,9 +114,10 @@ protected:
 
     QQmlEngine m_engine;
     QQuickItem m_parent;
-    dravo::game::TSpellInfoStorage m_spells;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
     dravo::config::TClientOptions m_options;
-    THotkeysQMLOptionsPage m_page { &m_engine, &m_parent, nullptr, &m_spells };
+    THotkeysQMLOptionsPage m_page { &m_engine, &m_parent, nullptr, m_pSpells };
 };
 
 TEST_F(HotkeysOptionsPageTest, EachViewShowsItsRowsWithTheFirstTwoKeysOfAnAction)

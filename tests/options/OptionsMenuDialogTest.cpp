@@ -76,8 +76,9 @@ protected:
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
-    dravo::game::TSpellInfoStorage m_Spells;
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1, &m_Spells };
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1, m_pSpells };
     std::vector<int> m_Actions;
 };
 
@@ -503,8 +504,9 @@ protected:
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
-    dravo::game::TSpellInfoStorage m_Spells;
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1, &m_Spells };
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1, m_pSpells };
 };
 
 TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)

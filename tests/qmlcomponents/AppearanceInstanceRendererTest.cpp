@@ -73,6 +73,10 @@ protected:
         m_RenderControl.initialize(nullptr);
     }
 
+    // The scene graph's nodes go with the render control's invalidation, while
+    // the items that made them are still there.
+    void TearDown() override { m_RenderControl.invalidate(); }
+
     template<typename TItem>
     TItem *create(const QByteArray &qml)
     {

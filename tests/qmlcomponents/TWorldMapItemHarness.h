@@ -81,6 +81,14 @@ protected:
         }
     }
 
+    // The scene graph's nodes go with the render control's invalidation, while
+    // the items that made them are still there.
+    void TearDown() override
+    {
+        if (m_pRenderControl)
+            m_pRenderControl->invalidate();
+    }
+
     // Polishes, synchronises and renders one frame and returns what it shows.
     QImage frame()
     {

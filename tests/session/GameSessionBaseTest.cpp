@@ -128,7 +128,7 @@ protected:
     std::shared_ptr<TRecordingGameSession> makeSession(bool withSoundController = true)
     {
         dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
-            m_pManager, m_Generated.pFactory, m_pClock, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+            m_pManager, m_Generated.pFactory, m_pClock, m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
         if (!withSoundController)
             dependencies.pSoundController = nullptr;
         return std::make_shared<TRecordingGameSession>(dependencies);
@@ -144,8 +144,9 @@ protected:
     QTemporaryDir m_base;
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    TSpellInfoStorage m_spellInfoStorage;
-    TPassiveAbilityInfoStorage m_passiveAbilityInfoStorage;
+    const std::shared_ptr<TSpellInfoStorage> m_pSpellInfoStorage = std::make_shared<TSpellInfoStorage>();
+    const std::shared_ptr<TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage =
+        std::make_shared<TPassiveAbilityInfoStorage>();
     QtMessageHandler m_previousHandler = nullptr;
 };
 
@@ -351,7 +352,7 @@ TEST_F(GameSessionBaseTest, BeforeInitializeOnlyTheConstructorsObjectsExist)
     EXPECT_NE(pSession->getPlayerData(), nullptr);
     EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr);
     EXPECT_NE(pSession->getWorldMapCamera(), nullptr);
-    EXPECT_EQ(pSession->getSpellInfoStorage(), &m_spellInfoStorage);
+    EXPECT_EQ(pSession->getSpellInfoStorage(), m_pSpellInfoStorage);
     // The viewport holds the map's 18 x 14 fields on every floor.
     const auto volume = pSession->getWorldMapViewport()->worldMapVolume().extent();
     EXPECT_EQ(

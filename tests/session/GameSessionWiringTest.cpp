@@ -106,7 +106,7 @@ protected:
     {
         GeneratedAppearancesFactoryFixture::SetUp();
         dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
-            m_pManager, m_Generated.pFactory, m_pClock, &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
+            m_pManager, m_Generated.pFactory, m_pClock, m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
         m_pSoundController = dravo::test::makeSoundController(m_pSoundMetadata, m_pFileSystemHelper);
         dependencies.pSoundController = m_pSoundController;
         m_pSession = std::make_shared<TRecordingGameSession>(dependencies);
@@ -157,8 +157,9 @@ protected:
     std::shared_ptr<dravo::sound::TSoundMetadataManager> m_pSoundMetadata =
         std::make_shared<dravo::sound::TSoundMetadataManager>();
     std::shared_ptr<dravo::sound::TSoundController> m_pSoundController;
-    TSpellInfoStorage m_SpellInfoStorage;
-    TPassiveAbilityInfoStorage m_PassiveAbilityInfoStorage;
+    const std::shared_ptr<TSpellInfoStorage> m_pSpellInfoStorage = std::make_shared<TSpellInfoStorage>();
+    const std::shared_ptr<TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage =
+        std::make_shared<TPassiveAbilityInfoStorage>();
     std::shared_ptr<TRecordingGameSession> m_pSession;
 };
 

@@ -146,7 +146,7 @@ protected:
     dravo::game::TGameSessionDependencies sessionDependencies()
     {
         return dravo::test::makeGameSessionDependencies(m_pFileSystemHelper, m_pManager, m_Generated.pFactory,
-            m_pClock, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+            m_pClock, m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
     }
 
     std::shared_ptr<TGameserverGameSession> makeSession()
@@ -198,8 +198,10 @@ protected:
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    dravo::game::TSpellInfoStorage m_spellInfoStorage;
-    dravo::game::TPassiveAbilityInfoStorage m_passiveAbilityInfoStorage;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpellInfoStorage =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
     TGameserverTestServer m_server;
     TScriptedWorld m_world;
     // Kept: a server that stops listening no longer names its port.

@@ -40,8 +40,9 @@ inline dravo::game::TGameSessionDependencies makeGameSessionDependencies(
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<dravo::appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService, dravo::game::TSpellInfoStorage *pSpellInfoStorage,
-    dravo::game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<dravo::game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const dravo::game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
 {
     dravo::game::TGameSessionDependencies dependencies;
     dependencies.pFileSystemHelper = std::move(pFileSystemHelper);
@@ -56,8 +57,8 @@ inline dravo::game::TGameSessionDependencies makeGameSessionDependencies(
     dependencies.pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(
         dependencies.pClientOptions, std::make_shared<dravo::chat::TChatModeManager>(),
         dependencies.pClockService, dravo::input::TSpellIDFromText());
-    dependencies.pSpellInfoStorage = pSpellInfoStorage;
-    dependencies.pPassiveAbilityInfoStorage = pPassiveAbilityInfoStorage;
+    dependencies.pSpellInfoStorage = std::move(pSpellInfoStorage);
+    dependencies.pPassiveAbilityInfoStorage = std::move(pPassiveAbilityInfoStorage);
     return dependencies;
 }
 

@@ -193,7 +193,7 @@ public:
         (), (const, override));
     MOCK_METHOD(
         std::shared_ptr<input::TKeyboardShortcutHandler>, getKeyboardShortcutHandler, (), (const, override));
-    MOCK_METHOD(game::TSpellInfoStorage *, getSpellInfoStorage, (), (const, override));
+    MOCK_METHOD(std::shared_ptr<const game::TSpellInfoStorage>, getSpellInfoStorage, (), (const, override));
     MOCK_METHOD(std::shared_ptr<sound::TGameSessionSoundProvider>, getGameSessionSoundProvider, (),
         (const, override));
     MOCK_METHOD(

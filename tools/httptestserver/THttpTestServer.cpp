@@ -137,9 +137,13 @@ void THttpTestServer::incomingConnection(qintptr socketDescriptor)
 
 void THttpTestServer::onReadyRead(QTcpSocket *socket)
 {
-    QByteArray &buffer = m_buffers[socket];
+    // Worked on out of the table: an answer may abort the socket, and its
+    // disconnected handler drops the socket's entry there and then.
+    QByteArray buffer = m_buffers.take(socket);
     buffer.append(socket->readAll());
-    while (takeRequest(socket, buffer)) { }
+    while (socket->state() == QAbstractSocket::ConnectedState && takeRequest(socket, buffer)) { }
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        m_buffers.insert(socket, buffer);
 }
 
 // Takes one complete request off the front of the buffer and answers it.

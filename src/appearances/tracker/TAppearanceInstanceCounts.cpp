@@ -1,5 +1,6 @@
 #include "appearances/tracker/TAppearanceInstanceCounts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::appearances {
@@ -48,6 +49,20 @@ std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppeara
             return count - 1;
     }
     return std::nullopt;
+}
+
+bool TAppearanceInstanceCounts::hasLiveInstances() const
+{
+    for (const auto &blocks : m_Blocks) {
+        for (const std::atomic<TBlock *> &slot : blocks) {
+            const TBlock *pBlock = slot.load(std::memory_order_acquire);
+            if (pBlock && std::any_of(pBlock->begin(), pBlock->end(), [](const TCounter &counter) {
+                    return counter.load(std::memory_order_relaxed) != 0;
+                }))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace dravo::appearances

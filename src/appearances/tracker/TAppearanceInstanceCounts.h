@@ -37,6 +37,8 @@ public:
     TCounter &counter(const TAppearanceType &type);
     // The count after; none when it was zero already.
     std::optional<std::uint32_t> decrement(const TAppearanceType &type);
+    // Whether any type's count is above zero; walks every block made.
+    bool hasLiveInstances() const;
 
 private:
     static constexpr std::size_t Categories = 4;

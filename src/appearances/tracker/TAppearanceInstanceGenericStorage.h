@@ -18,6 +18,11 @@ class TAppearanceInstanceFactory;
 class TAppearanceInstanceGenericStorage : public QObject {
     Q_OBJECT
 
+    // Declared before the instances, so that it ends after them: an instance
+    // reports its end to the factory's tracker, and the storage may hold the
+    // last reference to the factory.
+    std::shared_ptr<TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+
 public:
     explicit TAppearanceInstanceGenericStorage(
         std::shared_ptr<TAppearanceInstanceFactory> pAppearanceInstanceFactory);
@@ -38,7 +43,6 @@ signals:
     void appearancesUpdated();
 
 private:
-    std::shared_ptr<TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     ::shared::TQtConnectionManager m_ConnectionManager;
 };
 

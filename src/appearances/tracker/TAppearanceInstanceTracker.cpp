@@ -18,6 +18,12 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
     sprites::registerSpritesheetMetaTypes();
 }
 
+TAppearanceInstanceTracker::~TAppearanceInstanceTracker()
+{
+    Q_ASSERT_X(!m_InstanceCounts.hasLiveInstances(), "~TAppearanceInstanceTracker",
+        "appearance instances outlive the tracker they report their end to");
+}
+
 TAppearanceInstanceCounts::TCounter &TAppearanceInstanceTracker::registerFirstInstance(
     const TAppearanceType &type)
 {

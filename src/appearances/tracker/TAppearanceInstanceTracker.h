@@ -83,6 +83,9 @@ class TAppearanceInstanceTracker : public QObject {
 public:
     explicit TAppearanceInstanceTracker(
         std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping);
+    // Every instance it made has ended before: one that ends later would
+    // report to freed memory. Debug builds check it.
+    ~TAppearanceInstanceTracker() override;
 
     // Inline: every thing made and dropped is counted, and only the first and
     // the last of a type leave the count for the sheets. Hands out the type's

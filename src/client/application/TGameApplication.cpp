@@ -1,5 +1,7 @@
 #include "client/application/TGameApplication.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "assets/loading/TAssetManager.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
@@ -271,6 +273,8 @@ void TGameApplication::createGameClient()
     m_pGameClient->setStartMode(m_StartMode);
     m_pGameClient->setFirstStart(m_FirstStart);
     m_pGameClient->initialize();
+    m_pAppearanceInstanceTracker =
+        m_pGameClient->getAppearanceInstanceFactory()->getAppearanceInstanceTracker();
 }
 
 void TGameApplication::handOverToAssetsOrLauncher()

@@ -19,6 +19,10 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
+namespace dravo::appearances {
+class TAppearanceInstanceTracker;
+}
+
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
@@ -73,6 +77,10 @@ private:
     void handOverToAssetsOrLauncher();
     void storeClientWindowOptions();
 
+    // Kept beyond the game client and the QML engine, which end at quit, and
+    // beyond every item of the window: whatever still holds an appearance
+    // instance reports its end to the tracker.
+    std::shared_ptr<appearances::TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
     TGameClient *m_pGameClient = nullptr;
     QQmlEngine *m_pQmlEngine = nullptr;
     QQuickWindow *m_pClientWindow = nullptr;

@@ -191,7 +191,7 @@ void TGameClient::createKeyboardAndMouseHandlers()
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
         &input::TKeyboardStatusStorage::onApplicationStateChanged);
     m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
-    game::TSpellInfoStorage *pSpellInfoStorage = getSpellInfoStorage();
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage = getSpellInfoStorage();
     m_pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>(m_pClientOptions,
         m_pChatModeManager, m_pClockService,
         [pSpellInfoStorage](const QString &text) { return pSpellInfoStorage->parseSpellText(text).first; });

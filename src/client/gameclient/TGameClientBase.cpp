@@ -76,8 +76,8 @@ TGameClientBase::TGameClientBase(QQmlEngine *pQmlEngine,
     , m_pDravoFileSystemHelper(std::move(pDravoFileSystemHelper))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pConfig(std::move(pConfig))
-    , m_pSpellInfoStorage(new game::TSpellInfoStorage)
-    , m_pPassiveAbilityInfoStorage(new game::TPassiveAbilityInfoStorage)
+    , m_pSpellInfoStorage(std::make_shared<game::TSpellInfoStorage>())
+    , m_pPassiveAbilityInfoStorage(std::make_shared<const game::TPassiveAbilityInfoStorage>())
 {
 }
 
@@ -86,8 +86,6 @@ TGameClientBase::~TGameClientBase()
     // The controllers' tokens must go before the pool they were drawn from.
     m_pSoundController.reset();
     m_pSoundPlayerManager.reset();
-    delete m_pPassiveAbilityInfoStorage;
-    delete m_pSpellInfoStorage;
 }
 
 void TGameClientBase::initialize()

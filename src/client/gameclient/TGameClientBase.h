@@ -118,8 +118,11 @@ public:
         return m_pSoundPlayerManager;
     }
     std::shared_ptr<sound::TSoundManager> getSoundManager() const { return m_pSoundManager; }
-    game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
-    game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const
+    const std::shared_ptr<game::TSpellInfoStorage> &getSpellInfoStorage() const
+    {
+        return m_pSpellInfoStorage;
+    }
+    const std::shared_ptr<const game::TPassiveAbilityInfoStorage> &getPassiveAbilityInfoStorage() const
     {
         return m_pPassiveAbilityInfoStorage;
     }
@@ -175,8 +178,8 @@ protected:
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
         m_pAppearanceInstanceGenericStoragesManager;
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<game::TSpellInfoStorage> m_pSpellInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     std::shared_ptr<sound::TSoundConfiguration> m_pSoundConfiguration;

@@ -76,8 +76,8 @@ void TCooldownInfo::unite(const TCooldownInfo &other)
     }
 }
 
-TCooldownStorage::TCooldownStorage(TSpellInfoStorage *pSpellInfoStorage,
-    TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage,
+TCooldownStorage::TCooldownStorage(std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage,
     std::shared_ptr<::shared::IClockService> pClockService)
     : m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)

@@ -83,8 +83,8 @@ class TCooldownStorage : public QObject {
     Q_OBJECT
 
 public:
-    TCooldownStorage(TSpellInfoStorage *pSpellInfoStorage,
-        TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage,
+    TCooldownStorage(std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage,
+        std::shared_ptr<const TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage,
         std::shared_ptr<::shared::IClockService> pClockService);
 
     // A stored end of a spell the spell table knows is replaced only by a
@@ -124,8 +124,8 @@ signals:
 private:
     ::shared::TMilliseconds getSpellCooldownDuration(std::uint16_t spellId) const;
 
-    TSpellInfoStorage *m_pSpellInfoStorage = nullptr;
-    TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage = nullptr;
+    std::shared_ptr<const TSpellInfoStorage> m_pSpellInfoStorage;
+    std::shared_ptr<const TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::map<std::uint16_t, ::shared::TMilliseconds> m_SpellCooldowns;
     std::map<std::uint8_t, ::shared::TMilliseconds> m_SpellGroupCooldownStarts;

@@ -56,7 +56,8 @@ QStringList textsOf(const google::protobuf::RepeatedPtrField<std::string> &texts
 TGameProtocolMessageHandler::TGameProtocolMessageHandler(
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pMovementSpeedCalculator,
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<::shared::IClockService> pClockService, TSpellInfoStorage *pSpellInfoStorage)
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<TSpellInfoStorage> pSpellInfoStorage)
     : m_pMovementSpeedCalculator(std::move(pMovementSpeedCalculator))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClockService(std::move(pClockService))

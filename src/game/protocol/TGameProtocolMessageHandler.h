@@ -40,7 +40,8 @@ public:
     TGameProtocolMessageHandler(
         std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pMovementSpeedCalculator,
         std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService, TSpellInfoStorage *pSpellInfoStorage);
+        std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<TSpellInfoStorage> pSpellInfoStorage);
     ~TGameProtocolMessageHandler() override;
 
     // The system the client runs on, as the client details tell the server;
@@ -94,7 +95,7 @@ private:
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pMovementSpeedCalculator;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<TSpellInfoStorage> m_pSpellInfoStorage;
     // After a death the waiting world is entered only from the death dialog.
     bool m_EnterWorldOnPendingState = true;
     QString m_OperatingSystemDescription;

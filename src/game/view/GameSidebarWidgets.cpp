@@ -8,7 +8,8 @@
 namespace dravo::game {
 
 void addGameSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
-    TSpellInfoStorage *pSpellInfoStorage, std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
+    std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage)
 {
     using TEnvironment = gamewindow::TSidebarWidgetsManager::TWidgetEnvironment;
     // The manager hands the widget its session after making it; the premium

@@ -13,6 +13,7 @@ class TSpellInfoStorage;
 
 // Registers the skills widget and the spell list widget with the manager.
 void addGameSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
-    TSpellInfoStorage *pSpellInfoStorage, std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage);
+    std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<TPremiumTimeStorage> pPremiumTimeStorage);
 
 } // namespace dravo::game

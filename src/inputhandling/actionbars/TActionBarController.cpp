@@ -48,8 +48,9 @@ TActionBarController::TActionBarController(std::uint8_t actionBarId, bool vertic
     config::EClientOption lockOption, QQmlEngine *pEngine, QQuickItem *pBarContainer,
     QQuickItem *pGameWindowItem, std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<chat::TChatModeManager> pChatModeManager,
-    std::shared_ptr<TEventFilterManager> pEventFilterManager, game::TSpellInfoStorage *pSpellInfoStorage,
-    game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
     : m_actionBarId(actionBarId)
     , m_vertical(vertical)
     , m_lockOption(lockOption)

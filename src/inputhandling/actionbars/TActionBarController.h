@@ -61,8 +61,9 @@ public:
         QQmlEngine *pEngine, QQuickItem *pBarContainer, QQuickItem *pGameWindowItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<chat::TChatModeManager> pChatModeManager,
-        std::shared_ptr<TEventFilterManager> pEventFilterManager, game::TSpellInfoStorage *pSpellInfoStorage,
-        game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+        std::shared_ptr<TEventFilterManager> pEventFilterManager,
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage);
     ~TActionBarController() override;
 
     int getActionBarId() const { return m_actionBarId; }
@@ -159,8 +160,8 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<TEventFilterManager> m_pEventFilterManager;
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     config::TActionBarsQMLOptionsPage m_buttonsDisplayOptions;
     std::vector<std::shared_ptr<TActionButtonController>> m_actionButtons;
     QList<QObject *> m_actionButtonModel;

@@ -83,8 +83,9 @@ std::uint8_t actionBarIdFromClientOption(EClientOption option)
 TActionBarManager::TActionBarManager(QQuickItem *pContainerItem, QQmlEngine *pEngine,
     QQuickItem *pGameWindowItem, std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<chat::TChatModeManager> pChatModeManager,
-    std::shared_ptr<TEventFilterManager> pEventFilterManager, game::TSpellInfoStorage *pSpellInfoStorage,
-    game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage, int position)
+    std::shared_ptr<TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage, int position)
     : m_pContainerItem(pContainerItem)
     , m_pEngine(pEngine)
     , m_pGameWindowItem(pGameWindowItem)

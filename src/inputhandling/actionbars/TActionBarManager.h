@@ -49,8 +49,9 @@ public:
     TActionBarManager(QQuickItem *pContainerItem, QQmlEngine *pEngine, QQuickItem *pGameWindowItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<chat::TChatModeManager> pChatModeManager,
-        std::shared_ptr<TEventFilterManager> pEventFilterManager, game::TSpellInfoStorage *pSpellInfoStorage,
-        game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage, int position);
+        std::shared_ptr<TEventFilterManager> pEventFilterManager,
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage, int position);
     ~TActionBarManager() override;
 
     uint getActionBarCount() const { return static_cast<uint>(m_actionBars.size()); }
@@ -94,8 +95,8 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
     std::shared_ptr<TEventFilterManager> m_pEventFilterManager;
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     int m_position;
     bool m_vertical;
     bool m_firstVisibleButtonIdCanBeSaved = true;

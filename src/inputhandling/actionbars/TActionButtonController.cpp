@@ -49,16 +49,17 @@ QString counterText(qint64 left)
 
 } // namespace
 
-TActionButtonController::TActionButtonController(game::TSpellInfoStorage *pSpellInfoStorage,
-    game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage, std::uint8_t actionBarID,
-    TActionButtonID actionButtonID)
+TActionButtonController::TActionButtonController(
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage,
+    std::uint8_t actionBarID, TActionButtonID actionButtonID)
     : m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
     , m_actionBarID(actionBarID)
     , m_actionButtonID(actionButtonID)
 {
     if (m_pSpellInfoStorage != nullptr)
-        connect(m_pSpellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied, this,
+        connect(m_pSpellInfoStorage.get(), &game::TSpellInfoStorage::spellModificationsApplied, this,
             &TActionButtonController::onSpellDataModified);
 }
 

@@ -70,9 +70,9 @@ public:
     Q_PROPERTY(QString cooldownText READ getCooldownText NOTIFY cooldownTextChanged)
     Q_PROPERTY(int tutorialMarkerID READ getTutorialMarkerID NOTIFY tutorialMarkerIDChanged)
 
-    TActionButtonController(game::TSpellInfoStorage *pSpellInfoStorage,
-        game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage, std::uint8_t actionBarID,
-        TActionButtonID actionButtonID);
+    TActionButtonController(std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage,
+        std::uint8_t actionBarID, TActionButtonID actionButtonID);
     ~TActionButtonController() override;
 
     uint getActionBarID() const { return m_actionBarID; }
@@ -157,8 +157,8 @@ private:
     QString objectTooltipRow() const;
     QString spellTooltipRows() const;
 
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::uint8_t m_actionBarID;
     TActionButtonID m_actionButtonID;
     EQmlActionButtonType m_type = EMPTY;

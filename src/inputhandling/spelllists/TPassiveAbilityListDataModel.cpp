@@ -9,7 +9,7 @@
 namespace dravo::input {
 
 TPassiveAbilityListDataModel::TPassiveAbilityListDataModel(
-    game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
     : m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
 {
     for (const auto &entry : game::getPassiveAbilityInfoTable())
@@ -57,7 +57,7 @@ QHash<int, QByteArray> TPassiveAbilityListDataModel::roleNames() const
 }
 
 TPassiveAbilityListDataModelSortFilterProxy::TPassiveAbilityListDataModelSortFilterProxy(
-    game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
     : TAbilityListProxyBase(std::make_shared<TPassiveAbilityListDataModel>(pPassiveAbilityInfoStorage),
           TPassiveAbilityListDataModel::EnumIdRole, TPassiveAbilityListDataModel::NameRole)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)

@@ -28,7 +28,8 @@ public:
         UsableByCurrentVocationRole,
     };
 
-    explicit TPassiveAbilityListDataModel(game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+    explicit TPassiveAbilityListDataModel(
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage);
     ~TPassiveAbilityListDataModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -36,7 +37,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 private:
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     std::vector<std::uint8_t> m_abilityIds;
 };
 
@@ -47,7 +48,7 @@ class TPassiveAbilityListDataModelSortFilterProxy : public TAbilityListProxyBase
 
 public:
     explicit TPassiveAbilityListDataModelSortFilterProxy(
-        game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage);
     ~TPassiveAbilityListDataModelSortFilterProxy() override;
 
     void setPlayerData(std::shared_ptr<game::TPlayerData> pPlayerData);
@@ -61,7 +62,7 @@ protected:
 private:
     bool isUsableByCurrentVocation(std::uint32_t abilityId) const;
 
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     bool m_onlyCurrentVocation = false;
 };
 

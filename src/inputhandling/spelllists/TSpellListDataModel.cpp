@@ -115,7 +115,7 @@ QVariant spellRole(const game::TSpellInfo &spell, int role)
 
 } // namespace
 
-TSpellListDataModel::TSpellListDataModel(game::TSpellInfoStorage *pSpellInfoStorage)
+TSpellListDataModel::TSpellListDataModel(std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage)
     : m_pSpellInfoStorage(pSpellInfoStorage)
 {
     for (const auto &entry : game::getSpellInfoTable())
@@ -158,13 +158,13 @@ void TSpellListDataModel::onSpellDataModificationsApplied()
 }
 
 TSpellListDataModelSortFilterProxy::TSpellListDataModelSortFilterProxy(
-    game::TSpellInfoStorage *pSpellInfoStorage)
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage)
     : TAbilityListProxyBase(std::make_shared<TSpellListDataModel>(pSpellInfoStorage),
           TSpellListDataModel::EnumIdRole, TSpellListDataModel::NameRole)
     , m_pSpellInfoStorage(pSpellInfoStorage)
 {
     attachModel();
-    connect(m_pSpellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied,
+    connect(m_pSpellInfoStorage.get(), &game::TSpellInfoStorage::spellModificationsApplied,
         static_cast<TSpellListDataModel *>(sourceModel()),
         &TSpellListDataModel::onSpellDataModificationsApplied);
 }

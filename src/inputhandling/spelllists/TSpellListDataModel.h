@@ -48,7 +48,7 @@ public:
         CastPossibleRole,
     };
 
-    explicit TSpellListDataModel(game::TSpellInfoStorage *pSpellInfoStorage);
+    explicit TSpellListDataModel(std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage);
     ~TSpellListDataModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -59,7 +59,7 @@ public slots:
     void onSpellDataModificationsApplied();
 
 private:
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
     std::vector<std::uint16_t> m_spellIds;
 };
 
@@ -88,7 +88,8 @@ class TSpellListDataModelSortFilterProxy : public TAbilityListProxyBase {
     Q_OBJECT
 
 public:
-    explicit TSpellListDataModelSortFilterProxy(game::TSpellInfoStorage *pSpellInfoStorage);
+    explicit TSpellListDataModelSortFilterProxy(
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage);
     ~TSpellListDataModelSortFilterProxy() override;
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
@@ -116,7 +117,7 @@ protected:
     bool readPlayerData(const game::TPlayerData *pPlayerData) override;
 
 private:
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
     TSpellListFilters m_filters;
     std::unordered_set<std::uint16_t> m_knownSpells;
     std::shared_ptr<game::IGameSession> m_pGameSession;

@@ -109,7 +109,8 @@ THotkeysQMLOptionsPage::EHotkeyMode hotkeyModeOf(Category category)
 TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
     std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
-    game::TSpellInfoStorage *pSpellInfoStorage, std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
     std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
     : TDialogControllerBase(pEngine, pParentItem)

@@ -123,7 +123,7 @@ public:
     TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
-        game::TSpellInfoStorage *pSpellInfoStorage,
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
         std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO = nullptr,
         std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage = nullptr,
         std::shared_ptr<input::TEventFilterManager> pEventFilterManager = nullptr);

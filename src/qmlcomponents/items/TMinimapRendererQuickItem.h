@@ -61,7 +61,9 @@ class TMinimapRendererQuickItem : public TScenegraphDrawCommandsRendererQuickIte
             NOTIFY propertyChanged FINAL)
 
 public:
-    enum EMinimapTileType {
+    // A fixed underlying type: QML may write any number to the property, and
+    // only then can the setter look at one outside the enumerators.
+    enum EMinimapTileType : int {
         Satellite = static_cast<int>(minimap::EMinimapTileType::Satellite),
         Minimap = static_cast<int>(minimap::EMinimapTileType::Minimap),
         LocalMinimap = static_cast<int>(minimap::EMinimapTileType::LocalMinimap),

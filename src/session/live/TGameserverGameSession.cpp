@@ -130,7 +130,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     createLoginAndMovementObjects();
     m_pPlayerMovementGameActionHandler =
         std::make_shared<input::TPlayerMovementGameActionHandler>(m_pPlayerMovementIntentHandler);
-    TSpellInfoStorage *pSpellInfoStorage = m_pSpellInfoStorage;
+    std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage = m_pSpellInfoStorage;
     m_pActionButtonGameActionHandler = std::make_shared<input::TActionButtonGameActionHandler>(
         m_pClientOptions, [pSpellInfoStorage](const QString &text) -> std::uint16_t {
             return pSpellInfoStorage ? pSpellInfoStorage->parseSpellText(text).first : 0;

@@ -54,17 +54,19 @@ protected:
     QQmlEngine m_Engine;
     std::unique_ptr<QQuickItem> m_pItem;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    dravo::game::TSpellInfoStorage m_Spells;
-    dravo::game::TPassiveAbilityInfoStorage m_PassiveAbilities;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    const std::shared_ptr<dravo::game::TPassiveAbilityInfoStorage> m_pPassiveAbilities =
+        std::make_shared<dravo::game::TPassiveAbilityInfoStorage>();
     std::shared_ptr<dravo::game::TCooldownStorage> m_pCooldowns =
-        std::make_shared<dravo::game::TCooldownStorage>(&m_Spells, &m_PassiveAbilities, m_pClock);
+        std::make_shared<dravo::game::TCooldownStorage>(m_pSpells, m_pPassiveAbilities, m_pClock);
     std::shared_ptr<::testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<::testing::NiceMock<dravo::test::TMockGameSession>>();
 };
 
 TEST_F(CooldownBarControllerTest, WithoutASessionTheNineGroupsStandIdle)
 {
-    TCooldownBarController bar(&m_Spells, m_pItem.get(), 1000);
+    TCooldownBarController bar(m_pSpells, m_pItem.get(), 1000);
     bar.createSpellGroupCooldownModels();
     const auto groups = shown("spellGroupCooldowns");
     ASSERT_EQ(groups.size(), 9u);
@@ -82,7 +84,7 @@ TEST_F(CooldownBarControllerTest, WithoutASessionTheNineGroupsStandIdle)
 
 TEST_F(CooldownBarControllerTest, ChangesWithinAFrameRebuildOnceWithTheRunesCooldownInTheTooltip)
 {
-    TCooldownBarController bar(&m_Spells, m_pItem.get(), 1000);
+    TCooldownBarController bar(m_pSpells, m_pItem.get(), 1000);
     bar.setGameSession(m_pSession);
     const ::shared::TMilliseconds now = m_pClock->now;
     m_pCooldowns->setSpellCooldown(4, now + 1500);
@@ -105,8 +107,8 @@ TEST_F(CooldownBarControllerTest, ChangesWithinAFrameRebuildOnceWithTheRunesCool
 
 TEST_F(CooldownBarControllerTest, ASpellBeyondTheIconStripIsLeftOut)
 {
-    const std::uint16_t shownIcon = m_Spells.spellInfo(1).iconIndex;
-    TCooldownBarController bar(&m_Spells, m_pItem.get(), shownIcon + 1);
+    const std::uint16_t shownIcon = m_pSpells->spellInfo(1).iconIndex;
+    TCooldownBarController bar(m_pSpells, m_pItem.get(), shownIcon + 1);
     bar.setGameSession(m_pSession);
     const ::shared::TMilliseconds now = m_pClock->now;
     m_pCooldowns->setSpellCooldown(1, now + 800);

@@ -135,7 +135,8 @@ TEST_F(SidebarWidgetsTest, TheBoostButtonFollowsThePlayerDataAndOpensTheStore)
 
 TEST_F(SidebarWidgetsTest, StoredSpellListOptionsApplyWhole)
 {
-    dravo::game::TSpellInfoStorage spells;
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
     dravo::config::TSpellListWidgetOptions stored;
     stored.showUnkownSpells = true;
     stored.showKnightSpells = false;
@@ -144,7 +145,7 @@ TEST_F(SidebarWidgetsTest, StoredSpellListOptionsApplyWhole)
     m_Rig.sidebarOptions().setSpellListWidgetOptions(stored);
     QSignalSpy saved(&m_Rig.sidebarOptions(), &dravo::config::TSidebarOptions::spellListWidgetOptionsChanged);
 
-    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), &spells);
+    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), pSpells);
     widget.initializeWidget(m_Rig.pSession);
 
     // A first changed choice written back alone would have lost the others.
@@ -165,8 +166,9 @@ TEST_F(SidebarWidgetsTest, StoredSpellListOptionsApplyWhole)
 
 TEST_F(SidebarWidgetsTest, TheSpellListMenuFiltersAndStoresAtOnce)
 {
-    dravo::game::TSpellInfoStorage spells;
-    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), &spells);
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), pSpells);
     widget.initializeWidget(m_Rig.pSession);
     widget.onShowContextMenu();
     EXPECT_TRUE(menuEntry("spelllist_show_only_known_spells")->checked());
@@ -189,8 +191,9 @@ TEST_F(SidebarWidgetsTest, TheSpellListMenuFiltersAndStoresAtOnce)
 // parameter is said without one, and nothing is said without a session.
 TEST_F(SidebarWidgetsTest, CastingFromTheSpellListSaysTheWords)
 {
-    dravo::game::TSpellInfoStorage spells;
-    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), &spells);
+    const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
+        std::make_shared<dravo::game::TSpellInfoStorage>();
+    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), pSpells);
     std::vector<std::shared_ptr<dravo::input::IGameAction>> said;
     QObject::connect(&widget, &TSpellListWidgetController::publishGameAction,
         [&said](const std::shared_ptr<dravo::input::IGameAction> &pAction) { said.push_back(pAction); });

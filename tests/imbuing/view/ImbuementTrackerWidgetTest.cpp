@@ -129,10 +129,14 @@ protected:
                 QDir(m_Directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
     std::shared_ptr<dravo::config::TSidebarOptions> m_pOptions =
         std::make_shared<dravo::config::TSidebarOptions>();
+    // Before the storages, which hold the instances it makes: it ends after
+    // them, as the tracker the instances report their end to must.
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
+        makeGeneratedAppearanceFactory();
     std::shared_ptr<TImbuementDurationsStorage> m_pDurations = std::make_shared<TImbuementDurationsStorage>();
     std::shared_ptr<TImbuingProtocolMessageHandler> m_pHandler =
-        std::make_shared<TImbuingProtocolMessageHandler>(std::make_shared<TImbuingStorage>(), m_pDurations,
-            makeGeneratedAppearanceFactory(), std::make_shared<TManualClock>());
+        std::make_shared<TImbuingProtocolMessageHandler>(
+            std::make_shared<TImbuingStorage>(), m_pDurations, m_pFactory, std::make_shared<TManualClock>());
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     TSidebarTestWindow m_Window;

@@ -105,11 +105,14 @@ protected:
 
     test::TImbuingTestTranslation m_Translation;
     TProtocolRig m_Rig;
+    // Before the storages, which hold the instances it makes: it ends after
+    // them, as the tracker the instances report their end to must.
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
+        makeGeneratedAppearanceFactory();
     std::shared_ptr<TImbuingStorage> m_pStorage = std::make_shared<TImbuingStorage>();
     std::shared_ptr<TImbuingProtocolMessageHandler> m_pHandler =
         std::make_shared<TImbuingProtocolMessageHandler>(m_pStorage,
-            std::make_shared<TImbuementDurationsStorage>(), makeGeneratedAppearanceFactory(),
-            std::make_shared<TManualClock>());
+            std::make_shared<TImbuementDurationsStorage>(), m_pFactory, std::make_shared<TManualClock>());
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     TImbuingDialogController m_Controller { nullptr, nullptr, nullptr, makeGeneratedAppearanceFactory() };

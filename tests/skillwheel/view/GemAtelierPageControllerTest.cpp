@@ -87,8 +87,10 @@ protected:
 
     std::optional<std::uint16_t> socketedGem(int domain) const
     {
-        const auto &socket =
-            rig.pStorage->getCurrentSkillWheel()->socketedGems[static_cast<std::size_t>(domain)];
+        // The wheel comes by value: kept here, so that the socket read from it
+        // is not one of a temporary already gone.
+        const std::optional<TSkillWheelData> wheel = rig.pStorage->getCurrentSkillWheel();
+        const auto &socket = wheel->socketedGems[static_cast<std::size_t>(domain)];
         return socket ? std::optional<std::uint16_t>(socket->gemId) : std::nullopt;
     }
 

@@ -27,8 +27,8 @@ QObject *handedToQml(TCooldownProgressDataForQML *pData)
 
 } // namespace
 
-TCooldownBarController::TCooldownBarController(
-    TSpellInfoStorage *pSpellInfoStorage, QQuickItem *pCooldownBarItem, int spellIconCount)
+TCooldownBarController::TCooldownBarController(std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage,
+    QQuickItem *pCooldownBarItem, int spellIconCount)
     : m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pCooldownBarItem(pCooldownBarItem)
     , m_SpellIconCount(spellIconCount)

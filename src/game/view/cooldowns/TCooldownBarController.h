@@ -26,8 +26,8 @@ class TCooldownBarController : public QObject {
 public:
     // `spellIconCount` is the number of icons of the 20-pixel spell strip; a
     // spell whose icon lies beyond it is not shown.
-    TCooldownBarController(
-        TSpellInfoStorage *pSpellInfoStorage, QQuickItem *pCooldownBarItem, int spellIconCount);
+    TCooldownBarController(std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage,
+        QQuickItem *pCooldownBarItem, int spellIconCount);
     ~TCooldownBarController() override;
 
     void createSpellGroupCooldownModels();
@@ -41,7 +41,7 @@ private:
     QString spellTooltip(std::uint16_t spellId) const;
     void setItemList(const char *property, const QList<QObject *> &objects);
 
-    TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<const TSpellInfoStorage> m_pSpellInfoStorage;
     QPointer<QQuickItem> m_pCooldownBarItem;
     int m_SpellIconCount;
     std::shared_ptr<TCooldownStorage> m_pCooldownStorage;

@@ -96,8 +96,8 @@ const TMenuLine MenuLines[] = {
 
 } // namespace
 
-TSpellListWidgetController::TSpellListWidgetController(
-    QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine, TSpellInfoStorage *pSpellInfoStorage)
+TSpellListWidgetController::TSpellListWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,
+    std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage)
     : gamewindow::TSidebarWidgetControllerBase(
           QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine)
     , m_pSpellInfoStorage(pSpellInfoStorage)

@@ -24,8 +24,8 @@ class TSpellListWidgetController : public gamewindow::TSidebarWidgetControllerBa
 public:
     static constexpr const char *QmlFile = "qrc:/qml/spelllistwidget.qml";
 
-    TSpellListWidgetController(
-        QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine, TSpellInfoStorage *pSpellInfoStorage);
+    TSpellListWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,
+        std::shared_ptr<const TSpellInfoStorage> pSpellInfoStorage);
     ~TSpellListWidgetController() override;
 
     void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
@@ -47,7 +47,7 @@ private:
     void changeFilters(void (*change)(input::TSpellListFilters &, bool), bool checked);
 
     ::shared::TQtConnectionManager m_Connections;
-    TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<const TSpellInfoStorage> m_pSpellInfoStorage;
     input::TSpellListDataModelSortFilterProxy m_SpellList;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     bool m_ApplyingStoredOptions = false;

@@ -14,7 +14,8 @@ namespace dravo::input {
 
 TActionBarDialogs::TActionBarDialogs(TActionBarController &bar, QQmlEngine *pEngine,
     QQuickItem *pDialogParentItem, std::shared_ptr<TEventFilterManager> pEventFilterManager,
-    game::TSpellInfoStorage *pSpellInfoStorage, game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
     : m_pEngine(pEngine)
     , m_spellDialog(
           pEngine, pDialogParentItem, static_cast<std::uint8_t>(bar.getActionBarId()), pSpellInfoStorage)
@@ -158,7 +159,8 @@ void TActionBarDialogs::showContextMenu(const std::vector<TActionBarMenuEntry> &
 
 TActionBarManager::TDialogsFactory makeActionBarDialogsFactory(QQmlEngine *pEngine,
     QQuickItem *pDialogParentItem, std::shared_ptr<TEventFilterManager> pEventFilterManager,
-    game::TSpellInfoStorage *pSpellInfoStorage, game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
 {
     return [=](TActionBarController &bar) -> std::unique_ptr<IActionBarDialogs> {
         return std::make_unique<TActionBarDialogs>(bar, pEngine, pDialogParentItem, pEventFilterManager,

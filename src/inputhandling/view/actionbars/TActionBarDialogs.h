@@ -17,8 +17,9 @@ class TActionBarController;
 class TActionBarDialogs : public IActionBarDialogs {
 public:
     TActionBarDialogs(TActionBarController &bar, QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
-        std::shared_ptr<TEventFilterManager> pEventFilterManager, game::TSpellInfoStorage *pSpellInfoStorage,
-        game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+        std::shared_ptr<TEventFilterManager> pEventFilterManager,
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage);
     ~TActionBarDialogs() override;
 
     void showSpellDialog(TActionButtonID buttonId, std::uint16_t spell, const QString &parameters) override;
@@ -61,6 +62,7 @@ private:
 // shows gets its own dialogs under the game window's dialog item.
 TActionBarManager::TDialogsFactory makeActionBarDialogsFactory(QQmlEngine *pEngine,
     QQuickItem *pDialogParentItem, std::shared_ptr<TEventFilterManager> pEventFilterManager,
-    game::TSpellInfoStorage *pSpellInfoStorage, game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage);
 
 } // namespace dravo::input

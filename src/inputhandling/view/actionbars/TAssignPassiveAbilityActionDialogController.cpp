@@ -9,7 +9,7 @@ namespace dravo::input {
 
 TAssignPassiveAbilityActionDialogController::TAssignPassiveAbilityActionDialogController(QQmlEngine *pEngine,
     QQuickItem *pParentItem, std::uint8_t actionBarId,
-    game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage)
     : TAssignActionDialogControllerBase(pEngine, pParentItem, actionBarId)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
     , m_passiveAbilityList(pPassiveAbilityInfoStorage)

@@ -26,7 +26,8 @@ class TAssignPassiveAbilityActionDialogController : public TAssignActionDialogCo
 
 public:
     TAssignPassiveAbilityActionDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
-        std::uint8_t actionBarId, game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+        std::uint8_t actionBarId,
+        std::shared_ptr<const game::TPassiveAbilityInfoStorage> pPassiveAbilityInfoStorage);
 
     void createDialog() override;
     void showForActionButton(TActionButtonID buttonId) override;
@@ -54,7 +55,7 @@ signals:
 private:
     std::optional<game::TPassiveAbilityInfo> selectedPassiveAbilityInfo() const;
 
-    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<const game::TPassiveAbilityInfoStorage> m_pPassiveAbilityInfoStorage;
     TPassiveAbilityListDataModelSortFilterProxy m_passiveAbilityList;
     std::uint8_t m_selectedPassiveAbility = 0;
 };

@@ -10,7 +10,8 @@
 namespace dravo::input {
 
 TAssignSpellActionDialogController::TAssignSpellActionDialogController(QQmlEngine *pEngine,
-    QQuickItem *pParentItem, std::uint8_t actionBarId, game::TSpellInfoStorage *pSpellInfoStorage)
+    QQuickItem *pParentItem, std::uint8_t actionBarId,
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage)
     : TAssignActionDialogControllerBase(pEngine, pParentItem, actionBarId)
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_spellList(pSpellInfoStorage)

@@ -31,7 +31,7 @@ class TAssignSpellActionDialogController : public TAssignActionDialogControllerB
 
 public:
     TAssignSpellActionDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem, std::uint8_t actionBarId,
-        game::TSpellInfoStorage *pSpellInfoStorage);
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage);
 
     void createDialog() override;
     void showForActionButton(TActionButtonID buttonId) override;
@@ -66,7 +66,7 @@ signals:
 private:
     std::optional<game::TSpellInfo> selectedSpellInfo() const;
 
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
     TSpellListDataModelSortFilterProxy m_spellList;
     std::uint16_t m_selectedSpell = 0;
     QString m_parameters;

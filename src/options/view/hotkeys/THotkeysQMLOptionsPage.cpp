@@ -125,7 +125,7 @@ QString presetOfSet(const QString &setName)
 
 THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(QQmlEngine *pEngine, QQuickItem *pParentItem,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
-    game::TSpellInfoStorage *pSpellInfoStorage)
+    std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage)
     : m_pSpellInfoStorage(pSpellInfoStorage)
     , m_setNameDialog(QString(), QString(), MaximumSetNameLength, pEngine, pParentItem)
     , m_messageDialog(pEngine, pParentItem)

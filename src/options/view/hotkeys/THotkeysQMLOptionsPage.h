@@ -58,7 +58,7 @@ public:
 
     THotkeysQMLOptionsPage(QQmlEngine *pEngine, QQuickItem *pParentItem,
         std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
-        game::TSpellInfoStorage *pSpellInfoStorage);
+        std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage);
     ~THotkeysQMLOptionsPage() override;
 
     void readOptions(const config::TClientOptions &options) override;
@@ -171,7 +171,7 @@ private:
     QPointer<TDravoHotkeyActionSettingQmlWrapper> m_pEditedRow;
     ESetNameRequest m_setNameRequest = ESetNameRequest::None;
     EMessageRequest m_messageRequest = EMessageRequest::None;
-    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<const game::TSpellInfoStorage> m_pSpellInfoStorage;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
 
     gamewindow::TGenericEnterTextDialogController m_setNameDialog;

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the client and its tests with clang and the address and
+# undefined-behaviour sanitizers in build-asan and runs the suite under ctest.
+# A memory fault, a leak or undefined behaviour in our code fails the run:
+# the test that shows it, and the count of reports at the end, which also
+# holds what the client programs the tests start report. What Qt's offscreen
+# platform keeps to the end of the process is suppressed; each entry of
+# tools/sanitizers/leak-suppressions.txt says what and why. The benchmarks
+# are left out: they count allocations by replacing malloc, as the
+# sanitizers do, and an instrumented build measures nothing of ours.
+#   scripts/sanitize.sh [ctest options...]    (for example -R test_appearances)
+# DRAVO_SANITIZE_CMAKE_ARGS adds options to the configuration (a compiler
+# launcher, for example).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build-asan
+scripts/install-deps.sh
+# Build steps run sanitized tools (the graphics generator draws on Qt's
+# offscreen platform); their leaks at exit are checked where their tests run.
+# shellcheck disable=SC2086
+ASAN_OPTIONS=detect_leaks=0 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVO_SANITIZE=address,undefined -DDRAVO_BUILD_TESTS=ON \
+    -DDRAVO_BUILD_BENCHMARKS=OFF -DDRAVO_UNITY_BUILD=ON -DDRAVO_DEBUG_INFO=OFF ${DRAVO_SANITIZE_CMAKE_ARGS:-}
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
+suppressions=$(realpath tools/sanitizers/leak-suppressions.txt)
+# Every process writes its reports into a file of its own: a test program,
+# a death test's child, the client a test starts.
+report_dir=$(realpath "$build_dir")/sanitizer-reports
+rm -rf "$report_dir"
+mkdir -p "$report_dir"
+status=0
+# Undefined behaviour ends the program with its stack, as a memory fault does.
+(cd "$build_dir" &&
+    QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS="detect_leaks=1 check_initialization_order=1 strict_init_order=1 log_path=$report_dir/asan ${ASAN_OPTIONS:-}" \
+        LSAN_OPTIONS="suppressions=$suppressions print_suppressions=0 ${LSAN_OPTIONS:-}" \
+        UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 log_path=$report_dir/ubsan ${UBSAN_OPTIONS:-}" \
+        ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 1200 "$@") ||
+    status=$?
+
+reports=$(cat "$report_dir"/* 2>/dev/null |
+    grep -c -E "^(==[0-9]+==)?ERROR: (Address|Leak)Sanitizer|runtime error:" || true)
+echo "$reports sanitizer reports in $report_dir"
+for report in "$report_dir"/*; do
+    [ -e "$report" ] && { echo "--- $report"; head -n 40 "$report"; }
+done
+[ "$status" -eq 0 ] && [ "$reports" -eq 0 ]
