@@ -37,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // Named, so that the files of a unity build keep their helpers apart.
@@ -236,6 +237,20 @@ TSelectedReadingResult readMinimapMarkers(const QByteArray &bytes)
     return selectedResult(parsed);
 }
 
+TSelectedReadingResult readMinimapFile(const QByteArray &input)
+{
+    if (input.isEmpty())
+        return {};
+    const QByteArray bytes = input.mid(1);
+    switch (selectedKind<EMinimapFileKind>(input, MinimapFileKindCount)) {
+    case EMinimapFileKind::Tile:
+        return readMinimapTile(bytes);
+    case EMinimapFileKind::Markers:
+        return readMinimapMarkers(bytes);
+    }
+    return {};
+}
+
 TSelectedReadingResult readCrashAnnotations(const QByteArray &bytes)
 {
     return selectedResult(!::shared::TCrashReportData::fromAnnotationFile(bytes)->annotations.empty());
@@ -336,30 +351,26 @@ QByteArray characterPartFreshFile(int index)
         .toJson();
 }
 
-TSelectedReadingResult readPlayerFile(const QByteArray &input)
+const std::vector<TPlayerFileTarget> &playerFileTargets()
 {
     using namespace playerfilereading;
-    if (input.isEmpty())
-        return {};
-    const auto kind = selectedKind<EPlayerFileKind>(input, PlayerFileKindCount);
-    const QByteArray bytes = input.mid(1);
-    switch (kind) {
-    case EPlayerFileKind::ClientOptions:
-        return readClientOptions(bytes);
-    case EPlayerFileKind::ConfigIni:
-        return readConfigIni(bytes);
-    case EPlayerFileKind::CharacterPart:
-        return readCharacterPart(bytes);
-    case EPlayerFileKind::MinimapTile:
-        return readMinimapTile(bytes);
-    case EPlayerFileKind::MinimapMarkers:
-        return readMinimapMarkers(bytes);
-    case EPlayerFileKind::CrashAnnotations:
-        return readCrashAnnotations(bytes);
-    case EPlayerFileKind::SettingsBackup:
-        return readSettingsBackup(bytes);
-    case EPlayerFileKind::PastedOutfit:
-        return readPastedOutfit(bytes);
+    static const std::vector<TPlayerFileTarget> targets {
+        { PlayerOptionsTarget, readClientOptions, 1 },
+        { ConfigIniTarget, readConfigIni, 1 },
+        { CharacterPartTarget, readCharacterPart, characterPartCount() },
+        { MinimapFileTarget, readMinimapFile, MinimapFileKindCount },
+        { CrashAnnotationsTarget, readCrashAnnotations, 1 },
+        { SettingsBackupTarget, readSettingsBackup, 1 },
+        { PastedOutfitTarget, readPastedOutfit, 1 },
+    };
+    return targets;
+}
+
+const TPlayerFileTarget &playerFileTarget(const QString &name)
+{
+    for (const TPlayerFileTarget &target : playerFileTargets()) {
+        if (name == QLatin1String(target.name))
+            return target;
     }
-    return {};
+    throw std::out_of_range("no player-file target " + name.toStdString());
 }
