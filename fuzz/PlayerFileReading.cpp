@@ -29,6 +29,7 @@
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <QCborMap>
+#include <QCborStreamReader>
 #include <QImage>
 #include <QJsonDocument>
 #include <QSettings>
@@ -303,9 +304,41 @@ TSelectedReadingResult readSettingsBackup(const QByteArray &bytes)
     return selectedResult(!entries.empty());
 }
 
+// Whether the CBOR data declares a string longer than the bytes left behind
+// its head. Qt reserves what a string declares before it finds the data
+// ending early; the reservation costs nothing in the client, but the address
+// sanitizer poisons and clears the whole of it, a tenth of a second for five
+// bytes that claim 256 MB. Such data always ends early and is refused.
+bool declaresMoreThanItHolds(const QByteArray &cbor)
+{
+    QCborStreamReader reader(cbor);
+    int depth = 0;
+    while (reader.lastError() == QCborError::NoError) {
+        if (!reader.hasNext()) {
+            if (depth == 0 || !reader.leaveContainer())
+                return false;
+            --depth;
+            continue;
+        }
+        if ((reader.isString() || reader.isByteArray()) && reader.isLengthKnown() &&
+            reader.length() > quint64(cbor.size() - reader.currentOffset()))
+            return true;
+        if ((reader.isArray() || reader.isMap()) && depth < 64) {
+            if (!reader.enterContainer())
+                return false;
+            ++depth;
+        } else if (!reader.next()) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // What is pasted can be copied again and pastes back the same.
 TSelectedReadingResult readPastedOutfit(const QByteArray &bytes)
 {
+    if (declaresMoreThanItHolds(QByteArray::fromBase64(QString::fromUtf8(bytes).toLocal8Bit())))
+        return selectedResult(false);
     ::shared::TClipboardHelper clipboard;
     const game::TPastedOutfitData pasted = game::readPastedOutfitData(QString::fromUtf8(bytes), clipboard);
     if (!pasted.error.isEmpty())
