@@ -1,6 +1,7 @@
 // The real client program in the scripted village while the world floods it
 // as a hostile server may: 2,000 lines of 60,000 characters without a blank
-// into one channel, 5,000 channels, 100,000 creatures that come into view
+// into one channel, 100 such texts into every other view of server text,
+// 5,000 channels, 100,000 creatures that come into view
 // and leave it without ever being forgotten. For each flood: how long an
 // event waits for the client's main thread while the flood arrives (the
 // driver's "latency" command: input is answered no sooner), and the memory
@@ -109,6 +110,18 @@ void BM_InputWaitWhileLongLinesArrive(benchmark::State &state)
     measureFlood(state, [](TScriptedWorld &world) { world.floodWithLongLines(2000, 60000); });
 }
 BENCHMARK(BM_InputWaitWhileLongLinesArrive)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_InputWaitWhileLongTextsFillEveryView(benchmark::State &state)
+{
+    measureFlood(state, [](TScriptedWorld &world) {
+        for (int round = 0; round < 100; ++round)
+            world.floodViewsWithLongTexts(60000);
+    });
+}
+BENCHMARK(BM_InputWaitWhileLongTextsFillEveryView)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 void BM_InputWaitWhileChannelsOpen(benchmark::State &state)
 {

@@ -1,14 +1,15 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory>
-//   [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|playerfile] (server
-//   by default)
+//   fuzz_corpus_generator <directory> [<target>] (server by default)
+// where the target is server, client, worldmap, sessiondump, exportcode,
+// packet, packedstream, assetfile, webreply or a player-file target.
 #include "AssetFileCorpus.h"
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
 #include "PackedStreamCorpus.h"
 #include "PacketStreamCorpus.h"
 #include "PlayerFileCorpus.h"
+#include "PlayerFileReading.h"
 #include "ServerMessageCorpus.h"
 #include "SessiondumpCorpus.h"
 #include "WebReplyCorpus.h"
@@ -17,6 +18,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstring>
@@ -74,29 +76,43 @@ const TTarget Targets[] = {
     { "packedstream", [] { return seedFiles(packedStreamSeeds()); } },
     { "assetfile", [] { return seedFiles(assetFileSeeds()); } },
     { "webreply", [] { return seedFiles(webReplySeeds()); } },
-    { "playerfile", [] { return seedFiles(playerFileSeeds()); } },
 };
 
-const TTarget *findTarget(const char *name)
+// The seeds of the target of that name; false for no such target.
+bool findSeeds(const char *name, std::vector<TSeed> &out)
 {
     for (const TTarget &target : Targets) {
-        if (std::strcmp(target.name, name) == 0)
-            return &target;
+        if (std::strcmp(target.name, name) == 0) {
+            out = target.seeds();
+            return true;
+        }
     }
-    return nullptr;
+    for (const TPlayerFileTarget &target : playerFileTargets()) {
+        if (std::strcmp(target.name, name) == 0) {
+            out = seedFiles(playerFileSeeds(QString::fromLatin1(name)));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString targetNames()
+{
+    QStringList names;
+    for (const TTarget &target : Targets)
+        names.append(QString::fromLatin1(target.name));
+    for (const TPlayerFileTarget &target : playerFileTargets())
+        names.append(QString::fromLatin1(target.name));
+    return names.join(QLatin1Char('|'));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const TTarget *pTarget = argc == 3 ? findTarget(argv[2]) : &Targets[0];
-    if (argc < 2 || argc > 3 || !pTarget) {
-        std::fprintf(stderr,
-            "usage: %s <corpus directory> "
-            "[server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|"
-            "playerfile]\n",
-            argv[0]);
+    std::vector<TSeed> targetSeeds;
+    if (argc < 2 || argc > 3 || !findSeeds(argc == 3 ? argv[2] : Targets[0].name, targetSeeds)) {
+        std::fprintf(stderr, "usage: %s <corpus directory> [%s]\n", argv[0], qPrintable(targetNames()));
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
@@ -104,7 +120,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const TSeed &seed : pTarget->seeds()) {
+    for (const TSeed &seed : targetSeeds) {
         QFile file(directory.filePath(seed.name));
         if (!file.open(QIODevice::WriteOnly) || file.write(seed.bytes) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(seed.name));

@@ -4,6 +4,7 @@
 #include "ScratchInstallation.h"
 #include "config/ConfigResources.h"
 #include "config/backup/TConfigBackupWriter.h"
+#include "config/clientoptions/ClientOptionsMigration.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "proto/MinimapMarkerFile.pb.h"
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <map>
 #include <memory>
 
 // Named, so that the files of a unity build keep their helpers apart.
@@ -22,7 +24,6 @@ namespace playerfilecorpus {
 namespace {
 
 using namespace dravo;
-using K = EPlayerFileKind;
 
 QByteArray readFile(const QString &path)
 {
@@ -37,10 +38,10 @@ QJsonDocument defaultOptions()
     return config::TClientOptions().toJsonDocument();
 }
 
-QByteArray olderOptions()
+QByteArray olderOptions(int version)
 {
     QJsonObject options = defaultOptions().object();
-    options.insert(QStringLiteral("clientOptionsVersion"), 1);
+    options.insert(QStringLiteral("clientOptionsVersion"), version);
     return QJsonDocument(options).toJson();
 }
 
@@ -127,46 +128,80 @@ QByteArray copiedOutfitPreset()
     return ::shared::TClipboardHelper().convertJsonObjectToBase64String(preset.toJsonObject()).toLatin1();
 }
 
-} // namespace
-} // namespace playerfilecorpus
-
-std::vector<TSelectedSeed> playerFileSeeds()
+// The options as the client writes them, as every older version of the
+// options file left them to migrate, and a damaged file.
+std::vector<TSelectedSeed> optionsSeeds(const QByteArray &damaged)
 {
-    using namespace playerfilecorpus;
-    const QByteArray notJson("{ \"generalOptions\": [ cut off");
     std::vector<TSelectedSeed> seeds {
-        { QStringLiteral("clientoptions"), selectedInput(K::ClientOptions, defaultOptions().toJson()), true },
-        { QStringLiteral("clientoptions-version-1"), selectedInput(K::ClientOptions, olderOptions()), true },
-        { QStringLiteral("clientoptions-damaged"), selectedInput(K::ClientOptions, notJson), false },
-        { QStringLiteral("config-ini"), selectedInput(K::ConfigIni, shippedConfigIni()), true },
-        { QStringLiteral("minimap-tile"), selectedInput(K::MinimapTile, minimapTile()), true },
-        { QStringLiteral("minimap-tile-no-picture"), selectedInput(K::MinimapTile, notJson), false },
-        { QStringLiteral("minimap-markers"), selectedInput(K::MinimapMarkers, minimapMarkers()), true },
-        { QStringLiteral("minimap-markers-cut"),
-            selectedInput(K::MinimapMarkers, minimapMarkers().left(minimapMarkers().size() - 5)), false },
-        { QStringLiteral("crash-annotations"),
-            selectedInput(K::CrashAnnotations,
-                QJsonDocument(
-                    QJsonObject { { "version", "15.20" }, { "guid", "4f1c2a" }, { "world", "Mildor" } })
-                    .toJson()),
-            true },
-        { QStringLiteral("crash-annotations-damaged"), selectedInput(K::CrashAnnotations, notJson), false },
-        { QStringLiteral("settings-backup"), selectedInput(K::SettingsBackup, settingsBackup(true)), true },
-        { QStringLiteral("settings-backup-outside"), selectedInput(K::SettingsBackup, settingsBackup(false)),
-            false },
-        { QStringLiteral("settings-backup-no-zip"), selectedInput(K::SettingsBackup, notJson), false },
-        { QStringLiteral("pasted-colors"), selectedInput(K::PastedOutfit, copiedOutfitColors()), true },
-        { QStringLiteral("pasted-preset"), selectedInput(K::PastedOutfit, copiedOutfitPreset()), true },
-        { QStringLiteral("pasted-text"), selectedInput(K::PastedOutfit, QByteArray("Hello there")), false },
+        { QStringLiteral("clientoptions"), defaultOptions().toJson(), true },
+        { QStringLiteral("clientoptions-damaged"), damaged, false },
     };
-    // Each part as it saves itself fresh, and a file of it that is no JSON.
+    for (int version = 0; version < config::CurrentClientOptionsVersion; ++version)
+        seeds.push_back(
+            { QStringLiteral("clientoptions-version-%1").arg(version), olderOptions(version), true });
+    return seeds;
+}
+
+// Each part as it saves itself fresh, and a file of it that is no JSON.
+std::vector<TSelectedSeed> characterPartSeeds(const QByteArray &damaged)
+{
+    std::vector<TSelectedSeed> seeds;
     for (int part = 0; part < characterPartCount(); ++part) {
         const QString name = characterPartName(part);
         const QByteArray selector(1, static_cast<char>(part));
-        seeds.push_back({ QStringLiteral("part-") + name,
-            selectedInput(K::CharacterPart, selector + characterPartFreshFile(part)), true });
-        seeds.push_back({ QStringLiteral("part-damaged-") + name,
-            selectedInput(K::CharacterPart, selector + notJson), false });
+        seeds.push_back({ QStringLiteral("part-") + name, selector + characterPartFreshFile(part), true });
+        seeds.push_back({ QStringLiteral("part-damaged-") + name, selector + damaged, false });
     }
     return seeds;
+}
+
+} // namespace
+} // namespace playerfilecorpus
+
+std::vector<TSelectedSeed> playerFileSeeds(const QString &target)
+{
+    using namespace playerfilecorpus;
+    using M = EMinimapFileKind;
+    const QByteArray notJson("{ \"generalOptions\": [ cut off");
+    const QByteArray markers = minimapMarkers();
+    const std::map<QString, std::vector<TSelectedSeed>> seeds {
+        { PlayerOptionsTarget, optionsSeeds(notJson) },
+        { ConfigIniTarget,
+            {
+                { QStringLiteral("config-ini"), shippedConfigIni(), true },
+                // QSettings reads what it can of any file.
+                { QStringLiteral("config-ini-empty-section"), QByteArray("[General]\n"), true },
+            } },
+        { CharacterPartTarget, characterPartSeeds(notJson) },
+        { MinimapFileTarget,
+            {
+                { QStringLiteral("minimap-tile"), selectedInput(M::Tile, minimapTile()), true },
+                { QStringLiteral("minimap-tile-no-picture"), selectedInput(M::Tile, notJson), false },
+                { QStringLiteral("minimap-markers"), selectedInput(M::Markers, markers), true },
+                { QStringLiteral("minimap-markers-cut"),
+                    selectedInput(M::Markers, markers.left(markers.size() - 5)), false },
+            } },
+        { CrashAnnotationsTarget,
+            {
+                { QStringLiteral("crash-annotations"),
+                    QJsonDocument(
+                        QJsonObject { { "version", "15.20" }, { "guid", "4f1c2a" }, { "world", "Mildor" } })
+                        .toJson(),
+                    true },
+                { QStringLiteral("crash-annotations-damaged"), notJson, false },
+            } },
+        { SettingsBackupTarget,
+            {
+                { QStringLiteral("settings-backup"), settingsBackup(true), true },
+                { QStringLiteral("settings-backup-outside"), settingsBackup(false), false },
+                { QStringLiteral("settings-backup-no-zip"), notJson, false },
+            } },
+        { PastedOutfitTarget,
+            {
+                { QStringLiteral("pasted-colors"), copiedOutfitColors(), true },
+                { QStringLiteral("pasted-preset"), copiedOutfitPreset(), true },
+                { QStringLiteral("pasted-text"), QByteArray("Hello there"), false },
+            } },
+    };
+    return seeds.at(target);
 }

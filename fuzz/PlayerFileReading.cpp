@@ -29,6 +29,7 @@
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <QCborMap>
+#include <QCborStreamReader>
 #include <QImage>
 #include <QJsonDocument>
 #include <QSettings>
@@ -37,6 +38,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 // Named, so that the files of a unity build keep their helpers apart.
@@ -236,6 +238,20 @@ TSelectedReadingResult readMinimapMarkers(const QByteArray &bytes)
     return selectedResult(parsed);
 }
 
+TSelectedReadingResult readMinimapFile(const QByteArray &input)
+{
+    if (input.isEmpty())
+        return {};
+    const QByteArray bytes = input.mid(1);
+    switch (selectedKind<EMinimapFileKind>(input, MinimapFileKindCount)) {
+    case EMinimapFileKind::Tile:
+        return readMinimapTile(bytes);
+    case EMinimapFileKind::Markers:
+        return readMinimapMarkers(bytes);
+    }
+    return {};
+}
+
 TSelectedReadingResult readCrashAnnotations(const QByteArray &bytes)
 {
     return selectedResult(!::shared::TCrashReportData::fromAnnotationFile(bytes)->annotations.empty());
@@ -288,9 +304,41 @@ TSelectedReadingResult readSettingsBackup(const QByteArray &bytes)
     return selectedResult(!entries.empty());
 }
 
+// Whether the CBOR data declares a string longer than the bytes left behind
+// its head. Qt reserves what a string declares before it finds the data
+// ending early; the reservation costs nothing in the client, but the address
+// sanitizer poisons and clears the whole of it, a tenth of a second for five
+// bytes that claim 256 MB. Such data always ends early and is refused.
+bool declaresMoreThanItHolds(const QByteArray &cbor)
+{
+    QCborStreamReader reader(cbor);
+    int depth = 0;
+    while (reader.lastError() == QCborError::NoError) {
+        if (!reader.hasNext()) {
+            if (depth == 0 || !reader.leaveContainer())
+                return false;
+            --depth;
+            continue;
+        }
+        if ((reader.isString() || reader.isByteArray()) && reader.isLengthKnown() &&
+            reader.length() > quint64(cbor.size() - reader.currentOffset()))
+            return true;
+        if ((reader.isArray() || reader.isMap()) && depth < 64) {
+            if (!reader.enterContainer())
+                return false;
+            ++depth;
+        } else if (!reader.next()) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // What is pasted can be copied again and pastes back the same.
 TSelectedReadingResult readPastedOutfit(const QByteArray &bytes)
 {
+    if (declaresMoreThanItHolds(QByteArray::fromBase64(QString::fromUtf8(bytes).toLocal8Bit())))
+        return selectedResult(false);
     ::shared::TClipboardHelper clipboard;
     const game::TPastedOutfitData pasted = game::readPastedOutfitData(QString::fromUtf8(bytes), clipboard);
     if (!pasted.error.isEmpty())
@@ -336,30 +384,26 @@ QByteArray characterPartFreshFile(int index)
         .toJson();
 }
 
-TSelectedReadingResult readPlayerFile(const QByteArray &input)
+const std::vector<TPlayerFileTarget> &playerFileTargets()
 {
     using namespace playerfilereading;
-    if (input.isEmpty())
-        return {};
-    const auto kind = selectedKind<EPlayerFileKind>(input, PlayerFileKindCount);
-    const QByteArray bytes = input.mid(1);
-    switch (kind) {
-    case EPlayerFileKind::ClientOptions:
-        return readClientOptions(bytes);
-    case EPlayerFileKind::ConfigIni:
-        return readConfigIni(bytes);
-    case EPlayerFileKind::CharacterPart:
-        return readCharacterPart(bytes);
-    case EPlayerFileKind::MinimapTile:
-        return readMinimapTile(bytes);
-    case EPlayerFileKind::MinimapMarkers:
-        return readMinimapMarkers(bytes);
-    case EPlayerFileKind::CrashAnnotations:
-        return readCrashAnnotations(bytes);
-    case EPlayerFileKind::SettingsBackup:
-        return readSettingsBackup(bytes);
-    case EPlayerFileKind::PastedOutfit:
-        return readPastedOutfit(bytes);
+    static const std::vector<TPlayerFileTarget> targets {
+        { PlayerOptionsTarget, readClientOptions, 1 },
+        { ConfigIniTarget, readConfigIni, 1 },
+        { CharacterPartTarget, readCharacterPart, characterPartCount() },
+        { MinimapFileTarget, readMinimapFile, MinimapFileKindCount },
+        { CrashAnnotationsTarget, readCrashAnnotations, 1 },
+        { SettingsBackupTarget, readSettingsBackup, 1 },
+        { PastedOutfitTarget, readPastedOutfit, 1 },
+    };
+    return targets;
+}
+
+const TPlayerFileTarget &playerFileTarget(const QString &name)
+{
+    for (const TPlayerFileTarget &target : playerFileTargets()) {
+        if (name == QLatin1String(target.name))
+            return target;
     }
-    return {};
+    throw std::out_of_range("no player-file target " + name.toStdString());
 }

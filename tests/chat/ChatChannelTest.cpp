@@ -63,6 +63,35 @@ TEST_F(ChatChannelTest, AtItsLimitTheOldestLineMakesRoomOneAtATime)
     EXPECT_EQ(added.at(0).at(0).value<std::shared_ptr<TChatChannelIdentifierBase>>(), m_pIdentifier);
 }
 
+// Lines as long as the protocol allows fill the channel's characters long
+// before its lines: the oldest make room, the newest always stays, and what
+// was cleared or removed no longer counts.
+TEST_F(ChatChannelTest, BeyondItsCharactersTheOldestLinesMakeRoom)
+{
+    TChatChannel channel(1000, m_pIdentifier);
+    TChatEntry longLine = line(QString(60000, QLatin1Char('w')));
+    longLine.speakerName = QString(5000, QLatin1Char('S'));
+    const int fitting = static_cast<int>(TChatChannel::MaximumStoredCharacters / 65000);
+    for (int index = 0; index < fitting + 5; ++index)
+        channel.addEntry(longLine);
+    EXPECT_EQ(channel.getNumberOfEntries(), std::uint32_t(fitting));
+    EXPECT_EQ(channel.getFirstEntryId(), 5u);
+
+    const TChatEntry huge = line(QString(int(TChatChannel::MaximumStoredCharacters) + 1, QLatin1Char('h')));
+    channel.addEntry(huge);
+    EXPECT_EQ(channel.getNumberOfEntries(), 1u);
+    EXPECT_EQ(channel.getEntry(channel.getFirstEntryId()).text.size(), huge.text.size());
+
+    channel.clearEntries();
+    for (int index = 0; index < fitting; ++index)
+        channel.addEntry(longLine);
+    channel.removeOldestEntry();
+    channel.addEntry(longLine);
+    EXPECT_EQ(channel.getNumberOfEntries(), std::uint32_t(fitting));
+    channel.addEntry(line(QStringLiteral("short")));
+    EXPECT_EQ(channel.getNumberOfEntries(), std::uint32_t(fitting + 1));
+}
+
 TEST_F(ChatChannelTest, ClearingKeepsTheIdsGoingAndRemovingFromNothingIsSilent)
 {
     fill(10);

@@ -12,8 +12,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextDecoder>
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace clienttest {
 
@@ -119,7 +122,7 @@ protected:
     void waitForExit()
     {
         ASSERT_TRUE(m_client.waitForFinished(30000)) << m_output.toStdString();
-        m_output += QString::fromLocal8Bit(m_client.readAll());
+        readOutput();
     }
 
     // Reads the client's output until it holds the text; the client keeps
@@ -129,15 +132,19 @@ protected:
         QDeadlineTimer deadline(30000);
         while (!m_output.contains(text)) {
             if (m_client.state() != QProcess::Running || deadline.hasExpired()) {
-                m_output += QString::fromLocal8Bit(m_client.readAll());
+                readOutput();
                 return m_output.contains(text);
             }
             m_client.waitForReadyRead(20);
-            m_output += QString::fromLocal8Bit(m_client.readAll());
+            readOutput();
             QCoreApplication::processEvents();
         }
         return true;
     }
+
+    // Takes what the client wrote since the last read; a character whose
+    // bytes are split between two reads is decoded whole.
+    void readOutput() { m_output += m_outputDecoder->toUnicode(m_client.readAll()); }
 
     void TearDown() override
     {
@@ -150,6 +157,7 @@ protected:
     QTemporaryDir m_root;
     QProcess m_client;
     QString m_output;
+    std::unique_ptr<QTextDecoder> m_outputDecoder { QTextCodec::codecForLocale()->makeDecoder() };
 };
 
 } // namespace clienttest

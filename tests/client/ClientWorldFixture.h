@@ -98,7 +98,7 @@ protected:
             if (m_client.state() != QProcess::Running || deadline.hasExpired())
                 return condition();
             m_client.waitForReadyRead(20);
-            m_output += QString::fromLocal8Bit(m_client.readAll());
+            readOutput();
             QCoreApplication::processEvents();
         }
         return true;
@@ -229,6 +229,8 @@ protected:
         if (!waitForOutput(done))
             return QStringLiteral("error: no answer");
         const int start = m_output.indexOf(done) + done.size();
+        // A long answer may take more than one read.
+        waitUntil([&] { return m_output.indexOf(QLatin1Char('\n'), start) >= 0; });
         return m_output.mid(start, m_output.indexOf(QLatin1Char('\n'), start) - start);
     }
 

@@ -1,7 +1,8 @@
 // The real client program in the scripted village while the world floods
 // it as a hostile server may: lines as long as the protocol allows, more
 // channels than any server has, and more creatures than any server keeps
-// known. The console shows the long lines shortened, channels beyond the
+// known. The console and every other view of server text show the long
+// texts shortened (a text window keeps its text whole), channels beyond the
 // bound are refused with a log line, the player's typed lines still reach
 // the world, and the creatures end the session with a connection error.
 #include "ClientWorldFixture.h"
@@ -26,6 +27,35 @@ protected:
     {
         ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
+    bool waitForShown(const QString &objectName)
+    {
+        return waitUntil(
+            [&] { return property(objectName + QStringLiteral(" visible")) == QLatin1String("true"); });
+    }
+
+    bool waitUntilGone(const QString &objectName)
+    {
+        return waitUntil([&] {
+            return property(objectName + QStringLiteral(" visible")).startsWith(QLatin1String("error"));
+        });
+    }
+
+    // The end of what the client wrote, without the driver's answers.
+    std::string clientLog() const
+    {
+        QStringList lines = m_output.split(QLatin1Char('\n'));
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                        [](const QString &line) { return line.startsWith(QLatin1String("DRIVER done")); }),
+            lines.end());
+        return lines.join(QLatin1Char('\n')).right(3000).toStdString();
+    }
+
+    void click(const QString &objectName)
+    {
+        EXPECT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(objectName)), QStringLiteral("ok"))
+            << objectName.toStdString();
     }
 
     bool worldHeard(const QString &text)
@@ -72,6 +102,76 @@ TEST_F(ClientWorldFloodTest, LongLinesAndChannelsLeaveTheConsoleAnswering)
     say(QStringLiteral("and here"));
     EXPECT_TRUE(worldHeard(QStringLiteral("and here")));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"));
+}
+
+// How a view shows a server text that is one letter repeated: how many of
+// the letters stand in one run, and whether the ellipsis of a shortened
+// text follows them. Zero letters where the view shows none of them.
+struct TShownRun {
+    int letters = 0;
+    bool shortened = false;
+};
+
+TShownRun shownRun(const QString &texts, char letter)
+{
+    const QString start(20, QLatin1Char(letter));
+    const int from = texts.indexOf(start);
+    if (from < 0)
+        return {};
+    int end = from;
+    while (end < texts.size() && texts.at(end) == QLatin1Char(letter))
+        ++end;
+    return { end - from, end < texts.size() && texts.at(end) == QChar(0x2026) };
+}
+
+TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    constexpr int Length = 60000;
+    m_world.floodViewsWithLongTexts(Length);
+    ASSERT_TRUE(waitForShown(QStringLiteral("editTextDialog"))) << clientLog();
+    ASSERT_TRUE(waitForShown(QStringLiteral("serverModalDialog"))) << clientLog();
+
+    struct TView {
+        const char *pItem;
+        char letter;
+        int maximum;
+        // How often the view shows the text: the dialog's title, text and choice.
+        int shown;
+    };
+    const TView views[] = {
+        { "speechBubbleOvelay", 's', 1000, 1 },
+        { "speechBubbleOvelay", 'l', 1000, 1 },
+        { "mainChatOutput", 'p', 1000, 1 },
+        { "serverModalDialog", 'd', 4000, 3 },
+    };
+    for (const TView &view : views) {
+        SCOPED_TRACE(std::string(view.pItem) + " " + view.letter);
+        const QString item = QString::fromLatin1(view.pItem);
+        QString shown;
+        ASSERT_TRUE(waitUntil([&] {
+            shown = texts(item);
+            return shownRun(shown, view.letter).letters > 0;
+        })) << shown.left(2000).toStdString();
+        const QString start(20, QLatin1Char(view.letter));
+        int runs = 0;
+        for (QString rest = shown; rest.contains(start); ++runs) {
+            const TShownRun run = shownRun(rest, view.letter);
+            EXPECT_LE(run.letters, view.maximum);
+            EXPECT_TRUE(run.shortened);
+            rest = rest.mid(rest.indexOf(start) + run.letters);
+        }
+        EXPECT_EQ(runs, view.shown);
+    }
+    click(QStringLiteral("serverModalDialogButton0"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("serverModalDialog")));
+    // A text window keeps the whole text to read and copy, wrapped anywhere.
+    EXPECT_EQ(property(QStringLiteral("editTextArea length")), QString::number(Length));
+    click(QStringLiteral("editTextCancelButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
+    say(QStringLiteral("still here"));
+    EXPECT_TRUE(worldHeard(QStringLiteral("still here"))) << m_output.right(3000).toStdString();
 }
 
 TEST_F(ClientWorldFloodTest, AWorldThatKeepsTooManyCreaturesKnownEndsTheSession)

@@ -1,4 +1,4 @@
-// The player-file fuzz target's seeds, replayed in every regular build.
+// The player-file fuzz targets' seeds, replayed in every regular build.
 #include "PlayerFileCorpus.h"
 #include "PlayerFileReading.h"
 #include "SelectedCorpusReplay.h"
@@ -7,7 +7,11 @@ namespace {
 
 TEST(PlayerFileCorpusReplayTest, EveryFileIsTakenOrRefusedAsTheClientDoes)
 {
-    expectSeedsReadAsTheClientDoes(playerFileSeeds(), readPlayerFile, PlayerFileKindCount);
+    for (const TPlayerFileTarget &target : playerFileTargets()) {
+        SCOPED_TRACE(target.name);
+        expectSeedsReadAsTheClientDoes(
+            playerFileSeeds(QString::fromLatin1(target.name)), target.read, target.kindCount);
+    }
 }
 
 } // namespace

@@ -186,6 +186,13 @@ public:
     void floodWithLongLines(int lines, int length);
     void floodWithChannels(int channels);
     void floodWithStrangers(int strangers);
+    // A text of that length without a blank in every other view of server
+    // text, one letter for each: a stranger's words on the player's field
+    // ('s'), a private message of another, Whisperer ('p'), what the player sees
+    // in the middle of the map ('l'), a sign's text to read ('t'), and a
+    // question of the server's with such a text, and a title and one choice
+    // of 1,200 letters ('d').
+    void floodViewsWithLongTexts(int length);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.

@@ -1,5 +1,6 @@
 // A hostile world's floods: what no sound world sends, as a broken or
 // malicious one may, each at the pace the connection takes it.
+#include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -12,6 +13,7 @@ namespace {
 // Messages per frame where they are small; a long line fills a frame alone.
 constexpr int FloodBatch = 50;
 constexpr quint16 FirstFloodedChannelID = TScriptedWorld::FloodChannelID + 1;
+constexpr quint32 FloodDialogID = 4899;
 
 } // namespace
 
@@ -36,6 +38,33 @@ void TScriptedWorld::floodWithChannels(int channels)
             }
         });
     }
+}
+
+void TScriptedWorld::floodViewsWithLongTexts(int length)
+{
+    const int bounded = std::clamp(length, 0, 0xffff);
+    const auto text = [](int letters, char letter) { return QString(letters, QLatin1Char(letter)); };
+    // A long text fills a frame alone; the question's title and choice are
+    // as long as the frame leaves room for beside its text.
+    sendToClient([&](TWriter &writer) {
+        writer.talk(QStringLiteral("Shouter"), SayMode, playerPosition(), text(bounded, 's'));
+    });
+    sendToClient([&](TWriter &writer) {
+        writer.talk({ QStringLiteral("Whisperer"), 20, PrivateFromMode, {}, 0, text(bounded, 'p') });
+    });
+    sendToClient([&](TWriter &writer) {
+        writer.flat(EFlatMessage::TextMessage, { quint64 { LookMode }, text(bounded, 'l') });
+    });
+    sendToClient([&](TWriter &writer) {
+        TWorldObject sign;
+        sign.typeID = worldobjects::findObjectType(QLatin1String("sign"))->id;
+        writer.editText(0, sign.thing(), 0, text(bounded, 't'), QString(), false, QString());
+    });
+    const int besideText = std::min(bounded, 1200);
+    sendToClient([&](TWriter &writer) {
+        writer.modalDialog(FloodDialogID, text(besideText, 'd'), text(bounded, 'd'),
+            { { QStringLiteral("Ok"), 1 } }, { { text(besideText, 'd'), 1 } }, 1, 0, false);
+    });
 }
 
 void TScriptedWorld::floodWithStrangers(int strangers)

@@ -34,12 +34,12 @@ void TChatChannel::addEntryWithSound(const TChatEntry &entry, int soundId)
 
 void TChatChannel::addEntry(const TChatEntry &entry)
 {
-    if (m_Entries.size() >= m_MaximumNumberOfEntries && !m_Entries.empty()) {
-        m_Entries.pop_front();
-        ++m_FirstEntryId;
-        dropMarkerBeforeFirstEntry();
-    }
     m_Entries.push_back(entry);
+    m_StoredCharacters += storedCharacters(entry);
+    while (m_Entries.size() > 1 &&
+        (m_Entries.size() > m_MaximumNumberOfEntries || m_StoredCharacters > MaximumStoredCharacters))
+        dropOldestEntry();
+    dropMarkerBeforeFirstEntry();
     emit idRangeChanged(m_FirstEntryId, getAfterLastEntryId());
     emit chatEntryAdded(m_pIdentifier);
 }
@@ -48,8 +48,7 @@ void TChatChannel::removeOldestEntry()
 {
     if (m_Entries.empty())
         return;
-    m_Entries.pop_front();
-    ++m_FirstEntryId;
+    dropOldestEntry();
     emit idRangeChanged(m_FirstEntryId, getAfterLastEntryId());
     dropMarkerBeforeFirstEntry();
 }
@@ -58,6 +57,7 @@ void TChatChannel::clearEntries()
 {
     m_FirstEntryId = getAfterLastEntryId();
     m_Entries.clear();
+    m_StoredCharacters = 0;
     emit idRangeChanged(m_FirstEntryId, m_FirstEntryId);
     dropMarkerBeforeFirstEntry();
 }
@@ -117,6 +117,18 @@ void TChatChannel::removeTutorialMarker()
 {
     m_pTutorialMarker.reset();
     emit tutorialMarkerChanged();
+}
+
+qint64 TChatChannel::storedCharacters(const TChatEntry &entry)
+{
+    return entry.text.size() + entry.speakerName.size();
+}
+
+void TChatChannel::dropOldestEntry()
+{
+    m_StoredCharacters -= storedCharacters(m_Entries.front());
+    m_Entries.pop_front();
+    ++m_FirstEntryId;
 }
 
 void TChatChannel::dropMarkerBeforeFirstEntry()

@@ -11,9 +11,9 @@
 
 namespace dravo::chat {
 
-// One channel of the chat console: its lines as a bounded queue with
-// consecutive ids, the flags its tab and menus read, and at most one
-// tutorial marker on a keyword. A channel the server closed keeps its lines
+// One channel of the chat console: its lines as a queue with consecutive ids,
+// bounded in lines and in the characters they hold, the flags its tab and
+// menus read, and at most one tutorial marker on a keyword. A channel the server closed keeps its lines
 // and is only marked closed until it is opened again or removed.
 class TChatChannel : public QObject {
     Q_OBJECT
@@ -26,8 +26,14 @@ public:
     virtual std::shared_ptr<TChatChannelIdentifierBase> getIdentifier() const { return m_pIdentifier; }
     // Plays the interface sound with the channel as its source, then adds.
     virtual void addEntryWithSound(const TChatEntry &entry, int soundId);
+    // A channel keeps no more characters of text and speakers' names than
+    // this, some two MiB: a thousand lines of a thousand characters, far more
+    // than any chat, and some fifteen of the longest lines a server may send.
+    static constexpr qint64 MaximumStoredCharacters = 1'000'000;
+
     // At the limit the oldest entry makes room, so the channel keeps exactly
-    // the newest entries.
+    // the newest entries; beyond the characters it may keep the oldest
+    // entries make room too, though never the newest.
     virtual void addEntry(const TChatEntry &entry);
     // Nothing happens, and nothing is announced, in an empty channel.
     virtual void removeOldestEntry();
@@ -73,12 +79,15 @@ signals:
     void tutorialMarkerChanged();
 
 private:
+    static qint64 storedCharacters(const TChatEntry &entry);
+    void dropOldestEntry();
     void dropMarkerBeforeFirstEntry();
 
     std::uint32_t m_MaximumNumberOfEntries;
     std::shared_ptr<TChatChannelIdentifierBase> m_pIdentifier;
     std::deque<TChatEntry> m_Entries;
     TChatEntryID m_FirstEntryId = 0;
+    qint64 m_StoredCharacters = 0;
     bool m_Closed = false;
     bool m_ActivatedOnOpen = true;
     bool m_ServerLogSubscribed = false;

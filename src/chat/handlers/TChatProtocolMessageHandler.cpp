@@ -18,12 +18,12 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
+#include "shared/textformatting/BraceMarkup.h"
 #include "shared/textformatting/ShortenedText.h"
 #include "shared/urltools/TDravoUrlTools.h"
 #include "shared/valuetypes/ProtocolValues.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -423,21 +423,14 @@ void TChatProtocolMessageHandler::addNumericalEffect(
 
 QString TChatProtocolMessageHandler::expandObjectLinks(const QString &text) const
 {
-    static const QRegularExpression objectLink(QStringLiteral("\\{([0-9]+)\\|([^\\}]*)\\}"));
-    QString expanded = text;
-    int offset = 0;
-    QRegularExpressionMatch match = objectLink.match(expanded, offset);
-    while (match.hasMatch()) {
-        const QString name = match.captured(2);
-        const auto typeId = static_cast<std::uint16_t>(match.captured(1).toULongLong(nullptr, 10));
-        const QString replacement = m_Flags.lootColorStyle != 0 && m_pItemPriceStorage
-            ? m_pItemPriceStorage->getColoredText(typeId, name)
-            : name;
-        expanded.replace(match.capturedStart(), match.capturedLength(), replacement);
-        offset = match.capturedStart() + replacement.size();
-        match = objectLink.match(expanded, offset);
-    }
-    return expanded;
+    return shared::replaceBraceGroups(
+        text, shared::EBraceGroupHead::Number, [this](const shared::TBraceGroup &group) -> QString {
+            const QString name = group.body.toString();
+            const auto typeId = static_cast<std::uint16_t>(group.head.toULongLong(nullptr, 10));
+            return m_Flags.lootColorStyle != 0 && m_pItemPriceStorage
+                ? m_pItemPriceStorage->getColoredText(typeId, name)
+                : name;
+        });
 }
 
 void TChatProtocolMessageHandler::handleLootMessageForChannelAndStatusMessage(const QString &text) const

@@ -4,8 +4,8 @@
 
 namespace dravo::chat {
 
-// The rich-text fragments the chat formats its texts with. %1 is filled with
-// QString::arg; \1 is a back-reference of a regular-expression replacement.
+// The rich-text fragments the chat formats its texts with; QString::arg fills
+// in their %1 and %2.
 class THtmlFormattingHelper {
 public:
     // Opens one console entry as a paragraph with a hanging indent of %1 pixels.
@@ -14,7 +14,8 @@ public:
     // %1: a colour of the form #rrggbb.
     static const QString HtmlFontColorStart;
     static const QString HtmlFontColorEnd;
-    // Turns a keyword of a non-player character into a link of colour %1.
+    // Turns a keyword of a non-player character into a link of colour %1 to
+    // the keyword %2.
     static const QString HtmlLinkStart;
     static const QString HtmlLinkEnd;
     // A keyword in the words of a non-player character stands in braces.

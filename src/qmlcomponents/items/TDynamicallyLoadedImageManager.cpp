@@ -2,10 +2,10 @@
 
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
 #include "shared/network/FreshCachedResponse.h"
+#include "shared/network/ServiceUrlPolicy.h"
 #include "shared/network/TDownloadPool.h"
 #include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
 
-#include <QHostAddress>
 #include <QtDebug>
 
 #include <exception>
@@ -17,16 +17,6 @@ namespace loadedimages {
 bool isServedSize(const QSize &size)
 {
     return size == QSize(13, 13) || size == QSize(32, 32) || size == QSize(64, 64);
-}
-
-bool isTrustedImageService(const QUrl &url)
-{
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
 } // namespace loadedimages
@@ -56,7 +46,7 @@ TDynamicallyLoadedImageManager::~TDynamicallyLoadedImageManager() = default;
 void TDynamicallyLoadedImageManager::setImageBaseUrl(const QUrl &baseUrl)
 {
     const QUrl previous = m_BaseUrl;
-    if (baseUrl.isEmpty() || loadedimages::isTrustedImageService(baseUrl)) {
+    if (baseUrl.isEmpty() || ::shared::isAcceptableServiceUrl(baseUrl)) {
         m_BaseUrl = baseUrl;
     } else {
         qWarning().noquote() << QStringLiteral(

@@ -1,5 +1,7 @@
 #include "qmlcomponents/items/TRenderDriver.h"
 
+#include <QSGNode>
+
 namespace dravo::qmlcomponents {
 
 TRenderDriver::TRenderDriver(QQuickItem *pParent)

@@ -12,6 +12,7 @@
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
+#include "shared/textformatting/BraceMarkup.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -61,12 +62,16 @@ QString formattedMessage(EChatEntryKind kind, const QString &text)
     QString message = text.toHtmlEscaped();
     message.replace(QLatin1Char('\n'), QStringLiteral("<br>\n"));
     if (kind == EChatEntryKind::NAMED) {
+        // Keywords side by side are one keyword; a run of white space after a
+        // "}" ends at its first other character, so this scan stays linear.
         static const QRegularExpression adjacentKeywords(QStringLiteral("\\}(\\s*)\\{"));
-        static const QRegularExpression keyword(QStringLiteral("\\{([^\\}]*)\\}"));
         message.replace(adjacentKeywords, QStringLiteral("\\1"));
-        message.replace(keyword,
-            THtmlFormattingHelper::HtmlLinkStart.arg(KeywordLinkColor.name()) + QStringLiteral("\\1") +
-                THtmlFormattingHelper::HtmlLinkEnd);
+        message = shared::replaceBraceGroups(
+            message, shared::EBraceGroupHead::None, [](const shared::TBraceGroup &group) -> QString {
+                const QString keyword = group.body.toString();
+                return THtmlFormattingHelper::HtmlLinkStart.arg(KeywordLinkColor.name(), keyword) + keyword +
+                    THtmlFormattingHelper::HtmlLinkEnd;
+            });
     } else if (kind == EChatEntryKind::LOOT) {
         THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(message);
     }
