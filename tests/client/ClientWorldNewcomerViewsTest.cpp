@@ -1,12 +1,16 @@
 // What a newcomer sees of the client's views, at the window sizes a player
 // uses: dialogs open over the map, clear of the chat and the action bars,
-// also after the window changed its size.
+// also after the window changed its size; the trader's list shows her wares
+// and scrolls; a container on the ground closes once she walks away from it.
 #include "ClientDemoFixture.h"
+#include "ClientWorldNewPlayerFixture.h"
 
 #include <QRectF>
 #include <QSize>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +115,93 @@ TEST_F(ClientWorldNewcomerDialogsTest, AnOpenDialogStaysOverTheMapWhenTheWindowI
         ASSERT_TRUE(resizeWindow(size));
         expectOverTheMap(cyclopedia);
     }
+}
+
+class ClientWorldNewcomerViewsTest : public clienttest::ClientWorldNewPlayerFixture {
+protected:
+    // Steps from the village's start as a route of arrow keys: "U", "D",
+    // "L" and "R", each with the number of steps.
+    bool follow(const std::vector<std::pair<const char *, int>> &route)
+    {
+        static const std::map<QString, QString> keys { { "U", "Up" }, { "D", "Down" }, { "L", "Left" },
+            { "R", "Right" } };
+        for (const auto &[direction, steps] : route) {
+            if (!walk(keys.at(QLatin1String(direction)), steps))
+                return false;
+        }
+        return true;
+    }
+
+    // Before Alma's counter in her shop, two fields south-east of her.
+    bool walkToAlmasCounter()
+    {
+        return follow({ { "D", 2 }, { "R", 2 }, { "D", 1 }, { "R", 2 }, { "D", 1 }, { "R", 7 }, { "U", 4 } });
+    }
+
+    void say(const QString &line)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+};
+
+// In Alma's shop, before her counter, the newcomer asks for a trade: the list
+// shows several of her ten wares at once, says with its scroll bar that there
+// are more and scrolls with the wheel; the widget keeps its controls inside.
+TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWithTheWheel)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(walkToAlmasCounter()) << m_output.toStdString();
+    say(QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
+    })) << texts(QStringLiteral("chatTabs")).toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("chatTab2"), 10, 5));
+    say(QStringLiteral("trade"));
+    ASSERT_TRUE(shows(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    ASSERT_TRUE(showsProperty(QStringLiteral("npcTradeGoods count"), "10"));
+
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("npcTradeGoods")).height() >= 3 * 35; }))
+            << itemRect(QStringLiteral("npcTradeGoods")).height();
+        for (const char *control :
+            { "npcTradeGoods", "npcTradeAmountField", "npcTradeBalance", "npcTradeOkButton" })
+            EXPECT_TRUE(liesWithin(QLatin1String(control), QStringLiteral("npcTradeWidget"))) << control;
+        // ScrollBar.AlwaysOn: it stands, not only while the list moves.
+        EXPECT_TRUE(showsProperty(QStringLiteral("npcTradeGoodsScrollBar policy"), "2"))
+            << "nothing tells of more wares";
+        EXPECT_EQ(property(QStringLiteral("npcTradeGoods contentY")).toDouble(), 0.0);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("wheel npcTradeGoods 40 20 down")), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("npcTradeGoods contentY")).toDouble() > 0;
+        })) << "the wheel does not scroll the list";
+        ASSERT_EQ(runDriverCommand(QStringLiteral("wheel npcTradeGoods 40 20 up")), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("npcTradeGoods contentY")).toDouble() == 0; }));
+    }
+}
+
+// The backpack on the floor of the house south of the fountain opens beside
+// it and closes when the newcomer steps out of its reach.
+TEST_F(ClientWorldNewcomerViewsTest, AContainerOnTheGroundClosesWhenThePlayerWalksAway)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(follow({ { "D", 8 }, { "R", 10 }, { "D", 3 }, { "R", 1 } })) << m_output.toStdString();
+    // The backpack lies one field east and one south.
+    ASSERT_TRUE(chooseOnField(1, 1, QStringLiteral("Open in New Window"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("containerWindow"))) << m_output.toStdString();
+    // A step along it keeps it in reach.
+    ASSERT_TRUE(walk(QStringLiteral("Right")));
+    EXPECT_EQ(property(QStringLiteral("containerWindow visible")), QStringLiteral("true"));
+    ASSERT_TRUE(walk(QStringLiteral("Up")));
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow visible")) != "true"; }))
+        << "the container stays open out of reach";
 }
 
 } // namespace
