@@ -473,6 +473,7 @@ void TScriptedWorld::movePlayerTo(const TWorldPosition &to, TWriter &writer)
         writer.deleteOnMap(from, stackPositionOf(PlayerID));
     setCreaturePosition(PlayerID, to);
     followPlayer(writer);
+    closeContainersOutOfReach(writer);
 }
 
 void TScriptedWorld::followPlayer(TWriter &writer)
