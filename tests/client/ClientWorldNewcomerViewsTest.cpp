@@ -1,7 +1,8 @@
 // What a newcomer sees of the client's views, at the window sizes a player
 // uses: dialogs open over the map, clear of the chat and the action bars,
 // also after the window changed its size; the trader's list shows her wares
-// and scrolls; a container on the ground closes once she walks away from it.
+// and scrolls; the reward pick closes without script errors; a container on
+// the ground closes once she walks away from it.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 
@@ -138,6 +139,20 @@ protected:
         return follow({ { "D", 2 }, { "R", 2 }, { "D", 1 }, { "R", 2 }, { "D", 1 }, { "R", 7 }, { "U", 4 } });
     }
 
+    // Every button the bar hides at first, shown through its options page.
+    void showEveryHiddenButton()
+    {
+        ASSERT_TRUE(clickOn(QStringLiteral("buttonBarOptions"))) << m_output.toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("optionsCategory17")));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsCategory17")));
+        ASSERT_TRUE(shows(QStringLiteral("optionsDisabledButton0")));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsDisabledButton0")));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsEnableButton")));
+        ASSERT_TRUE(showsProperty(QStringLiteral("optionsDisabledButtons count"), "0"));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsOkButton")));
+    }
+
     void say(const QString &line)
     {
         ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
@@ -183,6 +198,31 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
         ASSERT_TRUE(
             waitUntil([&] { return property(QStringLiteral("npcTradeGoods contentY")).toDouble() == 0; }));
     }
+}
+
+// The pick of today's reward, opened at the temple's shrine and closed
+// unchosen, leaves no script error behind: its rows are gone with their
+// objects.
+TEST_F(ClientWorldNewcomerViewsTest, TheRewardPickClosesWithoutScriptErrors)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryHiddenButton();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+    ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
+    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
+        << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
+    ASSERT_TRUE(shows(QStringLiteral("pickItemsCloseButton")));
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsCloseButton")));
+    ASSERT_TRUE(waitUntil([&] { return !shows(QStringLiteral("pickItemsCloseButton")); }));
+    // What the closing left to do has been done once the wall answers again.
+    ASSERT_TRUE(shows(QStringLiteral("rewardWallReward_1")));
+    expectNoScriptErrors();
 }
 
 // The backpack on the floor of the house south of the fountain opens beside
