@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
@@ -72,6 +73,29 @@ protected:
             QStringLiteral("Mira Stonehand"), 1, TScriptedWorld::PlayerLevel, QStringLiteral("Knight")) };
         account.session = TLoginServiceTestServer::session(QStringLiteral("session-key-1"), true);
         m_service.setAccount(account);
+    }
+
+    // A script error of the interface (a binding that reads a property of a
+    // released object, a name that does not exist) fails the test that
+    // caused it, whatever else it looks at.
+    void TearDown() override
+    {
+        if (m_client.state() == QProcess::Running)
+            m_output += QString::fromLocal8Bit(m_client.readAll());
+        expectNoScriptErrors();
+        ClientInstallation::TearDown();
+    }
+
+    void expectNoScriptErrors() const
+    {
+        static const QRegularExpression scriptError(
+            QStringLiteral("^.*\\.qml:\\d+(:\\d+)?: (TypeError|ReferenceError): .*$"),
+            QRegularExpression::MultilineOption);
+        QStringList errors;
+        for (auto match = scriptError.globalMatch(m_output); match.hasNext();)
+            errors << match.next().captured(0);
+        EXPECT_TRUE(errors.isEmpty()) << errors.size() << " script errors, the first ones:\n"
+                                      << errors.mid(0, 5).join(QLatin1Char('\n')).toStdString();
     }
 
     void startClientEnteringTheWorld(bool logout = false)
@@ -196,6 +220,8 @@ protected:
         ASSERT_TRUE(waitUntil(written)) << m_output.toStdString();
         m_client.kill();
         m_client.waitForFinished();
+        m_output += QString::fromLocal8Bit(m_client.readAll());
+        expectNoScriptErrors();
         QFile::remove(logoutFile());
         QFile::remove(commandFile());
         m_commandsGiven = 0;

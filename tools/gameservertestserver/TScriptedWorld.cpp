@@ -474,6 +474,7 @@ void TScriptedWorld::movePlayerTo(const TWorldPosition &to, TWriter &writer)
         writer.deleteOnMap(from, stackPositionOf(PlayerID));
     setCreaturePosition(PlayerID, to);
     followPlayer(writer);
+    closeContainersOutOfReach(writer);
 }
 
 void TScriptedWorld::followPlayer(TWriter &writer)

@@ -513,6 +513,9 @@ private:
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);
+    // As a world does when the player steps away: the windows of containers
+    // that lie on the map out of the player's reach close.
+    void closeContainersOutOfReach(TWriter &writer);
     // As a world does on entering: the containers the player wears that were
     // open when they left open again in their windows, before the player's
     // data ends the client's login ramp-up.
@@ -732,6 +735,9 @@ private:
     TWorldPosition m_ViewPosition;
     // The containers the client shows, by window: the container objects.
     std::map<quint8, TWorldObject> m_OpenContainers;
+    // Where on the map the windows' containers lie, for those opened from a
+    // field or from a container on one; carried ones have no place here.
+    std::map<quint8, TWorldPosition> m_OpenContainerFields;
 
     quint32 m_ConversationPartner = 0;
     quint32 m_TradePartner = 0;

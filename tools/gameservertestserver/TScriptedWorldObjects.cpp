@@ -180,8 +180,18 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         return;
     }
     const wo::TObjectType *pType = object.type();
+    std::optional<TWorldPosition> field;
+    if (reference.place.kind == TObjectPlace::Map)
+        field = reference.place.position;
+    else if (reference.place.kind == TObjectPlace::Container) {
+        const auto parent = m_OpenContainerFields.find(reference.place.containerID);
+        if (parent != m_OpenContainerFields.end())
+            field = parent->second;
+    }
     openContainer(containerID, object, QLatin1String(pType->name),
         reference.place.kind == TObjectPlace::Container, writer);
+    if (field)
+        m_OpenContainerFields[containerID] = *field;
 }
 
 bool TScriptedWorld::walkUpTo(const TWorldPosition &target)
@@ -243,6 +253,7 @@ void TScriptedWorld::openContainer(
     quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer)
 {
     m_OpenContainers[containerID] = object;
+    m_OpenContainerFields.erase(containerID);
     TServerMessageWriter::TContainerView view;
     view.id = containerID;
     view.object = object.thing();
@@ -258,8 +269,20 @@ void TScriptedWorld::openContainer(
 
 void TScriptedWorld::closeContainer(quint8 containerID, TWriter &writer)
 {
+    m_OpenContainerFields.erase(containerID);
     if (m_OpenContainers.erase(containerID) != 0)
         writer.closeContainer(containerID);
+}
+
+void TScriptedWorld::closeContainersOutOfReach(TWriter &writer)
+{
+    std::vector<quint8> outOfReach;
+    for (const auto &[id, field] : m_OpenContainerFields) {
+        if (!isNextToPlayer(field))
+            outOfReach.push_back(id);
+    }
+    for (const quint8 id : outOfReach)
+        closeContainer(id, writer);
 }
 
 void TScriptedWorld::showRemoval(

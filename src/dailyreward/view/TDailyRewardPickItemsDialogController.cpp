@@ -59,8 +59,12 @@ void TDailyRewardPickItemsDialogController::showDialog()
     for (const appearances::TObjectAppearanceInstanceTypeID &object : m_pCurrentReward->objects) {
         const auto key = container::TObjectAppearanceInstanceInfoStorage::keyOf(object);
         const std::int32_t weight = pInfos ? pInfos->getObjectWeight(key) : 0;
-        auto pObject = std::make_shared<TQmlObjectToPick>(pInfos ? pInfos->getObjectName(key) : QString(),
-            static_cast<std::uint32_t>(std::max(weight, 0)), object.m_TypeID);
+        // The rows of a closed dialog live until its items are deleted later;
+        // their objects go the same way, so that no row sees its object gone.
+        std::shared_ptr<TQmlObjectToPick> pObject(
+            new TQmlObjectToPick(pInfos ? pInfos->getObjectName(key) : QString(),
+                static_cast<std::uint32_t>(std::max(weight, 0)), object.m_TypeID),
+            [](TQmlObjectToPick *pReleased) { pReleased->deleteLater(); });
         m_ObjectConnections.add(connect(pObject.get(), &TQmlObjectToPick::amountChanged, this,
             &TDailyRewardPickItemsDialogController::onAmountChagned));
         m_ObjectToPickModel.append(pObject.get());

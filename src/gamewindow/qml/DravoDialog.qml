@@ -14,7 +14,10 @@ Rectangle {
     property var onReturnPressedFunction: null
     property var onCancelPressedFunction: null
     property var onKeyPressedFunction: null
-    property Item centerAtElement: parent
+    // The element it is centred on: its parent, unless a frame above names
+    // one ("dialogCentre"): the game screen centres its dialogs on the map,
+    // clear of the chat and the action bars.
+    property Item centerAtElement: defaultCentre()
     // A few dialogs wear an animated dragon on their top edge.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
@@ -26,29 +29,48 @@ Rectangle {
     border.color: "#5a7290"
     focus: true
 
-    // Centred on its element, never beyond the parent's top or left edge.
+    // Centred on its element and kept inside the parent, never beyond its top
+    // or left edge; both follow the window's size until the player drags the
+    // dialog, which ends the bindings.
+    property bool movedByPlayer: false
     x: placedX()
     y: placedY()
+
+    function defaultCentre() {
+        for (let item = parent; item; item = item.parent) {
+            if (item.dialogCentre !== undefined && item.dialogCentre !== null)
+                return item.dialogCentre
+        }
+        return parent
+    }
+
+    function placed(centre, size, room) {
+        return Math.max(0, Math.min(Math.round(centre - size / 2), room - size))
+    }
 
     function placedX() {
         if (!parent)
             return 0
-        const centre = centerAtElement ? centerAtElement.mapToItem(parent, centerAtElement.width / 2, 0).x
-                                       : parent.width / 2
-        return Math.max(0, Math.round(centre - width / 2))
+        // The element's own x is read so that the binding follows it as well.
+        const centre = centerAtElement && centerAtElement.x !== undefined
+                       ? centerAtElement.mapToItem(parent, centerAtElement.width / 2, 0).x
+                       : parent.width / 2
+        return placed(centre, width, parent.width)
     }
 
     function placedY() {
         if (!parent)
             return 0
-        const centre = centerAtElement ? centerAtElement.mapToItem(parent, 0, centerAtElement.height / 2).y
-                                       : parent.height / 2
-        return Math.max(0, Math.round(centre - height / 2))
+        const centre = centerAtElement && centerAtElement.y !== undefined
+                       ? centerAtElement.mapToItem(parent, 0, centerAtElement.height / 2).y
+                       : parent.height / 2
+        return placed(centre, height, parent.height)
     }
 
-    // A dialog that grows after it was moved stays inside its parent.
+    // A moved dialog that grows stays inside its parent; one still placed by
+    // its bindings keeps them, so that it follows the window's size.
     onHeightChanged: {
-        if (parent && y + height > parent.height)
+        if (movedByPlayer && parent && y + height > parent.height)
             y = Math.max(0, parent.height - height)
     }
 
@@ -101,6 +123,7 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             drag.target: root
+            onPressed: root.movedByPlayer = true
             drag.minimumX: 0
             drag.minimumY: 0
             drag.maximumX: root.parent ? Math.max(0, root.parent.width - root.width) : 0

@@ -408,9 +408,12 @@ Item {
         }
     }
 
-    // Every dialog of the client is made below this item.
+    // Every dialog of the client is made below this item. In the game they
+    // open over the map, where they leave the chat and the action bars free.
     Item {
         id: dialogPlaceholder
+
+        readonly property Item dialogCentre: root.inGame ? mapWindowPane : null
 
         objectName: "dialogPlaceholder"
         anchors.fill: root

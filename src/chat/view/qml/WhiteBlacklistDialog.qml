@@ -122,7 +122,8 @@ DravoDialog {
         CheckBox {
             objectName: list.objectName + "PermanentBox"
             text: list.permanentText
-            enabled: list.selectedRow >= 0 && list.selectedRow < list.rows.length
+            // The rows go before the box while the dialog closes.
+            enabled: list.rows !== undefined && list.selectedRow >= 0 && list.selectedRow < list.rows.length
             checked: enabled && list.rows[list.selectedRow].permanently
             palette.windowText: "white"
             onToggled: list.rows[list.selectedRow].permanently = checked

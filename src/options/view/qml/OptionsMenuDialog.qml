@@ -9,6 +9,8 @@ import "qrc:/qmlcomponents"
 DravoDialog {
     id: root
 
+    objectName: "optionsDialog"
+
     property QtObject controller
 
     readonly property var basicMenu: [

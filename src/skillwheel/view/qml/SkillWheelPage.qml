@@ -103,7 +103,10 @@ Item {
                             Layout.fillWidth: true
                             Layout.preferredWidth: 60
                             text: modelData.label
-                            enabled: root.controller !== null && root.selectedTile >= 0 && modelData.canChange(root.controller.selectedTileInformation)
+                            // While the page closes, its model goes before its buttons.
+                            enabled: root.controller !== null && root.selectedTile >= 0 && modelData
+                                     && typeof modelData.canChange === "function"
+                                     && modelData.canChange(root.controller.selectedTileInformation)
                             onClicked: {
                                 const modifiers = Qt.application.keyboardModifiers
                                 switch (modelData.name) {

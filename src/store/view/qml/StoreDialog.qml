@@ -8,6 +8,8 @@ import "qrc:/qmlcomponents"
 DravoDialog {
     id: root
 
+    objectName: "storeDialog"
+
     property QtObject controller
     readonly property string selectedCategoryName: controller ? controller.selectedCategoryName : ""
     readonly property string searchResultName: qsTrId("store_search_result_catergory_name")

@@ -32,9 +32,11 @@ DravoSidebarWidget {
     contextMenuButtonTooltip: qsTrId("npc_trade_configure_tooltip")
     // The header's menu has no good to look at.
     onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
-    // The controls of this style stand taller than a list row, so the list
-    // needs more room than the rows alone.
-    minContentHeight: 250 + (searchField.visible ? 22 : 0)
+    // The controls as high as they stand and the list at least its few rows,
+    // so that a squeezed widget still shows some of the wares.
+    readonly property int visibleGoodsAtLeast: 3
+    readonly property int goodRowHeight: 35
+    minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
     initialContentHeight: 320
 
     onPreselectedAmountChanged: amountSlider.value = preselectedAmount
@@ -54,6 +56,8 @@ DravoSidebarWidget {
     }
 
     ColumnLayout {
+        id: contentColumn
+
         anchors.fill: parent
         anchors.margins: 4
         spacing: 2
@@ -138,12 +142,21 @@ DravoSidebarWidget {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: root.visibleGoodsAtLeast * root.goodRowHeight
+            Layout.preferredHeight: root.visibleGoodsAtLeast * root.goodRowHeight
             clip: true
-            interactive: false
+            // The wheel and a drag scroll the wares.
+            interactive: true
+            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             highlightMoveDuration: 0
             highlightFollowsCurrentItem: root.buying
-            ScrollBar.vertical: ScrollBar {}
+            // Standing while there are more wares than rows, so that the
+            // player sees there are more without touching the list.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "npcTradeGoodsScrollBar"
+                policy: goodsList.contentHeight > goodsList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             model: root.controller ? root.controller.traderInventoryModel : null
             on_ShouldBeSelectedTypeIdChanged: selectionTimer.restart()
             on_ShouldBeSelectedLiquidTypeChanged: selectionTimer.restart()
@@ -152,7 +165,7 @@ DravoSidebarWidget {
                 readonly property var good: model
                 objectName: "npcTradeGood_" + model.name.replace(/ /g, "_")
                 width: goodsList.width
-                height: 35
+                height: root.goodRowHeight
                 color: ListView.isCurrentItem ? "#585e66" : "transparent"
                 RowLayout {
                     anchors.fill: parent

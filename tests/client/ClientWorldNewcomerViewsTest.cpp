@@ -1,0 +1,247 @@
+// What a newcomer sees of the client's views, at the window sizes a player
+// uses: dialogs open over the map, clear of the chat and the action bars,
+// also after the window changed its size; the trader's list shows her wares
+// and scrolls; the reward pick closes without script errors; a container on
+// the ground closes once she walks away from it.
+#include "ClientDemoFixture.h"
+#include "ClientWorldNewPlayerFixture.h"
+
+#include <QRectF>
+#include <QSize>
+
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Whether two places of the window share any pixel.
+bool coversPartOf(const QRectF &one, const QRectF &other)
+{
+    return one.intersected(other).width() > 0.5 && one.intersected(other).height() > 0.5;
+}
+
+class ClientWorldNewcomerDialogsTest : public clienttest::ClientDemoFixture {
+protected:
+    struct TDialog {
+        const char *name;
+        const char *opener;
+    };
+    // The dialogs a newcomer opens first, by the buttons that open them.
+    static inline const std::vector<TDialog> Dialogs { { "optionsDialog", "buttonBarOptions" },
+        { "cyclopediaDialog", "buttonBarButton14" }, { "storeDialog", "storeButton" } };
+
+    bool resizeWindow(const QSize &size)
+    {
+        return runDriverCommand(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())) ==
+            QLatin1String("ok");
+    }
+
+    void open(const TDialog &dialog)
+    {
+        if (QLatin1String(dialog.opener).startsWith(QLatin1String("buttonBar")))
+            unfoldTheButtonBar();
+        ASSERT_EQ(click(QLatin1String(dialog.opener)), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return shown(QLatin1String(dialog.name)); })) << m_output.toStdString();
+    }
+
+    // The dialog stands centred on the map, inside the window, and covers
+    // neither the chat nor an action bar; a dialog taller than the map keeps
+    // at least the chat free of it as far as the window allows.
+    void expectOverTheMap(const TDialog &dialog)
+    {
+        SCOPED_TRACE(dialog.name);
+        const QRectF map = itemRect(QStringLiteral("mapWindowPane"));
+        const QRectF chat = itemRect(QStringLiteral("consolePane"));
+        const QRectF window = itemRect(QStringLiteral("dialogPlaceholder"));
+        ASSERT_FALSE(map.isEmpty());
+        ASSERT_FALSE(chat.isEmpty());
+        QRectF shown;
+        // The dialog settles once its contents have their sizes.
+        EXPECT_TRUE(waitUntil([&] {
+            shown = itemRect(QLatin1String(dialog.name));
+            return !shown.isEmpty() && std::abs(shown.center().x() - map.center().x()) <= 1.0 &&
+                (shown.height() > map.height() || std::abs(shown.center().y() - map.center().y()) <= 1.0);
+        })) << "dialog at "
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << ", map at "
+            << map.x() << "," << map.y() << " " << map.width() << "x" << map.height();
+        EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown));
+        if (shown.height() <= map.height()) {
+            EXPECT_FALSE(coversPartOf(shown, chat)) << "the dialog covers the chat";
+            for (const char *bars : { "bottomActionBars", "leftActionBars", "rightActionBars" }) {
+                const QRectF bar = itemRect(QLatin1String(bars));
+                EXPECT_TRUE(bar.isEmpty() || !coversPartOf(shown, bar)) << "the dialog covers the " << bars;
+            }
+        }
+    }
+
+    void close(const TDialog &dialog)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return !shown(QLatin1String(dialog.name)); })) << dialog.name;
+    }
+};
+
+TEST_F(ClientWorldNewcomerDialogsTest, DialogsOpenOverTheMapAtEveryWindowSize)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    // The larger size last: a window made larger again is the case the
+    // newcomer met first.
+    for (const QSize size : { QSize(1280, 800), QSize(1600, 1000) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        for (const TDialog &dialog : Dialogs) {
+            open(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+            expectOverTheMap(dialog);
+            close(dialog);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+}
+
+// An open dialog follows the window when its size changes, both ways.
+TEST_F(ClientWorldNewcomerDialogsTest, AnOpenDialogStaysOverTheMapWhenTheWindowIsResized)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(resizeWindow({ 1600, 1000 }));
+    const TDialog &cyclopedia = Dialogs[1];
+    open(cyclopedia);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const QSize size : { QSize(1280, 800), QSize(1600, 1000) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        expectOverTheMap(cyclopedia);
+    }
+}
+
+class ClientWorldNewcomerViewsTest : public clienttest::ClientWorldNewPlayerFixture {
+protected:
+    // Steps from the village's start as a route of arrow keys: "U", "D",
+    // "L" and "R", each with the number of steps.
+    bool follow(const std::vector<std::pair<const char *, int>> &route)
+    {
+        static const std::map<QString, QString> keys { { "U", "Up" }, { "D", "Down" }, { "L", "Left" },
+            { "R", "Right" } };
+        for (const auto &[direction, steps] : route) {
+            if (!walk(keys.at(QLatin1String(direction)), steps))
+                return false;
+        }
+        return true;
+    }
+
+    // Before Alma's counter in her shop, two fields south-east of her.
+    bool walkToAlmasCounter()
+    {
+        return follow({ { "D", 2 }, { "R", 2 }, { "D", 1 }, { "R", 2 }, { "D", 1 }, { "R", 7 }, { "U", 4 } });
+    }
+
+    // Every button the bar hides at first, shown through its options page.
+    void showEveryHiddenButton()
+    {
+        ASSERT_TRUE(clickOn(QStringLiteral("buttonBarOptions"))) << m_output.toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("optionsCategory17")));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsCategory17")));
+        ASSERT_TRUE(shows(QStringLiteral("optionsDisabledButton0")));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsDisabledButton0")));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsEnableButton")));
+        ASSERT_TRUE(showsProperty(QStringLiteral("optionsDisabledButtons count"), "0"));
+        ASSERT_TRUE(clickOn(QStringLiteral("optionsOkButton")));
+    }
+
+    void say(const QString &line)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+};
+
+// In Alma's shop, before her counter, the newcomer asks for a trade: the list
+// shows several of her ten wares at once, says with its scroll bar that there
+// are more and scrolls with the wheel; the widget keeps its controls inside.
+TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWithTheWheel)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(walkToAlmasCounter()) << m_output.toStdString();
+    say(QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
+    })) << texts(QStringLiteral("chatTabs")).toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("chatTab2"), 10, 5));
+    say(QStringLiteral("trade"));
+    ASSERT_TRUE(shows(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    ASSERT_TRUE(showsProperty(QStringLiteral("npcTradeGoods count"), "10"));
+
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("npcTradeGoods")).height() >= 3 * 35; }))
+            << itemRect(QStringLiteral("npcTradeGoods")).height();
+        for (const char *control :
+            { "npcTradeGoods", "npcTradeAmountField", "npcTradeBalance", "npcTradeOkButton" })
+            EXPECT_TRUE(liesWithin(QLatin1String(control), QStringLiteral("npcTradeWidget"))) << control;
+        // ScrollBar.AlwaysOn: it stands, not only while the list moves.
+        EXPECT_TRUE(showsProperty(QStringLiteral("npcTradeGoodsScrollBar policy"), "2"))
+            << "nothing tells of more wares";
+        EXPECT_EQ(property(QStringLiteral("npcTradeGoods contentY")).toDouble(), 0.0);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("wheel npcTradeGoods 40 20 down")), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("npcTradeGoods contentY")).toDouble() > 0;
+        })) << "the wheel does not scroll the list";
+        ASSERT_EQ(runDriverCommand(QStringLiteral("wheel npcTradeGoods 40 20 up")), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("npcTradeGoods contentY")).toDouble() == 0; }));
+    }
+}
+
+// The pick of today's reward, opened at the temple's shrine and closed
+// unchosen, leaves no script error behind: its rows are gone with their
+// objects.
+TEST_F(ClientWorldNewcomerViewsTest, TheRewardPickClosesWithoutScriptErrors)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryHiddenButton();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+    ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
+    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
+        << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
+    ASSERT_TRUE(shows(QStringLiteral("pickItemsCloseButton")));
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsCloseButton")));
+    ASSERT_TRUE(waitUntil([&] { return !shows(QStringLiteral("pickItemsCloseButton")); }));
+    // What the closing left to do has been done once the wall answers again.
+    ASSERT_TRUE(shows(QStringLiteral("rewardWallReward_1")));
+    expectNoScriptErrors();
+}
+
+// The backpack on the floor of the house south of the fountain opens beside
+// it and closes when the newcomer steps out of its reach.
+TEST_F(ClientWorldNewcomerViewsTest, AContainerOnTheGroundClosesWhenThePlayerWalksAway)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(follow({ { "D", 8 }, { "R", 10 }, { "D", 3 }, { "R", 1 } })) << m_output.toStdString();
+    // The backpack lies one field east and one south.
+    ASSERT_TRUE(chooseOnField(1, 1, QStringLiteral("Open in New Window"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("containerWindow"))) << m_output.toStdString();
+    // A step along it keeps it in reach.
+    ASSERT_TRUE(walk(QStringLiteral("Right")));
+    EXPECT_EQ(property(QStringLiteral("containerWindow visible")), QStringLiteral("true"));
+    ASSERT_TRUE(walk(QStringLiteral("Up")));
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow visible")) != "true"; }))
+        << "the container stays open out of reach";
+}
+
+} // namespace
