@@ -1,6 +1,7 @@
 #include "PreyFixture.h"
 #include "ProtocolRig.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "prey/handlers/TPreyGameActionHandler.h"
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "proto/DialogMessages.pb.h"
@@ -394,16 +395,16 @@ TEST_F(PreyGameActionHandlerTest, EachPreyActionSendsItsRequest)
     using namespace dravo::input;
     using dravo::input::gameactions::TGameActionSimple;
     const std::vector<std::shared_ptr<IGameAction>> actions {
-        std::make_shared<TGameActionSimple>(200),
-        std::make_shared<TGameActionPreySystem>(201, 2),
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC),
+        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_REROLL_CREATURE_LIST, 2),
         std::make_shared<TGameActionSelectPreyMonsterFromList>(1, 4),
-        std::make_shared<TGameActionPreySystem>(203, 0),
+        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_REROLL_BONUS, 0),
         std::make_shared<TGameActionChangeAutoPreyExtendType>(1, 0),
-        std::make_shared<TGameActionPreySystem>(205, 1),
+        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_CONFIRM, 1),
         std::make_shared<TGameActionSelectPreyMonsterFromBestiary>(0, 70),
-        std::make_shared<TGameActionSimple>(207),
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SWITCH_CLIENT_OPTIONS),
         // A prey type of the wrong class is dropped.
-        std::make_shared<TGameActionSimple>(202),
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_PREY_SELECT_MONSTER_FROM_LIST),
         nullptr,
     };
     for (const auto &pAction : actions)

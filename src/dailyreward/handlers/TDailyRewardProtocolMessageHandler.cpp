@@ -5,6 +5,7 @@
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 #include "dailyreward/storage/TDailyRewardStorage.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
@@ -127,13 +128,13 @@ void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(
     m_pDailyRewardStorage->setRewardStreakEndTime(streak.endTime);
     m_pDailyRewardStorage->setJokersNeededForCollecting(static_cast<std::uint16_t>(streak.jokersNeeded));
     m_pDailyRewardStorage->setRewardStreakLength(static_cast<std::uint16_t>(message.reward_streak_length()));
-    publishSimple(RewardWallOpenedActionType);
+    publishSimple(input::GAME_ACTION_REWARD_WALL_OPENED);
 }
 
 void TDailyRewardProtocolMessageHandler::handleCloseRewardWallMessage(
     const pp::GameserverMessageCloseRewardWall &)
 {
-    publishSimple(RewardWallClosedActionType);
+    publishSimple(input::GAME_ACTION_REWARD_WALL_CLOSED);
 }
 
 void TDailyRewardProtocolMessageHandler::handleResourceBalanceMessage(
@@ -222,7 +223,8 @@ void TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage(
 void TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage(
     const pp::GameserverMessageDailyRewardCollectionState &message)
 {
-    publishSimple(message.ready_to_collect() ? RewardReadyActionType : RewardNotReadyActionType);
+    publishSimple(message.ready_to_collect() ? input::GAME_ACTION_DAILY_REWARD_READY
+                                             : input::GAME_ACTION_DAILY_REWARD_NOT_READY);
     m_pDailyRewardStorage->setDailyRewardReadyToPickUp(message.ready_to_collect());
 }
 
@@ -231,8 +233,8 @@ void TDailyRewardProtocolMessageHandler::handleShowMessageDialogMessage(
 {
     if (message.dialog_kind() != DailyRewardMessageDialog)
         return;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionShowMessageDialog>(ShowMessageActionType, textOf(message.text())));
+    emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
+        input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE, textOf(message.text())));
 }
 
 } // namespace dravo::dailyreward

@@ -3,6 +3,7 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/storage/TCharacterInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
@@ -173,7 +174,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
 {
     // A character without a wheel gets no slots, or no vocation.
     if (message.grid_tile_values_size() != SlotCount || message.vocation() == 0) {
-        publishSimpleGameAction(NoSkillWheelActionType);
+        publishSimpleGameAction(dravo::input::GAME_ACTION_NO_SKILL_WHEEL);
         return;
     }
     if (message.vocation() < 0 || message.vocation() > 4 || message.value_2() < 0 || message.value_2() > 2)
@@ -230,7 +231,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     m_pSkillWheelStorage->setGemInventory(std::move(inventory));
     m_pSkillWheelStorage->setModGrades(std::move(grades));
     m_pSkillWheelStorage->rebuildModList();
-    publishSimpleGameAction(SkillWheelDataActionType);
+    publishSimpleGameAction(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL);
 }
 
 void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
