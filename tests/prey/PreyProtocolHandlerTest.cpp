@@ -144,6 +144,30 @@ TEST_F(PreyProtocolHandlerTest, ValuesOutOfRangeThrowBeforeAnythingChanges)
     EXPECT_THROW(m_Handler.handlePreyDataMessage(unknownState), std::invalid_argument);
 }
 
+// The race difficulties and the reward table arrive in one message: a bad
+// reward row refuses the whole message and keeps the difficulties stored.
+TEST_F(PreyProtocolHandlerTest, ABadRewardRowLeavesTheRaceDifficultiesAsTheyWere)
+{
+    using dravo::prey::EPreyHuntingTaskDifficulty;
+    constexpr std::uint32_t Rat = 21;
+    pp::GameserverMessagePreyHuntingTaskBaseData first;
+    auto *pRace = first.add_races();
+    pRace->set_race_id(Rat);
+    pRace->set_difficulty(1);
+    first.add_ratings()->set_difficulty(1);
+    m_Handler.handlePreyHuntingTaskBaseDataMessage(first);
+    ASSERT_EQ(m_pHuntingTaskStorage->getRaceDifficulty(Rat), EPreyHuntingTaskDifficulty(1));
+
+    pp::GameserverMessagePreyHuntingTaskBaseData bad;
+    auto *pHarder = bad.add_races();
+    pHarder->set_race_id(Rat);
+    pHarder->set_difficulty(3);
+    bad.add_ratings()->set_difficulty(3);
+    bad.add_ratings()->set_difficulty(6);
+    EXPECT_THROW(m_Handler.handlePreyHuntingTaskBaseDataMessage(bad), std::runtime_error);
+    EXPECT_EQ(m_pHuntingTaskStorage->getRaceDifficulty(Rat), EPreyHuntingTaskDifficulty(1));
+}
+
 // An active state without a monster entry is the server's fault, not ours.
 TEST_F(PreyProtocolHandlerTest, AnActiveSlotWithoutMonsterShowsAnEmptyOne)
 {

@@ -328,10 +328,11 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage(
 void TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage(
     const pp::GameserverMessagePreyHuntingTaskBaseData &message)
 {
+    // Both tables are read whole before either is stored: a bad row in the
+    // second must not leave the first half applied.
     std::unordered_map<TMonsterRaceID, EPreyHuntingTaskDifficulty> difficulties;
     for (const pp::PreyHuntingTaskRaceAndDifficulty &entry : message.races())
         difficulties.emplace(static_cast<TMonsterRaceID>(entry.race_id()), difficultyOf(entry.difficulty()));
-    m_pPreyHuntingTaskStorage->setRaceDifficulties(std::move(difficulties));
 
     std::vector<TPreyHuntingTaskReward> rewards;
     rewards.reserve(static_cast<std::size_t>(message.ratings_size()));
@@ -345,6 +346,7 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage(
         reward.bigReward = static_cast<std::uint16_t>(entry.reward_4().value_2());
         rewards.push_back(reward);
     }
+    m_pPreyHuntingTaskStorage->setRaceDifficulties(std::move(difficulties));
     m_pPreyHuntingTaskStorage->setRewardTable(std::move(rewards));
 }
 
