@@ -10,6 +10,7 @@
 #include "proto/DialogMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
 #include "proto/RewardMessages.pb.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <stdexcept>
 
@@ -19,8 +20,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr std::int32_t InstantRewardAccessResource = 20;
-constexpr std::int32_t DailyRewardJokerResource = 21;
 constexpr std::int32_t DailyRewardMessageDialog = 40;
 constexpr std::int32_t LastRestrictionKind = 2;
 constexpr std::int32_t LastHistoryKind = 2;
@@ -140,9 +139,9 @@ void TDailyRewardProtocolMessageHandler::handleCloseRewardWallMessage(
 void TDailyRewardProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &message)
 {
-    if (message.resource_type() == InstantRewardAccessResource)
+    if (message.resource_type() == shared::ResourceInstantRewardAccess)
         m_pDailyRewardStorage->setInstantRewardAccessAmount(static_cast<std::int32_t>(message.balance()));
-    else if (message.resource_type() == DailyRewardJokerResource)
+    else if (message.resource_type() == shared::ResourceDailyRewardJokers)
         m_pDailyRewardStorage->setDailyRewardJokerAmount(static_cast<std::uint16_t>(message.balance()));
 }
 

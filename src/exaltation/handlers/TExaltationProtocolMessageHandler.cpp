@@ -8,6 +8,7 @@
 #include "proto/DialogMessages.pb.h"
 #include "proto/ImbuingMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QLoggingCategory>
 
@@ -21,9 +22,6 @@ Q_LOGGING_CATEGORY(exaltationLog, "dravo.exaltation")
 
 namespace pp = dravo::protobuf::protocol;
 
-constexpr int DustResource = 70;
-constexpr int SliversResource = 71;
-constexpr int ExaltedCoresResource = 72;
 constexpr int ForgeMessageDialog = 50;
 constexpr int FusionAction = 0, TransferAction = 1, DustToSliversAction = 2, SliversToCoreAction = 3,
               RaiseDustLimitAction = 4;
@@ -170,14 +168,16 @@ void TExaltationProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &Message)
 {
     switch (Message.resource_type()) {
-    case DustResource:
-        m_pExaltationStorage->setDustBalance(boundedBalance(DustResource, Message.balance()));
+    case shared::ResourceForgeDust:
+        m_pExaltationStorage->setDustBalance(boundedBalance(shared::ResourceForgeDust, Message.balance()));
         break;
-    case SliversResource:
-        m_pExaltationStorage->setSliverBalance(boundedBalance(SliversResource, Message.balance()));
+    case shared::ResourceForgeSlivers:
+        m_pExaltationStorage->setSliverBalance(
+            boundedBalance(shared::ResourceForgeSlivers, Message.balance()));
         break;
-    case ExaltedCoresResource:
-        m_pExaltationStorage->setExaltedCoreBalance(boundedBalance(ExaltedCoresResource, Message.balance()));
+    case shared::ResourceForgeExaltedCores:
+        m_pExaltationStorage->setExaltedCoreBalance(
+            boundedBalance(shared::ResourceForgeExaltedCores, Message.balance()));
         break;
     default:
         break;

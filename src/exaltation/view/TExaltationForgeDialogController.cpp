@@ -6,6 +6,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QLoggingCategory>
 
@@ -17,7 +18,8 @@ namespace {
 Q_LOGGING_CATEGORY(forgeDialogLog, "dravo.exaltation.view")
 
 // Bank gold, carried gold, dust, slivers, exalted cores.
-constexpr std::int32_t ForgeBalances[] { 0, 1, 70, 71, 72 };
+constexpr std::int32_t ForgeBalances[] { shared::ResourceBankGold, shared::ResourceInventoryGold,
+    shared::ResourceForgeDust, shared::ResourceForgeSlivers, shared::ResourceForgeExaltedCores };
 
 QString messageText(const std::shared_ptr<input::IGameAction> &pGameAction)
 {

@@ -10,6 +10,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "proto/PreyMessages.pb.h"
 #include "shared/textformatting/DisplayNames.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <functional>
 #include <stdexcept>
@@ -20,8 +21,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr std::int32_t PreyWildcardsResource = 10;
-constexpr std::int32_t HuntingTaskTokensResource = 50;
 // The message dialogs that concern prey.
 constexpr std::int32_t FirstPreyMessageDialogKind = 20;
 constexpr std::int32_t LastPreyMessageDialogKind = 21;
@@ -262,9 +261,9 @@ void TPreyProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &message)
 {
     const auto amount = static_cast<std::uint32_t>(message.balance());
-    if (message.resource_type() == PreyWildcardsResource)
+    if (message.resource_type() == shared::ResourcePreyWildcards)
         m_pPreyStorage->setPreyWildcardAmount(amount);
-    else if (message.resource_type() == HuntingTaskTokensResource)
+    else if (message.resource_type() == shared::ResourceHuntingTaskTokens)
         m_pPreyHuntingTaskStorage->setPreyHuntingTaskTokensAmount(amount);
 }
 

@@ -6,6 +6,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/EResourceType.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
@@ -22,11 +23,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr int UnspentSkillPointsResource = 80;
-constexpr int LesserGemsResource = 81;
-constexpr int GreaterGemsResource = 83;
-constexpr int LesserFragmentsResource = 84;
-constexpr int GreaterFragmentsResource = 85;
 // The kind of character information that names a skill wheel.
 constexpr int CyclopediaSkillWheelInformation = 11;
 
@@ -240,13 +236,13 @@ void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
     // The balance is kept in its low 32 bits.
     const auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.balance()));
     const int kind = message.resource_type();
-    if (kind == UnspentSkillPointsResource)
+    if (kind == dravo::shared::ResourceUnspentSkillPoints)
         m_pSkillWheelStorage->setUnspentSkillPoints(message.signed_balance());
-    else if (kind >= LesserGemsResource && kind <= GreaterGemsResource)
-        m_pSkillWheelStorage->setUnrevealedGemCount(kind - LesserGemsResource, amount);
-    else if (kind == LesserFragmentsResource)
+    else if (kind >= dravo::shared::ResourceLesserGems && kind <= dravo::shared::ResourceGreaterGems)
+        m_pSkillWheelStorage->setUnrevealedGemCount(kind - dravo::shared::ResourceLesserGems, amount);
+    else if (kind == dravo::shared::ResourceLesserFragments)
         m_pSkillWheelStorage->setLesserFragments(amount);
-    else if (kind == GreaterFragmentsResource)
+    else if (kind == dravo::shared::ResourceGreaterFragments)
         m_pSkillWheelStorage->setGreaterFragments(amount);
 }
 

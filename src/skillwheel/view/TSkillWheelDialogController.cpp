@@ -10,6 +10,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/EResourceType.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/view/TFragmentWorkshopPageController.h"
 #include "skillwheel/view/TGemAtelierPageController.h"
@@ -32,7 +33,9 @@ namespace {
 // The level from which a character has a wheel, named in the notice.
 constexpr unsigned SkillWheelLevel = 51;
 // The footer's balances: gold in the bank and in the inventory, lesser and greater fragments.
-constexpr std::int32_t BalanceResourceTypes[] { 1, 0, 84, 85 };
+constexpr std::int32_t BalanceResourceTypes[] { dravo::shared::ResourceInventoryGold,
+    dravo::shared::ResourceBankGold, dravo::shared::ResourceLesserFragments,
+    dravo::shared::ResourceGreaterFragments };
 
 std::shared_ptr<TSkillWheelStorage> storageOf(const std::shared_ptr<dravo::game::IGameSession> &pSession)
 {

@@ -14,6 +14,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -25,7 +26,8 @@ namespace dravo::cyclopedia {
 namespace {
 
 // Bonus points first, then the two gold balances the footer shows.
-constexpr std::int32_t CyclopediaBalanceResourceTypes[] = { 30, 0, 1 };
+constexpr std::int32_t CyclopediaBalanceResourceTypes[] = { shared::ResourceBonusPoints,
+    shared::ResourceBankGold, shared::ResourceInventoryGold };
 
 using Tab = TCyclopediaDialogController::DialogTab;
 
