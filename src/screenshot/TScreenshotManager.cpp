@@ -5,6 +5,7 @@
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionTakeManualScreenshot.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -28,8 +29,6 @@ namespace dravo::screenshot {
 
 namespace {
 
-constexpr int ManualScreenshotActionType = 263;
-constexpr int AutomaticScreenshotActionType = 264;
 constexpr int ScreenshotSavedChatMode = 30;
 constexpr sound::TSoundEffectID ScreenshotSavedSound = 2773;
 
@@ -99,11 +98,11 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<dravo::input::IGameAct
 {
     if (!pGameAction)
         return;
-    if (pGameAction->getActionType() == ManualScreenshotActionType) {
+    if (pGameAction->getActionType() == input::GAME_ACTION_TAKE_MANUAL_SCREENSHOT) {
         m_PendingReason = EScreenshotReason::Hotkey;
         return;
     }
-    if (pGameAction->getActionType() != AutomaticScreenshotActionType)
+    if (pGameAction->getActionType() != input::GAME_ACTION_TAKE_AUTOMATIC_SCREENSHOT)
         return;
     const auto pAutomatic = std::dynamic_pointer_cast<input::TGameActionTakeAutomaticScreenshot>(pGameAction);
     if (!pAutomatic)

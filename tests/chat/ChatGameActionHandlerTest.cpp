@@ -185,7 +185,7 @@ TEST_F(ChatGameActionHandlerTest, TalkGoesOutInTheModeOfWhereItIsSaid)
     handle(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("psst"), 0));
     handle(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("HEY"), 2));
     handle(std::make_shared<TGameActionSendChatMessage>(
-        TGameActionSendChatMessage::GamemasterBroadcastActionType, QStringLiteral("Save soon.")));
+        input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST, QStringLiteral("Save soon.")));
     handle(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("wts"), 42, false));
     handle(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("behave"), 42, true));
     EXPECT_EQ(takeSent(),

@@ -24,6 +24,7 @@
 #include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionSwitchClientOptions.h"
@@ -696,7 +697,7 @@ TEST_F(UserInterfaceConstructionTest, InterfaceSoundsAndCopiedTextsTakeTheClient
             pCopier, "copyFromTextInputQmlItemIfPossible", Q_ARG(QObject *, pField.get()));
     };
     copy();
-    EXPECT_EQ(routed.count(dravo::input::TGameActionCopyTextToClipboard::CopyActionType), 1);
+    EXPECT_EQ(routed.count(dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello there"));
 
     pField->setProperty("text", QStringLiteral("visit www.example.org"));

@@ -7,6 +7,7 @@
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TutorialGameActions.h"
 
 #include <QSignalSpy>
@@ -263,9 +264,13 @@ TEST_F(ContainerGameActionsTest, StashAndDepotSearchRequestsGoOutAsTheServerRead
               "bb0b"
               "70110100"
               "01" } },
-        { "open the depot search", std::make_shared<dravo::input::gameactions::TGameActionSimple>(31),
+        { "open the depot search",
+            std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+                dravo::input::GAME_ACTION_OPEN_DEPOT_SEARCH),
             { "92" } },
-        { "close the depot search", std::make_shared<dravo::input::gameactions::TGameActionSimple>(32),
+        { "close the depot search",
+            std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+                dravo::input::GAME_ACTION_CLOSE_DEPOT_SEARCH),
             { "93" } },
         { "search a type with its tier",
             std::make_shared<TGameActionRequestSearchTypeInDepot>(

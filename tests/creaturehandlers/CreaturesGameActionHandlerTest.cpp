@@ -12,6 +12,7 @@
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "inputhandling/ClientMessageWire.h"
 #include "shared/clipboardhelper/TClipboardHelper.h"
 #include "shared/clipboardhelper/TDravoClipboardHelper.h"
@@ -122,7 +123,11 @@ std::function<std::shared_ptr<IGameAction>()> named()
 
 INSTANTIATE_TEST_SUITE_P(Creatures, CreatureMessageTest,
     ::testing::Values(CreatureMessageRow { "LookAtCreature",
-                          [] { return std::make_shared<TGameActionCreature>(10, Rat); }, "8d 05000010" },
+                          [] {
+                              return std::make_shared<TGameActionCreature>(
+                                  dravo::input::GAME_ACTION_LOOK_AT_CREATURE, Rat);
+                          },
+                          "8d 05000010" },
         // The inspection kind is the type less 13.
         CreatureMessageRow { "InviteToInspect", named<14>(), "ce 01 05000010" },
         CreatureMessageRow { "AllowToInspect", named<16>(), "ce 03 05000010" },
@@ -132,8 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Creatures, CreatureMessageTest,
         CreatureMessageRow { "JoinParty", named<112>(), "a4 05000010" },
         CreatureMessageRow { "RevokeInvitation", named<113>(), "a5 05000010" },
         CreatureMessageRow { "PassLeadership", named<114>(), "a6 05000010" },
-        CreatureMessageRow {
-            "LeaveParty", [] { return std::make_shared<gameactions::TGameActionSimple>(115); }, "a7" },
+        CreatureMessageRow { "LeaveParty",
+            [] {
+                return std::make_shared<gameactions::TGameActionSimple>(
+                    dravo::input::GAME_ACTION_LEAVE_PARTY);
+            },
+            "a7" },
         CreatureMessageRow { "ShareExperience",
             [] { return std::make_shared<TGameActionSetSharedExperience>(true); }, "a8 01" }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -160,7 +169,7 @@ TEST_F(CreaturesGameActionHandlerTest, StopPlayerEndsTheAttackOrTheFollow)
     for (const Row row : { Row { 34, "a1 00000000 00000000" }, Row { 36, "a2 00000000 00000000" } }) {
         handle(creatureAction(row.start));
         m_sent.clear();
-        handle(std::make_shared<gameactions::TGameActionSimple>(189));
+        handle(std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
         EXPECT_EQ(m_sent, std::vector<std::string> { hex(row.stop) }) << row.start;
         EXPECT_EQ(m_pStorage->getAttackTarget(), 0u);
         EXPECT_EQ(m_pStorage->getFollowTarget(), 0u);
@@ -185,7 +194,8 @@ TEST_F(CreaturesGameActionHandlerTest, StopPlayerStopsTheAttackBeforeTheFollow)
     TCreaturesGameActionHandler handler(std::make_shared<BothTargetsStorage>(), nullptr, nullptr, m_pOptions);
     wire(&handler, &TCreaturesGameActionHandler::sendAttack, &TProtocolMessageQueue::sendAttack);
     wire(&handler, &TCreaturesGameActionHandler::sendFollow, &TProtocolMessageQueue::sendFollow);
-    handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(189));
+    handler.handleGameAction(
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
     EXPECT_EQ(
         m_sent, (std::vector<std::string> { hex("a1 00000000 00000000"), hex("a2 00000000 00000000") }));
 }

@@ -2,6 +2,7 @@
 
 #include "creatures/creature/TCreatureIcon.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 
 #include <gtest/gtest.h>
@@ -122,12 +123,12 @@ TEST(FiendishMonsterIcon, OnlyAPresentIconFiveCounts)
 TEST(FindCreatureGameActionOfType38, TakesFirstHighlightAction)
 {
     using dravo::input::TGameActionCreature;
-    auto pHighlight7 = std::make_shared<TGameActionCreature>(38, 7);
+    auto pHighlight7 = std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 7);
     const dravo::input::TGameActionList actions {
         std::make_shared<dravo::input::TGameActionLook>(nullptr, nullptr),
-        std::make_shared<TGameActionCreature>(34, 7),
+        std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7),
         pHighlight7,
-        std::make_shared<TGameActionCreature>(38, 9),
+        std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 9),
     };
     const auto pFound = dravo::creatures::findCreatureGameActionOfType38(actions);
     EXPECT_EQ(pFound, pHighlight7);
@@ -140,7 +141,7 @@ TEST(FindCreatureGameActionOfType38, EmptyWhenNoneIsOffered)
     EXPECT_EQ(dravo::creatures::findCreatureGameActionOfType38({}), nullptr);
     EXPECT_EQ(dravo::creatures::findCreatureGameActionOfType38({ nullptr }), nullptr);
     EXPECT_EQ(dravo::creatures::findCreatureGameActionOfType38(
-                  { std::make_shared<TGameActionCreature>(34, 7), nullptr }),
+                  { std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7), nullptr }),
         nullptr);
 }
 

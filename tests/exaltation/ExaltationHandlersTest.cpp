@@ -7,6 +7,7 @@
 #include "exaltation/storage/TExaltationResultInfo.h"
 #include "exaltation/storage/TExaltationStorage.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/PlayerMessages.pb.h"
 
@@ -209,7 +210,8 @@ TEST_F(ExaltationHandlersTest, TheForgesRequestsGoOutWithTheirExactBytes)
         TForgeConvergenceFusionData { 3264, 2, 3357 }));
     m_ActionHandler.handleGameAction(
         std::make_shared<TGameActionExaltationForgeTransfer>(TForgeTransferData { 3264, 2, 3357, 0 }));
-    m_ActionHandler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(292));
+    m_ActionHandler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_FIRST_PAGE));
     EXPECT_THAT(m_Rig.sentPayloads,
         testing::ElementsAre("bf02", "bf03", "bf04", "bf0000c00c01c00c0101", "bf0001c00c021d0d",
             "bf0100c00c021d0d", "c0000009"));

@@ -1,5 +1,6 @@
 #include "config/ClientOptionsTestSupport.h"
 #include "game/player/TPlayerData.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QSignalSpy>
@@ -36,7 +37,9 @@ protected:
         for (const auto &arguments : m_Published) {
             const auto pAction = arguments.at(0).value<std::shared_ptr<IGameAction>>();
             const auto pScreenshot = std::dynamic_pointer_cast<TGameActionTakeAutomaticScreenshot>(pAction);
-            if (pScreenshot && pScreenshot->getActionType() == 264 && pScreenshot->getValue() == 53)
+            if (pScreenshot &&
+                pScreenshot->getActionType() == dravo::input::GAME_ACTION_TAKE_AUTOMATIC_SCREENSHOT &&
+                pScreenshot->getValue() == 53)
                 ++count;
         }
         return count;

@@ -3,6 +3,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerGameActionHandler.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/PlayerGameActions.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/gameactions/TGameActionSetTactics.h"
@@ -179,9 +180,11 @@ TEST_F(PlayerGameActionHandlerTest, TacticsReachThePlayerDataEvenWhenRefused)
 
 TEST_F(PlayerGameActionHandlerTest, EveryoneMayOrMayNotInspectTheCharacter)
 {
-    act(std::make_shared<gameactions::TGameActionSimple>(19));
-    act(std::make_shared<gameactions::TGameActionSimple>(20));
-    act(std::make_shared<gameactions::TGameActionSimple>(21));
+    act(std::make_shared<gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT));
+    act(std::make_shared<gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT));
+    act(std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_WRAP));
     EXPECT_EQ(m_Rig.sentPayloads,
         (std::vector<std::string> { "ce"
                                     "06",

@@ -8,6 +8,7 @@
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "input/gameactioncontexts/TLocationUnknownContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/actionbars/TActionBarController.h"
@@ -205,7 +206,8 @@ TEST(ObjectDialogTest, PickingHidesTheDialogAndItsEndBringsItBack)
     dialog.handleGameAction(std::make_shared<TGameActionTargetSelected>(
         nullptr, std::make_shared<TObjectApperanceTypeGameActionContext>(3031)));
     EXPECT_EQ(dialog.getObjectID(), 0u);
-    dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(80));
+    dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
     EXPECT_FALSE(dialog.isWaitingForTargetSelection());
     EXPECT_TRUE(requests.empty());
 

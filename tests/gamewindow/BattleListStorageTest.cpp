@@ -16,6 +16,7 @@
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -62,8 +63,10 @@ public:
 
     dravo::input::TGameActionList getGameActions(std::uint32_t creatureID) const override
     {
-        return { std::make_shared<dravo::input::TGameActionCreature>(34, creatureID),
-            std::make_shared<dravo::input::TGameActionCreature>(38, creatureID) };
+        return { std::make_shared<dravo::input::TGameActionCreature>(
+                     dravo::input::GAME_ACTION_ATTACK, creatureID),
+            std::make_shared<dravo::input::TGameActionCreature>(
+                dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, creatureID) };
     }
 };
 
@@ -403,8 +406,10 @@ TEST_F(BattleListStorageTest, TheRowMenuNamesTheModifierClicksOfItsOwnList)
         dravo::input::TGameActionList getGameActions(std::uint32_t creatureID) const override
         {
             return { std::make_shared<dravo::input::TGameActionContextMenu>(),
-                std::make_shared<dravo::input::TGameActionCreature>(34, creatureID),
-                std::make_shared<dravo::input::TGameActionCreature>(35, creatureID) };
+                std::make_shared<dravo::input::TGameActionCreature>(
+                    dravo::input::GAME_ACTION_ATTACK, creatureID),
+                std::make_shared<dravo::input::TGameActionCreature>(
+                    dravo::input::GAME_ACTION_STOP_ATTACK, creatureID) };
         }
     };
     using dravo::input::MouseContextBattleList;

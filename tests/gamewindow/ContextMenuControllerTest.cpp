@@ -8,6 +8,7 @@
 #include "input/gameactioncontexts/TLocationUnknownContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -104,7 +105,8 @@ TEST_F(ContextMenuControllerTest, EntryTextsThatDependOnTheAction)
         QStringLiteral("context_shared_exp_on"));
     EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(TGameActionSetSharedExperience(false)),
         QStringLiteral("context_shared_exp_off"));
-    EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(TGameActionOfType<60>()),
+    EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(
+                  TGameActionOfType<dravo::input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD>()),
         QStringLiteral("context_copy_name"));
 }
 

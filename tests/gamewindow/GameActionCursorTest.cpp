@@ -3,6 +3,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(GameActionCursorTest, ASmartClickShowsWhatItDoes)
 {
     using dravo::input::TGameActionSmartClick;
     EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(
-                  std::make_shared<dravo::input::TGameActionCreature>(34, 7))),
+                  std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7))),
         TMouseCursorController::CURSOR_ATTACK);
     EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(ofType(42))),
         TMouseCursorController::CURSOR_WALK);

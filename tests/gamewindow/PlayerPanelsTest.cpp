@@ -12,6 +12,7 @@
 #include "game/view/playerpanels/THitpointManabarController.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -322,7 +323,8 @@ TEST_F(PlayerInventoryAndStatusTest, ModeActionsSetTheirValueAndWalkingByHandSto
         bool secureAfter;
         std::size_t published;
     };
-    const auto walked = std::make_shared<dravo::input::gameactions::TGameActionSimple>(147);
+    const auto walked = std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND);
     const std::vector<Case> cases {
         { "chase on", std::make_shared<dravo::input::TGameActionSetChaseMode>(true), false, false, 0, true,
             true, 1 },
@@ -333,8 +335,9 @@ TEST_F(PlayerInventoryAndStatusTest, ModeActionsSetTheirValueAndWalkingByHandSto
         { "secure already on", std::make_shared<dravo::input::TGameActionSetSecureMode>(true), false, false,
             0, false, true, 0 },
         { "chase by an action of another class",
-            std::make_shared<dravo::input::gameactions::TGameActionSimple>(119), false, false, 0, false, true,
-            0 },
+            std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+                dravo::input::GAME_ACTION_SET_CHASE_MODE),
+            false, false, 0, false, true, 0 },
         { "walking away from the attacked creature", walked, true, false, 9, false, true, 1 },
         { "walking while standing still", walked, false, false, 9, false, true, 0 },
         { "walking with auto-chase", walked, true, true, 9, true, true, 0 },

@@ -3,6 +3,7 @@
 #include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
 #include "gamewindow/textcopy/TTextCopyController.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -127,8 +128,8 @@ TEST_F(LinkCopyWarningTest, NoOrEscapeCopiesNothingAndForgets)
     EXPECT_TRUE(m_copies.empty());
     EXPECT_TRUE(m_warning.pendingText().isEmpty());
 
-    m_warning.handleGameAction(
-        std::make_shared<TGameActionCopyTextToClipboard>(142, QStringLiteral("plain")));
+    m_warning.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
+        dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("plain")));
     EXPECT_TRUE(m_warning.pendingText().isEmpty()) << "only the request for confirmation is its business";
 }
 

@@ -1,6 +1,7 @@
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "input/gameactions/UserInterfaceSound.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
@@ -29,7 +30,8 @@ protected:
 // Making the action is what plays the sound; no handler needs to send it.
 TEST_F(SentMessageSoundTest, EverySendingChatActionPlaysTheSentSoundOnceWhenMade)
 {
-    std::make_shared<TGameActionSendChatMessage>(197, QStringLiteral("#b hello"));
+    std::make_shared<TGameActionSendChatMessage>(
+        dravo::input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST, QStringLiteral("#b hello"));
     std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hi"), 1);
     std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("hi"), std::uint16_t(5), true);
     std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("hi"), QStringLiteral("Ana"));
@@ -40,7 +42,8 @@ TEST_F(SentMessageSoundTest, EverySendingChatActionPlaysTheSentSoundOnceWhenMade
 TEST_F(SentMessageSoundTest, OtherChatActionsAreSilent)
 {
     std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral("hi"), true);
-    std::make_shared<TGameActionAddTextMessage>(157, QStringLiteral("hi"), QColor());
+    std::make_shared<TGameActionAddTextMessage>(
+        dravo::input::GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE, QStringLiteral("hi"), QColor());
     EXPECT_TRUE(m_played.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -415,7 +416,8 @@ TEST_F(ActionBarDialogsTest, AssignedObjectsReplaceTextsAndKeepTheirVariant)
     m_pDialogs->calls.clear();
     m_pBar->onOpenAssignObjectActionDialog(8);
     EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 8 pick" }));
-    m_pBar->handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(80));
+    m_pBar->handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
     EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("action 80"));
 }
 

@@ -1,6 +1,7 @@
 // Whether keys type into the chat or play: the switches of the hotkeys, the
 // chat-mode button, a click into the input line, sending a message and the
 // end of a session move the chat mode, and every change is told once.
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 
@@ -72,7 +73,8 @@ TEST(ChatModeManagerTest, StartsOffAndIgnoresOtherActions)
 {
     TChatModeManager manager;
     EXPECT_EQ(manager.getChatMode(), CHAT_OFF);
-    manager.handleGameAction(std::make_shared<dravo::input::TGameActionOfType<226>>());
+    manager.handleGameAction(
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_SET_TACTICS>>());
     manager.handleGameAction(nullptr);
     EXPECT_EQ(manager.getChatMode(), CHAT_OFF);
 }

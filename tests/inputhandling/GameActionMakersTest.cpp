@@ -10,6 +10,7 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
@@ -211,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ContextMenuArrangementTest,
 
 TEST(ContextMenuArrangementTest, OfSeveralActionsOfOneTypeOnlyTheFirstIsShownAndEmptyEntriesAreSkipped)
 {
-    const auto pFirst = std::make_shared<TGameActionCreature>(34, 1u);
-    const TGameActionList offered { nullptr, pFirst, std::make_shared<TGameActionCreature>(34, 2u) };
+    const auto pFirst = std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 1u);
+    const TGameActionList offered { nullptr, pFirst,
+        std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 2u) };
     EXPECT_EQ(arrangeContextMenuGameActions(offered, { 34, 34 }), (TGameActionList { pFirst, pFirst }));
     EXPECT_EQ(findGameActionOfType(offered, 34), pFirst);
     EXPECT_FALSE(findGameActionOfType(offered, 35));
@@ -225,8 +227,10 @@ TEST(ContextMenuArrangementTest, TheFindersPickTheirClassAndType)
     const auto pMove = std::make_shared<TGameActionMoveObject>(place, object, std::uint8_t(1), place);
     const auto pTarget = std::make_shared<TGameActionTargetSelected>(place, object);
     // A simple action with a borrowed type is of neither class.
-    const TGameActionList actions { std::make_shared<dravo::input::gameactions::TGameActionSimple>(79),
-        std::make_shared<dravo::input::gameactions::TGameActionSimple>(40), pTarget, pMove };
+    const TGameActionList actions { std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+                                        dravo::input::GAME_ACTION_TARGET_SELECTED),
+        std::make_shared<dravo::input::gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_MOVE_OBJECT),
+        pTarget, pMove };
     EXPECT_EQ(findGameActionTargetSelected(actions), pTarget);
     EXPECT_EQ(findGameActionMoveObject(actions), pMove);
     EXPECT_FALSE(findGameActionMoveObject({}));

@@ -9,6 +9,7 @@
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/PlayerGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -253,7 +254,8 @@ TEST_F(GenericGameActionHandlerTest, SoundToggleRemembersTheVolume)
 {
     m_pOptions->setIntOption(EClientOption::soundMasterVolume, 40);
     m_pOptions->setIntOption(EClientOption::soundMasterVolumeOld, 0);
-    const auto toggle = std::make_shared<gameactions::TGameActionSimple>(300);
+    const auto toggle =
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_TOGGLE_SOUND);
     m_handler.handleGameAction(toggle);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolume), 0);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolumeOld), 40);
@@ -271,7 +273,8 @@ TEST_F(GenericGameActionHandlerTest, SoundToggleRemembersTheVolume)
 TEST_F(GenericGameActionHandlerTest, FullscreenAndFrameRateTogglesFlipOneValueAndComeBack)
 {
     const dravo::config::TClientWindowOptions before = m_pOptions->getClientWindowOptions();
-    const auto fullscreen = std::make_shared<gameactions::TGameActionSimple>(190);
+    const auto fullscreen =
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_TOGGLE_FULLSCREEN);
     m_handler.handleGameAction(fullscreen);
     dravo::config::TClientWindowOptions expected = before;
     expected.borderless = !before.borderless;
@@ -279,7 +282,8 @@ TEST_F(GenericGameActionHandlerTest, FullscreenAndFrameRateTogglesFlipOneValueAn
     m_handler.handleGameAction(fullscreen);
     EXPECT_EQ(m_pOptions->getClientWindowOptions(), before);
 
-    m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(164));
+    m_handler.handleGameAction(
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_TOGGLE_FPS_LAG_INDICATOR));
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::showFpsLagIndicator));
 }
 
@@ -353,7 +357,8 @@ TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionResetsEveryAnalys
     QSignalSpy progress(m_parts.pProgress.get(), &dravo::cyclopedia::TProgressStorage::experienceDataReset);
     QSignalSpy recentDrops(
         m_parts.pItemTracking.get(), &dravo::cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
-    m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(246));
+    m_handler.handleGameAction(
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_RESET_HUNTING_SESSION));
     for (const QSignalSpy *pSpy : { &looted, &wasted, &impact, &damage, &session, &recentDrops })
         EXPECT_EQ(pSpy->count(), 1);
     // The hunting session resets the experience it shares, and the experience is reset once more.

@@ -10,6 +10,7 @@
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionSetTactics.h"
@@ -541,7 +542,7 @@ TEST_F(PlayerMovementGameActionHandlerTest, UsingAThingOnTheMapDropsTheWalkButAT
     EXPECT_EQ(m_Handler.getPathLength(), 0);
 
     clickAt(0, 4);
-    handle(std::make_shared<dravo::input::TGameActionCreature>(34, 7));
+    handle(std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7));
     EXPECT_EQ(m_Handler.getPathLength(), 0);
 }
 
@@ -549,7 +550,8 @@ TEST_F(PlayerMovementGameActionHandlerTest, StopPlayerDropsTheWalkAndCancels)
 {
     clickAt(0, -4);
     takeSent();
-    handle(std::make_shared<dravo::input::gameactions::TGameActionSimple>(189));
+    handle(
+        std::make_shared<dravo::input::gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
     EXPECT_EQ(m_Handler.getPathLength(), 0);
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "cancel" }));
 }

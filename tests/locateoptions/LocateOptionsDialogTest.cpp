@@ -1,6 +1,7 @@
 // The locate options dialog over a real storage: the refusal on a world
 // without optional PvP, the cached edits and what applying publishes.
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/SocialGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
@@ -38,7 +39,8 @@ protected:
 
     void open()
     {
-        m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(156));
+        m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::GAME_ACTION_SHOW_LOCATE_OPTIONS));
     }
     const dravo::input::TLocateOptionsData &published(std::size_t index) const
     {

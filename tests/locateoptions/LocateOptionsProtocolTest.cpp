@@ -1,6 +1,7 @@
 // The locate options read by the real translator and the updates written by
 // the real client writer, as the session connects them.
 #include "ProtocolRig.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/SocialGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -126,7 +127,8 @@ TEST_F(LocateOptionsProtocolTest, AnUpdateSendsTheDifferencesOfTheLists)
 
 TEST_F(LocateOptionsProtocolTest, TheToggleAsksForTheOtherValueAndSaysSo)
 {
-    m_Actions.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(258));
+    m_Actions.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_TOGGLE_LOCATE_ALLOW_EVERYONE));
     m_Rig.deliver("c9");
     EXPECT_EVENTUALLY_EQ(m_Seen.size(), std::size_t(2));
     EXPECT_EQ(m_Rig.sentPayloads.at(0),

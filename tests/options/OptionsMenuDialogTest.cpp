@@ -333,7 +333,8 @@ TEST_F(OptionsMenuDialogTest, PickingAnObjectForAHotkeyHidesTheDialogUntilTheSel
     EXPECT_FALSE(m_Dialog.dialogItem()->isVisible());
     EXPECT_EQ(m_Actions, std::vector<int> { dravo::input::TGameActionStartTargetSelection::ActionType });
     // Other actions leave it hidden; the end of the selection brings it back.
-    m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(81));
+    m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG));
     EXPECT_FALSE(m_Dialog.dialogItem()->isVisible());
     m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
         dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
@@ -436,8 +437,7 @@ TEST_F(OptionsMenuDialogTest, ApplyWithoutARotationKeyWarnsAndStillApplies)
     m_Dialog.applyButtonClicked();
     EXPECT_NE(m_Dialog.rotationKeyWarning().dialogItem(), nullptr);
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::rotateWithCtrl));
-    EXPECT_EQ(
-        m_Actions, std::vector<int> { TOptionsMenuDialogController::AllowAllToInspectPlayerActionType });
+    EXPECT_EQ(m_Actions, std::vector<int> { dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT });
 }
 
 TEST_F(OptionsMenuDialogTest, AResetOfAllKeepsTheSounds)
@@ -477,8 +477,8 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
     emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
     emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
     EXPECT_EQ(m_Actions,
-        (std::vector<int> { TOptionsMenuDialogController::RestartClientActionType,
-            TOptionsMenuDialogController::RestartClientActionType }));
+        (std::vector<int> {
+            dravo::input::GAME_ACTION_RESTART_CLIENT, dravo::input::GAME_ACTION_RESTART_CLIENT }));
 }
 
 // Export and import against options that live in files of their own.

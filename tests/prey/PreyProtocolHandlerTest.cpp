@@ -1,6 +1,7 @@
 #include "PreyFixture.h"
 #include "ProtocolRig.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "prey/handlers/TPreyGameActionHandler.h"
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "proto/DialogMessages.pb.h"
@@ -141,6 +142,30 @@ TEST_F(PreyProtocolHandlerTest, ValuesOutOfRangeThrowBeforeAnythingChanges)
     pp::GameserverMessagePreyData unknownState;
     unknownState.set_state(7);
     EXPECT_THROW(m_Handler.handlePreyDataMessage(unknownState), std::invalid_argument);
+}
+
+// The race difficulties and the reward table arrive in one message: a bad
+// reward row refuses the whole message and keeps the difficulties stored.
+TEST_F(PreyProtocolHandlerTest, ABadRewardRowLeavesTheRaceDifficultiesAsTheyWere)
+{
+    using dravo::prey::EPreyHuntingTaskDifficulty;
+    constexpr std::uint32_t Rat = 21;
+    pp::GameserverMessagePreyHuntingTaskBaseData first;
+    auto *pRace = first.add_races();
+    pRace->set_race_id(Rat);
+    pRace->set_difficulty(1);
+    first.add_ratings()->set_difficulty(1);
+    m_Handler.handlePreyHuntingTaskBaseDataMessage(first);
+    ASSERT_EQ(m_pHuntingTaskStorage->getRaceDifficulty(Rat), EPreyHuntingTaskDifficulty(1));
+
+    pp::GameserverMessagePreyHuntingTaskBaseData bad;
+    auto *pHarder = bad.add_races();
+    pHarder->set_race_id(Rat);
+    pHarder->set_difficulty(3);
+    bad.add_ratings()->set_difficulty(3);
+    bad.add_ratings()->set_difficulty(6);
+    EXPECT_THROW(m_Handler.handlePreyHuntingTaskBaseDataMessage(bad), std::runtime_error);
+    EXPECT_EQ(m_pHuntingTaskStorage->getRaceDifficulty(Rat), EPreyHuntingTaskDifficulty(1));
 }
 
 // An active state without a monster entry is the server's fault, not ours.
@@ -394,16 +419,16 @@ TEST_F(PreyGameActionHandlerTest, EachPreyActionSendsItsRequest)
     using namespace dravo::input;
     using dravo::input::gameactions::TGameActionSimple;
     const std::vector<std::shared_ptr<IGameAction>> actions {
-        std::make_shared<TGameActionSimple>(200),
-        std::make_shared<TGameActionPreySystem>(201, 2),
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC),
+        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_REROLL_CREATURE_LIST, 2),
         std::make_shared<TGameActionSelectPreyMonsterFromList>(1, 4),
-        std::make_shared<TGameActionPreySystem>(203, 0),
+        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_REROLL_BONUS, 0),
         std::make_shared<TGameActionChangeAutoPreyExtendType>(1, 0),
-        std::make_shared<TGameActionPreySystem>(205, 1),
+        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_CONFIRM, 1),
         std::make_shared<TGameActionSelectPreyMonsterFromBestiary>(0, 70),
-        std::make_shared<TGameActionSimple>(207),
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SWITCH_CLIENT_OPTIONS),
         // A prey type of the wrong class is dropped.
-        std::make_shared<TGameActionSimple>(202),
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_PREY_SELECT_MONSTER_FROM_LIST),
         nullptr,
     };
     for (const auto &pAction : actions)

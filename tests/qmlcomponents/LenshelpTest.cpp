@@ -1,3 +1,4 @@
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
@@ -83,7 +84,8 @@ TEST_F(LenshelpTest, ItemsShowOnlyWhileTheModeIsOnAndTheFirstClickEndsIt)
     auto pBefore = itemAt({ 10, 10, 40, 40 });
     EXPECT_FALSE(pBefore->isVisible());
     QSignalSpy modes(m_pManager.get(), &TLenshelpManager::lenshelpModeChanged);
-    m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionOfType<191>>());
+    m_pManager->handleGameAction(
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_TOGGLE_LENSHELP>>());
     m_pManager->enableLenshelp();
     EXPECT_EQ(modes.count(), 1);
     EXPECT_TRUE(pBefore->isVisible());
@@ -136,10 +138,12 @@ TEST_F(LenshelpTest, ShowAndHideActionsAnnounceOnlyChanges)
     m_pManager->handleGameAction(showAction(4242, { 10, 10, 32, 32 }));
     EXPECT_EQ(contents.count(), 2);
 
-    m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionOfType<193>>());
+    m_pManager->handleGameAction(
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_HIDE_LENSHELP>>());
     EXPECT_FALSE(controller.lenshelpVisible());
     EXPECT_EQ(visibility.count(), 2);
-    m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionOfType<193>>());
+    m_pManager->handleGameAction(
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_HIDE_LENSHELP>>());
     EXPECT_EQ(contents.count(), 4);
     EXPECT_EQ(visibility.count(), 2);
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());

@@ -3,6 +3,7 @@
 // writer, as the session connects them.
 #include "ManualClock.h"
 #include "ProtocolRig.h"
+#include "input/gameactions/GameActionType.h"
 #include "proto/QuestMessages.pb.h"
 #include "questlog/handlers/TQuestLogGameActionHandler.h"
 #include "questlog/handlers/TQuestLogProtocolMessageHandler.h"
@@ -210,7 +211,8 @@ TEST_F(QuestLogProtocolTest, OtherActionsPass)
 {
     QSignalSpy sent(&m_Actions, &TQuestLogGameActionHandler::sendTrackQuestflags);
     m_Actions.handleGameAction(nullptr);
-    m_Actions.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(148));
+    m_Actions.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
     EXPECT_EQ(sent.count(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ContainerMessages.pb.h"
@@ -185,7 +186,9 @@ TEST_F(QuickLootRequestsTest, ActionsBecomeTheRequestsTheServerReads)
         { "no area around a container", true,
             std::make_shared<TGameActionQuickLoot>(containerSlot(), objectOfType(100)),
             { "8f00" + backpack } },
-        { "the area at the player", true, std::make_shared<dravo::input::gameactions::TGameActionSimple>(13),
+        { "the area at the player", true,
+            std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+                dravo::input::GAME_ACTION_QUICK_LOOT_AREA_AT_PLAYER),
             { "8f02" } },
         { "select a loot container", true,
             std::make_shared<TGameActionSelectLootContainer>(4, containerSlot(), objectOfType(100)),
@@ -225,7 +228,8 @@ TEST_F(QuickLootRequestsTest, ActionsBecomeTheRequestsTheServerReads)
 // after every change the player makes, and it is read back after a restart.
 TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesARestart)
 {
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3031));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
     EXPECT_TRUE(takeSent().empty()) << "nothing is sent before the character's list is read";
     m_pManager->loadConfigurationForCharacter(42);
     EXPECT_EQ(takeSent(),
@@ -234,18 +238,22 @@ TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesA
                                    "0000" })
         << "the character's list replaced it";
 
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3031));
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3031));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
     EXPECT_EQ(takeSent(),
         std::vector<std::string> { "91"
                                    "00"
                                    "0100"
                                    "d70b" })
         << "a listed type is added once";
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(257, 3035));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, 3035));
     EXPECT_TRUE(takeSent().empty()) << "removing what is not listed changes nothing";
     m_pLists->setListType(Whitelist);
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3035));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3035));
     EXPECT_EQ(takeSent(),
         (std::vector<std::string> { "91"
                                     "01"
@@ -254,7 +262,8 @@ TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesA
             "01"
             "0100"
             "db0b" }));
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(257, 3031));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, 3031));
     EXPECT_TRUE(takeSent().empty()) << "a type of the list not in force stays there";
     m_pManager->saveConfiguration();
 
@@ -285,7 +294,8 @@ TEST_F(QuickLootRequestsTest, AFullListRefusesAnotherTypeOnTheStatusLine)
     for (std::uint16_t typeID = 1; typeID <= TQuickLootBlackWhitelistStorage::MaximumListSize; ++typeID)
         m_pLists->addObjectType(typeID);
     takeSent();
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3031));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
     EXPECT_FALSE(m_pLists->isInCurrentList(3031));
     EXPECT_EQ(m_pLists->currentList().size(), TQuickLootBlackWhitelistStorage::MaximumListSize);
     EXPECT_TRUE(takeSent().empty());
@@ -294,8 +304,10 @@ TEST_F(QuickLootRequestsTest, AFullListRefusesAnotherTypeOnTheStatusLine)
     ASSERT_NE(pStatus, nullptr);
     EXPECT_EQ(pStatus->getText(), qtTrId("iteminfo_maximum_number_of_blacklisted_items"));
 
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(257, 1));
-    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(256, 3031));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, 1));
+    m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
+        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
     EXPECT_TRUE(m_pLists->isInCurrentList(3031));
     EXPECT_EQ(m_Published.size(), 1u);
 }

@@ -9,6 +9,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -315,9 +316,11 @@ TEST_F(WorldMapGameActionProviderTest, TargetFieldOfAnActionIsTheEntryToHighligh
     EXPECT_EQ(m_provider.findGameActionTargetField(pUse, storage), pLever);
     EXPECT_EQ(
         m_provider.findGameActionTargetField(std::make_shared<TGameActionSmartClick>(pUse), storage), pLever);
-    EXPECT_EQ(m_provider.findGameActionTargetField(std::make_shared<TGameActionCreature>(34, Rat), storage),
+    EXPECT_EQ(m_provider.findGameActionTargetField(
+                  std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, Rat), storage),
         pRat->getPlaceholderAppearanceInstance());
-    EXPECT_EQ(m_provider.findGameActionTargetField(std::make_shared<TGameActionCreature>(34, 999), storage),
+    EXPECT_EQ(m_provider.findGameActionTargetField(
+                  std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 999), storage),
         nullptr);
     // Looking names the field; the stack position does not matter.
     EXPECT_EQ(m_provider.findGameActionTargetField(

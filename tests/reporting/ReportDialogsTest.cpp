@@ -6,6 +6,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -140,8 +141,8 @@ TEST_F(ReportDialogsTest, EachKindSendsItsOwnIdAndABotReportNoTranslation)
         std::make_tuple(0u, 9u, 0u));
 
     m_pClock->now += 600 * 1000;
-    const auto bot =
-        report(std::make_shared<dravo::input::TGameActionReportCharacter>(151, QStringLiteral("Bot")));
+    const auto bot = report(std::make_shared<dravo::input::TGameActionReportCharacter>(
+        dravo::input::GAME_ACTION_REPORT_BOT, QStringLiteral("Bot")));
     EXPECT_EQ(bot.kind(), 2);
     EXPECT_EQ(bot.value_2(), 13u);
     EXPECT_EQ(bot.text_5(), "");
@@ -196,8 +197,8 @@ TEST_F(ReportDialogsTest, AskingForAnObjectsTextNamesWhereItLiesAndWhatItIsOnlyW
 
 TEST_F(ReportDialogsTest, AReportHoldsTheNextBackForTenMinutesOrUntilTheServerConfirms)
 {
-    const auto pName =
-        std::make_shared<dravo::input::TGameActionReportCharacter>(150, QStringLiteral("Mira"));
+    const auto pName = std::make_shared<dravo::input::TGameActionReportCharacter>(
+        dravo::input::GAME_ACTION_REPORT_NAME, QStringLiteral("Mira"));
     const auto name = report(pName);
     EXPECT_EQ(std::make_tuple(name.value_6(), name.value_7(), name.value_8()), std::make_tuple(0u, 0u, 0u));
 

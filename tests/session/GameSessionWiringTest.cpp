@@ -37,6 +37,7 @@
 #include "gameservertestserver/TServerMessageWriter.h"
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/VipGameActions.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
 #include "proto/AnalyserMessages.pb.h"
@@ -687,10 +688,8 @@ TEST_F(GameSessionWiringTest, TheVipMenuAsksTheSessionsLocateOptions)
     const auto has = [](const std::vector<int> &types, int type) {
         return std::find(types.begin(), types.end(), type) != types.end();
     };
-    EXPECT_TRUE(has(
-        vipTypes(QStringLiteral("Ann")), dravo::input::TGameActionVip::RemoveFromLocateWhitelistActionType));
-    EXPECT_TRUE(
-        has(vipTypes(QStringLiteral("Bob")), dravo::input::TGameActionVip::AddToLocateWhitelistActionType));
+    EXPECT_TRUE(has(vipTypes(QStringLiteral("Ann")), dravo::input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST));
+    EXPECT_TRUE(has(vipTypes(QStringLiteral("Bob")), dravo::input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST));
 }
 
 // An action that the session's player data publishes passes the session's

@@ -1045,15 +1045,16 @@ TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
 
     // Attacking another creature does not do; the monster does.
     auto *pRouter = pTutorial->getGameActionRouter()->getInternalRouter().get();
-    pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionCreature>(34, 7));
+    pRouter->handleGameActionInternal(
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7));
     for (int frame = 0; frame < 20; ++frame) {
         m_pClock->now += 1000;
         pTutorial->onPrepareNextFrameToRender(0);
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(replayed.count(), 0);
-    pRouter->handleGameActionInternal(
-        std::make_shared<dravo::input::TGameActionCreature>(34, TScriptedWorld::MonsterID));
+    pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionCreature>(
+        dravo::input::GAME_ACTION_ATTACK, TScriptedWorld::MonsterID));
     ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
     EXPECT_GT(replayed.count(), 0);
     EXPECT_EQ(m_overlayActions, (QList<int> { 212, 212, 214, 213 }))

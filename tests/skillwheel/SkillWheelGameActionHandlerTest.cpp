@@ -4,6 +4,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/clock/TClockService.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
@@ -44,7 +45,11 @@ protected:
         return m_Creatures.createCreature(id);
     }
 
-    void askForOwnWheel() { m_Handler.handleGameAction(std::make_shared<TGameActionSimple>(306)); }
+    void askForOwnWheel()
+    {
+        m_Handler.handleGameAction(
+            std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL));
+    }
 
     void premium(bool isPremium)
     {
@@ -123,8 +128,10 @@ TEST_F(SkillWheelGameActionHandler, InspectingTheOwnCreatureTakesTheOwnChecks)
     m_Handler.onPlayerCreatureAddedToCreatureStorage(m_pPlayer);
     m_pPlayerData->setLevel(20);
     m_pPlayerData->setVocation(3);
-    m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(305, PlayerID));
-    m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(305, OtherID));
+    m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
+        dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, PlayerID));
+    m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
+        dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, OtherID));
     EXPECT_EQ(m_Published, std::vector<int> { 304 });
     EXPECT_EQ(m_Requests, std::vector<std::uint32_t> { OtherID });
 }
@@ -151,7 +158,8 @@ TEST_F(SkillWheelGameActionHandler, SavingSendsTheCarriedWheel)
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionSaveSkillWheel>(wheel));
     m_Handler.handleGameAction(
         std::make_shared<dravo::input::TGameActionSaveSkillWheel>(QStringLiteral("no wheel")));
-    m_Handler.handleGameAction(std::make_shared<TGameActionSimple>(302));
+    m_Handler.handleGameAction(
+        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
     ASSERT_EQ(m_Applied.size(), 1U);
     EXPECT_EQ(m_Applied[0].values_1(14), 50U);
     EXPECT_TRUE(m_Requests.empty());

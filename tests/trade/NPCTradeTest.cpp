@@ -12,6 +12,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "container/storage/TInventoryContainer.h"
 #include "game/player/TPlayerData.h"
+#include "shared/valuetypes/EResourceType.h"
 #include "support/Eventually.h"
 #include "trade/NPCTradeWares.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
@@ -194,7 +195,7 @@ TEST_F(NPCTradeTest, GoodsBalanceAndClosingKeepWhatOutlivesATrade)
     balance.set_resource_type(0);
     balance.set_balance(500);
     m_pHandler->handleResourceBalanceMessage(balance);
-    balance.set_resource_type(TNPCTradeProtocolMessageHandler::QuestFlagCurrencyResourceType);
+    balance.set_resource_type(dravo::shared::ResourceQuestFlagCurrency);
     balance.set_signed_balance(-4);
     m_pHandler->handleResourceBalanceMessage(balance);
     m_pHandler->handleResourceBalanceMessage(balance);

@@ -151,16 +151,19 @@ TEST(TutorialHintsTest, TheProcessorFollowsSkipsAndConditions)
     ASSERT_EQ(processor.getCurrentHint(), pHints->getHints()[0]);
 
     // Before the replay has reached it, even the right action does not count.
-    processor.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(34, 77));
+    processor.handleGameAction(
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 77));
     processor.publishCurrentHint();
     EXPECT_EQ(published, (QList<int> { 212, 212, 214 })) << "markers on the map and in the battle list";
 
     // Waiting: its own action on its own creature, and nothing shown twice.
-    processor.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(34, 78));
+    processor.handleGameAction(
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 78));
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(77));
     processor.publishCurrentHint();
     EXPECT_EQ(published.size(), 3);
-    processor.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(34, 77));
+    processor.handleGameAction(
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 77));
     EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[0]) << "fulfilled, its markers still shown";
     processor.publishCurrentHint();
     EXPECT_EQ(published.back(), 213) << "the markers go";

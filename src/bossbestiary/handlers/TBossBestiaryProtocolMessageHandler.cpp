@@ -5,6 +5,7 @@
 #include "cyclopedia/handlers/ProtocolValues.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "shared/textformatting/DisplayNames.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ namespace {
 
 // The message dialog kind of the bosscodex, and the action that shows it.
 constexpr int BosscodexMessageDialogKind = 60;
-constexpr int ShowBosscodexMessageDialogAction = 298;
 
 EBosscodexCategory bosscodexCategoryFromWire(std::int32_t value)
 {
@@ -161,7 +161,8 @@ void TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage(
     if (ShowMessageDialogMessage.dialog_kind() != BosscodexMessageDialogKind)
         return;
     emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
-        ShowBosscodexMessageDialogAction, cyclopedia::textOf(ShowMessageDialogMessage.text())));
+        input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG,
+        cyclopedia::textOf(ShowMessageDialogMessage.text())));
 }
 
 } // namespace dravo::bossbestiary

@@ -7,6 +7,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,8 +15,6 @@
 namespace dravo::bossbestiary {
 
 namespace {
-
-constexpr int ShowBosscodexMessageDialogAction = 298;
 
 } // namespace
 
@@ -145,7 +144,7 @@ void TBosscodexDialogController::restoreContext(const cyclopedia::TCyclopediaDia
 
 void TBosscodexDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
-    if (!pGameAction || pGameAction->getActionType() != ShowBosscodexMessageDialogAction)
+    if (!pGameAction || pGameAction->getActionType() != input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG)
         return;
     const auto *pMessage = dynamic_cast<const input::TGameActionShowMessageDialog *>(pGameAction.get());
     if (!pMessage)

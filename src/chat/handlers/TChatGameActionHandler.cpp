@@ -139,7 +139,7 @@ void TChatGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
             handleSendTalkChatMessageWithSpeechVolumeGameAction(std::move(pAction));
         });
         break;
-    case TGameActionSendChatMessage::GamemasterBroadcastActionType:
+    case input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST:
         dispatchAs<TGameActionSendChatMessage>(pGameAction, [this](auto pAction) {
             handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(std::move(pAction));
         });

@@ -121,7 +121,7 @@ TGameActionList TChatGameActionProvider::getChatEntryGameActions(const QString &
         actions.push_back(std::make_shared<TGameActionCopyCreatureNameToClipboard>(entry.speakerName));
     if (!selectedText.isEmpty()) {
         actions.push_back(std::make_shared<TGameActionCopyTextToClipboard>(
-            TGameActionCopyTextToClipboard::CopyActionType, selectedText));
+            input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, selectedText));
     }
     if (entry.kind == EChatEntryKind::PLAIN || entry.kind == EChatEntryKind::NAMED)
         actions.push_back(std::make_shared<TGameActionReportTypo>(entry.text, entry.speakerName));

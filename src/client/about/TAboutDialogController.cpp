@@ -2,6 +2,7 @@
 
 #include "game/view/edittext/TEditTextController.h"
 #include "game/view/edittext/TEditTextUIData.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -15,7 +16,6 @@ namespace dravo::client {
 namespace {
 
 // Opens the product's web page (the website handler knows its address).
-constexpr int OpenDravoWebsiteAction = 174;
 
 } // namespace
 
@@ -79,7 +79,8 @@ void TAboutDialogController::requestClose()
 
 void TAboutDialogController::requestOpenWebsite()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(OpenDravoWebsiteAction));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_GAME_PAGE));
 }
 
 void TAboutDialogController::requestShowLicensesDialog()

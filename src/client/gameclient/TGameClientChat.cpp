@@ -6,6 +6,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "input/gameactions/GameActionType.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -17,8 +18,6 @@
 
 namespace dravo::client {
 namespace {
-
-constexpr int ShowWhiteBlacklistDialogActionType = 155;
 
 } // namespace
 
@@ -42,7 +41,7 @@ void TGameClient::createChatConsole()
         m_pWhiteBlacklist, m_pQmlEngine, m_pDialogPlaceholderItem);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pWhiteBlacklistDialogController.get(), [this](std::shared_ptr<input::IGameAction> pGameAction) {
-            if (pGameAction && pGameAction->getActionType() == ShowWhiteBlacklistDialogActionType)
+            if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_SHOW_IGNORE_LIST)
                 m_pWhiteBlacklistDialogController->showWhiteBlacklistDialog();
         });
     m_pChatController->setGameSession(m_pCurrentGameSession);

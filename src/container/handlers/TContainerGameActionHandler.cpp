@@ -12,6 +12,7 @@
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/GameActionDispatch.h"
+#include "input/gameactions/GameActionType.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
@@ -32,9 +33,6 @@ enum EStashActionKind : std::int32_t {
     STASH_STOW_TYPE = 2,
     STASH_RETRIEVE = 3,
 };
-
-constexpr int RequestDepotSearchActionType = 31;
-constexpr int DepotSearchClosedActionType = 32;
 
 // The kind of object the info storage counts: the liquid or the tier is part of it.
 TObjectAppearanceInstanceInfoStorage::TObjectKey carriedKey(
@@ -101,10 +99,10 @@ void TContainerGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     case input::TGameActionOpenParentContainer::ActionType:
         dispatch(&Self::handleOpenParentContainerGameAction);
         break;
-    case RequestDepotSearchActionType:
+    case input::GAME_ACTION_OPEN_DEPOT_SEARCH:
         handleRequestDepotSearchGameAction();
         break;
-    case DepotSearchClosedActionType:
+    case input::GAME_ACTION_CLOSE_DEPOT_SEARCH:
         handleDepotSearchClosedGameAction();
         break;
     case input::TGameActionRequestSearchTypeInDepot::ActionType:

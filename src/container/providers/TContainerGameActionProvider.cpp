@@ -10,6 +10,7 @@
 #include "input/gameactioncontexts/TLocationDepotSearchInboxItemGameActionContext.h"
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
@@ -146,8 +147,8 @@ input::TGameActionList TContainerGameActionProvider::objectTypeGameActions(
         !type.m_IsPlayerCorpse) {
         actions.push_back(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(
             m_pQuickLootBlackWhitelistStorage->isInCurrentList(objectTypeID)
-                ? input::TGameActionToggleBlackWhitelistStatus::RemoveActionType
-                : input::TGameActionToggleBlackWhitelistStatus::AddActionType,
+                ? input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST
+                : input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
             objectTypeID));
     }
     if (m_pContainerStorage->isMarketAvailable() && type.m_pMarketProperties) {

@@ -8,6 +8,7 @@
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "shared/exception/MessageHandlingBoundary.h"
 
@@ -21,9 +22,6 @@ namespace dravo::container {
 namespace {
 
 Q_LOGGING_CATEGORY(containerWindowsLog, "dravo.gamewindow.containers")
-
-constexpr int DropVanishedWindowsActionType = 278;
-constexpr int ToggleManualSortModeActionType = 313;
 
 } // namespace
 
@@ -256,10 +254,10 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<input::IGameA
         return;
     shared::handleCatchingExceptions(containerWindowsLog(), "A container window action", [&] {
         switch (pGameAction->getActionType()) {
-        case DropVanishedWindowsActionType:
+        case input::GAME_ACTION_SESSIONDUMP_SESSION_STARTED:
             dropVanishedWindows();
             break;
-        case ToggleManualSortModeActionType:
+        case input::GAME_ACTION_TOGGLE_MANUAL_SORT_MODE:
             if (m_pGameSession && m_pContainerStorage)
                 m_pContainerStorage->setManualSortMode(!m_pContainerStorage->isInManualSortMode());
             break;

@@ -71,13 +71,13 @@ in::TGameActionList TVipWidgetGameActionProvider::getGameActionsForVip(
         actions.push_back(std::make_shared<in::TGameActionOpenMessageToChatChannel>(
             std::make_shared<chat::TMessageToChatChannelIdentifier>(vipName)));
     }
-    actions.push_back(std::make_shared<in::TGameActionReportCharacter>(
-        in::TGameActionReportCharacter::ReportNameActionType, vipName));
+    actions.push_back(
+        std::make_shared<in::TGameActionReportCharacter>(input::GAME_ACTION_REPORT_NAME, vipName));
     if (m_worldType == OptionalPvpWorldType && m_pLocateOptionsStorage) {
         const bool whitelisted = m_pLocateOptionsStorage->getCharacterWhitelist().count(vipName) != 0;
         actions.push_back(std::make_shared<in::TGameActionVip>(vipName,
-            whitelisted ? in::TGameActionVip::RemoveFromLocateWhitelistActionType
-                        : in::TGameActionVip::AddToLocateWhitelistActionType));
+            whitelisted ? input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST
+                        : input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST));
     }
     return actions;
 }

@@ -19,6 +19,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "proto/SessionMessages.pb.h"
 #include "proto/TradeMessages.pb.h"
+#include "shared/valuetypes/EResourceType.h"
 
 namespace dravo::cyclopedia {
 
@@ -34,7 +35,6 @@ constexpr int BonusEffectUnassign = 2;
 constexpr int MonstersByClassification = 0;
 constexpr int MonstersByRaces = 1;
 constexpr int HousesOfTown = 0;
-constexpr int BonusPointsResource = 30;
 constexpr int PartyHuntReset = 0;
 constexpr int PartyHuntLootType = 1;
 constexpr int PartyHuntPrices = 2;
@@ -522,7 +522,7 @@ void TCyclopediaProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &message)
 {
     // The bonus points travel as a signed balance.
-    if (message.resource_type() == BonusPointsResource)
+    if (message.resource_type() == shared::ResourceBonusPoints)
         m_pMonsterBonusEffectStorage->setBonusPoints(message.signed_balance());
 }
 

@@ -4,6 +4,7 @@
 #include "dailyreward/storage/TDailyRewardStorage.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
 namespace dravo::dailyreward {
@@ -22,16 +23,16 @@ void TDailyRewardGameActionHandler::handleGameAction(std::shared_ptr<input::IGam
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case OpenRewardWallActionType:
+    case input::GAME_ACTION_OPEN_REWARD_WALL:
         handleRequestOpenRewardWallGameAction();
         break;
-    case RequestHistoryActionType:
+    case input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY:
         handleRequestDailyRewardHistoryGameAction();
         break;
-    case CollectFixedItemsActionType:
+    case input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS:
         handleCollectFixedItemsDailyRewardGameAction();
         break;
-    case CollectPickItemsActionType:
+    case input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS:
         handleCollectPickItemsDailyRewardGameAction(*pGameAction);
         break;
     default:
@@ -45,8 +46,8 @@ void TDailyRewardGameActionHandler::handleRequestOpenRewardWallGameAction()
         m_pDailyRewardProtocolMessageHandler->requestOpenRewardWall();
         return;
     }
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(RewardWallNotAvailableActionType));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE));
 }
 
 void TDailyRewardGameActionHandler::handleRequestDailyRewardHistoryGameAction()

@@ -22,12 +22,6 @@ class TDailyRewardGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int OpenRewardWallActionType = 233;
-    static constexpr int RewardWallNotAvailableActionType = 236;
-    static constexpr int RequestHistoryActionType = 238;
-    static constexpr int CollectFixedItemsActionType = 239;
-    static constexpr int CollectPickItemsActionType = 240;
-
     TDailyRewardGameActionHandler(
         std::shared_ptr<TDailyRewardProtocolMessageHandler> pDailyRewardProtocolMessageHandler,
         std::shared_ptr<game::TPlayerData> pPlayerData,

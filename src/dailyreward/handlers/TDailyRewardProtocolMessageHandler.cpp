@@ -5,10 +5,12 @@
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 #include "dailyreward/storage/TDailyRewardStorage.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
 #include "proto/RewardMessages.pb.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <stdexcept>
 
@@ -18,8 +20,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr std::int32_t InstantRewardAccessResource = 20;
-constexpr std::int32_t DailyRewardJokerResource = 21;
 constexpr std::int32_t DailyRewardMessageDialog = 40;
 constexpr std::int32_t LastRestrictionKind = 2;
 constexpr std::int32_t LastHistoryKind = 2;
@@ -127,21 +127,21 @@ void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(
     m_pDailyRewardStorage->setRewardStreakEndTime(streak.endTime);
     m_pDailyRewardStorage->setJokersNeededForCollecting(static_cast<std::uint16_t>(streak.jokersNeeded));
     m_pDailyRewardStorage->setRewardStreakLength(static_cast<std::uint16_t>(message.reward_streak_length()));
-    publishSimple(RewardWallOpenedActionType);
+    publishSimple(input::GAME_ACTION_REWARD_WALL_OPENED);
 }
 
 void TDailyRewardProtocolMessageHandler::handleCloseRewardWallMessage(
     const pp::GameserverMessageCloseRewardWall &)
 {
-    publishSimple(RewardWallClosedActionType);
+    publishSimple(input::GAME_ACTION_REWARD_WALL_CLOSED);
 }
 
 void TDailyRewardProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &message)
 {
-    if (message.resource_type() == InstantRewardAccessResource)
+    if (message.resource_type() == shared::ResourceInstantRewardAccess)
         m_pDailyRewardStorage->setInstantRewardAccessAmount(static_cast<std::int32_t>(message.balance()));
-    else if (message.resource_type() == DailyRewardJokerResource)
+    else if (message.resource_type() == shared::ResourceDailyRewardJokers)
         m_pDailyRewardStorage->setDailyRewardJokerAmount(static_cast<std::uint16_t>(message.balance()));
 }
 
@@ -222,7 +222,8 @@ void TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage(
 void TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage(
     const pp::GameserverMessageDailyRewardCollectionState &message)
 {
-    publishSimple(message.ready_to_collect() ? RewardReadyActionType : RewardNotReadyActionType);
+    publishSimple(message.ready_to_collect() ? input::GAME_ACTION_DAILY_REWARD_READY
+                                             : input::GAME_ACTION_DAILY_REWARD_NOT_READY);
     m_pDailyRewardStorage->setDailyRewardReadyToPickUp(message.ready_to_collect());
 }
 
@@ -231,8 +232,8 @@ void TDailyRewardProtocolMessageHandler::handleShowMessageDialogMessage(
 {
     if (message.dialog_kind() != DailyRewardMessageDialog)
         return;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionShowMessageDialog>(ShowMessageActionType, textOf(message.text())));
+    emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
+        input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE, textOf(message.text())));
 }
 
 } // namespace dravo::dailyreward

@@ -41,12 +41,6 @@ class TDailyRewardProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int RewardWallOpenedActionType = 234;
-    static constexpr int RewardWallClosedActionType = 235;
-    static constexpr int ShowMessageActionType = 237;
-    static constexpr int RewardReadyActionType = 241;
-    static constexpr int RewardNotReadyActionType = 242;
-
     TDailyRewardProtocolMessageHandler(std::shared_ptr<TDailyRewardStorage> pDailyRewardStorage,
         std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<container::TObjectAppearanceInstanceInfoStorage>

@@ -5,6 +5,7 @@
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/clock/IClockService.h"
 #include "shared/listmodel/QmlRecordList.h"
@@ -20,12 +21,6 @@ namespace {
 
 using gamewindow::TMessageDialogController;
 
-constexpr int RewardWallOpenedActionType = 234;
-constexpr int RewardWallClosedActionType = 235;
-constexpr int RewardWallNotAvailableActionType = 236;
-constexpr int ShowMessageActionType = 237;
-constexpr int RequestHistoryActionType = 238;
-constexpr int CollectFixedItemsActionType = 239;
 constexpr double SecondsOfADay = 86400.0;
 
 // Both length variants, the long one first, for a text item that shows the
@@ -143,7 +138,7 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<input::IGameA
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case RewardWallOpenedActionType:
+    case input::GAME_ACTION_REWARD_WALL_OPENED:
         refreshLists();
         if (!dialogItem()) {
             createDialog();
@@ -151,14 +146,14 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<input::IGameA
             m_RefreshTimer.start();
         }
         break;
-    case RewardWallClosedActionType:
+    case input::GAME_ACTION_REWARD_WALL_CLOSED:
         closeDialog();
         break;
-    case RewardWallNotAvailableActionType:
+    case input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE:
         showInformation(qtTrId("rewardwall_no_daily_reward_available_caption"),
             qtTrId("rewardwall_need_to_reach_main_text"));
         break;
-    case ShowMessageActionType:
+    case input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE:
         if (const auto *pMessage =
                 dynamic_cast<const input::TGameActionShowMessageDialog *>(pGameAction.get()))
             showInformation(qtTrId("rewardwall_no_daily_reward_available_caption"), pMessage->getText());
@@ -403,7 +398,8 @@ void TRewardWallDialogController::getPremiumClicked()
 
 void TRewardWallDialogController::historyButtonClicked()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(RequestHistoryActionType));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY));
 }
 
 void TRewardWallDialogController::collectRewardButtonClicked()
@@ -483,8 +479,8 @@ void TRewardWallDialogController::onCancelCollectReward()
 
 void TRewardWallDialogController::requestCollectFixedItemsReward()
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(CollectFixedItemsActionType));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
 }
 
 void TRewardWallDialogController::requestCollectPickItemsReward()

@@ -2,12 +2,10 @@
 
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
 #include "exaltation/storage/TExaltationStorage.h"
+#include "input/gameactions/GameActionType.h"
 
 namespace dravo::exaltation {
 namespace {
-
-constexpr int PlayerClosedForge = 288;
-constexpr int FirstHistoryPage = 292, NextHistoryPage = 293, PreviousHistoryPage = 294;
 
 } // namespace
 
@@ -24,7 +22,7 @@ void TExaltationGameActionHandler::handleGameAction(std::shared_ptr<input::IGame
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case PlayerClosedForge:
+    case input::GAME_ACTION_EXALTATION_FORGE_CLOSED:
         handleExaltationForgeDialogClosedGameAction();
         break;
     case input::TGameActionExaltationForgeFusion::ActionType:
@@ -39,13 +37,13 @@ void TExaltationGameActionHandler::handleGameAction(std::shared_ptr<input::IGame
         handleExaltationForgeTransferGameAction(
             std::static_pointer_cast<input::TGameActionExaltationForgeTransfer>(pGameAction));
         break;
-    case FirstHistoryPage:
+    case input::GAME_ACTION_EXALTATION_FORGE_HISTORY_FIRST_PAGE:
         m_pExaltationProtocolMessageHandler->sendOpenHistoryPage(0);
         break;
-    case NextHistoryPage:
+    case input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE:
         handleExaltationForgeHistoryNextPageGameAction();
         break;
-    case PreviousHistoryPage:
+    case input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE:
         handleExaltationForgeHistoryPreviousPageGameAction();
         break;
     default:

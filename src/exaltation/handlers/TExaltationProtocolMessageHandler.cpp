@@ -3,10 +3,12 @@
 #include "exaltation/storage/TExaltationResultInfo.h"
 #include "exaltation/storage/TExaltationStorage.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/ImbuingMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QLoggingCategory>
 
@@ -20,16 +22,10 @@ Q_LOGGING_CATEGORY(exaltationLog, "dravo.exaltation")
 
 namespace pp = dravo::protobuf::protocol;
 
-constexpr int DustResource = 70;
-constexpr int SliversResource = 71;
-constexpr int ExaltedCoresResource = 72;
 constexpr int ForgeMessageDialog = 50;
 constexpr int FusionAction = 0, TransferAction = 1, DustToSliversAction = 2, SliversToCoreAction = 3,
               RaiseDustLimitAction = 4;
 constexpr int FusionResult = 0;
-constexpr int ServerClosedForge = 286;
-constexpr int ForgeDataArrived = 287;
-constexpr int ForgeMessage = 296;
 
 // The forge's balances are 16 bits wide: a larger amount shows as the most
 // that fits rather than as its low bits.
@@ -172,14 +168,16 @@ void TExaltationProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &Message)
 {
     switch (Message.resource_type()) {
-    case DustResource:
-        m_pExaltationStorage->setDustBalance(boundedBalance(DustResource, Message.balance()));
+    case shared::ResourceForgeDust:
+        m_pExaltationStorage->setDustBalance(boundedBalance(shared::ResourceForgeDust, Message.balance()));
         break;
-    case SliversResource:
-        m_pExaltationStorage->setSliverBalance(boundedBalance(SliversResource, Message.balance()));
+    case shared::ResourceForgeSlivers:
+        m_pExaltationStorage->setSliverBalance(
+            boundedBalance(shared::ResourceForgeSlivers, Message.balance()));
         break;
-    case ExaltedCoresResource:
-        m_pExaltationStorage->setExaltedCoreBalance(boundedBalance(ExaltedCoresResource, Message.balance()));
+    case shared::ResourceForgeExaltedCores:
+        m_pExaltationStorage->setExaltedCoreBalance(
+            boundedBalance(shared::ResourceForgeExaltedCores, Message.balance()));
         break;
     default:
         break;
@@ -222,7 +220,8 @@ void TExaltationProtocolMessageHandler::handleExaltationBaseDataMessage(
 void TExaltationProtocolMessageHandler::handleCloseExaltationDialogMessage(
     const pp::GameserverMessageCloseExaltationDialog &)
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(ServerClosedForge));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CLOSE_EXALTATION_FORGE));
 }
 
 void TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage(
@@ -233,7 +232,8 @@ void TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage(
     m_pExaltationStorage->setTransferGroups(transferGroups(Message.transfer_groups_2()));
     m_pExaltationStorage->setConvergenceTransferGroups(transferGroups(Message.transfer_groups_5()));
     m_pExaltationStorage->setCurrentDustLimit(static_cast<std::uint16_t>(Message.value_3()));
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(ForgeDataArrived));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_REFRESH_EXALTATION_FORGE));
 }
 
 void TExaltationProtocolMessageHandler::handleExaltationHistoryMessage(
@@ -271,7 +271,7 @@ void TExaltationProtocolMessageHandler::handleShowMessageDialogMessage(
 {
     if (Message.dialog_kind() == ForgeMessageDialog) {
         emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
-            ForgeMessage, QString::fromStdString(Message.text())));
+            input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG, QString::fromStdString(Message.text())));
     }
 }
 

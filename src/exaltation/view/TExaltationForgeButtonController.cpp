@@ -2,19 +2,19 @@
 
 #include "exaltation/storage/TExaltationStorage.h"
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
 namespace dravo::exaltation {
 
 namespace {
 
-constexpr int OpenForgeAction = 285;
-
 } // namespace
 
 void TExaltationForgeButtonController::onClicked()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(OpenForgeAction));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_EXALTATION_FORGE));
 }
 
 void TExaltationForgeButtonController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)

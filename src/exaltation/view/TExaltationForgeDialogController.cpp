@@ -3,8 +3,10 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "exaltation/view/IForgeDialogTabPage.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QLoggingCategory>
 
@@ -15,11 +17,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(forgeDialogLog, "dravo.exaltation.view")
 
-constexpr int OpenForgeReadOnly = 285, ServerClosedForge = 286, ForgeDataArrived = 287,
-              PlayerClosedForge = 288;
-constexpr int ForgeMessage = 296;
 // Bank gold, carried gold, dust, slivers, exalted cores.
-constexpr std::int32_t ForgeBalances[] { 0, 1, 70, 71, 72 };
+constexpr std::int32_t ForgeBalances[] { shared::ResourceBankGold, shared::ResourceInventoryGold,
+    shared::ResourceForgeDust, shared::ResourceForgeSlivers, shared::ResourceForgeExaltedCores };
 
 QString messageText(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
@@ -145,7 +145,8 @@ void TExaltationForgeDialogController::showDialog(bool ReadOnly)
 void TExaltationForgeDialogController::requestClose()
 {
     closeDialog();
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(PlayerClosedForge));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_EXALTATION_FORGE_CLOSED));
 }
 
 void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -153,13 +154,13 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::I
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case OpenForgeReadOnly:
+    case input::GAME_ACTION_OPEN_EXALTATION_FORGE:
         showDialog(true);
         break;
-    case ServerClosedForge:
+    case input::GAME_ACTION_CLOSE_EXALTATION_FORGE:
         closeDialog();
         break;
-    case ForgeDataArrived:
+    case input::GAME_ACTION_REFRESH_EXALTATION_FORGE:
         // An open forge follows the storage by itself.
         if (!dialogItem())
             showDialog(false);
@@ -173,7 +174,7 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::I
             qCWarning(forgeDialogLog) << "A forge result without its record is not shown";
         break;
     }
-    case ForgeMessage:
+    case input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG:
         // The message dialog shows plain text: nothing of the server's text becomes markup.
         m_InformationDialog.setupMessageDialog(qtTrId("exaltation_forge_info_dialog_caption"),
             messageText(pGameAction), gamewindow::makeOkButton());

@@ -2,6 +2,7 @@
 
 #include "exaltation/view/TUpgradeableObjectModel.h"
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 
@@ -12,7 +13,6 @@
 namespace dravo::exaltation {
 namespace {
 
-constexpr int FirstHistoryPage = 292, NextHistoryPage = 293, PreviousHistoryPage = 294;
 const QColor HighlightColour(0x3f, 0xbb, 0xca);
 
 } // namespace
@@ -55,7 +55,8 @@ void TExaltationForgeHistoryPageController::connectToGameSession(
 
 void TExaltationForgeHistoryPageController::showDialogTab()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(FirstHistoryPage));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_EXALTATION_FORGE_HISTORY_FIRST_PAGE));
     onHistoryChanged();
 }
 
@@ -81,12 +82,14 @@ ushort TExaltationForgeHistoryPageController::numberOfPages() const
 
 void TExaltationForgeHistoryPageController::requestPreviousPage()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(PreviousHistoryPage));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE));
 }
 
 void TExaltationForgeHistoryPageController::requestNextPage()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(NextHistoryPage));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE));
 }
 
 void TExaltationForgeHistoryPageController::onHistoryChanged()

@@ -13,6 +13,7 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,12 +32,6 @@ constexpr std::uint32_t HighestColorIndex = 133;
 enum EPassiveAbilityDataKind : std::uint8_t {
     PassiveAbilityCooldown = 0,
     PassiveAbilityCounter = 1,
-};
-
-enum EResourceKind : std::int32_t {
-    ResourceBankGold = 0,
-    ResourceInventoryGold = 1,
-    ResourceGuildBankGold = 2,
 };
 
 // Counts and amounts from the wire are held within what their member takes;
@@ -433,13 +428,13 @@ void TPlayerProtocolMessageHandler::handleResourceBalanceMessage(
 {
     const auto balance = bounded<std::int64_t>(message.balance());
     switch (message.resource_type()) {
-    case ResourceBankGold:
+    case shared::ResourceBankGold:
         m_pPlayerData->setBankGoldBalance(balance);
         break;
-    case ResourceInventoryGold:
+    case shared::ResourceInventoryGold:
         m_pPlayerData->setInventoryGoldBalance(balance);
         break;
-    case ResourceGuildBankGold:
+    case shared::ResourceGuildBankGold:
         m_pPlayerData->setGuildBankGoldBalance(balance);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
@@ -35,9 +36,6 @@ namespace {
 
 using B = TButtonBarController::EButtons;
 using namespace widgettype;
-
-constexpr int RewardWallAvailable = 241;
-constexpr int RewardWallUnavailable = 242;
 
 // The widget a toggle button opens and closes.
 std::optional<EWidgetType> toggledWidget(int button)
@@ -79,20 +77,20 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
     using input::gameactions::TGameActionSimple;
     switch (button) {
     case B::SKILL_WHEEL_DIALOG:
-        return std::make_shared<TGameActionSimple>(306);
+        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL);
     case B::QUEST_DIALOG:
-        return std::make_shared<TGameActionSimple>(148);
+        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_SHOW_QUEST_LOG);
     case B::PREY_DIALOG:
         return std::make_shared<input::TGameActionOpenPreyDialog>(0);
     case B::DAILY_REWARD_DIALOG:
-        return std::make_shared<TGameActionSimple>(233);
+        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_OPEN_REWARD_WALL);
     case B::BOSSSLOTS_DIALOG: {
         input::TCyclopediaPage page;
         page.page = 7;
         return std::make_shared<input::TGameActionOpenCyclopedia>(page);
     }
     case B::LENSHELP:
-        return std::make_shared<TGameActionSimple>(191);
+        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_TOGGLE_LENSHELP);
     case B::HIGHSCORES_DIALOG:
         return std::make_shared<input::TGameActionOpenHighscoresDialog>();
     default:
@@ -319,9 +317,9 @@ void TButtonBarController::handleGameAction(std::shared_ptr<input::IGameAction> 
     if (!pGameAction)
         return;
     const int type = pGameAction->getActionType();
-    if (type != RewardWallAvailable && type != RewardWallUnavailable)
+    if (type != input::GAME_ACTION_DAILY_REWARD_READY && type != input::GAME_ACTION_DAILY_REWARD_NOT_READY)
         return;
-    const bool highlight = type == RewardWallAvailable;
+    const bool highlight = type == input::GAME_ACTION_DAILY_REWARD_READY;
     if (highlight == m_HighlightRewardWall)
         return;
     m_HighlightRewardWall = highlight;

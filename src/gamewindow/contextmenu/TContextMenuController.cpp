@@ -215,7 +215,7 @@ void TContextMenuController::addTextInputEntries(QObject *pTextInput)
     const bool canPaste = pTextInput->property("canPaste").toBool();
     const auto publishCopy = [this](const QString &text) {
         emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(
-            input::TGameActionCopyTextToClipboard::CopyActionType, text));
+            input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, text));
     };
 
     if (canCutSelection(pTextInput)) {

@@ -16,8 +16,8 @@ int getMouseCursorForGameAction(const std::shared_ptr<input::IGameAction> &pActi
         return getMouseCursorForGameAction(pSmartClick ? pSmartClick->getInnerAction() : nullptr);
     }
     // Use, use with, use on a creature and the other uses up to 8.
-    if ((type >= input::GAME_ACTION_USE && type <= 8) || type == input::GAME_ACTION_WRAP ||
-        type == input::GAME_ACTION_UNWRAP)
+    if ((type >= input::GAME_ACTION_USE && type <= input::GAME_ACTION_TRY_TO_EQUIP) ||
+        type == input::GAME_ACTION_WRAP || type == input::GAME_ACTION_UNWRAP)
         return TMouseCursorController::CURSOR_USE;
     switch (type) {
     case input::GAME_ACTION_LOOK:
@@ -32,13 +32,13 @@ int getMouseCursorForGameAction(const std::shared_ptr<input::IGameAction> &pActi
     case input::GAME_ACTION_STOP_ATTACK:
         return TMouseCursorController::CURSOR_ATTACK;
     // Moving an object and everything of a target selection.
-    case 40:
-    case 78:
-    case 79:
+    case input::GAME_ACTION_MOVE_OBJECT:
+    case input::GAME_ACTION_START_TARGET_SELECTION:
+    case input::GAME_ACTION_TARGET_SELECTED:
     case input::GAME_ACTION_TARGET_SELECTION_ENDED:
         return TMouseCursorController::CURSOR_CROSSHAIR;
     case input::GAME_ACTION_PLAYER_MOVEMENT_INTENT:
-    case 165:
+    case input::GAME_ACTION_WALK_CURSOR:
         return TMouseCursorController::CURSOR_WALK;
     case input::GAME_ACTION_START_TALKING_TO_NPC:
         return TMouseCursorController::CURSOR_TALK;

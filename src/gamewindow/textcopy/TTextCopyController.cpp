@@ -2,6 +2,7 @@
 
 #include "gamewindow/frame/TextInputSelection.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -45,7 +46,7 @@ void TTextCopyController::copyFromTextInputQmlItemIfPossible(QObject *pTextInput
 void TTextCopyController::publishCopy(const QString &text)
 {
     emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(
-        input::TGameActionCopyTextToClipboard::CopyActionType, text));
+        input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, text));
 }
 
 } // namespace dravo::gamewindow

@@ -3,6 +3,7 @@
 #include "game/IGameSession.h"
 #include "highscores/handlers/THighscoresProtocolMessageHandler.h"
 #include "highscores/storage/THighscoresStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/DurationFormatting.h"
@@ -20,7 +21,6 @@ namespace dravo::highscores {
 
 namespace {
 
-constexpr int OpenHighscoresDialogAction = 281;
 constexpr int PageRequest = 0;
 constexpr int OwnPlaceRequest = 1;
 constexpr int ResultCodeNoData = 1;
@@ -108,7 +108,7 @@ void THighscoresDialogController::requestClose()
 
 void THighscoresDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
-    if (!pGameAction || pGameAction->getActionType() != OpenHighscoresDialogAction)
+    if (!pGameAction || pGameAction->getActionType() != input::GAME_ACTION_OPEN_HIGHSCORES_DIALOG)
         return;
     showDialog();
     if (!m_pGameSession)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -18,7 +19,7 @@ namespace dravo::input {
 // Opens (or shows) the private conversation with a player.
 class TGameActionOpenMessageToChatChannel : public TGameActionChatChannel {
 public:
-    static constexpr int ActionType = 45;
+    static constexpr int ActionType = input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL;
 
     explicit TGameActionOpenMessageToChatChannel(
         std::shared_ptr<chat::TMessageToChatChannelIdentifier> pIdentifier);
@@ -58,7 +59,7 @@ private:
 
 class TGameActionInvitePlayerToChatChannel : public TGameActionChatChannelModeration {
 public:
-    static constexpr int ActionType = 61;
+    static constexpr int ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_CHAT_CHANNEL;
 
     TGameActionInvitePlayerToChatChannel(std::uint16_t channelID, QString playerName);
 
@@ -68,7 +69,7 @@ public:
 // The same invitation, offered in a player's menu for the own channel.
 class TGameActionInvitePlayerToPrivateChatChannel : public TGameActionInvitePlayerToChatChannel {
 public:
-    static constexpr int ActionType = 62;
+    static constexpr int ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL;
 
     using TGameActionInvitePlayerToChatChannel::TGameActionInvitePlayerToChatChannel;
 
@@ -77,7 +78,7 @@ public:
 
 class TGameActionExcludePlayerFromChatChannel : public TGameActionChatChannelModeration {
 public:
-    static constexpr int ActionType = 63;
+    static constexpr int ActionType = input::GAME_ACTION_EXCLUDE_PLAYER_FROM_CHAT_CHANNEL;
 
     TGameActionExcludePlayerFromChatChannel(std::uint16_t channelID, QString playerName);
 
@@ -88,7 +89,7 @@ public:
 // hotkey action maker marks a text that is a spell's words.
 class TGameActionSetCurrentChatChannelInputText : public IGameAction {
 public:
-    static constexpr int ActionType = 70;
+    static constexpr int ActionType = input::GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT;
 
     TGameActionSetCurrentChatChannelInputText(QString text, bool sendAutomatically);
 
@@ -109,7 +110,6 @@ private:
 // game-master broadcast; the subclasses say where else the text goes.
 class TGameActionSendChatMessage : public gameactions::TGameActionSimple {
 public:
-    static constexpr int GamemasterBroadcastActionType = 197;
     static constexpr int SentMessageSound = 2784;
 
     TGameActionSendChatMessage(int actionType, QString text);
@@ -122,7 +122,7 @@ private:
 
 class TGameActionSendChatMessageWithSpeechVolume : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = 196;
+    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME;
 
     TGameActionSendChatMessageWithSpeechVolume(QString text, std::int32_t speechVolume);
 
@@ -136,7 +136,7 @@ private:
 // second send mode for the channel.
 class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = 198;
+    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID;
 
     TGameActionSendChatMessageWithChannelID(QString text, std::uint16_t channelID, bool alternativeMode);
 
@@ -159,7 +159,7 @@ struct TPrivateMessageDetails {
 // A private message.
 class TGameActionSendChatMessageWithRecipient : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = 199;
+    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT;
 
     TGameActionSendChatMessageWithRecipient(
         QString text, QString recipient, TPrivateMessageDetails details = {});
@@ -176,7 +176,7 @@ private:
 // which the chat records as the player's own line; the tutorial leaves them empty.
 class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = 200;
+    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC;
 
     TGameActionSendChatMessageToNpc(QString text, QString speakerName, std::uint16_t speakerLevel = 0);
 
@@ -188,15 +188,20 @@ private:
     std::uint16_t m_speakerLevel;
 };
 
-using TGameActionGetChatChannelList = TGameActionOfType<43>;
+using TGameActionGetChatChannelList = TGameActionOfType<input::GAME_ACTION_GET_CHAT_CHANNEL_LIST>;
 // The chat controller turns it into a close (46) of the current channel.
-using TGameActionCloseCurrentChatChannel = TGameActionOfType<47>;
-using TGameActionToggleServerLogSubscriptionInCurrentChatChannel = TGameActionOfType<56>;
-using TGameActionClearOldestMessageFromMapwindow = TGameActionOfType<101>;
-using TGameActionDisplayNextChatChannelTab = TGameActionOfType<108>;
-using TGameActionDisplayPreviousChatChannelTab = TGameActionOfType<109>;
-using TGameActionSelectAllText = TGameActionOfType<140>;
-using TGameActionRequestCopySelectedTextToClipboard = TGameActionOfType<141>;
-using TGameActionGetGuildMessage = TGameActionOfType<166>;
+using TGameActionCloseCurrentChatChannel = TGameActionOfType<input::GAME_ACTION_CLOSE_CURRENT_CHAT_CHANNEL>;
+using TGameActionToggleServerLogSubscriptionInCurrentChatChannel =
+    TGameActionOfType<input::GAME_ACTION_TOGGLE_SERVER_LOG_SUBSCRIPTION_IN_CURRENT_CHAT_CHANNEL>;
+using TGameActionClearOldestMessageFromMapwindow =
+    TGameActionOfType<input::GAME_ACTION_CLEAR_OLDEST_MESSAGE_FROM_MAPWINDOW>;
+using TGameActionDisplayNextChatChannelTab =
+    TGameActionOfType<input::GAME_ACTION_DISPLAY_NEXT_CHAT_CHANNEL_TAB>;
+using TGameActionDisplayPreviousChatChannelTab =
+    TGameActionOfType<input::GAME_ACTION_DISPLAY_PREVIOUS_CHAT_CHANNEL_TAB>;
+using TGameActionSelectAllText = TGameActionOfType<input::GAME_ACTION_SELECT_ALL_TEXT>;
+using TGameActionRequestCopySelectedTextToClipboard =
+    TGameActionOfType<input::GAME_ACTION_REQUEST_COPY_SELECTED_TEXT_TO_CLIPBOARD>;
+using TGameActionGetGuildMessage = TGameActionOfType<input::GAME_ACTION_GET_GUILD_MESSAGE>;
 
 } // namespace dravo::input

@@ -13,9 +13,6 @@ namespace dravo::input {
 // wheel's export copy uses this class with 143 as well.
 class TGameActionCopyTextToClipboard : public IGameAction {
 public:
-    static constexpr int CopyActionType = 142;
-    static constexpr int CopyTrustedActionType = 143;
-
     TGameActionCopyTextToClipboard(int actionType, QString text)
         : m_actionType(actionType)
         , m_text(std::move(text))

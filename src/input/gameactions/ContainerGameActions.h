@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 
 namespace dravo::input {
@@ -35,7 +36,7 @@ private:
 // sets the flag when the player agreed.
 class TGameActionStashStowContainerContent : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 266;
+    static constexpr int ActionType = GAME_ACTION_STASH_STOW_CONTAINER_CONTENT;
 
     TGameActionStashStowContainerContent(
         TGameActionContextPointer pLocation, TGameActionContextPointer pContainer, bool confirmed = false);
@@ -51,7 +52,7 @@ private:
 // Stows part of a stack; the amount dialog sets the amount.
 class TGameActionStashStowStack : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 267;
+    static constexpr int ActionType = GAME_ACTION_STASH_STOW_STACK;
 
     TGameActionStashStowStack(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
@@ -68,7 +69,7 @@ private:
 // stash holds and set by the amount dialog.
 class TGameActionStashRetrieve : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = 269;
+    static constexpr int ActionType = GAME_ACTION_STASH_RETRIEVE;
     // Where the retrieve was asked for; the depot search passes DepotSearch.
     enum ERetrieveSource : std::int32_t { Stash = 0, DepotSearch = 1 };
 
@@ -162,7 +163,7 @@ private:
 // Equips an object of a type from wherever the character carries it.
 class TGameActionTryToEquip : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = 8;
+    static constexpr int ActionType = GAME_ACTION_TRY_TO_EQUIP;
     // A numbering of its own, not the variants of the object context.
     enum EObjectKind : std::int32_t { PlainObject = 0, LiquidContainer = 1, UpgradeableObject = 4 };
 
@@ -186,9 +187,6 @@ private:
 // Adds an object type to the loot list in force (256) or removes it (257).
 class TGameActionToggleBlackWhitelistStatus : public gameactions::TGameActionSimple {
 public:
-    static constexpr int AddActionType = 256;
-    static constexpr int RemoveActionType = 257;
-
     TGameActionToggleBlackWhitelistStatus(int actionType, std::uint16_t objectTypeID)
         : TGameActionSimple(actionType)
         , m_objectTypeID(objectTypeID)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QString>
@@ -37,7 +38,7 @@ private:
     QString m_creatureName;
 };
 
-using TGameActionAttackNextTarget = TGameActionOfType<159>;
-using TGameActionAttackPreviousTarget = TGameActionOfType<160>;
+using TGameActionAttackNextTarget = TGameActionOfType<GAME_ACTION_ATTACK_NEXT_TARGET>;
+using TGameActionAttackPreviousTarget = TGameActionOfType<GAME_ACTION_ATTACK_PREVIOUS_TARGET>;
 
 } // namespace dravo::input

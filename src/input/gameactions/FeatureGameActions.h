@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TStoreOpenParameters.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
@@ -118,21 +119,28 @@ using TGameActionSelectPreyMonsterFromList = TGameActionPreySystemWithValue<202,
 // 0, 1 or 2.
 using TGameActionChangeAutoPreyExtendType = TGameActionPreySystemWithValue<204, std::int32_t>;
 using TGameActionSelectPreyMonsterFromBestiary = TGameActionPreySystemWithValue<206, std::uint16_t>;
-using TGameActionOpenStore = TGameActionValue<220, store::TStoreOpenParameters>;
-using TGameActionBuyHirelingNameOrSexChange = TGameActionValue<222, store::TStoreOpenParameters>;
+using TGameActionOpenStore = TGameActionValue<GAME_ACTION_OPEN_STORE, store::TStoreOpenParameters>;
+using TGameActionBuyHirelingNameOrSexChange =
+    TGameActionValue<GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE, store::TStoreOpenParameters>;
 using TGameActionCollectPickItemsDailyReward = TGameActionCarryingFeatureRecord<240>;
-using TGameActionCyclopediaMapSelectionItem = TGameActionValue<276, TCyclopediaMapSelection>;
-using TGameActionSaveTextToFile = TGameActionValue<283, TTextFile>;
-using TGameActionSaveJsonDocumentToFile = TGameActionValue<284, TJsonDocumentFile>;
-using TGameActionExaltationForgeFusion = TGameActionValue<289, TForgeFusionData>;
-using TGameActionExaltationForgeConvergenceFusion = TGameActionValue<290, TForgeConvergenceFusionData>;
-using TGameActionExaltationForgeTransfer = TGameActionValue<291, TForgeTransferData>;
+using TGameActionCyclopediaMapSelectionItem =
+    TGameActionValue<GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM, TCyclopediaMapSelection>;
+using TGameActionSaveTextToFile = TGameActionValue<GAME_ACTION_SAVE_TEXT_TO_FILE, TTextFile>;
+using TGameActionSaveJsonDocumentToFile =
+    TGameActionValue<GAME_ACTION_SAVE_JSON_DOCUMENT_TO_FILE, TJsonDocumentFile>;
+using TGameActionExaltationForgeFusion =
+    TGameActionValue<GAME_ACTION_EXALTATION_FORGE_FUSION, TForgeFusionData>;
+using TGameActionExaltationForgeConvergenceFusion =
+    TGameActionValue<GAME_ACTION_EXALTATION_FORGE_CONVERGENCE_FUSION, TForgeConvergenceFusionData>;
+using TGameActionExaltationForgeTransfer =
+    TGameActionValue<GAME_ACTION_EXALTATION_FORGE_TRANSFER, TForgeTransferData>;
 using TGameActionShowExaltationResultDialog = TGameActionCarryingFeatureRecord<295>;
 using TGameActionSoundTrigger = TGameActionCarryingFeatureRecord<299>;
 using TGameActionSaveSkillWheel = TGameActionCarryingFeatureRecord<307>;
 
 namespace gameactions {
-using TSelectFragmentWorkshopModGameAction = TGameActionValue<309, TFragmentWorkshopModSelection>;
+using TSelectFragmentWorkshopModGameAction =
+    TGameActionValue<GAME_ACTION_SELECT_FRAGMENT_WORKSHOP_MOD, TFragmentWorkshopModSelection>;
 } // namespace gameactions
 
 } // namespace dravo::input

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
@@ -40,16 +41,17 @@ struct TLenshelpTopic {
 };
 
 // Separates groups of context-menu entries.
-using TGameActionContextMenuSeparator = TGameActionOfType<1>;
+using TGameActionContextMenuSeparator = TGameActionOfType<GAME_ACTION_CONTEXT_MENU_SEPARATOR>;
 // Opens the context menu of what was clicked.
-using TGameActionContextMenu = TGameActionOfType<2>;
-using TGameActionOpenContainerInSpecificSidebar = TGameActionValue<74, TContainerPlaceInSidebar>;
+using TGameActionContextMenu = TGameActionOfType<GAME_ACTION_CONTEXT_MENU>;
+using TGameActionOpenContainerInSpecificSidebar =
+    TGameActionValue<GAME_ACTION_OPEN_CONTAINER_IN_SPECIFIC_SIDEBAR, TContainerPlaceInSidebar>;
 // Lets the player pick a target with the cross-hair.
-using TGameActionStartTargetSelection = TGameActionOfType<78>;
-using TGameActionToggleCreatureHudsVisible = TGameActionOfType<102>;
-using TGameActionShowLenshelp = TGameActionValue<192, TLenshelpTopic>;
-using TGameActionOpenCyclopedia = TGameActionValue<243, TCyclopediaPage>;
-using TGameActionOpenHighscoresDialog = TGameActionOfType<281>;
-using TGameActionOpenTradeCharacterDialog = TGameActionOfType<282>;
+using TGameActionStartTargetSelection = TGameActionOfType<GAME_ACTION_START_TARGET_SELECTION>;
+using TGameActionToggleCreatureHudsVisible = TGameActionOfType<GAME_ACTION_TOGGLE_CREATURE_HUDS_VISIBLE>;
+using TGameActionShowLenshelp = TGameActionValue<GAME_ACTION_SHOW_LENSHELP, TLenshelpTopic>;
+using TGameActionOpenCyclopedia = TGameActionValue<GAME_ACTION_OPEN_CYCLOPEDIA, TCyclopediaPage>;
+using TGameActionOpenHighscoresDialog = TGameActionOfType<GAME_ACTION_OPEN_HIGHSCORES_DIALOG>;
+using TGameActionOpenTradeCharacterDialog = TGameActionOfType<GAME_ACTION_OPEN_TRADE_CHARACTER_DIALOG>;
 
 } // namespace dravo::input

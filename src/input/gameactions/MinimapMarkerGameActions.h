@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
@@ -68,7 +69,7 @@ private:
 // the first second of the epoch) until the dialog fills them.
 class TGameActionShowDialogEditMinimapMarker : public TGameActionForMinimapMarkerUsingFullMarkerData {
 public:
-    static constexpr int ActionType = 88;
+    static constexpr int ActionType = GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER;
 
     explicit TGameActionShowDialogEditMinimapMarker(TMinimapMarkerData marker)
         : TGameActionForMinimapMarkerUsingFullMarkerData(ActionType, std::move(marker))
@@ -82,7 +83,9 @@ private:
     TMinimapMarkerData m_editedMarker;
 };
 
-using TGameActionShowDialogCreateMinimapMarker = TGameActionForMinimapMarkerAtCoordinate<87>;
-using TGameActionDeleteMinimapMarker = TGameActionForMinimapMarkerAtCoordinate<90>;
+using TGameActionShowDialogCreateMinimapMarker =
+    TGameActionForMinimapMarkerAtCoordinate<GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER>;
+using TGameActionDeleteMinimapMarker =
+    TGameActionForMinimapMarkerAtCoordinate<GAME_ACTION_DELETE_MINIMAP_MARKER>;
 
 } // namespace dravo::input

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
 // apart by their own messages or container index.
 class TGameActionUse : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 3;
+    static constexpr int ActionType = GAME_ACTION_USE;
 
     TGameActionUse(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
@@ -58,7 +59,7 @@ public:
 // Opens a container in the window it already has, or in the first free one.
 class TGameActionOpen : public TGameActionUse {
 public:
-    static constexpr int ActionType = 27;
+    static constexpr int ActionType = GAME_ACTION_OPEN;
 
     using TGameActionUse::TGameActionUse;
 
@@ -67,7 +68,7 @@ public:
 
 class TGameActionOpenInNewWindow : public TGameActionOpen {
 public:
-    static constexpr int ActionType = 28;
+    static constexpr int ActionType = GAME_ACTION_OPEN_IN_NEW_WINDOW;
 
     using TGameActionOpen::TGameActionOpen;
 
@@ -76,7 +77,7 @@ public:
 
 class TGameActionWrap : public TGameActionUse {
 public:
-    static constexpr int ActionType = 21;
+    static constexpr int ActionType = GAME_ACTION_WRAP;
 
     using TGameActionUse::TGameActionUse;
 
@@ -85,7 +86,7 @@ public:
 
 class TGameActionUnwrap : public TGameActionUse {
 public:
-    static constexpr int ActionType = 22;
+    static constexpr int ActionType = GAME_ACTION_UNWRAP;
 
     using TGameActionUse::TGameActionUse;
 
@@ -95,7 +96,7 @@ public:
 // Uses an object on the creature of an id.
 class TGameActionUseOnCreature : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 5;
+    static constexpr int ActionType = GAME_ACTION_USE_ON_CREATURE;
 
     TGameActionUseOnCreature(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint32_t creatureID);
@@ -111,7 +112,7 @@ private:
 // player picks one).
 class TGameActionPlayerTradeItem : public TGameActionUseOnCreature {
 public:
-    static constexpr int ActionType = 145;
+    static constexpr int ActionType = GAME_ACTION_PLAYER_TRADE_ITEM;
 
     using TGameActionUseOnCreature::TGameActionUseOnCreature;
 
@@ -122,7 +123,7 @@ public:
 // sets the target the player picks and publishes the same action again.
 class TGameActionUseWith : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 4;
+    static constexpr int ActionType = GAME_ACTION_USE_WITH;
 
     TGameActionUseWith(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
@@ -141,7 +142,7 @@ private:
 // a move of the whole content.
 class TGameActionMoveUp : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 30;
+    static constexpr int ActionType = GAME_ACTION_MOVE_UP;
 
     TGameActionMoveUp(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
@@ -159,7 +160,7 @@ private:
 // confirmation sets the flag.
 class TGameActionMoveObject : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 40;
+    static constexpr int ActionType = GAME_ACTION_MOVE_OBJECT;
     // The amount of a move up: the whole content, whatever it holds.
     static constexpr std::uint8_t WholeContent = 255;
 

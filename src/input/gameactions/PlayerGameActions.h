@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
@@ -68,15 +69,17 @@ struct TCreaturePodiumConfigurationData {
     bool secondPodiumFlag = false;
 };
 
-using TGameActionMountPlayer = TGameActionOfType<65>;
-using TGameActionUnmountPlayer = TGameActionOfType<66>;
-using TGameActionToggleMounted = TGameActionOfType<67>;
+using TGameActionMountPlayer = TGameActionOfType<GAME_ACTION_MOUNT_PLAYER>;
+using TGameActionUnmountPlayer = TGameActionOfType<GAME_ACTION_UNMOUNT_PLAYER>;
+using TGameActionToggleMounted = TGameActionOfType<GAME_ACTION_TOGGLE_MOUNTED>;
 // Back to the character selection; nothing is sent to the server.
-using TGameActionChangeCharacter = TGameActionOfType<146>;
-using TGameActionSetPlayerOutfit = TGameActionValue<104, TPlayerOutfitData>;
-using TGameActionSetHirelingOutfit = TGameActionValue<105, THirelingOutfitData>;
-using TGameActionSetHirelingName = TGameActionValue<106, THirelingNameData>;
-using TGameActionSetShowOffSocketConfiguration = TGameActionValue<107, TShowOffSocketConfigurationData>;
-using TGameActionSetCreaturePodiumConfiguration = TGameActionValue<297, TCreaturePodiumConfigurationData>;
+using TGameActionChangeCharacter = TGameActionOfType<GAME_ACTION_CHANGE_CHARACTER>;
+using TGameActionSetPlayerOutfit = TGameActionValue<GAME_ACTION_SET_PLAYER_OUTFIT, TPlayerOutfitData>;
+using TGameActionSetHirelingOutfit = TGameActionValue<GAME_ACTION_SET_HIRELING_OUTFIT, THirelingOutfitData>;
+using TGameActionSetHirelingName = TGameActionValue<GAME_ACTION_SET_HIRELING_NAME, THirelingNameData>;
+using TGameActionSetShowOffSocketConfiguration =
+    TGameActionValue<GAME_ACTION_SET_SHOW_OFF_SOCKET_CONFIGURATION, TShowOffSocketConfigurationData>;
+using TGameActionSetCreaturePodiumConfiguration =
+    TGameActionValue<GAME_ACTION_SET_CREATURE_PODIUM_CONFIGURATION, TCreaturePodiumConfigurationData>;
 
 } // namespace dravo::input

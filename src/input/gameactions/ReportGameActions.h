@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QString>
@@ -12,9 +13,6 @@ namespace dravo::input {
 // Reports a character: its name (150) or a bot (151).
 class TGameActionReportCharacter : public IGameAction {
 public:
-    static constexpr int ReportNameActionType = 150;
-    static constexpr int ReportBotActionType = 151;
-
     TGameActionReportCharacter(int actionType, QString characterName)
         : m_actionType(actionType)
         , m_characterName(std::move(characterName))
@@ -32,7 +30,7 @@ private:
 // Reports one chat statement of a character.
 class TGameActionReportStatement : public TGameActionReportCharacter {
 public:
-    static constexpr int ActionType = 149;
+    static constexpr int ActionType = GAME_ACTION_REPORT_STATEMENT;
 
     TGameActionReportStatement(QString characterName, std::int32_t statementID, QString statement)
         : TGameActionReportCharacter(ActionType, std::move(characterName))
@@ -53,7 +51,7 @@ private:
 // shown and is passed on as it is.
 class TGameActionReportText : public TGameActionReportCharacter {
 public:
-    static constexpr int ActionType = 153;
+    static constexpr int ActionType = GAME_ACTION_REPORT_TEXT;
 
     TGameActionReportText(QString characterName, std::int32_t textSourceValue, QString text)
         : TGameActionReportCharacter(ActionType, std::move(characterName))
@@ -72,7 +70,7 @@ private:
 
 class TGameActionReportHireling : public IGameAction {
 public:
-    static constexpr int ActionType = 152;
+    static constexpr int ActionType = GAME_ACTION_REPORT_HIRELING;
 
     TGameActionReportHireling(QString hirelingName, std::int32_t hirelingID)
         : m_hirelingName(std::move(hirelingName))
@@ -92,7 +90,7 @@ private:
 // A typing error in a chat message.
 class TGameActionReportTypo : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = 171;
+    static constexpr int ActionType = GAME_ACTION_REPORT_TYPO;
 
     TGameActionReportTypo(QString messageText, QString speakerName)
         : TGameActionSimple(ActionType)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ struct TLocateOptionsData {
     std::set<QString> guildWhitelist;
 };
 
-using TGameActionUpdateLocateOptions = TGameActionValue<259, TLocateOptionsData>;
+using TGameActionUpdateLocateOptions =
+    TGameActionValue<GAME_ACTION_UPDATE_LOCATE_OPTIONS, TLocateOptionsData>;
 
 } // namespace dravo::input

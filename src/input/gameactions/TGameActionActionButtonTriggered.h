@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace dravo::input {
 // A button of an action bar was triggered, by mouse or by its hotkey.
 class TGameActionActionButtonTriggered : public IGameAction {
 public:
-    static constexpr int ActionType = 231;
+    static constexpr int ActionType = GAME_ACTION_ACTION_BUTTON_TRIGGERED;
 
     TGameActionActionButtonTriggered(std::uint8_t actionBar, std::uint32_t button);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
 #include <QColor>
@@ -13,8 +14,8 @@ namespace dravo::input {
 // beneath the middle of the game view (158).
 class TGameActionAddTextMessage : public gameactions::TGameActionSimple {
 public:
-    static constexpr int SystemChatMessageType = 157;
-    static constexpr int BeneathMiddleWorldmapMessageType = 158;
+    static constexpr int SystemChatMessageType = GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE;
+    static constexpr int BeneathMiddleWorldmapMessageType = GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE;
     // The colour of the client's own error texts.
     static constexpr QRgb ClientErrorColor = 0xF86060;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace dravo::input {
 // participant's token.
 class TGameActionOpenSurveyUrl : public IGameAction {
 public:
-    static constexpr int ActionType = 180;
+    static constexpr int ActionType = GAME_ACTION_OPEN_SURVEY_PAGE;
 
     TGameActionOpenSurveyUrl(std::uint32_t surveyId, QString token)
         : m_SurveyId(surveyId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 namespace dravo::input {
@@ -8,7 +9,7 @@ namespace dravo::input {
 // news the account gets.
 class TGameActionRefreshCompendiumNews : public IGameAction {
 public:
-    static constexpr int ActionType = 225;
+    static constexpr int ActionType = GAME_ACTION_REFRESH_COMPENDIUM_NEWS;
 
     int getActionType() const override { return ActionType; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace dravo::input {
 // TGameActionSpriteResolved once the sprite can be made.
 class TGameActionResolveSprite : public IGameAction {
 public:
-    static constexpr int ActionType = 274;
+    static constexpr int ActionType = input::GAME_ACTION_RESOLVE_SPRITE;
 
     explicit TGameActionResolveSprite(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace dravo::input {
 // Tells the server how the character fights: combat, chase, secure and PvP mode.
 class TGameActionSetTactics : public IGameAction {
 public:
-    static constexpr int ActionType = 226;
+    static constexpr int ActionType = GAME_ACTION_SET_TACTICS;
 
     TGameActionSetTactics(
         std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled, std::int32_t pvpMode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace dravo::input {
 // identifier that was asked for and the sprite made for it.
 class TGameActionSpriteResolved : public IGameAction {
 public:
-    static constexpr int ActionType = 275;
+    static constexpr int ActionType = input::GAME_ACTION_SPRITE_RESOLVED;
 
     TGameActionSpriteResolved(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
         std::shared_ptr<sprites::TSprite> pSprite);

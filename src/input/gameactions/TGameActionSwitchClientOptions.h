@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace dravo::input {
 // Asks for the player's options (mode 0) or the tutorial's options (mode 1).
 class TGameActionSwitchClientOptions : public IGameAction {
 public:
-    static constexpr int ActionType = 207;
+    static constexpr int ActionType = GAME_ACTION_SWITCH_CLIENT_OPTIONS;
 
     explicit TGameActionSwitchClientOptions(std::int32_t clientOptionsMode);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 namespace dravo::input {
@@ -8,7 +9,7 @@ namespace dravo::input {
 // has the focus, so a dialog can be captured too.
 class TGameActionTakeManualScreenshot : public IGameAction {
 public:
-    static constexpr int ActionType = 263;
+    static constexpr int ActionType = GAME_ACTION_TAKE_MANUAL_SCREENSHOT;
 
     int getActionType() const override { return ActionType; }
     bool isAllowedWhileDialogHasFocus() const override { return true; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace dravo::input {
 // Shows or hides a sidebar widget of a type.
 class TGameActionToggleWidget : public IGameAction {
 public:
-    static constexpr int ActionType = 73;
+    static constexpr int ActionType = GAME_ACTION_TOGGLE_WIDGET;
     // Lets the sidebars choose where the widget goes.
     static constexpr std::uint8_t AnySidebar = 255;
 

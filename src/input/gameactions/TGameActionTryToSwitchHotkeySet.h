@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QString>
@@ -10,7 +11,7 @@ namespace dravo::input {
 // with the announce flag set, the switch is also shown to the player.
 class TGameActionTryToSwitchHotkeySet : public IGameAction {
 public:
-    static constexpr int ActionType = 186;
+    static constexpr int ActionType = GAME_ACTION_TRY_TO_SWITCH_HOTKEY_SET;
 
     TGameActionTryToSwitchHotkeySet(const QString &hotkeySetName, bool announce);
 

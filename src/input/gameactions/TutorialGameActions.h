@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 
@@ -19,7 +20,7 @@ TTutorialMarkerID nextUniqueTutorialMarkerID();
 // takes its id when it is made.
 class TGameActionAddGUITutorialMarker : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = 212;
+    static constexpr int ActionType = GAME_ACTION_ADD_GUI_TUTORIAL_MARKER;
 
     TGameActionAddGUITutorialMarker(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
@@ -52,10 +53,12 @@ struct TTutorialMouseTrailHint {
     std::int32_t animationType = MultiUse;
 };
 
-using TGameActionRemoveAllTutorialMarkers = TGameActionOfType<213>;
-using TGameActionAddHintAtTutorialMarker = TGameActionValue<214, TTutorialHintAtMarker>;
-using TGameActionAddMouseTrailHintAtTutorialMarker = TGameActionValue<215, TTutorialMouseTrailHint>;
+using TGameActionRemoveAllTutorialMarkers = TGameActionOfType<GAME_ACTION_REMOVE_ALL_TUTORIAL_MARKERS>;
+using TGameActionAddHintAtTutorialMarker =
+    TGameActionValue<GAME_ACTION_ADD_HINT_AT_TUTORIAL_MARKER, TTutorialHintAtMarker>;
+using TGameActionAddMouseTrailHintAtTutorialMarker =
+    TGameActionValue<GAME_ACTION_ADD_MOUSE_TRAIL_HINT_AT_TUTORIAL_MARKER, TTutorialMouseTrailHint>;
 // Reserved for starting a session-dump playback; nothing makes it.
-using TGameActionSessiondumpStart = TGameActionOfType<208>;
+using TGameActionSessiondumpStart = TGameActionOfType<GAME_ACTION_SESSIONDUMP_START>;
 
 } // namespace dravo::input

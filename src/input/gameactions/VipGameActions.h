@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QString>
@@ -14,9 +15,6 @@ namespace dravo::input {
 // group actions.
 class TGameActionVip : public IGameAction {
 public:
-    static constexpr int AddToLocateWhitelistActionType = 261;
-    static constexpr int RemoveFromLocateWhitelistActionType = 262;
-
     TGameActionVip(QString playerName, int actionType)
         : m_playerName(std::move(playerName))
         , m_actionType(actionType)
@@ -91,15 +89,16 @@ struct TVipGroupUpdateData {
     std::uint8_t flag = 0;
 };
 
-using TGameActionOpenAddVipDialog = TGameActionOfType<123>;
+using TGameActionOpenAddVipDialog = TGameActionOfType<GAME_ACTION_OPEN_ADD_VIP_DIALOG>;
 using TGameActionAddNewVip = TGameActionVipOfType<124>;
 using TGameActionRemoveVip = TGameActionVipOfType<125>;
 using TGameActionOpenEditVipDialog = TGameActionVipOfType<126>;
-using TGameActionRequestVipDataUpdate = TGameActionValue<127, TVipEntryData>;
-using TGameActionOpenAddVipGroupDialog = TGameActionOfType<128>;
+using TGameActionRequestVipDataUpdate = TGameActionValue<GAME_ACTION_REQUEST_VIP_DATA_UPDATE, TVipEntryData>;
+using TGameActionOpenAddVipGroupDialog = TGameActionOfType<GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG>;
 using TGameActionAddNewVipGroup = TGameActionVipGroupOfType<129>;
 using TGameActionRemoveVipGroup = TGameActionVipGroupOfType<130>;
 using TGameActionOpenEditVipGroupDialog = TGameActionVipGroupOfType<131>;
-using TGameActionRequestVipGroupUpdate = TGameActionValue<132, TVipGroupUpdateData>;
+using TGameActionRequestVipGroupUpdate =
+    TGameActionValue<GAME_ACTION_REQUEST_VIP_GROUP_UPDATE, TVipGroupUpdateData>;
 
 } // namespace dravo::input

@@ -9,18 +9,7 @@ namespace dravo::input {
 // carry something of their own (TGameActionValue.h, TGameActionOpenSurveyUrl.h).
 enum EWebsiteActionType : int {
     OpenGetPremiumUrlActionType = TGameActionOpenGetPremiumUrl::ActionType,
-    OpenStoreGetCoinsUrlActionType = 173,
-    OpenHomePageUrlActionType = 174,
-    OpenCreateAccountUrlActionType = 175,
-    OpenAccessAccountUrlActionType = 176,
-    OpenMakerUrlActionType = 177,
-    OpenManualUrlActionType = 178,
-    OpenFaqUrlActionType = 179,
     OpenSurveyUrlActionType = TGameActionOpenSurveyUrl::ActionType,
-    OpenLostAccountUrlActionType = 181,
-    OpenPremiumFeaturesUrlActionType = 182,
-    OpenStreamingChannelUrlActionType = 183,
-    OpenVideoChannelUrlActionType = 184,
     OpenGivenUrlActionType = TGameActionOpenUrl::ActionType,
 };
 

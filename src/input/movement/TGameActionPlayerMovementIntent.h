@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
@@ -13,7 +14,7 @@ class TPlayerMovementIntent;
 // A movement intent of the own character, from the keyboard or a click.
 class TGameActionPlayerMovementIntent : public IGameAction {
 public:
-    static constexpr int ActionType = 42;
+    static constexpr int ActionType = GAME_ACTION_PLAYER_MOVEMENT_INTENT;
 
     explicit TGameActionPlayerMovementIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
 

@@ -2,6 +2,7 @@
 
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "shared/clipboardhelper/TDravoClipboardHelper.h"
 #include "shared/urltools/TDravoUrlTools.h"
 
@@ -23,10 +24,10 @@ void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> 
     if (!pGameAction)
         return;
     const int type = pGameAction->getActionType();
-    const bool checked = type == TGameActionCopyChatEntryToClipboard::ActionType ||
-        type == TGameActionCopyTextToClipboard::CopyActionType;
+    const bool checked =
+        type == TGameActionCopyChatEntryToClipboard::ActionType || type == GAME_ACTION_COPY_TEXT_TO_CLIPBOARD;
     const bool trusted = type == TGameActionCopyCreatureNameToClipboard::ActionType ||
-        type == TGameActionCopyTextToClipboard::CopyTrustedActionType;
+        type == GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD;
     if (!checked && !trusted)
         return;
     const auto pCopy = std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction);

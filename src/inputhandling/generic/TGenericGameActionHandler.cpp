@@ -14,6 +14,7 @@
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -32,8 +33,13 @@ using config::EClientOption;
 constexpr std::uint32_t PlainUseIndex = 255;
 
 // The client's resource types are the protocol's; only these exist.
-constexpr std::array<std::int32_t, 18> ResourceTypes { 0, 1, 2, 10, 20, 21, 30, 50, 60, 70, 71, 72, 80, 81,
-    82, 83, 84, 85 };
+constexpr std::array<std::int32_t, 18> ResourceTypes { shared::ResourceBankGold,
+    shared::ResourceInventoryGold, shared::ResourceGuildBankGold, shared::ResourcePreyWildcards,
+    shared::ResourceInstantRewardAccess, shared::ResourceDailyRewardJokers, shared::ResourceBonusPoints,
+    shared::ResourceHuntingTaskTokens, shared::ResourceQuestFlagCurrency, shared::ResourceForgeDust,
+    shared::ResourceForgeSlivers, shared::ResourceForgeExaltedCores, shared::ResourceUnspentSkillPoints,
+    shared::ResourceLesserGems, shared::ResourceRegularGems, shared::ResourceGreaterGems,
+    shared::ResourceLesserFragments, shared::ResourceGreaterFragments };
 
 void setCoordinate(pp::Coordinate &target, const worldmap::TWorldMapCoordinate &coordinate)
 {

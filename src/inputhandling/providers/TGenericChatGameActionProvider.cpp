@@ -4,6 +4,7 @@
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/VipGameActions.h"
 #include "inputhandling/providers/IOwnPrivateChatChannel.h"
@@ -51,8 +52,7 @@ void TGenericChatGameActionProvider::addPlayerNameGameActions(
                 pOwnChannel->getChannelId(), playerName));
         }
     }
-    actions.push_back(std::make_shared<TGameActionReportCharacter>(
-        TGameActionReportCharacter::ReportNameActionType, playerName));
+    actions.push_back(std::make_shared<TGameActionReportCharacter>(GAME_ACTION_REPORT_NAME, playerName));
     if (m_pWhiteBlacklist) {
         if (m_pWhiteBlacklist->isBlacklisted(playerName))
             actions.push_back(std::make_shared<TGameActionUnignoreName>(playerName));

@@ -142,7 +142,7 @@ void TGenericObjectGameActionProvider::addCreatureGameActions(
             if (!pCreature->isPlayerCreature()) {
                 m_pPlayerNameProvider->addPlayerNameGameActions(actions, pCreature->getName());
                 actions.push_back(std::make_shared<TGameActionReportCharacter>(
-                    TGameActionReportCharacter::ReportBotActionType, pCreature->getName()));
+                    GAME_ACTION_REPORT_BOT, pCreature->getName()));
             }
             m_pPartyProvider->addGameActions(actions, creatureID);
             m_pInspectPlayerProvider->addGameActions(actions, creatureID);
@@ -265,8 +265,8 @@ void TGenericObjectGameActionProvider::addObjectGameActions(TGameActionList &act
         if (m_pQuickLootListStorage && !type.m_IsCorpse && !type.m_IsPlayerCorpse) {
             actions.push_back(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
                 m_pQuickLootListStorage->isInCurrentList(type.m_ID)
-                    ? TGameActionToggleBlackWhitelistStatus::RemoveActionType
-                    : TGameActionToggleBlackWhitelistStatus::AddActionType,
+                    ? GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST
+                    : GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
                 type.m_ID));
         }
     }

@@ -1,6 +1,7 @@
 #include "inputhandling/website/TOpenWebsiteGameActionHandler.h"
 
 #include "config/dravoconfig/TDravoConfig.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/WebsiteGameActions.h"
 
 #include <QDebug>
@@ -19,18 +20,18 @@ struct TConfiguredPage {
 
 constexpr TConfiguredPage ConfiguredPages[] = {
     { OpenGetPremiumUrlActionType, "getPremiumUrl" },
-    { OpenStoreGetCoinsUrlActionType, "dravoStoreGetCoinsUrl" },
-    { OpenHomePageUrlActionType, "dravoPageUrl" },
-    { OpenCreateAccountUrlActionType, "createAccountUrl" },
-    { OpenAccessAccountUrlActionType, "accessAccountUrl" },
-    { OpenMakerUrlActionType, "veltrakUrl" },
-    { OpenManualUrlActionType, "manualUrl" },
-    { OpenFaqUrlActionType, "faqUrl" },
+    { GAME_ACTION_OPEN_GET_COINS_PAGE, "dravoStoreGetCoinsUrl" },
+    { GAME_ACTION_OPEN_GAME_PAGE, "dravoPageUrl" },
+    { GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE, "createAccountUrl" },
+    { GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE, "accessAccountUrl" },
+    { GAME_ACTION_OPEN_MAKER_PAGE, "veltrakUrl" },
+    { GAME_ACTION_OPEN_MANUAL_PAGE, "manualUrl" },
+    { GAME_ACTION_OPEN_FAQ_PAGE, "faqUrl" },
     { OpenSurveyUrlActionType, "limesurveyUrl" },
-    { OpenLostAccountUrlActionType, "lostAccountUrl" },
-    { OpenPremiumFeaturesUrlActionType, "premiumFeaturesUrl" },
-    { OpenStreamingChannelUrlActionType, "twitchDravoUrl" },
-    { OpenVideoChannelUrlActionType, "youTubeDravoUrl" },
+    { GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE, "lostAccountUrl" },
+    { GAME_ACTION_OPEN_PREMIUM_FEATURES_PAGE, "premiumFeaturesUrl" },
+    { GAME_ACTION_OPEN_TWITCH_PAGE, "twitchDravoUrl" },
+    { GAME_ACTION_OPEN_YOUTUBE_PAGE, "youTubeDravoUrl" },
 };
 
 // Where a configuration without the key leads; the maker's page has none.
@@ -38,7 +39,7 @@ const QUrl &defaultUrl(int actionType)
 {
     static const QUrl homePage(QStringLiteral("https://www.dravo.example/"));
     static const QUrl none;
-    return actionType == OpenMakerUrlActionType ? none : homePage;
+    return actionType == GAME_ACTION_OPEN_MAKER_PAGE ? none : homePage;
 }
 
 bool isWebAddress(const QUrl &url)
@@ -76,7 +77,7 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<IGameAction
             openLater(QUrl(pOpen->getValue()));
         break;
     default:
-        if (type >= OpenStoreGetCoinsUrlActionType && type <= OpenVideoChannelUrlActionType &&
+        if (type >= GAME_ACTION_OPEN_GET_COINS_PAGE && type <= GAME_ACTION_OPEN_YOUTUBE_PAGE &&
             std::dynamic_pointer_cast<gameactions::TGameActionSimple>(pGameAction))
             openLater(configuredUrl(type));
         break;

@@ -1,5 +1,6 @@
 #include "locateoptions/handlers/TLocateOptionsGameActionHandler.h"
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/SocialGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/VipGameActions.h"
@@ -36,7 +37,7 @@ void TLocateOptionsGameActionHandler::handleGameAction(std::shared_ptr<input::IG
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case ToggleAllowEveryoneActionType:
+    case input::GAME_ACTION_TOGGLE_LOCATE_ALLOW_EVERYONE:
         toggleAllowEveryone();
         break;
     case input::TGameActionUpdateLocateOptions::ActionType:
@@ -44,13 +45,12 @@ void TLocateOptionsGameActionHandler::handleGameAction(std::shared_ptr<input::IG
                 dynamic_cast<const input::TGameActionUpdateLocateOptions *>(pGameAction.get()))
             handleUpdateLocateOptionsGameAction(pUpdate->getValue());
         break;
-    case input::TGameActionVip::AddToLocateWhitelistActionType:
-    case input::TGameActionVip::RemoveFromLocateWhitelistActionType:
+    case input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST:
+    case input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST:
         if (const auto *pVip = dynamic_cast<const input::TGameActionVip *>(pGameAction.get())) {
             TLocateWhitelistChanges changes;
-            (pVip->getActionType() == input::TGameActionVip::AddToLocateWhitelistActionType
-                    ? changes.charactersToAdd
-                    : changes.charactersToRemove)
+            (pVip->getActionType() == input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST ? changes.charactersToAdd
+                                                                                 : changes.charactersToRemove)
                 .push_back(pVip->getPlayerName());
             m_pLocateOptionsProtocolMessageHandler->sendUpdateLocateOptions(
                 m_pLocateOptionsStorage->getFlags(), changes);

@@ -21,8 +21,6 @@ class TLocateOptionsGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int ToggleAllowEveryoneActionType = 258;
-
     TLocateOptionsGameActionHandler(
         std::shared_ptr<TLocateOptionsProtocolMessageHandler> pLocateOptionsProtocolMessageHandler,
         std::shared_ptr<TLocateOptionsStorage> pLocateOptionsStorage);

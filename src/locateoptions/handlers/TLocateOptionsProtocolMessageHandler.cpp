@@ -1,5 +1,6 @@
 #include "locateoptions/handlers/TLocateOptionsProtocolMessageHandler.h"
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
 #include "proto/QuestMessages.pb.h"
@@ -36,7 +37,7 @@ void TLocateOptionsProtocolMessageHandler::handleLocateSuppressedMessage(
     const pp::GameserverMessageLocateSuppressed &)
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(LocateSuppressedActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_LOCATE_SUPPRESSED));
 }
 
 void TLocateOptionsProtocolMessageHandler::handleUpdateLocateOptionsMessage(

@@ -25,8 +25,6 @@ class TLocateOptionsProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int LocateSuppressedActionType = 260;
-
     explicit TLocateOptionsProtocolMessageHandler(
         std::shared_ptr<TLocateOptionsStorage> pLocateOptionsStorage);
 

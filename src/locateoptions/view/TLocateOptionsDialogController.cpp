@@ -1,6 +1,7 @@
 #include "locateoptions/view/TLocateOptionsDialogController.h"
 
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/SocialGameActions.h"
 #include "shared/valuetypes/EWorldType.h"
 
@@ -74,7 +75,7 @@ void TLocateOptionsDialogController::createDialog()
 
 void TLocateOptionsDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == ShowLocateOptionsActionType)
+    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_SHOW_LOCATE_OPTIONS)
         showDialog();
 }
 

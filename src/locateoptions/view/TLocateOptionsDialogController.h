@@ -34,7 +34,6 @@ class TLocateOptionsDialogController : public gamewindow::TDialogControllerBase 
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/LocateOptionsDialog.qml";
-    static constexpr int ShowLocateOptionsActionType = 156;
 
     TLocateOptionsDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
     ~TLocateOptionsDialogController() override;

@@ -13,6 +13,7 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "market/handlers/TMarketProtocolMessageHandler.h"
 #include "market/storage/TMarketStorage.h"
@@ -362,7 +363,8 @@ void TMarketController::onTierFilterWasSelected(int SelectedIndex, const QString
 
 void TMarketController::onGetCoinsButtonClicked()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(GetCoinsActionType));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_GET_COINS_PAGE));
 }
 
 void TMarketController::onStoreDeeplinkClicked()

@@ -68,7 +68,6 @@ public:
     static constexpr int StorePotionsCategoryType = 3;
     static constexpr int StoreRunesCategoryType = 4;
     // The website's page for getting store coins.
-    static constexpr int GetCoinsActionType = 173;
 
     TMarketController(
         QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions);

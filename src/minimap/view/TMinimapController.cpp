@@ -8,6 +8,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
@@ -45,21 +46,10 @@ constexpr float RoseStepPixels = 12.0F;
 constexpr std::int32_t CyclopediaMapPage = 4;
 constexpr float CyclopediaMapScale = 0.0625F;
 
-enum EMinimapActionType {
-    MinimapFloorUp = 91,
-    MinimapFloorDown = 92,
-    MinimapZoomIn = 93,
-    MinimapZoomOut = 94,
-    MinimapScrollNorth = 95,
-    MinimapScrollEast = 96,
-    MinimapScrollSouth = 97,
-    MinimapScrollWest = 98,
-    MinimapCenter = 99,
-};
-
 // The context menus: creating a marker on a field, editing or deleting one on a marker.
-const std::vector<int> FieldContextMenuLayout { 87 };
-const std::vector<int> MarkerContextMenuLayout { 88, 90 };
+const std::vector<int> FieldContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER };
+const std::vector<int> MarkerContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
+    input::GAME_ACTION_DELETE_MINIMAP_MARKER };
 
 bool isSoftwareRenderer()
 {
@@ -416,31 +406,31 @@ void TMinimapController::handleGameAction(std::shared_ptr<input::IGameAction> pG
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case MinimapFloorUp:
+    case input::GAME_ACTION_MINIMAP_FLOOR_UP:
         m_pVisibleArea->changeLayer(-1);
         break;
-    case MinimapFloorDown:
+    case input::GAME_ACTION_MINIMAP_FLOOR_DOWN:
         m_pVisibleArea->changeLayer(1);
         break;
-    case MinimapZoomIn:
+    case input::GAME_ACTION_MINIMAP_ZOOM_IN:
         m_pVisibleArea->zoomIn();
         break;
-    case MinimapZoomOut:
+    case input::GAME_ACTION_MINIMAP_ZOOM_OUT:
         m_pVisibleArea->zoomOut();
         break;
-    case MinimapScrollNorth:
+    case input::GAME_ACTION_MINIMAP_SCROLL_NORTH:
         onMinimapRoseButtonClicked(0, -1);
         return;
-    case MinimapScrollEast:
+    case input::GAME_ACTION_MINIMAP_SCROLL_EAST:
         onMinimapRoseButtonClicked(1, 0);
         return;
-    case MinimapScrollSouth:
+    case input::GAME_ACTION_MINIMAP_SCROLL_SOUTH:
         onMinimapRoseButtonClicked(0, 1);
         return;
-    case MinimapScrollWest:
+    case input::GAME_ACTION_MINIMAP_SCROLL_WEST:
         onMinimapRoseButtonClicked(-1, 0);
         return;
-    case MinimapCenter:
+    case input::GAME_ACTION_MINIMAP_CENTER:
         onCenterButtonClicked();
         return;
     default:

@@ -279,7 +279,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<input::IGame
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case OpenOptionsMenuDialogActionType: {
+    case input::GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG: {
         const auto *pOpen = dynamic_cast<const input::TGameActionOpenOptionsMenuDialog *>(pGameAction.get());
         const int page = pOpen ? pOpen->getValue() : 0;
         if (page == 1)
@@ -327,8 +327,8 @@ void TOptionsMenuDialogController::applyButtonClicked()
     if (m_pClientOptions) {
         const bool allowAll = m_GameplayPage.allowAllToInspectPlayer();
         if (allowAll != m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled))
-            publishSimpleAction(
-                allowAll ? AllowAllToInspectPlayerActionType : DisallowAllToInspectPlayerActionType);
+            publishSimpleAction(allowAll ? input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT
+                                         : input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT);
     }
     if (!m_ControlsPage.anyRotationKey())
         m_RotationKeyWarning.setupMessageDialog(qtTrId("warning"),
@@ -394,7 +394,7 @@ void TOptionsMenuDialogController::showRestartPrompt(const QString &caption, con
 void TOptionsMenuDialogController::onResartMessageControllerClicked(ButtonIdentifier Identifier)
 {
     if (Identifier == ButtonIdentifier::USER_DEFINED)
-        publishSimpleAction(RestartClientActionType);
+        publishSimpleAction(input::GAME_ACTION_RESTART_CLIENT);
 }
 
 void TOptionsMenuDialogController::requestResetCurrentPageToDefault()
@@ -454,14 +454,14 @@ void TOptionsMenuDialogController::publishSimpleAction(int actionType)
 void TOptionsMenuDialogController::activateLensehelp()
 {
     okButtonClicked();
-    publishSimpleAction(ActivateLensHelpActionType);
+    publishSimpleAction(input::GAME_ACTION_TOGGLE_LENSHELP);
 }
 
 void TOptionsMenuDialogController::openHelpChannel()
 {
     okButtonClicked();
     emit publishGameAction(std::make_shared<input::TGameActionChatChannel>(
-        OpenChatChannelActionType, std::make_shared<chat::THelpChannelIdentifier>()));
+        input::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<chat::THelpChannelIdentifier>()));
 }
 
 void TOptionsMenuDialogController::showRuleViolationsText()
@@ -477,12 +477,12 @@ void TOptionsMenuDialogController::showAboutDialog()
 
 void TOptionsMenuDialogController::openManuelUrl()
 {
-    publishSimpleAction(OpenManualUrlActionType);
+    publishSimpleAction(input::GAME_ACTION_OPEN_MANUAL_PAGE);
 }
 
 void TOptionsMenuDialogController::openFaqUrl()
 {
-    publishSimpleAction(OpenFaqUrlActionType);
+    publishSimpleAction(input::GAME_ACTION_OPEN_FAQ_PAGE);
 }
 
 void TOptionsMenuDialogController::showCompendium()

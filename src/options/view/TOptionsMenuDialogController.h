@@ -107,15 +107,7 @@ public:
     Q_ENUM(EDialogCategories)
 
     static constexpr const char *QmlFile = "qrc:/qml/OptionsMenuDialog.qml";
-    static constexpr int OpenOptionsMenuDialogActionType = 82;
-    static constexpr int AllowAllToInspectPlayerActionType = 19;
-    static constexpr int DisallowAllToInspectPlayerActionType = 20;
-    static constexpr int ActivateLensHelpActionType = 191;
-    static constexpr int OpenChatChannelActionType = 44;
-    static constexpr int OpenManualUrlActionType = 178;
-    static constexpr int OpenFaqUrlActionType = 179;
     // What the game client does on a restart request: start the launcher and close itself.
-    static constexpr int RestartClientActionType = 312;
 
     // The renderer the program runs with decides what the graphics and
     // effects pages offer; the hotkeys page names spells from the spell table

@@ -1,6 +1,7 @@
 #include "prey/handlers/TPreyGameActionHandler.h"
 
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 
 #include <QDebug>
@@ -8,15 +9,6 @@
 namespace dravo::prey {
 
 namespace {
-
-enum EPreyGameAction : int {
-    RequestListReroll = 201,
-    SelectMonsterFromList = input::TGameActionSelectPreyMonsterFromList::ActionType,
-    RequestBonusReroll = 203,
-    ChangeAutoPreyExtendType = input::TGameActionChangeAutoPreyExtendType::ActionType,
-    RequestFreezeAndShowBestiaryMonsters = 205,
-    SelectPreyMonsterFromBestiary = input::TGameActionSelectPreyMonsterFromBestiary::ActionType,
-};
 
 // Runs the handler with the action as its class; an action of a prey type
 // but of another class is logged and dropped.
@@ -44,28 +36,28 @@ void TPreyGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case RequestListReroll:
+    case input::GAME_ACTION_PREY_REROLL_CREATURE_LIST:
         dispatch<input::TGameActionPreySystem>(
             pGameAction, [this](auto pAction) { handleRequestListRerollGameAction(std::move(pAction)); });
         break;
-    case SelectMonsterFromList:
+    case input::TGameActionSelectPreyMonsterFromList::ActionType:
         dispatch<input::TGameActionSelectPreyMonsterFromList>(
             pGameAction, [this](auto pAction) { handleSelectMonsterFromListGameAction(std::move(pAction)); });
         break;
-    case RequestBonusReroll:
+    case input::GAME_ACTION_PREY_REROLL_BONUS:
         dispatch<input::TGameActionPreySystem>(
             pGameAction, [this](auto pAction) { handleRequestBonusRerollGameAction(std::move(pAction)); });
         break;
-    case ChangeAutoPreyExtendType:
+    case input::TGameActionChangeAutoPreyExtendType::ActionType:
         dispatch<input::TGameActionChangeAutoPreyExtendType>(pGameAction,
             [this](auto pAction) { handleRequestChangeAutoPreyExtendTypeGameAction(std::move(pAction)); });
         break;
-    case RequestFreezeAndShowBestiaryMonsters:
+    case input::GAME_ACTION_PREY_CONFIRM:
         dispatch<input::TGameActionPreySystem>(pGameAction, [this](auto pAction) {
             handleRequestFreezeAndShowBestiaryMonstersGameAction(std::move(pAction));
         });
         break;
-    case SelectPreyMonsterFromBestiary:
+    case input::TGameActionSelectPreyMonsterFromBestiary::ActionType:
         dispatch<input::TGameActionSelectPreyMonsterFromBestiary>(pGameAction,
             [this](auto pAction) { handleSelectPreyMonsterFromBestiaryGameAction(std::move(pAction)); });
         break;

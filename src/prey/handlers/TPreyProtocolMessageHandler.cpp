@@ -10,6 +10,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "proto/PreyMessages.pb.h"
 #include "shared/textformatting/DisplayNames.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <functional>
 #include <stdexcept>
@@ -20,8 +21,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr std::int32_t PreyWildcardsResource = 10;
-constexpr std::int32_t HuntingTaskTokensResource = 50;
 // The message dialogs that concern prey.
 constexpr std::int32_t FirstPreyMessageDialogKind = 20;
 constexpr std::int32_t LastPreyMessageDialogKind = 21;
@@ -262,9 +261,9 @@ void TPreyProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &message)
 {
     const auto amount = static_cast<std::uint32_t>(message.balance());
-    if (message.resource_type() == PreyWildcardsResource)
+    if (message.resource_type() == shared::ResourcePreyWildcards)
         m_pPreyStorage->setPreyWildcardAmount(amount);
-    else if (message.resource_type() == HuntingTaskTokensResource)
+    else if (message.resource_type() == shared::ResourceHuntingTaskTokens)
         m_pPreyHuntingTaskStorage->setPreyHuntingTaskTokensAmount(amount);
 }
 
@@ -328,10 +327,11 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage(
 void TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage(
     const pp::GameserverMessagePreyHuntingTaskBaseData &message)
 {
+    // Both tables are read whole before either is stored: a bad row in the
+    // second must not leave the first half applied.
     std::unordered_map<TMonsterRaceID, EPreyHuntingTaskDifficulty> difficulties;
     for (const pp::PreyHuntingTaskRaceAndDifficulty &entry : message.races())
         difficulties.emplace(static_cast<TMonsterRaceID>(entry.race_id()), difficultyOf(entry.difficulty()));
-    m_pPreyHuntingTaskStorage->setRaceDifficulties(std::move(difficulties));
 
     std::vector<TPreyHuntingTaskReward> rewards;
     rewards.reserve(static_cast<std::size_t>(message.ratings_size()));
@@ -345,6 +345,7 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskBaseDataMessage(
         reward.bigReward = static_cast<std::uint16_t>(entry.reward_4().value_2());
         rewards.push_back(reward);
     }
+    m_pPreyHuntingTaskStorage->setRaceDifficulties(std::move(difficulties));
     m_pPreyHuntingTaskStorage->setRewardTable(std::move(rewards));
 }
 

@@ -11,6 +11,7 @@
 #include "prey/view/PreyStoreOffers.h"
 #include "prey/view/TPreyHuntingTasksPageController.h"
 #include "prey/view/TPreyPreyPageController.h"
+#include "shared/valuetypes/EResourceType.h"
 
 namespace dravo::prey {
 
@@ -19,7 +20,8 @@ namespace {
 using gamewindow::TMessageDialogController;
 
 // Gold in the bank and carried, prey wildcards, hunting-task tokens.
-constexpr std::array<std::int32_t, 4> ShownBalances { 0, 1, 10, 50 };
+constexpr std::array<std::int32_t, 4> ShownBalances { shared::ResourceBankGold, shared::ResourceInventoryGold,
+    shared::ResourcePreyWildcards, shared::ResourceHuntingTaskTokens };
 
 std::unique_ptr<TMessageDialogController> makeNotice(QQmlEngine *pEngine, QQuickItem *pParentItem)
 {

@@ -5,6 +5,7 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "prey/storage/PreyClock.h"
 #include "prey/storage/TPreyStorage.h"
 #include "prey/view/PreyConfirmationTexts.h"
@@ -19,9 +20,6 @@ namespace {
 using gamewindow::TMessageDialogController;
 
 constexpr int SmoothAntialiasingMode = 1;
-constexpr int RequestListRerollAction = 201;
-constexpr int RequestBonusRerollAction = 203;
-constexpr int RequestChoosePreyAction = 205;
 
 } // namespace
 
@@ -284,17 +282,17 @@ void TPreyPreyPageController::publishPreyAction(int actionType, TPreyId slot)
 
 void TPreyPreyPageController::onConfirmBonusReroll()
 {
-    publishPreyAction(RequestBonusRerollAction, m_Confirmations[BonusReroll].slot);
+    publishPreyAction(input::GAME_ACTION_PREY_REROLL_BONUS, m_Confirmations[BonusReroll].slot);
 }
 
 void TPreyPreyPageController::onConfirmListReroll()
 {
-    publishPreyAction(RequestListRerollAction, m_Confirmations[ListReroll].slot);
+    publishPreyAction(input::GAME_ACTION_PREY_REROLL_CREATURE_LIST, m_Confirmations[ListReroll].slot);
 }
 
 void TPreyPreyPageController::onConfirmChoosePrey()
 {
-    publishPreyAction(RequestChoosePreyAction, m_Confirmations[ChoosePrey].slot);
+    publishPreyAction(input::GAME_ACTION_PREY_CONFIRM, m_Confirmations[ChoosePrey].slot);
 }
 
 void TPreyPreyPageController::onConfirmEnableAutoRerollBonus()

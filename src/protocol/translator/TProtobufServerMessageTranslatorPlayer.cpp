@@ -3,6 +3,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QString>
 
@@ -267,7 +268,8 @@ void TProtobufServerMessageTranslator::readResourceBalance(pp::GameserverMessage
     const quint8 type = m_pDeviceReader->readUInt8();
     message.set_resource_type(type);
     // Only these balances can go below zero; they travel as signed 32 bits.
-    if (type == 30 || type == 60 || type == 80) {
+    if (type == shared::ResourceBonusPoints || type == shared::ResourceQuestFlagCurrency ||
+        type == shared::ResourceUnspentSkillPoints) {
         message.set_signed_balance(m_pDeviceReader->readInt32());
     } else {
         message.set_balance(m_pDeviceReader->readUInt64());

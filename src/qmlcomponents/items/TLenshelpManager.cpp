@@ -1,5 +1,6 @@
 #include "qmlcomponents/items/TLenshelpManager.h"
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/InterfaceGameActions.h"
 
@@ -64,10 +65,6 @@ const std::map<int, std::pair<QString, QString>> &topics()
     }();
     return table;
 }
-
-constexpr int EnableAction = 191;
-constexpr int ShowAction = 192;
-constexpr int HideAction = 193;
 
 } // namespace lenshelpstate
 
@@ -149,14 +146,14 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<input::IGameAction> pGam
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case lenshelpstate::EnableAction:
+    case input::GAME_ACTION_TOGGLE_LENSHELP:
         enableLenshelp();
         break;
-    case lenshelpstate::ShowAction:
+    case input::GAME_ACTION_SHOW_LENSHELP:
         if (const auto *pShow = dynamic_cast<const input::TGameActionShowLenshelp *>(pGameAction.get()))
             showTopic(pShow->getValue().topic, pShow->getValue().screenRectangle);
         break;
-    case lenshelpstate::HideAction:
+    case input::GAME_ACTION_HIDE_LENSHELP:
         m_Controller.hide();
         break;
     default:

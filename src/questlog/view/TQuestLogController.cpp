@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/IGameSession.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "questlog/handlers/TQuestLogProtocolMessageHandler.h"
@@ -100,7 +101,7 @@ void TQuestLogController::showDialog()
 
 void TQuestLogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == ShowQuestLogActionType)
+    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_SHOW_QUEST_LOG)
         showDialog();
 }
 

@@ -32,7 +32,6 @@ class TQuestLogController : public gamewindow::TDialogControllerBase {
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/QuestlogDialog.qml";
-    static constexpr int ShowQuestLogActionType = 148;
 
     TQuestLogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
     ~TQuestLogController() override;

@@ -5,6 +5,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
@@ -27,8 +28,7 @@ std::shared_ptr<input::IGameAction> stopTracking(std::vector<TQuestflagID> ids)
 
 std::shared_ptr<input::IGameAction> openQuestLog()
 {
-    return std::make_shared<input::gameactions::TGameActionSimple>(
-        TQuestLogController::ShowQuestLogActionType);
+    return std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_SHOW_QUEST_LOG);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/GameActionDispatch.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "quickloot/handlers/TManagedContainersProtocolMessageHandler.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
@@ -11,7 +12,6 @@ namespace dravo::quickloot {
 namespace {
 
 // The hotkey's quick loot of the area around the player.
-constexpr int QuickLootAreaAtPlayerActionType = 13;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     case input::TGameActionQuickLoot::ActionType:
         dispatch(&Self::handleQuickLootAction);
         break;
-    case QuickLootAreaAtPlayerActionType:
+    case input::GAME_ACTION_QUICK_LOOT_AREA_AT_PLAYER:
         m_pManagedContainersProtocolMessageHandler->quickLootAreaAtPlayer();
         break;
     case input::TGameActionSelectLootContainer::ActionType:
@@ -60,10 +60,10 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     case input::TGameActionSetLootContainerFallback::ActionType:
         dispatch(&Self::handleSetLootContainerFallbackAction);
         break;
-    case input::TGameActionToggleBlackWhitelistStatus::AddActionType:
+    case input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST:
         dispatch(&Self::handleAddToBlackWhitelistStatusAction);
         break;
-    case input::TGameActionToggleBlackWhitelistStatus::RemoveActionType:
+    case input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST:
         dispatch(&Self::handleRemoveFromBlackWhitelistStatusAction);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -34,34 +35,24 @@ using input::TGameActionList;
 
 namespace {
 
-enum EWorldMapActionType : int {
-    UseType = 3,
-    UseWithType = 4,
-    UseOnCreatureType = 5,
-    LookType = 9,
-    CreatureSmartClickType = 10,
-    WrapType = 21,
-    UnwrapType = 22,
-    OpenType = 27,
-    OpenInNewWindowType = 28,
-    FirstCreatureActionType = 34,
-    LastCreatureActionType = 39,
-    MovementIntentType = 42,
-    StartTalkingToNpcType = 71,
-    SmartClickType = 195,
-};
-
 // The appearance's default action for a plain click.
 enum EDefaultAction : std::int32_t { NoDefaultAction = 0, AutoWalkHighlight = 4 };
 
 constexpr std::uint8_t HirelingNpcCategory = 7;
 
-const std::vector<int> LookPriority { 9, 11, 243, 192, 195, 154 };
-const std::vector<int> LootListPriority { 256, 257 };
-const std::vector<int> UsePriority { 3, 4, 28, 12, 301, 21, 22, 23, 24, 145, 195, 154 };
-const std::vector<int> QuickLootPriority { 12 };
-const std::vector<int> TargetSelectionPriority { 79 };
-const std::vector<int> MovePriority { 40 };
+const std::vector<int> LookPriority { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_SHOW_LENSHELP, input::GAME_ACTION_SMART_CLICK,
+    input::GAME_ACTION_GET_TEXT_FOR_REPORT };
+const std::vector<int> LootListPriority { input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+    input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
+const std::vector<int> UsePriority { input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
+    input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_QUICK_LOOT, input::GAME_ACTION_GATHER_ALL,
+    input::GAME_ACTION_WRAP, input::GAME_ACTION_UNWRAP, input::GAME_ACTION_ROTATE,
+    input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET, input::GAME_ACTION_PLAYER_TRADE_ITEM,
+    input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_GET_TEXT_FOR_REPORT };
+const std::vector<int> QuickLootPriority { input::GAME_ACTION_QUICK_LOOT };
+const std::vector<int> TargetSelectionPriority { input::GAME_ACTION_TARGET_SELECTED };
+const std::vector<int> MovePriority { input::GAME_ACTION_MOVE_OBJECT };
 
 std::int32_t defaultActionOf(const std::shared_ptr<appearances::TWorldMapAppearanceInstance> &pEntry)
 {
@@ -76,7 +67,7 @@ bool clickWouldOnlyWalk(std::int32_t defaultAction)
 std::shared_ptr<input::TGameActionSmartClick> firstSmartClick(const TGameActionList &actions)
 {
     return std::dynamic_pointer_cast<input::TGameActionSmartClick>(
-        input::findGameActionOfType(actions, SmartClickType));
+        input::findGameActionOfType(actions, input::GAME_ACTION_SMART_CLICK));
 }
 
 int innerTypeOf(const std::shared_ptr<input::TGameActionSmartClick> &pSmartClick)
@@ -252,7 +243,8 @@ std::uint32_t TWorldMapGameActionProvider::addPickedFieldGameActions(
         pSmartClick = smartClickWalkingTo(pick.cursorCoordinate);
     } else {
         pSmartClick = firstSmartClick(groups.creature);
-        if (pSmartClick && innerTypeOf(pSmartClick) == CreatureSmartClickType && topCreatureIsOwnCharacter) {
+        if (pSmartClick && innerTypeOf(pSmartClick) == input::GAME_ACTION_LOOK_AT_CREATURE &&
+            topCreatureIsOwnCharacter) {
             pOwnCharacterSmartClick = std::move(pSmartClick);
         }
         if (!pSmartClick) {
@@ -267,7 +259,7 @@ std::uint32_t TWorldMapGameActionProvider::addPickedFieldGameActions(
     removeSmartClickActions(groups.look);
 
     // Looking at plain floor is not what a click there means: walk instead.
-    if (pSmartClick && innerTypeOf(pSmartClick) == LookType &&
+    if (pSmartClick && innerTypeOf(pSmartClick) == input::GAME_ACTION_LOOK &&
         clickWouldOnlyWalk(defaultActionOf(useEntry.entry)) &&
         clickWouldOnlyWalk(defaultActionOf(lookEntry.entry)) && pick.walkability != TWorldMapField::Blocked) {
         pSmartClick = smartClickWalkingTo(pick.coordinate);
@@ -308,43 +300,43 @@ TWorldMapGameActionProvider::findGameActionTargetField(
     };
 
     switch (type) {
-    case UseType:
-    case WrapType:
-    case UnwrapType:
-    case OpenType:
-    case OpenInNewWindowType:
+    case input::GAME_ACTION_USE:
+    case input::GAME_ACTION_WRAP:
+    case input::GAME_ACTION_UNWRAP:
+    case input::GAME_ACTION_OPEN:
+    case input::GAME_ACTION_OPEN_IN_NEW_WINDOW:
         if (const auto pOnObject = std::dynamic_pointer_cast<input::TGameActionOnObject>(pAction)) {
             return entryAt(pOnObject->getLocation());
         }
         return nullptr;
-    case UseWithType:
+    case input::GAME_ACTION_USE_WITH:
         if (const auto pUseWith = std::dynamic_pointer_cast<input::TGameActionUseWith>(pAction)) {
             return entryAt(pUseWith->hasTarget() ? pUseWith->getTargetLocation() : pUseWith->getLocation());
         }
         return nullptr;
-    case UseOnCreatureType:
+    case input::GAME_ACTION_USE_ON_CREATURE:
         if (const auto pUseOn = std::dynamic_pointer_cast<input::TGameActionUseOnCreature>(pAction)) {
             return creaturePlaceholder(pUseOn->getCreatureID());
         }
         return nullptr;
-    case StartTalkingToNpcType:
+    case input::GAME_ACTION_START_TALKING_TO_NPC:
         if (const auto pTalk = std::dynamic_pointer_cast<input::TGameActionStartTalkingToNPC>(pAction)) {
             return creaturePlaceholder(pTalk->getValue());
         }
         return nullptr;
-    case LookType: {
+    case input::GAME_ACTION_LOOK: {
         const auto pLook = std::dynamic_pointer_cast<input::TGameActionOnObject>(pAction);
         const auto position = pLook ? stackPositionOf(pLook->getLocation()) : std::nullopt;
         const auto pField = position ? fieldAt(position->coordinate, storage) : nullptr;
         return pField ? pField->topLookEntry().entry : nullptr;
     }
-    case MovementIntentType: {
+    case input::GAME_ACTION_PLAYER_MOVEMENT_INTENT: {
         const auto target = walkTargetOf(pAction);
         const auto pField = target ? fieldAt(*target, storage) : nullptr;
         const auto pEntry = pField ? pField->topLookEntry().entry : nullptr;
         return defaultActionOf(pEntry) == AutoWalkHighlight ? pEntry : nullptr;
     }
-    case SmartClickType:
+    case input::GAME_ACTION_SMART_CLICK:
         if (const auto pSmartClick = std::dynamic_pointer_cast<input::TGameActionSmartClick>(pAction)) {
             return findGameActionTargetField(pSmartClick->getInnerAction(), storage);
         }
@@ -352,8 +344,8 @@ TWorldMapGameActionProvider::findGameActionTargetField(
     default:
         break;
     }
-    if (type == CreatureSmartClickType ||
-        (type >= FirstCreatureActionType && type <= LastCreatureActionType)) {
+    if (type == input::GAME_ACTION_LOOK_AT_CREATURE ||
+        (type >= input::GAME_ACTION_ATTACK && type <= input::GAME_ACTION_COPY_CREATURE_NAME)) {
         if (const auto pCreatureAction = std::dynamic_pointer_cast<input::TGameActionCreature>(pAction)) {
             return creaturePlaceholder(pCreatureAction->getCreatureID());
         }
@@ -363,9 +355,10 @@ TWorldMapGameActionProvider::findGameActionTargetField(
 
 void removeSmartClickActions(TGameActionList &actions)
 {
-    actions.erase(
-        std::remove_if(actions.begin(), actions.end(),
-            [](const auto &pAction) { return pAction && pAction->getActionType() == SmartClickType; }),
+    actions.erase(std::remove_if(actions.begin(), actions.end(),
+                      [](const auto &pAction) {
+                          return pAction && pAction->getActionType() == input::GAME_ACTION_SMART_CLICK;
+                      }),
         actions.end());
 }
 

@@ -3,6 +3,7 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/ClientFeatureMessages.pb.h"
@@ -16,9 +17,6 @@
 namespace dravo::reporting {
 
 namespace {
-
-constexpr int ReportOtherActionType = 169;
-constexpr int ReportMapBugActionType = 170;
 
 struct TClassification {
     EBugReportCategory category;
@@ -100,10 +98,10 @@ void TBugReportDialogController::handleGameAction(std::shared_ptr<dravo::input::
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case ReportOtherActionType:
+    case input::GAME_ACTION_OPEN_BUG_REPORT:
         showReportOtherDialog();
         break;
-    case ReportMapBugActionType:
+    case input::GAME_ACTION_REPORT_MAP_BUG:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportMapBug>(pGameAction))
             showReportMapBugDialog(pAction->getValue());
         break;

@@ -2,6 +2,7 @@
 
 #include "chat/modes/ChatmessageMode.h"
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -18,10 +19,6 @@ namespace dravo::reporting {
 
 namespace {
 
-constexpr int ReportStatementActionType = 149;
-constexpr int ReportHirelingActionType = 152;
-constexpr int ReportTextActionType = 153;
-constexpr int GetTextForReportActionType = 154;
 constexpr int TooSoonChatMode = 30;
 
 } // namespace
@@ -71,30 +68,30 @@ void TReportViolationController::handleGameAction(std::shared_ptr<dravo::input::
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case ReportStatementActionType:
+    case input::GAME_ACTION_REPORT_STATEMENT:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportStatement>(pGameAction))
             openReport(ERuleViolationReportKind::STATEMENT,
                 { pAction->getCharacterName(), pAction->getStatement(), 0, pAction->getStatementID(), 0 });
         break;
-    case input::TGameActionReportCharacter::ReportNameActionType:
-    case input::TGameActionReportCharacter::ReportBotActionType:
+    case input::GAME_ACTION_REPORT_NAME:
+    case input::GAME_ACTION_REPORT_BOT:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportCharacter>(pGameAction))
-            openReport(pGameAction->getActionType() == input::TGameActionReportCharacter::ReportNameActionType
+            openReport(pGameAction->getActionType() == input::GAME_ACTION_REPORT_NAME
                     ? ERuleViolationReportKind::NAME
                     : ERuleViolationReportKind::BOT,
                 { pAction->getCharacterName(), {}, 0, 0, 0 });
         break;
-    case ReportHirelingActionType:
+    case input::GAME_ACTION_REPORT_HIRELING:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportHireling>(pGameAction))
             openReport(ERuleViolationReportKind::HIRELING,
                 { pAction->getHirelingName(), {}, pAction->getHirelingID(), 0, 0 });
         break;
-    case ReportTextActionType:
+    case input::GAME_ACTION_REPORT_TEXT:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportText>(pGameAction))
             openReport(ERuleViolationReportKind::TEXT,
                 { pAction->getCharacterName(), pAction->getText(), 0, 0, pAction->getTextSourceValue() });
         break;
-    case GetTextForReportActionType:
+    case input::GAME_ACTION_GET_TEXT_FOR_REPORT:
         requestTextForReport(*pGameAction);
         break;
     default:

@@ -5,6 +5,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "container/storage/TContainerStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "renderer/frame/TNextFrameUpdater.h"
@@ -16,7 +17,6 @@ namespace dravo::game {
 
 namespace sessiondumpsession {
 // Tells the client's handlers that a replay has begun.
-constexpr int ReplayStartedActionType = 278;
 // Far enough ahead that every running effect, animation and timer has ended.
 constexpr ::shared::TMilliseconds ResetLookAheadMilliseconds = 60000;
 } // namespace sessiondumpsession
@@ -94,7 +94,8 @@ void TSessiondumpGameSession::start()
             static_cast<std::uint32_t>(m_CharacterID));
     }
     getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<input::gameactions::TGameActionSimple>(sessiondumpsession::ReplayStartedActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(
+            input::GAME_ACTION_SESSIONDUMP_SESSION_STARTED));
     m_pSessiondumpPlayer->startSessiondump();
     m_pSessiondumpPlayer->updateSessiondumpDuration(
         static_cast<std::int64_t>(m_pSessiondumpGameSessionMetaInfo->getSource().durationMilliseconds));

@@ -1,5 +1,6 @@
 #include "sessiondump/player/TSessiondumpPlayer.h"
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/GameserverMessage.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
@@ -15,8 +16,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace sessiondumpplayer {
 
-constexpr int PauseProcessingActionType = 209;
-constexpr int ResumeProcessingActionType = 210;
 constexpr int GraphicalEffectsMessageType = 131;
 constexpr int TextMessageType = 180;
 // Text messages of this mode belong to the recording session only.
@@ -273,11 +272,11 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<input::IGameAction> pG
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case PauseProcessingActionType:
+    case input::GAME_ACTION_PAUSE_SESSIONDUMP:
         m_HeldByPlayer = true;
         pauseProcessing();
         break;
-    case ResumeProcessingActionType:
+    case input::GAME_ACTION_RESUME_SESSIONDUMP:
         m_HeldByPlayer = false;
         resumeProcessing();
         break;

@@ -4,6 +4,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/values/SkillWheelRecords.h"
@@ -33,14 +34,14 @@ void TSkillWheelGameActionHandler::handleGameAction(std::shared_ptr<dravo::input
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case RequestOwnSkillWheelActionType:
+    case dravo::input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL:
         handleRequestOnwSkillWheelGameAction();
         break;
     case dravo::input::TGameActionSaveSkillWheel::ActionType:
         if (auto pSave = std::dynamic_pointer_cast<dravo::input::TGameActionSaveSkillWheel>(pGameAction))
             handleSaveSkillWheelGameAction(std::move(pSave));
         break;
-    case InspectSkillWheelActionType:
+    case dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL:
         if (auto pCreature = std::dynamic_pointer_cast<dravo::input::TGameActionCreature>(pGameAction))
             handleCreatureGameAction(std::move(pCreature));
         break;
@@ -77,8 +78,9 @@ void TSkillWheelGameActionHandler::handleRequestOnwSkillWheelGameAction()
         m_pProtocolMessageHandler->requestSkillWheel(playerID);
         return;
     }
-    const int explanation =
-        m_pPlayerData->getVocation() != 0 ? PreviewSkillWheelActionType : NoSkillWheelActionType;
+    const int explanation = m_pPlayerData->getVocation() != 0
+        ? dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER
+        : dravo::input::GAME_ACTION_NO_SKILL_WHEEL;
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(explanation));
 }
 

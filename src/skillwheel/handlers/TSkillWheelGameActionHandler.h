@@ -31,11 +31,7 @@ class TSkillWheelGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int InspectSkillWheelActionType = 305;
-    static constexpr int RequestOwnSkillWheelActionType = 306;
     // The dialog explains that the character has no wheel, or only a preview.
-    static constexpr int NoSkillWheelActionType = 303;
-    static constexpr int PreviewSkillWheelActionType = 304;
     // Characters above this level may have a wheel.
     static constexpr int HighestLevelWithoutSkillWheel = 50;
 

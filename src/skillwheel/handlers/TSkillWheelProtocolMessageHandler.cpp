@@ -3,8 +3,10 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/storage/TCharacterInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/EResourceType.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
@@ -21,11 +23,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr int UnspentSkillPointsResource = 80;
-constexpr int LesserGemsResource = 81;
-constexpr int GreaterGemsResource = 83;
-constexpr int LesserFragmentsResource = 84;
-constexpr int GreaterFragmentsResource = 85;
 // The kind of character information that names a skill wheel.
 constexpr int CyclopediaSkillWheelInformation = 11;
 
@@ -173,7 +170,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
 {
     // A character without a wheel gets no slots, or no vocation.
     if (message.grid_tile_values_size() != SlotCount || message.vocation() == 0) {
-        publishSimpleGameAction(NoSkillWheelActionType);
+        publishSimpleGameAction(dravo::input::GAME_ACTION_NO_SKILL_WHEEL);
         return;
     }
     if (message.vocation() < 0 || message.vocation() > 4 || message.value_2() < 0 || message.value_2() > 2)
@@ -230,7 +227,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     m_pSkillWheelStorage->setGemInventory(std::move(inventory));
     m_pSkillWheelStorage->setModGrades(std::move(grades));
     m_pSkillWheelStorage->rebuildModList();
-    publishSimpleGameAction(SkillWheelDataActionType);
+    publishSimpleGameAction(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL);
 }
 
 void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
@@ -239,13 +236,13 @@ void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(
     // The balance is kept in its low 32 bits.
     const auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(message.balance()));
     const int kind = message.resource_type();
-    if (kind == UnspentSkillPointsResource)
+    if (kind == dravo::shared::ResourceUnspentSkillPoints)
         m_pSkillWheelStorage->setUnspentSkillPoints(message.signed_balance());
-    else if (kind >= LesserGemsResource && kind <= GreaterGemsResource)
-        m_pSkillWheelStorage->setUnrevealedGemCount(kind - LesserGemsResource, amount);
-    else if (kind == LesserFragmentsResource)
+    else if (kind >= dravo::shared::ResourceLesserGems && kind <= dravo::shared::ResourceGreaterGems)
+        m_pSkillWheelStorage->setUnrevealedGemCount(kind - dravo::shared::ResourceLesserGems, amount);
+    else if (kind == dravo::shared::ResourceLesserFragments)
         m_pSkillWheelStorage->setLesserFragments(amount);
-    else if (kind == GreaterFragmentsResource)
+    else if (kind == dravo::shared::ResourceGreaterFragments)
         m_pSkillWheelStorage->setGreaterFragments(amount);
 }
 

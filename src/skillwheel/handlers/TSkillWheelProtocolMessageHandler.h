@@ -30,8 +30,6 @@ class TSkillWheelProtocolMessageHandler : public QObject {
 
 public:
     // 303: the character has no wheel; 302: the wheel's data arrived.
-    static constexpr int NoSkillWheelActionType = 303;
-    static constexpr int SkillWheelDataActionType = 302;
 
     TSkillWheelProtocolMessageHandler(std::shared_ptr<TSkillWheelStorage> pSkillWheelStorage,
         std::shared_ptr<dravo::creatures::TCreatureStorage> pCreatureStorage,

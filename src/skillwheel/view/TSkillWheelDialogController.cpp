@@ -8,8 +8,10 @@
 #include "gamewindow/dialogs/IDialogTabPage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/EResourceType.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/view/TFragmentWorkshopPageController.h"
 #include "skillwheel/view/TGemAtelierPageController.h"
@@ -29,16 +31,12 @@ using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
 namespace {
 
-constexpr int ShowSkillWheelActionType = 302;
-constexpr int NoSkillWheelActionType = 303;
-constexpr int PreviewOfferActionType = 304;
-constexpr int RequestOwnSkillWheelActionType = 306;
-constexpr int SelectAtelierGemActionType = 308;
-constexpr int SelectFragmentWorkshopModActionType = 309;
 // The level from which a character has a wheel, named in the notice.
 constexpr unsigned SkillWheelLevel = 51;
 // The footer's balances: gold in the bank and in the inventory, lesser and greater fragments.
-constexpr std::int32_t BalanceResourceTypes[] { 1, 0, 84, 85 };
+constexpr std::int32_t BalanceResourceTypes[] { dravo::shared::ResourceInventoryGold,
+    dravo::shared::ResourceBankGold, dravo::shared::ResourceLesserFragments,
+    dravo::shared::ResourceGreaterFragments };
 
 std::shared_ptr<TSkillWheelStorage> storageOf(const std::shared_ptr<dravo::game::IGameSession> &pSession)
 {
@@ -245,29 +243,29 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input:
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case ShowSkillWheelActionType:
+    case dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL:
         openDialogOnTab(m_DialogTab == NoTabInitialState ? Wheel : m_DialogTab);
         break;
-    case NoSkillWheelActionType:
+    case dravo::input::GAME_ACTION_NO_SKILL_WHEEL:
         showNotice(
             CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel), false);
         break;
-    case PreviewOfferActionType:
+    case dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER:
         showNotice(PreviewOffer,
             qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel) +
                 qtTrId("skill_wheel_warning_no_skill_wheel_show_preview_part").arg(qtTrId("ok")),
             true);
         break;
-    case RequestOwnSkillWheelActionType:
+    case dravo::input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL:
         endSkipWindow();
         break;
-    case SelectAtelierGemActionType:
+    case dravo::input::GAME_ACTION_SELECT_ATELIER_GEM:
         if (const auto *pSelect =
                 dynamic_cast<const dravo::input::gameactions::TSelectAtelierGemGameAction *>(
                     pGameAction.get()))
             onRequestShowGemAtelier(pSelect->getValue());
         break;
-    case SelectFragmentWorkshopModActionType:
+    case dravo::input::GAME_ACTION_SELECT_FRAGMENT_WORKSHOP_MOD:
         if (const auto *pSelect =
                 dynamic_cast<const dravo::input::gameactions::TSelectFragmentWorkshopModGameAction *>(
                     pGameAction.get()))
@@ -313,8 +311,8 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
         name = pPlayer->getName();
     }
     pStorage->resetServerSkillWheel(name, vocation);
-    emit publishGameAction(
-        std::make_shared<dravo::input::gameactions::TGameActionSimple>(ShowSkillWheelActionType));
+    emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
     for (const std::int32_t resourceType : BalanceResourceTypes)
         emit publishGameAction(
             std::make_shared<dravo::input::TGameActionRequestResourceBalance>(resourceType));

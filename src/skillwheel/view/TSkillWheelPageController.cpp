@@ -8,6 +8,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/exportcode/ExportCode.h"
 #include "skillwheel/rules/PointDistributionRules.h"
@@ -37,7 +38,6 @@ using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
 namespace {
 
-constexpr int CopyTextActionType = 143;
 // Mods whose grade is the highest give a wheel point each; the supreme mods
 // of one vocation number 23.
 constexpr int HighestModGrade = 3;
@@ -877,8 +877,8 @@ void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(
 
 void TSkillWheelPageController::publishClipboardText(const QString &text)
 {
-    emit publishGameAction(
-        std::make_shared<dravo::input::TGameActionCopyTextToClipboard>(CopyTextActionType, text));
+    emit publishGameAction(std::make_shared<dravo::input::TGameActionCopyTextToClipboard>(
+        dravo::input::GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD, text));
 }
 
 void TSkillWheelPageController::selectPresetByName(const QString &PresetName, bool IgnoreChanges)

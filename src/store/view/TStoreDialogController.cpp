@@ -8,6 +8,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
@@ -613,7 +614,7 @@ void TStoreDialogController::requestSearch(const QString &SearchString)
 void TStoreDialogController::openGetCoinsUrl()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::OpenStoreGetCoinsUrlActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_GET_COINS_PAGE));
 }
 
 void TStoreDialogController::requestTradeCharacter()
@@ -1001,7 +1002,7 @@ void TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified(
 
 void TStoreDialogController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == CloseNotificationActionType)
+    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_CLOSE_STORE_NOTIFICATION)
         m_pNotificationDialogController->closeDialog();
 }
 

@@ -102,7 +102,6 @@ public:
     };
 
     // Closes the processing or configuring notice.
-    static constexpr int CloseNotificationActionType = 221;
     // The colour of a purchase success put into the chat during a fight.
     static constexpr QRgb PurchaseSuccessMessageColor = 0x1872C3;
 

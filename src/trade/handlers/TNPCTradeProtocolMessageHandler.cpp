@@ -6,6 +6,7 @@
 #include "appearances/types/TAppearanceType.h"
 #include "appearances/types/TSpecialMeaningAppearanceIds.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/EResourceType.h"
 #include "trade/storage/TNPCTradeStorage.h"
 
 namespace dravo::trade {
@@ -143,7 +144,7 @@ void TNPCTradeProtocolMessageHandler::handlePlayerGoodsMessage(
 void TNPCTradeProtocolMessageHandler::handleResourceBalanceMessage(
     const pp::GameserverMessageResourceBalance &ResourceBalanceMessage)
 {
-    if (ResourceBalanceMessage.resource_type() == QuestFlagCurrencyResourceType)
+    if (ResourceBalanceMessage.resource_type() == shared::ResourceQuestFlagCurrency)
         m_pNPCTradeStorage->setQuestFlagCurrencyBalance(ResourceBalanceMessage.signed_balance());
 }
 

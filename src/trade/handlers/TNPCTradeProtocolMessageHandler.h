@@ -32,7 +32,6 @@ class TNPCTradeProtocolMessageHandler : public QObject {
 
 public:
     // The resource balance that counts a quest-flag currency.
-    static constexpr std::int32_t QuestFlagCurrencyResourceType = 60;
     // The inspection kind of an object in the trade window.
     static constexpr std::int32_t InspectNPCTradeObject = 1;
 

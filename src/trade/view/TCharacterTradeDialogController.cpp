@@ -3,6 +3,7 @@
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/types/EAppearanceCategory.h"
 #include "game/IGameSession.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "qmlcomponents/valuetypes/TOutfitQMLInformation.h"
 #include "shared/textformatting/ColorMarkup.h"
@@ -139,7 +140,7 @@ void TCharacterTradeDialogController::createDialog()
 
 void TCharacterTradeDialogController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == OpenDialogActionType)
+    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_OPEN_TRADE_CHARACTER_DIALOG)
         showDialog();
 }
 

@@ -135,7 +135,6 @@ class TCharacterTradeDialogController : public gamewindow::TDialogControllerBase
     Q_PROPERTY(QObject *characterOverviewItemsModel READ characterOverviewItemsModel CONSTANT)
 
 public:
-    static constexpr int OpenDialogActionType = 282;
     static constexpr const char *QmlFile = "qrc:/qml/CharacterTradeDialog.qml";
 
     TCharacterTradeDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);

@@ -10,6 +10,7 @@
 #include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -112,7 +113,7 @@ TEST_P(ChatSendTest, ALineGoesWhereItsTabAndPrefixSay)
         EXPECT_EQ(pSend->getSpeakerName(), QStringLiteral("Kira"));
         break;
     }
-    case TGameActionSendChatMessage::GamemasterBroadcastActionType:
+    case dravo::input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST:
         EXPECT_EQ(published<TGameActionSendChatMessage>()->getText(), QString::fromUtf8(c.sentText));
         break;
     default:
@@ -218,7 +219,8 @@ TEST_F(ChatConsoleTest, EnterSendsTheInputLineAndKeepsThePrivatePrefix)
 {
     attachSession();
     m_pChatItem->setProperty("currentChatInput", QStringLiteral("*Alice* hi"));
-    m_Console.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(64));
+    m_Console.handleGameAction(
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_PRESS_ENTER_IN_CHAT));
     EXPECT_EQ(chatInput(), QStringLiteral("*Alice* "));
     EXPECT_EQ(m_pChatItem->property("currentSpeechVolumeButtonState").toString(), QString());
     ASSERT_TRUE(published<TGameActionSendChatMessageWithRecipient>(0));
@@ -287,7 +289,9 @@ TEST_F(ChatConsoleTest, SelectAllAndCopyPreferTheInputLine)
     EXPECT_FALSE(m_Console.getMainOutput().hasSelection());
     EXPECT_EQ(m_pChatItem->property("selectAllCalls").toInt(), 1);
     m_Console.handleGameAction(std::make_shared<TGameActionRequestCopySelectedTextToClipboard>());
-    EXPECT_EQ(published<TGameActionCopyTextToClipboard>(1)->getText(), QStringLiteral("type"));
+    EXPECT_EQ(published<TGameActionCopyTextToClipboard>(dravo::input::GAME_ACTION_CONTEXT_MENU_SEPARATOR)
+                  ->getText(),
+        QStringLiteral("type"));
 }
 
 // The file name comes from a name the server chose; it never leaves the log
@@ -303,7 +307,8 @@ TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
         QStringLiteral("Tomas"), 10, false, 1);
     m_pStorage->addChannelMessage(QDateTime::currentDateTime(), Qt::white, 7, QStringLiteral("second"),
         QStringLiteral("Tomas"), 10, false, 2);
-    m_Console.handleGameAction(std::make_shared<TGameActionVisibleChatChannel>(57));
+    m_Console.handleGameAction(
+        std::make_shared<TGameActionVisibleChatChannel>(dravo::input::GAME_ACTION_SAVE_CHAT_CHANNEL));
 
     const QString path = m_Base.filePath(QStringLiteral("log/____evil_x.txt"));
     QFile file(path);
@@ -318,7 +323,8 @@ TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
     file.close();
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(m_Base.path()).mkpath(QStringLiteral("log/____evil_x.txt")));
-    m_Console.handleGameAction(std::make_shared<TGameActionVisibleChatChannel>(57));
+    m_Console.handleGameAction(
+        std::make_shared<TGameActionVisibleChatChannel>(dravo::input::GAME_ACTION_SAVE_CHAT_CHANNEL));
     EXPECT_EQ(
         pLog->getEntry(pLog->getAfterLastEntryId() - 1).text, QStringLiteral("chat_append_contents_failed"));
 }
@@ -340,7 +346,7 @@ TEST_F(ChatConsoleTest, TheSavedChannelsAreTheLowServerChannelsAndTheLootTab)
     m_Published.clear();
     emit m_pSession->gameLoginSuccessful();
     ASSERT_EQ(m_Published.size(), 3u);
-    const auto pOpen = published<TGameActionChatChannel>(1);
+    const auto pOpen = published<TGameActionChatChannel>(dravo::input::GAME_ACTION_CONTEXT_MENU_SEPARATOR);
     EXPECT_EQ(pOpen->getActionType(), 44);
     EXPECT_EQ(
         std::dynamic_pointer_cast<TChannelIDChatChannelIdentifier>(pOpen->getIdentifier())->getChannelId(),

@@ -7,6 +7,7 @@
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -372,8 +373,8 @@ TEST_F(ContainerWindowTest, ManualSortModeIsOneFlagForAllWindowsAndEveryWindowHe
     open(bagWith(3, {}));
     QSignalSpy first(&window(2), &TContainerController::containerPropertyChanged);
     QSignalSpy second(&window(3), &TContainerController::containerPropertyChanged);
-    m_Rig.storageController.handleGameAction(
-        std::make_shared<dravo::input::gameactions::TGameActionSimple>(313));
+    m_Rig.storageController.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_TOGGLE_MANUAL_SORT_MODE));
     EXPECT_TRUE(m_Rig.containers.pStorage->isInManualSortMode());
     EXPECT_TRUE(window(2).isInManualSortMode());
     // Only a sortable container sorts by hand.

@@ -10,6 +10,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -196,7 +197,8 @@ TEST_F(ManageLootContainerDialogTest, APickedContainerIsSentOnlyWhenTheCharacter
             EXPECT_EQ(m_Dialog.invalidContainerDialog().caption(),
                 qtTrId("managecontainer_invalid_container_caption"));
         }
-        m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(80));
+        m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
     }
 
     m_Published.clear();

@@ -3,6 +3,7 @@
 #include "bossbestiary/view/TBosscodexDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 namespace {
 
@@ -225,11 +226,11 @@ TEST_F(BosscodexTabTest, ContextsReturnToTheirFilterAndPage)
 
 TEST_F(BosscodexTabTest, TheServersMessageOpensTheTabsMessageBox)
 {
-    tab.handleGameAction(
-        std::make_shared<dravo::input::TGameActionShowMessageDialog>(237, QStringLiteral("other")));
+    tab.handleGameAction(std::make_shared<dravo::input::TGameActionShowMessageDialog>(
+        dravo::input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE, QStringLiteral("other")));
     EXPECT_TRUE(pMessageDialog->message().isEmpty());
     tab.handleGameAction(std::make_shared<dravo::input::TGameActionShowMessageDialog>(
-        298, QStringLiteral("A podium is yours.")));
+        dravo::input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG, QStringLiteral("A podium is yours.")));
     EXPECT_EQ(pMessageDialog->caption(), QStringLiteral("bosscodex_free_podium_received"));
     EXPECT_EQ(pMessageDialog->message(), QStringLiteral("A podium is yours."));
     EXPECT_EQ(pMessageDialog->buttons().size(), 1U);

@@ -3,6 +3,7 @@
 #include "cyclopedia/view/charms/TMonsterBonusEffectsDialogController.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -110,7 +111,8 @@ TEST_F(CyclopediaDialogTest, OpenActionsAreHandedToTheMapAndBossListTabsWhatever
 {
     dialog.handleGameAction(openAction(9));
     dialog.handleGameAction(openAction(4));
-    dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(244));
+    dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA));
 
     EXPECT_EQ(dialog.dialogTab(), Tab::NoTabInitialState) << "the close action closes the dialog";
     EXPECT_EQ(pMapTab->actionTypes, (std::vector<int> { 243, 243, 244 }));

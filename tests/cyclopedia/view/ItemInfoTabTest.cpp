@@ -12,6 +12,7 @@
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "network/ManualClock.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
@@ -344,9 +345,9 @@ TEST_F(ItemInfoTrackingTest, TheQuickLootListTakesTheItemThroughItsHandlerWhileI
     ASSERT_EQ(m_Actions.size(), 2u);
     const auto *pAdd = dynamic_cast<const TGameActionToggleBlackWhitelistStatus *>(m_Actions[0].get());
     ASSERT_NE(pAdd, nullptr);
-    EXPECT_EQ(pAdd->getActionType(), TGameActionToggleBlackWhitelistStatus::AddActionType);
+    EXPECT_EQ(pAdd->getActionType(), dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST);
     EXPECT_EQ(pAdd->getObjectTypeID(), Sword);
-    EXPECT_EQ(m_Actions[1]->getActionType(), TGameActionToggleBlackWhitelistStatus::RemoveActionType);
+    EXPECT_EQ(m_Actions[1]->getActionType(), dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST);
 
     // The list the handler changed shows at once, in the mode it has.
     QSignalSpy changed(&m_tab, &TItemInfoDialogController::lootBlackWhitelistChanged);

@@ -5,6 +5,7 @@
 #include "dailyreward/view/DailyRewardQmlRecords.h"
 #include "dailyreward/view/TDailyRewardPickItemsDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 
 #include <QSignalSpy>
@@ -34,7 +35,8 @@ protected:
     }
     void open()
     {
-        m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(234));
+        m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::GAME_ACTION_REWARD_WALL_OPENED));
     }
     TDailyRewardItemWithCountList pickedIn(std::size_t action) const
     {
@@ -117,7 +119,8 @@ TEST_F(RewardWallDialogTest, TheWallOpensOnTheServersWordAndClosesOnce)
     EXPECT_TRUE(m_Wall.dailyRewards()[0]->property("isFixedItemsReward").toBool());
     EXPECT_FALSE(m_Wall.restingAreaBonuses()[0]->property("isLockedByPremium").toBool());
     EXPECT_TRUE(time.wait(3000));
-    m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(235));
+    m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_REWARD_WALL_CLOSED));
     m_Wall.closeButtonClicked();
     m_Wall.connectToGameSession(m_pSession);
     EXPECT_EQ(closed.count(), 1);

@@ -4,6 +4,7 @@
 // as far as the streak has come, and a banner for each lock a bonus waits
 // behind.
 #include "RewardWallViewRig.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "support/QuickItemSearch.h"
 
@@ -53,7 +54,8 @@ protected:
     // Shown, once the window has laid the row out; two rewards at least.
     bool open(int rewardCount)
     {
-        m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(234));
+        m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::GAME_ACTION_REWARD_WALL_OPENED));
         if (!QTest::qWaitForWindowExposed(&m_Window))
             return false;
         return QTest::qWaitFor([&] {

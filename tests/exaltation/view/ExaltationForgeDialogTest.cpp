@@ -12,6 +12,7 @@
 #include "exaltation/view/TExaltationForgeHistoryPageController.h"
 #include "exaltation/view/TExaltationForgeTransferPageController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "support/GeneratedAppearances.h"
@@ -99,7 +100,7 @@ TEST_F(ExaltationForgeDialogTest, ReadOnlyOpensOnTheHistoryAndAsksForTheBalances
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::History);
     std::vector<std::int32_t> balances;
     for (const auto &pAction : m_Actions) {
-        if (pAction->getActionType() == 228)
+        if (pAction->getActionType() == dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE)
             balances.push_back(
                 std::static_pointer_cast<dravo::input::TGameActionRequestResourceBalance>(pAction)
                     ->getValue());
@@ -155,7 +156,7 @@ TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheS
 TEST_F(ExaltationForgeDialogTest, TheForgesMessageIsShownAsPlainText)
 {
     m_Dialog.handleGameAction(std::make_shared<dravo::input::TGameActionShowMessageDialog>(
-        296, QStringLiteral("<b>Cold</b> forge")));
+        dravo::input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG, QStringLiteral("<b>Cold</b> forge")));
     EXPECT_EQ(m_Dialog.informationDialog().message(), "<b>Cold</b> forge");
     EXPECT_EQ(m_Dialog.informationDialog().messageDialogTextFormat(),
         dravo::gamewindow::TMessageDialogController::PLAIN_TEXT);

@@ -9,6 +9,7 @@
 #include "input/gameactioncontexts/TLocationNpcTradeGameActionContext.h"
 #include "input/gameactioncontexts/TLocationPlayerTradeGameActionContext.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "support/TMockGameSession.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
@@ -168,7 +169,7 @@ TEST_F(InspectionDialogsTest, APlayersEntriesStandInTheirSlotsWithThePlayerLast)
     m_playerDialog.openSkillWheelDialog();
     m_playerDialog.copyToClipboarClicked(QStringLiteral("chosen"));
     ASSERT_EQ(m_actions.size(), 2u);
-    EXPECT_EQ(m_actions[0]->getActionType(), TInspectPlayerDialogController::OpenSkillWheelActionType);
+    EXPECT_EQ(m_actions[0]->getActionType(), dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL);
     EXPECT_EQ(copiedText(1), "chosen");
 
     // Another player's list whose last entry is an object: no player entry.

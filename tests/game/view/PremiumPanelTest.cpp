@@ -2,6 +2,7 @@
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/view/premium/TPremiumPanelController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "network/ManualClock.h"
 #include "support/TMockGameSession.h"
@@ -32,7 +33,8 @@ protected:
 
     void toggle()
     {
-        m_panel.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(72));
+        m_panel.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::GAME_ACTION_TOGGLE_PREMIUM_PANEL));
     }
 
     TPanelTestTranslator m_translator;

@@ -11,6 +11,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -439,9 +440,10 @@ TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
     const auto pMarks = std::make_shared<TMarkRecorder>();
     ON_CALL(*m_pSession, getWorldMapRenderProvider()).WillByDefault(Return(pMarks));
     m_controller.connectWorldMapToGameSession(m_pSession);
-    const auto pHovered = std::make_shared<input::TGameActionCreature>(38, 7);
-    m_pOffered->m_Actions = { simpleAction(42), std::make_shared<input::TGameActionCreature>(34, 7),
-        pHovered };
+    const auto pHovered =
+        std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 7);
+    m_pOffered->m_Actions = { simpleAction(42),
+        std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7), pHovered };
 
     m_controller.updateMouseHover();
     EXPECT_TRUE(m_Published.empty()) << "the mouse is not over the map yet";

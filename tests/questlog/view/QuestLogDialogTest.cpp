@@ -1,6 +1,7 @@
 // The quest log dialog over a real storage and handler: the sorted lists, the
 // requests it sends, the tracking it asks for and the checkbox in its QML.
 #include "QuestLogViewRig.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "questlog/view/TQuestLogController.h"
@@ -62,15 +63,18 @@ TEST_F(QuestLogDialogTest, OpeningEmptiesTheListAndAsksForTheQuestLog)
     m_Controller.setGameSession(m_pSession);
     m_pStorage->setQuestLines({ { 1, "old", false, {} } });
     EXPECT_EQ(lineTexts().size(), 1u);
-    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(148));
+    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
     EXPECT_TRUE(lineTexts().empty());
     EXPECT_EQ(m_QuestLogRequests, 1);
     ASSERT_NE(m_Controller.dialogItem(), nullptr);
     EXPECT_TRUE(m_Controller.dialogItem()->isVisible());
     // Asked again while open.
-    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(148));
+    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
     EXPECT_EQ(m_QuestLogRequests, 2);
-    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(147));
+    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND));
     EXPECT_EQ(m_QuestLogRequests, 2);
 }
 

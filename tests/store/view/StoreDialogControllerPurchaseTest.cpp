@@ -6,6 +6,7 @@
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -260,10 +261,11 @@ TEST_F(StoreDialogControllerPurchaseTest, AnswersOfTheServerShowTheirCaptionsAnd
     // Game action 221 takes the processing notice away.
     m_Controller.buyOffer(static_cast<int>(CakeID));
     ASSERT_TRUE(noticeShows("store_processing_order_caption"));
-    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(220));
+    m_Controller.handleGameAction(
+        std::make_shared<dravo::input::gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_STORE));
     EXPECT_TRUE(notice().isOnDialogStack());
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        TStoreDialogController::CloseNotificationActionType));
+        dravo::input::GAME_ACTION_CLOSE_STORE_NOTIFICATION));
     EXPECT_FALSE(notice().isOnDialogStack());
 }
 

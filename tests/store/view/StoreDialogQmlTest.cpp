@@ -4,6 +4,7 @@
 #include "exaltation/storage/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/WebsiteGameActions.h"
 #include "prey/storage/TPreyHuntingTaskStorage.h"
@@ -289,7 +290,7 @@ TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWitho
     openWithHomePage();
     QMetaObject::invokeMethod(find("storeGetCoinsButton"), "clicked");
     QMetaObject::invokeMethod(find("storeTradeCharacterButton"), "clicked");
-    const std::vector<int> actions { dravo::input::OpenStoreGetCoinsUrlActionType,
+    const std::vector<int> actions { dravo::input::GAME_ACTION_OPEN_GET_COINS_PAGE,
         dravo::input::TGameActionOpenTradeCharacterDialog::ActionType };
     EXPECT_EQ(published, actions);
 

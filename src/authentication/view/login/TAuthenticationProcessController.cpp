@@ -10,6 +10,7 @@
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionFinishedTutorialForCharacter.h"
 #include "input/gameactions/TGameActionRefreshCompendiumNews.h"
 #include "news/storage/TNewsStorage.h"
@@ -537,12 +538,12 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<input::I
         return;
     // What the world says of the daily reward holds for the character in
     // play, also in the list the player returns to.
-    using Rewards = dailyreward::TDailyRewardProtocolMessageHandler;
     const int type = pGameAction->getActionType();
-    if ((type == Rewards::RewardReadyActionType || type == Rewards::RewardNotReadyActionType) &&
+    if ((type == input::GAME_ACTION_DAILY_REWARD_READY ||
+            type == input::GAME_ACTION_DAILY_REWARD_NOT_READY) &&
         !m_SelectedCharacters.empty()) {
         m_pLoginRequestUploader->setDailyRewardCollected(
-            m_SelectedCharacters.front().characterName, type == Rewards::RewardNotReadyActionType);
+            m_SelectedCharacters.front().characterName, type == input::GAME_ACTION_DAILY_REWARD_NOT_READY);
         return;
     }
     if (type != input::TGameActionFinishedTutorialForCharacter::ActionType)

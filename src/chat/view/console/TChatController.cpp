@@ -17,6 +17,7 @@
 #include "input/chatidentifiers/TLootChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
@@ -39,22 +40,6 @@ Q_LOGGING_CATEGORY(chatConsoleLog, "dravo.chat.view.console")
 
 using input::IGameAction;
 
-constexpr int ContextMenuActionType = 2;
-constexpr int OpenChannelActionType = 44;
-constexpr int CloseChannelActionType = 46;
-constexpr int ShowServerMessagesActionType = 49;
-constexpr int HideServerMessagesActionType = 50;
-constexpr int ShowAsSecondaryActionType = 53;
-constexpr int SelectAsSecondaryActionType = 54;
-constexpr int HideSecondaryActionType = 55;
-constexpr int SaveChannelActionType = 57;
-constexpr int SelectAllOfChannelActionType = 58;
-constexpr int PressEnterActionType = 64;
-constexpr int InviteActionType = 84;
-constexpr int ExcludeActionType = 85;
-constexpr int WhiteBlacklistDialogActionType = 155;
-constexpr int LocateOptionsDialogActionType = 156;
-constexpr int LocateSuppressedActionType = 260;
 constexpr int SavedChannelMessageMode = 30;
 const QString ChannelToOpenText = QStringLiteral("Channel to open");
 
@@ -278,10 +263,11 @@ void TChatController::openChannelsFromConfig()
         return;
     const config::TChatOptions options = m_pClientOptions->getChatOptions();
     for (const std::uint16_t channelId : options.openChannels)
-        publishChannelAction(OpenChannelActionType,
+        publishChannelAction(input::GAME_ACTION_OPEN_CHAT_CHANNEL,
             std::make_shared<TChannelIDChatChannelIdentifier>(ChannelToOpenText, channelId));
     if (options.lootChannelOpen)
-        publishChannelAction(OpenChannelActionType, std::make_shared<TLootChannelIdentifier>());
+        publishChannelAction(
+            input::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<TLootChannelIdentifier>());
     m_ChannelsOpenedFromOptions = true;
 }
 
@@ -324,15 +310,15 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
     case input::TGameActionCloseCurrentChatChannel::ActionType: {
         const auto pCurrent = m_TabController.getCurrentIdentifier();
         if (pCurrent && pCurrent->isClosable())
-            publishChannelAction(CloseChannelActionType, pCurrent);
+            publishChannelAction(input::GAME_ACTION_CLOSE_CHAT_CHANNEL, pCurrent);
         break;
     }
-    case ShowAsSecondaryActionType:
-    case SelectAsSecondaryActionType:
+    case input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT:
+    case input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionChatChannel>(pGameAction))
             showAsSecondaryChannel(pAction->getIdentifier());
         break;
-    case HideSecondaryActionType:
+    case input::GAME_ACTION_HIDE_AS_SECONDARY_CHAT:
         hideSecondaryChannel();
         break;
     case input::TGameActionToggleServerLogSubscriptionInCurrentChatChannel::ActionType: {
@@ -340,18 +326,19 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
         if (!pCurrent || !pCurrent->isClosable() || !m_pGameSession || !m_pChatChannelStorage)
             break;
         if (const auto pChannel = m_pChatChannelStorage->getChatChannel(pCurrent))
-            publishChannelAction(
-                pChannel->showsServerMessages() ? HideServerMessagesActionType : ShowServerMessagesActionType,
+            publishChannelAction(pChannel->showsServerMessages()
+                    ? input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL
+                    : input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
                 pCurrent);
         break;
     }
-    case SaveChannelActionType:
+    case input::GAME_ACTION_SAVE_CHAT_CHANNEL:
         saveChannelToFile(chosenOutput(*pGameAction));
         break;
-    case SelectAllOfChannelActionType:
+    case input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL:
         chosenOutput(*pGameAction).selectAll();
         break;
-    case PressEnterActionType:
+    case input::GAME_ACTION_PRESS_ENTER_IN_CHAT:
         setChatItemProperty("currentChatInput",
             sendChatMessage(chatInputProperty("currentChatInput"),
                 m_pChatItem != nullptr ? m_pChatItem->property("currentSpeechVolume").toInt() : 0));
@@ -370,10 +357,10 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
         }
         break;
     }
-    case InviteActionType:
+    case input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL:
         showModerationDialog(chosenOutput(*pGameAction), m_InviteDialog);
         break;
-    case ExcludeActionType:
+    case input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL:
         showModerationDialog(chosenOutput(*pGameAction), m_ExcludeDialog);
         break;
     case input::TGameActionDisplayNextChatChannelTab::ActionType:
@@ -406,7 +393,7 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
             showNotice(
                 qtTrId("recently_traded_titel"), qtTrId("recently_traded_text").arg(pAction->getValue()));
         break;
-    case LocateSuppressedActionType:
+    case input::GAME_ACTION_LOCATE_SUPPRESSED:
         onLocateSuppressed();
         break;
     default:
@@ -422,19 +409,20 @@ void TChatController::publishChannelAction(
 
 void TChatController::onRequestOpenChanel(std::shared_ptr<TChatChannelIdentifierBase> pChannelToOpen)
 {
-    publishChannelAction(OpenChannelActionType, pChannelToOpen);
+    publishChannelAction(input::GAME_ACTION_OPEN_CHAT_CHANNEL, pChannelToOpen);
 }
 
 void TChatController::onRequestCloseChannel(std::shared_ptr<TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(CloseChannelActionType, pChannelToClose);
+    publishChannelAction(input::GAME_ACTION_CLOSE_CHAT_CHANNEL, pChannelToClose);
 }
 
 void TChatController::onRequestSubscribeToServerLog(
     bool Subscribe, std::shared_ptr<TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(
-        Subscribe ? ShowServerMessagesActionType : HideServerMessagesActionType, pChannelToClose);
+    publishChannelAction(Subscribe ? input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL
+                                   : input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+        pChannelToClose);
 }
 
 void TChatController::requestChannelList()
@@ -445,13 +433,13 @@ void TChatController::requestChannelList()
 void TChatController::openWhiteBlacklistDialog()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(WhiteBlacklistDialogActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_SHOW_IGNORE_LIST));
 }
 
 void TChatController::openLocateOptionsDialog()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(LocateOptionsDialogActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_SHOW_LOCATE_OPTIONS));
 }
 
 void TChatController::sendKeyword(const QString &Keyword)
@@ -498,13 +486,13 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
             ChatTabMouseContext, MouseButton, static_cast<int>(KeyboardModifiers), actions);
         if (!pAction)
             return;
-        if (pAction->getActionType() != ContextMenuActionType) {
+        if (pAction->getActionType() != input::GAME_ACTION_CONTEXT_MENU) {
             emit publishGameAction(pAction);
             return;
         }
         const input::TGameActionList entries = pIdentifier
             ? input::arrangeContextMenuGameActions(actions, TabContextMenuLayout)
-            : input::orderGameActionsByTypes(actions, { SelectAsSecondaryActionType });
+            : input::orderGameActionsByTypes(actions, { input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT });
         auto *pMenu = gamewindow::TContextMenuController::instance();
         if (pMenu && !entries.empty())
             pMenu->showContextMenuForGameActions(entries, ChatTabMouseContext,
@@ -777,7 +765,7 @@ QString TChatController::sendChatText(const QString &text, int volume, bool forc
         break;
     case EChatInputMode::BROADCAST:
         emit publishGameAction(std::make_shared<input::TGameActionSendChatMessage>(
-            input::TGameActionSendChatMessage::GamemasterBroadcastActionType, input.text));
+            input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST, input.text));
         break;
     case EChatInputMode::CHANNEL_HIGHLIGHTED:
         if (currentIsChannel && !m_MainOutput.writesToLocalChat())

@@ -9,6 +9,7 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
@@ -629,7 +630,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
             ChatEntryMouseContext, MouseButtonRaw, KeyboardModifiersRaw, actions);
         if (!pAction)
             return;
-        if (pAction->getActionType() != 2) {
+        if (pAction->getActionType() != input::GAME_ACTION_CONTEXT_MENU) {
             emit publishGameAction(pAction);
             return;
         }

@@ -17,6 +17,7 @@
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 
@@ -30,9 +31,6 @@ namespace dravo::container {
 
 namespace {
 
-constexpr int OpenDepotSearchType = 31;
-constexpr int CloseDepotSearchType = 32;
-constexpr int DepotSearchOpenActionType = 27;
 constexpr int DepotSearchMinimumRows = 32;
 constexpr int AllWeaponsCategory = 29;
 constexpr int DepotSearchNoFilter = 0;
@@ -463,7 +461,8 @@ void TDepotSearchWidgetController::requestSearch()
 
 void TDepotSearchWidgetController::requestRefresh()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(OpenDepotSearchType));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_DEPOT_SEARCH));
 }
 
 void TDepotSearchWidgetController::onSearchedItemClicked(
@@ -563,7 +562,7 @@ void TDepotSearchWidgetController::slotClicked(
         [](input::TGameActionList &entries) {
             entries.erase(std::remove_if(entries.begin(), entries.end(),
                               [](const auto &pAction) {
-                                  return pAction && pAction->getActionType() == DepotSearchOpenActionType;
+                                  return pAction && pAction->getActionType() == input::GAME_ACTION_OPEN;
                               }),
                 entries.end());
         });
@@ -613,7 +612,8 @@ void TDepotSearchWidgetController::slotStartDrag(int StorageLocation, int SlotID
 
 void TDepotSearchWidgetController::onRequestClose()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(CloseDepotSearchType));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CLOSE_DEPOT_SEARCH));
     emit widgetClosed();
     if (m_pGameSession) {
         if (const auto pCounts = m_pGameSession->getObjectCountStorage())
@@ -623,7 +623,8 @@ void TDepotSearchWidgetController::onRequestClose()
 
 void TDepotSearchWidgetController::onLevelUpClicked()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(OpenDepotSearchType));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_DEPOT_SEARCH));
     if (m_pDetailList)
         m_pDetailList->clearDetailList();
 }

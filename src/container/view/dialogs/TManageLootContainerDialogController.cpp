@@ -12,6 +12,7 @@
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -27,9 +28,6 @@ namespace dravo::container {
 
 namespace {
 
-constexpr int ManageLootOpenActionType = 247;
-constexpr int ManageLootOpenAtEndActionType = 248;
-constexpr int ManageLootTargetSelectionFinishedType = 80;
 constexpr std::int32_t ManageLootStoreCategoryTarget = 1;
 
 // The categories in the order the dialog lists them.
@@ -210,17 +208,17 @@ void TManageLootContainerDialogController::handleGameAction(std::shared_ptr<inpu
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case ManageLootOpenActionType:
+    case input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS:
         showDialog();
         break;
-    case ManageLootOpenAtEndActionType:
+    case input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS_FROM_STASH:
         showDialog();
         emit scrollDown();
         break;
     case input::TGameActionTargetSelected::ActionType:
         onTargetSelected(*pGameAction);
         break;
-    case ManageLootTargetSelectionFinishedType:
+    case input::GAME_ACTION_TARGET_SELECTION_ENDED:
         onTargetSelectionFinished();
         break;
     default:

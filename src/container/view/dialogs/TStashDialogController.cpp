@@ -15,6 +15,7 @@
 #include "game/trader/TTraderStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
@@ -35,7 +36,6 @@ Q_LOGGING_CATEGORY(stashDialogLog, "dravo.gamewindow.stash")
 
 constexpr int CreatureProductsCategory = 24;
 constexpr int LeastCreatureProductsOfAStashTrader = 10;
-constexpr int OpenManageLootContainersActionType = 248;
 
 // The stash slot's context menu by action type; 1 stands for a separator.
 const std::vector<int> &stashContextMenuLayout()
@@ -383,8 +383,8 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
 void TStashDialogController::requestOpenManageQuickLootDialog()
 {
     closeDialog();
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(OpenManageLootContainersActionType));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS_FROM_STASH));
 }
 
 void TStashDialogController::onRequestShowStashMessageDialog(const QString &Message)

@@ -15,6 +15,7 @@
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/helpers/ControllerTexts.h"
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
@@ -37,7 +38,6 @@ Q_LOGGING_CATEGORY(inventorySlotLog, "dravo.gamewindow.inventory.slots")
 // Slot 0 stands for any slot as a drop target; 11 is the store inbox.
 constexpr int SlotCount = 12;
 constexpr int StoreInboxSlot = 11;
-constexpr int OpenInNewWindowActionType = 28;
 
 TObjectSlotInteraction::TSlotKind inventorySlotKind()
 {
@@ -161,8 +161,8 @@ void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
     if (!m_pGameSession)
         return;
     shared::handleCatchingExceptions(inventorySlotLog(), "Opening the store inbox", [&] {
-        if (auto pOpen =
-                input::findGameActionOfType(slotGameActions(StoreInboxSlot), OpenInNewWindowActionType))
+        if (auto pOpen = input::findGameActionOfType(
+                slotGameActions(StoreInboxSlot), input::GAME_ACTION_OPEN_IN_NEW_WINDOW))
             emit publishGameAction(pOpen);
     });
 }

@@ -18,6 +18,7 @@
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
@@ -38,7 +39,6 @@ namespace dravo::container {
 
 namespace {
 
-constexpr int OpenDepotSearchActionType = 31;
 constexpr std::uint32_t AllFilter = 0;
 constexpr std::uint32_t OthersFilter = 255;
 
@@ -302,7 +302,7 @@ void TContainerController::onLevelUpClicked()
 void TContainerController::onSearchButtonClicked()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(OpenDepotSearchActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_DEPOT_SEARCH));
 }
 
 void TContainerController::onCloseClicked()

@@ -21,6 +21,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "shared/textformatting/NumberFormatting.h"
@@ -474,8 +475,8 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
                                           : qtTrId("context_add_to_loot_blackwhitelist"));
     connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, [this, typeId, listed]() {
         emit publishGameAction(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(listed
-                ? input::TGameActionToggleBlackWhitelistStatus::RemoveActionType
-                : input::TGameActionToggleBlackWhitelistStatus::AddActionType,
+                ? input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST
+                : input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
             typeId));
     });
     pMenu->requestShow();

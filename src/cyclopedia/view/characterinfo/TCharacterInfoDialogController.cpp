@@ -26,6 +26,7 @@
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/ClientCombatMessages.pb.h"
@@ -56,7 +57,6 @@ void replaceShown(std::unique_ptr<T> &pShown, std::unique_ptr<T> pNew)
         pOld.release()->deleteLater();
 }
 
-constexpr int CloseCyclopediaActionType = 244;
 constexpr int ItemInfoCyclopediaPage = 0;
 constexpr int ChooseTitleAction = 14;
 constexpr int FirstEquipmentSlot = 1;
@@ -335,7 +335,7 @@ void TCharacterInfoDialogController::openStoreWithXpBoostCategory()
 {
     emit publishGameAction(game::makeOpenExperienceBoostStoreAction());
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(CloseCyclopediaActionType));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CLOSE_CYCLOPEDIA));
 }
 
 void TCharacterInfoDialogController::openBlessingsDialog()

@@ -10,9 +10,11 @@
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "shared/valuetypes/EResourceType.h"
 
 #include <QDebug>
 #include <QUrl>
@@ -23,10 +25,9 @@ namespace dravo::cyclopedia {
 
 namespace {
 
-constexpr int CyclopediaCloseActionType = 244;
-constexpr int CyclopediaOpenManageLootContainerActionType = 247;
 // Bonus points first, then the two gold balances the footer shows.
-constexpr std::int32_t CyclopediaBalanceResourceTypes[] = { 30, 0, 1 };
+constexpr std::int32_t CyclopediaBalanceResourceTypes[] = { shared::ResourceBonusPoints,
+    shared::ResourceBankGold, shared::ResourceInventoryGold };
 
 using Tab = TCyclopediaDialogController::DialogTab;
 
@@ -302,8 +303,8 @@ void TCyclopediaDialogController::requestTabSwitch(DialogTab NewTab)
 void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
 {
     requestClose();
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(CyclopediaOpenManageLootContainerActionType));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS));
 }
 
 void TCyclopediaDialogController::requestBack()
@@ -345,7 +346,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameA
         return;
     if (pGameAction->getActionType() == input::TGameActionOpenCyclopedia::ActionType)
         openFromAction(*pGameAction);
-    else if (pGameAction->getActionType() == CyclopediaCloseActionType)
+    else if (pGameAction->getActionType() == input::GAME_ACTION_CLOSE_CYCLOPEDIA)
         requestClose();
     for (const Tab tab : { Map, Houses, Bosscodex }) {
         if (ICyclopediaDialogTab *pTab = tabController(tab))

@@ -18,6 +18,7 @@
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/DisplayNames.h"
@@ -299,8 +300,10 @@ void TItemInfoDialogController::requestItemBlackWhitelisting(bool BlackWhitelist
     if (!m_pGameSession || m_SelectedObjectType == 0)
         return;
     using TToggle = input::TGameActionToggleBlackWhitelistStatus;
-    emit publishGameAction(std::make_shared<TToggle>(
-        BlackWhitelistItem ? TToggle::AddActionType : TToggle::RemoveActionType, m_SelectedObjectType));
+    emit publishGameAction(
+        std::make_shared<TToggle>(BlackWhitelistItem ? input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST
+                                                     : input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
+            m_SelectedObjectType));
 }
 
 void TItemInfoDialogController::requestItemTracking(bool TrackItem)

@@ -15,6 +15,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
@@ -50,7 +51,6 @@ constexpr int HousesPageOfAHouseMarker = 5;
 constexpr std::int32_t FinishedAreaState = 3;
 // The marker entries of the map's context menu: create, edit, delete.
 constexpr int ContextMenuLayout[] = { 87, 88, 90 };
-constexpr int ContextMenuActionType = 2;
 constexpr int LeftMouseButton = 1;
 // A walk is offered this many fields from the player in each direction.
 constexpr int WalkReach = 110;
@@ -338,7 +338,7 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
         input::MouseContextCyclopediaMap, TriggeringMouseButton, Modifiers, actions);
     if (!pDefault)
         return;
-    if (pDefault->getActionType() != ContextMenuActionType) {
+    if (pDefault->getActionType() != input::GAME_ACTION_CONTEXT_MENU) {
         emit publishGameAction(pDefault);
         return;
     }

@@ -9,6 +9,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 
 #include <QUrl>
@@ -121,8 +122,8 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
 {
     if (!m_pGameSession || m_ObjectList.isEmpty() || m_InspectedPlayer == 0)
         return;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionCreature>(OpenSkillWheelActionType, m_InspectedPlayer));
+    emit publishGameAction(std::make_shared<input::TGameActionCreature>(
+        input::GAME_ACTION_INSPECT_SKILL_WHEEL, m_InspectedPlayer));
 }
 
 void TInspectPlayerDialogController::replaceList(QList<QObject *> objects)

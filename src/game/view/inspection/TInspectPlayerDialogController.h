@@ -35,7 +35,6 @@ public:
     static constexpr int EquipmentSlotCount = 10;
     static constexpr int PlayerEntryIndex = 10;
     static constexpr int CyclopediaCharacterInfoPage = 2;
-    static constexpr int OpenSkillWheelActionType = 305;
 
     TInspectPlayerDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,

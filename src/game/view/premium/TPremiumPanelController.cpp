@@ -3,14 +3,13 @@
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QQuickItem>
 
 namespace dravo::game {
 namespace {
-
-constexpr int PremiumPanelToggleActionType = 72;
 
 } // namespace
 
@@ -184,7 +183,7 @@ void TPremiumPanelController::handleGameAction(std::shared_ptr<input::IGameActio
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case PremiumPanelToggleActionType:
+    case input::GAME_ACTION_TOGGLE_PREMIUM_PANEL:
         stopHighlight();
         if (m_pPremiumTimeStorage && !m_pPremiumTimeStorage->isPremium() &&
             !m_pPremiumTimeStorage->hasPremiumWithoutEndTime() &&

@@ -8,6 +8,7 @@
 #include "input/gameactioncontexts/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TUpgradeableObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -19,7 +20,6 @@
 namespace dravo::input {
 
 namespace assignobject {
-constexpr int TargetSelectionFinishedType = 80;
 // Slots whose containers are not worn: a container there is no equipment.
 constexpr std::uint16_t ContainerSlotNotEquippableA = 3;
 constexpr std::uint16_t ContainerSlotNotEquippableB = 11;
@@ -148,7 +148,7 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<IGame
             setObjectFromGameActionContext(m_buttonId, pObject, false);
         return;
     }
-    if (pGameAction->getActionType() == assignobject::TargetSelectionFinishedType) {
+    if (pGameAction->getActionType() == GAME_ACTION_TARGET_SELECTION_ENDED) {
         m_waitingForTargetSelection = false;
         if (dialogItem() != nullptr && !dialogItem()->isVisible())
             showDialog();

@@ -1,5 +1,6 @@
 #include "news/view/calendar/TCalendarDialogController.h"
 
+#include "input/gameactions/GameActionType.h"
 #include "news/events/TEventQMLEntry.h"
 #include "news/events/TEventsUploader.h"
 #include "shared/clock/IClockService.h"
@@ -158,7 +159,7 @@ void TCalendarDialogController::closeDialog()
 
 void TCalendarDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == OpenCalendarActionType)
+    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_OPEN_EVENT_CALENDAR)
         showDialog();
 }
 

@@ -30,7 +30,6 @@ class TCalendarDialogController : public gamewindow::TDialogControllerBase {
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/CalendarDialog.qml";
-    static constexpr int OpenCalendarActionType = 86;
 
     TCalendarDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
         std::shared_ptr<::shared::IClockService> pClock, std::shared_ptr<TEventsStorage> pEventsStorage);
