@@ -36,17 +36,20 @@ TPreyHuntingTasksPageController::TPreyHuntingTasksPageController(QQmlEngine *pEn
 
 TPreyHuntingTasksPageController::~TPreyHuntingTasksPageController()
 {
-    m_SlotConnections.disconnectAll();
-    const QList<QObject *> oldSlots = std::exchange(m_Slots, {});
-    emit preyHuntingTasksChanged();
-    qDeleteAll(oldSlots);
+    m_StorageConnections.disconnectAll();
     m_ConfirmationConnections.disconnectAll();
 }
 
 void TPreyHuntingTasksPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    m_StorageConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     m_pPreyHuntingTaskStorage = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
+    if (m_pPreyHuntingTaskStorage)
+        m_StorageConnections.add(connect(m_pPreyHuntingTaskStorage.get(),
+            &TPreyHuntingTaskStorage::pricesChanged, this, &TPreyHuntingTasksPageController::pricesChanged));
+    updateSlots();
+    emit pricesChanged();
 }
 
 int TPreyHuntingTasksPageController::goldRerollPrice() const
@@ -69,47 +72,39 @@ int TPreyHuntingTasksPageController::rerollRewardPrice() const
     return priceOrNone(m_pPreyHuntingTaskStorage, &TPreyHuntingTaskStorage::getRerollRewardPrice);
 }
 
-// QML drops its views of the old controllers before they go.
-void TPreyHuntingTasksPageController::clearSlots()
+void TPreyHuntingTasksPageController::updateSlots()
 {
-    m_SlotConnections.disconnectAll();
-    const QList<QObject *> oldSlots = std::exchange(m_Slots, {});
-    emit preyHuntingTasksChanged();
-    for (QObject *pSlot : oldSlots)
-        pSlot->deleteLater();
+    const std::vector<std::shared_ptr<TPreyHuntingTaskData>> tasks = m_pPreyHuntingTaskStorage
+        ? m_pPreyHuntingTaskStorage->getHuntingTasks()
+        : std::vector<std::shared_ptr<TPreyHuntingTaskData>>();
+    bool same = static_cast<int>(tasks.size()) == m_Slots.rowCount();
+    for (std::size_t row = 0; same && row < tasks.size(); ++row)
+        same = m_Slots.objectAt(static_cast<int>(row))->huntingTaskData() == tasks[row];
+    if (same)
+        return;
+    using Slot = TSinglePreyHuntingTaskController;
+    using Page = TPreyHuntingTasksPageController;
+    std::vector<std::unique_ptr<Slot>> slotControllers;
+    for (const std::shared_ptr<TPreyHuntingTaskData> &pData : tasks) {
+        auto pSlot = std::make_unique<Slot>(pData, m_pPreyHuntingTaskStorage->getClockService());
+        connect(pSlot.get(), &Slot::requestRerollRaces, this, &Page::onConfirmListReroll);
+        connect(pSlot.get(), &Slot::requestRaceSelection, this, &Page::onConfirmRequestRaceSelection);
+        connect(pSlot.get(), &Slot::requestStartHunt, this, &Page::onConfirmRequestStartHunt);
+        connect(pSlot.get(), &Slot::requestCancelHunt, this, &Page::onConfirmRequestCancelHunt);
+        connect(pSlot.get(), &Slot::requestRerollReward, this, &Page::onConfirmRequestRerollReward);
+        connect(pSlot.get(), &Slot::requestClaimReward, this, &Page::onConfirmRequestClaimReward);
+        connect(pSlot.get(), &Slot::requestUnlockPermanently, this, &Page::onConfirmUnlockPermanently);
+        connect(pSlot.get(), &Slot::requestUnlockWithPremium, this, &Page::onConfirmUnlockWithPremium);
+        slotControllers.push_back(std::move(pSlot));
+    }
+    m_Slots.setObjects(std::move(slotControllers));
 }
 
 void TPreyHuntingTasksPageController::showDialogTab()
 {
-    clearSlots();
-    if (!m_pGameSession || !m_pPreyHuntingTaskStorage)
+    updateSlots();
+    if (m_Slots.rowCount() == 0)
         return;
-    using Slot = TSinglePreyHuntingTaskController;
-    using Page = TPreyHuntingTasksPageController;
-    for (const std::shared_ptr<TPreyHuntingTaskData> &pData : m_pPreyHuntingTaskStorage->getHuntingTasks()) {
-        auto *pSlot = new Slot(pData, m_pPreyHuntingTaskStorage->getClockService());
-        m_SlotConnections.add(
-            connect(pData.get(), &TPreyHuntingTaskData::preyHuntingTaskChanged, pSlot, &Slot::slotChanged));
-        m_SlotConnections.add(connect(pSlot, &Slot::requestRerollRaces, this, &Page::onConfirmListReroll));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestRaceSelection, this, &Page::onConfirmRequestRaceSelection));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestStartHunt, this, &Page::onConfirmRequestStartHunt));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestCancelHunt, this, &Page::onConfirmRequestCancelHunt));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestRerollReward, this, &Page::onConfirmRequestRerollReward));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestClaimReward, this, &Page::onConfirmRequestClaimReward));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestUnlockPermanently, this, &Page::onConfirmUnlockPermanently));
-        m_SlotConnections.add(
-            connect(pSlot, &Slot::requestUnlockWithPremium, this, &Page::onConfirmUnlockWithPremium));
-        m_Slots.append(pSlot);
-    }
-    m_SlotConnections.add(connect(m_pPreyHuntingTaskStorage.get(), &TPreyHuntingTaskStorage::pricesChanged,
-        this, &Page::pricesChanged));
-    emit preyHuntingTasksChanged();
     m_FreeListRerollTimer.start();
     onAdvanceTimeUntilFreeListReroll();
 }
@@ -157,8 +152,8 @@ void TPreyHuntingTasksPageController::onConfirmListReroll(TPreyHuntingTaskID Slo
     const auto pPlayerData = m_pGameSession->getPlayerData();
     const std::int64_t gold = pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
     const std::uint32_t price = m_pPreyHuntingTaskStorage->getGoldRerollPrice();
-    const bool free = SlotID < m_Slots.size() &&
-        static_cast<TSinglePreyHuntingTaskController *>(m_Slots[SlotID])->freeListRerollAvailable();
+    const TSinglePreyHuntingTaskController *pSlot = m_Slots.objectAt(SlotID);
+    const bool free = pSlot && pSlot->freeListRerollAvailable();
     const TPreyConfirmationText confirmation = listRerollConfirmation(free, gold, price);
     std::function<void()> send;
     if (confirmation.canAccept)
@@ -230,8 +225,8 @@ void TPreyHuntingTasksPageController::onConfirmUnlockWithPremium(TPreyHuntingTas
 
 void TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll()
 {
-    for (QObject *pSlot : m_Slots)
-        emit static_cast<TSinglePreyHuntingTaskController *>(pSlot)->freeListRerollChangedChanged();
+    for (int row = 0; row < m_Slots.rowCount(); ++row)
+        emit m_Slots.objectAt(row)->freeListRerollChangedChanged();
 }
 
 } // namespace dravo::prey

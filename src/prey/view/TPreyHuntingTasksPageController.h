@@ -3,9 +3,9 @@
 #include "gamewindow/dialogs/IDialogTabPage.h"
 #include "input/gameactions/IGameAction.h"
 #include "prey/storage/PreyTypes.h"
+#include "prey/view/TSinglePreyHuntingTaskController.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
-#include <QList>
 #include <QTimer>
 
 #include <functional>
@@ -29,7 +29,7 @@ class TPreyHuntingTaskStorage;
 class TPreyHuntingTasksPageController : public gamewindow::IDialogTabPage {
     Q_OBJECT
     // "slots" is a word Qt keeps for itself.
-    Q_PROPERTY(QList<QObject *> huntingTaskSlots READ huntingTaskSlots NOTIFY preyHuntingTasksChanged FINAL)
+    Q_PROPERTY(QObject *huntingTaskSlots READ huntingTaskSlots CONSTANT FINAL)
     Q_PROPERTY(int goldRerollPrice READ goldRerollPrice NOTIFY pricesChanged FINAL)
     Q_PROPERTY(int raceSelectionPrice READ raceSelectionPrice NOTIFY pricesChanged FINAL)
     Q_PROPERTY(int cancelHuntingTaskPrice READ cancelHuntingTaskPrice NOTIFY pricesChanged FINAL)
@@ -41,7 +41,8 @@ public:
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
-    virtual QList<QObject *> huntingTaskSlots() const { return m_Slots; }
+    // The slots of the session's storage, kept while it keeps them.
+    TPreyHuntingTaskSlotModel *huntingTaskSlots() { return &m_Slots; }
     // -1 without a session.
     int goldRerollPrice() const;
     int raceSelectionPrice() const;
@@ -52,7 +53,6 @@ public:
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void preyHuntingTasksChanged();
     void pricesChanged();
 
 public slots:
@@ -78,13 +78,14 @@ private:
     void confirm(const QString &caption, const QString &text, std::function<void()> accepted);
     // Asks before a price in prey wildcards is paid.
     void confirmWildcards(std::uint32_t price, std::function<void()> accepted);
-    void clearSlots();
+    // Makes the slot controllers anew only when the storage's slots are others.
+    void updateSlots();
 
-    ::shared::TQtConnectionManager m_SlotConnections;
+    ::shared::TQtConnectionManager m_StorageConnections;
     QTimer m_FreeListRerollTimer;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
-    QList<QObject *> m_Slots;
+    TPreyHuntingTaskSlotModel m_Slots;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
     ::shared::TQtConnectionManager m_ConfirmationConnections;
 };

@@ -39,20 +39,12 @@ TPreyPreyPageController::TPreyPreyPageController(
         m_ConfirmationConnections.add(
             connect(pDialog.get(), &TMessageDialogController::acceptClicked, this, accepted[which]));
     }
-    m_ListChangedTimer.setSingleShot(true);
-    m_ListChangedTimer.setInterval(0);
-    connect(&m_ListChangedTimer, &QTimer::timeout, this, &TPreyPreyPageController::onPreyListSettled);
     m_FreeRerollTimer.setInterval(FreeRerollRefreshMilliseconds);
     connect(&m_FreeRerollTimer, &QTimer::timeout, this,
         &TPreyPreyPageController::onAdvanceTimeUntilFreeListReroll);
 }
 
-TPreyPreyPageController::~TPreyPreyPageController()
-{
-    m_RenderInfoConnections.disconnectAll();
-    qDeleteAll(std::exchange(m_PreyList, {}));
-    qDeleteAll(std::exchange(m_RetiredRenderInfos, {}));
-}
+TPreyPreyPageController::~TPreyPreyPageController() = default;
 
 void TPreyPreyPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
@@ -115,44 +107,38 @@ void TPreyPreyPageController::closeConfirmations()
         confirmation.pDialog->closeDialog();
 }
 
-// The render infos leave the list at once, but are deleted only after QML
-// has been told that the list changed.
-void TPreyPreyPageController::retireRenderInfos()
+void TPreyPreyPageController::updateRenderInfos()
 {
-    m_RenderInfoConnections.disconnectAll();
-    m_RetiredRenderInfos += std::exchange(m_PreyList, {});
-    m_ListChangedTimer.start();
-}
-
-void TPreyPreyPageController::onPreyListSettled()
-{
-    emit preyListChanged();
-    for (QObject *pRenderInfo : std::exchange(m_RetiredRenderInfos, {}))
-        pRenderInfo->deleteLater();
+    const std::vector<std::shared_ptr<TPreyData>> preys =
+        m_pPreyStorage ? m_pPreyStorage->getPreyData() : std::vector<std::shared_ptr<TPreyData>>();
+    bool same = static_cast<int>(preys.size()) == m_PreyList.rowCount();
+    for (std::size_t row = 0; same && row < preys.size(); ++row)
+        same = m_PreyList.objectAt(static_cast<int>(row))->preyData() == preys[row];
+    if (same)
+        return;
+    using Page = TPreyPreyPageController;
+    std::vector<std::unique_ptr<TPreyRenderInfo>> renderInfos;
+    for (const std::shared_ptr<TPreyData> &pData : preys) {
+        auto pRenderInfo = std::make_unique<TPreyRenderInfo>(pData, m_pPreyStorage->getClockService());
+        TPreyRenderInfo *pInfo = pRenderInfo.get();
+        connect(pInfo, &TPreyRenderInfo::publishGameAction, this, &Page::publishGameAction);
+        connect(pInfo, &TPreyRenderInfo::requestBonusReroll, this, &Page::onRequestBonusReroll);
+        connect(pInfo, &TPreyRenderInfo::requestListReroll, this, &Page::onRequestListReroll);
+        connect(pInfo, &TPreyRenderInfo::requestChoosePrey, this, &Page::onRequestChoosePrey);
+        connect(
+            pInfo, &TPreyRenderInfo::requestChangeAutoExtendType, this, &Page::onRequestChangeAutoExtendType);
+        renderInfos.push_back(std::move(pRenderInfo));
+    }
+    m_PreyList.setObjects(std::move(renderInfos));
 }
 
 void TPreyPreyPageController::showDialogTab()
 {
     closeConfirmations();
     m_StorageConnections.disconnectAll();
-    retireRenderInfos();
+    updateRenderInfos();
     if (!m_pGameSession || !m_pPreyStorage)
         return;
-    for (const std::shared_ptr<TPreyData> &pData : m_pPreyStorage->getPreyData()) {
-        auto *pRenderInfo = new TPreyRenderInfo(pData, m_pPreyStorage->getClockService());
-        m_RenderInfoConnections.add(connect(pRenderInfo, &TPreyRenderInfo::publishGameAction, this,
-            &TPreyPreyPageController::publishGameAction));
-        m_RenderInfoConnections.add(connect(pRenderInfo, &TPreyRenderInfo::requestBonusReroll, this,
-            &TPreyPreyPageController::onRequestBonusReroll));
-        m_RenderInfoConnections.add(connect(pRenderInfo, &TPreyRenderInfo::requestListReroll, this,
-            &TPreyPreyPageController::onRequestListReroll));
-        m_RenderInfoConnections.add(connect(pRenderInfo, &TPreyRenderInfo::requestChoosePrey, this,
-            &TPreyPreyPageController::onRequestChoosePrey));
-        m_RenderInfoConnections.add(connect(pRenderInfo, &TPreyRenderInfo::requestChangeAutoExtendType, this,
-            &TPreyPreyPageController::onRequestChangeAutoExtendType));
-        m_PreyList.append(pRenderInfo);
-    }
-    m_ListChangedTimer.start();
 
     TPreyStorage *pStorage = m_pPreyStorage.get();
     m_StorageConnections.add(connect(pStorage, &TPreyStorage::preyWildcardAmountChanged, this,
@@ -210,7 +196,7 @@ void TPreyPreyPageController::onRequestListReroll(TPreyId PreyId)
 {
     if (!m_pPreyStorage || !m_pPlayerData)
         return;
-    const bool free = PreyId < m_PreyList.size() &&
+    const bool free = PreyId < m_PreyList.rowCount() &&
         unixTime32(*m_pPreyStorage->getClockService()) >=
             m_pPreyStorage->getPreyData()[PreyId]->timeUntilFreeListReroll;
     const TPreyConfirmationText confirmation = listRerollConfirmation(
@@ -250,7 +236,7 @@ void TPreyPreyPageController::onRequestChoosePrey(TPreyId PreyId)
 void TPreyPreyPageController::onRequestChangeAutoExtendType(
     TPreyId PreyId, EPreyAutomaticExtendType AutoExtendType)
 {
-    if (!m_pPreyStorage || PreyId >= m_PreyList.size() ||
+    if (!m_pPreyStorage || PreyId >= m_PreyList.rowCount() ||
         AutoExtendType == m_pPreyStorage->getPreyData()[PreyId]->automaticExtendType)
         return;
     const QString caption = qtTrId("prey_confirm_using_prey_wildcard_caption");
@@ -310,8 +296,8 @@ void TPreyPreyPageController::onConfirmEnableLockPrey()
 
 void TPreyPreyPageController::onAdvanceTimeUntilFreeListReroll()
 {
-    for (QObject *pRenderInfo : m_PreyList)
-        emit static_cast<TPreyRenderInfo *>(pRenderInfo)->timeUntilFreeListRerollChanged();
+    for (int row = 0; row < m_PreyList.rowCount(); ++row)
+        emit m_PreyList.objectAt(row)->timeUntilFreeListRerollChanged();
 }
 
 } // namespace dravo::prey

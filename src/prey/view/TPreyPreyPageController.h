@@ -3,9 +3,9 @@
 #include "gamewindow/dialogs/IDialogTabPage.h"
 #include "input/gameactions/IGameAction.h"
 #include "prey/storage/PreyTypes.h"
+#include "prey/view/TPreyRenderInfo.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
-#include <QList>
 #include <QTimer>
 
 #include <array>
@@ -36,7 +36,7 @@ class TPreyStorage;
 // confirmation acts on the slot it asked about.
 class TPreyPreyPageController : public gamewindow::IDialogTabPage {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject *> preyList READ preyList NOTIFY preyListChanged)
+    Q_PROPERTY(QObject *preyList READ preyList CONSTANT)
     Q_PROPERTY(QString preyWildcards READ preyWildcards NOTIFY preyWildcardAmountChanged)
     Q_PROPERTY(QString listRerollPrice READ listRerollPrice NOTIFY listRerollPriceChanged)
     Q_PROPERTY(bool listRerollTooExpensive READ listRerollTooExpensive NOTIFY listRerollTooExpensiveChanged)
@@ -64,7 +64,8 @@ public:
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
-    QList<QObject *> preyList() const { return m_PreyList; }
+    // The prey slots under the role "prey", kept while the storage keeps its slots.
+    TPreySlotModel *preyList() { return &m_PreyList; }
     QString preyWildcards() const;
     QString listRerollPrice() const;
     bool listRerollTooExpensive() const;
@@ -77,7 +78,6 @@ public:
     gamewindow::TMessageDialogController &confirmation(EConfirmation which) const;
 
 signals:
-    void preyListChanged();
     void preyWildcardAmountChanged();
     void listRerollPriceChanged();
     void listRerollTooExpensiveChanged();
@@ -105,7 +105,6 @@ public slots:
 
 private slots:
     void onAdvanceTimeUntilFreeListReroll();
-    void onPreyListSettled();
 
 private:
     struct TConfirmation {
@@ -118,20 +117,17 @@ private:
     // Asks before a price in prey wildcards is paid.
     void askForWildcards(EConfirmation which, TPreyId slot, std::uint32_t price, bool possible);
     void publishPreyAction(int actionType, TPreyId slot);
-    void retireRenderInfos();
+    // Makes the render infos anew only when the storage's slots are others.
+    void updateRenderInfos();
 
     ::shared::TQtConnectionManager m_ConfirmationConnections;
     ::shared::TQtConnectionManager m_StorageConnections;
-    ::shared::TQtConnectionManager m_RenderInfoConnections;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    QList<QObject *> m_PreyList;
-    // Render infos taken out of the list, kept until QML has heard of it.
-    QList<QObject *> m_RetiredRenderInfos;
+    TPreySlotModel m_PreyList;
     std::array<TConfirmation, ConfirmationCount> m_Confirmations;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
-    QTimer m_ListChangedTimer;
     QTimer m_FreeRerollTimer;
 };
 

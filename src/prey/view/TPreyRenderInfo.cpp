@@ -63,44 +63,63 @@ QString lengthVariants(const char *longId, const char *shortId)
 
 } // namespace
 
-TListRerollEntryInfo::TListRerollEntryInfo(TPreyMonsterInformation monster)
-    : m_Monster(std::move(monster))
+TPreyMonsterListModel::TPreyMonsterListModel(QObject *pParent)
+    : TSimpleVectorAbstractListModel(pParent)
 {
 }
 
-uint TListRerollEntryInfo::monsterOutfitId() const
+void TPreyMonsterListModel::setMonsters(std::vector<TPreyMonsterInformation> monsters)
 {
-    return Outfit::getQmlTypeID(m_Monster.instance);
+    if (monsters.size() != elements().size()) {
+        setElements(std::move(monsters));
+        return;
+    }
+    std::vector<TPreyMonsterInformation> &rows = mutableElements();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row] == monsters[row])
+            continue;
+        rows[row] = std::move(monsters[row]);
+        const QModelIndex changed = index(static_cast<int>(row));
+        emit dataChanged(changed, changed);
+    }
 }
 
-QColor TListRerollEntryInfo::monsterHeadColor() const
+QHash<int, QByteArray> TPreyMonsterListModel::roleNames() const
 {
-    return Outfit::getQmlHeadColor(m_Monster.instance);
+    return {
+        { MonsterNameRole, "monsterName" },
+        { MonsterOutfitIdRole, "monsterOutfitId" },
+        { MonsterHeadColorRole, "monsterHeadColor" },
+        { MonsterTorsoColorRole, "monsterTorsoColor" },
+        { MonsterLegsColorRole, "monsterLegsColor" },
+        { MonsterDetailColorRole, "monsterDetailColor" },
+        { MonsterFirstAddOnRole, "monsterFirstAddOn" },
+        { MonsterSecondAddOnRole, "monsterSecondAddOn" },
+    };
 }
 
-QColor TListRerollEntryInfo::monsterTorsoColor() const
+QVariant TPreyMonsterListModel::elementData(const TPreyMonsterInformation &element, int role) const
 {
-    return Outfit::getQmlTorsoColor(m_Monster.instance);
-}
-
-QColor TListRerollEntryInfo::monsterLegsColor() const
-{
-    return Outfit::getQmlLegsColor(m_Monster.instance);
-}
-
-QColor TListRerollEntryInfo::monsterDetailColor() const
-{
-    return Outfit::getQmlDetailColor(m_Monster.instance);
-}
-
-bool TListRerollEntryInfo::monsterFirstAddOn() const
-{
-    return Outfit::getQmlFirstAddOn(m_Monster.instance);
-}
-
-bool TListRerollEntryInfo::monsterSecondAddOn() const
-{
-    return Outfit::getQmlSecondAddOn(m_Monster.instance);
+    switch (role) {
+    case MonsterNameRole:
+        return element.name;
+    case MonsterOutfitIdRole:
+        return static_cast<uint>(Outfit::getQmlTypeID(element.instance));
+    case MonsterHeadColorRole:
+        return Outfit::getQmlHeadColor(element.instance);
+    case MonsterTorsoColorRole:
+        return Outfit::getQmlTorsoColor(element.instance);
+    case MonsterLegsColorRole:
+        return Outfit::getQmlLegsColor(element.instance);
+    case MonsterDetailColorRole:
+        return Outfit::getQmlDetailColor(element.instance);
+    case MonsterFirstAddOnRole:
+        return Outfit::getQmlFirstAddOn(element.instance);
+    case MonsterSecondAddOnRole:
+        return Outfit::getQmlSecondAddOn(element.instance);
+    default:
+        return {};
+    }
 }
 
 TPreyBestiarySelectionModel::TPreyBestiarySelectionModel(QObject *pParent)
@@ -133,6 +152,7 @@ TPreyRenderInfo::TPreyRenderInfo(
     std::shared_ptr<TPreyData> pPreyData, std::shared_ptr<::shared::IClockService> pClock)
     : m_pPreyData(std::move(pPreyData))
     , m_pClock(std::move(pClock))
+    , m_pListRerollData(std::make_unique<TPreyMonsterListModel>())
     , m_pBestiarySelection(std::make_unique<TPreyBestiarySelectionSortProxyModel>())
 {
     if (!m_pPreyData)
@@ -162,9 +182,6 @@ TPreyRenderInfo::TPreyRenderInfo(
 TPreyRenderInfo::~TPreyRenderInfo()
 {
     m_Connections.disconnectAll();
-    const QList<QObject *> entries = std::exchange(m_ListRerollData, {});
-    emit listRerollDataChanged();
-    qDeleteAll(entries);
 }
 
 QString TPreyRenderInfo::formatTimeUntilFreeListReroll(std::int64_t seconds)
@@ -428,16 +445,9 @@ void TPreyRenderInfo::setMonsterRacesFilter(const QString &NameFilter)
     m_pBestiarySelection->setFilterText(NameFilter);
 }
 
-// QML may still read the old entries in this turn of the event loop.
 void TPreyRenderInfo::onMonsterListChanged()
 {
-    const QList<QObject *> oldEntries = std::exchange(m_ListRerollData, {});
-    emit listRerollDataChanged();
-    for (QObject *pEntry : oldEntries)
-        pEntry->deleteLater();
-    for (const TPreyMonsterInformation &monster : m_pPreyData->monsterList)
-        m_ListRerollData.append(new TListRerollEntryInfo(monster));
-    emit listRerollDataChanged();
+    m_pListRerollData->setMonsters(m_pPreyData->monsterList);
 }
 
 void TPreyRenderInfo::onMonsterRaceListChanged()
@@ -450,6 +460,14 @@ void TPreyRenderInfo::onMonsterRaceListChanged()
     m_pBestiarySelection->races().setElements(std::move(races));
     m_pBestiarySelection->invalidate();
     emit bestiarySelectionDataChanged();
+}
+
+TPreySlotModel::TPreySlotModel(QObject *pParent)
+    : TOwningObjectListModel(QByteArrayLiteral("prey"),
+          { &TPreyRenderInfo::stateChanged, &TPreyRenderInfo::bonusChanged,
+              &TPreyRenderInfo::monsterChanged },
+          pParent)
+{
 }
 
 } // namespace dravo::prey

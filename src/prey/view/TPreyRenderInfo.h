@@ -3,6 +3,7 @@
 #include "input/gameactions/IGameAction.h"
 #include "prey/storage/PreyTypes.h"
 #include "prey/view/TPreyRaceSortProxyModel.h"
+#include "shared/listmodel/TOwningObjectListModel.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
@@ -20,32 +21,30 @@ namespace dravo::prey {
 
 class TPreyData;
 
-// One monster offered in a slot's grid.
-class TListRerollEntryInfo : public QObject {
+// The monsters a slot offers in its grid. A new offer of as many monsters
+// reports only the rows whose monster differs.
+class TPreyMonsterListModel : public shared::TSimpleVectorAbstractListModel<TPreyMonsterInformation> {
     Q_OBJECT
-    Q_PROPERTY(QString monsterName READ monsterName CONSTANT)
-    Q_PROPERTY(uint monsterOutfitId READ monsterOutfitId CONSTANT)
-    Q_PROPERTY(QColor monsterHeadColor READ monsterHeadColor CONSTANT)
-    Q_PROPERTY(QColor monsterTorsoColor READ monsterTorsoColor CONSTANT)
-    Q_PROPERTY(QColor monsterLegsColor READ monsterLegsColor CONSTANT)
-    Q_PROPERTY(QColor monsterDetailColor READ monsterDetailColor CONSTANT)
-    Q_PROPERTY(bool monsterFirstAddOn READ monsterFirstAddOn CONSTANT)
-    Q_PROPERTY(bool monsterSecondAddOn READ monsterSecondAddOn CONSTANT)
 
 public:
-    explicit TListRerollEntryInfo(TPreyMonsterInformation monster);
+    enum ERoles {
+        MonsterNameRole = Qt::UserRole + 1,
+        MonsterOutfitIdRole,
+        MonsterHeadColorRole,
+        MonsterTorsoColorRole,
+        MonsterLegsColorRole,
+        MonsterDetailColorRole,
+        MonsterFirstAddOnRole,
+        MonsterSecondAddOnRole,
+    };
 
-    QString monsterName() const { return m_Monster.name; }
-    uint monsterOutfitId() const;
-    QColor monsterHeadColor() const;
-    QColor monsterTorsoColor() const;
-    QColor monsterLegsColor() const;
-    QColor monsterDetailColor() const;
-    bool monsterFirstAddOn() const;
-    bool monsterSecondAddOn() const;
+    explicit TPreyMonsterListModel(QObject *pParent = nullptr);
 
-private:
-    TPreyMonsterInformation m_Monster;
+    void setMonsters(std::vector<TPreyMonsterInformation> monsters);
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant elementData(const TPreyMonsterInformation &element, int role) const override;
 };
 
 // One race a slot offers to choose for prey wildcards.
@@ -118,7 +117,7 @@ class TPreyRenderInfo : public QObject {
     Q_PROPERTY(QString timeToFreeListReroll READ timeToFreeListReroll NOTIFY timeUntilFreeListRerollChanged)
     Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
             timeUntilFreeListRerollChanged)
-    Q_PROPERTY(QList<QObject *> listRerollData READ listRerollData NOTIFY listRerollDataChanged)
+    Q_PROPERTY(QObject *listRerollData READ listRerollData CONSTANT)
     Q_PROPERTY(EQMLPreyAutomaticExtendType automaticPreyExtendType READ automaticPreyExtendType NOTIFY
             automaticExtendTypeChanged)
     Q_PROPERTY(QString automaticExtendTypeText READ automaticExtendTypeText NOTIFY automaticExtendTypeChanged)
@@ -144,6 +143,8 @@ public:
     // Throws std::invalid_argument without prey data.
     TPreyRenderInfo(std::shared_ptr<TPreyData> pPreyData, std::shared_ptr<::shared::IClockService> pClock);
     ~TPreyRenderInfo() override;
+
+    const std::shared_ptr<TPreyData> &preyData() const { return m_pPreyData; }
 
     // The long and the short text joined by U+009C: free, less than a
     // minute, or hours and minutes.
@@ -178,7 +179,7 @@ public:
     bool hasFreeListReroll() const;
     QString timeToFreeListReroll() const;
     double timeToFreeListRerollProgress() const;
-    QList<QObject *> listRerollData() const { return m_ListRerollData; }
+    TPreyMonsterListModel *listRerollData() const { return m_pListRerollData.get(); }
     EQMLPreyAutomaticExtendType automaticPreyExtendType() const;
     QString automaticExtendTypeText() const;
     QObject *bestiarySelectionModel() const;
@@ -191,7 +192,6 @@ signals:
     void automaticExtendTypeChanged();
     void bonusChanged();
     void monsterChanged();
-    void listRerollDataChanged();
     void bestiarySelectionDataChanged();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void requestBonusReroll(dravo::prey::TPreyId PreyId);
@@ -219,9 +219,16 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<TPreyData> m_pPreyData;
     std::shared_ptr<::shared::IClockService> m_pClock;
-    QList<QObject *> m_ListRerollData;
+    std::unique_ptr<TPreyMonsterListModel> m_pListRerollData;
     std::unique_ptr<TPreyBestiarySelectionSortProxyModel> m_pBestiarySelection;
     QString m_RaceNameFilter;
+};
+
+// The prey slots, one row each under the role "prey"; a row changes with its
+// slot's state, bonus or monster.
+class TPreySlotModel : public shared::TOwningObjectListModel<TPreyRenderInfo> {
+public:
+    explicit TPreySlotModel(QObject *pParent = nullptr);
 };
 
 } // namespace dravo::prey

@@ -6,8 +6,6 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "prey/storage/TPreyHuntingTaskStorage.h"
 #include "prey/storage/TPreyStorage.h"
-#include "prey/view/TPreyRenderInfo.h"
-#include "prey/view/TSinglePreyHuntingTaskController.h"
 
 namespace dravo::prey {
 
@@ -16,22 +14,12 @@ TPreyWidgetController::TPreyWidgetController(QQuickItem *pGameWindowQuickItem, Q
 {
 }
 
-TPreyWidgetController::~TPreyWidgetController()
-{
-    clearLists();
-}
+TPreyWidgetController::~TPreyWidgetController() = default;
 
-// QML lets go of the old lines before their objects go.
 void TPreyWidgetController::clearLists()
 {
-    const QList<QObject *> oldPreys = std::exchange(m_PreyList, {});
-    emit preyListChanged();
-    for (QObject *pRenderInfo : oldPreys)
-        pRenderInfo->deleteLater();
-    const QList<QObject *> oldTasks = std::exchange(m_HuntingTaskList, {});
-    emit preyHuntingTaskListChanged();
-    for (QObject *pTask : oldTasks)
-        pTask->deleteLater();
+    m_PreyList.clear();
+    m_HuntingTaskList.clear();
 }
 
 void TPreyWidgetController::initializeWidget(std::shared_ptr<game::IGameSession> pGameSession)
@@ -47,9 +35,10 @@ void TPreyWidgetController::initializeWidget(std::shared_ptr<game::IGameSession>
     m_pPreyStorage = m_pGameSession->getPreyStorage();
     m_pPreyHuntingTaskStorage = m_pGameSession->getPreyHuntingTaskStorage();
     if (m_pPreyStorage) {
+        std::vector<std::unique_ptr<TPreyRenderInfo>> preys;
         for (const std::shared_ptr<TPreyData> &pData : m_pPreyStorage->getPreyData())
-            m_PreyList.append(new TPreyRenderInfo(pData, m_pPreyStorage->getClockService()));
-        emit preyListChanged();
+            preys.push_back(std::make_unique<TPreyRenderInfo>(pData, m_pPreyStorage->getClockService()));
+        m_PreyList.setObjects(std::move(preys));
         m_SessionConnections.add(connect(m_pPreyStorage.get(), &TPreyStorage::bonusRerollPossibleChanged,
             this, &TPreyWidgetController::bonusRerollPossibleChanged));
         m_SessionConnections.add(connect(m_pPreyStorage.get(), &TPreyStorage::choosePreyPossibleChanged, this,
@@ -58,11 +47,12 @@ void TPreyWidgetController::initializeWidget(std::shared_ptr<game::IGameSession>
         emit lockPreyPossibleChanged();
     }
     if (m_pPreyHuntingTaskStorage) {
+        std::vector<std::unique_ptr<TSinglePreyHuntingTaskController>> tasks;
         for (const std::shared_ptr<TPreyHuntingTaskData> &pData :
             m_pPreyHuntingTaskStorage->getHuntingTasks())
-            m_HuntingTaskList.append(
-                new TSinglePreyHuntingTaskController(pData, m_pPreyHuntingTaskStorage->getClockService()));
-        emit preyHuntingTaskListChanged();
+            tasks.push_back(std::make_unique<TSinglePreyHuntingTaskController>(
+                pData, m_pPreyHuntingTaskStorage->getClockService()));
+        m_HuntingTaskList.setObjects(std::move(tasks));
     }
     const auto pManager = m_pGameSession->getCharacterConfigurationManager();
     m_pSidebarOptions = pManager ? pManager->getSidebarOptions() : nullptr;

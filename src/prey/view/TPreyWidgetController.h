@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
-
-#include <QList>
+#include "prey/view/TPreyRenderInfo.h"
+#include "prey/view/TSinglePreyHuntingTaskController.h"
 
 #include <memory>
 
@@ -19,11 +19,10 @@ class TPreyStorage;
 // unlocked slot; a click opens the prey dialog at the matching page.
 class TPreyWidgetController : public gamewindow::TSidebarWidgetControllerBase {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject *> preyList READ preyList NOTIFY preyListChanged)
+    Q_PROPERTY(QObject *preyList READ preyList CONSTANT)
     Q_PROPERTY(bool bonusRerollpossible READ bonusRerollPossible NOTIFY bonusRerollPossibleChanged)
     Q_PROPERTY(bool lockPreyPossible READ lockPreyPossible NOTIFY lockPreyPossibleChanged)
-    Q_PROPERTY(
-        QList<QObject *> preyHuntingTaskList READ preyHuntingTaskList NOTIFY preyHuntingTaskListChanged)
+    Q_PROPERTY(QObject *preyHuntingTaskList READ preyHuntingTaskList CONSTANT)
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/preywidget.qml";
@@ -33,14 +32,12 @@ public:
 
     void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
 
-    QList<QObject *> preyList() const { return m_PreyList; }
-    QList<QObject *> preyHuntingTaskList() const { return m_HuntingTaskList; }
+    TPreySlotModel *preyList() { return &m_PreyList; }
+    TPreyHuntingTaskSlotModel *preyHuntingTaskList() { return &m_HuntingTaskList; }
     bool bonusRerollPossible() const;
     bool lockPreyPossible() const;
 
 signals:
-    void preyListChanged();
-    void preyHuntingTaskListChanged();
     void bonusRerollPossibleChanged();
     void lockPreyPossibleChanged();
 
@@ -58,8 +55,8 @@ private:
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
-    QList<QObject *> m_PreyList;
-    QList<QObject *> m_HuntingTaskList;
+    TPreySlotModel m_PreyList;
+    TPreyHuntingTaskSlotModel m_HuntingTaskList;
 };
 
 } // namespace dravo::prey

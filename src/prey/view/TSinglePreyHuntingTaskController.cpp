@@ -226,4 +226,10 @@ void TSinglePreyHuntingTaskController::unlockSlotWithPremium()
     emit requestUnlockWithPremium(slotId());
 }
 
+TPreyHuntingTaskSlotModel::TPreyHuntingTaskSlotModel(QObject *pParent)
+    : TOwningObjectListModel(
+          QByteArrayLiteral("taskSlot"), { &TSinglePreyHuntingTaskController::slotChanged }, pParent)
+{
+}
+
 } // namespace dravo::prey

@@ -3,6 +3,7 @@
 #include "prey/storage/PreyTypes.h"
 #include "prey/view/TPreyDialogController.h"
 #include "prey/view/TPreyRenderInfo.h"
+#include "shared/listmodel/TOwningObjectListModel.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 
 #include <QObject>
@@ -81,6 +82,7 @@ public:
     ~TSinglePreyHuntingTaskController() override;
 
     TPreyHuntingTaskID slotId() const;
+    const std::shared_ptr<TPreyHuntingTaskData> &huntingTaskData() const { return m_pHuntingTaskData; }
     TPreyDialogController::EHuntingTaskSlotState slotState() const;
     QObject *races() const;
     int amountToHunt() const;
@@ -127,6 +129,13 @@ private:
     std::shared_ptr<TPreyHuntingTaskData> m_pHuntingTaskData;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::unique_ptr<TPreyHuntingTaskRaceInfoSortProxyModel> m_pRacesModel;
+};
+
+// The hunting-task slots, one row each under the role "taskSlot"; a row
+// changes with its slot.
+class TPreyHuntingTaskSlotModel : public shared::TOwningObjectListModel<TSinglePreyHuntingTaskController> {
+public:
+    explicit TPreyHuntingTaskSlotModel(QObject *pParent = nullptr);
 };
 
 } // namespace dravo::prey

@@ -50,6 +50,8 @@ protected:
 
     void accept() { emit m_Page.confirmationDialog().acceptClicked(false); }
 
+    TSinglePreyHuntingTaskController *slotAt(int row) { return m_Page.huntingTaskSlots()->objectAt(row); }
+
     std::vector<pp::GameclientMessagePreyHuntingTaskAction> m_Sent;
     TPreyHuntingTasksPageController m_Page { nullptr, nullptr };
 };
@@ -97,21 +99,37 @@ TEST_F(HuntingTaskViewTest, FreeRerollTimesAreReadOnTheSessionsClock)
     EXPECT_EQ(slot.timeToFreeListReroll(), QStringLiteral("20:00"));
 }
 
-TEST_F(HuntingTaskViewTest, ThePageMakesItsSlotsOnEveryShowing)
+TEST_F(HuntingTaskViewTest, ThePageKeepsItsSlotsAndAnnouncesOnlyTheRowThatChanged)
 {
     EXPECT_EQ(m_Page.goldRerollPrice(), -1) << "no session, no prices";
+    EXPECT_EQ(m_Page.huntingTaskSlots()->rowCount(), 0);
+    QAbstractItemModel *pModel = m_Page.huntingTaskSlots();
+    QSignalSpy reset(pModel, &QAbstractItemModel::modelReset);
     m_Page.connectToGameSession(m_pSession);
-    QSignalSpy changed(&m_Page, &TPreyHuntingTasksPageController::preyHuntingTasksChanged);
+    m_Page.showDialogTab();
+    ASSERT_EQ(pModel->rowCount(), 3);
+    EXPECT_EQ(reset.count(), 1);
+    const QObject *pFirst = pModel->index(0, 0).data(pModel->roleNames().key("taskSlot")).value<QObject *>();
+    EXPECT_EQ(pFirst, slotAt(0));
+    m_Page.showDialogTab();
+    EXPECT_EQ(slotAt(0), pFirst) << "the same slots on the next showing";
+    EXPECT_EQ(reset.count(), 1);
+
+    QSignalSpy rows(pModel, &QAbstractItemModel::dataChanged);
+    QSignalSpy slotChanged(slotAt(1), &TSinglePreyHuntingTaskController::slotChanged);
+    m_pHuntingTaskStorage->setTimeUntilFreeListReroll(1, 30);
+    EXPECT_EQ(slotChanged.count(), 1) << "a change is announced once";
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(rows[0][1].toModelIndex().row(), 1);
+
     QSignalSpy prices(&m_Page, &TPreyHuntingTasksPageController::pricesChanged);
-    m_Page.showDialogTab();
-    ASSERT_EQ(m_Page.huntingTaskSlots().size(), 3);
-    EXPECT_EQ(changed.count(), 2) << "emptied, then filled";
-    const QObject *pFirst = m_Page.huntingTaskSlots().front();
-    m_Page.showDialogTab();
-    EXPECT_NE(m_Page.huntingTaskSlots().front(), pFirst);
     m_pHuntingTaskStorage->setPrices(1, 2, 3, 4);
     EXPECT_EQ(prices.count(), 1) << "once, whatever the number of slots";
     EXPECT_EQ(m_Page.raceSelectionPrice(), 2);
+
+    m_Page.connectToGameSession(nullptr);
+    EXPECT_EQ(pModel->rowCount(), 0) << "no session, no slots";
 }
 
 TEST_F(HuntingTaskViewTest, OnlyTheLastConfirmationIsSentWhenAccepted)
@@ -120,8 +138,8 @@ TEST_F(HuntingTaskViewTest, OnlyTheLastConfirmationIsSentWhenAccepted)
     m_pHuntingTaskStorage->setPrices(20000, 5, 40000, 1);
     m_Page.connectToGameSession(m_pSession);
     m_Page.showDialogTab();
-    auto *pFirst = static_cast<TSinglePreyHuntingTaskController *>(m_Page.huntingTaskSlots()[0]);
-    auto *pSecond = static_cast<TSinglePreyHuntingTaskController *>(m_Page.huntingTaskSlots()[1]);
+    auto *pFirst = slotAt(0);
+    auto *pSecond = slotAt(1);
     pFirst->cancelHuntingTask();
     EXPECT_EQ(m_Page.confirmationDialog().message(), QStringLiteral("preyhuntingtask_confirm_cancel_task"));
     pSecond->startPreyHuntTask(1234, true);
@@ -139,8 +157,7 @@ TEST_F(HuntingTaskViewTest, AConfirmationLeftOpenWhenTheTabIsLeftSendsNothing)
 {
     m_Page.connectToGameSession(m_pSession);
     m_Page.showDialogTab();
-    static_cast<TSinglePreyHuntingTaskController *>(m_Page.huntingTaskSlots()[2])
-        ->startPreyHuntTask(21, false);
+    slotAt(2)->startPreyHuntTask(21, false);
     m_Page.hideDialogTab();
     accept();
     EXPECT_TRUE(m_Sent.empty());
@@ -153,7 +170,7 @@ TEST_F(HuntingTaskViewTest, AListRerollThePlayerCannotPayOnlyInforms)
     m_pHuntingTaskStorage->setTimeUntilFreeListReroll(0, 600);
     m_Page.connectToGameSession(m_pSession);
     m_Page.showDialogTab();
-    static_cast<TSinglePreyHuntingTaskController *>(m_Page.huntingTaskSlots()[0])->rerollRaces();
+    slotAt(0)->rerollRaces();
     EXPECT_EQ(m_Page.confirmationDialog().message(), QStringLiteral("prey_confirm_list_reroll_not_possible"));
     EXPECT_EQ(m_Page.confirmationDialog().buttons().size(), 1U);
     accept();
@@ -161,7 +178,7 @@ TEST_F(HuntingTaskViewTest, AListRerollThePlayerCannotPayOnlyInforms)
 
     // Free, it is confirmed whatever the gold.
     m_pPlayerData->setBankGoldBalance(0);
-    static_cast<TSinglePreyHuntingTaskController *>(m_Page.huntingTaskSlots()[1])->rerollRaces();
+    slotAt(1)->rerollRaces();
     EXPECT_EQ(m_Page.confirmationDialog().message(), QStringLiteral("prey_confirm_list_reroll_free"));
     accept();
     ASSERT_EQ(m_Sent.size(), 1U);

@@ -6,7 +6,6 @@
 #include "prey/view/TPreyPreyPageController.h"
 #include "prey/view/TPreyRenderInfo.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -155,23 +154,26 @@ TEST_F(PreyDialogTest, SwitchingAnExtensionOffNeedsNoConfirmation)
     EXPECT_EQ(action<dravo::input::TGameActionChangeAutoPreyExtendType>(m_Published, 1)->getValue(), 2);
 }
 
-// QML reads the list it was last told of: the old render infos stay until
-// the new list is announced.
-TEST_F(PreyDialogTest, ShowingThePageAnnouncesItsNewListOnceOnTheNextTurn)
+// The views keep their rows across showings and update only the slot that changed.
+TEST_F(PreyDialogTest, ThePageKeepsItsSlotsAndAnnouncesOnlyTheRowThatChanged)
 {
     open(0);
-    QCoreApplication::processEvents();
-    QSignalSpy listChanged(&page(), &TPreyPreyPageController::preyListChanged);
-    const QPointer<QObject> pOld = page().preyList().front();
+    QAbstractItemModel *pModel = page().preyList();
+    ASSERT_EQ(pModel->rowCount(), 3);
+    const QPointer<QObject> pFirst = page().preyList()->objectAt(0);
+    QSignalSpy reset(pModel, &QAbstractItemModel::modelReset);
     m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
     m_Dialog.requestTabSwitch(TPreyDialogController::PreyCreatures);
-    EXPECT_EQ(page().preyList().size(), 3);
-    EXPECT_EQ(listChanged.count(), 0);
-    EXPECT_FALSE(pOld.isNull());
-    EXPECT_TRUE(listChanged.wait());
-    EXPECT_EQ(listChanged.count(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(pOld.isNull());
+    EXPECT_EQ(page().preyList()->objectAt(0), pFirst);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(pModel->index(0, 0).data(pModel->roleNames().key("prey")).value<QObject *>(), pFirst.data());
+
+    QSignalSpy rows(pModel, &QAbstractItemModel::dataChanged);
+    m_pPreyStorage->setInactive(2);
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QList<QVariant> &changed : rows)
+        EXPECT_EQ(
+            std::pair(changed[0].toModelIndex().row(), changed[1].toModelIndex().row()), std::pair(2, 2));
 }
 
 // A confirmation left open must not act on a tab no longer shown.

@@ -2,12 +2,12 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "prey/view/TPreyRenderInfo.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QStringList>
 
 namespace {
 
 using dravo::prey::EPreyBonusType;
+using dravo::prey::TPreyMonsterListModel;
 using dravo::prey::TPreyRenderInfo;
 
 using PreyRenderInfoTest = PreyViewFixture;
@@ -83,19 +83,45 @@ TEST_F(PreyRenderInfoTest, TheRacesToChooseFromAreFilteredAndTheHuntedComeFirst)
     EXPECT_EQ(names().size(), 4);
 }
 
-// QML may still read the old monsters while it hears of the new list.
-TEST_F(PreyRenderInfoTest, ReplacedMonstersLiveUntilTheEventLoopTurns)
+// A new offer of as many monsters updates the grid in place: only the cells
+// whose monster differs.
+TEST_F(PreyRenderInfoTest, ANewOfferReportsOnlyTheMonstersThatDiffer)
+{
+    TPreyMonsterListModel monsters;
+    const auto names = [&monsters] {
+        QStringList shown;
+        for (int row = 0; row < monsters.rowCount(); ++row)
+            shown << monsters.index(row, 0).data(monsters.roleNames().key("monsterName")).toString();
+        return shown;
+    };
+    monsters.setMonsters({ { QStringLiteral("Rat"), nullptr }, { QStringLiteral("Wolf"), nullptr } });
+    ASSERT_EQ(names(), (QStringList { "Rat", "Wolf" }));
+
+    QSignalSpy changed(&monsters, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&monsters, &QAbstractItemModel::modelReset);
+    monsters.setMonsters({ { QStringLiteral("Rat"), nullptr }, { QStringLiteral("Bear"), nullptr } });
+    EXPECT_EQ(names(), (QStringList { "Rat", "Bear" }));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 1);
+
+    monsters.setMonsters({ { QStringLiteral("Bear"), nullptr } });
+    EXPECT_EQ(names(), (QStringList { "Bear" })) << "a shorter offer drops the rows it lacks";
+    EXPECT_EQ(reset.count(), 0);
+}
+
+// The slot's grid follows the storage's offer.
+TEST_F(PreyRenderInfoTest, TheGridShowsTheStoragesOffer)
 {
     auto info = std::make_unique<TPreyRenderInfo>(m_pPreyStorage->getPreyData()[0], m_pClock);
+    const QAbstractItemModel *pMonsters = info->listRerollData();
     m_pPreyStorage->setSelection(
         0, { { QStringLiteral("Rat"), nullptr }, { QStringLiteral("Wolf"), nullptr } });
-    ASSERT_EQ(info->listRerollData().size(), 2);
-    const QPointer<QObject> pOld = info->listRerollData().front();
+    ASSERT_EQ(pMonsters->rowCount(), 2);
     m_pPreyStorage->setSelection(0, { { QStringLiteral("Bear"), nullptr } });
-    ASSERT_EQ(info->listRerollData().size(), 1);
-    EXPECT_FALSE(pOld.isNull());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(pOld.isNull());
+    ASSERT_EQ(pMonsters->rowCount(), 1);
+    EXPECT_EQ(pMonsters->index(0, 0).data(TPreyMonsterListModel::MonsterNameRole).toString(),
+        QStringLiteral("Bear"));
 }
 
 TEST_F(PreyRenderInfoTest, ClicksBecomeRequestsOrActionsOfTheirOwnSlot)

@@ -9,7 +9,6 @@ Item {
     id: root
 
     property QtObject controller
-    readonly property var taskSlots: controller ? controller.huntingTaskSlots : []
     property string helpText
 
     objectName: "preyHuntingTasksPage"
@@ -23,11 +22,11 @@ Item {
             Layout.fillHeight: true
             spacing: 8
             Repeater {
-                model: root.taskSlots
+                model: root.controller ? root.controller.huntingTaskSlots : null
                 delegate: SingleHuntingTaskView {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    controller: modelData
+                    controller: model.taskSlot
                     slotIndex: index
                     goldRerollPrice: root.controller ? root.controller.goldRerollPrice : 0
                     raceSelectionPrice: root.controller ? root.controller.raceSelectionPrice : 0

@@ -22,12 +22,11 @@ Item {
             Layout.fillHeight: true
             spacing: 8
             Repeater {
-                // Read once a list: the controller announces a new list as a whole.
-                model: root.controller ? root.controller.preyList : []
+                model: root.controller ? root.controller.preyList : null
                 delegate: SinglePreyView {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    preyViewModel: modelData
+                    preyViewModel: model.prey
                     clientSettingSmoothFiltering: root.controller ? root.controller.clientSettingSmoothFiltering : false
                     listRerollPrice: root.controller ? root.controller.listRerollPrice : "?"
                     listRerollTooExpensive: root.controller ? root.controller.listRerollTooExpensive : false

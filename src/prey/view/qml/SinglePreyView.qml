@@ -135,24 +135,24 @@ Rectangle {
             visible: root.info && root.info.isGridSelecting
             columns: 3
             Repeater {
-                model: root.info ? root.info.listRerollData : []
+                model: root.info ? root.info.listRerollData : null
                 delegate: PreyMonsterLook {
                     objectName: "preySlotMonster_" + root.slotId + "_" + index
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
                     border.color: root.pickedIndex === index ? "#f0c060" : "transparent"
-                    outfitId: modelData.monsterOutfitId
-                    headColor: modelData.monsterHeadColor
-                    torsoColor: modelData.monsterTorsoColor
-                    legsColor: modelData.monsterLegsColor
-                    detailColor: modelData.monsterDetailColor
-                    firstAddOn: modelData.monsterFirstAddOn
-                    secondAddOn: modelData.monsterSecondAddOn
-                    ToolTip.text: modelData.monsterName
+                    outfitId: model.monsterOutfitId
+                    headColor: model.monsterHeadColor
+                    torsoColor: model.monsterTorsoColor
+                    legsColor: model.monsterLegsColor
+                    detailColor: model.monsterDetailColor
+                    firstAddOn: model.monsterFirstAddOn
+                    secondAddOn: model.monsterSecondAddOn
+                    ToolTip.text: model.monsterName
                     ToolTip.visible: monsterHover.hovered
                     HoverHandler { id: monsterHover }
                     TapHandler {
-                        onTapped: { root.pickedIndex = index; root.pickedName = modelData.monsterName }
+                        onTapped: { root.pickedIndex = index; root.pickedName = model.monsterName }
                     }
                     HoverHandler {
                         onHoveredChanged: if (hovered) root.hover(root.info.isInactive ? qsTrId("prey_hover_creature_reactivate")

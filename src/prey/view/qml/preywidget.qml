@@ -29,12 +29,12 @@ DravoSidebarWidget {
             Layout.fillWidth: true
             spacing: 2
             Repeater {
-                model: root.controller ? root.controller.preyList : []
+                model: root.controller ? root.controller.preyList : null
                 delegate: Item {
                     objectName: "preyWidgetPrey_" + index
                     width: parent.width
                     height: 22
-                    visible: !modelData.isLocked
+                    visible: !model.prey.isLocked
 
                     RowLayout {
                         anchors.fill: parent
@@ -43,15 +43,15 @@ DravoSidebarWidget {
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
                             placeholder: "/images/prey-noprey-small.png"
-                            outfitId: modelData.isActive ? modelData.monsterOutfitId : 0
-                            headColor: modelData.monsterHeadColor
-                            torsoColor: modelData.monsterTorsoColor
-                            legsColor: modelData.monsterLegsColor
-                            detailColor: modelData.monsterDetailColor
-                            firstAddOn: modelData.monsterFirstAddOn
-                            secondAddOn: modelData.monsterSecondAddOn
+                            outfitId: model.prey.isActive ? model.prey.monsterOutfitId : 0
+                            headColor: model.prey.monsterHeadColor
+                            torsoColor: model.prey.monsterTorsoColor
+                            legsColor: model.prey.monsterLegsColor
+                            detailColor: model.prey.monsterDetailColor
+                            firstAddOn: model.prey.monsterFirstAddOn
+                            secondAddOn: model.prey.monsterSecondAddOn
                         }
-                        Image { source: modelData.bonusIconSmall }
+                        Image { source: model.prey.bonusIconSmall }
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
@@ -62,29 +62,29 @@ DravoSidebarWidget {
                                 textFormat: Text.PlainText
                                 color: "white"
                                 font.pixelSize: 10
-                                text: modelData.isActive ? modelData.monsterName : qsTrId("prey_inactive")
+                                text: model.prey.isActive ? model.prey.monsterName : qsTrId("prey_inactive")
                             }
                             ProgressBar {
                                 Layout.fillWidth: true
                                 Layout.preferredHeight: 4
-                                value: modelData.isActive ? modelData.timeLeftProgress : 0
+                                value: model.prey.isActive ? model.prey.timeLeftProgress : 0
                             }
                         }
                         Image {
-                            source: modelData.automaticPreyExtendType === PreyRenderInfo.BONUS_REROLL
+                            source: model.prey.automaticPreyExtendType === PreyRenderInfo.BONUS_REROLL
                                     ? (root.controller && root.controller.bonusRerollpossible
                                        ? "/images/prey-auto-reroll-enabled.png" : "/images/prey-auto-reroll-enabled-failing.png")
-                                    : modelData.automaticPreyExtendType === PreyRenderInfo.LOCK_PREY
+                                    : model.prey.automaticPreyExtendType === PreyRenderInfo.LOCK_PREY
                                     ? (root.controller && root.controller.lockPreyPossible
                                        ? "/images/prey-lock-prey-enabled.png" : "/images/prey-lock-prey-enabled-failing.png")
                                     : "/images/prey-auto-extend-disabled.png"
                         }
                     }
                     ToolTip.visible: preyHover.hovered
-                    ToolTip.text: modelData.isActive
-                        ? qsTrId("prey_hover_prey_view_active").arg(PreyRichText.escaped(modelData.monsterName)).arg(modelData.timeLeft)
-                              .arg(modelData.bonusGradeText).arg(modelData.bonusTypeText)
-                              + "<br>" + modelData.automaticExtendTypeText + "<br>" + modelData.preyDescription
+                    ToolTip.text: model.prey.isActive
+                        ? qsTrId("prey_hover_prey_view_active").arg(PreyRichText.escaped(model.prey.monsterName)).arg(model.prey.timeLeft)
+                              .arg(model.prey.bonusGradeText).arg(model.prey.bonusTypeText)
+                              + "<br>" + model.prey.automaticExtendTypeText + "<br>" + model.prey.preyDescription
                               + "<br>" + qsTrId("prey_widget_tooltip_click_widget")
                         : qsTrId("prey_widget_tooltip_inactive")
                     HoverHandler { id: preyHover }
@@ -99,7 +99,7 @@ DravoSidebarWidget {
             Layout.fillWidth: true
             spacing: 2
             Repeater {
-                model: root.controller ? root.controller.preyHuntingTaskList : []
+                model: root.controller ? root.controller.preyHuntingTaskList : null
                 delegate: Item {
                     id: taskLine
                     objectName: "preyWidgetTask_" + index
@@ -109,7 +109,7 @@ DravoSidebarWidget {
 
                     HuntingTaskHelper {
                         id: task
-                        controller: modelData
+                        controller: model.taskSlot
                     }
                     RowLayout {
                         anchors.fill: parent
