@@ -119,7 +119,8 @@ TEST_P(ClientWorldNewcomerSkillWheelTest, TheBarsButtonOpensTheWheel)
 INSTANTIATE_TEST_SUITE_P(Vocations, ClientWorldNewcomerSkillWheelTest,
     testing::Values(TWheelCase { "PremiumKnight", 1, true }, TWheelCase { "FreeKnight", 1, false },
         TWheelCase { "FreePaladin", 2, false }, TWheelCase { "FreeSorcerer", 3, false },
-        TWheelCase { "FreeDruid", 4, false }),
+        TWheelCase { "FreeDruid", 4, false }, TWheelCase { "PremiumPaladin", 2, true },
+        TWheelCase { "PremiumSorcerer", 3, true }, TWheelCase { "PremiumDruid", 4, true }),
     [](const testing::TestParamInfo<TWheelCase> &info) { return std::string(info.param.name); });
 
 struct TOutOfReachCase {

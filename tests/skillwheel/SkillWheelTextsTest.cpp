@@ -100,6 +100,25 @@ TEST_F(SkillWheelTexts, StageValuesHighlightTheCurrentStage)
     EXPECT_EQ(text(buildRevelationPerkDescription(13, 1)), "unknown");
 }
 
+// The druid's and the sorcerer's revelation perks give their stages as
+// fractions of a hundred, each with its own percent sign.
+TEST_F(SkillWheelTexts, FractionStagesReadAsPercents)
+{
+    const skillwheel::test::TSkillWheelTestTranslation descriptions({
+        { "perk_description_DrainBody", "Drains %1 of the hit points and %2 of the mana." },
+        { "perk_description_BlessingOfTheGrove", "Heals %1 more, and %2 more on low hit points." },
+    });
+    const auto percent = [](double fraction, int decimals) -> QString {
+        return formatPercentNumber(fraction, decimals) + QStringLiteral("%");
+    };
+    EXPECT_TRUE(buildRevelationPerkDescription(8, 2).contains(
+        formatStageValues(percent(0.01, 2), percent(0.02, 2), percent(0.03, 2), 2)))
+        << text(buildRevelationPerkDescription(8, 2));
+    EXPECT_TRUE(buildRevelationPerkDescription(11, 1).contains(
+        formatStageValues(percent(0.12, 0), percent(0.18, 0), percent(0.24, 0), 1)))
+        << text(buildRevelationPerkDescription(11, 1));
+}
+
 TEST_F(SkillWheelTexts, ExtraDamageHealingInfoKeepsItsFirstText)
 {
     const QString first = getLargePerkExtraDamageHealingInfo();

@@ -49,7 +49,9 @@ struct TStages {
     QString percents(int a, int b, int c) const { return (*this)(percent(a), percent(b), percent(c)); }
     QString fractions(double a, double b, double c, int decimals) const
     {
-        const auto text = [decimals](double fraction) {
+        // A QString, not the builder that + makes: the builder would keep a
+        // reference to the number's text, which ends with the call.
+        const auto text = [decimals](double fraction) -> QString {
             return formatPercentNumber(fraction, decimals) + QLatin1Char('%');
         };
         return (*this)(text(a), text(b), text(c));
