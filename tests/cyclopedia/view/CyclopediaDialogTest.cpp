@@ -3,6 +3,7 @@
 #include "cyclopedia/view/charms/TMonsterBonusEffectsDialogController.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
