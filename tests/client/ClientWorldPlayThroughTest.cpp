@@ -312,18 +312,26 @@ TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
         << m_output.toStdString();
     const QString gold =
         QString::number(dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id);
-    ASSERT_TRUE(showsProperty(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId"), gold));
+    // A rat always leaves coins and sometimes a cheese, which lies on top.
+    const auto slotOfTheGold = [&] {
+        for (const QString &slot : { QStringLiteral("containerSlot0"), QStringLiteral("containerSlot1") }) {
+            if (property(slot + QStringLiteral(" objectAppearanceInstanceTypeId")) == gold)
+                return slot;
+        }
+        return QString();
+    };
+    QString goldSlot;
+    ASSERT_TRUE(waitUntil([&] { return !(goldSlot = slotOfTheGold()).isEmpty(); })) << m_output.toStdString();
     const quint32 goldBefore = m_world.carriedGold();
-    const QRectF loot = itemRect(QStringLiteral("containerSlot0"));
+    const QRectF loot = itemRect(goldSlot);
     const QRectF backpack = itemRect(QStringLiteral("inventorySlot3"));
-    ASSERT_TRUE(ok(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+    ASSERT_TRUE(ok(QStringLiteral("drag %1 16 16 %2 %3")
+                       .arg(goldSlot)
                        .arg(backpack.x() - loot.x() + 16)
                        .arg(backpack.y() - loot.y() + 16)));
     EXPECT_TRUE(waitUntil([&] { return m_world.carriedGold() > goldBefore; }))
         << "the gold did not reach the backpack";
-    EXPECT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) != gold;
-    })) << "the gold stays in the corpse";
+    EXPECT_TRUE(waitUntil([&] { return slotOfTheGold().isEmpty(); })) << "the gold stays in the corpse";
 }
 
 // The wheel from the bar's skill wheel button: a notice tells that the
