@@ -68,6 +68,35 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("buttonBarOptions")); }));
     }
 
+    // The options dialog from the bar's Options button, at its button-bar page.
+    void openTheButtonBarPage()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsCategory17")); }))
+            << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsDisabledButton0")); }))
+            << m_output.toStdString();
+    }
+
+    // Every button the bar hides at first, shown as a newcomer shows them:
+    // one hidden button clicked, Ctrl+A, "+" and OK.
+    void showEveryButtonOfTheBar()
+    {
+        openTheButtonBarPage();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return property(QStringLiteral("optionsDisabledButtons count")) == QLatin1String("0");
+        }));
+        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+    }
+
     httptest::TClientWebService m_web;
 };
 

@@ -16,34 +16,6 @@ namespace {
 
 class ClientWorldDemoTest : public clienttest::ClientDemoFixture {
 protected:
-    // The options dialog from the bar's Options button, at its button-bar page.
-    void openTheButtonBarPage()
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsCategory17")); }))
-            << m_output.toStdString();
-        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsDisabledButton0")); }))
-            << m_output.toStdString();
-    }
-
-    // Every hidden button, selected at once and shown with one press of "+".
-    void showEveryButton()
-    {
-        openTheButtonBarPage();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
-        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] {
-            return property(QStringLiteral("optionsDisabledButtons count")) == "0";
-        })) << property(QStringLiteral("optionsDisabledButtons count")).toStdString();
-        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
-    }
-
     QStringList enabledButtonsStored() const
     {
         QStringList names;
@@ -163,7 +135,7 @@ TEST_F(ClientWorldDemoTest, EveryButtonOfTheBarShowsAPictureOfItsOwnWithItsCapti
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryButton();
+    showEveryButtonOfTheBar();
     ASSERT_FALSE(HasFatalFailure());
     // The news button (13) is the news' own, with its own picture and tooltip.
     const char *const captions[24] = { "Skills", "Battle List", "Party", "VIP List", "Spell List",

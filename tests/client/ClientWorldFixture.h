@@ -268,6 +268,19 @@ protected:
     // What the player reads in the shown texts inside an item.
     QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
 
+    // Whether the named item comes to be shown, or is gone from the scene.
+    bool waitForShown(const QString &objectName)
+    {
+        return waitUntil(
+            [&] { return property(objectName + QStringLiteral(" visible")) == QLatin1String("true"); });
+    }
+    bool waitUntilGone(const QString &objectName)
+    {
+        return waitUntil([&] {
+            return property(objectName + QStringLiteral(" visible")).startsWith(QLatin1String("error"));
+        });
+    }
+
     // An item's place in the window; empty when the driver cannot find it.
     QRectF itemRect(const QString &name)
     {

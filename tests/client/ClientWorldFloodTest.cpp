@@ -29,19 +29,6 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
 
-    bool waitForShown(const QString &objectName)
-    {
-        return waitUntil(
-            [&] { return property(objectName + QStringLiteral(" visible")) == QLatin1String("true"); });
-    }
-
-    bool waitUntilGone(const QString &objectName)
-    {
-        return waitUntil([&] {
-            return property(objectName + QStringLiteral(" visible")).startsWith(QLatin1String("error"));
-        });
-    }
-
     // The end of what the client wrote, without the driver's answers.
     std::string clientLog() const
     {

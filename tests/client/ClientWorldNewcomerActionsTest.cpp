@@ -19,23 +19,6 @@ constexpr quint8 MoveObjectOpcode = 120;
 
 class ClientWorldNewcomerActionsTest : public clienttest::ClientDemoFixture {
 protected:
-    // Every hidden button of the bar shown, from the options' button-bar page.
-    void showEveryButton()
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsCategory17")); }))
-            << m_output.toStdString();
-        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("optionsDisabledButton0")); }));
-        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
-        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
-        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
-        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
-    }
-
     // The map window shows 15 x 11 fields with the player on the centre one.
     // A point of a field of the player's floor in the driver's words, in the
     // map window's own coordinates.
@@ -97,7 +80,7 @@ TEST_P(ClientWorldNewcomerSkillWheelTest, TheBarsButtonOpensTheWheel)
     m_service.setPremium(wheel.premium);
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryButton();
+    showEveryButtonOfTheBar();
     ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_EQ(click(QStringLiteral("buttonBarButton5")), QStringLiteral("ok"));

@@ -149,24 +149,6 @@ protected:
         ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
     }
 
-    // Every hidden button, selected at once on the bar's options page and
-    // shown with one press of "+".
-    void showEveryButtonOfTheBar()
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
-        ASSERT_TRUE(showsSoon(QStringLiteral("optionsCategory17"))) << m_output.toStdString();
-        ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
-        ASSERT_TRUE(showsSoon(QStringLiteral("optionsDisabledButton0")));
-        ASSERT_EQ(click(QStringLiteral("optionsDisabledButton0")), QStringLiteral("ok"));
-        ASSERT_TRUE(ok(QStringLiteral("key Ctrl+A")));
-        ASSERT_EQ(click(QStringLiteral("optionsEnableButton")), QStringLiteral("ok"));
-        ASSERT_TRUE(showsProperty(QStringLiteral("optionsDisabledButtons count"), QStringLiteral("0")));
-        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
-        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
-    }
-
     // The translation ids the client showed so far without an English text.
     std::string untranslatedIds()
     {

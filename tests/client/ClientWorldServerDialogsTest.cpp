@@ -49,19 +49,6 @@ protected:
         m_service.setAccount(account);
     }
 
-    bool waitForShown(const QString &objectName)
-    {
-        return waitUntil(
-            [&] { return property(objectName + QStringLiteral(" visible")) == QLatin1String("true"); });
-    }
-
-    bool waitUntilGone(const QString &objectName)
-    {
-        return waitUntil([&] {
-            return property(objectName + QStringLiteral(" visible")).startsWith(QLatin1String("error"));
-        });
-    }
-
     QString texts(const QString &objectName)
     {
         return runDriverCommand(QStringLiteral("texts ") + objectName);
