@@ -1,4 +1,5 @@
 #include "SoundsWriter.h"
+#include "StaticDataWriter.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
