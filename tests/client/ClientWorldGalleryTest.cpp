@@ -272,8 +272,6 @@ struct TKnownFault {
 };
 const std::vector<TKnownFault> KnownFaults {
     { "", "covers ", "a dialog taller than the map, as the options at 1280x800, still reaches the chat" },
-    { "npc-trade", "covered npcTradeOkButton",
-        "now and then a mouse area lies over the trader's OK button at the sidebar's bottom" },
     { "reward-wall", "bare number QQuickItem",
         "the state under today's reward reads a bare 0 or 1, its meaning only in the hover text" },
 };

@@ -164,6 +164,32 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
     }
 }
 
+// A widget's least height can grow after it was fitted in (a layout's
+// implicit height is known only once it is laid out, as the trader's is):
+// the widget grows to it and keeps its place, lowest as it is, and the one
+// above makes the room.
+TEST_F(SidebarManagerTest, AWidgetWhoseLeastHeightGrowsAfterItCameGrowsToItAndStays)
+{
+    auto pAbove = makeWidget(300, 38);
+    m_pManager->addWidgetToSidebar(0, pAbove.get());
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 19 - 300);
+    auto pAdded = makeWidget(400, 8);
+    QSignalSpy addedClosed(pAdded.get(), &TSidebarWidgetControllerBase::widgetClosed);
+    m_pManager->addWidgetToSidebar(0, pAdded.get());
+    QQuickItem *pAddedItem = pAdded->widgetQuickItem();
+    EXPECT_EVENTUALLY_EQ(pAddedItem->property("currentHeight").toInt(), 281);
+
+    pAddedItem->setProperty("minContentHeight", 350);
+    EXPECT_EVENTUALLY_EQ(pAddedItem->property("currentHeight").toInt(), 369);
+    EXPECT_EVENTUALLY_EQ(pAbove->widgetQuickItem()->property("currentHeight").toInt(), 231);
+    QTest::qWait(20);
+    EXPECT_EQ(pAddedItem->property("currentHeight").toInt(), 369);
+    EXPECT_EQ(addedClosed.count(), 0);
+    EXPECT_EQ(pAdded->parentSidebarId(), 0);
+    m_pManager->removeWidget(pAdded.get());
+    m_pManager->removeWidget(pAbove.get());
+}
+
 class TTestPanel : public TSidebarPanelControllerBase { };
 
 // The room left follows the panes as widgets come and go, and working it out

@@ -37,6 +37,20 @@ Rectangle {
     signal manuallyResizing
     signal contextMenuButtonClicked
     signal positionInSidebarChanged
+    // The widget stands at its least height after that height changed; its
+    // sidebar makes the room as for a widget just added.
+    signal minimumHeightApplied(Item widget)
+
+    // A least height bound to a layout's implicit height is known only once
+    // the layout has been laid out, after the widget came: a widget fitted
+    // before that would stay squeezed under its own controls.
+    onMinHeightChanged: {
+        if (!maximized || currentHeight > minHeight)
+            return
+        if (currentHeight < minHeight)
+            currentHeight = minHeight
+        minimumHeightApplied(root)
+    }
 
     function applyInitialContentHeight() {
         maximizedContentHeight = initialHeight - frameHeight

@@ -99,12 +99,29 @@ Rectangle {
             if (child.widgetController === undefined)
                 continue
             current.push(child)
-            if (checkBoundsEnabled && knownWidgets.indexOf(child) < 0)
-                addedWidget = child
+            if (knownWidgets.indexOf(child) < 0) {
+                child.minimumHeightApplied.connect(root.keepWidgetAtItsMinimum)
+                if (checkBoundsEnabled)
+                    addedWidget = child
+            }
+        }
+        for (let j = 0; j < knownWidgets.length; ++j) {
+            const gone = knownWidgets[j]
+            if (gone && current.indexOf(gone) < 0)
+                gone.minimumHeightApplied.disconnect(root.keepWidgetAtItsMinimum)
         }
         if (addedWidget && current.indexOf(addedWidget) < 0)
             addedWidget = null
         knownWidgets = current
+    }
+
+    // A widget whose least height grew keeps its place as an added one does:
+    // the bounds check alone would close it if it is the lowest.
+    function keepWidgetAtItsMinimum(widget) {
+        if (!checkBoundsEnabled || knownWidgets.indexOf(widget) < 0)
+            return
+        addedWidget = widget
+        onApplyWindowBounds()
     }
 
     onTriggerCheckBoundsEnabledChanged: {
