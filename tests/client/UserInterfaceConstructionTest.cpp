@@ -943,6 +943,39 @@ TEST_F(AccountCreationConstructionTest, TheStartScreenOpensTheAccountDialogAndAN
     EXPECT_TRUE(loginSent);
 }
 
+// The dialogs are made after the login form's first frame; a player who
+// clicks sooner still gets the dialog the button opens.
+TEST_F(AccountCreationConstructionTest, AClickBeforeTheDialogsAreMadeOpensTheAccountDialogAllTheSame)
+{
+    bool clicked = false;
+    bool dialogsMadeBeforeTheClick = true;
+    QMetaObject::Connection frames;
+    m_beforeInterface = [&] {
+        frames = QObject::connect(m_pWindow.get(), &QQuickWindow::frameSwapped, [&] {
+            if (clicked || m_pClient->getGameWindowController() == nullptr)
+                return;
+            clicked = true;
+            // Queued before the client's own completion of the interface.
+            QMetaObject::invokeMethod(
+                m_pWindow.get(),
+                [&] {
+                    dialogsMadeBeforeTheClick = m_pClient->isUserInterfaceComplete();
+                    const QQuickItem *pButton = findItem("createAccountButton");
+                    const QPointF centre =
+                        pButton->mapToScene(QPointF(pButton->width(), pButton->height()) / 2);
+                    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+                },
+                Qt::QueuedConnection);
+        });
+    };
+    buildUserInterface();
+    QObject::disconnect(frames);
+    ASSERT_TRUE(clicked);
+    EXPECT_FALSE(dialogsMadeBeforeTheClick) << "the click came after the dialogs; it shows nothing";
+    ASSERT_NE(m_pClient->getCreateAccountDialogController(), nullptr);
+    EXPECT_EVENTUALLY(m_pClient->getCreateAccountDialogController()->dialogItem() != nullptr);
+}
+
 TEST_F(AccountCreationConstructionTest, AFirstStartAsksWhetherAccountsCanBeMadeAndOffersOne)
 {
     m_firstStart = true;

@@ -68,6 +68,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
@@ -292,6 +293,8 @@ void TGameClient::completeUserInterfaceAfterTheFirstFrame()
         completeUserInterface();
         return;
     }
+    // A player quicker than the first frame still reaches what a button opens.
+    pWindow->installEventFilter(this);
     auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
     *pFirstFrame = connect(
         pWindow, &QQuickWindow::frameSwapped, this,
@@ -308,11 +311,28 @@ bool TGameClient::isUserInterfaceComplete() const
     return m_UserInterfaceComplete;
 }
 
+bool TGameClient::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        completeUserInterface();
+        break;
+    default:
+        break;
+    }
+    return TGameClientBase::eventFilter(pWatched, pEvent);
+}
+
 void TGameClient::completeUserInterface()
 {
     if (!m_pGameWindowController || m_UserInterfaceComplete)
         return;
     m_UserInterfaceComplete = true;
+    if (m_pMainWindow != nullptr)
+        m_pMainWindow->removeEventFilter(this);
     // Its programs would compete with the login form's first frame; the
     // description is handed over only once a session exists.
     startOperatingSystemSurvey();

@@ -461,6 +461,9 @@ protected:
     void createInputHandlers() override;
     // Empty unless the operating system is one the client warns about.
     virtual QString operatingSystemWarning() const;
+    // Until the dialogs are made, a press of a key or a mouse button on the
+    // window makes them first: the login form's buttons open some of them.
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
     void createKeyboardAndMouseHandlers();
