@@ -630,11 +630,14 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchStaysOpenInAFullSidebarAndScrolls
             QStringLiteral("true");
     })) << worldsView()
         << runDriverCommand(QStringLiteral("rect depotSearchWidget")).toStdString();
-    const QRectF widget = itemRect(QStringLiteral("depotSearchWidget"));
+    // The sidebar fits the new widget in on its next turns.
+    EXPECT_TRUE(waitUntil([this] {
+        return itemRect(QStringLiteral("depotSearchWidget")).bottom() <=
+            itemRect(QStringLiteral("mapWindowPane")).bottom() + 300;
+    })) << "the widget stays in the window: "
+        << runDriverCommand(QStringLiteral("rect depotSearchWidget")).toStdString();
     const QRectF results = itemRect(QStringLiteral("depotSearchResults"));
     EXPECT_GE(results.height(), 34) << "a line of results at least, below the filters";
-    EXPECT_LE(widget.bottom(), itemRect(QStringLiteral("mapWindowPane")).bottom() + 300)
-        << "the widget stays in the window";
     EXPECT_EQ(framesWithOpcode(CloseDepotSearchOpcode), 0) << "the search was not closed for room";
 }
 
