@@ -117,8 +117,13 @@ TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
     ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
     constexpr int Length = 60000;
     m_world.floodViewsWithLongTexts(Length);
-    ASSERT_TRUE(waitForShown(QStringLiteral("editTextDialog"))) << clientLog();
+    // The server's question, sent last, stands over the text window, which
+    // waits below it: whether the window showed before the question came
+    // depends on how quickly the client read the two.
     ASSERT_TRUE(waitForShown(QStringLiteral("serverModalDialog"))) << clientLog();
+    ASSERT_TRUE(waitUntil([&] {
+        return !property(QStringLiteral("editTextDialog visible")).startsWith(QLatin1String("error"));
+    })) << clientLog();
 
     struct TView {
         const char *pItem;
@@ -153,6 +158,7 @@ TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
     }
     click(QStringLiteral("serverModalDialogButton0"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("serverModalDialog")));
+    ASSERT_TRUE(waitForShown(QStringLiteral("editTextDialog")));
     // A text window keeps the whole text to read and copy, wrapped anywhere.
     EXPECT_EQ(property(QStringLiteral("editTextArea length")), QString::number(Length));
     click(QStringLiteral("editTextCancelButton"));
