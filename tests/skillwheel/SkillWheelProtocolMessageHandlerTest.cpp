@@ -110,7 +110,7 @@ TEST_F(SkillWheelProtocolMessageHandler, TheWheelOfAKnownCreatureReachesTheStora
 
     const auto wheel = m_pStorage->getServerSkillWheel();
     ASSERT_TRUE(wheel);
-    EXPECT_EQ(wheel->vocation, 0);
+    EXPECT_EQ(wheel->vocation, WheelKnight);
     EXPECT_EQ(wheel->slotPoints[14], 50);
     ASSERT_TRUE(wheel->socketedGems[0] && wheel->socketedGems[1]);
     EXPECT_EQ(wheel->socketedGems[1]->supremeMod, 70);

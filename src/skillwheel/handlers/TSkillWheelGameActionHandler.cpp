@@ -6,6 +6,7 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "shared/valuetypes/EVocation.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/values/SkillWheelRecords.h"
 
@@ -78,7 +79,7 @@ void TSkillWheelGameActionHandler::handleRequestOnwSkillWheelGameAction()
         m_pProtocolMessageHandler->requestSkillWheel(playerID);
         return;
     }
-    const int explanation = m_pPlayerData->getVocation() != 0
+    const int explanation = !::shared::isVocation(m_pPlayerData->getVocation(), ::shared::EVocation::None)
         ? dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER
         : dravo::input::GAME_ACTION_NO_SKILL_WHEEL;
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(explanation));

@@ -7,6 +7,7 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/valuetypes/EResourceType.h"
+#include "shared/valuetypes/EVocation.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
@@ -169,11 +170,13 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     const pp::GameserverMessageSkillWheel &message)
 {
     // A character without a wheel gets no slots, or no vocation.
-    if (message.grid_tile_values_size() != SlotCount || message.vocation() == 0) {
+    if (message.grid_tile_values_size() != SlotCount ||
+        message.vocation() == ::shared::vocationByte(::shared::EVocation::None)) {
         publishSimpleGameAction(dravo::input::GAME_ACTION_NO_SKILL_WHEEL);
         return;
     }
-    if (message.vocation() < 0 || message.vocation() > 4 || message.value_2() < 0 || message.value_2() > 2)
+    if (message.vocation() < 0 || message.vocation() > ::shared::vocationByte(::shared::EVocation::Druid) ||
+        message.value_2() < 0 || message.value_2() > 2)
         throwUnhandledEnumValue();
 
     TSkillWheelData wheel;

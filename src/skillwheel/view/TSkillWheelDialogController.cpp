@@ -294,7 +294,7 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
     if (!pStorage)
         return;
     QString name = qtTrId("skill_wheel_dialog_name_dummy");
-    std::int32_t vocation = 0;
+    ESkillWheelVocation vocation = WheelKnight;
     if (const auto pPlayer = m_pGameSession->getPlayerCreature().lock()) {
         // The own vocation is the player data's: the server need not tell it
         // with the player's creature. A vocation the wheel does not know

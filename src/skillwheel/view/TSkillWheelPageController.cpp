@@ -222,7 +222,7 @@ int TSkillWheelPageController::totalModGradesSkillPoints() const
     const auto wheel = currentWheel();
     if (!wheel)
         return 0;
-    const bool knownVocation = wheel->vocation >= 0 && wheel->vocation < VocationCount;
+    const bool knownVocation = isSkillWheelVocation(wheel->vocation);
     return static_cast<int>(AllBasicMods.size()) + (knownVocation ? SupremeModsOfVocation : 0);
 }
 
@@ -251,12 +251,10 @@ QString TSkillWheelPageController::bonusPointItemNames() const
     return names.join(QStringLiteral(", "));
 }
 
-int TSkillWheelPageController::vocation() const
+::shared::vocations::EVocation TSkillWheelPageController::vocation() const
 {
     const auto wheel = currentWheel();
-    if (!wheel || wheel->vocation < 0 || wheel->vocation >= VocationCount)
-        return TSkillWheelEnums::None;
-    return wheel->vocation + 1;
+    return wheel ? creatureVocationOfWheel(wheel->vocation) : ::shared::EVocation::None;
 }
 
 QObject *TSkillWheelPageController::selectedTileInformation() const
@@ -858,7 +856,7 @@ void TSkillWheelPageController::onPresetRefused(const QString &Notice)
 
 void TSkillWheelPageController::requestCopyExportCodeToClipboard()
 {
-    if (const auto wheel = currentWheel(); wheel && wheel->vocation >= 0 && wheel->vocation < VocationCount)
+    if (const auto wheel = currentWheel(); wheel && isSkillWheelVocation(wheel->vocation))
         publishClipboardText(QString::fromStdString(writeExportCode(*wheel)));
 }
 
@@ -869,8 +867,7 @@ void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(
     if (ButtonIdentifier == EButton::OK) {
         requestCopyExportCodeToClipboard();
     } else if (ButtonIdentifier == EButton::USER_DEFINED) {
-        if (const auto wheel = currentWheel();
-            wheel && wheel->vocation >= 0 && wheel->vocation < VocationCount)
+        if (const auto wheel = currentWheel(); wheel && isSkillWheelVocation(wheel->vocation))
             publishClipboardText(m_PlannerUrlPrefix + QString::fromStdString(writeExportCode(*wheel)));
     }
 }
@@ -978,7 +975,7 @@ void TSkillWheelPageController::validatePresets()
     const auto pPlayerData = m_pGameSession->getPlayerData();
     if (!pPlayerData)
         return;
-    std::int32_t vocation = 0;
+    ESkillWheelVocation vocation = WheelKnight;
     try {
         vocation = TransformCreatureToSkillWheelVocation(pPlayerData->getVocation());
     } catch (const std::invalid_argument &error) {

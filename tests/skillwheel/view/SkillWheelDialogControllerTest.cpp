@@ -175,7 +175,7 @@ TEST_F(SkillWheelDialogControllerTest, PreviewOfferShowsAnEmptyWheelOnOk)
     EXPECT_EQ(rig.pStorage->getPlayerName(), QStringLiteral("skill_wheel_dialog_name_dummy"));
     EXPECT_EQ(rig.pStorage->getChangeMode(), 0);
     ASSERT_TRUE(rig.pStorage->getServerSkillWheel());
-    EXPECT_EQ(rig.pStorage->getServerSkillWheel()->vocation, 0);
+    EXPECT_EQ(rig.pStorage->getServerSkillWheel()->vocation, WheelKnight);
 }
 
 TEST_F(SkillWheelDialogControllerTest, ClosingAChangedWheelAsksFirst)

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(SkillWheelPage, PointDistributionTest,
 TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
 {
     page.connectToGameSession(nullptr);
-    EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
+    EXPECT_EQ(page.vocation(), ::shared::EVocation::None);
     EXPECT_TRUE(page.skillParameters().isEmpty());
     EXPECT_TRUE(page.cornerParameters().isEmpty());
     EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
@@ -182,10 +182,10 @@ TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation
     setWheel(TSkillWheelData {}, 0);
     EXPECT_EQ(page.totalModGradesSkillPoints(), 69);
     TSkillWheelData unknown;
-    unknown.vocation = 4;
+    unknown.vocation = WheelDruid + 1;
     rig.pStorage->setCurrentSkillWheel(unknown);
     EXPECT_EQ(page.totalModGradesSkillPoints(), 46);
-    EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
+    EXPECT_EQ(page.vocation(), ::shared::EVocation::None);
     TModGrades grades;
     grades.basicModGrades = { { 1, 3 }, { 2, 2 } };
     grades.supremeModGrades = { { 0, 3 } };
@@ -381,7 +381,7 @@ class SkillWheelPagePresetTest : public SkillWheelPageControllerTest {
 protected:
     SkillWheelPagePresetTest()
     {
-        rig.setPlayerVocation(1);
+        rig.setPlayerVocation(::shared::EVocation::Knight);
         rig.pStorage->setGemInventory({ inventoryGem(1, 0, 5) });
     }
 
