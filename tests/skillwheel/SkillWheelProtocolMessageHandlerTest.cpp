@@ -117,7 +117,7 @@ TEST_F(SkillWheelProtocolMessageHandler, TheWheelOfAKnownCreatureReachesTheStora
     EXPECT_FALSE(wheel->socketedGems[2]);
     EXPECT_EQ(m_pStorage->getPlayerName(), QStringLiteral("Mira"));
     EXPECT_TRUE(m_pStorage->isLocalPlayer());
-    EXPECT_EQ(m_pStorage->getChangeMode(), 1);
+    EXPECT_EQ(m_pStorage->getChangeMode(), PointsAddedAndRemoved);
     EXPECT_EQ(m_pStorage->getRegularSkillPoints(), 400);
     EXPECT_EQ(m_pStorage->getSpecialSkillPoints(), 12);
     EXPECT_EQ(m_pStorage->getBonusPointItemTypes(), (std::vector<std::uint16_t> { 3031, 70001 & 0xFFFF }));

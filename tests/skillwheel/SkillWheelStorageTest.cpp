@@ -69,16 +69,18 @@ TEST(SkillWheelStorage, CurrentAndServerWheelsAndWhetherTheyDiffer)
     EXPECT_EQ(current.count(), 1) << "only the grid pointers differ";
     EXPECT_TRUE(storage.isCurrentSkillWheelModified()) << "no server wheel";
 
-    storage.setServerSkillWheel(1, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
-    storage.setServerSkillWheel(1, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
+    storage.setServerSkillWheel(
+        PointsAddedAndRemoved, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
+    storage.setServerSkillWheel(
+        PointsAddedAndRemoved, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
     EXPECT_EQ(server.count(), 2) << "every time";
     EXPECT_FALSE(storage.isCurrentSkillWheelModified());
-    EXPECT_EQ(storage.getChangeMode(), 1);
+    EXPECT_EQ(storage.getChangeMode(), PointsAddedAndRemoved);
     EXPECT_EQ(storage.getSpecialSkillPoints(), 2);
     EXPECT_EQ(storage.getBonusPointItemTypes(), std::vector<std::uint16_t> { 3031 });
 
     storage.resetServerSkillWheel(QStringLiteral("Mira"), WheelSorcerer);
-    EXPECT_EQ(storage.getChangeMode(), 0);
+    EXPECT_EQ(storage.getChangeMode(), NothingChangeable);
     EXPECT_TRUE(storage.isLocalPlayer());
     EXPECT_EQ(storage.getServerSkillWheel()->vocation, WheelSorcerer);
     EXPECT_TRUE(storage.isCurrentSkillWheelModified());

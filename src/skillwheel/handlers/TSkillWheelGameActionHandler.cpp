@@ -8,6 +8,7 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/valuetypes/EVocation.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 #include "skillwheel/values/SkillWheelRecords.h"
 
 #include <QDebug>
@@ -99,7 +100,7 @@ std::uint32_t TSkillWheelGameActionHandler::playerCreatureID() const
 
 bool TSkillWheelGameActionHandler::mayHaveSkillWheel() const
 {
-    if (m_pPlayerData->getLevel() <= HighestLevelWithoutSkillWheel)
+    if (!hasSkillWheelLevel(m_pPlayerData->getLevel()))
         return false;
     // Entitled by the basic data regardless of premium, or a premium account.
     return m_pPlayerData->isRewardWallAndPreyAccessible() ||

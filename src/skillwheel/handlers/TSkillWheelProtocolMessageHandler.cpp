@@ -11,6 +11,7 @@
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 
 #include <QDebug>
 
@@ -176,7 +177,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
         return;
     }
     if (message.vocation() < 0 || message.vocation() > ::shared::vocationByte(::shared::EVocation::Druid) ||
-        message.value_2() < 0 || message.value_2() > 2)
+        !isSkillWheelChangeMode(message.value_2()))
         throwUnhandledEnumValue();
 
     TSkillWheelData wheel;

@@ -13,6 +13,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/valuetypes/EResourceType.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 #include "skillwheel/view/TFragmentWorkshopPageController.h"
 #include "skillwheel/view/TGemAtelierPageController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
@@ -31,8 +32,6 @@ using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
 namespace {
 
-// The level from which a character has a wheel, named in the notice.
-constexpr unsigned SkillWheelLevel = 51;
 // The footer's balances: gold in the bank and in the inventory, lesser and greater fragments.
 constexpr std::int32_t BalanceResourceTypes[] { dravo::shared::ResourceInventoryGold,
     dravo::shared::ResourceBankGold, dravo::shared::ResourceLesserFragments,
@@ -248,11 +247,11 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input:
         break;
     case dravo::input::GAME_ACTION_NO_SKILL_WHEEL:
         showNotice(
-            CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel), false);
+            CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel), false);
         break;
     case dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER:
         showNotice(PreviewOffer,
-            qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel) +
+            qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel) +
                 qtTrId("skill_wheel_warning_no_skill_wheel_show_preview_part").arg(qtTrId("ok")),
             true);
         break;

@@ -186,7 +186,7 @@ std::optional<TSkillWheelData> TSkillWheelPageController::currentWheel() const
 
 std::int32_t TSkillWheelPageController::accessMode() const
 {
-    return m_pStorage ? m_pStorage->getChangeMode() : 0;
+    return m_pStorage ? m_pStorage->getChangeMode() : NothingChangeable;
 }
 
 int TSkillWheelPageController::totalSkillPoints() const
@@ -294,12 +294,12 @@ bool TSkillWheelPageController::isWheelDirty() const
 
 bool TSkillWheelPageController::canBeDecreased() const
 {
-    return accessMode() == 1;
+    return accessMode() == PointsAddedAndRemoved;
 }
 
 bool TSkillWheelPageController::canBeIncreased() const
 {
-    return accessMode() == 1 || accessMode() == 2;
+    return accessMode() == PointsAddedAndRemoved || accessMode() == PointsAddedOnly;
 }
 
 bool TSkillWheelPageController::isLocalPlayer() const
@@ -354,7 +354,7 @@ QObject *TSkillWheelPageController::presetsInfoModel() const
 
 bool TSkillWheelPageController::canManagePresets() const
 {
-    return isLocalPlayer() && accessMode() == 1;
+    return isLocalPlayer() && accessMode() == PointsAddedAndRemoved;
 }
 
 bool TSkillWheelPageController::isPresetDirty() const
@@ -1018,7 +1018,7 @@ void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()
 {
     std::vector<TPresetInfo> presets;
     std::int32_t total = 0;
-    if (m_pStorage && isLocalPlayer() && accessMode() == 1) {
+    if (m_pStorage && isLocalPlayer() && accessMode() == PointsAddedAndRemoved) {
         for (auto &[name, wheel] : m_pStorage->getPresets())
             presets.push_back({ name, wheel });
         sortPresets(presets);

@@ -53,7 +53,8 @@ public:
     }
 
     // The own wheel as the server sends it, also made the edited one.
-    void setOwnWheel(const TSkillWheelData &wheel, std::int32_t regularPoints, std::int32_t changeMode = 1)
+    void setOwnWheel(const TSkillWheelData &wheel, std::int32_t regularPoints,
+        std::int32_t changeMode = PointsAddedAndRemoved)
     {
         pStorage->setServerSkillWheel(
             changeMode, QStringLiteral("Knight"), true, regularPoints, 0, {}, wheel);
