@@ -246,8 +246,8 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input:
         openDialogOnTab(m_DialogTab == NoTabInitialState ? Wheel : m_DialogTab);
         break;
     case dravo::input::GAME_ACTION_NO_SKILL_WHEEL:
-        showNotice(
-            CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel), false);
+        showNotice(CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel),
+            false);
         break;
     case dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER:
         showNotice(PreviewOffer,
@@ -369,9 +369,8 @@ void TSkillWheelDialogController::onResetClicked()
 
 void TSkillWheelDialogController::getPremiumClicked()
 {
-    dravo::store::TStoreOpenParameters target;
-    target.openAction = 1;
-    emit publishGameAction(std::make_shared<dravo::input::TGameActionOpenStore>(target));
+    emit publishGameAction(std::make_shared<dravo::input::TGameActionOpenStore>(
+        dravo::store::TStoreOpenParameters::premiumCategory()));
     if (m_pWheelPage->isWheelDirty())
         m_pWheelPage->requestClose();
     else

@@ -121,31 +121,30 @@ TStoreVisualisation convertStoreVisualisation(const pp::StoreVisualisation &visu
 TStoreOpenParameters convertStoreOpenParameters(const pp::StoreOpenParameters &parameters)
 {
     TStoreOpenParameters result;
-    const std::int32_t action = parameters.open_kind();
-    switch (action) {
-    case 1:
-        result.categoryType = storeEnumInRange(parameters.service_type(), 0, 7);
+    switch (static_cast<EStoreOpenAction>(parameters.open_kind())) {
+    case EStoreOpenAction::CategoryType:
+        result = TStoreOpenParameters::atCategoryType(storeEnumInRange(parameters.service_type(), 0, 7));
         break;
-    case 2:
-        result.categoryOrSearchText = storeText(parameters.category_and_filter().category());
-        result.filterName = storeText(parameters.category_and_filter().filter());
+    case EStoreOpenAction::CategoryName:
+        result = TStoreOpenParameters::atCategoryName(storeText(parameters.category_and_filter().category()),
+            storeText(parameters.category_and_filter().filter()));
         break;
-    case 3:
-        result.offerType = storeEnumInRange(parameters.offer_type(), 0, 13);
+    case EStoreOpenAction::OfferType:
+        result = TStoreOpenParameters::atOfferType(storeEnumInRange(parameters.offer_type(), 0, 13));
         break;
-    case 4:
-        result.offerID = parameters.offer_id();
+    case EStoreOpenAction::OfferID:
+        result = TStoreOpenParameters::atOfferID(parameters.offer_id());
         break;
-    case 5:
-        result.categoryOrSearchText = storeText(parameters.search_text());
+    case EStoreOpenAction::Search:
+        result = TStoreOpenParameters::atSearch(storeText(parameters.search_text()));
         break;
+    case EStoreOpenAction::None:
     default:
         break;
     }
-    if (action >= 1 && action <= 5) {
-        result.openAction = action;
+    // A kind the client does not know leaves no target.
+    if (!result.opensAt(EStoreOpenAction::None))
         result.openSource = storeEnumInRange(parameters.option_b(), 0, 3);
-    }
     result.openContext = storeEnumInRange(parameters.option_a(), 0, 3);
     return result;
 }

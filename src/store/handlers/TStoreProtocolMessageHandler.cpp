@@ -263,19 +263,19 @@ void TStoreProtocolMessageHandler::refreshAfterPurchase()
 {
     if (!m_StoreDialogOpen)
         return;
-    TStoreOpenParameters parameters;
-    parameters.openSource = 1;
+    // The refresh counts as the store's own navigation.
+    constexpr std::int32_t OpenedFromTheStore = 1;
     if (const TStoreCategory *pCategory = m_pStoreStorage->getCurrentCategory()) {
-        parameters.openAction = static_cast<std::int32_t>(EStoreOpenAction::CategoryName);
-        parameters.categoryOrSearchText = pCategory->name;
+        auto parameters = TStoreOpenParameters::atCategoryName(pCategory->name);
+        parameters.openSource = OpenedFromTheStore;
         requestStoreOffers(parameters);
         return;
     }
     const QString searchText = m_pStoreStorage->getSearchText();
     if (searchText.isEmpty())
         return;
-    parameters.openAction = static_cast<std::int32_t>(EStoreOpenAction::Search);
-    parameters.categoryOrSearchText = searchText;
+    auto parameters = TStoreOpenParameters::atSearch(searchText);
+    parameters.openSource = OpenedFromTheStore;
     requestStoreOffers(parameters);
     m_SearchRefreshPending = true;
 }
@@ -317,7 +317,7 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
         break;
     }
     emit sendRequestStoreOffers(request);
-    if (Parameters.openAction == static_cast<std::int32_t>(EStoreOpenAction::Search)) {
+    if (Parameters.opensAt(EStoreOpenAction::Search)) {
         m_pStoreStorage->setSearchText(QString(Parameters.categoryOrSearchText));
         m_SearchRefreshPending = false;
     }
