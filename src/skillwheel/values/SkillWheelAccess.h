@@ -14,11 +14,6 @@ enum ESkillWheelChangeMode : std::int32_t {
     PointsAddedOnly = 2,
 };
 
-constexpr bool isSkillWheelChangeMode(std::int32_t mode)
-{
-    return mode >= NothingChangeable && mode <= PointsAddedOnly;
-}
-
 // A character has a wheel from this level on; the notice that it has none
 // names it.
 constexpr std::uint16_t SkillWheelMinimumLevel = 51;
