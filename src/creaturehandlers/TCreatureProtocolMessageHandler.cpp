@@ -10,6 +10,8 @@
 #include "shared/clock/IClockService.h"
 #include "shared/exception/MessageHandlingBoundary.h"
 #include "shared/exception/TUntrustedServerDataError.h"
+#include "shared/valuetypes/CheckedEnum.h"
+#include "shared/valuetypes/EVocation.h"
 #include "shared/valuetypes/ProtocolValues.h"
 #include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
@@ -26,9 +28,8 @@ namespace {
 namespace pp = protobuf::protocol;
 
 constexpr std::uint8_t NoPermanentMark = 255;
-constexpr std::int32_t HighestVocation = 4;
-constexpr std::int32_t HighestPlayerIcon = 22;
-constexpr std::int32_t HighestCreatureIcon = 7;
+constexpr std::uint8_t HighestPlayerIcon = 22;
+constexpr std::uint8_t HighestCreatureIcon = 7;
 constexpr std::int32_t PlayerIconGroup = 0;
 constexpr std::int32_t CreatureIconGroup = 1;
 constexpr std::uint32_t TemporaryMark = 1;
@@ -39,11 +40,9 @@ std::uint8_t lowByte(std::uint32_t value)
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint8_t checkedEnum(std::int32_t value, std::int32_t highest)
+std::uint8_t checkedIcon(std::int32_t value, std::uint8_t highest)
 {
-    if (value < 0 || value > highest)
-        throw std::runtime_error("unhandled enum value");
-    return static_cast<std::uint8_t>(value);
+    return shared::checkedEnum(value, std::uint8_t { 0 }, highest);
 }
 
 // The icon a creature of the type shows for one element of the icon list:
@@ -52,10 +51,10 @@ std::optional<TCreatureIcon> iconOf(const pp::CreatureOtherIcons &icon, bool isP
 {
     const auto count = static_cast<std::uint16_t>(icon.value());
     if (icon.has_special_icon() && !isPlayer)
-        return TCreatureIcon { CreatureIconGroup, checkedEnum(icon.special_icon(), HighestCreatureIcon),
+        return TCreatureIcon { CreatureIconGroup, checkedIcon(icon.special_icon(), HighestCreatureIcon),
             count };
     if (icon.has_icon())
-        return TCreatureIcon { PlayerIconGroup, checkedEnum(icon.icon(), HighestPlayerIcon), count };
+        return TCreatureIcon { PlayerIconGroup, checkedIcon(icon.icon(), HighestPlayerIcon), count };
     return std::nullopt;
 }
 
@@ -119,7 +118,8 @@ void TCreatureProtocolMessageHandler::applyCreatureData(
     if (data.has_update_flag())
         creature.setInSharedExperienceDistance(data.update_flag() ? 1 : 0);
     if (data.has_vocation())
-        creature.setVocation(checkedEnum(data.vocation(), HighestVocation));
+        creature.setVocation(::shared::vocationByte(
+            shared::checkedEnum(data.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid)));
     if (data.has_icons_set()) {
         creature.clearIcons();
         for (const pp::CreatureOtherIcons &icon : data.icons()) {

@@ -4,6 +4,7 @@
 #include "creatures/battlelist/EBattleListWidgetFilterKey.h"
 #include "creatures/creature/ECreatureType.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <gtest/gtest.h>
 
@@ -78,24 +79,28 @@ TEST(CreatureMarkColors, TheCreatureListsItsFramesThroughTheSameRules)
     EXPECT_FALSE(marks.temporaryPresent);
 }
 
+using ::shared::EVocation;
+
 // One creature of each kind that the filter keys tell apart.
 struct TFilterCreature {
     TCreatureID id;
     std::uint8_t type;
-    std::uint8_t vocation;
+    ::shared::EVocation vocation;
     std::uint8_t skull;
     std::uint8_t party;
     std::uint8_t guild;
 };
 
 constexpr TFilterCreature Creatures[] = {
-    { 1, CREATURE_TYPE_PLAYER, 1, 0, 0, 0 }, // knight
-    { 2, CREATURE_TYPE_PLAYER, 2, 3, 0, 0 }, // skulled paladin
-    { 3, CREATURE_TYPE_PLAYER, 3, 0, 0, 4 }, // sorcerer of the own guild
-    { 4, CREATURE_TYPE_PLAYER, 4, 0, 3, 0 }, // druid in the party
-    { 5, CREATURE_TYPE_MONSTER, 0, 0, 0, 0 }, { 6, CREATURE_TYPE_NPC, 0, 0, 0, 1 },
-    { 7, CREATURE_TYPE_SUMMON, 0, 0, 10, 0 }, { 8, CREATURE_TYPE_MONSTER, 0, 0, 11, 2 },
-    { 9, CREATURE_TYPE_PLAYER, 0, 0, 2, 0 }, // no vocation, party flag 2
+    { 1, CREATURE_TYPE_PLAYER, EVocation::Knight, 0, 0, 0 },
+    { 2, CREATURE_TYPE_PLAYER, EVocation::Paladin, 3, 0, 0 }, // skulled
+    { 3, CREATURE_TYPE_PLAYER, EVocation::Sorcerer, 0, 0, 4 }, // of the own guild
+    { 4, CREATURE_TYPE_PLAYER, EVocation::Druid, 0, 3, 0 }, // in the party
+    { 5, CREATURE_TYPE_MONSTER, EVocation::None, 0, 0, 0 },
+    { 6, CREATURE_TYPE_NPC, EVocation::None, 0, 0, 1 },
+    { 7, CREATURE_TYPE_SUMMON, EVocation::None, 0, 10, 0 },
+    { 8, CREATURE_TYPE_MONSTER, EVocation::None, 0, 11, 2 },
+    { 9, CREATURE_TYPE_PLAYER, EVocation::None, 0, 2, 0 }, // party flag 2
 };
 
 struct TFilterCase {
@@ -111,7 +116,7 @@ protected:
         for (const TFilterCreature &c : Creatures) {
             const auto pCreature = m_Storage.createCreature(c.id);
             pCreature->setType(c.type);
-            pCreature->setVocation(c.vocation);
+            pCreature->setVocation(::shared::vocationByte(c.vocation));
             pCreature->setPlayerKillerMark(c.skull);
             pCreature->setPartyFlag(c.party);
             pCreature->setGuildFlag(c.guild);

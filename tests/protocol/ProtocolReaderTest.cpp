@@ -1,6 +1,5 @@
 #include "TranslatorFixture.h"
 #include "proto/SharedStructures.pb.h"
-#include "protocol/reader/EnumConversion.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 
 #include <gtest/gtest.h>
@@ -186,31 +185,6 @@ TEST(ObjectPositionHelperTest, FillKeepsTheStackPositionOfAMapPosition)
     dravo::protocol::TProtobufObjectPositionHelper().fillObjectPosition(position, { 1, 2, 3 });
     EXPECT_EQ(position.worldmap().stack_position(), 2u);
     EXPECT_EQ(position.worldmap().coordinate().y(), 2u);
-}
-
-TEST(EnumConversionTest, RangesAndErrorTexts)
-{
-    EXPECT_EQ(dravo::protocol::convertFiveValueEnum<int>(4), 4);
-    EXPECT_EQ(dravo::protocol::convertFourValueEnum<int>(0), 0);
-    EXPECT_EQ(dravo::protocol::convertBuddyStatus<int>(5), 5);
-    try {
-        dravo::protocol::convertFiveValueEnum<int>(5);
-        FAIL();
-    } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "unhandled enum value");
-    }
-    try {
-        dravo::protocol::convertFourValueEnum<int>(-1);
-        FAIL();
-    } catch (const std::invalid_argument &error) {
-        EXPECT_STREQ(error.what(), "Invalid enum value");
-    }
-    try {
-        dravo::protocol::convertBuddyStatus<int>(6);
-        FAIL();
-    } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "EBuddyStatus 6 couldn't be converted");
-    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "qmlcomponents/registration/QmlTypeStandIns.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -89,6 +90,7 @@ TEST_F(QmlTypeRegistrationTest, EnumerationsAndSingletonsAreReachable)
         QStringLiteral(
             "QtObject {\n"
             "  property int corner: DravoEnums.BottomLeft\n"
+            "  property int vocation: Vocation.Druid\n"
             "  property int liquid: ObjectAppearanceInstance.MANAFLUID\n"
             "  property int look: OutfitAppearanceInstance.WEST\n"
             "  property int sound: SoundHelper.BUTTON_PRESS\n"
@@ -103,6 +105,7 @@ TEST_F(QmlTypeRegistrationTest, EnumerationsAndSingletonsAreReachable)
         error);
     ASSERT_NE(pObject, nullptr) << error.toStdString();
     EXPECT_EQ(pObject->property("corner").toInt(), 2);
+    EXPECT_EQ(pObject->property("vocation").toInt(), ::shared::vocationByte(::shared::EVocation::Druid));
     EXPECT_EQ(pObject->property("liquid").toInt(), 10);
     EXPECT_EQ(pObject->property("look").toInt(), 3);
     EXPECT_EQ(pObject->property("sound").toInt(), 2774);

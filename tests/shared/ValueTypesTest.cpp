@@ -1,10 +1,14 @@
+#include "shared/valuetypes/CheckedEnum.h"
+#include "shared/valuetypes/EVocation.h"
 #include "shared/valuetypes/ProtocolValues.h"
 #include "shared/valuetypes/TExtent.h"
 
 #include <QDateTime>
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 #include <type_traits>
 
 namespace {
@@ -51,6 +55,31 @@ TEST(ProtocolValuesTest, UnixTimeIsLowWordOfSecondCount)
     const std::uint32_t now = dravo::shared::currentUnixTime32();
     EXPECT_GE(now - before, 0u);
     EXPECT_LE(now - before, 1u);
+}
+
+// A wire value must pass as it is or not at all: a negative one is not read
+// as a large one of a narrower enumeration, nor a large unsigned one as a
+// negative one.
+TEST(CheckedEnumTest, PassesValuesInRangeAndRefusesTheRest)
+{
+    using dravo::shared::checkedEnum;
+    using dravo::shared::TUnhandledEnumValue;
+    using ::shared::EVocation;
+    EXPECT_EQ(checkedEnum(0, EVocation::None, EVocation::Druid), EVocation::None);
+    EXPECT_EQ(checkedEnum(4, EVocation::None, EVocation::Druid), EVocation::Druid);
+    EXPECT_EQ(checkedEnum(std::uint8_t { 3 }, EVocation::Knight, EVocation::Druid), EVocation::Sorcerer);
+    EXPECT_EQ(checkedEnum(-1, -1, 4), -1);
+    for (const std::int32_t outside : { -1, 5, 255, 256 + 1, std::numeric_limits<std::int32_t>::min() })
+        EXPECT_THROW(checkedEnum(outside, EVocation::None, EVocation::Druid), TUnhandledEnumValue) << outside;
+    EXPECT_THROW(checkedEnum(std::uint32_t { 0xFFFFFFFFu }, std::int32_t { -1 }, std::int32_t { 3 }),
+        TUnhandledEnumValue);
+    EXPECT_THROW(checkedEnum(0, EVocation::Knight, EVocation::Druid), TUnhandledEnumValue);
+    try {
+        checkedEnum(7, 0, 2);
+        FAIL() << "no throw";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "unhandled enum value") << "the message boundary logs this text";
+    }
 }
 
 } // namespace

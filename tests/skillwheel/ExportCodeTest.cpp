@@ -123,7 +123,7 @@ TEST(ExportCode, GemsComeBackWithTheirSocketAsIdAndUnlocked)
     EXPECT_FALSE(back->socketedGems[2]->isLocked);
     EXPECT_TRUE(back->socketedGems[2]->hasSameModsAs(gem));
 
-    wheel.vocation = 4;
+    wheel.vocation = WheelDruid + 1;
     EXPECT_THROW(writeExportCode(wheel), std::runtime_error);
 }
 
@@ -142,7 +142,7 @@ TEST(ExportCode, SocketBytesThatDescribeNoGemLeaveTheSocketEmpty)
         bytes[38] = static_cast<char>(c.s);
         const auto wheel = read("D0" + base64(deflated(bytes)));
         ASSERT_TRUE(wheel);
-        EXPECT_EQ(wheel->vocation, 3);
+        EXPECT_EQ(wheel->vocation, WheelDruid);
         const auto &socket = wheel->socketedGems[0];
         EXPECT_EQ(socket ? 1 + socket->hasBasicMod2 + socket->hasSupremeMod : 0, c.mods)
             << int { c.m1 } << " " << int { c.m2 } << " " << int { c.s };
@@ -189,11 +189,11 @@ TEST(ExportCode, VersionZeroCodesCarryThePointsOnly)
     ASSERT_EQ(standard.size(), 50U);
     const auto wheel = read(standard);
     ASSERT_TRUE(wheel);
-    EXPECT_EQ(wheel->vocation, 0);
+    EXPECT_EQ(wheel->vocation, WheelKnight);
     for (int slot = 0; slot < SlotCount; ++slot)
         EXPECT_EQ(wheel->slotPoints[static_cast<std::size_t>(slot)], slot * 7);
     EXPECT_FALSE(isSkillWheelDataValid(*wheel)) << "the caller still validates";
-    EXPECT_EQ(read("ED" + base64(std::string(36, '\0')))->vocation, 3);
+    EXPECT_EQ(read("ED" + base64(std::string(36, '\0')))->vocation, WheelDruid);
 
     EXPECT_EQ(detectExportCodeVersion(standard.data(), standard.size()), 0);
     EXPECT_FALSE(read(standard.substr(0, 49)));

@@ -55,7 +55,7 @@ TEST(GridEvaluation, VesselLevelsCountOnlyFullVesselSlots)
     EXPECT_EQ(getVesselLevels(wheel), (TDomainValues { 1, 2, 0, 1 }));
     EXPECT_EQ(countFullSlotsWithConvictionPerk(wheel, 38), 2);
     EXPECT_EQ(sumPointsOfDedicationType(wheel, 3), 50 + 75);
-    wheel.vocation = 3;
+    wheel.vocation = WheelDruid;
     // Slot 20 carries the druid's augmentation 31, slot 15 the druid's 29.
     EXPECT_EQ(countFullSlotsWithConvictionPerk(wheel, 31), 1);
     EXPECT_EQ(countFullSlotsWithConvictionPerk(wheel, 29), 1);
@@ -129,7 +129,7 @@ TEST(GridEvaluation, AGemOutsideItsOwnVesselNamesItsBonusesButAddsNothing)
 TEST(GridEvaluation, SupremeModsOfGreaterGemsTakeEffectInFullVessels)
 {
     TSkillWheelData wheel;
-    wheel.vocation = 0;
+    wheel.vocation = WheelKnight;
     for (const auto &slotList : VesselSlots)
         fill(wheel, slotList);
     const TModGrades graded = grades({ { 0, 2 }, { 1, 2 }, { 5, 3 } }, { { 6, 2 }, { 22, 2 }, { 1, 1 } });
@@ -157,7 +157,7 @@ TEST(GridEvaluation, SupremeModsOfGreaterGemsTakeEffectInFullVessels)
     EXPECT_DOUBLE_EQ(summary.momentum, 1.32);
     EXPECT_EQ(summary.gemDamageAndHealing, 8);
     // A paladin may not use the knight's mod 6: no momentum from it.
-    wheel.vocation = 1;
+    wheel.vocation = WheelPaladin;
     EXPECT_DOUBLE_EQ(evaluateSkillWheelBonuses(wheel, graded).momentum, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/clock/TClockService.h"
+#include "shared/valuetypes/EVocation.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
@@ -18,6 +19,7 @@ namespace {
 
 namespace pp = dravo::protobuf::protocol;
 using dravo::input::gameactions::TGameActionSimple;
+using ::shared::EVocation;
 
 constexpr std::uint32_t PlayerID = 0x10000001;
 constexpr std::uint32_t OtherID = 0x10000002;
@@ -87,25 +89,25 @@ TEST_F(SkillWheelGameActionHandler, TheOwnWheelIsOpenAboveLevelFiftyToEntitledOr
         std::uint16_t level;
         bool entitled;
         std::optional<bool> premium;
-        std::uint8_t vocation;
+        EVocation vocation;
         int published; // 0 when the wheel is asked for
     };
     const Case cases[] {
-        { 51, false, true, 1, 0 },
-        { 51, true, std::nullopt, 1, 0 },
-        { 51, true, false, 1, 0 },
-        { 51, false, false, 1, 304 },
-        { 51, false, std::nullopt, 2, 304 },
-        { 50, true, true, 1, 304 },
-        { 50, true, true, 0, 303 },
-        { 200, false, false, 0, 303 },
+        { 51, false, true, EVocation::Knight, 0 },
+        { 51, true, std::nullopt, EVocation::Knight, 0 },
+        { 51, true, false, EVocation::Knight, 0 },
+        { 51, false, false, EVocation::Knight, 304 },
+        { 51, false, std::nullopt, EVocation::Paladin, 304 },
+        { 50, true, true, EVocation::Knight, 304 },
+        { 50, true, true, EVocation::None, 303 },
+        { 200, false, false, EVocation::None, 303 },
     };
     for (const auto &c : cases) {
         m_Requests.clear();
         m_Published.clear();
         m_pPlayerData->setLevel(c.level);
         m_pPlayerData->setRewardWallAndPreyAccessible(c.entitled);
-        m_pPlayerData->setVocation(c.vocation);
+        m_pPlayerData->setVocation(::shared::vocationByte(c.vocation));
         if (c.premium)
             premium(*c.premium);
         else
@@ -127,7 +129,7 @@ TEST_F(SkillWheelGameActionHandler, InspectingTheOwnCreatureTakesTheOwnChecks)
 {
     m_Handler.onPlayerCreatureAddedToCreatureStorage(m_pPlayer);
     m_pPlayerData->setLevel(20);
-    m_pPlayerData->setVocation(3);
+    m_pPlayerData->setVocation(::shared::vocationByte(EVocation::Sorcerer));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, PlayerID));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(

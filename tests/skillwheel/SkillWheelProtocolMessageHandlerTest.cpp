@@ -110,14 +110,14 @@ TEST_F(SkillWheelProtocolMessageHandler, TheWheelOfAKnownCreatureReachesTheStora
 
     const auto wheel = m_pStorage->getServerSkillWheel();
     ASSERT_TRUE(wheel);
-    EXPECT_EQ(wheel->vocation, 0);
+    EXPECT_EQ(wheel->vocation, WheelKnight);
     EXPECT_EQ(wheel->slotPoints[14], 50);
     ASSERT_TRUE(wheel->socketedGems[0] && wheel->socketedGems[1]);
     EXPECT_EQ(wheel->socketedGems[1]->supremeMod, 70);
     EXPECT_FALSE(wheel->socketedGems[2]);
     EXPECT_EQ(m_pStorage->getPlayerName(), QStringLiteral("Mira"));
     EXPECT_TRUE(m_pStorage->isLocalPlayer());
-    EXPECT_EQ(m_pStorage->getChangeMode(), 1);
+    EXPECT_EQ(m_pStorage->getChangeMode(), PointsAddedAndRemoved);
     EXPECT_EQ(m_pStorage->getRegularSkillPoints(), 400);
     EXPECT_EQ(m_pStorage->getSpecialSkillPoints(), 12);
     EXPECT_EQ(m_pStorage->getBonusPointItemTypes(), (std::vector<std::uint16_t> { 3031, 70001 & 0xFFFF }));

@@ -1,7 +1,10 @@
 #include "skillwheel/values/SkillWheelRecords.h"
 
+#include "skillwheel/values/SkillWheelVocation.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace skillwheel {
 namespace {
@@ -20,9 +23,9 @@ TEST(SkillWheelRecords, WheelsCompareWithoutTheirGridPointers)
     b.slotPoints[35] = 1;
     EXPECT_NE(a, b);
     b.slotPoints[35] = 0;
-    b.vocation = 1;
+    b.vocation = WheelPaladin;
     EXPECT_NE(a, b);
-    b.vocation = 0;
+    b.vocation = WheelKnight;
 
     gems::TInventoryGem gem;
     b.socketedGems[0] = gem;
@@ -73,19 +76,27 @@ TEST(SkillWheelRecords, SupremeModsBelongToTheirVocations)
         { -1, false, false, false, false },
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(isSupremeModOfVocation(c.mod, 0), c.knight) << c.mod;
-        EXPECT_EQ(isSupremeModOfVocation(c.mod, 1), c.paladin) << c.mod;
-        EXPECT_EQ(isSupremeModOfVocation(c.mod, 2), c.sorcerer) << c.mod;
-        EXPECT_EQ(isSupremeModOfVocation(c.mod, 3), c.druid) << c.mod;
+        EXPECT_EQ(isSupremeModOfVocation(c.mod, WheelKnight), c.knight) << c.mod;
+        EXPECT_EQ(isSupremeModOfVocation(c.mod, WheelPaladin), c.paladin) << c.mod;
+        EXPECT_EQ(isSupremeModOfVocation(c.mod, WheelSorcerer), c.sorcerer) << c.mod;
+        EXPECT_EQ(isSupremeModOfVocation(c.mod, WheelDruid), c.druid) << c.mod;
     }
 }
 
-TEST(SkillWheelRecords, CreatureVocationsBecomeWheelVocations)
+TEST(SkillWheelRecords, CreatureAndWheelVocationsConvertBothWays)
 {
-    EXPECT_EQ(TransformCreatureToSkillWheelVocation(1), 0);
-    EXPECT_EQ(TransformCreatureToSkillWheelVocation(4), 3);
-    EXPECT_EQ(TransformCreatureToSkillWheelVocation(6), 0);
-    EXPECT_EQ(TransformCreatureToSkillWheelVocation(255), 0);
+    using ::shared::EVocation;
+    const std::pair<EVocation, ESkillWheelVocation> pairs[] { { EVocation::Knight, WheelKnight },
+        { EVocation::Paladin, WheelPaladin }, { EVocation::Sorcerer, WheelSorcerer },
+        { EVocation::Druid, WheelDruid } };
+    for (const auto &[creature, wheel] : pairs) {
+        EXPECT_EQ(TransformCreatureToSkillWheelVocation(::shared::vocationByte(creature)), wheel);
+        EXPECT_EQ(creatureVocationOfWheel(wheel), creature) << int { wheel };
+    }
+    EXPECT_EQ(TransformCreatureToSkillWheelVocation(6), WheelKnight);
+    EXPECT_EQ(TransformCreatureToSkillWheelVocation(255), WheelKnight);
+    for (const int outside : { -1, VocationCount })
+        EXPECT_EQ(creatureVocationOfWheel(outside), EVocation::None) << outside;
     for (const std::uint8_t invalid : { 0, 5 }) {
         try {
             TransformCreatureToSkillWheelVocation(invalid);

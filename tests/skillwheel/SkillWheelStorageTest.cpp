@@ -12,7 +12,7 @@
 namespace skillwheel {
 namespace {
 
-TSkillWheelData wheelWithRootPoints(int points, int vocation = 0)
+TSkillWheelData wheelWithRootPoints(int points, int vocation = WheelKnight)
 {
     TSkillWheelData wheel;
     wheel.vocation = vocation;
@@ -69,18 +69,20 @@ TEST(SkillWheelStorage, CurrentAndServerWheelsAndWhetherTheyDiffer)
     EXPECT_EQ(current.count(), 1) << "only the grid pointers differ";
     EXPECT_TRUE(storage.isCurrentSkillWheelModified()) << "no server wheel";
 
-    storage.setServerSkillWheel(1, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
-    storage.setServerSkillWheel(1, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
+    storage.setServerSkillWheel(
+        PointsAddedAndRemoved, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
+    storage.setServerSkillWheel(
+        PointsAddedAndRemoved, QStringLiteral("Mira"), true, 10, 2, { 3031 }, wheelWithRootPoints(10));
     EXPECT_EQ(server.count(), 2) << "every time";
     EXPECT_FALSE(storage.isCurrentSkillWheelModified());
-    EXPECT_EQ(storage.getChangeMode(), 1);
+    EXPECT_EQ(storage.getChangeMode(), PointsAddedAndRemoved);
     EXPECT_EQ(storage.getSpecialSkillPoints(), 2);
     EXPECT_EQ(storage.getBonusPointItemTypes(), std::vector<std::uint16_t> { 3031 });
 
-    storage.resetServerSkillWheel(QStringLiteral("Mira"), 2);
-    EXPECT_EQ(storage.getChangeMode(), 0);
+    storage.resetServerSkillWheel(QStringLiteral("Mira"), WheelSorcerer);
+    EXPECT_EQ(storage.getChangeMode(), NothingChangeable);
     EXPECT_TRUE(storage.isLocalPlayer());
-    EXPECT_EQ(storage.getServerSkillWheel()->vocation, 2);
+    EXPECT_EQ(storage.getServerSkillWheel()->vocation, WheelSorcerer);
     EXPECT_TRUE(storage.isCurrentSkillWheelModified());
 
     storage.clearServerSkillWheel();
@@ -144,7 +146,7 @@ TEST(SkillWheelStorage, TheModListCountsGemsAndFollowsTheCurrentWheel)
     // A valid druid's wheel lists only the druid's supreme mods, and marks
     // the socketed gem's.
     TSkillWheelData druid;
-    druid.vocation = 3;
+    druid.vocation = WheelDruid;
     druid.socketedGems[1] = inventoryGem(8, 1, 5);
     storage.setCurrentSkillWheel(druid);
     storage.rebuildModList();
@@ -164,14 +166,14 @@ TEST(SkillWheelStorage, TheModListCountsGemsAndFollowsTheCurrentWheel)
 TEST(SkillWheelStorage, PresetsAreSavedAsExportCodesAndReadBackWhereValid)
 {
     TSkillWheelStorage storage;
-    storage.savePreset(QStringLiteral("b"), wheelWithRootPoints(20, 1));
-    storage.savePreset(QStringLiteral("a"), wheelWithRootPoints(50, 1));
+    storage.savePreset(QStringLiteral("b"), wheelWithRootPoints(20, WheelPaladin));
+    storage.savePreset(QStringLiteral("a"), wheelWithRootPoints(50, WheelPaladin));
     const QJsonObject saved = storage.saveConfiguration();
     const QJsonArray presets = saved.value(QStringLiteral("presets")).toArray();
     ASSERT_EQ(presets.size(), 2);
     EXPECT_EQ(presets[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("a"));
     EXPECT_EQ(presets[0].toObject().value(QStringLiteral("exportString")).toString().toStdString(),
-        writeExportCode(wheelWithRootPoints(50, 1)));
+        writeExportCode(wheelWithRootPoints(50, WheelPaladin)));
 
     TSkillWheelStorage restored;
     restored.savePreset(QStringLiteral("kept"), wheelWithRootPoints(1));
@@ -190,8 +192,8 @@ TEST(SkillWheelStorage, PresetsAreSavedAsExportCodesAndReadBackWhereValid)
     EXPECT_EQ(changed.count(), 0) << "reading is no change of the player's";
     const auto all = restored.getPresets();
     ASSERT_EQ(all.size(), 3U);
-    EXPECT_EQ(all.at(QStringLiteral("a")), wheelWithRootPoints(50, 1)) << "overwritten";
-    EXPECT_EQ(all.at(QStringLiteral("b")), wheelWithRootPoints(20, 1));
+    EXPECT_EQ(all.at(QStringLiteral("a")), wheelWithRootPoints(50, WheelPaladin)) << "overwritten";
+    EXPECT_EQ(all.at(QStringLiteral("b")), wheelWithRootPoints(20, WheelPaladin));
     EXPECT_EQ(all.at(QStringLiteral("kept")), wheelWithRootPoints(1));
     EXPECT_TRUE(log.messages().contains(QStringLiteral("Skipped invalid Preset \"invalid\"")))
         << log.messages().join('|').toStdString();

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -288,10 +290,7 @@ TEST_F(StoreProtocolMessageHandlerTest, NoticesGoToTheirSignalsAndPurchasesRefre
     m_Handler.handleStoreSuccessMessage(success); // home page: no search text
     EXPECT_TRUE(requests.empty());
 
-    TStoreOpenParameters search;
-    search.openAction = 5;
-    search.categoryOrSearchText = "potion";
-    m_Handler.requestStoreOffers(search);
+    m_Handler.requestStoreOffers(TStoreOpenParameters::atSearch("potion"));
     EXPECT_FALSE(m_Handler.isSearchRefreshPending());
     m_Handler.handleStoreSuccessMessage(success);
     EXPECT_TRUE(m_Handler.isSearchRefreshPending());
@@ -320,9 +319,7 @@ TEST_F(StoreProtocolMessageHandlerTest, FirstRequestFetchesCategoriesAndBadValue
     stale.name = "Stale";
     m_pStorage->addOrUpdateCategory(stale, QString());
 
-    TStoreOpenParameters parameters;
-    parameters.openAction = 3;
-    parameters.offerType = 14;
+    auto parameters = TStoreOpenParameters::atOfferType(14);
     EXPECT_THROW(m_Handler.requestStoreOffers(parameters), std::runtime_error);
     EXPECT_EQ(categories.count(), 1);
     EXPECT_EQ(cleared.count(), 1);
@@ -340,15 +337,50 @@ TEST_F(StoreProtocolMessageHandlerTest, FirstRequestFetchesCategoriesAndBadValue
     for (auto spoil : { +[](TStoreOpenParameters &p) { p.openAction = 6; },
              +[](TStoreOpenParameters &p) { p.openContext = 4; },
              +[](TStoreOpenParameters &p) { p.openSource = -1; },
+             +[](TStoreOpenParameters &p) { p = TStoreOpenParameters::atCategoryType(8); },
              +[](TStoreOpenParameters &p) {
-                 p.openAction = 1;
-                 p.categoryType = 8;
+                 p.openAction = static_cast<std::int32_t>(EStoreOpenAction::CategoryType);
              } }) {
         TStoreOpenParameters bad;
         spoil(bad);
         EXPECT_THROW(m_Handler.requestStoreOffers(bad), std::runtime_error);
     }
     EXPECT_EQ(pOffers->size(), 1u);
+}
+
+// Each kind of target the client opens the store at reaches the server with
+// the field that kind reads; a premium button once sent a category kind
+// without its category, which the handler refuses.
+TEST_F(StoreProtocolMessageHandlerTest, EveryNamedTargetReachesTheServer)
+{
+    m_pStorage->setCategoriesLoaded(true);
+    const auto pOffers =
+        captureStoreRequests(m_Handler, &TStoreProtocolMessageHandler::sendRequestStoreOffers);
+    using Open = pp::StoreOpenParameters;
+    const std::pair<TStoreOpenParameters, std::function<bool(const Open &)>> targets[] {
+        { TStoreOpenParameters(), [](const Open &o) { return o.open_kind() == 0; } },
+        { TStoreOpenParameters::premiumCategory(),
+            [](const Open &o) { return o.open_kind() == 1 && o.service_type() == PremiumCategoryType; } },
+        { TStoreOpenParameters::atCategoryType(HirelingCategoryType),
+            [](const Open &o) { return o.open_kind() == 1 && o.service_type() == HirelingCategoryType; } },
+        { TStoreOpenParameters::atCategoryName("Mounts", "new"),
+            [](const Open &o) {
+                return o.open_kind() == 2 && o.category_and_filter().category() == "Mounts" &&
+                    o.category_and_filter().filter() == "new";
+            } },
+        { TStoreOpenParameters::atOfferType(13),
+            [](const Open &o) { return o.open_kind() == 3 && o.offer_type() == 13; } },
+        { TStoreOpenParameters::atOfferID(77),
+            [](const Open &o) { return o.open_kind() == 4 && o.offer_id() == 77u; } },
+        { TStoreOpenParameters::atSearch("rope"),
+            [](const Open &o) { return o.open_kind() == 5 && o.search_text() == "rope"; } },
+    };
+    for (const auto &[target, reached] : targets) {
+        pOffers->clear();
+        ASSERT_NO_THROW(m_Handler.requestStoreOffers(target)) << target.openAction;
+        ASSERT_EQ(pOffers->size(), 1u) << target.openAction;
+        EXPECT_TRUE(reached(pOffers->front().open_parameters())) << target.openAction;
+    }
 }
 
 TEST_F(StoreProtocolMessageHandlerTest, PurchasesCarryTheirProductTypeAndRefuseUnknownValues)
@@ -489,9 +521,7 @@ TEST(StoreGameActionHandlerTest, OpensTheStoreAndAsksForDetails)
     const auto pDetails =
         captureStoreRequests(*pHandler, &TStoreProtocolMessageHandler::sendRequestTransactionDetails);
 
-    TStoreOpenParameters parameters;
-    parameters.openAction = 1;
-    parameters.categoryType = 3;
+    const auto parameters = TStoreOpenParameters::atCategoryType(3);
     actions.handleGameAction(std::make_shared<dravo::input::TGameActionOpenStore>(parameters));
     actions.handleGameAction(
         std::make_shared<dravo::input::TGameActionBuyHirelingNameOrSexChange>(parameters));

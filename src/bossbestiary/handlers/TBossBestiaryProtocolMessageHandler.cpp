@@ -7,6 +7,7 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "shared/textformatting/DisplayNames.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,7 +21,7 @@ constexpr int BosscodexMessageDialogKind = 60;
 
 EBosscodexCategory bosscodexCategoryFromWire(std::int32_t value)
 {
-    return static_cast<EBosscodexCategory>(cyclopedia::checkedEnumValue(value, 0, 2));
+    return static_cast<EBosscodexCategory>(shared::checkedEnum<int>(value, 0, 2));
 }
 
 QString bossName(cyclopedia::TMonsterRaceID raceId)
@@ -54,7 +55,7 @@ TBossSlot convertBossSlotData(const protobuf::protocol::BossSlotData &wireSlot)
     slot.name = bossName(slot.raceId);
     slot.details = TBossSlotDetails { bosscodexCategoryFromWire(wireSlot.boss().category()),
         wireSlot.value_a(), wireSlot.value_b(), wireSlot.value_c(),
-        cyclopedia::checkedEnumValue(wireSlot.value_d(), 0, 3), wireSlot.value_e(), wireSlot.flag() };
+        shared::checkedEnum<int>(wireSlot.value_d(), 0, 3), wireSlot.value_e(), wireSlot.flag() };
     return slot;
 }
 

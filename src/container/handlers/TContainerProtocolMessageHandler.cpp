@@ -13,6 +13,7 @@
 #include "proto/ContainerMessages.pb.h"
 #include "proto/DialogMessages.pb.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <QLoggingCategory>
 
@@ -43,8 +44,7 @@ constexpr std::uint32_t MaximumCapacity = 0xFF;
 // The server numbers the inventory slots 1 to 13; the client keeps 1 to 11.
 void checkInventorySlot(std::int32_t slot)
 {
-    if (slot < 1 || slot > 13)
-        throw std::runtime_error("unhandled enum value");
+    shared::checkedEnum(slot, 1, 13);
 }
 
 // Type ids are 16 bits and tiers and variant bytes 8 on the wire; a wider

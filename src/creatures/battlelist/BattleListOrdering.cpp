@@ -7,6 +7,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <algorithm>
 #include <array>
@@ -17,16 +18,13 @@ namespace {
 
 constexpr std::uint8_t FiendishMonsterIcon = 5;
 
-// The vocation numbers of the message schema; the filter keys list druids
-// before sorcerers, the schema the other way round.
-constexpr std::uint8_t VocationKnight = 1;
-constexpr std::uint8_t VocationPaladin = 2;
-constexpr std::uint8_t VocationSorcerer = 3;
-constexpr std::uint8_t VocationDruid = 4;
+using ::shared::EVocation;
 
-bool isPlayerOfVocation(const TCreature &creature, std::uint8_t vocation)
+// The filter keys list druids before sorcerers, the vocations the other way round.
+bool isPlayerOfVocation(const TCreature &creature, EVocation vocation)
 {
-    return creature.getType() == CREATURE_TYPE_PLAYER && creature.getVocation() == vocation;
+    return creature.getType() == CREATURE_TYPE_PLAYER &&
+        ::shared::isVocation(creature.getVocation(), vocation);
 }
 
 } // namespace
@@ -105,13 +103,13 @@ bool battleListFilterHides(std::int32_t filterKey, const TCreature &creature)
     case HIDE_PLAYERS:
         return creature.getType() == CREATURE_TYPE_PLAYER;
     case HIDE_KNIGHTS:
-        return isPlayerOfVocation(creature, VocationKnight);
+        return isPlayerOfVocation(creature, EVocation::Knight);
     case HIDE_PALADINS:
-        return isPlayerOfVocation(creature, VocationPaladin);
+        return isPlayerOfVocation(creature, EVocation::Paladin);
     case HIDE_DRUIDS:
-        return isPlayerOfVocation(creature, VocationDruid);
+        return isPlayerOfVocation(creature, EVocation::Druid);
     case HIDE_SORCERERS:
-        return isPlayerOfVocation(creature, VocationSorcerer);
+        return isPlayerOfVocation(creature, EVocation::Sorcerer);
     case HIDE_NPCS:
         return creature.getType() == CREATURE_TYPE_NPC;
     case HIDE_MONSTERS:

@@ -19,6 +19,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "proto/SessionMessages.pb.h"
 #include "proto/TradeMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EResourceType.h"
 
 namespace dravo::cyclopedia {
@@ -54,13 +55,13 @@ constexpr std::uint8_t PreviewDirection = 2;
 // The protocol's amount kinds 0 and 1 are kept as 1 and 2, 0 meaning none sent.
 int lootAmountKindOf(int value)
 {
-    return checkedEnumValue(value, 0, 1) + 1;
+    return shared::checkedEnum<int>(value, 0, 1) + 1;
 }
 
 // The protocol says 0 melee, 1 ranged, 2 none; the client keeps 1, 2, 0.
 int attackKindOf(int value)
 {
-    return (checkedEnumValue(value, 0, 2) + 1) % 3;
+    return (shared::checkedEnum<int>(value, 0, 2) + 1) % 3;
 }
 
 TMonsterBonusEffect bonusEffectOf(const pp::MonsterBonusEffectDetails &details)
@@ -69,7 +70,7 @@ TMonsterBonusEffect bonusEffectOf(const pp::MonsterBonusEffectDetails &details)
     effect.id = static_cast<std::uint8_t>(details.bonus_id());
     effect.name = textOf(details.name());
     effect.description = textOf(details.description());
-    effect.kind = checkedEnumValue(details.bonus_kind(), 0, HighestBonusEffectKind);
+    effect.kind = shared::checkedEnum<int>(details.bonus_kind(), 0, HighestBonusEffectKind);
     effect.price = static_cast<std::uint16_t>(details.bonus_value_5());
     effect.unlocked = details.bonus_flag_6();
     if (details.has_assignment()) {
@@ -220,7 +221,7 @@ void TCyclopediaProtocolMessageHandler::requestCharacterInfo(
 {
     pp::GameclientMessageOpenCyclopediaCharacterInfo message;
     message.set_character_id(characterId);
-    message.set_type(checkedEnumValue(static_cast<int>(type), 0, HighestCharacterInfoType));
+    message.set_type(shared::checkedEnum<int>(static_cast<int>(type), 0, HighestCharacterInfoType));
     emit sendOpenCyclopediaCharacterInfo(message);
 }
 
@@ -229,7 +230,7 @@ void TCyclopediaProtocolMessageHandler::requestCharacterInfoPage(
 {
     pp::GameclientMessageOpenCyclopediaCharacterInfo message;
     message.set_character_id(characterId);
-    message.set_type(checkedEnumValue(static_cast<int>(type), 0, HighestCharacterInfoType));
+    message.set_type(shared::checkedEnum<int>(static_cast<int>(type), 0, HighestCharacterInfoType));
     message.set_value_3(static_cast<std::uint32_t>(entriesPerPage));
     message.set_value_4(static_cast<std::uint32_t>(page));
     emit sendOpenCyclopediaCharacterInfo(message);
@@ -395,11 +396,11 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaMonstersMessage(
     for (const pp::MonsterInClassification &monster : message.monsters()) {
         TMonsterRace race;
         race.raceId = static_cast<TMonsterRaceID>(monster.race_id());
-        race.unlockState = checkedEnumValue(monster.progress(), 0, HighestUnlockState);
+        race.unlockState = shared::checkedEnum<int>(monster.progress(), 0, HighestUnlockState);
         if (race.unlockState != 0) {
             race.name = getRaceName(race.raceId);
-            race.baseDetails =
-                TMonsterRaceBaseDetails { 1, checkedEnumValue(monster.rarity(), 0, HighestOccurrence), {} };
+            race.baseDetails = TMonsterRaceBaseDetails { 1,
+                shared::checkedEnum<int>(monster.rarity(), 0, HighestOccurrence), {} };
         } else {
             race.name = qtTrId("monsters_unknown_name");
         }
@@ -418,7 +419,7 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
     TMonsterRace race;
     race.raceId = static_cast<TMonsterRaceID>(message.race_id());
     race.classification = textOf(message.race_text());
-    race.unlockState = checkedEnumValue(message.progress(), 0, HighestUnlockState);
+    race.unlockState = shared::checkedEnum<int>(message.progress(), 0, HighestUnlockState);
     race.animusMasteryBonus = message.animus_mastery_bonus();
     race.animusMasteryPoints = static_cast<std::uint16_t>(message.animus_mastery_value());
     race.totalKills = message.total_kills();
@@ -428,15 +429,15 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
     race.name = race.unlockState != 0 ? getRaceName(race.raceId) : qtTrId("monsters_unknown_name");
     race.pAppearanceInstance = createRacePreview(race.raceId);
     if (race.unlockState >= 1) {
-        TMonsterRaceBaseDetails base { checkedEnumValue(message.difficulty(), 0, HighestDifficulty),
-            checkedEnumValue(message.rarity(), 0, HighestOccurrence), {} };
+        TMonsterRaceBaseDetails base { shared::checkedEnum<int>(message.difficulty(), 0, HighestDifficulty),
+            shared::checkedEnum<int>(message.rarity(), 0, HighestOccurrence), {} };
         base.loot.reserve(static_cast<std::size_t>(message.loot_size()));
         for (const pp::MonsterLoot &loot : message.loot()) {
             TMonsterLootEntry entry;
             entry.typeId = static_cast<std::uint16_t>(loot.appearance_type_id());
             entry.name = textOf(loot.name());
             entry.amountKind = loot.has_drop_count() ? lootAmountKindOf(loot.drop_count()) : 0;
-            entry.rarity = checkedEnumValue(loot.loot_rarity(), 0, HighestRarity);
+            entry.rarity = shared::checkedEnum<int>(loot.loot_rarity(), 0, HighestRarity);
             entry.specialEventOnly = loot.special_event_only();
             if (entry.typeId != 0)
                 entry.pAppearanceInstance =
@@ -456,7 +457,7 @@ void TCyclopediaProtocolMessageHandler::handleMonsterCyclopediaRaceMessage(
         TMonsterRaceLocationDetails location;
         for (const pp::CreatureResistance &resistance : message.resistances())
             location.sensitivities.push_back(
-                { checkedEnumValue(resistance.damage_type(), 0, HighestDamageType),
+                { shared::checkedEnum<int>(resistance.damage_type(), 0, HighestDamageType),
                     static_cast<std::int16_t>(resistance.percent()) });
         for (const std::string &place : message.locations())
             location.locations.push_back(textOf(place));

@@ -16,6 +16,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <QUuid>
 
@@ -120,13 +121,13 @@ void TCyclopediaProtocolMessageHandler::handleImpactTrackingMessage(
             m_pImpactStorage->addHealingDone(message.amount(), now);
         break;
     case DamageDealt: {
-        const int damageType = checkedEnumValue(message.damage_type(), 0, HighestImpactDamageType);
+        const int damageType = shared::checkedEnum<int>(message.damage_type(), 0, HighestImpactDamageType);
         if (m_pImpactStorage)
             m_pImpactStorage->addDamageDealt(message.amount(), damageType, now);
         break;
     }
     case DamageReceived: {
-        const int damageType = checkedEnumValue(message.damage_type(), 0, HighestImpactDamageType);
+        const int damageType = shared::checkedEnum<int>(message.damage_type(), 0, HighestImpactDamageType);
         if (m_pDamageInputStorage)
             m_pDamageInputStorage->addDamageTaken(
                 message.amount(), damageType, textOf(message.source_name()), now);

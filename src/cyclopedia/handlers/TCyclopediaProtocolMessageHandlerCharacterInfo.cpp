@@ -9,6 +9,7 @@
 #include "cyclopedia/storage/TCharacterInfoStorage.h"
 #include "proto/CyclopediaCharacterMessages.pb.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <QCoreApplication>
 
@@ -62,7 +63,7 @@ TCharacterInfoGeneralStatistics generalStatisticsOf(const pp::CharacterInfoGener
     TCharacterInfoGeneralStatistics general;
     for (const pp::CharacterInfoMagicSkillBoost &boost : statistics.magic_skill_boosts())
         general.magicSkillBoosts.emplace_back(
-            checkedEnumValue(boost.damage_type(), 0, HighestMagicSkillElement), boost.value());
+            shared::checkedEnum<int>(boost.damage_type(), 0, HighestMagicSkillElement), boost.value());
     const std::array<std::uint32_t, 4> gains { statistics.base_xp_gain(), statistics.low_level_xp_bonus(),
         statistics.store_xp_boost(), statistics.hunting_xp_factor() };
     for (std::size_t i = 0; i < gains.size(); ++i)
@@ -84,7 +85,7 @@ std::vector<TRecord> mountsOf(const TEntries &entries)
     records.reserve(static_cast<std::size_t>(entries.size()));
     for (const pp::AvailableOutfitData &entry : entries)
         records.push_back({ static_cast<std::uint16_t>(entry.outfit_id()), textOf(entry.name()),
-            entry.availability_value(), checkedEnumValue(entry.source(), 0, HighestOutfitSource) });
+            entry.availability_value(), shared::checkedEnum<int>(entry.source(), 0, HighestOutfitSource) });
     return records;
 }
 
@@ -94,7 +95,7 @@ TOutfitsMountsSummonSkinsStorage outfitsOf(const pp::CharacterInfoOutfitsMountsS
     for (const pp::AvailableOutfitData &entry : message.outfits())
         outfits.outfits.push_back({ static_cast<std::uint16_t>(entry.outfit_id()), textOf(entry.name()),
             entry.availability_value(), static_cast<std::uint8_t>(entry.addons()),
-            checkedEnumValue(entry.source(), 0, HighestOutfitSource) });
+            shared::checkedEnum<int>(entry.source(), 0, HighestOutfitSource) });
     outfits.outfitColours = coloursOf(message.outfit_colors());
     outfits.mounts = mountsOf<TCharacterInfoMountData>(message.mounts());
     outfits.mountColours = coloursOf(message.mount_colors());
@@ -157,9 +158,9 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
     TCharacterInfoStorage &storage = *m_pCharacterInfoStorage;
     if (message.error() != 0) {
         const auto error = static_cast<ECharacterInfoErrorType>(
-            checkedEnumValue(message.error(), 0, HighestCharacterInfoError));
+            shared::checkedEnum<int>(message.error(), 0, HighestCharacterInfoError));
         const auto type = static_cast<ECharacterInfoDataType>(
-            checkedEnumValue(message.type(), 0, HighestCharacterInfoDataType));
+            shared::checkedEnum<int>(message.type(), 0, HighestCharacterInfoDataType));
         emit storage.errorReceived(type, error);
         return;
     }
@@ -250,7 +251,7 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
             TCharacterInfoInspectedObject inspected;
             inspected.name = textOf(object.name());
             inspected.slot = object.has_inventory_slot()
-                ? checkedEnumValue(object.inventory_slot(), FirstInventorySlot, LastInventorySlot)
+                ? shared::checkedEnum<int>(object.inventory_slot(), FirstInventorySlot, LastInventorySlot)
                 : NoInventorySlot;
             if (object.has_object() && object.object().type_id() != 0) {
                 const auto pObject = m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(

@@ -5,6 +5,7 @@
 #include "cyclopedia/storage/TCyclopediaMapIndexes.h"
 #include "proto/CyclopediaMessages.pb.h"
 #include "protocol/reader/CoordinateConversion.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 namespace dravo::cyclopedia {
 
@@ -76,7 +77,7 @@ void TCyclopediaMapStorage::applyAreaUnlock(const TPart &unlock)
         const auto areaId = static_cast<std::uint16_t>(area.area_id());
         areas.emplace(areaId,
             TCyclopediaMapAreaEntry {
-                areaId, checkedEnumValue(area.unlock_state(), 0, HighestAreaState), area.share() });
+                areaId, shared::checkedEnum<int>(area.unlock_state(), 0, HighestAreaState), area.share() });
     }
     m_areaEntries = std::move(areas);
     m_exploredSubAreas.clear();
@@ -133,7 +134,7 @@ void TCyclopediaMapStorage::applyViewpoints(const TPart &viewpoints)
 {
     // Checked before the old list goes, so that a bad state leaves it whole.
     for (const auto &viewpoint : viewpoints.found_viewpoints())
-        checkedEnumValue(viewpoint.found_state(), 0, ViewpointFound);
+        shared::checkedEnum<int>(viewpoint.found_state(), 0, ViewpointFound);
     m_viewpointSubAreaId = static_cast<std::uint16_t>(viewpoints.viewpoints_value_1());
     m_viewpointCount = static_cast<std::uint8_t>(viewpoints.viewpoints_value_2());
     m_viewpoints.clear();

@@ -30,13 +30,8 @@ QString lessThanOneMinute()
     return qtTrId("time_less_than_one_minute") + QChar(0x9C) + qtTrId("time_less_than_one_minute_short");
 }
 
-std::shared_ptr<input::IGameAction> openStore(
-    std::int32_t openAction, std::int32_t categoryType, std::int32_t offerType)
+std::shared_ptr<input::IGameAction> openStore(const store::TStoreOpenParameters &parameters)
 {
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = openAction;
-    parameters.categoryType = categoryType;
-    parameters.offerType = offerType;
     return std::make_shared<input::TGameActionOpenStore>(parameters);
 }
 
@@ -384,16 +379,13 @@ int TRewardWallDialogController::dailyRewardStreakState() const
 
 void TRewardWallDialogController::getMoreInstantRewardAccessClicked()
 {
-    constexpr std::int32_t ByOfferType = 3;
     constexpr std::int32_t InstantRewardAccessOffer = 2;
-    emit publishGameAction(openStore(ByOfferType, -1, InstantRewardAccessOffer));
+    emit publishGameAction(openStore(store::TStoreOpenParameters::atOfferType(InstantRewardAccessOffer)));
 }
 
 void TRewardWallDialogController::getPremiumClicked()
 {
-    constexpr std::int32_t ByCategoryType = 1;
-    constexpr std::int32_t PremiumTimeCategory = 0;
-    emit publishGameAction(openStore(ByCategoryType, PremiumTimeCategory, -1));
+    emit publishGameAction(openStore(store::TStoreOpenParameters::premiumCategory()));
 }
 
 void TRewardWallDialogController::historyButtonClicked()

@@ -8,12 +8,12 @@
 #include "proto/DialogMessages.pb.h"
 #include "proto/ImbuingMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EResourceType.h"
 
 #include <QLoggingCategory>
 
 #include <limits>
-#include <stdexcept>
 
 namespace dravo::exaltation {
 namespace {
@@ -86,9 +86,7 @@ QString historyAction(std::uint32_t kind)
 
 EFusionBonusEffect fusionBonus(std::int32_t value)
 {
-    if (value < FusionBonusEffectNone || value >= _FusionBonusEffect_AfterLast)
-        throw std::runtime_error("unhandled enum value");
-    return static_cast<EFusionBonusEffect>(value);
+    return shared::checkedEnum(value, FusionBonusEffectNone, FusionBonusEffectBackfillDust);
 }
 
 pp::GameclientMessageExaltationAction action(int type)

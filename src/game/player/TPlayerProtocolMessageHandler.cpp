@@ -13,7 +13,9 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EResourceType.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,31 +46,24 @@ TTarget bounded(TSource value)
 
 std::int32_t checkedCombatMode(std::int32_t mode)
 {
-    if (mode < 1 || mode > 3)
-        throw std::runtime_error("unhandled enum value");
-    return mode;
+    return shared::checkedEnum(mode, 1, 3);
 }
 
 std::int32_t checkedPvPMode(std::int32_t mode)
 {
-    if (mode < 0 || mode > 3)
-        throw std::runtime_error("unhandled enum value");
-    return mode;
+    return shared::checkedEnum(mode, 0, 3);
 }
 
 std::int32_t checkedOutfitType(std::int32_t type)
 {
-    if (type < OutfitTypeOwned || type > OutfitTypeUnavailableTokenOutfit)
-        throw std::runtime_error("unhandled enum value");
-    return type;
+    return shared::checkedEnum<std::int32_t>(type, OutfitTypeOwned, OutfitTypeUnavailableTokenOutfit);
 }
 
 // The message's dialog modes 0 to 4 are the dialog's; its 5 opens the
 // show-off socket configuration.
 std::int32_t dialogModeOf(std::int32_t messageMode)
 {
-    if (messageMode < 0 || messageMode > 5)
-        throw std::runtime_error("unhandled enum value");
+    shared::checkedEnum(messageMode, 0, 5);
     return messageMode == 5 ? TSelectOutfitDialogData::ConfigureShowOffSocket : messageMode;
 }
 
@@ -198,9 +193,8 @@ TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
     const pp::GameserverMessagePlayerDataBasic &message)
 {
-    if (message.vocation() < 0 || message.vocation() > 4)
-        throw std::runtime_error("unhandled enum value");
-    m_pPlayerData->setVocation(static_cast<std::uint8_t>(message.vocation()));
+    m_pPlayerData->setVocation(::shared::vocationByte(
+        shared::checkedEnum(message.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid)));
     m_pPlayerData->setPromoted(message.vocation_above_9());
     m_pPlayerData->setRewardWallAndPreyAccessible(message.flag_4());
     m_pPlayerData->setShowManaShield(message.flag_7());
@@ -342,9 +336,8 @@ void TPlayerProtocolMessageHandler::applyPlayerSkills(const pp::GameserverMessag
 
     std::vector<TMagicSkillBoost> boosts;
     for (const pp::CharacterInfoMagicSkillBoost &boost : message.magic_skill_boosts()) {
-        if (boost.damage_type() < 0 || boost.damage_type() > HighestMagicBoostElement)
-            throw std::runtime_error("unhandled enum value");
-        boosts.push_back({ boost.damage_type(), boost.value() });
+        boosts.push_back(
+            { shared::checkedEnum(boost.damage_type(), 0, HighestMagicBoostElement), boost.value() });
     }
     data.setSpecialMagicSkillBoosts(std::move(boosts));
 }

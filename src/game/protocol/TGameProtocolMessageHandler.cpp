@@ -6,6 +6,7 @@
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <QSysInfo>
 
@@ -152,9 +153,7 @@ gamewindow::TInspectObjectData TGameProtocolMessageHandler::makeInspectObjectDat
 {
     std::int32_t slot = gamewindow::TInspectObjectData::NoSlot;
     if (information.has_inventory_slot()) {
-        slot = information.inventory_slot();
-        if (slot < FirstEquipmentSlot || slot > LastEquipmentSlot)
-            throw std::runtime_error("unhandled enum value");
+        slot = shared::checkedEnum(information.inventory_slot(), FirstEquipmentSlot, LastEquipmentSlot);
     }
     std::vector<std::pair<QString, QString>> details;
     for (const pp::KeyValuePair &detail : information.details())
@@ -223,11 +222,9 @@ void TGameProtocolMessageHandler::handleSpellDataModificationMessage(
 {
     TSpellModifications modifications;
     for (const pp::SpellDataModification &modification : message.modifications()) {
-        if (modification.modification_kind() < 0 ||
-            modification.modification_kind() > HighestSpellModificationKind)
-            throw std::runtime_error("unhandled enum value");
         modifications[static_cast<std::uint16_t>(modification.spell_id())].emplace_back(
-            modification.modification_kind(), modification.value());
+            shared::checkedEnum(modification.modification_kind(), 0, HighestSpellModificationKind),
+            modification.value());
     }
     m_pSpellInfoStorage->setSpellModifications(std::move(modifications));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/valuetypes/EVocation.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -25,7 +27,10 @@ enum ESpellGroup : std::uint8_t {
     SPELL_GROUP_BURSTS_OF_NATURE = 10,
 };
 
-inline const std::set<std::uint8_t> AllVocations { 1, 2, 3, 4 };
+inline const std::set<std::uint8_t> AllVocations { ::shared::vocationByte(::shared::EVocation::Knight),
+    ::shared::vocationByte(::shared::EVocation::Paladin),
+    ::shared::vocationByte(::shared::EVocation::Sorcerer),
+    ::shared::vocationByte(::shared::EVocation::Druid) };
 inline const std::set<std::uint8_t> NoVocation {};
 
 // What casting a spell or using a rune asks of the character and what it

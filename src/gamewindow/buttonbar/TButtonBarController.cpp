@@ -220,10 +220,8 @@ void TButtonBarController::onButtonOptionsChanged()
 void TButtonBarController::onButtonClicked(int Button)
 {
     if (Button == PARTY_WIDGET && !hasPremiumStatus()) {
-        store::TStoreOpenParameters parameters;
-        // The premium category, as the blessings dialog opens it.
-        parameters.openAction = 1;
-        emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+        emit publishGameAction(
+            std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
         return;
     }
     // These know what news waits behind them and open the page that shows it.

@@ -5,6 +5,7 @@
 #include "proto/SocialMessages.pb.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/DisplayNames.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <QDateTime>
 
@@ -27,7 +28,6 @@ struct TValueRange {
 constexpr TValueRange ResultCodes { 0, 2 };
 constexpr TValueRange VocationFilters { -1, 4 };
 constexpr TValueRange ValueTypes { 0, 2 };
-constexpr TValueRange EntryVocations { 0, 4 };
 constexpr TValueRange WorldTypeRange { 0, 4 };
 
 bool inRange(int value, TValueRange range)
@@ -37,9 +37,7 @@ bool inRange(int value, TValueRange range)
 
 int convertedEnumValue(int value, TValueRange range)
 {
-    if (!inRange(value, range))
-        throw std::runtime_error("unhandled enum value");
-    return value;
+    return shared::checkedEnum(value, range.lowest, range.highest);
 }
 
 QString textOf(const std::string &utf8)
@@ -54,7 +52,7 @@ THighscoreEntry entryOf(const pp::HighscoreEntry &entry)
     row.characterName = textOf(entry.name());
     row.loyaltyTitle = textOf(entry.loyalty_title());
     row.vocationText = shared::vocationDisplayName(
-        static_cast<::shared::EVocation>(convertedEnumValue(entry.vocation(), EntryVocations)),
+        shared::checkedEnum(entry.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid),
         entry.is_promoted());
     row.worldName = textOf(entry.world());
     row.level = static_cast<std::uint16_t>(entry.level());

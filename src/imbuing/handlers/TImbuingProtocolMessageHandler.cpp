@@ -8,8 +8,7 @@
 #include "proto/ImbuingMessages.pb.h"
 #include "proto/SessionMessages.pb.h"
 #include "shared/clock/IClockService.h"
-
-#include <stdexcept>
+#include "shared/valuetypes/CheckedEnum.h"
 
 namespace dravo::imbuing {
 namespace {
@@ -117,10 +116,8 @@ void TImbuingProtocolMessageHandler::handleImbuementDurationsMessage(
 {
     // Every position is checked before anything is made, so a bad one leaves
     // the storage as it was.
-    for (const pp::ImbueableItemInfo &item : Message.items()) {
-        if (item.value_1() < FirstInventoryPosition || item.value_1() > LastInventoryPosition)
-            throw std::runtime_error("unhandled enum value");
-    }
+    for (const pp::ImbueableItemInfo &item : Message.items())
+        shared::checkedEnum(item.value_1(), FirstInventoryPosition, LastInventoryPosition);
     const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
     std::vector<TImbuedObjectInformation> objects;
     for (const pp::ImbueableItemInfo &item : Message.items()) {

@@ -425,12 +425,8 @@ void TImbuingDialogController::requestClearImbuement()
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    store::TStoreOpenParameters premiumCategory;
-    premiumCategory.openAction = 1;
-    premiumCategory.categoryType = 0;
-    premiumCategory.offerType = -1;
-    premiumCategory.offerID = 0;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumCategory));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
 }
 
 void TImbuingDialogController::requestClose()

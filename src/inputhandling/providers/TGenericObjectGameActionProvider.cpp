@@ -123,11 +123,8 @@ void TGenericObjectGameActionProvider::addCreatureGameActions(
                         2, std::uint16_t(0), creatureID));
                     actions.push_back(std::make_shared<TGameActionReportHireling>(
                         pCreature->getName(), static_cast<std::int32_t>(creatureID)));
-                    store::TStoreOpenParameters hirelingOffers;
-                    hirelingOffers.openAction = 1;
-                    hirelingOffers.categoryType = 7;
-                    actions.push_back(
-                        std::make_shared<TGameActionBuyHirelingNameOrSexChange>(hirelingOffers));
+                    actions.push_back(std::make_shared<TGameActionBuyHirelingNameOrSexChange>(
+                        store::TStoreOpenParameters::atCategoryType(store::HirelingCategoryType)));
                 }
             } else {
                 const bool attacked = m_pCreatureStorage->getAttackTarget() == creatureID;

@@ -371,10 +371,8 @@ void TMarketController::onStoreDeeplinkClicked()
 {
     if (!showStoreDeeplink())
         return;
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = 1;
-    parameters.categoryType =
-        m_SelectedCategory == PotionsCategory ? StorePotionsCategoryType : StoreRunesCategoryType;
+    const auto parameters = store::TStoreOpenParameters::atCategoryType(
+        m_SelectedCategory == PotionsCategory ? StorePotionsCategoryType : StoreRunesCategoryType);
     // The market closes first, so that the store opens on top.
     closeDialog();
     emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));

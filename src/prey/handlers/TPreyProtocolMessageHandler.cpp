@@ -10,6 +10,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "proto/PreyMessages.pb.h"
 #include "shared/textformatting/DisplayNames.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EResourceType.h"
 
 #include <functional>
@@ -67,11 +68,10 @@ EPreyBonusType bonusTypeOf(const pp::GameserverMessagePreyData &message)
     return checkedEnum(message.value_5(), EPreyBonusType::ImprovedLoot);
 }
 
+// The server's difficulties 0 to 5; 6 is the client's own "unknown".
 EPreyHuntingTaskDifficulty difficultyOf(std::int32_t value)
 {
-    if (value < 0 || value > 5)
-        throw std::runtime_error("unhandled enum value");
-    return static_cast<EPreyHuntingTaskDifficulty>(value);
+    return static_cast<EPreyHuntingTaskDifficulty>(shared::checkedEnum(value, 0, 5));
 }
 
 } // namespace

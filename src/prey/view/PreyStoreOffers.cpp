@@ -4,42 +4,31 @@ namespace dravo::prey {
 
 namespace {
 
-constexpr std::int32_t OpenOfferType = 3;
-constexpr std::int32_t OpenCategoryType = 1;
-
-store::TStoreOpenParameters offersOfType(std::int32_t offerType)
-{
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = OpenOfferType;
-    parameters.categoryType = -1;
-    parameters.offerType = offerType;
-    return parameters;
-}
+// The store's offer types of the prey's goods.
+constexpr std::int32_t PermanentPreySlotOfferType = 0;
+constexpr std::int32_t PreyWildcardOfferType = 1;
+constexpr std::int32_t PermanentHuntingTaskSlotOfferType = 13;
 
 } // namespace
 
 store::TStoreOpenParameters preyWildcardOffers()
 {
-    return offersOfType(1);
+    return store::TStoreOpenParameters::atOfferType(PreyWildcardOfferType);
 }
 
 store::TStoreOpenParameters permanentPreySlotOffers()
 {
-    return offersOfType(0);
+    return store::TStoreOpenParameters::atOfferType(PermanentPreySlotOfferType);
 }
 
 store::TStoreOpenParameters permanentHuntingTaskSlotOffers()
 {
-    return offersOfType(13);
+    return store::TStoreOpenParameters::atOfferType(PermanentHuntingTaskSlotOfferType);
 }
 
 store::TStoreOpenParameters premiumOffers()
 {
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = OpenCategoryType;
-    parameters.categoryType = 0;
-    parameters.offerType = -1;
-    return parameters;
+    return store::TStoreOpenParameters::premiumCategory();
 }
 
 } // namespace dravo::prey

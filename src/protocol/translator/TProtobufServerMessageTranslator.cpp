@@ -7,6 +7,7 @@
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/ArenaMessage.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <stdexcept>
 
@@ -313,7 +314,7 @@ void TProtobufServerMessageTranslator::readCreatureData(pp::CreatureData &creatu
     if (creature.creature_type() == 3) {
         creature.set_owner_creature_id(reader.readUInt32());
     } else if (creature.creature_type() == 0) {
-        creature.set_vocation(reader.readUInt8() % 10);
+        creature.set_vocation(::shared::baseVocationOfWireByte(reader.readUInt8()));
     }
     creature.set_creature_sub_kind(reader.readUInt8());
     creature.set_creature_value_a(reader.readUInt8());

@@ -414,8 +414,7 @@ public:
     virtual void readTeamFinderSettings(dravo::protobuf::protocol::TeamFinderSettings &settings);
     virtual void readHighscores(dravo::protobuf::protocol::GameserverMessageHighscores &message);
     // World, creatures, chat, containers, player state, trade, market, store, prey, imbuing, skill wheel,
-    // news. A vocation byte carries the vocation in its last decimal digit.
-    static constexpr int kVocationCount = 10;
+    // news.
     virtual void readCoordinate(dravo::protobuf::protocol::Coordinate &coordinate);
     virtual void readMapObjectOrCreature(dravo::protobuf::protocol::AppearanceInstance &instance);
     virtual void readFullMap(dravo::protobuf::protocol::GameserverMessageFullMap &message);

@@ -4,6 +4,7 @@
 #include "proto/SharedStructures.pb.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <QString>
 
@@ -68,7 +69,7 @@ void TProtobufServerMessageTranslator::readCreatureUpdate(pp::GameserverMessageC
         creature.set_update_flag(m_pDeviceReader->readBool());
         break;
     case 13:
-        creature.set_vocation(m_pDeviceReader->readUInt8() % kVocationCount);
+        creature.set_vocation(::shared::baseVocationOfWireByte(m_pDeviceReader->readUInt8()));
         break;
     case 14:
         readCreatureIcons(creature);

@@ -4,6 +4,7 @@
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "shared/valuetypes/EResourceType.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <QString>
 
@@ -67,8 +68,8 @@ void TProtobufServerMessageTranslator::readPlayerDataBasic(pp::GameserverMessage
     message.set_premium(reader.readBool());
     message.set_premium_until(reader.readUInt32());
     const quint8 vocation = reader.readUInt8();
-    message.set_vocation(vocation % kVocationCount);
-    message.set_vocation_above_9(vocation >= kVocationCount);
+    message.set_vocation(::shared::baseVocationOfWireByte(vocation));
+    message.set_vocation_above_9(::shared::isPromotedWireByte(vocation));
     message.set_flag_4(reader.readBool());
     const quint16 count = reader.readUInt16();
     for (int i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "shared/valuetypes/EVocation.h"
 
 namespace dravo::protocol {
 
@@ -34,9 +35,6 @@ enum ETeamFinderActivityKind {
     ActivityQuest = 3,
     LastActivityKind = 4,
 };
-
-// Vocation bytes above 9 are the promoted form of the base vocation.
-constexpr int kPromotionStep = 10;
 
 } // namespace
 
@@ -308,8 +306,8 @@ void TProtobufServerMessageTranslator::readHighscores(pp::GameserverMessageHighs
         pEntry->set_name(readText());
         pEntry->set_loyalty_title(readText());
         const quint8 vocation = reader.readUInt8();
-        pEntry->set_vocation(vocation % kPromotionStep);
-        pEntry->set_is_promoted(vocation >= kPromotionStep);
+        pEntry->set_vocation(::shared::baseVocationOfWireByte(vocation));
+        pEntry->set_is_promoted(::shared::isPromotedWireByte(vocation));
         pEntry->set_world(readText());
         pEntry->set_level(reader.readUInt16());
         pEntry->set_is_own_character(reader.readBool());

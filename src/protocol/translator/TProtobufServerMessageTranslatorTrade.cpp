@@ -5,6 +5,7 @@
 #include "proto/TradeMessages.pb.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <QString>
 
@@ -122,8 +123,8 @@ void TProtobufServerMessageTranslator::readCharacterTradeConfiguration(
         pBase->set_text_1(readText());
         pBase->set_value_2(reader.readUInt16());
         const quint8 vocation = reader.readUInt8();
-        pBase->set_vocation(vocation % kVocationCount);
-        pBase->set_vocation_above_9(vocation >= kVocationCount);
+        pBase->set_vocation(::shared::baseVocationOfWireByte(vocation));
+        pBase->set_vocation_above_9(::shared::isPromotedWireByte(vocation));
         readOutfit(*pBase->mutable_outfit(), true, true, true);
         pBase->set_value_6(reader.readUInt8());
         pBase->set_value_7(reader.readUInt32());

@@ -22,6 +22,7 @@
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCuboidQmlType.h"
+#include "shared/valuetypes/EVocation.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -138,6 +139,9 @@ void registerValueTypes()
         "WorldMapCamera", QStringLiteral("can not instantiate WorldMapCamera in qml"));
     registerUncreatable<TDravoEnumsQmlType>(
         "DravoEnums", QStringLiteral("can not instantiate DravoEnums in qml"));
+    qmlRegisterUncreatableMetaObject(::shared::vocations::staticMetaObject, QmlModuleUri,
+        QmlModuleMajorVersion, QmlModuleMinorVersion, "Vocation",
+        QStringLiteral("Vocation holds the vocations' numbers only"));
     qRegisterMetaType<TWorldMapCuboidQmlType *>();
 }
 

@@ -1,8 +1,8 @@
 #include "reporting/handlers/TBugReportProtocolMessageHandler.h"
 
 #include "reporting/storage/TReportingStorage.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace dravo::reporting {
@@ -16,11 +16,8 @@ TBugReportProtocolMessageHandler::TBugReportProtocolMessageHandler(
 void TBugReportProtocolMessageHandler::handleBugReportsAllowedMessage(
     const dravo::protobuf::protocol::GameserverMessageBugReportsAllowed &Message)
 {
-    const std::int32_t permission = Message.bug_report_state();
-    if (permission < static_cast<std::int32_t>(EBugReportPermission::ALLOWED) ||
-        permission > static_cast<std::int32_t>(EBugReportPermission::TOO_MANY_REPORTS))
-        throw std::runtime_error("unhandled enum value");
-    m_pReportingStorage->setBugReportPermission(static_cast<EBugReportPermission>(permission));
+    m_pReportingStorage->setBugReportPermission(shared::checkedEnum(
+        Message.bug_report_state(), EBugReportPermission::ALLOWED, EBugReportPermission::TOO_MANY_REPORTS));
 }
 
 } // namespace dravo::reporting

@@ -2,8 +2,7 @@
 
 #include "input/gameactions/TGameActionValue.h"
 #include "screenshot/EScreenshotReason.h"
-
-#include <stdexcept>
+#include "shared/valuetypes/CheckedEnum.h"
 
 namespace dravo::screenshot {
 
@@ -11,11 +10,10 @@ void TScreenshotProtocolMessageHandler::handleScreenshotEventMessage(
     const dravo::protobuf::protocol::GameserverMessageScreenshotEvent &ScreenshotEventMessage)
 {
     // The server's event types are the first reasons, one to one.
-    const std::int32_t event = ScreenshotEventMessage.event();
-    if (event < static_cast<std::int32_t>(EScreenshotReason::Achievement) ||
-        event > static_cast<std::int32_t>(EScreenshotReason::GiftOfLife))
-        throw std::runtime_error("unhandled enum value");
-    emit publishGameAction(std::make_shared<input::TGameActionTakeAutomaticScreenshot>(event));
+    const EScreenshotReason event = shared::checkedEnum(
+        ScreenshotEventMessage.event(), EScreenshotReason::Achievement, EScreenshotReason::GiftOfLife);
+    emit publishGameAction(
+        std::make_shared<input::TGameActionTakeAutomaticScreenshot>(static_cast<std::int32_t>(event)));
 }
 
 } // namespace dravo::screenshot

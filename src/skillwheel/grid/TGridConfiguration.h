@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skillwheel/values/SkillWheelVocation.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -8,7 +10,6 @@ namespace skillwheel {
 
 constexpr int SlotCount = 36;
 constexpr int DomainCount = 4;
-constexpr int VocationCount = 4;
 constexpr int SlotsPerDomain = 9;
 
 using TSlotPoints = std::array<std::int32_t, SlotCount>;

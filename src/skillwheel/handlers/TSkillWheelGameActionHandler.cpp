@@ -6,7 +6,9 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "shared/valuetypes/EVocation.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 #include "skillwheel/values/SkillWheelRecords.h"
 
 #include <QDebug>
@@ -78,7 +80,7 @@ void TSkillWheelGameActionHandler::handleRequestOnwSkillWheelGameAction()
         m_pProtocolMessageHandler->requestSkillWheel(playerID);
         return;
     }
-    const int explanation = m_pPlayerData->getVocation() != 0
+    const int explanation = !::shared::isVocation(m_pPlayerData->getVocation(), ::shared::EVocation::None)
         ? dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER
         : dravo::input::GAME_ACTION_NO_SKILL_WHEEL;
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(explanation));
@@ -98,7 +100,7 @@ std::uint32_t TSkillWheelGameActionHandler::playerCreatureID() const
 
 bool TSkillWheelGameActionHandler::mayHaveSkillWheel() const
 {
-    if (m_pPlayerData->getLevel() <= HighestLevelWithoutSkillWheel)
+    if (!hasSkillWheelLevel(m_pPlayerData->getLevel()))
         return false;
     // Entitled by the basic data regardless of premium, or a premium account.
     return m_pPlayerData->isRewardWallAndPreyAccessible() ||

@@ -31,10 +31,6 @@ class TSkillWheelGameActionHandler : public QObject {
     Q_OBJECT
 
 public:
-    // The dialog explains that the character has no wheel, or only a preview.
-    // Characters above this level may have a wheel.
-    static constexpr int HighestLevelWithoutSkillWheel = 50;
-
     TSkillWheelGameActionHandler(std::shared_ptr<TSkillWheelProtocolMessageHandler> pProtocolMessageHandler,
         std::shared_ptr<dravo::game::TPlayerData> pPlayerData);
 

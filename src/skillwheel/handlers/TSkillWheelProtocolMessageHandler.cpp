@@ -6,16 +6,18 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EResourceType.h"
+#include "shared/valuetypes/EVocation.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/tables/SkillWheelStaticTables.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 
 #include <QDebug>
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 namespace skillwheel {
 
@@ -34,11 +36,6 @@ enum EGemAtelierAction : std::int32_t {
     EnhanceMod = 4,
 };
 
-[[noreturn]] void throwUnhandledEnumValue()
-{
-    throw std::runtime_error("unhandled enum value");
-}
-
 // Ids and mods arrive as 32 bits; a value beyond 31 bits stays an unknown one.
 std::int32_t narrowedFromWire(std::uint32_t value)
 {
@@ -48,12 +45,10 @@ std::int32_t narrowedFromWire(std::uint32_t value)
 
 gems::TInventoryGem inventoryGemOf(const pp::Gem &message)
 {
-    if (message.value_3() < 0 || message.value_3() >= DomainCount)
-        throwUnhandledEnumValue();
     gems::TInventoryGem gem;
     gem.gemId = static_cast<std::uint16_t>(message.gem_id());
     gem.isLocked = message.flag_2();
-    gem.domainAffinity = message.value_3();
+    gem.domainAffinity = dravo::shared::checkedEnum(message.value_3(), 0, DomainCount - 1);
     gem.basicMod1 = narrowedFromWire(message.value_5());
     gem.hasBasicMod2 = message.has_value_6();
     gem.basicMod2 = gem.hasBasicMod2 ? narrowedFromWire(message.value_6()) : 0;
@@ -138,11 +133,11 @@ void TSkillWheelProtocolMessageHandler::sendGemAtelierDismantle(std::uint16_t ge
 
 void TSkillWheelProtocolMessageHandler::sendGemAtelierReveal(std::int32_t gemQuality)
 {
-    if (gemQuality < 0 || gemQuality > 2)
-        throwUnhandledEnumValue();
+    // 0 lesser, 1 regular, 2 greater.
+    const std::int32_t quality = dravo::shared::checkedEnum(gemQuality, 0, 2);
     pp::GameclientMessageGemAtelier message;
     message.set_action(Reveal);
-    message.set_value_3(gemQuality);
+    message.set_value_3(quality);
     emit sendGemAtelierAction(message);
 }
 
@@ -169,15 +164,18 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     const pp::GameserverMessageSkillWheel &message)
 {
     // A character without a wheel gets no slots, or no vocation.
-    if (message.grid_tile_values_size() != SlotCount || message.vocation() == 0) {
+    if (message.grid_tile_values_size() != SlotCount ||
+        message.vocation() == ::shared::vocationByte(::shared::EVocation::None)) {
         publishSimpleGameAction(dravo::input::GAME_ACTION_NO_SKILL_WHEEL);
         return;
     }
-    if (message.vocation() < 0 || message.vocation() > 4 || message.value_2() < 0 || message.value_2() > 2)
-        throwUnhandledEnumValue();
+    const auto vocation =
+        dravo::shared::checkedEnum(message.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid);
+    const std::int32_t changeMode =
+        dravo::shared::checkedEnum(message.value_2(), NothingChangeable, PointsAddedOnly);
 
     TSkillWheelData wheel;
-    wheel.vocation = TransformCreatureToSkillWheelVocation(static_cast<std::uint8_t>(message.vocation()));
+    wheel.vocation = TransformCreatureToSkillWheelVocation(::shared::vocationByte(vocation));
     for (std::size_t slot = 0; slot < SlotCount; ++slot)
         wheel.slotPoints[slot] = narrowedFromWire(message.grid_tile_values(static_cast<int>(slot)));
 
@@ -221,7 +219,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
 
     TModGrades grades { gradesOf(message.mods_10(), "basic"), gradesOf(message.mods_11(), "supreme") };
 
-    m_pSkillWheelStorage->setServerSkillWheel(message.value_2(), playerName, isLocalPlayer,
+    m_pSkillWheelStorage->setServerSkillWheel(changeMode, playerName, isLocalPlayer,
         narrowedFromWire(message.value_4()), narrowedFromWire(message.value_5()),
         std::move(bonusPointItemTypes), wheel);
     m_pSkillWheelStorage->setGemInventory(std::move(inventory));

@@ -207,12 +207,12 @@ void TSkillWheelStorage::resetServerSkillWheel(const QString &playerName, std::i
 {
     TSkillWheelData empty;
     empty.vocation = vocation;
-    setServerSkillWheel(0, playerName, true, 0, 0, {}, empty);
+    setServerSkillWheel(NothingChangeable, playerName, true, 0, 0, {}, empty);
 }
 
 void TSkillWheelStorage::clearServerSkillWheel()
 {
-    m_ChangeMode = 0;
+    m_ChangeMode = NothingChangeable;
     m_PlayerName.clear();
     m_IsLocalPlayer = false;
     m_RegularSkillPoints = 0;

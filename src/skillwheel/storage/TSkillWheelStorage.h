@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/characterconfiguration/ICharacterConfigurationBase.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 #include "skillwheel/values/SkillWheelRecords.h"
 
 #include <QString>
@@ -102,7 +103,8 @@ private:
     TSkillWheelPresets m_Presets;
     std::map<std::int32_t, std::int32_t> m_UnrevealedGems;
     std::optional<TSkillWheelData> m_CurrentSkillWheel;
-    std::int32_t m_ChangeMode = 0;
+    // An ESkillWheelChangeMode.
+    std::int32_t m_ChangeMode = NothingChangeable;
     QString m_PlayerName;
     bool m_IsLocalPlayer = false;
     std::int32_t m_RegularSkillPoints = 0;

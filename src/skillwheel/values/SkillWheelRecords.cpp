@@ -1,8 +1,5 @@
 #include "skillwheel/values/SkillWheelRecords.h"
 
-#include <QString>
-
-#include <stdexcept>
 #include <tuple>
 
 namespace skillwheel {
@@ -73,27 +70,16 @@ bool isSupremeModOfVocation(std::int32_t supremeMod, std::int32_t vocation)
     if ((supremeMod >= 0 && supremeMod <= 3) || supremeMod == 5)
         return true;
     if (supremeMod == 4)
-        return vocation == 2 || vocation == 3;
+        return vocation == WheelSorcerer || vocation == WheelDruid;
     if (supremeMod >= 6 && supremeMod <= 23)
-        return vocation == 0;
+        return vocation == WheelKnight;
     if (supremeMod >= 24 && supremeMod <= 41)
-        return vocation == 1;
+        return vocation == WheelPaladin;
     if (supremeMod >= 42 && supremeMod <= 58)
-        return vocation == 2;
+        return vocation == WheelSorcerer;
     if (supremeMod >= 59 && supremeMod <= 75)
-        return vocation == 3;
+        return vocation == WheelDruid;
     return false;
-}
-
-std::int32_t TransformCreatureToSkillWheelVocation(std::uint8_t creatureVocation)
-{
-    if (creatureVocation == 0 || creatureVocation == 5) {
-        throw std::invalid_argument(
-            QStringLiteral("TransformCreatureToSkillWheelVocation: invalid vocation %1")
-                .arg(creatureVocation)
-                .toStdString());
-    }
-    return creatureVocation > 5 ? 0 : creatureVocation - 1;
 }
 
 } // namespace skillwheel

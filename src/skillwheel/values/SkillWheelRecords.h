@@ -43,8 +43,8 @@ using TSocketedGems = std::array<std::optional<gems::TInventoryGem>, DomainCount
 // part in the comparison.
 struct TSkillWheelData {
     const TGridConfiguration *gridConfiguration = &StandardGridConfiguration;
-    // 0 knight, 1 paladin, 2 sorcerer, 3 druid.
-    std::int32_t vocation = 0;
+    // An ESkillWheelVocation.
+    std::int32_t vocation = WheelKnight;
     const TGridConfiguration *slotGridConfiguration = &StandardGridConfiguration;
     // In slot order, the order of the protocol's repeated field.
     TSlotPoints slotPoints {};
@@ -81,9 +81,5 @@ bool operator!=(const TModGrades &a, const TModGrades &b);
 // 4 by sorcerers and druids, then 6-23 knight, 24-41 paladin, 42-58 sorcerer,
 // 59-75 druid; no other id by anyone.
 bool isSupremeModOfVocation(std::int32_t supremeMod, std::int32_t vocation);
-
-// The wheel's vocation (0 to 3) of a creature vocation 1 to 4; values above 5
-// give 0. 0 and 5 throw std::invalid_argument.
-std::int32_t TransformCreatureToSkillWheelVocation(std::uint8_t creatureVocation);
 
 } // namespace skillwheel

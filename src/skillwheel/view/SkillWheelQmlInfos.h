@@ -60,9 +60,6 @@ public:
     enum EPosition : int { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
     Q_ENUM(EPosition)
 
-    enum EVocation : int { None = 0, Knight = 1, Paladin = 2, Sorcerer = 3, Druid = 4 };
-    Q_ENUM(EVocation)
-
     enum EGemModType : int { GemModTypeNone = 0, GemModTypeBasic = 1, GemModTypeSupreme = 2 };
     Q_ENUM(EGemModType)
 

@@ -169,7 +169,7 @@ void TFragmentWorkshopPageController::setSelectedModIndex(const QPersistentModel
 
 bool TFragmentWorkshopPageController::canBeChanged() const
 {
-    return m_pSkillWheelStorage && m_pSkillWheelStorage->getChangeMode() == 1;
+    return m_pSkillWheelStorage && m_pSkillWheelStorage->getChangeMode() == PointsAddedAndRemoved;
 }
 
 void TFragmentWorkshopPageController::setFilterMods(int filter)

@@ -327,7 +327,7 @@ void TGemAtelierPageController::setSelectedGemIndex(const QPersistentModelIndex 
 
 bool TGemAtelierPageController::canBeChanged() const
 {
-    return m_pSkillWheelStorage && m_pSkillWheelStorage->getChangeMode() == 1;
+    return m_pSkillWheelStorage && m_pSkillWheelStorage->getChangeMode() == PointsAddedAndRemoved;
 }
 
 int TGemAtelierPageController::changeAffinityCost() const

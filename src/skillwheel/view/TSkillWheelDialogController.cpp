@@ -13,6 +13,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/valuetypes/EResourceType.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
+#include "skillwheel/values/SkillWheelAccess.h"
 #include "skillwheel/view/TFragmentWorkshopPageController.h"
 #include "skillwheel/view/TGemAtelierPageController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
@@ -31,8 +32,6 @@ using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
 namespace {
 
-// The level from which a character has a wheel, named in the notice.
-constexpr unsigned SkillWheelLevel = 51;
 // The footer's balances: gold in the bank and in the inventory, lesser and greater fragments.
 constexpr std::int32_t BalanceResourceTypes[] { dravo::shared::ResourceInventoryGold,
     dravo::shared::ResourceBankGold, dravo::shared::ResourceLesserFragments,
@@ -247,12 +246,12 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input:
         openDialogOnTab(m_DialogTab == NoTabInitialState ? Wheel : m_DialogTab);
         break;
     case dravo::input::GAME_ACTION_NO_SKILL_WHEEL:
-        showNotice(
-            CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel), false);
+        showNotice(CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel),
+            false);
         break;
     case dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER:
         showNotice(PreviewOffer,
-            qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelLevel) +
+            qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel) +
                 qtTrId("skill_wheel_warning_no_skill_wheel_show_preview_part").arg(qtTrId("ok")),
             true);
         break;
@@ -294,7 +293,7 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
     if (!pStorage)
         return;
     QString name = qtTrId("skill_wheel_dialog_name_dummy");
-    std::int32_t vocation = 0;
+    ESkillWheelVocation vocation = WheelKnight;
     if (const auto pPlayer = m_pGameSession->getPlayerCreature().lock()) {
         // The own vocation is the player data's: the server need not tell it
         // with the player's creature. A vocation the wheel does not know
@@ -370,9 +369,8 @@ void TSkillWheelDialogController::onResetClicked()
 
 void TSkillWheelDialogController::getPremiumClicked()
 {
-    dravo::store::TStoreOpenParameters target;
-    target.openAction = 1;
-    emit publishGameAction(std::make_shared<dravo::input::TGameActionOpenStore>(target));
+    emit publishGameAction(std::make_shared<dravo::input::TGameActionOpenStore>(
+        dravo::store::TStoreOpenParameters::premiumCategory()));
     if (m_pWheelPage->isWheelDirty())
         m_pWheelPage->requestClose();
     else

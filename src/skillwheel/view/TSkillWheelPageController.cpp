@@ -186,7 +186,7 @@ std::optional<TSkillWheelData> TSkillWheelPageController::currentWheel() const
 
 std::int32_t TSkillWheelPageController::accessMode() const
 {
-    return m_pStorage ? m_pStorage->getChangeMode() : 0;
+    return m_pStorage ? m_pStorage->getChangeMode() : NothingChangeable;
 }
 
 int TSkillWheelPageController::totalSkillPoints() const
@@ -222,7 +222,7 @@ int TSkillWheelPageController::totalModGradesSkillPoints() const
     const auto wheel = currentWheel();
     if (!wheel)
         return 0;
-    const bool knownVocation = wheel->vocation >= 0 && wheel->vocation < VocationCount;
+    const bool knownVocation = isSkillWheelVocation(wheel->vocation);
     return static_cast<int>(AllBasicMods.size()) + (knownVocation ? SupremeModsOfVocation : 0);
 }
 
@@ -251,12 +251,10 @@ QString TSkillWheelPageController::bonusPointItemNames() const
     return names.join(QStringLiteral(", "));
 }
 
-int TSkillWheelPageController::vocation() const
+::shared::vocations::EVocation TSkillWheelPageController::vocation() const
 {
     const auto wheel = currentWheel();
-    if (!wheel || wheel->vocation < 0 || wheel->vocation >= VocationCount)
-        return TSkillWheelEnums::None;
-    return wheel->vocation + 1;
+    return wheel ? creatureVocationOfWheel(wheel->vocation) : ::shared::EVocation::None;
 }
 
 QObject *TSkillWheelPageController::selectedTileInformation() const
@@ -296,12 +294,12 @@ bool TSkillWheelPageController::isWheelDirty() const
 
 bool TSkillWheelPageController::canBeDecreased() const
 {
-    return accessMode() == 1;
+    return accessMode() == PointsAddedAndRemoved;
 }
 
 bool TSkillWheelPageController::canBeIncreased() const
 {
-    return accessMode() == 1 || accessMode() == 2;
+    return accessMode() == PointsAddedAndRemoved || accessMode() == PointsAddedOnly;
 }
 
 bool TSkillWheelPageController::isLocalPlayer() const
@@ -356,7 +354,7 @@ QObject *TSkillWheelPageController::presetsInfoModel() const
 
 bool TSkillWheelPageController::canManagePresets() const
 {
-    return isLocalPlayer() && accessMode() == 1;
+    return isLocalPlayer() && accessMode() == PointsAddedAndRemoved;
 }
 
 bool TSkillWheelPageController::isPresetDirty() const
@@ -858,7 +856,7 @@ void TSkillWheelPageController::onPresetRefused(const QString &Notice)
 
 void TSkillWheelPageController::requestCopyExportCodeToClipboard()
 {
-    if (const auto wheel = currentWheel(); wheel && wheel->vocation >= 0 && wheel->vocation < VocationCount)
+    if (const auto wheel = currentWheel(); wheel && isSkillWheelVocation(wheel->vocation))
         publishClipboardText(QString::fromStdString(writeExportCode(*wheel)));
 }
 
@@ -869,8 +867,7 @@ void TSkillWheelPageController::requestCopyExportCodeOrUrlToClipboardClicked(
     if (ButtonIdentifier == EButton::OK) {
         requestCopyExportCodeToClipboard();
     } else if (ButtonIdentifier == EButton::USER_DEFINED) {
-        if (const auto wheel = currentWheel();
-            wheel && wheel->vocation >= 0 && wheel->vocation < VocationCount)
+        if (const auto wheel = currentWheel(); wheel && isSkillWheelVocation(wheel->vocation))
             publishClipboardText(m_PlannerUrlPrefix + QString::fromStdString(writeExportCode(*wheel)));
     }
 }
@@ -978,7 +975,7 @@ void TSkillWheelPageController::validatePresets()
     const auto pPlayerData = m_pGameSession->getPlayerData();
     if (!pPlayerData)
         return;
-    std::int32_t vocation = 0;
+    ESkillWheelVocation vocation = WheelKnight;
     try {
         vocation = TransformCreatureToSkillWheelVocation(pPlayerData->getVocation());
     } catch (const std::invalid_argument &error) {
@@ -1021,7 +1018,7 @@ void TSkillWheelPageController::updatePresetsInfoModelIfNeeded()
 {
     std::vector<TPresetInfo> presets;
     std::int32_t total = 0;
-    if (m_pStorage && isLocalPlayer() && accessMode() == 1) {
+    if (m_pStorage && isLocalPlayer() && accessMode() == PointsAddedAndRemoved) {
         for (auto &[name, wheel] : m_pStorage->getPresets())
             presets.push_back({ name, wheel });
         sortPresets(presets);

@@ -4,6 +4,7 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "skillwheel/values/SkillWheelRecords.h"
+#include "skillwheel/values/SkillWheelVocation.h"
 
 #include <QList>
 #include <QString>
@@ -40,7 +41,7 @@ class TSkillWheelPageController : public dravo::gamewindow::IDialogTabPage {
     Q_PROPERTY(int totalModGradesSkillPoints READ totalModGradesSkillPoints NOTIFY initialDataChanged)
     Q_PROPERTY(int spentSkillPoints READ spentSkillPoints NOTIFY dataChanged)
     Q_PROPERTY(QString bonusPointItemNames READ bonusPointItemNames NOTIFY initialDataChanged)
-    Q_PROPERTY(int vocation READ vocation NOTIFY initialDataChanged)
+    Q_PROPERTY(::shared::vocations::EVocation vocation READ vocation NOTIFY initialDataChanged)
     Q_PROPERTY(QList<QObject *> skillParameters READ skillParameters NOTIFY dataChanged)
     Q_PROPERTY(QList<QObject *> cornerParameters READ cornerParameters NOTIFY dataChanged)
     Q_PROPERTY(QObject *selectedTileInformation READ selectedTileInformation CONSTANT FINAL)
@@ -95,7 +96,8 @@ public:
     int spentSkillPoints() const;
     int availableSkillPoints() const;
     QString bonusPointItemNames() const;
-    int vocation() const;
+    // The edited wheel's vocation as the creatures number it.
+    ::shared::vocations::EVocation vocation() const;
     QList<QObject *> skillParameters() const { return m_SkillParameters; }
     QList<QObject *> cornerParameters() const { return m_CornerParameters; }
     QObject *selectedTileInformation() const;

@@ -1,5 +1,7 @@
 #include "store/handlers/StoreMessageConversion.h"
 
+#include "shared/valuetypes/CheckedEnum.h"
+
 #include <stdexcept>
 
 namespace dravo::store {
@@ -10,14 +12,6 @@ namespace {
 
 constexpr std::uint32_t StoreHighestOutfitColorIndex = 133;
 constexpr std::uint32_t StoreWhiteOutfitColorIndex = 0;
-
-// Values the server may send beyond the client's list of a kind.
-std::int32_t storeEnumInRange(std::int32_t value, std::int32_t lowest, std::int32_t highest)
-{
-    if (value < lowest || value > highest)
-        throw std::runtime_error("unhandled enum value");
-    return value;
-}
 
 QString storeText(const std::string &utf8)
 {
@@ -76,7 +70,7 @@ EStoreHighlightState convertStoreHighlightState(std::int32_t value)
 
 EStoreSortOrder convertStoreSortOrder(std::int32_t value)
 {
-    return static_cast<EStoreSortOrder>(storeEnumInRange(value, 0, 3));
+    return static_cast<EStoreSortOrder>(shared::checkedEnum<std::int32_t>(value, 0, 3));
 }
 
 EStoreCurrency convertStoreCurrency(std::int32_t value)
@@ -90,8 +84,8 @@ EStoreCurrency convertStoreCurrency(std::int32_t value)
 TStoreVisualisation convertStoreVisualisation(const pp::StoreVisualisation &visualisation)
 {
     TStoreVisualisation result;
-    result.type =
-        static_cast<EStoreVisualisationType>(storeEnumInRange(visualisation.visualisation_kind(), 0, 4));
+    result.type = static_cast<EStoreVisualisationType>(
+        shared::checkedEnum<std::int32_t>(visualisation.visualisation_kind(), 0, 4));
     switch (result.type) {
     case EStoreVisualisationType::ImageIdentifier:
         result.imageIdentifier = storeText(visualisation.image_name());
@@ -111,7 +105,7 @@ TStoreVisualisation convertStoreVisualisation(const pp::StoreVisualisation &visu
         result.maleAppearanceTypeID = static_cast<std::uint16_t>(outfits.first_look_type());
         result.femaleAppearanceTypeID = static_cast<std::uint16_t>(outfits.second_look_type());
         setStoreOutfitColors(result, outfits.colors());
-        result.genderToShow = storeEnumInRange(outfits.gender_mode(), 1, 2);
+        result.genderToShow = shared::checkedEnum<std::int32_t>(outfits.gender_mode(), 1, 2);
         break;
     }
     }
@@ -121,32 +115,33 @@ TStoreVisualisation convertStoreVisualisation(const pp::StoreVisualisation &visu
 TStoreOpenParameters convertStoreOpenParameters(const pp::StoreOpenParameters &parameters)
 {
     TStoreOpenParameters result;
-    const std::int32_t action = parameters.open_kind();
-    switch (action) {
-    case 1:
-        result.categoryType = storeEnumInRange(parameters.service_type(), 0, 7);
+    switch (static_cast<EStoreOpenAction>(parameters.open_kind())) {
+    case EStoreOpenAction::CategoryType:
+        result = TStoreOpenParameters::atCategoryType(
+            shared::checkedEnum<std::int32_t>(parameters.service_type(), 0, 7));
         break;
-    case 2:
-        result.categoryOrSearchText = storeText(parameters.category_and_filter().category());
-        result.filterName = storeText(parameters.category_and_filter().filter());
+    case EStoreOpenAction::CategoryName:
+        result = TStoreOpenParameters::atCategoryName(storeText(parameters.category_and_filter().category()),
+            storeText(parameters.category_and_filter().filter()));
         break;
-    case 3:
-        result.offerType = storeEnumInRange(parameters.offer_type(), 0, 13);
+    case EStoreOpenAction::OfferType:
+        result = TStoreOpenParameters::atOfferType(
+            shared::checkedEnum<std::int32_t>(parameters.offer_type(), 0, 13));
         break;
-    case 4:
-        result.offerID = parameters.offer_id();
+    case EStoreOpenAction::OfferID:
+        result = TStoreOpenParameters::atOfferID(parameters.offer_id());
         break;
-    case 5:
-        result.categoryOrSearchText = storeText(parameters.search_text());
+    case EStoreOpenAction::Search:
+        result = TStoreOpenParameters::atSearch(storeText(parameters.search_text()));
         break;
+    case EStoreOpenAction::None:
     default:
         break;
     }
-    if (action >= 1 && action <= 5) {
-        result.openAction = action;
-        result.openSource = storeEnumInRange(parameters.option_b(), 0, 3);
-    }
-    result.openContext = storeEnumInRange(parameters.option_a(), 0, 3);
+    // A kind the client does not know leaves no target.
+    if (!result.opensAt(EStoreOpenAction::None))
+        result.openSource = shared::checkedEnum<std::int32_t>(parameters.option_b(), 0, 3);
+    result.openContext = shared::checkedEnum<std::int32_t>(parameters.option_a(), 0, 3);
     return result;
 }
 
@@ -162,7 +157,7 @@ TStoreOffer convertStoreOffer(const pp::StoreOffer &offer, const std::vector<QSt
         result.quantities.push_back(convertStoreQuantity(configuration, disableReasons));
     result.name = storeText(offer.text_1());
     result.visualisation = convertStoreVisualisation(offer.visualisation());
-    result.tryOnType = static_cast<EStoreTryOnType>(storeEnumInRange(offer.value_4(), 0, 2));
+    result.tryOnType = static_cast<EStoreTryOnType>(shared::checkedEnum<std::int32_t>(offer.value_4(), 0, 2));
     result.filterTag = storeText(offer.text_5());
     result.popularity = offer.value_6() & 0xFFFFu;
     result.newness = offer.value_7();
@@ -175,7 +170,7 @@ TStoreTransactionDetails convertStoreTransactionDetails(
 {
     TStoreTransactionDetails details;
     details.transactionID = message.value_1();
-    details.transactionType = storeEnumInRange(message.details_kind(), 0, 1);
+    details.transactionType = shared::checkedEnum<std::int32_t>(message.details_kind(), 0, 1);
     if (details.transactionType == 0) {
         const pp::SingleTransactionDetails &single = message.single();
         details.time = single.value_1();
@@ -196,7 +191,7 @@ TStoreTransactionDetails convertStoreTransactionDetails(
     details.childTransactions.reserve(static_cast<std::size_t>(multi.children_size()));
     for (const pp::ChildTransactionDetails &child : multi.children())
         details.childTransactions.push_back({ child.value_1(), storeText(child.text_2()),
-            storeEnumInRange(child.kind_3(), 0, 1), child.value_4() });
+            shared::checkedEnum<std::int32_t>(child.kind_3(), 0, 1), child.value_4() });
     return details;
 }
 

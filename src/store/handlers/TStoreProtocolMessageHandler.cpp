@@ -1,5 +1,6 @@
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 
+#include "shared/valuetypes/CheckedEnum.h"
 #include "store/handlers/StoreMessageConversion.h"
 #include "store/storage/TStoreStorage.h"
 
@@ -36,12 +37,6 @@ constexpr std::int32_t StoreEventNumber = 3;
 
 const QString StoreHomeCategory = QStringLiteral("Home");
 const QString StoreSearchCategory = QStringLiteral("Search");
-
-void checkStoreRange(std::int32_t value, std::int32_t lowest, std::int32_t highest)
-{
-    if (value < lowest || value > highest)
-        throw std::runtime_error("unhandled enum value");
-}
 
 TWorldTransferInformation makeWorldTransferInformation(const pp::StoreServiceTypeCharacterWorldTransfer &data)
 {
@@ -263,19 +258,19 @@ void TStoreProtocolMessageHandler::refreshAfterPurchase()
 {
     if (!m_StoreDialogOpen)
         return;
-    TStoreOpenParameters parameters;
-    parameters.openSource = 1;
+    // The refresh counts as the store's own navigation.
+    constexpr std::int32_t OpenedFromTheStore = 1;
     if (const TStoreCategory *pCategory = m_pStoreStorage->getCurrentCategory()) {
-        parameters.openAction = static_cast<std::int32_t>(EStoreOpenAction::CategoryName);
-        parameters.categoryOrSearchText = pCategory->name;
+        auto parameters = TStoreOpenParameters::atCategoryName(pCategory->name);
+        parameters.openSource = OpenedFromTheStore;
         requestStoreOffers(parameters);
         return;
     }
     const QString searchText = m_pStoreStorage->getSearchText();
     if (searchText.isEmpty())
         return;
-    parameters.openAction = static_cast<std::int32_t>(EStoreOpenAction::Search);
-    parameters.categoryOrSearchText = searchText;
+    auto parameters = TStoreOpenParameters::atSearch(searchText);
+    parameters.openSource = OpenedFromTheStore;
     requestStoreOffers(parameters);
     m_SearchRefreshPending = true;
 }
@@ -286,9 +281,9 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
         m_pStoreStorage->clearCategories();
         emit sendRequestStoreCategories(pp::GameclientMessageRequestStoreCategories());
     }
-    checkStoreRange(Parameters.openAction, 0, 5);
-    checkStoreRange(Parameters.openContext, 0, 3);
-    checkStoreRange(Parameters.openSource, 0, 3);
+    shared::checkedEnum<std::int32_t>(Parameters.openAction, 0, 5);
+    shared::checkedEnum<std::int32_t>(Parameters.openContext, 0, 3);
+    shared::checkedEnum<std::int32_t>(Parameters.openSource, 0, 3);
     pp::GameclientMessageRequestStoreOffers request;
     pp::StoreOpenParameters &open = *request.mutable_open_parameters();
     open.set_open_kind(Parameters.openAction);
@@ -296,7 +291,7 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
     open.set_option_b(Parameters.openSource);
     switch (static_cast<EStoreOpenAction>(Parameters.openAction)) {
     case EStoreOpenAction::CategoryType:
-        checkStoreRange(Parameters.categoryType, 0, 7);
+        shared::checkedEnum<std::int32_t>(Parameters.categoryType, 0, 7);
         open.set_service_type(Parameters.categoryType);
         break;
     case EStoreOpenAction::CategoryName:
@@ -304,7 +299,7 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
         open.mutable_category_and_filter()->set_filter(Parameters.filterName.toStdString());
         break;
     case EStoreOpenAction::OfferType:
-        checkStoreRange(Parameters.offerType, 0, 13);
+        shared::checkedEnum<std::int32_t>(Parameters.offerType, 0, 13);
         open.set_offer_type(Parameters.offerType);
         break;
     case EStoreOpenAction::OfferID:
@@ -317,7 +312,7 @@ void TStoreProtocolMessageHandler::requestStoreOffers(const TStoreOpenParameters
         break;
     }
     emit sendRequestStoreOffers(request);
-    if (Parameters.openAction == static_cast<std::int32_t>(EStoreOpenAction::Search)) {
+    if (Parameters.opensAt(EStoreOpenAction::Search)) {
         m_pStoreStorage->setSearchText(QString(Parameters.categoryOrSearchText));
         m_SearchRefreshPending = false;
     }
@@ -377,7 +372,7 @@ void TStoreProtocolMessageHandler::buyConfirmedStoreOffer(TOfferID OfferID)
 void TStoreProtocolMessageHandler::buyHireling(
     TOfferID OfferID, const QString &HirelingName, std::int32_t Sex)
 {
-    checkStoreRange(Sex, 1, 2);
+    shared::checkedEnum<std::int32_t>(Sex, 1, 2);
     sendBuyRequest(OfferID, StoreProductHireling, HirelingName, Sex);
 }
 
@@ -431,7 +426,7 @@ void TStoreProtocolMessageHandler::sendStoreTextEvent(const QString &Text)
 
 void TStoreProtocolMessageHandler::sendStoreCodeEvent(std::int32_t Code)
 {
-    checkStoreRange(Code, 0, 3);
+    shared::checkedEnum<std::int32_t>(Code, 0, 3);
     pp::GameclientMessageStoreEvent message;
     message.set_event(StoreEventCode);
     message.set_value_4(Code);

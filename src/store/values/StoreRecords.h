@@ -31,14 +31,6 @@ enum class EStoreTransactionType : std::int32_t { Regular = 0, Gift = 1, Refund 
 // 0 stands for "no order given" where an operation takes an order.
 enum class EStoreSortOrder : std::int32_t { None = 0, Popularity = 1, Name = 2, Newest = 3 };
 enum class EStoreTryOnType : std::int32_t { Nothing = 0, Outfit = 1, Mount = 2 };
-enum class EStoreOpenAction : std::int32_t {
-    None = 0,
-    CategoryType = 1,
-    CategoryName = 2,
-    OfferType = 3,
-    OfferID = 4,
-    Search = 5
-};
 
 struct TStoreBalance {
     TStoreCredits total = 0;

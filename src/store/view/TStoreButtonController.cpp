@@ -40,7 +40,7 @@ void TStoreButtonController::connectToGameSession(std::shared_ptr<game::IGameSes
 void TStoreButtonController::onStoreDeeplinkChanged(TStoreOpenParameters StoreDeeplink)
 {
     m_StoreDeeplink = std::move(StoreDeeplink);
-    if (m_StoreDeeplink.openAction != 0) {
+    if (!m_StoreDeeplink.opensAt(EStoreOpenAction::None)) {
         m_HighlightTimer.start(false);
         return;
     }

@@ -40,6 +40,11 @@ const QString TStoreDialogController::HomeCategoryName = QStringLiteral("Home");
 
 namespace {
 
+// The open source the server is told: the store's own navigation, or a
+// request it did not make itself.
+constexpr std::int32_t OpenedFromTheStore = 1;
+constexpr std::int32_t OpenedFromElsewhere = 0;
+
 // One deferred deletion for a whole list: a deleteLater per object posts an
 // event and wakes the event loop once per object, hundreds for a category.
 void releaseStoreObjectsLater(const QList<QObject *> &Objects)
@@ -448,7 +453,7 @@ void TStoreDialogController::onEmptySearchResultReceived()
 {
     if (!m_pGameSession)
         return;
-    requestOffers(static_cast<std::int32_t>(EStoreOpenAction::None), QString(), 0, 0);
+    requestOffers(TStoreOpenParameters(), OpenedFromElsewhere);
     informOfSearch("store_search_result_empty");
 }
 
@@ -578,37 +583,31 @@ void TStoreDialogController::setSelectedFilterTagIndex(int Index)
     onActiveFilterTagChanged();
 }
 
-void TStoreDialogController::requestOffers(
-    std::int32_t OpenAction, const QString &Text, TOfferID OfferID, std::int32_t OpenSource)
+void TStoreDialogController::requestOffers(TStoreOpenParameters Parameters, std::int32_t OpenSource)
 {
     const auto pHandler = storeHandler();
     if (!pHandler)
         return;
-    TStoreOpenParameters parameters;
-    parameters.openAction = OpenAction;
-    parameters.categoryOrSearchText = Text;
-    parameters.offerID = OfferID;
-    parameters.openSource = OpenSource;
-    pHandler->requestStoreOffers(parameters);
+    Parameters.openSource = OpenSource;
+    pHandler->requestStoreOffers(Parameters);
 }
 
 void TStoreDialogController::selectCategory(const QString &CategoryName)
 {
     if (CategoryName == HomeCategoryName)
-        requestOffers(static_cast<std::int32_t>(EStoreOpenAction::None), QString(), 0, 1);
+        requestOffers(TStoreOpenParameters(), OpenedFromTheStore);
     else
-        requestOffers(static_cast<std::int32_t>(EStoreOpenAction::CategoryName), CategoryName, 0, 1);
+        requestOffers(TStoreOpenParameters::atCategoryName(CategoryName), OpenedFromTheStore);
 }
 
 void TStoreDialogController::requestJumpToOfferWithID(int QmlOfferID)
 {
-    requestOffers(static_cast<std::int32_t>(EStoreOpenAction::OfferID), QString(),
-        static_cast<TOfferID>(QmlOfferID), 1);
+    requestOffers(TStoreOpenParameters::atOfferID(static_cast<TOfferID>(QmlOfferID)), OpenedFromTheStore);
 }
 
 void TStoreDialogController::requestSearch(const QString &SearchString)
 {
-    requestOffers(static_cast<std::int32_t>(EStoreOpenAction::Search), SearchString, 0, 1);
+    requestOffers(TStoreOpenParameters::atSearch(SearchString), OpenedFromTheStore);
 }
 
 void TStoreDialogController::openGetCoinsUrl()

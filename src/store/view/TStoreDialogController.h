@@ -277,8 +277,7 @@ private slots:
 
 private:
     std::shared_ptr<TStoreProtocolMessageHandler> storeHandler() const;
-    void requestOffers(
-        std::int32_t OpenAction, const QString &Text, TOfferID OfferID, std::int32_t OpenSource);
+    void requestOffers(TStoreOpenParameters Parameters, std::int32_t OpenSource);
     void setSelectedCategoryName(const QString &Name);
     void selectOfferWithID(TOfferID OfferID);
     void restartViewEvent();

@@ -3,6 +3,7 @@
 #include "chat/storage/TWhiteBlacklist.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/SocialMessages.pb.h"
+#include "shared/valuetypes/EVocation.h"
 #include "teamfinder/storage/TTeamFinderStorage.h"
 
 namespace dravo::teamfinder {
@@ -15,7 +16,6 @@ namespace {
 constexpr int DataFollows = 0;
 constexpr int UpdateAvailable = 1;
 constexpr int SetMemberStatusAction = 2;
-constexpr std::uint8_t HighestVocation = 4;
 
 TTeamActivity activityOf(const pp::TeamFinderActivity &activity)
 {
@@ -43,7 +43,8 @@ TTeamParameters teamParametersFromSettings(const pp::TeamFinderSettings &setting
     parameters.maxLevel = static_cast<std::uint16_t>(settings.max_level());
     // Bit n of the low byte stands for vocation n.
     const std::uint32_t mask = settings.vocation_bits() & 0xff;
-    for (std::uint8_t vocation = 1; vocation <= HighestVocation; ++vocation) {
+    for (std::uint8_t vocation = ::shared::vocationByte(::shared::EVocation::Knight);
+         vocation <= ::shared::vocationByte(::shared::EVocation::Druid); ++vocation) {
         if (mask & (1u << vocation))
             parameters.vocations.insert(vocation);
     }

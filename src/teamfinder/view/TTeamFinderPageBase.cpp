@@ -7,13 +7,6 @@
 
 namespace dravo::teamfinder {
 
-namespace {
-
-constexpr std::int32_t StoreTargetCategoryType = 1;
-constexpr std::int32_t PremiumCategory = 0;
-
-} // namespace
-
 TTeamFinderPageBase::TTeamFinderPageBase() = default;
 
 TTeamFinderPageBase::~TTeamFinderPageBase() = default;
@@ -48,10 +41,8 @@ bool TTeamFinderPageBase::hasPremium() const
 
 void TTeamFinderPageBase::getPremiumClicked()
 {
-    store::TStoreOpenParameters premiumOffers;
-    premiumOffers.openAction = StoreTargetCategoryType;
-    premiumOffers.categoryType = PremiumCategory;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumOffers));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
 }
 
 } // namespace dravo::teamfinder

@@ -57,11 +57,13 @@ bool TActivityTypeSwitches::shows(std::uint32_t activityType) const
 
 QString vocationListText(const std::set<std::uint8_t> &vocations)
 {
-    static constexpr std::array<std::uint8_t, 4> Order { 4, 1, 2, 3 };
+    using ::shared::EVocation;
+    static constexpr std::array<EVocation, 4> Order { EVocation::Druid, EVocation::Knight, EVocation::Paladin,
+        EVocation::Sorcerer };
     QStringList names;
-    for (const std::uint8_t vocation : Order) {
-        if (vocations.count(vocation) > 0)
-            names.append(shared::vocationDisplayName(static_cast<::shared::EVocation>(vocation), false));
+    for (const EVocation vocation : Order) {
+        if (vocations.count(::shared::vocationByte(vocation)) > 0)
+            names.append(shared::vocationDisplayName(vocation, false));
     }
     if (names.isEmpty() || names.size() == static_cast<int>(Order.size()))
         return qtTrId("spelllist_all_vocations");

@@ -2,6 +2,8 @@
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "shared/textformatting/DisplayNames.h"
+#include "shared/valuetypes/CheckedEnum.h"
+#include "shared/valuetypes/EVocation.h"
 #include "trade/storage/TCharacterTradeStorage.h"
 
 #include <stdexcept>
@@ -12,20 +14,18 @@ namespace {
 
 namespace pp = dravo::protobuf::protocol;
 
-constexpr int CharacterTradeLastVocation = 4;
 constexpr int CharacterTradeLastWorldType = 4;
 constexpr int CharacterTradeLastCategory = 14;
 
 TCharacterTradeCharacterData characterData(const pp::CharacterTradeBaseData &base)
 {
-    if (base.vocation() < 0 || base.vocation() > CharacterTradeLastVocation)
-        throw std::runtime_error("unhandled enum value");
+    const auto vocation =
+        shared::checkedEnum(base.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid);
     if (base.value_6() < 0 || base.value_6() > CharacterTradeLastWorldType)
         throw std::runtime_error("invalid protocol world type enum value");
     TCharacterTradeCharacterData data;
     data.characterName = QString::fromStdString(base.text_1());
-    data.vocation = dravo::shared::vocationDisplayName(
-        static_cast<::shared::EVocation>(base.vocation()), base.vocation_above_9());
+    data.vocation = dravo::shared::vocationDisplayName(vocation, base.vocation_above_9());
     data.worldType = dravo::shared::worldPvpTypeDisplayName(base.value_6());
     for (const pp::CharacterTradeSellCondition &condition : base.sell_conditions())
         data.sellConditions.append({ QString::fromStdString(condition.text()), condition.flag_2() });
@@ -59,10 +59,9 @@ QList<TCharacterTradeHighlightCategory> textualHighlights(
 {
     QList<TCharacterTradeHighlightCategory> categories;
     for (const pp::HighlightsCategoryTextual &category : received.categories()) {
-        if (category.category() < 0 || category.category() > CharacterTradeLastCategory)
-            throw std::runtime_error("unhandled enum value");
-        TCharacterTradeHighlightCategory entry { category.category(), QString::fromStdString(category.text()),
-            {} };
+        TCharacterTradeHighlightCategory entry { shared::checkedEnum(
+                                                     category.category(), 0, CharacterTradeLastCategory),
+            QString::fromStdString(category.text()), {} };
         for (const pp::HighLightsData &highlight : category.entries())
             entry.entries.append(
                 { static_cast<std::uint16_t>(highlight.value()), QString::fromStdString(highlight.text()) });

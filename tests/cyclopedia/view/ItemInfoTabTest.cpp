@@ -415,8 +415,9 @@ TEST_F(ItemInfoTrackingTest, ThePremiumStoreAndTheOwnValueFollowThePremiumTime)
     const auto *pOpen = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[0].get());
     ASSERT_NE(pOpen, nullptr);
     EXPECT_EQ(pOpen->getActionType(), 220);
-    EXPECT_EQ(pOpen->getValue().openAction, 1) << "the premium-time offers";
-    EXPECT_EQ(pOpen->getValue().categoryType, -1);
+    EXPECT_TRUE(pOpen->getValue().opensAt(dravo::store::EStoreOpenAction::CategoryType))
+        << "the premium-time offers";
+    EXPECT_EQ(pOpen->getValue().categoryType, dravo::store::PremiumCategoryType);
     EXPECT_TRUE(pOpen->getValue().categoryOrSearchText.isEmpty());
     EXPECT_TRUE(pOpen->getValue().filterName.isEmpty());
 }

@@ -78,8 +78,7 @@ TEST_F(PremiumPanelTest, NewFeaturesHighlightBrieflyUnlessMaximizedOrALongerHigh
     EXPECT_LE(
         m_panel.remainingHighlightMilliseconds(), TPremiumPanelController::FeatureListHighlightMilliseconds);
 
-    dravo::store::TStoreOpenParameters deeplink;
-    deeplink.openAction = 3;
+    const auto deeplink = dravo::store::TStoreOpenParameters::atOfferType(0);
     m_panel.onStoreDeeplinkChanged(deeplink);
     EXPECT_GT(
         m_panel.remainingHighlightMilliseconds(), TPremiumPanelController::FeatureListHighlightMilliseconds);
@@ -95,9 +94,8 @@ TEST_F(PremiumPanelTest, NewFeaturesHighlightBrieflyUnlessMaximizedOrALongerHigh
     EXPECT_FALSE(m_panel.highlightMaximizeButton()) << "maximized, nothing highlights";
     m_panel.minimizePanel();
 
-    dravo::store::TStoreOpenParameters ignored[2];
-    ignored[1].openAction = 1;
-    ignored[1].categoryType = 1;
+    const dravo::store::TStoreOpenParameters ignored[] { {},
+        dravo::store::TStoreOpenParameters::atCategoryType(dravo::store::ExperienceBoostCategoryType) };
     for (const auto &parameters : ignored)
         m_panel.onStoreDeeplinkChanged(parameters);
     EXPECT_FALSE(m_panel.highlightMaximizeButton());

@@ -71,7 +71,7 @@ TEST_F(ModListModelsTest, TheBasicTextsFollowTheContextWheelsVocation)
 {
     model.setElements({ basicMod(0) });
     TSkillWheelData druid;
-    druid.vocation = 3;
+    druid.vocation = WheelDruid;
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.updateModContext({}, druid);
     EXPECT_EQ(role(0, TModListModel::ModNameRole).toString(), getBasicModText(basicModStats(0), 3, 0));

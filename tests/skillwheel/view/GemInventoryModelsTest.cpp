@@ -52,7 +52,7 @@ TEST_F(GemInventoryModelsTest, WithoutAContextWheelNoRoleHasAValue)
 TEST_F(GemInventoryModelsTest, ASupremeModWithoutASecondModIsALesserGem)
 {
     TSkillWheelData paladin;
-    paladin.vocation = 1;
+    paladin.vocation = WheelPaladin;
     giveContext(paladin);
     EXPECT_EQ(role(3, TInventoryGemListModel::GemImageSourceRole).toUrl().toString(),
         QStringLiteral("image://icons-skillwheel-gemvariants/%1").arg(12 + 3 * 3 + 0));

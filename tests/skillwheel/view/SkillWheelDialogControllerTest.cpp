@@ -46,7 +46,7 @@ protected:
 TEST_F(SkillWheelDialogControllerTest, TheWheelsMessageOpensOnTheServersWheel)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     QSignalSpy tabChanged(&dialog, &Dialog::dialogTabChanged);
     dialog.handleGameAction(action(302));
     EXPECT_EQ(dialog.dialogTab(), Dialog::Wheel);
@@ -66,7 +66,7 @@ TEST_F(SkillWheelDialogControllerTest, TheWheelsMessageOpensOnTheServersWheel)
 TEST_F(SkillWheelDialogControllerTest, TheAtelierAndWorkshopActionsSelectTheirGemAndMod)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     rig.pStorage->setGemInventory({ test::inventoryGem(4, 2, 1), test::inventoryGem(5, 3, 1, 2) });
     dialog.handleGameAction(action(302));
     auto *pAtelier = dialog.gemAtelierPage();
@@ -103,7 +103,7 @@ TEST_F(SkillWheelDialogControllerTest, TheAtelierAndWorkshopActionsSelectTheirGe
 TEST_F(SkillWheelDialogControllerTest, ClosingEmptiesTheStoragesWheels)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     dialog.handleGameAction(action(302));
     dialog.closeDialog();
     EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
@@ -114,7 +114,7 @@ TEST_F(SkillWheelDialogControllerTest, ClosingEmptiesTheStoragesWheels)
 TEST_F(SkillWheelDialogControllerTest, OkSavesTheOwnWheelAndTheAnswerDoesNotReopen)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     dialog.handleGameAction(action(302));
     dialog.wheelPage()->fillSkill(13);
     dialog.onOkClicked();
@@ -125,7 +125,7 @@ TEST_F(SkillWheelDialogControllerTest, OkSavesTheOwnWheelAndTheAnswerDoesNotReop
 
     // The server's answer within the window: steps after the open still run and end the window.
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     dialog.handleGameAction(action(302));
     EXPECT_FALSE(dialog.isSkippingNextOpen());
 }
@@ -133,7 +133,7 @@ TEST_F(SkillWheelDialogControllerTest, OkSavesTheOwnWheelAndTheAnswerDoesNotReop
 TEST_F(SkillWheelDialogControllerTest, TheSkipWindowEndsByItself)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     dialog.handleGameAction(action(302));
     dialog.wheelPage()->fillSkill(13);
     dialog.onApplyClicked();
@@ -144,7 +144,7 @@ TEST_F(SkillWheelDialogControllerTest, TheSkipWindowEndsByItself)
 TEST_F(SkillWheelDialogControllerTest, NoWheelNoticeClosesTheDialogWithItsOnlyButton)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     dialog.handleGameAction(action(302));
     dialog.handleGameAction(action(303));
     ASSERT_EQ(dialog.messageDialog()->buttons().size(), 1U);
@@ -173,15 +173,15 @@ TEST_F(SkillWheelDialogControllerTest, PreviewOfferShowsAnEmptyWheelOnOk)
     }
     EXPECT_EQ(resources, (std::vector<std::int32_t> { 1, 0, 84, 85 }));
     EXPECT_EQ(rig.pStorage->getPlayerName(), QStringLiteral("skill_wheel_dialog_name_dummy"));
-    EXPECT_EQ(rig.pStorage->getChangeMode(), 0);
+    EXPECT_EQ(rig.pStorage->getChangeMode(), NothingChangeable);
     ASSERT_TRUE(rig.pStorage->getServerSkillWheel());
-    EXPECT_EQ(rig.pStorage->getServerSkillWheel()->vocation, 0);
+    EXPECT_EQ(rig.pStorage->getServerSkillWheel()->vocation, WheelKnight);
 }
 
 TEST_F(SkillWheelDialogControllerTest, ClosingAChangedWheelAsksFirst)
 {
     rig.pStorage->setServerSkillWheel(
-        1, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
+        PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     dialog.handleGameAction(action(302));
     dialog.wheelPage()->fillSkill(13);
     dialog.requestClose();

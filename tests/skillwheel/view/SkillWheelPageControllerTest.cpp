@@ -43,7 +43,7 @@ protected:
     }
 
     // The own wheel with `available` points left to spend.
-    void setWheel(const TSkillWheelData &wheel, int available, int changeMode = 1)
+    void setWheel(const TSkillWheelData &wheel, int available, int changeMode = PointsAddedAndRemoved)
     {
         rig.setOwnWheel(wheel, test::spentPoints(wheel) + available, changeMode);
     }
@@ -100,66 +100,70 @@ constexpr int Shift = Qt::ShiftModifier;
 constexpr int Control = Qt::ControlModifier;
 
 INSTANTIATE_TEST_SUITE_P(SkillWheelPage, PointDistributionTest,
-    ::testing::Values(
-        TPointCase { "FillWithoutPointsLeft", emptyWheel, 0, 1, [](auto &p) { p.fillSkill(14); }, 14, 0 },
-        TPointCase { "FillUpToThePointsLeft", emptyWheel, 30, 1, [](auto &p) { p.fillSkill(14); }, 14, 30 },
-        TPointCase { "FillUpToTheMaximum", emptyWheel, 500, 2, [](auto &p) { p.fillSkill(14); }, 14, 50 },
-        TPointCase { "AddTheLargestStepClippedToThePointsLeft", [] { return fullWheelWithout(0); }, 120, 1,
-            [](auto &p) { p.addToSkill(0, Shift | Control); }, 0, 120 },
-        TPointCase {
-            "AddTenWithShift", emptyWheel, 500, 1, [](auto &p) { p.addToSkill(14, Shift); }, 14, 10 },
-        TPointCase { "AddToASlotOffTheChain", emptyWheel, 500, 1, [](auto &p) { p.addToSkill(0, 0); }, 0, 0 },
+    ::testing::Values(TPointCase { "FillWithoutPointsLeft", emptyWheel, 0, PointsAddedAndRemoved,
+                          [](auto &p) { p.fillSkill(14); }, 14, 0 },
+        TPointCase { "FillUpToThePointsLeft", emptyWheel, 30, PointsAddedAndRemoved,
+            [](auto &p) { p.fillSkill(14); }, 14, 30 },
+        TPointCase { "FillUpToTheMaximum", emptyWheel, 500, PointsAddedOnly, [](auto &p) { p.fillSkill(14); },
+            14, 50 },
+        TPointCase { "AddTheLargestStepClippedToThePointsLeft", [] { return fullWheelWithout(0); }, 120,
+            PointsAddedAndRemoved, [](auto &p) { p.addToSkill(0, Shift | Control); }, 0, 120 },
+        TPointCase { "AddTenWithShift", emptyWheel, 500, PointsAddedAndRemoved,
+            [](auto &p) { p.addToSkill(14, Shift); }, 14, 10 },
+        TPointCase { "AddToASlotOffTheChain", emptyWheel, 500, PointsAddedAndRemoved,
+            [](auto &p) { p.addToSkill(0, 0); }, 0, 0 },
         TPointCase { "RemoveStepClippedToThePointsHeld",
             [] {
                 return wheelWith({ { 14, 40 } });
             },
-            0, 1, [](auto &p) { p.removeFromSkill(14, Control); }, 14, 0 },
+            0, PointsAddedAndRemoved, [](auto &p) { p.removeFromSkill(14, Control); }, 14, 0 },
         TPointCase { "RemoveNothingFromACarryingSlot",
             [] {
                 return wheelWith({ { 14, 50 }, { 13, 5 } });
             },
-            0, 1, [](auto &p) { p.removeFromSkill(14, 0); }, 14, 50 },
+            0, PointsAddedAndRemoved, [](auto &p) { p.removeFromSkill(14, 0); }, 14, 50 },
         TPointCase { "RemoveNotInAddOnlyMode",
             [] {
                 return wheelWith({ { 14, 40 } });
             },
-            0, 2, [](auto &p) { p.removeFromSkill(14, 0); }, 14, 40 },
+            0, PointsAddedOnly, [](auto &p) { p.removeFromSkill(14, 0); }, 14, 40 },
         TPointCase { "ClearNotInAddOnlyMode",
             [] {
                 return wheelWith({ { 14, 40 } });
             },
-            0, 2, [](auto &p) { p.clearSkill(14); }, 14, 40 },
-        TPointCase { "FillNotWhenReadOnly", emptyWheel, 50, 0, [](auto &p) { p.fillSkill(14); }, 14, 0 },
+            0, PointsAddedOnly, [](auto &p) { p.clearSkill(14); }, 14, 40 },
+        TPointCase { "FillNotWhenReadOnly", emptyWheel, 50, NothingChangeable,
+            [](auto &p) { p.fillSkill(14); }, 14, 0 },
         TPointCase { "ResetEvenWhenReadOnly",
             [] {
                 return wheelWith({ { 14, 40 } });
             },
-            0, 0, [](auto &p) { p.restSkillGrid(); }, 14, 0 },
+            0, NothingChangeable, [](auto &p) { p.restSkillGrid(); }, 14, 0 },
         TPointCase { "RightClickFillsAPartlyFilledSlot",
             [] {
                 return wheelWith({ { 14, 20 } });
             },
-            100, 1, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 50 },
+            100, PointsAddedAndRemoved, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 50 },
         TPointCase { "RightClickWithShiftAddsTheStep",
             [] {
                 return wheelWith({ { 14, 20 } });
             },
-            100, 1, [](auto &p) { p.onGridTileRightClicked(14, Shift); }, 14, 30 },
+            100, PointsAddedAndRemoved, [](auto &p) { p.onGridTileRightClicked(14, Shift); }, 14, 30 },
         TPointCase { "RightClickClearsAFullSlot",
             [] {
                 return wheelWith({ { 14, 50 } });
             },
-            100, 1, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 0 },
+            100, PointsAddedAndRemoved, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 0 },
         TPointCase { "RightClickWithoutPointsLeftClearsAPartlyFilledSlot",
             [] {
                 return wheelWith({ { 14, 20 } });
             },
-            0, 1, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 0 },
+            0, PointsAddedAndRemoved, [](auto &p) { p.onGridTileRightClicked(14, 0); }, 14, 0 },
         TPointCase { "TileOutsideTheBoardIsIgnored",
             [] {
                 return wheelWith({ { 14, 20 } });
             },
-            100, 1,
+            100, PointsAddedAndRemoved,
             [](auto &p) {
                 p.fillSkill(36);
                 p.onGridTileRightClicked(-5, 0);
@@ -170,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(SkillWheelPage, PointDistributionTest,
 TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
 {
     page.connectToGameSession(nullptr);
-    EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
+    EXPECT_EQ(page.vocation(), ::shared::EVocation::None);
     EXPECT_TRUE(page.skillParameters().isEmpty());
     EXPECT_TRUE(page.cornerParameters().isEmpty());
     EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
@@ -182,10 +186,10 @@ TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation
     setWheel(TSkillWheelData {}, 0);
     EXPECT_EQ(page.totalModGradesSkillPoints(), 69);
     TSkillWheelData unknown;
-    unknown.vocation = 4;
+    unknown.vocation = WheelDruid + 1;
     rig.pStorage->setCurrentSkillWheel(unknown);
     EXPECT_EQ(page.totalModGradesSkillPoints(), 46);
-    EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
+    EXPECT_EQ(page.vocation(), ::shared::EVocation::None);
     TModGrades grades;
     grades.basicModGrades = { { 1, 3 }, { 2, 2 } };
     grades.supremeModGrades = { { 0, 3 } };
@@ -381,7 +385,7 @@ class SkillWheelPagePresetTest : public SkillWheelPageControllerTest {
 protected:
     SkillWheelPagePresetTest()
     {
-        rig.setPlayerVocation(1);
+        rig.setPlayerVocation(::shared::EVocation::Knight);
         rig.pStorage->setGemInventory({ inventoryGem(1, 0, 5) });
     }
 

@@ -1,5 +1,6 @@
 #include "SkillWheelViewRig.h"
 #include "skillwheel/exportcode/ExportCode.h"
+#include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QSignalSpy>
@@ -13,8 +14,6 @@ namespace {
 using PresetDialog = TSkillWheelPresetManagmentDialogController;
 using test::wheelWith;
 
-constexpr std::uint8_t KnightCreature = 1;
-
 QString codeOf(const TSkillWheelData &wheel)
 {
     return QString::fromStdString(writeExportCode(wheel));
@@ -26,7 +25,7 @@ class SkillWheelPresetManagmentDialogTest : public ::testing::Test {
 protected:
     SkillWheelPresetManagmentDialogTest()
     {
-        rig.setPlayerVocation(KnightCreature);
+        rig.setPlayerVocation(::shared::EVocation::Knight);
         rig.pStorage->savePreset(QStringLiteral("Hunt"), KnightWheel);
         dialog.connectToGameSession(rig.pSession);
     }
@@ -77,12 +76,12 @@ INSTANTIATE_TEST_SUITE_P(SkillWheelPresetManagmentDialog, ImportStringTest,
             "skill_wheel_manage_presets_invalid_import_string" },
         TImportCase { "AnotherVocation",
             [] {
-                return codeOf(wheelWith({ { 14, 50 } }, 2));
+                return codeOf(wheelWith({ { 14, 50 } }, WheelSorcerer));
             },
             "skill_wheel_manage_presets_vocation_mismatch" },
         TImportCase { "AnImpossibleWheelOfAnotherVocation",
             [] {
-                return codeOf(wheelWith({ { 0, 10 } }, 2));
+                return codeOf(wheelWith({ { 0, 10 } }, WheelSorcerer));
             },
             "skill_wheel_manage_presets_invalid_import_string" },
         TImportCase { "AnImpossibleWheel",

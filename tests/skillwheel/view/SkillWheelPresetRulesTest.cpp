@@ -16,7 +16,7 @@ TEST(SkillWheelPresetRules, PresetsOfAnotherVocationOrOffTheChainAreDropped)
 {
     TSkillWheelStorage inventory;
     const TSkillWheelPresets presets { { QStringLiteral("knight"), wheelWith({ { 14, 50 } }) },
-        { QStringLiteral("paladin"), wheelWith({ { 14, 50 } }, 1) },
+        { QStringLiteral("paladin"), wheelWith({ { 14, 50 } }, WheelPaladin) },
         { QStringLiteral("corner"), wheelWith({ { 0, 5 } }) } };
     const TPresetValidation validation = validatePresets(presets, 0, inventory);
     EXPECT_TRUE(validation.changed);

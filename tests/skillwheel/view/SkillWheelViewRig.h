@@ -4,6 +4,7 @@
 #include "game/player/TPlayerData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/valuetypes/EVocation.h"
 #include "skillwheel/SkillWheelTestGems.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "skillwheel/values/SkillWheelRecords.h"
@@ -32,7 +33,8 @@ inline std::int32_t spentPoints(const TSkillWheelData &wheel)
 }
 
 // A wheel with the given points on the given slots.
-inline TSkillWheelData wheelWith(std::initializer_list<std::pair<int, int>> slotPoints, int vocation = 0)
+inline TSkillWheelData wheelWith(
+    std::initializer_list<std::pair<int, int>> slotPoints, int vocation = WheelKnight)
 {
     TSkillWheelData wheel;
     wheel.vocation = vocation;
@@ -51,17 +53,17 @@ public:
     }
 
     // The own wheel as the server sends it, also made the edited one.
-    void setOwnWheel(const TSkillWheelData &wheel, std::int32_t regularPoints, std::int32_t changeMode = 1)
+    void setOwnWheel(const TSkillWheelData &wheel, std::int32_t regularPoints,
+        std::int32_t changeMode = PointsAddedAndRemoved)
     {
         pStorage->setServerSkillWheel(
             changeMode, QStringLiteral("Knight"), true, regularPoints, 0, {}, wheel);
         pStorage->setCurrentSkillWheel(wheel);
     }
 
-    // The player's creature vocation: 1 is a knight, whose wheel vocation is 0.
-    void setPlayerVocation(std::uint8_t creatureVocation)
+    void setPlayerVocation(::shared::EVocation vocation)
     {
-        pPlayerData->setVocation(creatureVocation);
+        pPlayerData->setVocation(::shared::vocationByte(vocation));
         ON_CALL(*pSession, getPlayerData()).WillByDefault(::testing::Return(pPlayerData));
     }
 

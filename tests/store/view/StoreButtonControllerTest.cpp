@@ -15,16 +15,15 @@
 
 namespace {
 
+using dravo::store::EStoreOpenAction;
 using dravo::store::TStoreButtonController;
 using dravo::store::TStoreOpenParameters;
 using dravo::store::TStoreProtocolMessageHandler;
 
-TStoreOpenParameters deeplink(int openAction, const QString &category = QString())
+// A deep link that points somewhere.
+TStoreOpenParameters deeplink(const QString &category = QStringLiteral("Potions"))
 {
-    TStoreOpenParameters parameters;
-    parameters.openAction = openAction;
-    parameters.categoryOrSearchText = category;
-    return parameters;
+    return TStoreOpenParameters::atCategoryName(category);
 }
 
 class StoreButtonControllerTest : public ::testing::Test {
@@ -59,17 +58,17 @@ protected:
 
 TEST_F(StoreButtonControllerTest, TheServersDeeplinkIsWhereTheButtonOpensTheStoreUntilTheStoreOpens)
 {
-    EXPECT_EQ(clickedDeeplink().openAction, 0) << "the start page";
-    emit m_pHandler->storeButtonDeeplinkChanged(deeplink(2, "Potions"));
+    EXPECT_TRUE(clickedDeeplink().opensAt(EStoreOpenAction::None)) << "the start page";
+    emit m_pHandler->storeButtonDeeplinkChanged(deeplink("Potions"));
     EXPECT_TRUE(m_Button.highlighted());
     const TStoreOpenParameters clicked = clickedDeeplink();
-    EXPECT_EQ(clicked.openAction, 2);
+    EXPECT_TRUE(clicked.opensAt(EStoreOpenAction::CategoryName));
     EXPECT_EQ(clicked.categoryOrSearchText, "Potions");
     EXPECT_TRUE(m_Button.highlighted()) << "the click alone ends nothing";
 
     emit m_pHandler->requestOpenStoreDialog();
     EXPECT_FALSE(m_Button.highlighted());
-    EXPECT_EQ(clickedDeeplink().openAction, 0);
+    EXPECT_TRUE(clickedDeeplink().opensAt(EStoreOpenAction::None));
 }
 
 // What a sequence of server messages leaves of the highlight and the marks.
@@ -86,14 +85,14 @@ TEST_F(StoreButtonControllerTest, TheIndicatorsProtectTheirHighlightFromAnEmptyD
     const std::vector<THighlightCase> cases {
         { "deeplink then empty deeplink",
             [](TStoreProtocolMessageHandler &handler) {
-                emit handler.storeButtonDeeplinkChanged(deeplink(1));
-                emit handler.storeButtonDeeplinkChanged(deeplink(0));
+                emit handler.storeButtonDeeplinkChanged(deeplink());
+                emit handler.storeButtonDeeplinkChanged(TStoreOpenParameters());
             },
             false, false, false },
         { "sale then empty deeplink",
             [](TStoreProtocolMessageHandler &handler) {
                 emit handler.storeButtonIndicatorsChanged(true, false);
-                emit handler.storeButtonDeeplinkChanged(deeplink(0));
+                emit handler.storeButtonDeeplinkChanged(TStoreOpenParameters());
             },
             true, true, false },
         { "sale and new in one message",
@@ -129,16 +128,16 @@ TEST_F(StoreButtonControllerTest, TheIndicatorsProtectTheirHighlightFromAnEmptyD
 TEST_F(StoreButtonControllerTest, TheHighlightsEndAlwaysEndsItAndForgetsTheDeeplink)
 {
     emit m_pHandler->storeButtonIndicatorsChanged(true, false);
-    emit m_pHandler->storeButtonDeeplinkChanged(deeplink(3));
+    emit m_pHandler->storeButtonDeeplinkChanged(deeplink());
     // The timer's end passes its protection flag, so even a protected highlight stops.
     m_Button.onHighlightStoreButtonEnds(true);
     EXPECT_FALSE(m_Button.highlighted());
     EXPECT_TRUE(m_Button.saleFlag()) << "the marks follow the server alone";
-    EXPECT_EQ(clickedDeeplink().openAction, 0);
+    EXPECT_TRUE(clickedDeeplink().opensAt(EStoreOpenAction::None));
 
     // Without a session nothing reaches the button any more.
     m_Button.connectToGameSession(nullptr);
-    emit m_pHandler->storeButtonDeeplinkChanged(deeplink(1));
+    emit m_pHandler->storeButtonDeeplinkChanged(deeplink());
     EXPECT_FALSE(m_Button.highlighted());
 }
 

@@ -266,8 +266,8 @@ TEST_F(StoreDialogControllerOffersTest, FeaturedOffersRotateBothWaysAndOpenWhere
     const char *const names[] = { "cakes.png", "a b.png", "../up.png" };
     for (std::size_t i = 0; i < featured.size(); ++i) {
         featured[i].imageName = QString::fromLatin1(names[i]);
-        featured[i].openParameters.openAction = 2;
-        featured[i].openParameters.categoryOrSearchText = QStringLiteral("Category %1").arg(i);
+        featured[i].openParameters =
+            TStoreOpenParameters::atCategoryName(QStringLiteral("Category %1").arg(i));
     }
     m_pStorage->setHomePage(std::vector<TStoreFeaturedOffer>(featured), 0, {}, EStoreSortOrder::None);
     EXPECT_EQ(controller.featuredOffers(),

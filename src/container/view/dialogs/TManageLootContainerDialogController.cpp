@@ -28,8 +28,6 @@ namespace dravo::container {
 
 namespace {
 
-constexpr std::int32_t ManageLootStoreCategoryTarget = 1;
-
 // The categories in the order the dialog lists them.
 constexpr std::array<std::int32_t, 25> ManagedLootCategories { 31, 30, 1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 11,
     12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25 };
@@ -243,9 +241,8 @@ void TManageLootContainerDialogController::closeDialog()
 
 void TManageLootContainerDialogController::getPremiumClicked()
 {
-    store::TStoreOpenParameters premiumOffers;
-    premiumOffers.openAction = ManageLootStoreCategoryTarget;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumOffers));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
 }
 
 void TManageLootContainerDialogController::requestClearItemBlackWhitelist()

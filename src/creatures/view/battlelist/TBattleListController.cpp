@@ -35,7 +35,6 @@ Q_LOGGING_CATEGORY(battleListInputLog, "dravo.gamewindow.battlelist.input")
 
 constexpr std::uint32_t MaxNameLength = 30;
 constexpr std::uint8_t AnySidebarOrId = 255;
-constexpr std::int32_t StoreTargetCategoryType = 1;
 
 // The creature's context menu by action type; 1 stands for a separator.
 const std::vector<int> &creatureContextMenuLayout()
@@ -205,9 +204,8 @@ void TBattleListController::requestOpenSecondaryBattleList()
             AnySidebarOrId, AnySidebarOrId));
         return;
     }
-    store::TStoreOpenParameters premiumOffers;
-    premiumOffers.openAction = StoreTargetCategoryType;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumOffers));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
 }
 
 void TBattleListController::requestEditName()

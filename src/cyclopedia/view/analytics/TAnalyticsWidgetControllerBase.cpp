@@ -81,9 +81,8 @@ void TAnalyticsWidgetControllerBase::onWidgetOptionsChanged()
 
 void TAnalyticsWidgetControllerBase::publishOpenPremiumStore()
 {
-    store::TStoreOpenParameters premiumOffers;
-    premiumOffers.openAction = 1;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumOffers));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
 }
 
 bool TAnalyticsWidgetControllerBase::clearContextMenu()

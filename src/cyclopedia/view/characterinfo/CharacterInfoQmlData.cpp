@@ -9,6 +9,7 @@
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <algorithm>
 #include <array>
@@ -98,11 +99,11 @@ TCombatStatsQmlData::TCombatStatsQmlData(
     : m_pStatistics(std::move(pStatistics))
 {
     const auto &message = m_pStatistics->getMessage();
-    checkedEnumValue(message.attack_damage_type(), 0, HighestDamageType);
-    checkedEnumValue(message.special_attack_damage_type(), 0, HighestDamageType);
+    shared::checkedEnum<int>(message.attack_damage_type(), 0, HighestDamageType);
+    shared::checkedEnum<int>(message.special_attack_damage_type(), 0, HighestDamageType);
     std::vector<std::pair<int, double>> reductions;
     for (const auto &reduction : message.damage_reductions())
-        reductions.emplace_back(checkedEnumValue(reduction.damage_type(), 0, HighestDamageType),
+        reductions.emplace_back(shared::checkedEnum<int>(reduction.damage_type(), 0, HighestDamageType),
             reduction.reduction_percent() * ReductionPercentPerUnit);
     std::vector<TDamageReductionQmlData *> sorted;
     for (const auto &[type, percent] : reductions)

@@ -263,15 +263,12 @@ QString TMonsterBonusEffectsDialogController::storeButtonTooltip() const
 
 void TMonsterBonusEffectsDialogController::onStoreButtonClicked()
 {
-    store::TStoreOpenParameters target;
-    if (storeButtonState() == StoreOffersPremium) {
-        target.openAction = 1;
-        target.categoryType = 0;
-    } else {
-        target.openAction = 3;
-        target.offerType = 3;
-    }
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(target));
+    // The store's offer type of the improved charms.
+    constexpr std::int32_t ImprovedCharmsOfferType = 3;
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(storeButtonState() == StoreOffersPremium
+                ? store::TStoreOpenParameters::premiumCategory()
+                : store::TStoreOpenParameters::atOfferType(ImprovedCharmsOfferType)));
 }
 
 int TMonsterBonusEffectsDialogController::selectedBonusEffectId() const

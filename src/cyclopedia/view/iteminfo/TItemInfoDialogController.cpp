@@ -38,8 +38,6 @@ using game::TInspectObjectQMLData;
 using TNpcTrade = appearances::TNpcTradeData;
 
 constexpr int ObjectCategory = 0;
-// The store's premium-time offers.
-constexpr std::int32_t StorePremiumTimeTarget = 1;
 
 // Equal prices: by the places, then by the name.
 bool itemInfoPlaceAndNameBefore(const TNpcTrade &left, const TNpcTrade &right)
@@ -259,9 +257,8 @@ void TItemInfoDialogController::requestItemDetailsForSelection()
 
 void TItemInfoDialogController::requestOpenStoreWithPremiumTime()
 {
-    store::TStoreOpenParameters premiumTime;
-    premiumTime.openAction = StorePremiumTimeTarget;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumTime));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
 }
 
 bool TItemInfoDialogController::isTracked() const

@@ -39,16 +39,6 @@ std::optional<std::int32_t> storeServiceTypeOfBlessing(int blessing)
     }
 }
 
-store::TStoreOpenParameters storeParameters(
-    std::int32_t openAction, std::int32_t category, std::int32_t offerType)
-{
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = openAction;
-    parameters.categoryType = category;
-    parameters.offerType = offerType;
-    return parameters;
-}
-
 } // namespace
 
 TBlessingsDialogController::TBlessingsDialogController(
@@ -128,7 +118,8 @@ void TBlessingsDialogController::onPremiumStatusChanged()
 
 void TBlessingsDialogController::requestOpenStoreWithPremiumCategory()
 {
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(storeParameters(1, 0, -1)));
+    emit publishGameAction(
+        std::make_shared<input::TGameActionOpenStore>(store::TStoreOpenParameters::premiumCategory()));
     closeDialog();
 }
 
@@ -137,8 +128,8 @@ void TBlessingsDialogController::requestOpenStoreWithBlessingOffer(int BlessingI
     const auto serviceType = storeServiceTypeOfBlessing(BlessingId);
     if (!serviceType)
         return;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionOpenStore>(storeParameters(3, -1, *serviceType)));
+    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(
+        store::TStoreOpenParameters::atOfferType(*serviceType)));
     closeDialog();
 }
 

@@ -11,15 +11,8 @@ namespace {
 
 using EButton = gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
 
-// The store's page of the blessing offers.
-store::TStoreOpenParameters blessingOffers()
-{
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = 3;
-    parameters.categoryType = -1;
-    parameters.offerType = 11;
-    return parameters;
-}
+// The store's offer type of the blessings.
+constexpr std::int32_t BlessingOfferType = 11;
 
 } // namespace
 
@@ -131,7 +124,8 @@ void TDeathDialogController::onWorldEntered()
     if (!m_pGameSession || !m_OpenStoreAfterReentry)
         return;
     m_OpenStoreAfterReentry = false;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(blessingOffers()));
+    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(
+        store::TStoreOpenParameters::atOfferType(BlessingOfferType)));
 }
 
 } // namespace dravo::game

@@ -30,8 +30,6 @@ using qmlcomponents::TOutfitColorQmlType;
 using qmlcomponents::TOutfitPresetQmlType;
 
 constexpr int OutfitPresetNameLength = 60;
-// The store opens at the offer with the id it is given.
-constexpr std::int32_t StoreOpenAtOfferId = 4;
 
 // Whether the outfit's sprites carry a colour mask, and how many add-ons the
 // outfit can show. A type the appearances do not know (or that lacks the
@@ -369,13 +367,8 @@ void TSelectOutfitDialogController::setCharacterConfiguration(
 void TSelectOutfitDialogController::onClickedOpenStoreOffer(int offerID)
 {
     closeDialog();
-    store::TStoreOpenParameters parameters;
-    parameters.openAction = StoreOpenAtOfferId;
-    parameters.categoryType = -1;
-    parameters.offerType = -1;
-    parameters.offerID = static_cast<std::uint32_t>(offerID);
-    parameters.openContext = 0;
-    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(
+        store::TStoreOpenParameters::atOfferID(static_cast<std::uint32_t>(offerID))));
 }
 
 void TSelectOutfitDialogController::onCancelClicked()

@@ -156,7 +156,8 @@ void TPremiumPanelController::onNewPremiumFeatureList(std::vector<EPremiumFeatur
 
 void TPremiumPanelController::onStoreDeeplinkChanged(store::TStoreOpenParameters OpenParameters)
 {
-    if (OpenParameters.openAction == 0 || OpenParameters.categoryType == 1 || m_IsMaximized)
+    if (OpenParameters.opensAt(store::EStoreOpenAction::None) ||
+        OpenParameters.categoryType == store::ExperienceBoostCategoryType || m_IsMaximized)
         return;
     if (m_HighlightTimer.isActive() && m_HighlightTimer.remainingTime() >= DeeplinkHighlightMilliseconds)
         return;

@@ -1,6 +1,7 @@
 #include "teamfinder/view/join/TeamsListModels.h"
 
 #include "shared/textformatting/DateTimeFormatting.h"
+#include "shared/valuetypes/EVocation.h"
 #include "teamfinder/names/TTeamfinderActivityNameResolver.h"
 #include "teamfinder/view/TeamFinderListRules.h"
 
@@ -152,10 +153,10 @@ void TTeamsListSortProxyModel::applyPlayerDefaults(std::uint16_t level, std::uin
 {
     m_playerDefaults = true;
     m_filterLevel = level;
-    m_druidWanted = vocation == 4;
-    m_knightWanted = vocation == 1;
-    m_paladinWanted = vocation == 2;
-    m_sorcererWanted = vocation == 3;
+    m_druidWanted = ::shared::isVocation(vocation, ::shared::EVocation::Druid);
+    m_knightWanted = ::shared::isVocation(vocation, ::shared::EVocation::Knight);
+    m_paladinWanted = ::shared::isVocation(vocation, ::shared::EVocation::Paladin);
+    m_sorcererWanted = ::shared::isVocation(vocation, ::shared::EVocation::Sorcerer);
     anouceFilterChangedAndEmitfilterchanged();
 }
 
@@ -230,10 +231,13 @@ bool TTeamsListSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex
     // A team without wanted vocations takes every vocation.
     const bool anyWanted = m_druidWanted || m_knightWanted || m_paladinWanted || m_sorcererWanted;
     if (anyWanted && !parameters.vocations.empty()) {
-        const auto wants = [&parameters](
-                               std::uint8_t vocation) { return parameters.vocations.count(vocation) > 0; };
-        if (!(m_druidWanted && wants(4)) && !(m_knightWanted && wants(1)) && !(m_paladinWanted && wants(2)) &&
-            !(m_sorcererWanted && wants(3)))
+        using ::shared::EVocation;
+        const auto wants = [&parameters](EVocation vocation) {
+            return parameters.vocations.count(::shared::vocationByte(vocation)) > 0;
+        };
+        if (!(m_druidWanted && wants(EVocation::Druid)) && !(m_knightWanted && wants(EVocation::Knight)) &&
+            !(m_paladinWanted && wants(EVocation::Paladin)) &&
+            !(m_sorcererWanted && wants(EVocation::Sorcerer)))
             return false;
     }
     const uint highestSize = m_maxTeamSize == 0 ? NoUpperBound : m_maxTeamSize;

@@ -1,6 +1,7 @@
 #include "teamfinder/view/settings/TTeamSettings.h"
 
 #include "proto/SocialMessages.pb.h"
+#include "shared/valuetypes/EVocation.h"
 #include "teamfinder/values/TeamFinderRecords.h"
 
 #include <array>
@@ -9,10 +10,8 @@ namespace dravo::teamfinder {
 
 namespace {
 
-constexpr std::uint8_t Knight = 1;
-constexpr std::uint8_t Paladin = 2;
-constexpr std::uint8_t Sorcerer = 3;
-constexpr std::uint8_t Druid = 4;
+using ::shared::EVocation;
+using ::shared::vocationByte;
 
 // A text that is no number, the empty one included, reads as 0.
 std::uint32_t numberOf(const QString &text)
@@ -91,10 +90,10 @@ void TTeamSettings::applyTeamParameters(const TTeamParameters &parameters)
     m_maxLevel = parameters.maxLevel;
     const auto needs = [&parameters](
                            std::uint8_t vocation) { return parameters.vocations.count(vocation) > 0; };
-    m_druidNeeded = needs(Druid);
-    m_knightNeeded = needs(Knight);
-    m_paladinNeeded = needs(Paladin);
-    m_sorcererNeeded = needs(Sorcerer);
+    m_druidNeeded = needs(vocationByte(EVocation::Druid));
+    m_knightNeeded = needs(vocationByte(EVocation::Knight));
+    m_paladinNeeded = needs(vocationByte(EVocation::Paladin));
+    m_sorcererNeeded = needs(vocationByte(EVocation::Sorcerer));
     m_teamSize = parameters.teamSize;
     m_freeSlots = parameters.freeSlots;
     m_startTimeManager.setStartTime(parameters.startTime);
@@ -107,11 +106,11 @@ void TTeamSettings::fillTeamParameters(TTeamParameters &parameters) const
     parameters.minLevel = static_cast<std::uint16_t>(m_minLevel);
     parameters.maxLevel = static_cast<std::uint16_t>(m_maxLevel);
     parameters.vocations.clear();
-    for (const auto &[needed, vocation] :
-        std::array<std::pair<bool, std::uint8_t>, 4> { { { m_druidNeeded, Druid }, { m_knightNeeded, Knight },
-            { m_paladinNeeded, Paladin }, { m_sorcererNeeded, Sorcerer } } }) {
+    for (const auto &[needed, vocation] : std::array<std::pair<bool, EVocation>, 4> {
+             { { m_druidNeeded, EVocation::Druid }, { m_knightNeeded, EVocation::Knight },
+                 { m_paladinNeeded, EVocation::Paladin }, { m_sorcererNeeded, EVocation::Sorcerer } } }) {
         if (needed)
-            parameters.vocations.insert(vocation);
+            parameters.vocations.insert(vocationByte(vocation));
     }
     parameters.teamSize = m_teamSize;
     parameters.freeSlots = m_freeSlots;
