@@ -3,10 +3,12 @@
 // or not; the forge and a locker out of reach are walked to and used; the
 // player's own inspection, a VIP added from Tomas's menu and loot dragged
 // from a corpse into the backpack come back from the world as the player
-// sees them.
+// sees them; a free account's party button and the skills button with a
+// full sidebar answer.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
 #include <QRectF>
 
@@ -45,6 +47,14 @@ protected:
         })) << menu.toStdString();
         ASSERT_EQ(runDriverCommand(QStringLiteral("choose ") + entry), QStringLiteral("ok"))
             << menu.toStdString();
+    }
+
+    // Lets the client run on for a while, as a player's hand rests.
+    void restFor(int milliseconds)
+    {
+        QElapsedTimer rest;
+        rest.start();
+        waitUntil([&] { return rest.hasExpired(milliseconds); });
     }
 
     bool isBesideThePlayer(const TWorldPosition &field) const
@@ -176,6 +186,41 @@ TEST_F(ClientWorldNewcomerActionsTest, TomasAddedToTheVipListShowsThere)
         return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
     })) << texts(QStringLiteral("vipListView")).toStdString()
         << worldsView();
+}
+
+// A free account's party button offers what the party list needs, premium
+// time: the store opens.
+TEST_F(ClientWorldNewcomerActionsTest, AFreeAccountsPartyButtonOpensTheStore)
+{
+    m_world.setPlayerPremium(false);
+    m_service.setPremium(false);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton2")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("storeDialog")); }))
+        << m_output.toStdString() << worldsView();
+}
+
+// At the smaller window the newcomer opens the bar's widgets one after
+// another until the sidebar is full; the skills button then still shows the
+// skills widget, the sidebar making room for it.
+TEST_F(ClientWorldNewcomerActionsTest, TheSkillsButtonWithAFullSidebarShowsTheSkills)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1280 800")), QStringLiteral("ok"));
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int button : { 4, 7, 8, 10, 12, 17, 18, 19 }) {
+        ASSERT_EQ(click(QStringLiteral("buttonBarButton%1").arg(button)), QStringLiteral("ok"));
+        restFor(300);
+    }
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton0")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("sidebarWidget0")); }))
+        << m_output.toStdString();
 }
 
 // The player kills a rat across the bridge, opens its corpse in a window of

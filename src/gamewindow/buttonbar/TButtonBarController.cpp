@@ -221,8 +221,10 @@ void TButtonBarController::onButtonClicked(int Button)
 {
     if (Button == PARTY_WIDGET && !hasPremiumStatus()) {
         store::TStoreOpenParameters parameters;
-        // The premium category, as the blessings dialog opens it.
+        // The premium category, as the blessings dialog opens it: a category
+        // type the store knows, which the default -1 is not.
         parameters.openAction = 1;
+        parameters.categoryType = 0;
         emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
         return;
     }
