@@ -3,8 +3,9 @@
 // or not; the forge and a locker out of reach are walked to and used; the
 // player's own inspection, a VIP added from Tomas's menu and loot dragged
 // from a corpse into the backpack come back from the world as the player
-// sees them; a free account's party button and the skills button with a
-// full sidebar answer.
+// sees them; a tabbed dialog closes with Escape after a click on a tab; a
+// free account's party button and the skills button with a full sidebar
+// answer.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -150,6 +151,70 @@ INSTANTIATE_TEST_SUITE_P(Objects, ClientWorldNewcomerOutOfReachTest,
         TOutOfReachCase { "ALockerSixFieldsAwayInANewWindow", { 32010, 32028, 7 }, { 32004, 32028, 7 },
             "context_open_new_window", "searchButton" }),
     [](const testing::TestParamInfo<TOutOfReachCase> &info) { return std::string(info.param.name); });
+
+struct TTabbedDialogCase {
+    const char *name;
+    // What shows while the dialog is open.
+    const char *dialog;
+    // The bar's button that opens it, or the entry of the menu of the field
+    // east of the player that does.
+    const char *barButton;
+    const char *menuEntry;
+    const char *tab;
+};
+
+class ClientWorldNewcomerTabsTest : public ClientWorldNewcomerActionsTest,
+                                    public testing::WithParamInterface<TTabbedDialogCase> { };
+
+// A tabbed dialog closes with the first Escape after one of its tabs was
+// clicked, the pointer still resting on the tab.
+TEST_P(ClientWorldNewcomerTabsTest, EscapeClosesTheDialogAfterATabWasClicked)
+{
+    const TTabbedDialogCase &tabbed = GetParam();
+    showHoverEffects();
+    // West of the forge, in the depot's corner.
+    m_world.placePlayer({ 32010, 32034, 7 });
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    if (tabbed.barButton) {
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QLatin1String(tabbed.barButton)), QStringLiteral("ok"));
+    } else {
+        TWorldPosition east = m_world.playerPosition();
+        if (QLatin1String(tabbed.menuEntry) != QLatin1String("context_select_outfit"))
+            ++east.x;
+        chooseFromTheMenuOf(east, QLatin1String(tabbed.menuEntry));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const QString dialog = QLatin1String(tabbed.dialog);
+    // The own skill wheel may first tell that the stored presets were adjusted to it.
+    ASSERT_TRUE(waitUntil([&] {
+        if (shown(QStringLiteral("messageDialogButton0")))
+            click(QStringLiteral("messageDialogButton0"));
+        return shown(dialog) && shown(QLatin1String(tabbed.tab));
+    })) << m_output.toStdString();
+
+    ASSERT_EQ(click(QLatin1String(tabbed.tab)), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QLatin1String(tabbed.tab) + QStringLiteral(" checked")) == "true"; }));
+    // The pointer rests on the tab as long as its tooltip takes to come.
+    restFor(1000);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return !shown(dialog); })) << "Escape left the dialog open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ClientWorldNewcomerTabsTest,
+    testing::Values(TTabbedDialogCase { "Forge", "exaltationForgeDialog", nullptr, "context_use",
+                        "exaltationForgeTab_2" },
+        TTabbedDialogCase {
+            "Cyclopedia", "cyclopediaDialog", "buttonBarButton14", nullptr, "cyclopediaTab_5" },
+        TTabbedDialogCase { "Social", "socialDialog", "buttonBarButton21", nullptr, "socialTab_2" },
+        TTabbedDialogCase { "News", "newsTabBar", "buttonBarButton13", nullptr, "newsTab1" },
+        TTabbedDialogCase {
+            "SkillWheel", "skillWheelDialog", "buttonBarButton5", nullptr, "skillWheelTab_2" },
+        TTabbedDialogCase { "Outfit", "outfitDialog", nullptr, "context_select_outfit", "outfitColorTab1" }),
+    [](const testing::TestParamInfo<TTabbedDialogCase> &info) { return std::string(info.param.name); });
 
 // "Inspect" on the player's own character shows her equipment as the world
 // reports it.
