@@ -3,13 +3,15 @@
 // or not; the forge and a locker out of reach are walked to and used; the
 // player's own inspection, a VIP added from Tomas's menu and loot dragged
 // from a corpse into the backpack come back from the world as the player
-// sees them; a tabbed dialog closes with Escape after a click on a tab; a
-// free account's party button and the skills button with a full sidebar
-// answer.
+// sees them; a tabbed dialog closes with Escape after a click on a tab; an
+// outfit colour shows in the preview and in the world; a free account's
+// party button and the skills button with a full sidebar answer.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 
@@ -63,6 +65,23 @@ protected:
         const TWorldPosition player = m_world.playerPosition();
         return player.z == field.z &&
             std::max(std::abs(player.x - field.x), std::abs(player.y - field.y)) == 1;
+    }
+
+    // Pixels of a place of the window in the magenta of an outfit part
+    // coloured so; nothing of the village is drawn in it.
+    static int magentaPixels(const QImage &grab, const QRectF &place)
+    {
+        int count = 0;
+        for (int y = qRound(place.top()); y < qRound(place.bottom()); ++y) {
+            for (int x = qRound(place.left()); x < qRound(place.right()); ++x) {
+                if (!grab.valid(x, y))
+                    continue;
+                const QColor colour = grab.pixelColor(x, y);
+                count += colour.red() > 150 && colour.blue() > 150 && colour.green() < 100 &&
+                    std::abs(colour.red() - colour.blue()) < 60;
+            }
+        }
+        return count;
     }
 
     static quint16 typeOf(const char *name)
@@ -215,6 +234,46 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ClientWorldNewcomerTabsTest,
             "SkillWheel", "skillWheelDialog", "buttonBarButton5", nullptr, "skillWheelTab_2" },
         TTabbedDialogCase { "Outfit", "outfitDialog", nullptr, "context_select_outfit", "outfitColorTab1" }),
     [](const testing::TestParamInfo<TTabbedDialogCase> &info) { return std::string(info.param.name); });
+
+// The newcomer dresses in magenta: the torso colour she picks in the outfit
+// dialog shows in its preview at once, and on her character in the world
+// once she has pressed OK.
+TEST_F(ClientWorldNewcomerActionsTest, AnOutfitColourShowsInThePreviewAndInTheWorld)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRectF map = itemRect(QStringLiteral("mapWindow"));
+    const qreal scale = map.height() / 352.0;
+    // The player's field and the fields north and west of it, where her
+    // outfit reaches.
+    const QRectF aroundThePlayer(
+        map.left() + 32 * 6 * scale, map.top() + 32 * 4 * scale, 64 * scale, 64 * scale);
+    const int magentaBefore = magentaPixels(grabWindow(), aroundThePlayer);
+
+    chooseFromTheMenuOf(m_world.playerPosition(), QStringLiteral("context_select_outfit"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("outfitDialog initialised")) == "true"; }))
+        << m_output.toStdString();
+    const auto preview = [this] { return itemRect(QStringLiteral("outfitDialogPreview")); };
+    EXPECT_EQ(magentaPixels(grabWindow(), preview()), 0);
+    // The torso ("primary") colour of the fifth row's sixteenth cell: full
+    // magenta; each cell is 14 pixels with one between them.
+    ASSERT_EQ(click(QStringLiteral("outfitColorTab1")), QStringLiteral("ok"));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click outfitColorGrid %1 %2").arg(15 * 15 + 7).arg(4 * 15 + 7)),
+        QStringLiteral("ok"));
+    int inThePreview = 0;
+    EXPECT_TRUE(waitUntil([&] { return (inThePreview = magentaPixels(grabWindow(), preview())) > 30; }))
+        << inThePreview << " magenta pixels in the preview";
+
+    ASSERT_EQ(click(QStringLiteral("outfitDialogOk")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("outfitDialog")); }));
+    int inTheWorld = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        return (inTheWorld = magentaPixels(grabWindow(), aroundThePlayer)) > magentaBefore + 30;
+    })) << inTheWorld
+        << " magenta pixels around the player, " << magentaBefore << " before";
+}
 
 // "Inspect" on the player's own character shows her equipment as the world
 // reports it.
