@@ -108,8 +108,15 @@ protected:
             { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } };
         if (logout)
             environment.insert(QStringLiteral("DRAVO_DRIVER_LOGOUT_FILE"), logoutFile());
+        if (m_hoverEffects)
+            environment.insert(QStringLiteral("QT_QUICK_CONTROLS_HOVER_ENABLED"), QStringLiteral("1"));
         startClient({}, {}, environment);
     }
+
+    // The controls answer the pointer resting on them, their tooltips
+    // included, as on a player's desktop; the tests' offscreen screen has no
+    // hover effects of its own.
+    void showHoverEffects() { m_hoverEffects = true; }
 
     QString logoutFile() const { return m_root.filePath(QStringLiteral("logout")); }
     QString commandFile() const { return m_root.filePath(QStringLiteral("driver-commands")); }
@@ -317,6 +324,7 @@ protected:
     TScriptedWorld m_world;
     EAssetSet m_assets;
     int m_commandsGiven = 0;
+    bool m_hoverEffects = false;
 
 private:
     // One colour per sprite of the appearance with this id in a list of the

@@ -115,6 +115,34 @@ TEST_F(ClientWorldHudTest, ARatsWordsHangOverItAsTypedUntilTheyRunOut)
     ASSERT_TRUE(waitUntil([this] { return shownTexts().isEmpty(); })) << shownTexts().toStdString();
 }
 
+// What the rat says stands above its name and health bar, centred over
+// them, and covers neither.
+TEST_F(ClientWorldHudTest, ARatsWordsStandAboveItsNameAndHealthBar)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    m_world.creatureSays(TScriptedWorld::MonsterID, QStringLiteral("Squeak"));
+    QRectF words;
+    ASSERT_TRUE(waitUntil([&] {
+        words = itemRect(QStringLiteral("speechBubbleText@0"));
+        return !words.isEmpty() && shownTexts() == QLatin1String("Squeak");
+    })) << shownTexts().toStdString();
+    // The rat's name is the one over its field's top centre.
+    const QPointF topCentre = m_mapWindow.topLeft() + fieldCentre(RatX, RatY) - QPointF(0, 16 * m_scale);
+    QRectF name;
+    for (int shown = 0; shown < 4; ++shown) {
+        const QRectF candidate = itemRect(QStringLiteral("creatureHUDName@%1").arg(shown));
+        if (!candidate.isEmpty() && std::abs(candidate.center().x() - topCentre.x()) < 16 * m_scale &&
+            candidate.bottom() <= topCentre.y() + 1 && candidate.bottom() > topCentre.y() - 32)
+            name = candidate;
+    }
+    ASSERT_FALSE(name.isEmpty()) << "no name over the rat";
+    EXPECT_LE(words.bottom(), name.top() + 0.5)
+        << "the words end at " << words.bottom() << ", the name begins at " << name.top();
+    EXPECT_GE(words.bottom(), name.top() - 6) << "the words hang far above the name";
+    EXPECT_LT(std::abs(words.center().x() - name.center().x()), 2.0);
+}
+
 TEST_F(ClientWorldHudTest, TheRatsNameAndHealthBarFollowItsStep)
 {
     enterTheWorld();

@@ -3,10 +3,15 @@
 // or not; the forge and a locker out of reach are walked to and used; the
 // player's own inspection, a VIP added from Tomas's menu and loot dragged
 // from a corpse into the backpack come back from the world as the player
-// sees them.
+// sees them; a tabbed dialog closes with Escape after a click on a tab; an
+// outfit colour shows in the preview and in the world; a free account's
+// party button and the skills button with a full sidebar answer.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
+#include <QColor>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 
@@ -47,11 +52,36 @@ protected:
             << menu.toStdString();
     }
 
+    // Lets the client run on for a while, as a player's hand rests.
+    void restFor(int milliseconds)
+    {
+        QElapsedTimer rest;
+        rest.start();
+        waitUntil([&] { return rest.hasExpired(milliseconds); });
+    }
+
     bool isBesideThePlayer(const TWorldPosition &field) const
     {
         const TWorldPosition player = m_world.playerPosition();
         return player.z == field.z &&
             std::max(std::abs(player.x - field.x), std::abs(player.y - field.y)) == 1;
+    }
+
+    // Pixels of a place of the window in the magenta of an outfit part
+    // coloured so; nothing of the village is drawn in it.
+    static int magentaPixels(const QImage &grab, const QRectF &place)
+    {
+        int count = 0;
+        for (int y = qRound(place.top()); y < qRound(place.bottom()); ++y) {
+            for (int x = qRound(place.left()); x < qRound(place.right()); ++x) {
+                if (!grab.valid(x, y))
+                    continue;
+                const QColor colour = grab.pixelColor(x, y);
+                count += colour.red() > 150 && colour.blue() > 150 && colour.green() < 100 &&
+                    std::abs(colour.red() - colour.blue()) < 60;
+            }
+        }
+        return count;
     }
 
     static quint16 typeOf(const char *name)
@@ -141,6 +171,110 @@ INSTANTIATE_TEST_SUITE_P(Objects, ClientWorldNewcomerOutOfReachTest,
             "context_open_new_window", "searchButton" }),
     [](const testing::TestParamInfo<TOutOfReachCase> &info) { return std::string(info.param.name); });
 
+struct TTabbedDialogCase {
+    const char *name;
+    // What shows while the dialog is open.
+    const char *dialog;
+    // The bar's button that opens it, or the entry of the menu of the field
+    // east of the player that does.
+    const char *barButton;
+    const char *menuEntry;
+    const char *tab;
+};
+
+class ClientWorldNewcomerTabsTest : public ClientWorldNewcomerActionsTest,
+                                    public testing::WithParamInterface<TTabbedDialogCase> { };
+
+// A tabbed dialog closes with the first Escape after one of its tabs was
+// clicked, the pointer still resting on the tab.
+TEST_P(ClientWorldNewcomerTabsTest, EscapeClosesTheDialogAfterATabWasClicked)
+{
+    const TTabbedDialogCase &tabbed = GetParam();
+    showHoverEffects();
+    // West of the forge, in the depot's corner.
+    m_world.placePlayer({ 32010, 32034, 7 });
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    if (tabbed.barButton) {
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QLatin1String(tabbed.barButton)), QStringLiteral("ok"));
+    } else {
+        TWorldPosition east = m_world.playerPosition();
+        if (QLatin1String(tabbed.menuEntry) != QLatin1String("context_select_outfit"))
+            ++east.x;
+        chooseFromTheMenuOf(east, QLatin1String(tabbed.menuEntry));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const QString dialog = QLatin1String(tabbed.dialog);
+    // The own skill wheel may first tell that the stored presets were adjusted to it.
+    ASSERT_TRUE(waitUntil([&] {
+        if (shown(QStringLiteral("messageDialogButton0")))
+            click(QStringLiteral("messageDialogButton0"));
+        return shown(dialog) && shown(QLatin1String(tabbed.tab));
+    })) << m_output.toStdString();
+
+    ASSERT_EQ(click(QLatin1String(tabbed.tab)), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QLatin1String(tabbed.tab) + QStringLiteral(" checked")) == "true"; }));
+    // The pointer rests on the tab as long as its tooltip takes to come.
+    restFor(1000);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return !shown(dialog); })) << "Escape left the dialog open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ClientWorldNewcomerTabsTest,
+    testing::Values(TTabbedDialogCase { "Forge", "exaltationForgeDialog", nullptr, "context_use",
+                        "exaltationForgeTab_2" },
+        TTabbedDialogCase {
+            "Cyclopedia", "cyclopediaDialog", "buttonBarButton14", nullptr, "cyclopediaTab_5" },
+        TTabbedDialogCase { "Social", "socialDialog", "buttonBarButton21", nullptr, "socialTab_2" },
+        TTabbedDialogCase { "News", "newsTabBar", "buttonBarButton13", nullptr, "newsTab1" },
+        TTabbedDialogCase {
+            "SkillWheel", "skillWheelDialog", "buttonBarButton5", nullptr, "skillWheelTab_2" },
+        TTabbedDialogCase { "Outfit", "outfitDialog", nullptr, "context_select_outfit", "outfitColorTab1" }),
+    [](const testing::TestParamInfo<TTabbedDialogCase> &info) { return std::string(info.param.name); });
+
+// The newcomer dresses in magenta: the torso colour she picks in the outfit
+// dialog shows in its preview at once, and on her character in the world
+// once she has pressed OK.
+TEST_F(ClientWorldNewcomerActionsTest, AnOutfitColourShowsInThePreviewAndInTheWorld)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRectF map = itemRect(QStringLiteral("mapWindow"));
+    const qreal scale = map.height() / 352.0;
+    // The player's field and the fields north and west of it, where her
+    // outfit reaches.
+    const QRectF aroundThePlayer(
+        map.left() + 32 * 6 * scale, map.top() + 32 * 4 * scale, 64 * scale, 64 * scale);
+    const int magentaBefore = magentaPixels(grabWindow(), aroundThePlayer);
+
+    chooseFromTheMenuOf(m_world.playerPosition(), QStringLiteral("context_select_outfit"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("outfitDialog initialised")) == "true"; }))
+        << m_output.toStdString();
+    const auto preview = [this] { return itemRect(QStringLiteral("outfitDialogPreview")); };
+    EXPECT_EQ(magentaPixels(grabWindow(), preview()), 0);
+    // The torso ("primary") colour of the fifth row's sixteenth cell: full
+    // magenta; each cell is 14 pixels with one between them.
+    ASSERT_EQ(click(QStringLiteral("outfitColorTab1")), QStringLiteral("ok"));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click outfitColorGrid %1 %2").arg(15 * 15 + 7).arg(4 * 15 + 7)),
+        QStringLiteral("ok"));
+    int inThePreview = 0;
+    EXPECT_TRUE(waitUntil([&] { return (inThePreview = magentaPixels(grabWindow(), preview())) > 30; }))
+        << inThePreview << " magenta pixels in the preview";
+
+    ASSERT_EQ(click(QStringLiteral("outfitDialogOk")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("outfitDialog")); }));
+    int inTheWorld = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        return (inTheWorld = magentaPixels(grabWindow(), aroundThePlayer)) > magentaBefore + 30;
+    })) << inTheWorld
+        << " magenta pixels around the player, " << magentaBefore << " before";
+}
+
 // "Inspect" on the player's own character shows her equipment as the world
 // reports it.
 TEST_F(ClientWorldNewcomerActionsTest, InspectingThePlayerShowsTheInspection)
@@ -176,6 +310,41 @@ TEST_F(ClientWorldNewcomerActionsTest, TomasAddedToTheVipListShowsThere)
         return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
     })) << texts(QStringLiteral("vipListView")).toStdString()
         << worldsView();
+}
+
+// A free account's party button offers what the party list needs, premium
+// time: the store opens.
+TEST_F(ClientWorldNewcomerActionsTest, AFreeAccountsPartyButtonOpensTheStore)
+{
+    m_world.setPlayerPremium(false);
+    m_service.setPremium(false);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton2")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("storeDialog")); }))
+        << m_output.toStdString() << worldsView();
+}
+
+// At the smaller window the newcomer opens the bar's widgets one after
+// another until the sidebar is full; the skills button then still shows the
+// skills widget, the sidebar making room for it.
+TEST_F(ClientWorldNewcomerActionsTest, TheSkillsButtonWithAFullSidebarShowsTheSkills)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1280 800")), QStringLiteral("ok"));
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int button : { 4, 7, 8, 10, 12, 17, 18, 19 }) {
+        ASSERT_EQ(click(QStringLiteral("buttonBarButton%1").arg(button)), QStringLiteral("ok"));
+        restFor(300);
+    }
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton0")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("sidebarWidget0")); }))
+        << m_output.toStdString();
 }
 
 // The player kills a rat across the bridge, opens its corpse in a window of

@@ -200,6 +200,58 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
     }
 }
 
+// The trader's widget stands in the sidebar at the window's right edge: the
+// tooltips of its OK button and of its buy and sell buttons stand wholly
+// inside the window, at both sizes.
+TEST_F(ClientWorldNewcomerViewsTest, TheTradersTooltipsStayInsideTheWindow)
+{
+    showHoverEffects();
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(walkToAlmasCounter()) << m_output.toStdString();
+    say(QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
+    })) << texts(QStringLiteral("chatTabs")).toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("chatTab2"), 10, 5));
+    say(QStringLiteral("trade"));
+    ASSERT_TRUE(shows(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    // A ware chosen: the OK button's tooltip names it and its price.
+    ASSERT_TRUE(clickOn(QStringLiteral("npcTradeGoods"), 40, 10));
+
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        for (const char *control : { "npcTradeOkButton", "npcTradeBuyButton", "npcTradeSellButton" }) {
+            SCOPED_TRACE(control);
+            const QRectF button = itemRect(QLatin1String(control));
+            ASSERT_FALSE(button.isEmpty());
+            // The pointer rests on the button's right half, where a tooltip
+            // that follows it would reach furthest out.
+            ASSERT_EQ(runDriverCommand(QStringLiteral("move %1 %2 %3")
+                                           .arg(QLatin1String(control))
+                                           .arg(button.width() - 3)
+                                           .arg(button.height() / 2)),
+                QStringLiteral("ok"));
+            QStringList shown;
+            ASSERT_TRUE(waitUntil([&] {
+                shown = runDriverCommand(QStringLiteral("tooltip")).split(QLatin1Char(' '));
+                return shown.size() == 6;
+            })) << shown.join(QLatin1Char(' ')).toStdString();
+            const QRectF tooltip(shown.at(0).toDouble(), shown.at(1).toDouble(), shown.at(2).toDouble(),
+                shown.at(3).toDouble());
+            const QRectF window(0, 0, shown.at(4).toDouble(), shown.at(5).toDouble());
+            EXPECT_TRUE(window.contains(tooltip))
+                << "the tooltip at " << tooltip.x() << "," << tooltip.y() << " " << tooltip.width() << "x"
+                << tooltip.height() << " leaves the window of " << window.width() << "x" << window.height();
+            // Away again, so that the next one is a tooltip of its own.
+            ASSERT_EQ(runDriverCommand(QStringLiteral("move mapWindowPane 40 40")), QStringLiteral("ok"));
+            ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("tooltip")) == "none"; }));
+        }
+    }
+}
+
 // The pick of today's reward, opened at the temple's shrine and closed
 // unchosen, leaves no script error behind: its rows are gone with their
 // objects.

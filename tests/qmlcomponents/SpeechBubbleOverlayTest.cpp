@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -152,6 +153,31 @@ TEST_F(SpeechBubbleOverlayTest, BubbleHangsCentredOverItsFieldAndStaysInTheWindo
         QPoint(topCentre.x() - (size.width() + 1) / 2, topCentre.y() - size.height()));
     EXPECT_EQ(bubbles[0]->item()->position(), QPointF(bubbles[0]->position()));
     EXPECT_EQ(bubbles[1]->position().x(), 0);
+}
+
+// The map pane gives the height of a creature's name and bars: a speaker's
+// bubble and a text over a field end that far above the field, clear of them.
+TEST_F(SpeechBubbleOverlayTest, TextsOverAFieldEndAboveTheCreaturesNameAndBars)
+{
+    m_pOverlay->setProperty("creatureHudHeight", 24);
+    m_pSource->addBubble({ 100, 100, 7 }, QStringLiteral("Guard says:"), { QStringLiteral("Halt!") });
+    TTextOverlayRecord positioned;
+    positioned.text = QStringLiteral("Ask for a trade");
+    positioned.isHtml = true;
+    positioned.mapPosition = worldmap::textOverlayPositionOf({ 97, 97, 7 });
+    m_pSource->m_Positioned.push_back(positioned);
+    frames();
+    ASSERT_EQ(m_pOverlay->speechBubbleControllers().size(), 1U);
+    ASSERT_EQ(m_pOverlay->positionedTextControllers().size(), 1U);
+    for (const auto &[pText, field] :
+        { std::pair { m_pOverlay->speechBubbleControllers()[0], TWorldMapCoordinate(100, 100, 7) },
+            std::pair { m_pOverlay->positionedTextControllers()[0], TWorldMapCoordinate(97, 97, 7) } }) {
+        const QPoint topCentre = m_pCamera->subfieldToPixel(worldmap::textOverlayPositionOf(field));
+        const QSize size = pText->calculatedSize();
+        ASSERT_GT(size.height(), 0);
+        EXPECT_EQ(pText->position(),
+            QPoint(topCentre.x() - (size.width() + 1) / 2, topCentre.y() - 24 - size.height()));
+    }
 }
 
 TEST_F(SpeechBubbleOverlayTest, WideTextWrapsAtTheMaximumWidth)

@@ -80,7 +80,8 @@ TEST_F(TooltipAreaTest, TooltipIsPlacedInsideTheWindowAndGrabsThePointerWhenItCo
     const Placement placements[] = { { 150, 100, true, 100, { 100, 60 }, false },
         { 30, 100, false, 100, { 30, 100 }, false }, { 50, 10, true, 100, { 50, 0 }, false },
         { 150, 10, true, 100, { 100, 0 }, true }, { 150, 100, true, 300, { 0, 60 }, false },
-        { 150, 10, true, 300, { 0, 0 }, true } };
+        { 150, 10, true, 300, { 0, 0 }, true }, { 150, 190, false, 100, { 100, 160 }, true },
+        { 30, 180, false, 100, { 30, 160 }, false } };
     for (const auto &p : placements) {
         m_pWindow->setProperty("boxWidth", p.boxWidth);
         pArea->setShowAbovePosition(p.above);

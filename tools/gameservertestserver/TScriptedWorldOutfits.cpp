@@ -97,6 +97,14 @@ void TScriptedWorld::setOutfit(TClientMessageReader &reader)
     choice.summonID = reader.u16();
     choice.randomMount = reader.u8() != 0;
     m_Outfit = choice;
+    // The player wears it at once, as everyone around sees her.
+    TCreatureDescription &player = m_Creatures.at(PlayerID);
+    player.lookType = choice.outfitID;
+    player.head = choice.outfitColours[0];
+    player.body = choice.outfitColours[1];
+    player.legs = choice.outfitColours[2];
+    player.feet = choice.outfitColours[3];
+    sendToClient([&](TWriter &writer) { writer.creatureOutfit(PlayerID, choice); });
     emit outfitChosen(choice);
 }
 

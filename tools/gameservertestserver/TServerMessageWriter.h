@@ -746,6 +746,9 @@ public:
     };
     void outfitDialog(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
         const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
+    // What a creature wears from now on: its outfit with colours and
+    // add-ons, and the mount it rides, or none.
+    void creatureOutfit(quint32 creatureID, const TOutfitChoice &worn);
     // The outfit dialog of a hireling: its outfit and the outfits it may wear.
     void hirelingOutfitDialog(
         const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits, quint32 hirelingID);

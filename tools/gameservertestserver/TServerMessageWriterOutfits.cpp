@@ -7,6 +7,7 @@ namespace dravo::testserver {
 namespace {
 
 enum EOutfitOpcode : quint8 {
+    CreatureOutfit = 142,
     OutfitMemorial = 176,
     ConfigureCreaturePodium = 194,
     OutfitDialog = 200,
@@ -27,6 +28,27 @@ void TServerMessageWriter::outfitDialog(const TOutfitChoice &current,
     u8(OwnOutfitDialogMode);
     u8(current.mounted ? 1 : 0);
     u8(current.randomMount ? 1 : 0);
+}
+
+void TServerMessageWriter::creatureOutfit(quint32 creatureID, const TOutfitChoice &worn)
+{
+    u8(CreatureOutfit);
+    u32(creatureID);
+    u16(worn.outfitID);
+    if (worn.outfitID == 0) {
+        // No object look either.
+        u16(0);
+    } else {
+        for (quint8 colour : worn.outfitColours)
+            u8(colour);
+        u8(worn.addOns);
+    }
+    const quint16 mount = worn.mounted ? worn.mountID : quint16(0);
+    u16(mount);
+    if (mount != 0) {
+        for (quint8 colour : worn.mountColours)
+            u8(colour);
+    }
 }
 
 void TServerMessageWriter::hirelingOutfitDialog(

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 
 Window {
@@ -45,5 +46,10 @@ Window {
 
         objectName: "placeholder"
         anchors.fill: parent
+        // The controls' tooltips are one shared popup. It goes as its control
+        // loses the pointer; Escape is the dialog's, which it closes, even
+        // while the pointer rests on one of the dialog's tabs.
+        Component.onCompleted: ToolTip.toolTip.closePolicy = Popup.CloseOnPressOutsideParent
+                               | Popup.CloseOnReleaseOutsideParent
     }
 }

@@ -179,6 +179,16 @@ Item {
             SpeechBubbleOvelay {
                 objectName: "speechBubbleOvelay"
                 anchors.fill: mapWindow
+                // A creature's name (CreatureHUD.qml), its margin and the
+                // health and mana bars of the own character, the most bars
+                // a display shows.
+                creatureHudHeight: Math.ceil(creatureHudNameMetrics.height) + 1 + 9
+            }
+            FontMetrics {
+                id: creatureHudNameMetrics
+
+                font.pixelSize: 11
+                font.bold: true
             }
             NumericalEffectOverlay {
                 objectName: "numericalEffectOverlay"

@@ -10,6 +10,7 @@
 #include <QQmlIncubator>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -95,6 +96,15 @@ TSpeechBubbleController *TSpeechBubbleOvelayQuickItem::createSpeechBubbleControl
     return m_AllControllers.back().get();
 }
 
+void TSpeechBubbleOvelayQuickItem::setCreatureHudHeight(int height)
+{
+    height = std::max(0, height);
+    if (height == m_CreatureHudHeight)
+        return;
+    m_CreatureHudHeight = height;
+    emit creatureHudHeightChanged();
+}
+
 void TSpeechBubbleOvelayQuickItem::triggerUpdate()
 {
     updateTextOverlays();
@@ -111,8 +121,10 @@ void TSpeechBubbleOvelayQuickItem::anchorAbove(
 {
     const QPoint pixel = m_pCamera->subfieldToPixel(record.mapPosition);
     const QSize size = controller.calculatedSize();
-    controller.setAnchor(
-        QPoint(static_cast<int>(std::floor(pixel.x() - size.width() / 2.0)), pixel.y() - size.height()));
+    // The speaker's name and bars hang over the top of its field: the text
+    // goes above them.
+    controller.setAnchor(QPoint(static_cast<int>(std::floor(pixel.x() - size.width() / 2.0)),
+        pixel.y() - m_CreatureHudHeight - size.height()));
 }
 
 void TSpeechBubbleOvelayQuickItem::showRecords(const std::vector<TTextOverlayRecord> &records,

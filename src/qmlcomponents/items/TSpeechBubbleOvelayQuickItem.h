@@ -23,6 +23,11 @@ struct TTextOverlayRecord;
 // per pass, a bounded number of passes per frame.
 class TSpeechBubbleOvelayQuickItem : public QQuickItem {
     Q_OBJECT
+    // The height that a creature's name and bars take over its field, in
+    // pixels: a text hanging over a field ends that far above it, so that it
+    // covers neither.
+    Q_PROPERTY(int creatureHudHeight READ creatureHudHeight WRITE setCreatureHudHeight NOTIFY
+            creatureHudHeightChanged)
 
 public:
     static const char *const TemplateUrl;
@@ -42,6 +47,8 @@ public:
     void setComponent(QQmlComponent *pComponent);
     bool isEnabledOverlay() const { return !m_Disabled; }
     int maximumWidth() const { return m_MaximumWidth; }
+    int creatureHudHeight() const { return m_CreatureHudHeight; }
+    void setCreatureHudHeight(int height);
 
     const TSpeechBubbleController &fixedController(int slot) const;
     const std::vector<TSpeechBubbleController *> &positionedTextControllers() const
@@ -49,6 +56,9 @@ public:
         return m_PositionedTexts;
     }
     const std::vector<TSpeechBubbleController *> &speechBubbleControllers() const { return m_SpeechBubbles; }
+
+signals:
+    void creatureHudHeightChanged();
 
 public slots:
     // Once per frame.
@@ -71,6 +81,7 @@ private:
 
     int m_Margin = 3;
     int m_MaximumWidth = 288;
+    int m_CreatureHudHeight = 0;
     bool m_Disabled = false;
     bool m_ComponentReady = false;
     std::shared_ptr<ITextOverlaySource> m_pSource;

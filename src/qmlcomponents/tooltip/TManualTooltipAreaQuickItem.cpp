@@ -136,7 +136,10 @@ bool TManualTooltipAreaQuickItem::calculateTooltipPositionAndReturnsIfItContains
     const QPoint anchor = window()->mapFromGlobal(anchorPoint());
     const int width = static_cast<int>(m_pTooltipItem->width());
     const int height = static_cast<int>(m_pTooltipItem->height());
-    const int y = std::max(m_ShowAbovePosition ? anchor.y() - height : anchor.y(), 0);
+    // Wholly inside the window: a tooltip below a point near the bottom edge
+    // goes up, as one at the right edge goes left.
+    const int y = std::max(
+        std::min(m_ShowAbovePosition ? anchor.y() - height : anchor.y(), window()->height() - height), 0);
     const int x = std::max(std::min(anchor.x(), window()->width() - width), 0);
     m_pTooltipItem->setPosition(QPointF(x, y));
     return QRect(x, y, width, height).contains(anchor, true);

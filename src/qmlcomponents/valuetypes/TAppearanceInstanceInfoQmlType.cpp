@@ -203,6 +203,12 @@ void TObjectAppearanceInstanceInfoQmlType::setDecoItemObjectID(unsigned int valu
 TOutfitAppearanceInstanceQmlType::TOutfitAppearanceInstanceQmlType(QObject *pParent)
     : TAppearanceInstanceInfoQmlType(pParent)
 {
+    // The renderers redraw on the base's signal only: colours, add-ons, the
+    // direction and the mount change the picture as well.
+    connect(this, &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged, this,
+        &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
+    connect(this, &TOutfitAppearanceInstanceQmlType::mountedChanged, this,
+        &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged);
 }
 
 QColor TOutfitAppearanceInstanceQmlType::getQmlHeadColor(const TInstancePointer &pInstance)

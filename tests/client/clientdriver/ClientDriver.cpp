@@ -448,6 +448,38 @@ private:
         return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
 
+    // tooltip: where the shown tooltip lies in the window, "x y width
+    // height", with the window's size after it; "none" without one. A
+    // control's tooltip stands in the window's overlay, a tooltip area's on
+    // the window's content item.
+    static QString tooltip(QQuickWindow *pWindow, const QStringList &)
+    {
+        const auto isTooltip = [](const QQuickItem *pItem) {
+            const QObject *pOwner = pItem->parent();
+            return pItem->isVisible() && pOwner &&
+                (pOwner->inherits("QQuickToolTip") ||
+                    pOwner->inherits("dravo::qmlcomponents::TManualTooltipAreaQuickItem"));
+        };
+        QList<QQuickItem *> candidates = pWindow->contentItem()->childItems();
+        for (QQuickItem *pChild : pWindow->contentItem()->childItems()) {
+            if (pChild->inherits("QQuickOverlay"))
+                candidates += pChild->childItems();
+        }
+        for (const QQuickItem *pItem : candidates) {
+            if (!isTooltip(pItem))
+                continue;
+            const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+            return QStringLiteral("%1 %2 %3 %4 %5 %6")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height())
+                .arg(pWindow->width())
+                .arg(pWindow->height());
+        }
+        return QStringLiteral("none");
+    }
+
     // menu: the open context menu's rows, "|" between them: "-" for a
     // separator, else the text and, after a tab, its modifier label.
     static QString menu(QQuickWindow *pWindow, const QStringList &)
@@ -812,7 +844,7 @@ private:
         { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
-        { QStringLiteral("markup"), markup } };
+        { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip } };
 };
 
 class TClientDriver : public QObject {
