@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One offer in a list or grid: its highlight flag, its name in the colour of
 // its highlight, and a price line per quantity with the icon of its coins.
@@ -69,7 +70,7 @@ MouseArea {
             text: root.offer ? root.offer.name : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: StoreStyle.highlightColor(root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE)
+            color: DravoStyle.storeHighlightColor(root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE)
         }
         Repeater {
             model: root.quantities
@@ -79,7 +80,7 @@ MouseArea {
                     width: 30
                     text: root.quantities.length > 1 || modelData.quantity > 1 ? modelData.quantity + "x" : ""
                     textFormat: Text.PlainText
-                    color: StoreStyle.highlightColor(modelData.highlightState)
+                    color: DravoStyle.storeHighlightColor(modelData.highlightState)
                 }
                 StorePriceView {
                     objectName: "storeOfferDisplayPrice_" + index

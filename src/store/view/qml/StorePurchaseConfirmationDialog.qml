@@ -130,7 +130,7 @@ DravoDialog {
                             visible: root.quantity !== null && root.quantity.isOnSale
                             text: "(" + (root.quantity ? root.quantity.saleStringShort : "") + ")"
                             textFormat: Text.PlainText
-                            color: StoreStyle.storeColorSale
+                            color: DravoStyle.storeSaleColor
                         }
                     }
                 }

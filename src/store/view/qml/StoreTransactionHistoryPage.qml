@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The account's coin transactions, one page at a time.
 Item {
@@ -75,7 +76,7 @@ Item {
                         textFormat: Text.PlainText
                         objectName: "storeHistoryChange_" + index
                         font.pixelSize: root.rowFontPixels
-                        color: entry ? StoreStyle.balanceColor(entry.transactionType) : StoreStyle.storeColorPlain
+                        color: entry ? DravoStyle.storeBalanceColor(entry.transactionType) : DravoStyle.textColor
                     }
                     Image {
                         source: entry ? root.currencyIcon(entry) : ""
