@@ -27,7 +27,7 @@ DravoDialog {
             text: root.controller ? root.controller.contentText : ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         CheckBox {
             id: dontShowAgain

@@ -34,7 +34,7 @@ DravoDialog {
             text: root.controller ? root.controller.description : ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: textField

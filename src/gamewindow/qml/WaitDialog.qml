@@ -26,7 +26,7 @@ DravoDialog {
             text: root.message
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         ProgressBar {
             Layout.fillWidth: true
@@ -39,7 +39,7 @@ DravoDialog {
             text: root.controller ? root.controller.waitTextWithRemainingDuration : ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Button {
             Layout.alignment: Qt.AlignRight

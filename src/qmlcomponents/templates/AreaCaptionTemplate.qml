@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The name of one area over the large map, centred in the area's rectangle,
 // which the controller gives the item as its position and size.
@@ -8,7 +9,7 @@ Item {
     property var controller: null
     readonly property string caption: controller ? controller.caption : ""
     readonly property int imminentRaids: controller ? controller.numberOfImminentRaids : 0
-    readonly property string captionTextColor: controller ? controller.captionColor : "white"
+    readonly property string captionTextColor: controller ? controller.captionColor : DravoStyle.textColor
     readonly property bool improvedRespawn: controller ? controller.isImprovedRespawnActive : false
 
     Row {
@@ -26,7 +27,7 @@ Item {
             textFormat: Text.PlainText
             color: root.captionTextColor
             style: Text.Outline
-            styleColor: "black"
+            styleColor: DravoStyle.textOutlineColor
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The head-up display over one creature: name, bars and marks hang from the
 // middle of the item's top edge, which sits over the creature's field. Every
@@ -114,7 +115,7 @@ Item {
             font.pixelSize: 11
             font.bold: true
             style: Text.Outline
-            styleColor: root.isFiendishMonster ? "#EE8413" : "#000000"
+            styleColor: root.isFiendishMonster ? "#EE8413" : DravoStyle.textOutlineColor
         }
 
         Column {
@@ -200,10 +201,10 @@ Item {
                         visible: model.showValue
                         textFormat: Text.PlainText
                         text: model.value
-                        color: "white"
+                        color: DravoStyle.textColor
                         font.pixelSize: 9
                         style: Text.Outline
-                        styleColor: "black"
+                        styleColor: DravoStyle.textOutlineColor
                     }
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The rising numbers above one map field, newest first and centred on the
 // item's position, older ones to its right. Texts are reused by index.
@@ -27,7 +28,7 @@ Item {
             font.pixelSize: 11
             font.bold: true
             style: Text.Outline
-            styleColor: "black"
+            styleColor: DravoStyle.textOutlineColor
         }
     }
 

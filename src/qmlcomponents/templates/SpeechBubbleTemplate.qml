@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One text box over the map. The overlay decides where it goes; the box
 // reports the size its text takes, at most maximumWidth wide.
@@ -8,8 +9,8 @@ Item {
     property QtObject controller: null
 
     readonly property string text: controller ? controller.text : ""
-    readonly property color color: controller ? controller.textColor : "#ffffff"
-    readonly property color styleColor: controller ? controller.styleColor : "#000000"
+    readonly property color color: controller ? controller.textColor : DravoStyle.textColor
+    readonly property color styleColor: controller ? controller.styleColor : DravoStyle.textOutlineColor
     readonly property bool isHtmlText: controller ? controller.isHtmlText : false
     readonly property bool showBoundingRect: controller ? controller.showBoundingRect : false
     readonly property bool isVisible: controller ? controller.isVisible : false

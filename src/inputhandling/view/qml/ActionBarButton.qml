@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One action button: what it holds, its hotkey and its cooldown overlay, as
 // the bar's display options say. A left click triggers it, a right click asks
@@ -70,7 +71,7 @@ Item {
         topPadding: lineCount > 1 && hotkey.visible && hotkey.text !== "" ? font.pixelSize : 0
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 9
-        color: "white"
+        color: DravoStyle.textColor
     }
     Text {
         anchors.bottom: parent.bottom
@@ -79,7 +80,7 @@ Item {
         text: root.button ? root.button.spellParameters : ""
         textFormat: Text.PlainText
         font.pixelSize: 8
-        color: "white"
+        color: DravoStyle.textColor
     }
     Text {
         anchors.bottom: parent.bottom
@@ -89,7 +90,7 @@ Item {
         textFormat: Text.PlainText
         text: root.button ? root.button.objectCount : ""
         font.pixelSize: 8
-        color: "white"
+        color: DravoStyle.textColor
     }
     Rectangle {
         anchors.fill: parent
@@ -111,7 +112,7 @@ Item {
         textFormat: Text.PlainText
         text: root.button ? root.button.cooldownText : ""
         visible: root.cooldownRunning && root.shows("showCooldownNumber") && text !== "0.0"
-        color: "white"
+        color: DravoStyle.textColor
     }
     Text {
         id: hotkey

@@ -41,7 +41,7 @@ DravoDialog {
                       ? root.controller.passiveAbilityName
                       : qsTrId("actionbar_assign_passiveability_dialog_no_passiveability_selected")
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         ListView {
@@ -81,7 +81,7 @@ DravoDialog {
                         text: model.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
                 MouseArea {

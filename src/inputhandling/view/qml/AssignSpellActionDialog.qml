@@ -44,14 +44,14 @@ DravoDialog {
                           ? root.controller.spellName
                           : qsTrId("actionbar_assign_spell_dialog_no_spell_selected")
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Label {
                     text: !root.controller ? ""
                                            : root.controller.spellFormula
                                              + (parameterField.text !== "" ? " " + parameterField.text : "")
                     textFormat: Text.PlainText
-                    color: "#c0c0c0"
+                    color: DravoStyle.secondaryTextColor
                 }
             }
         }
@@ -93,12 +93,12 @@ DravoDialog {
                         text: model.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         text: model.formulaRaw
                         textFormat: Text.PlainText
-                        color: "#c0c0c0"
+                        color: DravoStyle.secondaryTextColor
                     }
                 }
                 MouseArea {
@@ -118,7 +118,7 @@ DravoDialog {
         RowLayout {
             Label {
                 text: qsTrId("actionbar_assign_spell_dialog_label_parameters")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: parameterField

@@ -32,7 +32,7 @@ DravoDialog {
 
         Label {
             text: qsTrId("text_caption")
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: textField

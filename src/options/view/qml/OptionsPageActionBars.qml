@@ -56,7 +56,7 @@ DravoOptionsPage {
                         Layout.minimumWidth: implicitWidth
                         textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
                 Repeater {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Which action bars show: per side the whole side and its three bars. The
 // captions form the first column, as wide as the widest, and the boxes the
@@ -29,7 +30,7 @@ GroupBox {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         // Column by column: the "all" boxes, then those of bar 1, 2 and 3.

@@ -48,7 +48,7 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
-                            color: "white"
+                            color: DravoStyle.textColor
                             wrapMode: Text.WordWrap
                         }
                     }
@@ -83,7 +83,7 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
-                            color: "white"
+                            color: DravoStyle.textColor
                             wrapMode: Text.WordWrap
                         }
                     }

@@ -81,7 +81,7 @@ DravoOptionsPage {
 
             Label {
                 text: qsTrId("hotkeyoptions_search_hotkey_label")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: search
@@ -119,7 +119,7 @@ DravoOptionsPage {
                     Layout.fillWidth: modelData.width < 0
                     textFormat: Text.PlainText
                     text: qsTrId(modelData.text)
-                    color: "white"
+                    color: DravoStyle.textColor
                     font.bold: true
                 }
             }
@@ -207,7 +207,7 @@ DravoOptionsPage {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: line.split >= 0 ? line.description.substring(line.split + 2) : line.description
-                        color: line.setting ? line.setting.descriptionColor : "red"
+                        color: line.setting ? line.setting.descriptionColor : DravoStyle.warningColor
 
                         Label {
                             // The category of a named action, drawn in its own colour before the name.
@@ -240,7 +240,7 @@ DravoOptionsPage {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 text: !line.setting ? "" : (modelData === 0 ? line.setting.firstHotkeyText : line.setting.secondHotkeyText)
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             DravoButton {
                                 objectName: "hotkeyEditKey" + modelData

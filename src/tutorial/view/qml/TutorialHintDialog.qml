@@ -34,7 +34,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#5a7290"
+            color: DravoStyle.frameColor
         }
         DravoButton {
             id: okButton
