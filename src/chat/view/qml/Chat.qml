@@ -239,7 +239,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.secondaryChatChannelModel ? root.secondaryChatChannelModel.channelName : ""
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
 
                         MouseArea {
                             anchors.fill: parent
@@ -271,7 +271,7 @@ Item {
                 width: parent.width / 3
                 visible: root.draggedTab >= 0
                 color: root.overSecondaryDropZone() ? "#403c5a7a" : "#20ffffff"
-                border.color: "#5a7290"
+                border.color: DravoStyle.frameColor
             }
         }
 

@@ -38,10 +38,10 @@ DravoSidebarPanel {
 
     function capacityColour() {
         if (!panelController)
-            return "#e0e0e0"
+            return DravoStyle.activeTextColor
         // Zero, boosted and plain capacity (text styles ModifierZero,
         // ModifierPositive and InventoryOverlay).
-        return panelController.hasZeroCapacity ? "#f86060" : panelController.hasCapacityBoost ? "#60f860" : "#e0e0e0"
+        return panelController.hasZeroCapacity ? "#f86060" : panelController.hasCapacityBoost ? "#60f860" : DravoStyle.activeTextColor
     }
 
     component InventorySlot: ContainerSlot {
@@ -106,7 +106,7 @@ DravoSidebarPanel {
             textFormat: Text.PlainText
             width: parent.width
             height: 11
-            color: "#e0e0e0"
+            color: DravoStyle.activeTextColor
             font.pixelSize: 9
             horizontalAlignment: Text.AlignRight
         }
@@ -135,7 +135,7 @@ DravoSidebarPanel {
             anchors.right: parent.right
             height: parent.height
             verticalAlignment: Text.AlignVCenter
-            color: "#e0e0e0"
+            color: DravoStyle.activeTextColor
             font.pixelSize: 9
         }
     }
@@ -333,7 +333,7 @@ DravoSidebarPanel {
                         contentItem: Text {
                             text: modelData.tooltip
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }
@@ -380,7 +380,7 @@ DravoSidebarPanel {
             textFormat: Text.PlainText
             text: capacityWarning.step === 0 ? qsTrId("inventory_capacity_warning1")
                                              : qsTrId("inventory_capacity_warning2")
-            color: "white"
+            color: DravoStyle.textColor
             wrapMode: Text.WordWrap
         }
         MouseArea {

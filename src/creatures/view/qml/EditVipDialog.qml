@@ -44,10 +44,10 @@ DravoDialog {
             Layout.fillWidth: true
             text: root.vipName
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
             font.bold: true
         }
-        Text { text: qsTrId("edit_vip_select_type"); color: "white" }
+        Text { text: qsTrId("edit_vip_select_type"); color: DravoStyle.textColor }
         Row {
             spacing: 2
             Repeater {
@@ -55,13 +55,13 @@ DravoDialog {
                 delegate: Rectangle {
                     width: 18
                     height: 18
-                    color: index === root.vipIconID ? "#5a7290" : "transparent"
+                    color: index === root.vipIconID ? DravoStyle.frameColor : "transparent"
                     Image { anchors.centerIn: parent; source: "image://vip-icons/" + index }
                     MouseArea { anchors.fill: parent; onClicked: root.vipIconID = index }
                 }
             }
         }
-        Text { text: qsTrId("edit_vip_description"); color: "white" }
+        Text { text: qsTrId("edit_vip_description"); color: DravoStyle.textColor }
         TextArea {
             id: descriptionTextArea
 
@@ -84,7 +84,7 @@ DravoDialog {
             text: qsTrId("edit_vip_notify_on_login")
             checked: root.vipNotify
         }
-        Text { text: qsTrId("edit_vip_groups_caption"); color: "white" }
+        Text { text: qsTrId("edit_vip_groups_caption"); color: DravoStyle.textColor }
         ListView {
             id: vipGroupsList
 
@@ -103,7 +103,7 @@ DravoDialog {
                     leftPadding: parent.indicator.width + parent.spacing
                     text: parent.text
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                     verticalAlignment: Text.AlignVCenter
                 }
             }

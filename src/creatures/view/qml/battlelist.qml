@@ -41,7 +41,7 @@ DravoSidebarWidget {
     title: widgetController && widgetController.name !== "" ? widgetController.name
            : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     titleTextFormat: Text.StyledText
-    titleColor: isPrimary ? "#f0d890" : "#d0d4da"
+    titleColor: isPrimary ? "#f0d890" : DravoStyle.labelTextColor
     iconSource: isPrimary ? "/images/skin/classic/icon-battlelist.png"
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")

@@ -54,7 +54,7 @@ DravoSidebarWidget {
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
             text: row.kills
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
             font.pixelSize: 10
         }
     }

@@ -61,7 +61,7 @@ DravoDialog {
                 text: root.data ? root.data.editDescription : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {
@@ -102,7 +102,7 @@ DravoDialog {
                 textFormat: TextEdit.PlainText
                 readOnly: !(root.data && root.data.textIsEditable)
                 wrapMode: root.data && root.data.textWrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
-                color: "white"
+                color: DravoStyle.textColor
                 onActiveFocusChanged: {
                     if (!activeFocus)
                         return

@@ -59,7 +59,7 @@ DravoDialog {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("inspect_inspecting").arg(modelData.objectName)
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             Repeater {
                                 model: modelData.imbumentIcons
@@ -79,7 +79,7 @@ DravoDialog {
                             readOnly: true
                             selectByMouse: true
                             wrapMode: TextEdit.Wrap
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }

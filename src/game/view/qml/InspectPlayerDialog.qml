@@ -73,10 +73,10 @@ DravoDialog {
                     readonly property QtObject player: root.complete ? root.entries[10] : null
 
                     typeid: player ? player.appearanceID : 0
-                    headColor: player ? player.headColor : "black"
-                    torsoColor: player ? player.torsoColor : "black"
-                    legsColor: player ? player.legsColor : "black"
-                    detailColor: player ? player.detailColor : "black"
+                    headColor: player ? player.headColor : DravoStyle.noOutfitColor
+                    torsoColor: player ? player.torsoColor : DravoStyle.noOutfitColor
+                    legsColor: player ? player.legsColor : DravoStyle.noOutfitColor
+                    detailColor: player ? player.detailColor : DravoStyle.noOutfitColor
                     firstAddOn: player ? player.firstAddOn : false
                     secondAddOn: player ? player.secondAddOn : false
                 }
@@ -87,7 +87,7 @@ DravoDialog {
                 Label {
                     text: root.selected ? qsTrId("inspect_inspecting").arg(root.selected.objectName) : ""
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Row {
                     Repeater {
@@ -104,7 +104,7 @@ DravoDialog {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }

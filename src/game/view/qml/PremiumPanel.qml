@@ -30,7 +30,7 @@ DravoSidebarPanel {
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("premium_features_caption")
-                color: "#f0c060"
+                color: DravoStyle.highlightColor
                 font.pixelSize: 11
                 elide: Text.ElideRight
             }
@@ -75,7 +75,7 @@ DravoSidebarPanel {
             Layout.preferredHeight: messages.implicitHeight + 4
             visible: root.maximized
             color: "transparent"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             Column {
                 id: messages
@@ -94,7 +94,7 @@ DravoSidebarPanel {
                             width: parent.width
                             height: 1
                             visible: index > 0
-                            color: "#5a7290"
+                            color: DravoStyle.frameColor
                         }
                         Row {
                             spacing: 4
@@ -105,7 +105,7 @@ DravoSidebarPanel {
                                 text: modelData ? modelData.message : ""
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                color: "white"
+                                color: DravoStyle.textColor
                                 font.pixelSize: 11
                             }
                         }

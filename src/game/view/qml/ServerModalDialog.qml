@@ -34,7 +34,7 @@ DravoDialog {
             text: root.controller ? root.controller.dialogText : qsTrId("dummy_unknown")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         ListView {
             id: choices
@@ -56,7 +56,7 @@ DravoDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 MouseArea {
                     anchors.fill: parent

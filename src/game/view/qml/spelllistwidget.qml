@@ -57,7 +57,7 @@ DravoSidebarWidget {
         anchors.bottom: details.top
         width: parent.width
         height: 1
-        color: "#505050"
+        color: DravoStyle.innerFrameColor
     }
 
     GridLayout {
@@ -78,7 +78,7 @@ DravoSidebarWidget {
             Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             text: root.detail("name")
-            color: "#f0f0f0"
+            color: DravoStyle.captionTextColor
             font.pixelSize: 11
         }
 
@@ -100,7 +100,7 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 font.pixelSize: 10
                 elide: Text.ElideRight
             }
@@ -111,7 +111,7 @@ DravoSidebarWidget {
             textFormat: Text.PlainText
             text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
                   + root.detail("soulPointsCost")
-            color: "#c0c0c0"
+            color: DravoStyle.secondaryTextColor
             font.pixelSize: 10
         }
     }
