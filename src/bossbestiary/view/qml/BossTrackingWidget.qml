@@ -30,7 +30,7 @@ DravoSidebarWidget {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
+        border.color: root.controller && root.controller.hasFocus ? DravoStyle.highlightColor : "transparent"
     }
 
     ColumnLayout {
@@ -57,7 +57,7 @@ DravoSidebarWidget {
             Layout.fillWidth: true
             visible: !root.anyBosses
             wrapMode: Text.WordWrap
-            color: "#c0c0c0"
+            color: DravoStyle.secondaryTextColor
             font.pixelSize: 10
             text: qsTrId("bosstracker_no_unlocked_bosses")
         }
@@ -106,10 +106,10 @@ DravoSidebarWidget {
                         id: creatureLook
 
                         typeid: row.outfit && !row.outfit.isObjectOutfit ? row.outfit.outfitID : 0
-                        headColor: row.outfit ? row.outfit.colors.headColor : "black"
-                        torsoColor: row.outfit ? row.outfit.colors.torsoColor : "black"
-                        legsColor: row.outfit ? row.outfit.colors.legsColor : "black"
-                        detailColor: row.outfit ? row.outfit.colors.detailColor : "black"
+                        headColor: row.outfit ? row.outfit.colors.headColor : DravoStyle.noOutfitColor
+                        torsoColor: row.outfit ? row.outfit.colors.torsoColor : DravoStyle.noOutfitColor
+                        legsColor: row.outfit ? row.outfit.colors.legsColor : DravoStyle.noOutfitColor
+                        detailColor: row.outfit ? row.outfit.colors.detailColor : DravoStyle.noOutfitColor
                         firstAddOn: row.outfit ? row.outfit.firstAddOn : false
                         secondAddOn: row.outfit ? row.outfit.secondAddOn : false
                     }
@@ -129,7 +129,7 @@ DravoSidebarWidget {
                         width: parent.width
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#ffffff"
+                        color: DravoStyle.textColor
                         font.pixelSize: 10
                         text: row.name
                     }
@@ -137,7 +137,7 @@ DravoSidebarWidget {
                         objectName: "bossTrackerCooldown"
                         textFormat: Text.PlainText
                         font.pixelSize: 10
-                        color: row.hasCooldown ? "#ff5050" : "#c0c0c0"
+                        color: row.hasCooldown ? "#ff5050" : DravoStyle.secondaryTextColor
                         text: row.hasCooldown ? row.cooldownEndString : qsTrId("bosstracker_no_cooldown")
                     }
                 }

@@ -28,7 +28,7 @@ Item {
                     { id: "bosscodex_mastery", stars: "\u2605\u2605\u2605", tooltip: "bosscodex_mastery_explanation_tooltip" }
                 ]
                 Label {
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: modelData.stars + " " + qsTrId(modelData.id)
                     ToolTip.text: qsTrId(modelData.tooltip)
@@ -83,7 +83,7 @@ Item {
                     objectName: "bosscodexCard_" + index
                     width: 159
                     height: 151
-                    color: "#303030"
+                    color: DravoStyle.rowColor
                     border.color: "#707070"
 
                     ColumnLayout {
@@ -103,7 +103,7 @@ Item {
                             Label {
                                 objectName: "bosscodexBossName"
                                 Layout.fillWidth: true
-                                color: "white"
+                                color: DravoStyle.textColor
                                 // The village's longest boss name fits the card in full.
                                 font.pixelSize: 12
                                 elide: Text.ElideRight
@@ -113,7 +113,7 @@ Item {
                         }
                         Label {
                             objectName: "bosscodexKills"
-                            color: "white"
+                            color: DravoStyle.textColor
                             textFormat: Text.PlainText
                             text: qsTrId("bosscodex_total_kills") + " " + model.kills
                         }
@@ -159,7 +159,7 @@ Item {
             }
             Label {
                 objectName: "bosscodexPageText"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller ? qsTrId("count_slash_total").arg(root.controller.currentPage).arg(root.controller.numberOfPages) : ""
             }

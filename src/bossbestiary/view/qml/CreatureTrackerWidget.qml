@@ -81,7 +81,7 @@ DravoSidebarWidget {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#ffffff"
+                        color: DravoStyle.textColor
                         font.pixelSize: 10
                         text: row.name
 

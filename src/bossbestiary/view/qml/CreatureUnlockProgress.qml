@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A creature's kills against the three bestiary stages: each bar fills
 // between its stage and the one before; all are full once unlocked.
@@ -51,7 +52,7 @@ RowLayout {
             Text {
                 anchors.centerIn: parent
                 visible: bar.index === 1
-                color: "#ffffff"
+                color: DravoStyle.textColor
                 font.pixelSize: 8
                 textFormat: Text.PlainText
                 text: root.grouped(root.currentKills)

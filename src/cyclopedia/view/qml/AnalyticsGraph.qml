@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A line of QVector2D points over x from xMin to xMax and y from 0 to yMax.
 Item {
@@ -20,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#181818"
-        border.color: "#505050"
+        border.color: DravoStyle.innerFrameColor
     }
     Text {
         anchors.left: parent.left

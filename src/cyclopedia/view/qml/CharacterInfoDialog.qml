@@ -66,7 +66,7 @@ Item {
 
     component PlainLabel: Label {
         textFormat: Text.PlainText
-        color: "white"
+        color: DravoStyle.textColor
     }
 
     component ValueRow: RowLayout {
@@ -120,10 +120,10 @@ Item {
                     visible: table.withStatus
                     Layout.preferredWidth: 80
                     text: table.withStatus ? modelData.unjustified : ""
-                    color: !table.withStatus ? "white"
-                         : modelData.unjustifiedCode === 0 ? "#44ad25"
-                         : modelData.unjustifiedCode === 1 ? "#d33c3c"
-                         : modelData.unjustifiedCode === 2 ? "orange" : "white"
+                    color: !table.withStatus ? DravoStyle.textColor
+                         : modelData.unjustifiedCode === 0 ? DravoStyle.positiveColor
+                         : modelData.unjustifiedCode === 1 ? DravoStyle.negativeColor
+                         : modelData.unjustifiedCode === 2 ? "orange" : DravoStyle.textColor
                 }
             }
         }
@@ -164,7 +164,7 @@ Item {
                 objectName: "charinfoCharacterBox"
                 Layout.fillWidth: true
                 Layout.preferredHeight: boxColumn.implicitHeight + 8
-                color: "#303030"
+                color: DravoStyle.rowColor
                 border.color: "#606060"
 
                 ColumnLayout {
@@ -193,10 +193,10 @@ Item {
                             id: characterOutfit
 
                             typeid: root.baseInfo ? root.baseInfo.outfitID : 0
-                            headColor: root.baseInfo ? root.baseInfo.headColor : "black"
-                            torsoColor: root.baseInfo ? root.baseInfo.torsoColor : "black"
-                            legsColor: root.baseInfo ? root.baseInfo.legsColor : "black"
-                            detailColor: root.baseInfo ? root.baseInfo.detailColor : "black"
+                            headColor: root.baseInfo ? root.baseInfo.headColor : DravoStyle.noOutfitColor
+                            torsoColor: root.baseInfo ? root.baseInfo.torsoColor : DravoStyle.noOutfitColor
+                            legsColor: root.baseInfo ? root.baseInfo.legsColor : DravoStyle.noOutfitColor
+                            detailColor: root.baseInfo ? root.baseInfo.detailColor : DravoStyle.noOutfitColor
                             firstAddOn: root.baseInfo ? root.baseInfo.firstAddon : false
                             secondAddOn: root.baseInfo ? root.baseInfo.secondAddon : false
                         }
@@ -296,12 +296,12 @@ Item {
                     ValueRow {
                         caption: qsTrId("charinfo_account_status")
                         value: parent.account && parent.account.isPremium ? qsTrId("charinfo_account_status_premium") : qsTrId("charinfo_account_status_free")
-                        valueColor: parent.account && parent.account.isPremium ? "#44ad25" : "white"
+                        valueColor: parent.account && parent.account.isPremium ? DravoStyle.positiveColor : DravoStyle.textColor
                     }
                     ValueRow {
                         caption: qsTrId("charinfo_account_onlinestatus")
                         value: parent.account && parent.account.isOnline ? qsTrId("charinfo_account_online") : qsTrId("charinfo_account_offline")
-                        valueColor: parent.account && parent.account.isOnline ? "#5fda4c" : "white"
+                        valueColor: parent.account && parent.account.isOnline ? "#5fda4c" : DravoStyle.textColor
                     }
                     ValueRow {
                         caption: qsTrId("charinfo_loyaltytitle")
@@ -375,7 +375,7 @@ Item {
                     ValueRow {
                         caption: "  " + modelData.damageTypeName
                         value: modelData.reductionPercentString
-                        valueColor: modelData.reductionPercent < 0 ? "#d33c3c" : "#44ad25"
+                        valueColor: modelData.reductionPercent < 0 ? DravoStyle.negativeColor : DravoStyle.positiveColor
                     }
                 }
                 PlainLabel { visible: !stats || stats.damageReductions.length === 0; text: "  " + qsTrId("charinfo_none") }
@@ -566,8 +566,8 @@ Item {
                 delegate: Rectangle {
                     width: 36
                     height: 36
-                    color: "#202020"
-                    border.color: "#505050"
+                    color: DravoStyle.insetBackgroundColor
+                    border.color: DravoStyle.innerFrameColor
                     ToolTip.text: qsTrId("charinfo_items_amount_origin_tooltip").arg(model.name).arg(model.inventoryAmount)
                                   .arg(model.stashAmount).arg(model.depotAmount).arg(model.inboxAmount).arg(model.storeInboxAmount)
                     ToolTip.visible: gridHover.hovered
@@ -675,10 +675,10 @@ Item {
                         id: entryOutfit
 
                         typeid: model.outfitID
-                        headColor: outfits ? outfits.headColor : "black"
-                        torsoColor: outfits ? outfits.torsoColor : "black"
-                        legsColor: outfits ? outfits.legsColor : "black"
-                        detailColor: outfits ? outfits.detailColor : "black"
+                        headColor: outfits ? outfits.headColor : DravoStyle.noOutfitColor
+                        torsoColor: outfits ? outfits.torsoColor : DravoStyle.noOutfitColor
+                        legsColor: outfits ? outfits.legsColor : DravoStyle.noOutfitColor
+                        detailColor: outfits ? outfits.detailColor : DravoStyle.noOutfitColor
                         firstAddOn: model.hasFirstAddon
                         secondAddOn: model.hasSecondAddon
                     }

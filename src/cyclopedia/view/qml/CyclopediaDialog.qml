@@ -148,7 +148,7 @@ DravoDialog {
                                        CyclopediaDialogController.CharacterInfo])
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
-                color: "white"
+                color: DravoStyle.textColor
             }
             DravoButton {
                 visible: root.activeTab === CyclopediaDialogController.ItemInfo

@@ -39,7 +39,7 @@ DravoSidebarWidget {
         }
         Text {
             Layout.fillWidth: true
-            color: "#ffffff"
+            color: DravoStyle.textColor
             font.pixelSize: 10
             textFormat: Text.PlainText
             text: qsTrId("damageinput_damage_with_percentage").arg(damageValueString)
@@ -67,15 +67,15 @@ DravoSidebarWidget {
             width: parent.width
             spacing: 2
 
-            Text { text: qsTrId("damageinput_summary_caption"); color: "#f0f0f0"; font.pixelSize: 11; font.bold: true }
+            Text { text: qsTrId("damageinput_summary_caption"); color: DravoStyle.captionTextColor; font.pixelSize: 11; font.bold: true }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId("damageinput_total"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_total"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Text {
                     objectName: "totalDamage"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
+                    color: DravoStyle.textColor
                     font.pixelSize: 10
                     textFormat: Text.PlainText
                     text: root.c ? root.c.totalDamageString : qsTrId("dummy_unknown")
@@ -83,11 +83,11 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId("damageinput_maximum"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_maximum"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
+                    color: DravoStyle.textColor
                     font.pixelSize: 10
                     textFormat: Text.PlainText
                     text: root.c ? root.c.maxDpsTakenString : qsTrId("dummy_unknown")
@@ -105,7 +105,7 @@ DravoSidebarWidget {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageTypeList : false
-                Text { text: qsTrId("damageinput_damagetype_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_damagetype_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Repeater {
                     id: typeRows
 
@@ -115,14 +115,14 @@ DravoSidebarWidget {
                 Text {
                     visible: typeRows.count === 0
                     text: qsTrId("damageinput_nodata")
-                    color: "#808080"
+                    color: DravoStyle.disabledTextColor
                     font.pixelSize: 10
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageSourceList : false
-                Text { text: qsTrId("damageinput_damagesource_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_damagesource_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Repeater {
                     id: sourceRows
 
@@ -133,7 +133,7 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#ffffff"
+                            color: DravoStyle.textColor
                             font.pixelSize: 10
                             text: model.sourceName
                             MouseArea {
@@ -143,7 +143,7 @@ DravoSidebarWidget {
                             }
                         }
                         Text {
-                            color: "#ffffff"
+                            color: DravoStyle.textColor
                             font.pixelSize: 10
                             textFormat: Text.PlainText
                             text: qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
@@ -156,7 +156,7 @@ DravoSidebarWidget {
                 Text {
                     visible: sourceRows.count === 0
                     text: qsTrId("damageinput_nodata")
-                    color: "#808080"
+                    color: DravoStyle.disabledTextColor
                     font.pixelSize: 10
                 }
                 ColumnLayout {
@@ -164,7 +164,7 @@ DravoSidebarWidget {
                     visible: detailRows.count > 0
                     Text {
                         textFormat: Text.PlainText
-                        color: "#f0f0f0"
+                        color: DravoStyle.captionTextColor
                         font.pixelSize: 10
                         font.bold: true
                         text: root.c ? root.c.detailedDamageSource : ""

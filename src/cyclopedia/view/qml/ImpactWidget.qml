@@ -46,7 +46,7 @@ DravoSidebarWidget {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.widgetController ? root.widgetController.isDamageTypesVisible : false
-                Text { text: qsTrId("impact_typed_damage_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("impact_typed_damage_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Repeater {
                     id: typedRepeater
 
@@ -57,7 +57,7 @@ DravoSidebarWidget {
                         Image { source: model.typeImage; Layout.preferredWidth: 11; Layout.preferredHeight: 11 }
                         Text {
                             Layout.fillWidth: true
-                            color: "#ffffff"
+                            color: DravoStyle.textColor
                             font.pixelSize: 10
                             textFormat: Text.PlainText
                             text: qsTrId("impact_typed_damage").arg(model.valueString)
@@ -68,11 +68,11 @@ DravoSidebarWidget {
                 Text {
                     visible: typedRepeater.count === 0
                     text: qsTrId("impact_typed_no_data")
-                    color: "#808080"
+                    color: DravoStyle.disabledTextColor
                     font.pixelSize: 10
                 }
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: "#505050" }
+            Rectangle { Layout.fillWidth: true; height: 1; color: DravoStyle.innerFrameColor }
             ImpactView {
                 objectName: "healingView"
                 Layout.fillWidth: true

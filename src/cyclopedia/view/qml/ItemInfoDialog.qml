@@ -105,7 +105,7 @@ Item {
             textFormat: Text.PlainText
 
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         Repeater {
             id: rows
@@ -116,7 +116,7 @@ Item {
                 text: modelData
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
     }
@@ -154,7 +154,7 @@ Item {
                     width: categoryList.width
                     textFormat: Text.PlainText
                     text: modelData.text
-                    color: categoryList.currentIndex === index ? "#f0c060" : "#d0d4da"
+                    color: categoryList.currentIndex === index ? DravoStyle.highlightColor : DravoStyle.labelTextColor
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.selectCategory(index)
@@ -234,8 +234,8 @@ Item {
                         text: model.typeName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: typeList.currentIndex === index ? "#f0c060"
-                                                               : (model.highlightText ? "#60d0ff" : "#d0d4da")
+                        color: typeList.currentIndex === index ? DravoStyle.highlightColor
+                                                               : (model.highlightText ? "#60d0ff" : DravoStyle.labelTextColor)
                         MouseArea {
                             anchors.fill: parent
                             onClicked: root.selectItem(index)
@@ -260,7 +260,7 @@ Item {
                     textFormat: Text.PlainText
                     text: root.hasItem ? qsTrId("iteminfo_inspect_caption") : qsTrId("iteminfo_no_item_selected")
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 TextEdit {
                     objectName: "itemInfoInspection"
@@ -272,7 +272,7 @@ Item {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 TraderList {
                     objectName: "itemInfoBuyers"
@@ -290,7 +290,7 @@ Item {
 
                     Label {
                         text: qsTrId("iteminfo_pricing_caption")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     RadioButton {
                         objectName: "itemInfoNpcPricing"
@@ -312,18 +312,18 @@ Item {
 
                     Label {
                         text: qsTrId("iteminfo_market_average")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         objectName: "itemInfoMarketValue"
                         Layout.columnSpan: 2
                         textFormat: Text.PlainText
                         text: root.controller ? root.controller.marketValueString : "0"
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         text: qsTrId("iteminfo_loot_value")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item {
                         Layout.columnSpan: 2
@@ -344,12 +344,12 @@ Item {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: root.controller ? root.controller.lootValueString : "0"
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                     Label {
                         text: qsTrId("iteminfo_custom_loot_value")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     TextField {
                         objectName: "itemInfoCustomValue"
@@ -395,7 +395,7 @@ Item {
                         objectName: "itemInfoTrackingLimitHint"
                         visible: !trackingBox.enabled
                         text: qsTrId("iteminfo_maximum_number_of_tracked_items")
-                        color: "red"
+                        color: DravoStyle.warningColor
                     }
                 }
                 RowLayout {
@@ -420,7 +420,7 @@ Item {
                     Label {
                         visible: !lootListBox.enabled
                         text: qsTrId("iteminfo_maximum_number_of_blacklisted_items")
-                        color: "red"
+                        color: DravoStyle.warningColor
                     }
                 }
             }

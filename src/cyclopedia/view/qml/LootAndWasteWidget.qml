@@ -61,12 +61,12 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Text {
                     objectName: "valueText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
+                    color: DravoStyle.textColor
                     font.pixelSize: 10
                     textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWasteValueString)
@@ -76,12 +76,12 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                 Text {
                     objectName: "perHourText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
+                    color: DravoStyle.textColor
                     font.pixelSize: 10
                     textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWastePerHourString)
@@ -124,7 +124,7 @@ DravoSidebarWidget {
                         delay: 300
                         contentItem: Text {
                             textFormat: Text.PlainText
-                            color: "#f0f0f0"
+                            color: DravoStyle.captionTextColor
                             font.pixelSize: 11
                             text: qsTrId(root.prefix + "item_name_and_value").arg(model.itemName)
                                   .arg(model.itemValueString).arg(model.itemValueForCountString)
@@ -137,11 +137,11 @@ DravoSidebarWidget {
                 visible: root.widgetController ? root.widgetController.isGaugeVisible : false
                 RowLayout {
                     Layout.fillWidth: true
-                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
-                        color: "#ffffff"
+                        color: DravoStyle.textColor
                         font.pixelSize: 10
                         textFormat: Text.PlainText
                         text: root.widgetController

@@ -100,13 +100,13 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#ffffff"
+                            color: DravoStyle.textColor
                             font.pixelSize: 10
                             text: entry.item ? entry.item.itemName : qsTrId("dummy_unknown")
                         }
                         Text {
                             objectName: "dropCountText"
-                            color: "#c0c0c0"
+                            color: DravoStyle.secondaryTextColor
                             font.pixelSize: 10
                             textFormat: Text.PlainText
                             text: qsTrId("loottracker_drops")
@@ -150,10 +150,10 @@ DravoSidebarWidget {
                                     id: outfit
 
                                     typeid: drop.loot ? drop.loot.creatureOutfitId : 0
-                                    headColor: drop.loot ? drop.loot.creatureHeadColor : "black"
-                                    torsoColor: drop.loot ? drop.loot.creatureTorsoColor : "black"
-                                    legsColor: drop.loot ? drop.loot.creatureLegsColor : "black"
-                                    detailColor: drop.loot ? drop.loot.creatureDetailColor : "black"
+                                    headColor: drop.loot ? drop.loot.creatureHeadColor : DravoStyle.noOutfitColor
+                                    torsoColor: drop.loot ? drop.loot.creatureTorsoColor : DravoStyle.noOutfitColor
+                                    legsColor: drop.loot ? drop.loot.creatureLegsColor : DravoStyle.noOutfitColor
+                                    detailColor: drop.loot ? drop.loot.creatureDetailColor : DravoStyle.noOutfitColor
                                     firstAddOn: drop.loot ? drop.loot.creatureFirstAddOn : false
                                     secondAddOn: drop.loot ? drop.loot.creatureSecondAddOn : false
                                 }
@@ -162,7 +162,7 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                color: "#c0c0c0"
+                                color: DravoStyle.secondaryTextColor
                                 font.pixelSize: 9
                                 text: qsTrId("loottracker_monster_loot")
                                       .arg(drop.loot ? drop.loot.monsterName : qsTrId("dummy_unknown"))

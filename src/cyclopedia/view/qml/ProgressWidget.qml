@@ -48,11 +48,11 @@ DravoSidebarWidget {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: qsTrId(label); color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
-            color: "#ffffff"
+            color: DravoStyle.textColor
             font.pixelSize: 10
             textFormat: Text.PlainText
             text: root.firstVariant(value)

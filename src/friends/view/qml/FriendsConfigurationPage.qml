@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // What each friend group may see of the player's characters and account.
 Item {
@@ -54,7 +55,7 @@ Item {
                     textFormat: Text.PlainText
                     text: root.groupCaption(panel.group)
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -70,7 +71,7 @@ Item {
                             // The three boxes share the row.
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            palette.windowText: "white"
+                            palette.windowText: DravoStyle.textColor
                             text: qsTrId(modelData.caption)
                             checked: panel.checkedFlags[index]
                             enabled: panel.enabledFlags[index]

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The friend list: the group filter and one row per befriended account, by
 // its main character's outfit, name, title, level, vocation, world and the
@@ -46,7 +47,7 @@ Item {
                 RadioButton {
                     objectName: "friendListFilter_" + modelData.filter
                     ButtonGroup.group: filterGroup
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     text: qsTrId(modelData.caption)
                     checked: root.filter === modelData.filter
                     onClicked: root.controller.showFilter = modelData.filter
@@ -65,7 +66,7 @@ Item {
                     font.bold: true
                     // The level's column is 50 pixels wide.
                     font.pixelSize: 12
-                    color: "white"
+                    color: DravoStyle.textColor
                     elide: Text.ElideRight
                 }
             }
@@ -92,7 +93,7 @@ Item {
 
                 width: ListView.view.width
                 height: 66
-                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : "#303030")
+                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : DravoStyle.rowColor)
 
                 MouseArea {
                     anchors.fill: parent
@@ -138,7 +139,7 @@ Item {
                                     text: model.maincharName
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: "white"
+                                    color: DravoStyle.textColor
                                     MouseArea {
                                         anchors.fill: parent
                                         cursorShape: Qt.PointingHandCursor
@@ -169,7 +170,7 @@ Item {
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
                         text: model.level
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Text {
                         width: root.columnWidths[2]
@@ -178,7 +179,7 @@ Item {
                         text: model.vocation
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Text {
                         width: root.columnWidths[3]
@@ -186,7 +187,7 @@ Item {
                         text: model.world
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item {
                         width: root.columnWidths[4]
@@ -196,7 +197,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
                             text: root.groupCaption(model.friendGroup)
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         ToolButton {
                             objectName: "friendEdit_" + model.maincharName

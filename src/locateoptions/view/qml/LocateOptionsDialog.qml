@@ -69,7 +69,7 @@ DravoDialog {
             }
             Label {
                 text: qsTrId("locateoptions_character_whitelist_caption") + " " + qsTrId("edit_text_one_per_line")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ScrollView {
                 objectName: "locateCharacterWhitelistView"
@@ -90,7 +90,7 @@ DravoDialog {
             }
             Label {
                 text: qsTrId("locateoptions_guild_whitelist_caption") + " " + qsTrId("edit_text_one_per_line")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ScrollView {
                 Layout.fillWidth: true
@@ -112,7 +112,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTrId("locateoptions_allow_guild_war_info")
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
         }
         RowLayout {

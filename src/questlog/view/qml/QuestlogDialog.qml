@@ -71,7 +71,7 @@ DravoDialog {
             Layout.fillWidth: true
             text: root.questLineName
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
             font.bold: true
             elide: Text.ElideRight
         }
@@ -80,7 +80,7 @@ DravoDialog {
             Layout.fillHeight: true
             visible: !root.showingLine
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: lineList
@@ -106,7 +106,7 @@ DravoDialog {
                         anchors.leftMargin: 4
                         text: modelData.displayText
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                         elide: Text.ElideRight
                     }
                     MouseArea {
@@ -126,7 +126,7 @@ DravoDialog {
             Layout.preferredHeight: 150
             visible: root.showingLine
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: partList
@@ -153,7 +153,7 @@ DravoDialog {
                         anchors.leftMargin: 4
                         text: modelData.name
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                         elide: Text.ElideRight
                     }
                     MouseArea {
@@ -179,7 +179,7 @@ DravoDialog {
                 readOnly: true
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {
@@ -205,7 +205,7 @@ DravoDialog {
                 objectName: "questTrackLimitHelp"
                 visible: !trackBox.enabled && root.selectedPartRow >= 0
                 text: "?"
-                color: "#f0c060"
+                color: DravoStyle.highlightColor
                 ToolTip.visible: limitHover.containsMouse
                 ToolTip.text: qsTrId("iteminfo_maximum_number_of_tracked_items")
 

@@ -74,7 +74,7 @@ DravoSidebarWidget {
                     wrapMode: Text.WordWrap
                     font.pixelSize: 11
                     font.bold: row.highlighted
-                    color: row.highlighted ? "#f0c060" : "#c0c0c0"
+                    color: row.highlighted ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
                 }
                 MouseArea {
                     anchors.fill: parent
