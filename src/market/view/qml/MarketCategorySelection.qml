@@ -83,7 +83,7 @@ ColumnLayout {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: modelData.text
-            color: ListView.isCurrentItem ? "#f0c060" : "#d0d4da"
+            color: ListView.isCurrentItem ? DravoStyle.highlightColor : DravoStyle.labelTextColor
             background: Rectangle { color: categoryList.currentIndex === index ? "#585e66" : "transparent" }
             MouseArea {
                 anchors.fill: parent
@@ -185,7 +185,7 @@ ColumnLayout {
         objectName: "marketShowLockerOnly"
         // Within the column's width, as every row of it.
         Layout.fillWidth: true
-        palette.windowText: "#d0d4da"
+        palette.windowText: DravoStyle.labelTextColor
         font.pixelSize: 11
         padding: 2
         spacing: 4
@@ -198,7 +198,7 @@ ColumnLayout {
             font: lockerOnly.font
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
         }
         // The option, also after the player's own toggle.
         Binding on checked {
@@ -214,7 +214,7 @@ ColumnLayout {
         Layout.fillWidth: true
         elide: Text.ElideRight
         text: qsTrId("market_object_types")
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
     }
     ListView {
         id: items
@@ -279,7 +279,7 @@ ColumnLayout {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: model.typeName
-                color: model.typeCount === 0 ? "#808080" : model.highlightText ? "#f0a040" : "#d0d4da"
+                color: model.typeCount === 0 ? DravoStyle.disabledTextColor : model.highlightText ? "#f0a040" : DravoStyle.labelTextColor
             }
             MouseArea {
                 anchors.fill: parent
@@ -312,7 +312,7 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("search") + ":"
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -119,7 +119,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 450
                 color: "transparent"
-                border.color: "#505050"
+                border.color: DravoStyle.innerFrameColor
                 Loader {
                     id: pageLoader
                     objectName: "storePageLoader"

@@ -39,8 +39,8 @@ MouseArea {
         width: 70
         height: 70
         opacity: root.contentOpacity
-        color: "#202020"
-        border.color: "#505050"
+        color: DravoStyle.insetBackgroundColor
+        border.color: DravoStyle.innerFrameColor
         StoreOfferVisualisation {
             objectName: "storeOfferVisualisation"
             anchors.centerIn: parent
@@ -99,7 +99,7 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: "white"
+        border.color: DravoStyle.selectedFrameColor
         visible: root.highlightOnHover ? root.containsMouse : typeof index !== "undefined" && index === root.currentIndex
     }
 }

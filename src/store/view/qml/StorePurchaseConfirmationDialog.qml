@@ -53,7 +53,7 @@ DravoDialog {
             text: qsTrId("store_purchase_confirmation").arg(root.offerName)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true
@@ -62,8 +62,8 @@ DravoDialog {
             Rectangle {
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 80
-                color: "#202020"
-                border.color: "#505050"
+                color: DravoStyle.insetBackgroundColor
+                border.color: DravoStyle.innerFrameColor
                 StoreOfferVisualisation {
                     objectName: "storeConfirmationPicture"
                     anchors.centerIn: parent
@@ -87,8 +87,8 @@ DravoDialog {
             Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 80
-                color: "#202020"
-                border.color: "#505050"
+                color: DravoStyle.insetBackgroundColor
+                border.color: DravoStyle.innerFrameColor
                 Column {
                     anchors.fill: parent
                     anchors.margins: 6
@@ -100,13 +100,13 @@ DravoDialog {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Row {
                         spacing: 4
                         Text {
                             text: qsTrId("store_offer_price")
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Text {
                             visible: root.quantity !== null && root.quantity.isOnSale
@@ -119,7 +119,7 @@ DravoDialog {
                             objectName: "storeConfirmationPrice"
                             text: root.quantity ? root.quantity.priceString : "-"
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Image {
                             visible: root.quantity !== null && root.quantity.price > 0

@@ -32,7 +32,7 @@ DravoDialog {
             text: qsTrId("chartrade_duepayment_info")
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Repeater {
             objectName: "duePaymentEntries"
@@ -45,7 +45,7 @@ DravoDialog {
                       .arg(model.dueDateString)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {

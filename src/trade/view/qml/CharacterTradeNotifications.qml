@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // An explanation above a list of lines, each marked as met, not met or a warning.
 ColumnLayout {
@@ -17,7 +18,7 @@ ColumnLayout {
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
         text: root.infoText
-        color: "white"
+        color: DravoStyle.textColor
     }
     Frame {
         Layout.fillWidth: true
@@ -52,7 +53,7 @@ ColumnLayout {
                     textFormat: Text.RichText
                     wrapMode: Text.WordWrap
                     text: model.notification
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
