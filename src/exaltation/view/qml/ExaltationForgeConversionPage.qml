@@ -87,7 +87,7 @@ Item {
             text: root.helpText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#c0c0c0"
+            color: DravoStyle.secondaryTextColor
         }
     }
 }

@@ -222,7 +222,7 @@ DravoDialog {
             text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg(DravoStyle.positiveColor)
                 : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg(DravoStyle.positiveColor)
                                   : qsTrId("exaltation_result_fusion_result_fail").arg(DravoStyle.negativeColor)
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             objectName: "exaltationResultBonusText"
@@ -232,7 +232,7 @@ DravoDialog {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: root.bonusText()
-            color: "white"
+            color: DravoStyle.textColor
         }
         Item { Layout.fillHeight: true }
         DravoButton {

@@ -42,7 +42,7 @@ Item {
             Layout.preferredHeight: 60
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
             text: root.helpText
         }
     }

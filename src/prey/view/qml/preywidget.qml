@@ -23,7 +23,7 @@ DravoSidebarWidget {
         anchors.margins: 4
         spacing: 2
 
-        Text { color: "#d0d4da"; font.bold: true; font.pixelSize: 10; text: "Prey Creatures" }
+        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: 10; text: "Prey Creatures" }
         Column {
             objectName: "preyWidgetPreys"
             Layout.fillWidth: true
@@ -60,7 +60,7 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                                 font.pixelSize: 10
                                 text: model.prey.isActive ? model.prey.monsterName : qsTrId("prey_inactive")
                             }
@@ -93,7 +93,7 @@ DravoSidebarWidget {
             }
         }
 
-        Text { color: "#d0d4da"; font.bold: true; font.pixelSize: 10; text: "Hunting Tasks" }
+        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: 10; text: "Hunting Tasks" }
         Column {
             objectName: "preyWidgetTasks"
             Layout.fillWidth: true
@@ -123,7 +123,7 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                                 font.pixelSize: 10
                                 text: task.hunting ? task.selectedRaceName
                                     : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_exhausted_caption")

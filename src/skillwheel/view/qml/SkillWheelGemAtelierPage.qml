@@ -54,7 +54,7 @@ Item {
             Layout.alignment: Qt.AlignTop
             spacing: 4
 
-            Label { text: qsTrId("skill_wheel_atelier_sockets_caption"); font.bold: true; color: "white" }
+            Label { text: qsTrId("skill_wheel_atelier_sockets_caption"); font.bold: true; color: DravoStyle.textColor }
             Item {
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
@@ -91,11 +91,11 @@ Item {
             Layout.alignment: Qt.AlignTop
             spacing: 4
 
-            Label { text: qsTrId("skill_wheel_atelier_gemdetails_caption"); font.bold: true; color: "white" }
+            Label { text: qsTrId("skill_wheel_atelier_gemdetails_caption"); font.bold: true; color: DravoStyle.textColor }
             Label {
                 visible: root.selectedGem === null
                 text: qsTrId("skill_wheel_atelier_no_gem_selection")
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
             RowLayout {
                 visible: root.selectedGem !== null
@@ -113,11 +113,11 @@ Item {
                         objectName: "skillWheelAtelierGemName"
                         textFormat: Text.PlainText
                         text: root.selectedGem ? root.selectedGem.gemName : ""
-                        color: "#f0c060"
+                        color: DravoStyle.highlightColor
                     }
                     Row {
                         spacing: 4
-                        Label { text: qsTrId("skill_wheel_atelier_domain_affinity"); color: "#c0c0c0" }
+                        Label { text: qsTrId("skill_wheel_atelier_domain_affinity"); color: DravoStyle.secondaryTextColor }
                         Image { source: root.selectedGem ? root.selectedGem.domainAffinitySource : "" }
                     }
                 }
@@ -166,7 +166,7 @@ Item {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         text: parent.gem[parent.prefix + "EffectString"] || ""
-                        color: parent.active ? "#e0e0e0" : "#808080"
+                        color: parent.active ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -241,7 +241,7 @@ Item {
             Label {
                 text: qsTrId("skill_wheel_atelier_relevation_caption")
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
                 ToolTip.text: qsTrId("skill_wheel_atelier_reveal_tooltip")
                 ToolTip.visible: revealHelp.containsMouse
 
@@ -272,7 +272,7 @@ Item {
                         Layout.preferredWidth: 150
                         textFormat: Text.PlainText
                         text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(modelData.name).arg(modelData.count)
-                        color: "#e0e0e0"
+                        color: DravoStyle.activeTextColor
                         elide: Text.ElideRight
                     }
                     // Wide enough for the greater gem's cost and its coin.
@@ -366,7 +366,7 @@ Item {
                     width: gemGrid.cellWidth - 4
                     height: gemGrid.cellHeight - 4
                     color: "#202024"
-                    border.color: selected ? "white" : "#404040"
+                    border.color: selected ? DravoStyle.selectedFrameColor : "#404040"
                     border.width: selected ? 2 : 1
 
                     MouseArea {
@@ -453,7 +453,7 @@ Item {
                     objectName: "skillWheelAtelierPageCount"
                     textFormat: Text.PlainText
                     text: root.gems ? qsTrId("skill_wheel_atelier_page_count_total").arg(root.gems.currentPage).arg(root.gems.numberOfPages).arg(root.filteredGems) : ""
-                    color: "#e0e0e0"
+                    color: DravoStyle.activeTextColor
                 }
                 DravoButton {
                     objectName: "skillWheelAtelierNextPage"

@@ -47,7 +47,7 @@ Item {
                 textFormat: Text.PlainText
                 text: qsTrId("skill_wheel_skill_promotion_points_captions") + "\n"
                     + qsTrId("count_slash_total").arg(root.available).arg(root.controller ? root.controller.totalSkillPoints : 0)
-                color: "#e0e0e0"
+                color: DravoStyle.activeTextColor
                 ToolTip.text: root.controller ? qsTrId("skill_wheel_skill_promotion_points_header_tooltip")
                     .arg(root.controller.regularSkillPoints).arg(root.controller.modGradesSkillPoints)
                     .arg(root.controller.totalModGradesSkillPoints).arg(root.controller.specialSkillPoints)
@@ -229,7 +229,7 @@ Item {
                     width: presets.width
                     textFormat: Text.PlainText
                     text: model.name + "  (" + model.availablePoints + ")"
-                    color: root.controller && model.name === root.controller.currentPresetName ? "#f0c060" : "#c0c0c0"
+                    color: root.controller && model.name === root.controller.currentPresetName ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
 
                     MouseArea {
                         anchors.fill: parent

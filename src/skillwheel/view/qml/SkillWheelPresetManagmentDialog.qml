@@ -48,7 +48,7 @@ DravoDialog {
 
             Label {
                 text: qsTrId("skill_wheel_manage_presets_preset_name") + ":"
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image {
                 objectName: "skillWheelPresetNameInvalid"
