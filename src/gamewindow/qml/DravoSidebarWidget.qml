@@ -117,7 +117,7 @@ Rectangle {
             text: root.title
             textFormat: root.titleTextFormat
             color: root.titleColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
 
         // Pressed and moved more than 25 pixels sideways, the header starts a
@@ -251,7 +251,7 @@ Rectangle {
             textFormat: root.titleTextFormat
             text: root.title
             color: DravoStyle.labelTextColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 

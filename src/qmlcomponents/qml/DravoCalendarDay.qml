@@ -104,7 +104,7 @@ Rectangle {
                     anchors.leftMargin: 2
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     // The styles "Dialog" and "Caption".
                     color: root.inShownMonth ? DravoStyle.textColor : "#c0c8d0"
                     text: (modelData.startsOrEndsThatDay ? "*" : "") + modelData.title

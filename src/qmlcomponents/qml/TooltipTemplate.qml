@@ -27,6 +27,6 @@ Rectangle {
         textFormat: root.useRichText ? Text.RichText : Text.PlainText
         wrapMode: Text.Wrap
         color: DravoStyle.captionTextColor
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 }

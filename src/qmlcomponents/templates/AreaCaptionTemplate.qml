@@ -31,7 +31,7 @@ Item {
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
 
             MouseArea {

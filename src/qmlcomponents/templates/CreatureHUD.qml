@@ -112,7 +112,7 @@ Item {
             text: root.creatureName
             textFormat: Text.PlainText
             color: root.healthColor
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
             style: Text.Outline
             styleColor: root.isFiendishMonster ? "#EE8413" : DravoStyle.textOutlineColor
@@ -202,7 +202,7 @@ Item {
                         textFormat: Text.PlainText
                         text: model.value
                         color: DravoStyle.textColor
-                        font.pixelSize: 9
+                        font.pixelSize: DravoStyle.fontSizeSmall
                         style: Text.Outline
                         styleColor: DravoStyle.textOutlineColor
                     }

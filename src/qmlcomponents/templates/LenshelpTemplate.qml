@@ -29,7 +29,7 @@ Rectangle {
             textFormat: Text.PlainText
             color: DravoStyle.captionTextColor
             font.bold: true
-            font.pixelSize: 13
+            font.pixelSize: DravoStyle.fontSizeHeading
             style: Text.Outline
             styleColor: DravoStyle.textOutlineColor
         }
@@ -41,7 +41,7 @@ Rectangle {
             wrapMode: Text.WordWrap
             lineHeight: 1.1
             color: DravoStyle.activeTextColor
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             style: Text.Outline
             styleColor: DravoStyle.textOutlineColor
         }

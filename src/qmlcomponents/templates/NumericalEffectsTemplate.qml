@@ -25,7 +25,7 @@ Item {
 
         Text {
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
             style: Text.Outline
             styleColor: DravoStyle.textOutlineColor

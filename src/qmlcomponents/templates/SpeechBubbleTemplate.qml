@@ -38,7 +38,7 @@ Item {
         wrapMode: Text.Wrap
         elide: Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         font.bold: true
         // Wraps only what does not fit; the layout needs the size at once,
         // before any polish of the window.

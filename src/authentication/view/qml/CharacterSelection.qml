@@ -149,7 +149,7 @@ DravoDialog {
                             text: modelData.caption
                             elide: Text.ElideRight
                             font.bold: true
-                            font.pixelSize: 12
+                            font.pixelSize: DravoStyle.fontSizeLarge
                             color: DravoStyle.textColor
                         }
                         Label {
@@ -157,7 +157,7 @@ DravoDialog {
                             textFormat: Text.PlainText
                             text: root.controller && root.controller.sortOrder === Qt.AscendingOrder ? "\u25B2"
                                                                                                      : "\u25BC"
-                            font.pixelSize: 9
+                            font.pixelSize: DravoStyle.fontSizeSmall
                             color: "#c0d0e0"
                         }
                     }
@@ -358,7 +358,7 @@ DravoDialog {
                                 text: "(" + modelData.worldRules + ")"
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 11
+                                font.pixelSize: DravoStyle.fontSizeNormal
                                 color: "#a0b0c0"
                             }
                         }

@@ -429,7 +429,7 @@ DravoDialog {
                 textFormat: Text.RichText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
                 color: DravoStyle.textColor
                 onLinkActivated: Qt.openUrlExternally(link)
             }

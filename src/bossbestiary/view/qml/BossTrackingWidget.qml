@@ -58,7 +58,7 @@ DravoSidebarWidget {
             visible: !root.anyBosses
             wrapMode: Text.WordWrap
             color: DravoStyle.secondaryTextColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             text: qsTrId("bosstracker_no_unlocked_bosses")
         }
         ListView {
@@ -130,13 +130,13 @@ DravoSidebarWidget {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: DravoStyle.textColor
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: row.name
                     }
                     Text {
                         objectName: "bossTrackerCooldown"
                         textFormat: Text.PlainText
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         color: row.hasCooldown ? "#ff5050" : DravoStyle.secondaryTextColor
                         text: row.hasCooldown ? row.cooldownEndString : qsTrId("bosstracker_no_cooldown")
                     }

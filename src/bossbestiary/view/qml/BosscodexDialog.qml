@@ -105,7 +105,7 @@ Item {
                                 Layout.fillWidth: true
                                 color: DravoStyle.textColor
                                 // The village's longest boss name fits the card in full.
-                                font.pixelSize: 12
+                                font.pixelSize: DravoStyle.fontSizeLarge
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 text: model.kills > 0 ? model.name : qsTrId("bosscodex_unknown_boss_name")

@@ -82,7 +82,7 @@ DravoSidebarWidget {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: DravoStyle.textColor
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: row.name
 
                         MouseArea {

@@ -53,7 +53,7 @@ RowLayout {
                 anchors.centerIn: parent
                 visible: bar.index === 1
                 color: DravoStyle.textColor
-                font.pixelSize: 8
+                font.pixelSize: DravoStyle.fontSizeTiny
                 textFormat: Text.PlainText
                 text: root.grouped(root.currentKills)
             }

@@ -120,7 +120,7 @@ Item {
             color: DravoStyle.captionTextColor
             style: Text.Outline
             styleColor: DravoStyle.textOutlineColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             // The tight font when the default one does not fit; measured
             // apart, since the text's own width follows its spacing.
             font.letterSpacing: defaultSpacingWidth.advanceWidth > inner.width ? -1 : 0

@@ -223,7 +223,7 @@ DravoSidebarWidget {
             objectName: "pageInformation"
             anchors.centerIn: parent
             color: DravoStyle.labelTextColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: root.controller ? qsTrId("container_page_information").arg(root.controller.currentPage)
                                     .arg(root.controller.numberOfPages)

@@ -78,7 +78,7 @@ DravoSidebarPanel {
         property string tip
         padding: 0
         horizontalPadding: 0
-        font.pixelSize: 9
+        font.pixelSize: DravoStyle.fontSizeSmall
         ToolTip.visible: hovered && tip !== ""
         ToolTip.delay: 500
         ToolTip.text: tip
@@ -99,7 +99,7 @@ DravoSidebarPanel {
             width: parent.width
             height: 9
             color: "#a0a0a0"
-            font.pixelSize: 8
+            font.pixelSize: DravoStyle.fontSizeTiny
         }
         Text {
             id: valueText
@@ -107,7 +107,7 @@ DravoSidebarPanel {
             width: parent.width
             height: 11
             color: DravoStyle.activeTextColor
-            font.pixelSize: 9
+            font.pixelSize: DravoStyle.fontSizeSmall
             horizontalAlignment: Text.AlignRight
         }
     }
@@ -127,7 +127,7 @@ DravoSidebarPanel {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             color: "#a0a0a0"
-            font.pixelSize: 8
+            font.pixelSize: DravoStyle.fontSizeTiny
         }
         Text {
             id: valueText
@@ -136,7 +136,7 @@ DravoSidebarPanel {
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             color: DravoStyle.activeTextColor
-            font.pixelSize: 9
+            font.pixelSize: DravoStyle.fontSizeSmall
         }
     }
 
@@ -181,7 +181,7 @@ DravoSidebarPanel {
         y: 2
         width: 32
         height: 14
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         text: "\u2709"
         onClicked: root.panelController.onStoreInboxButtonClicked()
     }

@@ -102,7 +102,7 @@ Item {
         text: root.creatureName
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
         color: root.isTemporarySelected ? "#F7F7F7" : (root.isInViewport ? DravoStyle.secondaryTextColor : DravoStyle.disabledTextColor)
         style: root.isFiendishMonster ? Text.Outline : Text.Normal
         styleColor: "#a02020"
@@ -116,7 +116,7 @@ Item {
                 text: root.creatureName
                 textFormat: Text.PlainText
                 color: DravoStyle.captionTextColor
-                font.pixelSize: 11
+                font.pixelSize: DravoStyle.fontSizeNormal
             }
         }
     }

@@ -30,7 +30,7 @@ DravoSidebarWidget {
             textFormat: Text.PlainText
             text: row.caption
             color: "#c0c4ca"
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             elide: Text.ElideRight
         }
         Rectangle {
@@ -55,7 +55,7 @@ DravoSidebarWidget {
             textFormat: Text.PlainText
             text: row.kills
             color: DravoStyle.labelTextColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 
@@ -91,14 +91,14 @@ DravoSidebarWidget {
                 textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_skull_duration").arg(root.unjustified ? root.unjustified.skullDuration : 0)
                 color: "#c0c4ca"
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
             Text {
                 objectName: "unjustifiedOpenPvpSituations"
                 textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_open_pvp_situations").arg(root.unjustified ? root.unjustified.openPvpSituationCount : 0)
                 color: "#c0c4ca"
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
         }
         ColumnLayout {

@@ -63,7 +63,7 @@ DravoSidebarWidget {
                 text: section !== "" ? section : qsTrId("vip_ungrouped_group_name")
                 textFormat: Text.PlainText
                 color: DravoStyle.secondaryTextColor
-                font.pixelSize: 11
+                font.pixelSize: DravoStyle.fontSizeNormal
                 font.bold: true
             }
             MouseArea {
@@ -106,7 +106,7 @@ DravoSidebarWidget {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: root.stateColor(model.vipState, model.vipHighlighted)
-                font.pixelSize: 11
+                font.pixelSize: DravoStyle.fontSizeNormal
             }
             ToolTip {
                 visible: row.containsMouse

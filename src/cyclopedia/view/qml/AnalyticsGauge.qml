@@ -35,7 +35,7 @@ Item {
         Text {
             anchors.centerIn: parent
             color: DravoStyle.textColor
-            font.pixelSize: 9
+            font.pixelSize: DravoStyle.fontSizeSmall
             textFormat: Text.PlainText
             text: gauge.multiStringFirst(gauge.valueText) + " / " + gauge.multiStringFirst(gauge.targetText)
         }

@@ -28,7 +28,7 @@ Item {
         anchors.top: parent.top
         anchors.margins: 2
         color: "#a0a0a0"
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: graph.yLabel + " " + Math.round(graph.yMax)
     }
@@ -37,7 +37,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 2
         color: "#a0a0a0"
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: graph.xLabel
     }

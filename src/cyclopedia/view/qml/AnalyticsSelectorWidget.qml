@@ -23,7 +23,7 @@ DravoSidebarWidget {
         // Nine buttons stay within a sidebar beside the fixed panels.
         implicitHeight: 18
         padding: 0
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
         checkable: true
         checked: root.widgetController ? root.widgetController[flag] : false
         text: qsTrId(textId)

@@ -235,7 +235,7 @@ Item {
                             // A menu of a dozen entries fits the tab's height in a compact row each.
                             implicitHeight: 24
                             padding: 2
-                            font.pixelSize: 12
+                            font.pixelSize: DravoStyle.fontSizeLarge
                             visible: index === 0 || parent.active
                             text: (index === 0 ? "" : "  ") + qsTrId(modelData.id)
                             checkable: true
@@ -576,7 +576,7 @@ Item {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         text: model.totalAmount
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                     }
                     MouseArea {
                         anchors.fill: parent

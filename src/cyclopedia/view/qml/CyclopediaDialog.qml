@@ -93,7 +93,7 @@ DravoDialog {
                     icon.source: modelData.icon
                     icon.color: "transparent"
                     // Compact: eight captions share the dialog's width.
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     leftPadding: 2
                     rightPadding: 2
                     spacing: 2

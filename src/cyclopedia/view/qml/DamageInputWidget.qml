@@ -40,7 +40,7 @@ DravoSidebarWidget {
         Text {
             Layout.fillWidth: true
             color: DravoStyle.textColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: qsTrId("damageinput_damage_with_percentage").arg(damageValueString)
                   .arg(percentageFromTotalString)
@@ -67,28 +67,28 @@ DravoSidebarWidget {
             width: parent.width
             spacing: 2
 
-            Text { text: qsTrId("damageinput_summary_caption"); color: DravoStyle.captionTextColor; font.pixelSize: 11; font.bold: true }
+            Text { text: qsTrId("damageinput_summary_caption"); color: DravoStyle.captionTextColor; font.pixelSize: DravoStyle.fontSizeNormal; font.bold: true }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId("damageinput_total"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_total"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     objectName: "totalDamage"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     color: DravoStyle.textColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.c ? root.c.totalDamageString : qsTrId("dummy_unknown")
                 }
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId("damageinput_maximum"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_maximum"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     color: DravoStyle.textColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.c ? root.c.maxDpsTakenString : qsTrId("dummy_unknown")
                 }
@@ -105,7 +105,7 @@ DravoSidebarWidget {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageTypeList : false
-                Text { text: qsTrId("damageinput_damagetype_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_damagetype_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Repeater {
                     id: typeRows
 
@@ -116,13 +116,13 @@ DravoSidebarWidget {
                     visible: typeRows.count === 0
                     text: qsTrId("damageinput_nodata")
                     color: DravoStyle.disabledTextColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageSourceList : false
-                Text { text: qsTrId("damageinput_damagesource_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_damagesource_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Repeater {
                     id: sourceRows
 
@@ -134,7 +134,7 @@ DravoSidebarWidget {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: DravoStyle.textColor
-                            font.pixelSize: 10
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             text: model.sourceName
                             MouseArea {
                                 anchors.fill: parent
@@ -144,7 +144,7 @@ DravoSidebarWidget {
                         }
                         Text {
                             color: DravoStyle.textColor
-                            font.pixelSize: 10
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             textFormat: Text.PlainText
                             text: qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
                             ToolTip.visible: sourceHover.containsMouse
@@ -157,7 +157,7 @@ DravoSidebarWidget {
                     visible: sourceRows.count === 0
                     text: qsTrId("damageinput_nodata")
                     color: DravoStyle.disabledTextColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -165,7 +165,7 @@ DravoSidebarWidget {
                     Text {
                         textFormat: Text.PlainText
                         color: DravoStyle.captionTextColor
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         font.bold: true
                         text: root.c ? root.c.detailedDamageSource : ""
                         MouseArea { anchors.fill: parent; onClicked: root.c.onDamageSourceDetailsRequested("") }

@@ -72,7 +72,7 @@ DravoSidebarWidget {
                         textFormat: Text.PlainText
                         text: qsTrId(modelData.label) + ":"
                         color: DravoStyle.secondaryTextColor
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                     }
                 }
                 Repeater {
@@ -100,24 +100,24 @@ DravoSidebarWidget {
                         textFormat: Text.PlainText
                         color: modelData.value === "gainWasteSumString" && root.c
                                ? (root.c.gainWasteSum >= 0 ? DravoStyle.positiveColor : "#f84040") : DravoStyle.textColor
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: root.c ? root.first(root.c[modelData.value]) : qsTrId("dummy_unknown")
                     }
                 }
             }
-            Text { text: qsTrId("huntinganalyser_killed_monsters") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+            Text { text: qsTrId("huntinganalyser_killed_monsters") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
             Repeater {
                 objectName: "killedMonsters"
                 model: root.c && root.c.killedMonsters.length > 0
                        ? root.c.killedMonsters : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_kills"))]
-                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: 10 }
+                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: DravoStyle.fontSizeCompact }
             }
-            Text { text: qsTrId("huntinganalyser_looted_items") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+            Text { text: qsTrId("huntinganalyser_looted_items") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
             Repeater {
                 objectName: "lootedItems"
                 model: root.c && root.c.lootedItems.length > 0
                        ? root.c.lootedItems : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_loot"))]
-                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: 10 }
+                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: DravoStyle.fontSizeCompact }
             }
         }
     }

@@ -24,12 +24,12 @@ ColumnLayout {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: parent.label + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: parent.label + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: DravoStyle.textColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: view.first(parent.value)
         }
@@ -37,7 +37,7 @@ ColumnLayout {
 
     spacing: 2
 
-    Text { textFormat: Text.PlainText; text: view.caption; color: DravoStyle.captionTextColor; font.pixelSize: 11; font.bold: true }
+    Text { textFormat: Text.PlainText; text: view.caption; color: DravoStyle.captionTextColor; font.pixelSize: DravoStyle.fontSizeNormal; font.bold: true }
     ValueRow {
         objectName: view.abbreviation + "Total"
         label: qsTrId("impact_total_label")

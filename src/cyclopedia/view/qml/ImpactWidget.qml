@@ -46,7 +46,7 @@ DravoSidebarWidget {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.widgetController ? root.widgetController.isDamageTypesVisible : false
-                Text { text: qsTrId("impact_typed_damage_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { text: qsTrId("impact_typed_damage_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Repeater {
                     id: typedRepeater
 
@@ -58,7 +58,7 @@ DravoSidebarWidget {
                         Text {
                             Layout.fillWidth: true
                             color: DravoStyle.textColor
-                            font.pixelSize: 10
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             textFormat: Text.PlainText
                             text: qsTrId("impact_typed_damage").arg(model.valueString)
                                   .arg(model.percentageFromTotalString)
@@ -69,7 +69,7 @@ DravoSidebarWidget {
                     visible: typedRepeater.count === 0
                     text: qsTrId("impact_typed_no_data")
                     color: DravoStyle.disabledTextColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
             }
             Rectangle { Layout.fillWidth: true; height: 1; color: DravoStyle.innerFrameColor }

@@ -57,17 +57,17 @@ DravoSidebarWidget {
             FontMetrics {
                 id: slotTextMetrics
 
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     objectName: "valueText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     color: DravoStyle.textColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWasteValueString)
                                                 : qsTrId("dummy_unknown")
@@ -76,13 +76,13 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     objectName: "perHourText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
                     color: DravoStyle.textColor
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWastePerHourString)
                                                 : qsTrId("dummy_unknown")
@@ -125,7 +125,7 @@ DravoSidebarWidget {
                         contentItem: Text {
                             textFormat: Text.PlainText
                             color: DravoStyle.captionTextColor
-                            font.pixelSize: 11
+                            font.pixelSize: DravoStyle.fontSizeNormal
                             text: qsTrId(root.prefix + "item_name_and_value").arg(model.itemName)
                                   .arg(model.itemValueString).arg(model.itemValueForCountString)
                         }
@@ -137,12 +137,12 @@ DravoSidebarWidget {
                 visible: root.widgetController ? root.widgetController.isGaugeVisible : false
                 RowLayout {
                     Layout.fillWidth: true
-                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
                         color: DravoStyle.textColor
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         textFormat: Text.PlainText
                         text: root.widgetController
                               ? root.firstVariant(root.widgetController.gaugeTargetValueString) : ""

@@ -101,13 +101,13 @@ DravoSidebarWidget {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: DravoStyle.textColor
-                            font.pixelSize: 10
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             text: entry.item ? entry.item.itemName : qsTrId("dummy_unknown")
                         }
                         Text {
                             objectName: "dropCountText"
                             color: DravoStyle.secondaryTextColor
-                            font.pixelSize: 10
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             textFormat: Text.PlainText
                             text: qsTrId("loottracker_drops")
                                   .arg(root.firstVariant(entry.item ? entry.item.dropCountString : ""))
@@ -163,7 +163,7 @@ DravoSidebarWidget {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: DravoStyle.secondaryTextColor
-                                font.pixelSize: 9
+                                font.pixelSize: DravoStyle.fontSizeSmall
                                 text: qsTrId("loottracker_monster_loot")
                                       .arg(drop.loot ? drop.loot.monsterName : qsTrId("dummy_unknown"))
                                       .arg(root.firstVariant(drop.loot ? drop.loot.dropCountString : ""))

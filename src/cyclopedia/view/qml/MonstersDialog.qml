@@ -312,7 +312,7 @@ Item {
                                             textFormat: Text.PlainText
                                             text: lootCell.loot.dropCountString
                                             color: DravoStyle.textColor
-                                            font.pixelSize: 9
+                                            font.pixelSize: DravoStyle.fontSizeSmall
                                         }
                                     }
                                     MouseArea {

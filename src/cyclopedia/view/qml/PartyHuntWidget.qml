@@ -30,12 +30,12 @@ DravoSidebarWidget {
         property color valueColor: DravoStyle.textColor
         property bool coin: false
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: qsTrId(label) + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label) + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: valueColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: value
         }
@@ -112,7 +112,7 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 10
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             color: !member.isInParty ? DravoStyle.disabledTextColor : member.isLeader ? "#f0d060" : DravoStyle.textColor
                             text: member.name
                             ToolTip.visible: member.characterID === 0 && nameHover.containsMouse
@@ -141,7 +141,7 @@ DravoSidebarWidget {
                             Text {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignRight
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 color: !member.isInParty ? DravoStyle.disabledTextColor
                                        : !modelData.signed ? DravoStyle.textColor
                                        : modelData.value >= 0 ? DravoStyle.positiveColor : DravoStyle.negativeColor

@@ -48,12 +48,12 @@ DravoSidebarWidget {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: qsTrId(label); color: DravoStyle.secondaryTextColor; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: DravoStyle.textColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: root.firstVariant(value)
         }

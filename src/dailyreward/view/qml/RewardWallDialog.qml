@@ -60,7 +60,7 @@ DravoDialog {
                                 textFormat: Text.PlainText
                                 text: parent.length
                                 color: DravoStyle.textColor
-                                font.pixelSize: 20
+                                font.pixelSize: DravoStyle.fontSizeDisplay
                                 font.bold: true
                             }
                             MouseArea {
@@ -89,7 +89,7 @@ DravoDialog {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 color: DravoStyle.textColor
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -134,7 +134,7 @@ DravoDialog {
                                     textFormat: Text.PlainText
                                     text: modelData.neededRewardStreakLength
                                     color: DravoStyle.highlightColor
-                                    font.pixelSize: 10
+                                    font.pixelSize: DravoStyle.fontSizeCompact
                                 }
                             }
                             MouseArea {
@@ -259,7 +259,7 @@ DravoDialog {
                                         objectName: "rewardWallRewardState_" + index
                                         anchors.centerIn: parent
                                         color: DravoStyle.textColor
-                                        font.pixelSize: 10
+                                        font.pixelSize: DravoStyle.fontSizeCompact
                                         textFormat: Text.PlainText
                                         text: tile.collected ? "\u2713"
                                             : tile.current && root.controller && !root.controller.isDailyRewardLocked

@@ -47,7 +47,7 @@ Rectangle {
             objectName: root.objectName + "Button"
             Layout.fillWidth: true
             // Three panels share the page's width.
-            font.pixelSize: 12
+            font.pixelSize: DravoStyle.fontSizeLarge
             enabled: !root.tooLow && !root.readOnly
             text: root.actionText
             onClicked: root.clicked()

@@ -245,7 +245,7 @@ Item {
                                     visible: model.characterTitle !== ""
                                     text: model.characterTitle
                                     textFormat: Text.PlainText
-                                    font.pixelSize: 10
+                                    font.pixelSize: DravoStyle.fontSizeCompact
                                     color: "#b0b0b0"
                                 }
                             }

@@ -65,7 +65,7 @@ Item {
                     text: qsTrId(modelData)
                     font.bold: true
                     // The level's column is 50 pixels wide.
-                    font.pixelSize: 12
+                    font.pixelSize: DravoStyle.fontSizeLarge
                     color: DravoStyle.textColor
                     elide: Text.ElideRight
                 }
@@ -152,7 +152,7 @@ Item {
                                     text: model.title
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    font.pixelSize: 10
+                                    font.pixelSize: DravoStyle.fontSizeCompact
                                     color: "#b0b0b0"
                                 }
                             }

@@ -107,7 +107,7 @@ Item {
                                 visible: !row.blacklist && model.title !== ""
                                 text: row.blacklist ? "" : model.title
                                 textFormat: Text.PlainText
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 color: "#b0b0b0"
                             }
                             Text {

@@ -85,7 +85,7 @@ DravoDialog {
                     icon.color: "transparent"
                     // Compact, each as wide as its caption: seven share the dialog's width.
                     width: implicitWidth
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     leftPadding: 2
                     rightPadding: 2
                     spacing: 2

@@ -47,6 +47,6 @@ Item {
         textFormat: Text.PlainText
         text: root.currentValue
         color: DravoStyle.activeTextColor
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
     }
 }

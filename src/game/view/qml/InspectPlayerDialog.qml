@@ -114,21 +114,21 @@ DravoDialog {
 
             Button {
                 text: root.showOutfit ? qsTrId("inspect_equipment_details_tooltip") : qsTrId("inspect_player_details_toolitp")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.showOutfit = !root.showOutfit
             }
             Button {
                 objectName: "inspectPlayerSkillWheelButton"
                 text: qsTrId("inspect_character_skillwheel_tooltip")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.openSkillWheelDialog()
             }
             Button {
                 objectName: "inspectPlayerCopyButton"
                 text: qsTrId("copy")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: if (root.selected) root.controller.copyToClipboarClicked(root.selected.clipboardReadyText)
             }
@@ -139,7 +139,7 @@ DravoDialog {
                 ToolTip.text: qsTrId("inspect_open_charinfo_tooltip")
                 ToolTip.visible: hovered
                 ToolTip.delay: 500
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.openCharacterInfoClicked()
             }
@@ -147,7 +147,7 @@ DravoDialog {
             Button {
                 objectName: "inspectPlayerCloseButton"
                 text: qsTrId("close")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.okButtonClicked()
             }

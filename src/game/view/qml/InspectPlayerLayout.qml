@@ -59,7 +59,7 @@ Item {
             text: parent.entry ? parent.entry.textOnSprite : ""
             textFormat: Text.PlainText
             color: DravoStyle.textColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
         MouseArea {
             anchors.fill: parent

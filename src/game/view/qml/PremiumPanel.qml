@@ -31,7 +31,7 @@ DravoSidebarPanel {
                 Layout.fillWidth: true
                 text: qsTrId("premium_features_caption")
                 color: DravoStyle.highlightColor
-                font.pixelSize: 11
+                font.pixelSize: DravoStyle.fontSizeNormal
                 elide: Text.ElideRight
             }
             AbstractButton {
@@ -106,7 +106,7 @@ DravoSidebarPanel {
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
                                 color: DravoStyle.textColor
-                                font.pixelSize: 11
+                                font.pixelSize: DravoStyle.fontSizeNormal
                             }
                         }
                     }

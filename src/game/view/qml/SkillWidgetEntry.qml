@@ -48,7 +48,7 @@ Item {
         text: root.entry ? root.entry.caption.split("\u009c")[0] : ""
         color: DravoStyle.secondaryTextColor
         elide: Text.ElideRight
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
 
         SequentialAnimation on color {
             running: root.entry !== null && root.entry.changeHighlight
@@ -66,7 +66,7 @@ Item {
         textFormat: Text.PlainText
         text: root.entry ? root.entry.valueString : ""
         color: root.valueColor(root.entry ? root.entry.valueStringColor : 0)
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 
     Image {

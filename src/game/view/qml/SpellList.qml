@@ -76,13 +76,13 @@ ListView {
                 textFormat: Text.PlainText
                 text: model.name
                 color: row.ListView.isCurrentItem ? DravoStyle.captionTextColor : DravoStyle.secondaryTextColor
-                font.pixelSize: 11
+                font.pixelSize: DravoStyle.fontSizeNormal
             }
             Text {
                 textFormat: Text.PlainText
                 text: model.formulaRaw
                 color: row.ListView.isCurrentItem ? DravoStyle.captionTextColor : "#909090"
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
         }
 

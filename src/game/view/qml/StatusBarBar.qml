@@ -50,6 +50,6 @@ Item {
         text: root.text
         color: DravoStyle.captionTextColor
         style: Text.Outline
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
     }
 }

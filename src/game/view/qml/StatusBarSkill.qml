@@ -33,7 +33,7 @@ Item {
             default: return DravoStyle.secondaryTextColor
             }
         }
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
     }
 
     Image {

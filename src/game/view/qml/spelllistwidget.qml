@@ -79,7 +79,7 @@ DravoSidebarWidget {
             textFormat: Text.PlainText
             text: root.detail("name")
             color: DravoStyle.captionTextColor
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
         }
 
         Repeater {
@@ -101,7 +101,7 @@ DravoSidebarWidget {
                 textFormat: Text.PlainText
                 text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
                 color: DravoStyle.secondaryTextColor
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
                 elide: Text.ElideRight
             }
         }
@@ -112,7 +112,7 @@ DravoSidebarWidget {
             text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
                   + root.detail("soulPointsCost")
             color: DravoStyle.secondaryTextColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 }

@@ -10,7 +10,7 @@ Text {
 
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
-    font.pixelSize: 11
+    font.pixelSize: DravoStyle.fontSizeNormal
     textFormat: Text.PlainText
     color: ownCharacter ? "#3cd03c" : DravoStyle.listTextColor
     leftPadding: 3

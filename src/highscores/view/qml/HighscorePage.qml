@@ -95,7 +95,7 @@ DravoDialog {
                                 height: 17
                                 padding: 0
                                 spacing: 4
-                                font.pixelSize: 11
+                                font.pixelSize: DravoStyle.fontSizeNormal
                                 indicator.width: 14
                                 indicator.height: 14
                                 text: model.name

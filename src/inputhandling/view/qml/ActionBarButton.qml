@@ -70,7 +70,7 @@ Item {
         // A text of several lines leaves its first line to the hotkey.
         topPadding: lineCount > 1 && hotkey.visible && hotkey.text !== "" ? font.pixelSize : 0
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 9
+        font.pixelSize: DravoStyle.fontSizeSmall
         color: DravoStyle.textColor
     }
     Text {
@@ -79,7 +79,7 @@ Item {
         visible: root.isSpell && root.shows("showSpellParameters")
         text: root.button ? root.button.spellParameters : ""
         textFormat: Text.PlainText
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         color: DravoStyle.textColor
     }
     Text {
@@ -89,7 +89,7 @@ Item {
         visible: root.isObject && root.shows("showAmount")
         textFormat: Text.PlainText
         text: root.button ? root.button.objectCount : ""
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         color: DravoStyle.textColor
     }
     Rectangle {
@@ -122,7 +122,7 @@ Item {
         visible: root.shows("showHotkey")
         text: root.button ? root.button.hotkeyShort : ""
         textFormat: Text.PlainText
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         color: "#d0d0d0"
     }
     // What the player carries while dragging: it leaves the bar for the game

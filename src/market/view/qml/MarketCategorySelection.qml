@@ -98,7 +98,7 @@ ColumnLayout {
         implicitWidth: 78
         implicitHeight: 22
         // The column is 160 pixels wide: two captions a row fit in a small font.
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         padding: 2
         ToolTip.visible: hovered
         ToolTip.text: qsTrId(tooltipId)
@@ -186,7 +186,7 @@ ColumnLayout {
         // Within the column's width, as every row of it.
         Layout.fillWidth: true
         palette.windowText: DravoStyle.labelTextColor
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         padding: 2
         spacing: 4
         text: qsTrId("market_show_locker_only")
@@ -327,7 +327,7 @@ ColumnLayout {
                     bottomPadding: 1
                     leftPadding: 3
                     rightPadding: 3
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     maximumLength: 29
                     placeholderText: qsTrId("type_to_search_placeholder")
                     onTextChanged: {

@@ -48,7 +48,7 @@ DravoDialog {
                     // Five tabs with their icons share the dialog's width.
                     leftPadding: 6
                     rightPadding: 6
-                    font.pixelSize: 12
+                    font.pixelSize: DravoStyle.fontSizeLarge
                     text: qsTrId(modelData.name)
                     icon.source: modelData.icon
                     ToolTip.visible: hovered

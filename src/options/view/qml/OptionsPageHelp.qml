@@ -40,7 +40,7 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
-                            font.pixelSize: 13
+                            font.pixelSize: DravoStyle.fontSizeHeading
                             text: qsTrId(modelData.text)
                             onClicked: root.controller[modelData.name]()
                         }
@@ -69,7 +69,7 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
-                            font.pixelSize: 13
+                            font.pixelSize: DravoStyle.fontSizeHeading
                             text: qsTrId(modelData.text)
                             onClicked: {
                                 fileDialog.target = modelData.name
@@ -91,7 +91,7 @@ Item {
                 DravoButton {
                     objectName: "optionsHelp_requestResetAllOptionsToDefault"
                     Layout.preferredWidth: 160
-                    font.pixelSize: 13
+                    font.pixelSize: DravoStyle.fontSizeHeading
                     text: qsTrId("optionsmenu_reset_all_options")
                     onClicked: root.controller.requestResetAllOptionsToDefault()
                 }

@@ -41,7 +41,7 @@ DravoOptionsPage {
                     Layout.preferredWidth: modelData.width
                     leftPadding: 2
                     rightPadding: 2
-                    font.pixelSize: 12
+                    font.pixelSize: DravoStyle.fontSizeLarge
                     text: qsTrId(modelData.text)
                     // One set always stays.
                     enabled: modelData.call !== "requestRemoveCurrentPreset"
@@ -224,7 +224,7 @@ DravoOptionsPage {
                         Layout.preferredWidth: 18
                         Layout.preferredHeight: 18
                         padding: 0
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: "..."
                         onClicked: root.optionsSet.requestEditActionForHotkey(line.row)
                     }
@@ -248,7 +248,7 @@ DravoOptionsPage {
                                 Layout.preferredWidth: 18
                                 Layout.preferredHeight: 18
                                 padding: 0
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 text: "..."
                                 onClicked: root.optionsSet.requestEnterNewHotkeyForAction(line.row, modelData)
                             }

@@ -104,7 +104,7 @@ Rectangle {
                 Text {
                     objectName: "preySlotBonus_" + root.slotId
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font.pixelSize: DravoStyle.fontSizeHeading
                     color: DravoStyle.textColor
                     text: root.info ? root.info.bonusValueText + " " + root.info.bonusTypeText : ""
                 }
@@ -265,7 +265,7 @@ Rectangle {
                        : []
                 delegate: CheckBox {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
-                    font.pixelSize: 13
+                    font.pixelSize: DravoStyle.fontSizeHeading
                     text: qsTrId(modelData.text)
                     checked: root.info.automaticPreyExtendType === modelData.type
                     onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL

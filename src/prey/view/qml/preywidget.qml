@@ -23,7 +23,7 @@ DravoSidebarWidget {
         anchors.margins: 4
         spacing: 2
 
-        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: 10; text: "Prey Creatures" }
+        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: DravoStyle.fontSizeCompact; text: "Prey Creatures" }
         Column {
             objectName: "preyWidgetPreys"
             Layout.fillWidth: true
@@ -61,7 +61,7 @@ DravoSidebarWidget {
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 color: DravoStyle.textColor
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 text: model.prey.isActive ? model.prey.monsterName : qsTrId("prey_inactive")
                             }
                             ProgressBar {
@@ -93,7 +93,7 @@ DravoSidebarWidget {
             }
         }
 
-        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: 10; text: "Hunting Tasks" }
+        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: DravoStyle.fontSizeCompact; text: "Hunting Tasks" }
         Column {
             objectName: "preyWidgetTasks"
             Layout.fillWidth: true
@@ -124,7 +124,7 @@ DravoSidebarWidget {
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 color: DravoStyle.textColor
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 text: task.hunting ? task.selectedRaceName
                                     : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_exhausted_caption")
                                     : qsTrId("prey_inactive")

@@ -26,7 +26,7 @@ DravoSidebarWidget {
     FontMetrics {
         id: entryMetrics
 
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 
     ColumnLayout {
@@ -72,7 +72,7 @@ DravoSidebarWidget {
                     text: row.entry.description
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     font.bold: row.highlighted
                     color: row.highlighted ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
                 }
@@ -94,7 +94,7 @@ DravoSidebarWidget {
             implicitHeight: 22
             topPadding: 2
             bottomPadding: 2
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             text: qsTrId("quest_tracker_track_new")
             onClicked: if (root.controller) root.controller.requestOpenQuestLogDialog()
         }

@@ -124,7 +124,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: qsTrId("skill_wheel_dialog_right_click_fillorreset_hint") + " " + qsTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint")
                     color: "#909090"
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
                 SkillWheelLargePerkInformation {
                     Layout.fillWidth: true

@@ -102,7 +102,7 @@ DravoDialog {
                         objectName: "storeSearchField"
                         Layout.fillWidth: true
                         // The navigation column is narrow; the hint fits in full.
-                        font.pixelSize: 12
+                        font.pixelSize: DravoStyle.fontSizeLarge
                         placeholderText: qsTrId("type_to_search_placeholder")
                         onAccepted: root.search()
                     }

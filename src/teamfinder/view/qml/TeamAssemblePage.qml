@@ -20,7 +20,7 @@ Control {
 
     objectName: "teamAssemblePage"
     implicitWidth: 760
-    font.pixelSize: 12
+    font.pixelSize: DravoStyle.fontSizeLarge
     implicitHeight: 560
 
     // The fields' texts become the settings only when the team is started or

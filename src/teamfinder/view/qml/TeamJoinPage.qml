@@ -25,7 +25,7 @@ Control {
 
     objectName: "teamJoinPage"
     implicitWidth: 760
-    font.pixelSize: 12
+    font.pixelSize: DravoStyle.fontSizeLarge
     implicitHeight: 560
 
     ColumnLayout {
