@@ -20,7 +20,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Repeater {
             model: [

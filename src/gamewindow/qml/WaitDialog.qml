@@ -19,7 +19,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true

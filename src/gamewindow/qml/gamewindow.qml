@@ -232,7 +232,7 @@ Item {
 
             anchors.fill: parent
             anchors.margins: 20
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 Layout.fillWidth: true
@@ -294,7 +294,7 @@ Item {
 
             anchors.fill: parent
             anchors.margins: 20
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 text: qsTrId("startscreen_login_email")

@@ -51,7 +51,7 @@ Rectangle {
 
         x: 2
         y: root.topMargin
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         padding: root.usedInCalendar ? 0 : 2
         visible: root.showsTopRow
 

@@ -16,7 +16,7 @@ Item {
         id: row
         x: (root.width - width) / 2
         y: (root.height - height) / 2
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Text {
             id: captionText

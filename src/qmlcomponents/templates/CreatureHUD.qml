@@ -168,22 +168,22 @@ Item {
     Column {
         id: icons
         objectName: "creatureHUDIcons"
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         readonly property point shift: root.shiftInside(16, 0, width, height)
         x: 16 + shift.x
         y: shift.y
 
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Row {
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 Repeater {
                     model: root.horizontalCreatureIconsDataModel
                     Image { source: modelData; smooth: false }
                 }
             }
             Column {
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 Repeater {
                     model: root.verticalCreatureIconsDataModel
                     Image { source: modelData; smooth: false }
@@ -191,11 +191,11 @@ Item {
             }
         }
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.creatureOtherIconsModel
                 Row {
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     Image { source: model.image; smooth: false }
                     Text {
                         visible: model.showValue

@@ -20,7 +20,7 @@ Rectangle {
         x: 8
         y: 8
         width: root.width - 16
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             objectName: "lenshelpCaption"

@@ -107,7 +107,7 @@ DravoDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             visible: root.controller && !root.controller.recoverySetupComplete
@@ -141,7 +141,7 @@ DravoDialog {
                         anchors.fill: parent
                         anchors.leftMargin: 4
                         anchors.rightMargin: 4
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         Label {
                             Layout.fillWidth: true
@@ -243,7 +243,7 @@ DravoDialog {
                             anchors.fill: parent
                             anchors.leftMargin: 2
                             anchors.rightMargin: root.cellPadding
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
 
                             // The pin keeps its place on every row, so that names do not move with the selection.
                             Item {
@@ -292,7 +292,7 @@ DravoDialog {
 
                         Row {
                             anchors.centerIn: parent
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             DravoDailyRewardStatus {
                                 objectName: "dailyRewardStatus_" + index
@@ -401,7 +401,7 @@ DravoDialog {
             objectName: "characterPremiumBenefits"
             Layout.fillWidth: true
             visible: root.controller && !root.controller.isPremium
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label {
                 text: qsTrId("characterselection_premium_benefits_caption")

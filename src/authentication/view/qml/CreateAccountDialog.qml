@@ -155,7 +155,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         // The three banners say which part of the form is complete.
         RowLayout {
@@ -183,7 +183,7 @@ DravoDialog {
             objectName: "createAccountForm"
             visible: root.currentDisplay === "FillForm"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             GroupBox {
                 Layout.fillWidth: true
@@ -440,7 +440,7 @@ DravoDialog {
             objectName: "createAccountWorldPage"
             visible: root.currentDisplay === "SelectWorld"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 text: qsTrId("create_account_dialog_select_a_game_world")
@@ -477,7 +477,7 @@ DravoDialog {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: DravoStyle.marginUnrelated
 
                 ListView {
                     id: worldTable

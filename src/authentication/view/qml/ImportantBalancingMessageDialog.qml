@@ -30,7 +30,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Text {
             Layout.fillWidth: true

@@ -38,7 +38,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         TextField {
             id: searchField

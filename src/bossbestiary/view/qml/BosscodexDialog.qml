@@ -46,7 +46,7 @@ Item {
 
             Flow {
                 anchors.fill: parent
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Repeater {
                     model: [
@@ -74,7 +74,7 @@ Item {
         Grid {
             objectName: "bosscodexGrid"
             columns: 4
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: root.controller ? root.controller.bosses : []
@@ -89,7 +89,7 @@ Item {
                     ColumnLayout {
                         anchors.fill: parent
                         anchors.margins: 4
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         RowLayout {
                             Image {

@@ -14,7 +14,7 @@ ColumnLayout {
     property int killsForMastery: 0
     property bool showCaption: false
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     Label {
         visible: root.showCaption

@@ -32,7 +32,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         // The frame has one header button, the menu's; adding sits above the list.
         Button {

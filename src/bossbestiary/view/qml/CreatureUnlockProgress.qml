@@ -14,7 +14,7 @@ RowLayout {
     property int killsForDetails3: 0
     property bool isFullyUnlocked: false
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     function share(from, to) {
         if (root.isFullyUnlocked)

@@ -79,14 +79,14 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             Layout.fillWidth: true
             // A layout with a filling child fills too; the tab bar keeps its height.
             Layout.fillHeight: false
             Layout.preferredHeight: 22
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             ConsoleScrollButton {
                 objectName: "chatTabsLeftButton"
@@ -277,7 +277,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Button {
                 objectName: "chatSpeechVolumeButton"

@@ -44,7 +44,7 @@ DravoDialog {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         CheckBox {
             text: list.activateText
@@ -163,7 +163,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true

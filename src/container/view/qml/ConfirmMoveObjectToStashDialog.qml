@@ -27,7 +27,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("confirm_move_to_stash_caption")

@@ -60,7 +60,7 @@ DravoSidebarWidget {
 
             width: parent.width
             height: parent.height
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
         }
     }
 

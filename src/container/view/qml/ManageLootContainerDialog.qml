@@ -37,7 +37,7 @@ Rectangle {
         signal clearClicked()
         signal selectClicked()
 
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         ContainerSlot {
             slotID: 0
             objectAppearanceInstanceTypeId: typeID
@@ -76,7 +76,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("managecontainer_caption")

@@ -67,7 +67,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             textFormat: Text.PlainText

@@ -29,7 +29,7 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("stash_caption")
@@ -37,7 +37,7 @@ Rectangle {
             color: DravoStyle.textColor
         }
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ComboBox {
                 objectName: "stashCategoryFilter"

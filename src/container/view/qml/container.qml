@@ -63,7 +63,7 @@ DravoSidebarWidget {
         anchors.right: parent.right
         anchors.rightMargin: 17
         y: 1
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Image {
             objectName: "searchButton"

@@ -197,7 +197,7 @@ DravoSidebarPanel {
             visible: !root.minimized
             x: modelData.x
             y: modelData.y
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: parent.modelData.slots
                 InventorySlot {

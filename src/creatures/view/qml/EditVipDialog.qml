@@ -37,7 +37,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Text {
             objectName: "vipNameText"
@@ -49,7 +49,7 @@ DravoDialog {
         }
         Text { text: qsTrId("edit_vip_select_type"); color: DravoStyle.textColor }
         Row {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.numberOfVipIcons
                 delegate: Rectangle {
@@ -91,7 +91,7 @@ DravoDialog {
             objectName: "vipGroupsList"
             Layout.fillWidth: true
             Layout.preferredHeight: contentHeight
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             interactive: false
             model: root.vipGroupInfos
             delegate: CheckBox {

@@ -60,7 +60,7 @@ DravoSidebarWidget {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 14
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Repeater {
             model: [
@@ -130,7 +130,7 @@ DravoSidebarWidget {
                 required property var modelData
 
                 height: 24
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
 
                 Repeater {
                     model: parent.modelData

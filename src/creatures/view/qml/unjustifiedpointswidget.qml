@@ -23,7 +23,7 @@ DravoSidebarWidget {
         property int kills
 
         Layout.fillWidth: true
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             Layout.preferredWidth: 46
@@ -62,7 +62,7 @@ DravoSidebarWidget {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -103,7 +103,7 @@ DravoSidebarWidget {
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Image {
                 objectName: "unjustifiedCurrentSkull"

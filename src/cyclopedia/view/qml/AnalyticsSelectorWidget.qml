@@ -39,7 +39,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 3
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         SelectorButton {
             objectName: "analyticsSelectorHuntingSessionAnalyser"

@@ -94,7 +94,7 @@ Item {
         property bool waiting: false
 
         onRowsChanged: waiting = false
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         ListView {
             objectName: table.objectName + "List"
@@ -152,13 +152,13 @@ Item {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             Layout.preferredWidth: 160
             Layout.maximumWidth: 160
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Rectangle {
                 objectName: "charinfoCharacterBox"
@@ -172,7 +172,7 @@ Item {
 
                     anchors.fill: parent
                     anchors.margins: 4
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     PlainLabel { objectName: "charinfoName"; text: root.baseInfo ? root.baseInfo.name : ""; font.bold: true }
                     Item {
                         objectName: "charinfoOutfit"
@@ -273,7 +273,7 @@ Item {
 
         RowLayout {
             objectName: "charinfoGeneralStats"
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             // The two columns share the page evenly: the rows of the skills
             // widget have no width of their own to claim it by.
@@ -345,7 +345,7 @@ Item {
         RowLayout {
             objectName: "charinfoCombatStats"
             readonly property QtObject stats: root.controller ? root.controller.combatStats : null
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -425,7 +425,7 @@ Item {
         ColumnLayout {
             objectName: "charinfoAchievements"
             readonly property QtObject achievements: root.controller ? root.controller.achievementsController : null
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             PlainLabel {
                 objectName: "charinfoAchievementPoints"
@@ -491,7 +491,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 model: achievements ? achievements.achievementList : []
                 delegate: ColumnLayout {
                     width: ListView.view.width
@@ -515,7 +515,7 @@ Item {
         ColumnLayout {
             objectName: "charinfoItems"
             readonly property QtObject summary: root.controller ? root.controller.itemSummary : null
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 Repeater {
@@ -619,7 +619,7 @@ Item {
             objectName: "charinfoOutfits"
             readonly property QtObject outfits: root.controller ? root.controller.outfitMountModel : null
             readonly property int typeFilter: outfits ? outfits.typeFilter : OutfitMountSummonSkinsListDataModelSortFilterProxy.Outfits
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 Repeater {
@@ -703,7 +703,7 @@ Item {
             objectName: "charinfoStore"
             readonly property QtObject store: root.controller ? root.controller.storePurchases : null
             function shown(value) { return store ? qsTrId("charinfo_store_count_display").arg(value) : qsTrId("dummy_unknown") }
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             PlainLabel { text: qsTrId("charinfo_store_xpboosts"); font.bold: true }
             ValueRow { caption: qsTrId("charinfo_store_storexpboost_time"); value: store ? store.remainingStoreXpBoost : qsTrId("dummy_unknown") }
@@ -762,7 +762,7 @@ Item {
         ColumnLayout {
             objectName: "charinfoTitles"
             readonly property QtObject titles: root.controller ? root.controller.titlesInfo : null
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 PlainLabel { text: qsTrId("charinfo_character_title_current_caption"); font.bold: true }

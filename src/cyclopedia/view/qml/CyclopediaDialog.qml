@@ -68,7 +68,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         TabBar {
             id: tabBar
@@ -96,7 +96,7 @@ DravoDialog {
                     font.pixelSize: DravoStyle.fontSizeNormal
                     leftPadding: 2
                     rightPadding: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     enabled: root.tabController(modelData.tab) !== null
                     ToolTip.text: qsTrId(modelData.id)
                     ToolTip.visible: hovered
@@ -131,7 +131,7 @@ DravoDialog {
         RowLayout {
             objectName: "cyclopediaFooter"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 objectName: "cyclopediaGoldBalance"

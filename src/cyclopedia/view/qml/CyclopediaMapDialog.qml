@@ -39,7 +39,7 @@ Item {
         signal toggled(bool expanded)
 
         width: parent.width
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Button {
             objectName: panel.objectName + "Caption"
             width: parent.width
@@ -50,7 +50,7 @@ Item {
             id: body
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             visible: panel.expanded
         }
     }
@@ -117,7 +117,7 @@ Item {
             id: panels
 
             width: parent.width
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Panel {
                 objectName: "cyclopediaMapDisplayPanel"
@@ -214,7 +214,7 @@ Item {
                     }
                 }
                 Row {
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     Button { width: 40; text: "+"; onClicked: root.zoom(2) }
                     Button { width: 40; text: "-"; onClicked: root.zoom(0.5) }
                 }
@@ -322,7 +322,7 @@ Item {
                     }
                     Label { color: DravoStyle.textColor; textFormat: Text.PlainText; text: parent.item ? parent.item.areaDonationString : "" }
                     Row {
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
                         TextField {
                             id: donation
 

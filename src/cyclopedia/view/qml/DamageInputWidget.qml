@@ -65,7 +65,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Text { text: qsTrId("damageinput_summary_caption"); color: DravoStyle.captionTextColor; font.pixelSize: DravoStyle.fontSizeNormal; font.bold: true }
             RowLayout {

@@ -148,7 +148,7 @@ Item {
                 .filter(function(mark) { return mark.shown })
         }
 
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Repeater {
             model: parent.marksOf(parent.house)
             Image {
@@ -168,7 +168,7 @@ Item {
         property var rent: 0
         readonly property alias text: rentLabel.text
 
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Label {
             id: rentLabel
 
@@ -202,7 +202,7 @@ Item {
         readonly property bool hasBids: house !== null && house.hasBids
 
         visible: house !== null && house.state === 0
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Label {
             visible: !parent.hasBids
             color: DravoStyle.textColor
@@ -257,7 +257,7 @@ Item {
         readonly property int houseState: house ? house.state : -1
 
         visible: houseState >= 2 && houseState <= 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         KeyValue {
             key: qsTrId("houses_label_rentee")
             value: parent.house ? parent.house.renterName : ""
@@ -301,7 +301,7 @@ Item {
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             readonly property var house: parent.house
             readonly property int houseState: parent.houseState
             readonly property bool own: house !== null && house.isOwnHouse
@@ -364,7 +364,7 @@ Item {
                     && (!house.isGuildHall || guildHallRead.checked)))))
 
         objectName: "housesActionForm"
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         onVisibleChanged: {
             bidSection.fillLater()
             dateField.text = ""
@@ -631,13 +631,13 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             Layout.preferredWidth: 330
             Layout.maximumWidth: 330
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             // The button stands beside the town: the row of the two kinds
             // of houses leaves no room for it in the column's width.
@@ -674,12 +674,12 @@ Item {
                 }
             }
             RowLayout {
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 // One kind at a time: houses and flats, or guildhalls.
                 RadioButton {
                     objectName: "housesTypeHouses"
                     padding: 2
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     text: qsTrId("houses_filter_houses_flats")
                     checked: root.controller ? root.controller.houseType === 0 : true
                     onToggled: if (checked) root.controller.setHouseTypeFilter(0)
@@ -687,7 +687,7 @@ Item {
                 RadioButton {
                     objectName: "housesTypeGuildHalls"
                     padding: 2
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     text: qsTrId("houses_filter_guildhalls")
                     checked: root.controller ? root.controller.houseType === 1 : false
                     onToggled: if (checked) root.controller.setHouseTypeFilter(1)
@@ -775,7 +775,7 @@ Item {
                             text: model.name
                         }
                         RowLayout {
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             Label {
                                 color: DravoStyle.secondaryTextColor
                                 textFormat: Text.PlainText
@@ -792,7 +792,7 @@ Item {
                             Item { Layout.fillWidth: true }
                         }
                         RowLayout {
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             Label {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
@@ -952,7 +952,7 @@ Item {
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.margins: 4
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     visible: root.selected !== null
 
                     DravoButton {
@@ -979,7 +979,7 @@ Item {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: 4
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     visible: root.selected !== null
 
                     DravoButton {

@@ -35,7 +35,7 @@ ColumnLayout {
         }
     }
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     Text { textFormat: Text.PlainText; text: view.caption; color: DravoStyle.captionTextColor; font.pixelSize: DravoStyle.fontSizeNormal; font.bold: true }
     ValueRow {

@@ -34,7 +34,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             ImpactView {
                 objectName: "damageView"

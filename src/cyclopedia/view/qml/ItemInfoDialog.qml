@@ -98,7 +98,7 @@ Item {
         property alias lines: rows.model
 
         Layout.fillWidth: true
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Label {
             id: header
@@ -128,7 +128,7 @@ Item {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             objectName: "itemInfoSelection"
@@ -136,7 +136,7 @@ Item {
             Layout.maximumWidth: 220
             Layout.preferredHeight: 350
             Layout.alignment: Qt.AlignTop
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             ListView {
                 id: categoryList
@@ -171,7 +171,7 @@ Item {
             }
             GridLayout {
                 columns: 2
-                columnSpacing: 2
+                columnSpacing: DravoStyle.marginNarrow
                 rowSpacing: 0
 
                 FilterBox { id: levelFilter; objectName: "itemInfoLevelFilter"; text: qsTrId("market_filter_level") }

@@ -51,7 +51,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             // The slot text's font.
             FontMetrics {

@@ -64,7 +64,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Repeater {
                 id: trackedList

@@ -18,7 +18,7 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         // The chosen charm's column keeps its width; the grid takes the rest.
         ColumnLayout {

@@ -80,7 +80,7 @@ Item {
             visible: root.dialogState !== MonsterDialogController.SingleMonster
             rows: 3
             columns: 5
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: !root.controller ? []
@@ -169,7 +169,7 @@ Item {
 
             ColumnLayout {
                 width: root.width - 20
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 RowLayout {
                     Label {
@@ -207,7 +207,7 @@ Item {
                 GridLayout {
                     columns: 2
                     columnSpacing: 16
-                    rowSpacing: 2
+                    rowSpacing: DravoStyle.marginNarrow
 
                     Repeater {
                         model: root.race ? root.race.monsterSensitivities : []
@@ -245,7 +245,7 @@ Item {
                         }
                         Grid {
                             columns: modelData.lootColumns
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Repeater {
                                 model: modelData.lootItems

@@ -60,7 +60,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             PartyHuntRow {
                 objectName: "sessionLengthRow"

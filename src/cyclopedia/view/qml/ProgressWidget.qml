@@ -82,7 +82,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             ProgressRow {
                 visible: root.baseRows

@@ -61,7 +61,7 @@ DravoDialog {
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
 
                     AppearanceInstanceRenderer {
                         Layout.preferredWidth: 32

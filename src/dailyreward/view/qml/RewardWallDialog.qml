@@ -41,10 +41,10 @@ DravoDialog {
                 anchors.fill: parent
 
                 RowLayout {
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     Column {
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         Rectangle {
                             objectName: "rewardWallStreakTile"
@@ -212,7 +212,7 @@ DravoDialog {
                 readonly property int tileSize: count > 0
                     ? Math.max(0, Math.min(root.tileSize, Math.floor((availableWidth - (count - 1) * arrowWidth) / count)))
                     : root.tileSize
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
 
                 Row {
                     Repeater {
@@ -234,7 +234,7 @@ DravoDialog {
                                 lit: index <= rewardRow.position
                             }
                             Column {
-                                spacing: 2
+                                spacing: DravoStyle.marginNarrow
 
                                 Button {
                                     objectName: "rewardWallReward_" + index
@@ -333,7 +333,7 @@ DravoDialog {
             model: root.controller ? root.controller.history : []
             delegate: RowLayout {
                 width: historyList.width
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Text {
                     Layout.preferredWidth: 150

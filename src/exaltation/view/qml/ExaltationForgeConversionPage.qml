@@ -22,11 +22,11 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ExaltationForgeConversionPanel {
                 objectName: "exaltationForgeConvertDust"

@@ -30,7 +30,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("exaltation_forge_select_transfer_items_caption")

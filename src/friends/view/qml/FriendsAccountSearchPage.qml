@@ -229,7 +229,7 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 0
                                 Row {
-                                    spacing: 4
+                                    spacing: DravoStyle.marginRelated
                                     Text {
                                         text: model.characterName
                                         textFormat: Text.PlainText

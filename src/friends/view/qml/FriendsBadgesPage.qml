@@ -24,7 +24,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             ButtonGroup { id: filterGroup }

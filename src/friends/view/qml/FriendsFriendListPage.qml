@@ -34,7 +34,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -106,7 +106,7 @@ Item {
                         height: parent.height
                         RowLayout {
                             anchors.fill: parent
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             AppearanceInstanceRenderer {
                                 objectName: "friendOutfit_" + model.maincharName
                                 Layout.preferredWidth: 64

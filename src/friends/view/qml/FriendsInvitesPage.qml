@@ -31,7 +31,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -102,7 +102,7 @@ Item {
                         height: parent.height
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             Text {
                                 visible: !row.blacklist && model.title !== ""
                                 text: row.blacklist ? "" : model.title

@@ -60,13 +60,13 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             id: overview
 
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Frame {
                 title: qsTrId("blessings_dialog_inventory_header")
@@ -79,7 +79,7 @@ DravoDialog {
                         model: root.blessings ? root.blessings.blessingsWithCharges : []
 
                         Column {
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Item {
                                 width: 66

@@ -27,12 +27,12 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
             visible: root.data !== null && root.data.editDescription !== ""
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Item {
                 Layout.preferredWidth: 32

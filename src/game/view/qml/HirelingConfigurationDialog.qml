@@ -26,7 +26,7 @@ DravoDialog {
     ColumnLayout {
         id: content
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true

@@ -41,7 +41,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true

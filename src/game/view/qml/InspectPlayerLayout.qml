@@ -73,18 +73,18 @@ Item {
 
     Row {
         visible: root.complete
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater { model: root.leftColumn; SlotView { entryIndex: modelData } }
         }
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater { model: root.middleColumn; SlotView { entryIndex: modelData } }
         }
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater { model: root.rightColumn; SlotView { entryIndex: modelData } }
         }
     }

@@ -165,7 +165,7 @@ DravoDialog {
             }
             Flow {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: root.upperBoxes
                     CheckBox {
@@ -186,7 +186,7 @@ DravoDialog {
             }
             Flow {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: root.lowerBoxes
                     CheckBox {

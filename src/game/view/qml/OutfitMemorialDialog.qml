@@ -59,7 +59,7 @@ DravoDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             TabButton {

@@ -20,11 +20,11 @@ DravoSidebarPanel {
 
         anchors.fill: parent
         anchors.margins: 2
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Image { source: "/images/skin/classic/pic-premium.png" }
             Label {
@@ -97,7 +97,7 @@ DravoSidebarPanel {
                             color: DravoStyle.frameColor
                         }
                         Row {
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
 
                             Image { source: modelData ? modelData.imageUrl : "" }
                             Label {

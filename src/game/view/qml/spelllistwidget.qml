@@ -69,7 +69,7 @@ DravoSidebarWidget {
         anchors.bottom: parent.bottom
         anchors.margins: 3
         columns: 2
-        columnSpacing: 4
+        columnSpacing: DravoStyle.marginRelated
         rowSpacing: 1
 
         Text {

@@ -34,7 +34,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         GroupBox {
             objectName: "highscoresFilters"
@@ -94,7 +94,7 @@ DravoDialog {
                                 objectName: "highscoresWorldType_" + model.worldType
                                 height: 17
                                 padding: 0
-                                spacing: 4
+                                spacing: DravoStyle.marginRelated
                                 font.pixelSize: DravoStyle.fontSizeNormal
                                 indicator.width: 14
                                 indicator.height: 14

@@ -50,7 +50,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         GroupBox {
             Layout.fillWidth: true

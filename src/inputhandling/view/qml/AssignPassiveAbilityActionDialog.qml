@@ -26,10 +26,10 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Image {
                 source: root.controller ? root.controller.passiveAbilityIconUrl : ""
@@ -64,7 +64,7 @@ DravoDialog {
 
                 RowLayout {
                     anchors.fill: parent
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     Image {
                         source: model.iconUrl

@@ -31,7 +31,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RadioButton {
             objectName: "locateAllowEveryone"

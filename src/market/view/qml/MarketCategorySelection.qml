@@ -52,7 +52,7 @@ ColumnLayout {
             updateItemList()
     }
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     ListView {
         id: categoryList
@@ -107,8 +107,8 @@ ColumnLayout {
     GridLayout {
         Layout.fillWidth: true
         columns: 2
-        columnSpacing: 2
-        rowSpacing: 2
+        columnSpacing: DravoStyle.marginNarrow
+        rowSpacing: DravoStyle.marginNarrow
         FilterButton {
             id: levelFilter
             objectName: "marketFilterLevel"
@@ -188,7 +188,7 @@ ColumnLayout {
         palette.windowText: DravoStyle.labelTextColor
         font.pixelSize: DravoStyle.fontSizeNormal
         padding: 2
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         text: qsTrId("market_show_locker_only")
         // The caption takes two lines rather than be cut off in the narrow column.
         contentItem: Label {
@@ -296,7 +296,7 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         ContainerSlot {
             id: selectedSlot
             objectName: "marketSelectedItemSlot"
@@ -316,7 +316,7 @@ ColumnLayout {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 TextField {
                     id: search
 

@@ -47,7 +47,7 @@ ColumnLayout {
         return offer.maximumAcceptAmount > 0 ? DravoStyle.labelTextColor : DravoStyle.disabledTextColor
     }
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     Label {
         textFormat: Text.PlainText

@@ -51,7 +51,7 @@ ColumnLayout {
     onBuyOffersModelChanged: offersChanged()
     onSellOffersModelChanged: offersChanged()
 
-    spacing: 4
+    spacing: DravoStyle.marginRelated
 
     Repeater {
         model: [{ name: "marketSellOffers", caption: "market_sell_offers_nocount" },
@@ -137,7 +137,7 @@ ColumnLayout {
             objectName: "marketCreateSell"
             palette.windowText: DravoStyle.labelTextColor
             padding: 2
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             text: qsTrId("market_sell_button")
             checked: true
             ToolTip.visible: hovered
@@ -147,7 +147,7 @@ ColumnLayout {
             objectName: "marketCreateBuy"
             palette.windowText: DravoStyle.labelTextColor
             padding: 2
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             text: qsTrId("buy")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_buy_button_tooltip")
@@ -195,7 +195,7 @@ ColumnLayout {
             objectName: "marketCreateAnonymous"
             palette.windowText: DravoStyle.labelTextColor
             padding: 2
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             text: qsTrId("market_anonymous_offer")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_anonymous_offer_tooltip")

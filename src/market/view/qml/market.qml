@@ -90,7 +90,7 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             MarketCategorySelection {
                 id: categories

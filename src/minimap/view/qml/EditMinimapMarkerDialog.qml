@@ -24,7 +24,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
@@ -48,7 +48,7 @@ DravoDialog {
         }
         Grid {
             columns: root.numberOfMinimapMarkersPerSelectRow
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Repeater {
                 model: root.numberOfMinimapMarkers

@@ -36,7 +36,7 @@ DravoDialog {
 
         Row {
             objectName: "newsTabBar"
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: root.tabs
@@ -71,7 +71,7 @@ DravoDialog {
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 model: root.controller ? root.controller.entryList : []
 
                 NumberAnimation {

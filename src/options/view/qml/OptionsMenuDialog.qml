@@ -62,12 +62,12 @@ DravoDialog {
         spacing: 6
 
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ColumnLayout {
                 Layout.preferredWidth: 115
                 Layout.alignment: Qt.AlignTop
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Repeater {
                     model: root.controller && root.controller.showAdvancedOptions ? root.advancedMenu : root.basicMenu

@@ -47,7 +47,7 @@ DravoOptionsPage {
                 anchors.right: parent.right
                 rows: sides.length
                 flow: GridLayout.TopToBottom
-                columnSpacing: 8
+                columnSpacing: DravoStyle.marginUnrelated
 
                 Repeater {
                     model: clearSection.sides

@@ -20,7 +20,7 @@ GroupBox {
         anchors.right: parent.right
         rows: root.sides.length
         flow: GridLayout.TopToBottom
-        columnSpacing: 4
+        columnSpacing: DravoStyle.marginRelated
 
         Repeater {
             model: root.sides

@@ -12,7 +12,7 @@ DravoOptionsPage {
     ColumnLayout {
         anchors.fill: parent
         anchors.bottomMargin: 30
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         OptionCheckBoxLines {
             Layout.fillWidth: true

@@ -19,7 +19,7 @@ DravoOptionsPage {
     ColumnLayout {
         anchors.fill: parent
         anchors.bottomMargin: 30
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -182,7 +182,7 @@ DravoOptionsPage {
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
 
                     AppearanceInstanceRenderer {
                         objectName: "hotkeyObject"
@@ -233,7 +233,7 @@ DravoOptionsPage {
                         delegate: RowLayout {
                             Layout.preferredWidth: 100
                             Layout.fillWidth: modelData === 1
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Label {
                                 objectName: "hotkeyKey" + modelData

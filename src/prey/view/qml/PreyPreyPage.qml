@@ -15,12 +15,12 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
             Repeater {
                 model: root.controller ? root.controller.preyList : null
                 delegate: SinglePreyView {

@@ -46,7 +46,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 6
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             objectName: "huntingTaskCaption_" + root.slotIndex

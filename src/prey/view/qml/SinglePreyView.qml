@@ -55,7 +55,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 6
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             objectName: "preySlotCaption_" + root.slotId

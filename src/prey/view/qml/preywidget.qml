@@ -21,13 +21,13 @@ DravoSidebarWidget {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: DravoStyle.fontSizeCompact; text: "Prey Creatures" }
         Column {
             objectName: "preyWidgetPreys"
             Layout.fillWidth: true
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.controller ? root.controller.preyList : null
                 delegate: Item {
@@ -38,7 +38,7 @@ DravoSidebarWidget {
 
                     RowLayout {
                         anchors.fill: parent
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         PreyMonsterLook {
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
@@ -97,7 +97,7 @@ DravoSidebarWidget {
         Column {
             objectName: "preyWidgetTasks"
             Layout.fillWidth: true
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.controller ? root.controller.preyHuntingTaskList : null
                 delegate: Item {
@@ -113,7 +113,7 @@ DravoSidebarWidget {
                     }
                     RowLayout {
                         anchors.fill: parent
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         Image { source: "/images/preyhuntingtask-tokens.png" }
                         ColumnLayout {
                             Layout.fillWidth: true

@@ -32,7 +32,7 @@ DravoSidebarWidget {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         ListView {
             id: questList

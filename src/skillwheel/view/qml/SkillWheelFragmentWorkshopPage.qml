@@ -69,7 +69,7 @@ Item {
             objectName: "skillWheelWorkshopModDetails"
             Layout.preferredWidth: 352
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label { text: qsTrId("skill_wheel_fragment_workshop_enhance_mod_grade_caption"); font.bold: true; color: DravoStyle.textColor }
             Label {
@@ -98,7 +98,7 @@ Item {
                     readonly property bool reached: root.grade >= modelData.level - 1
 
                     objectName: "skillWheelWorkshopGrade_" + modelData.level
-                    spacing: 8
+                    spacing: DravoStyle.marginUnrelated
 
                     Column {
                         Item {
@@ -183,7 +183,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 spacing: 6

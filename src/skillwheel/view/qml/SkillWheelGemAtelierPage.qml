@@ -46,13 +46,13 @@ Item {
         anchors.fill: parent
         columns: 2
         columnSpacing: 10
-        rowSpacing: 8
+        rowSpacing: DravoStyle.marginUnrelated
 
         // The sockets of the four vessels.
         ColumnLayout {
             Layout.preferredWidth: 420
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label { text: qsTrId("skill_wheel_atelier_sockets_caption"); font.bold: true; color: DravoStyle.textColor }
             Item {
@@ -89,7 +89,7 @@ Item {
             objectName: "skillWheelAtelierGemDetails"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label { text: qsTrId("skill_wheel_atelier_gemdetails_caption"); font.bold: true; color: DravoStyle.textColor }
             Label {
@@ -99,7 +99,7 @@ Item {
             }
             RowLayout {
                 visible: root.selectedGem !== null
-                spacing: 8
+                spacing: DravoStyle.marginUnrelated
 
                 Image {
                     Layout.preferredWidth: 64
@@ -107,7 +107,7 @@ Item {
                     source: root.selectedGem ? root.selectedGem.gemImageSource : ""
                 }
                 ColumnLayout {
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
 
                     Label {
                         objectName: "skillWheelAtelierGemName"
@@ -116,7 +116,7 @@ Item {
                         color: DravoStyle.highlightColor
                     }
                     Row {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         Label { text: qsTrId("skill_wheel_atelier_domain_affinity"); color: DravoStyle.secondaryTextColor }
                         Image { source: root.selectedGem ? root.selectedGem.domainAffinitySource : "" }
                     }
@@ -236,7 +236,7 @@ Item {
         ColumnLayout {
             Layout.preferredWidth: 420
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label {
                 text: qsTrId("skill_wheel_atelier_relevation_caption")
@@ -303,11 +303,11 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 // The search takes what the filters leave.
                 TextField {
@@ -392,7 +392,7 @@ Item {
                     Row {
                         x: 4
                         y: 40
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         Repeater {
                             model: [1, 2, 3]

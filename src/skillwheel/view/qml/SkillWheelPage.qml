@@ -89,7 +89,7 @@ Item {
 
                     // Four buttons share the pane's width, so that the pane stays clear of the summaries.
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     Repeater {
                         model: [
                             { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
@@ -155,7 +155,7 @@ Item {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             CheckBox {
                 id: fullSummaryToggle
@@ -249,8 +249,8 @@ Item {
                 visible: presets.visible
                 Layout.fillWidth: true
                 columns: 3
-                columnSpacing: 4
-                rowSpacing: 4
+                columnSpacing: DravoStyle.marginRelated
+                rowSpacing: DravoStyle.marginRelated
 
                 Repeater {
                     model: root.controller ? [

@@ -40,7 +40,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -75,7 +75,7 @@ DravoDialog {
         ColumnLayout {
             visible: !root.renaming
             Layout.fillWidth: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             ButtonGroup { id: choices }
             RadioButton {

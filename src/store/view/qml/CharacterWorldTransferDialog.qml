@@ -41,7 +41,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true

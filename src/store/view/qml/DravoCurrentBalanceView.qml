@@ -108,7 +108,7 @@ Column {
     Component {
         id: longCoinLine
         Row {
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             Label {
                 objectName: "balanceView_DravoCoinLong"
                 color: DravoStyle.textColor

@@ -24,7 +24,7 @@ DravoDialog {
     component ValueLine: Row {
         property alias text: value.text
         property string icon: ""
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         Text {
             id: value
             textFormat: Text.PlainText
@@ -42,7 +42,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Loader {
             objectName: "transactionDetailsView"
@@ -186,7 +186,7 @@ DravoDialog {
                         Row {
                             width: 90
                             layoutDirection: Qt.RightToLeft
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
                             Image {
                                 source: modelData.currency === QmlChildTransaction.DravoCoins ? root.coinIcon
                                                                                              : root.goldIcon

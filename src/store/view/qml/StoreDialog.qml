@@ -57,11 +57,11 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
             ColumnLayout {
                 Layout.preferredWidth: 180
                 Layout.maximumWidth: 180
@@ -75,7 +75,7 @@ DravoDialog {
                         id: categories
                         objectName: "storeCategories"
                         width: parent.width
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
                         Repeater {
                             model: root.controller ? root.controller.categoryList : []
                             delegate: StoreCategoryWithSubcategory {

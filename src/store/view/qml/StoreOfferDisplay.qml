@@ -62,7 +62,7 @@ MouseArea {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         opacity: root.contentOpacity
         Text {
             objectName: "storeOfferName"
@@ -75,7 +75,7 @@ MouseArea {
         Repeater {
             model: root.quantities
             delegate: Row {
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 Text {
                     width: 30
                     text: root.quantities.length > 1 || modelData.quantity > 1 ? modelData.quantity + "x" : ""

@@ -45,7 +45,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Text {
             objectName: "storeConfirmationText"
@@ -58,7 +58,7 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 80
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
             Rectangle {
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 80
@@ -92,7 +92,7 @@ DravoDialog {
                 Column {
                     anchors.fill: parent
                     anchors.margins: 6
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     Text {
                         objectName: "storeConfirmationOfferName"
                         width: parent.width
@@ -103,7 +103,7 @@ DravoDialog {
                         color: DravoStyle.textColor
                     }
                     Row {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         Text {
                             text: qsTrId("store_offer_price")
                             color: DravoStyle.textColor

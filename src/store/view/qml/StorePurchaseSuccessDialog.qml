@@ -59,7 +59,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ScrollView {
             Layout.fillWidth: true

@@ -70,7 +70,7 @@ Item {
                 }
                 Row {
                     width: root.columnWidths[1]
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     Text {
                         text: entry ? entry.changeText : ""
                         textFormat: Text.PlainText

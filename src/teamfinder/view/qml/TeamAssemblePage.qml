@@ -40,13 +40,13 @@ Control {
     // that the activity list below them keeps room for several rows.
     component CompactCheckBox: CheckBox {
         padding: 0
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         indicator.width: 20
         indicator.height: 20
     }
     component CompactRadioButton: RadioButton {
         padding: 0
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         indicator.width: 20
         indicator.height: 20
     }
@@ -58,7 +58,7 @@ Control {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         GroupBox {
             objectName: "teamAssembleSettings"
@@ -69,18 +69,18 @@ Control {
 
             ColumnLayout {
                 anchors.fill: parent
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 // Each setting beside its label, so that the activity list keeps its room.
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 2
-                    rowSpacing: 4
-                    columnSpacing: 8
+                    rowSpacing: DravoStyle.marginRelated
+                    columnSpacing: DravoStyle.marginUnrelated
 
                     Label { text: qsTrId("teamfinder_level_range"); color: DravoStyle.textColor }
                     RowLayout {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
 
                         CompactField {
                             id: minLevel
@@ -126,7 +126,7 @@ Control {
                     GridLayout {
                         columns: 2
                         rowSpacing: 0
-                        columnSpacing: 8
+                        columnSpacing: DravoStyle.marginUnrelated
 
                         CompactCheckBox {
                             id: druid
@@ -155,7 +155,7 @@ Control {
                     }
                     Label { text: qsTrId("teamfinder_team_size"); color: DravoStyle.textColor }
                     RowLayout {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
 
                         CompactField {
                             id: teamSize
@@ -217,7 +217,7 @@ Control {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: !root.started
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     RowLayout {
                         spacing: 6
@@ -310,7 +310,7 @@ Control {
                         }
                     }
                     RowLayout {
-                        spacing: 8
+                        spacing: DravoStyle.marginUnrelated
 
                         CompactCheckBox {
                             id: includeParty
@@ -482,7 +482,7 @@ Control {
                             }
                             Row {
                                 anchors.fill: parent
-                                spacing: 4
+                                spacing: DravoStyle.marginRelated
 
                                 Image {
                                     anchors.verticalCenter: parent.verticalCenter

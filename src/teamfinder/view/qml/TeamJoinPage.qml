@@ -40,7 +40,7 @@ Control {
             GridLayout {
                 anchors.fill: parent
                 columns: 6
-                columnSpacing: 8
+                columnSpacing: DravoStyle.marginUnrelated
 
                 Label { text: qsTrId("level"); color: DravoStyle.textColor }
                 TextField {
@@ -251,7 +251,7 @@ Control {
                         }
                         Row {
                             width: 100; height: parent.height
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Image {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -276,7 +276,7 @@ Control {
                         }
                         Row {
                             width: 60; height: parent.height
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
 
                             DravoTeamFinderStatus {
                                 anchors.verticalCenter: parent.verticalCenter

@@ -12,7 +12,7 @@ RowLayout {
     property QtObject manager
     property int delay: 250
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     component Arrow: Canvas {
         property bool pointsUp

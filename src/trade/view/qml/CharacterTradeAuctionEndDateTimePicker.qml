@@ -68,7 +68,7 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             objectName: "characterTradeEndSpan"

@@ -64,7 +64,7 @@ ColumnLayout {
             clip: true
 
             Row {
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
                 Label { text: model.highlight; textFormat: Text.PlainText; color: DravoStyle.textColor }

@@ -11,7 +11,7 @@ ColumnLayout {
     property string infoText
     property alias model: lines.model
 
-    spacing: 8
+    spacing: DravoStyle.marginUnrelated
 
     Label {
         Layout.fillWidth: true
@@ -30,7 +30,7 @@ ColumnLayout {
             objectName: root.objectName + "Lines"
             anchors.fill: parent
             interactive: false
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             delegate: RowLayout {
                 width: lines.width
 

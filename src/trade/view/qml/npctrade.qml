@@ -60,7 +60,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             ColumnLayout {
@@ -93,7 +93,7 @@ DravoSidebarWidget {
         // The two directions share a row of their own: beside the currency
         // they would leave its caption no room in the sidebar's width.
         RowLayout {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             DravoButton {
                 objectName: "npcTradeBuyButton"
                 font.pixelSize: root.textPixels

@@ -22,7 +22,7 @@ DravoSidebarWidget {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             Layout.fillWidth: true

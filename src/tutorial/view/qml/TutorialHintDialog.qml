@@ -22,7 +22,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Image {
             id: picture
