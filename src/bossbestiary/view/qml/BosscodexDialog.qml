@@ -125,20 +125,16 @@ Item {
                             killsForMastery: model.killsForMastery
                         }
                         Item { Layout.fillHeight: true }
-                        CheckBox {
+                        DravoServerStateCheckBox {
                             id: trackBox
 
                             objectName: "bosscodexTrackBox"
                             text: qsTrId("bosscodex_track_boss_checkbox")
-                            checked: model.tracked
+                            serverChecked: model.tracked
                             enabled: checked || (root.controller && root.controller.canTrackMoreBosses)
                             ToolTip.text: qsTrId(model.tracked ? "bosscodex_untrack_boss_tooltip" : "bosscodex_track_boss_tooltip")
                             ToolTip.visible: hovered
-                            onClicked: {
-                                root.controller.requestToggleBosscodexTracking(model.bossRaceId, !model.tracked)
-                                // The box follows the server's next list, not the click.
-                                trackBox.checked = Qt.binding(function() { return model.tracked })
-                            }
+                            onChangeRequested: root.controller.requestToggleBosscodexTracking(model.bossRaceId, checked)
                         }
                     }
                 }

@@ -377,19 +377,14 @@ Item {
                     spacing: 6
                     visible: root.hasItem
 
-                    CheckBox {
+                    DravoServerStateCheckBox {
                         id: trackingBox
 
                         objectName: "itemInfoTrackingBox"
                         text: qsTrId("iteminfo_notify_on_drop")
-                        checked: root.controller ? root.controller.isTracked : false
+                        serverChecked: root.controller ? root.controller.isTracked : false
                         enabled: root.controller ? (root.controller.canTrackAdditionalItems || checked) : false
-                        // Only the player's own change reaches the controller; the
-                        // binding above follows the controller's answer.
-                        onToggled: {
-                            root.controller.requestItemTracking(checked)
-                            checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
-                        }
+                        onChangeRequested: root.controller.requestItemTracking(checked)
                     }
                     Label {
                         objectName: "itemInfoTrackingLimitHint"
@@ -402,20 +397,15 @@ Item {
                     spacing: 6
                     visible: root.hasItem
 
-                    CheckBox {
+                    DravoServerStateCheckBox {
                         id: lootListBox
 
                         objectName: "itemInfoLootListBox"
                         text: root.controller && root.controller.blackWhiteListType === 1 ? qsTrId("iteminfo_whitelist_item")
                                                                                        : qsTrId("iteminfo_blacklist_item")
-                        checked: root.controller ? root.controller.isLootBlackWhitelisted : false
+                        serverChecked: root.controller ? root.controller.isLootBlackWhitelisted : false
                         enabled: root.controller ? (root.controller.canBlackWhitelistAdditionalItems || checked) : false
-                        onToggled: {
-                            root.controller.requestItemBlackWhitelisting(checked)
-                            checked = Qt.binding(function() {
-                                return root.controller ? root.controller.isLootBlackWhitelisted : false
-                            })
-                        }
+                        onChangeRequested: root.controller.requestItemBlackWhitelisting(checked)
                     }
                     Label {
                         visible: !lootListBox.enabled

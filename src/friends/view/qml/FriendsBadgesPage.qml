@@ -101,18 +101,14 @@ Item {
                     Item {
                         width: 150
                         height: parent.height
-                        CheckBox {
+                        DravoServerStateCheckBox {
                             objectName: "badgeVisible_" + model.badgeID
                             anchors.verticalCenter: parent.verticalCenter
                             visible: model.isBadgeUnlocked
                             palette.windowText: DravoStyle.textColor
                             text: qsTrId("friends_badge_show_for_others")
-                            checked: model.isBadgeVisible
-                            // The box shows the server's answer, not the click.
-                            onClicked: {
-                                root.controller.updateBadgeVisibility(model.badgeID, checked)
-                                checked = Qt.binding(function() { return model.isBadgeVisible })
-                            }
+                            serverChecked: model.isBadgeVisible
+                            onChangeRequested: root.controller.updateBadgeVisibility(model.badgeID, checked)
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter

@@ -57,14 +57,11 @@ DravoDialog {
                     { name: "allowCharacterWhitelist", text: qsTrId("locateoptions_allow_characterr_whitelist") },
                     { name: "allowGuildWhitelist", text: qsTrId("locateoptions_allow_guild_whitelist") }
                 ]
-                delegate: CheckBox {
+                delegate: DravoServerStateCheckBox {
                     objectName: "locate_" + modelData.name
                     text: modelData.text
-                    checked: root.controller ? root.controller[modelData.name] : false
-                    onToggled: {
-                        root.controller[modelData.name] = checked
-                        checked = Qt.binding(function() { return root.controller ? root.controller[modelData.name] : false })
-                    }
+                    serverChecked: root.controller ? root.controller[modelData.name] : false
+                    onChangeRequested: root.controller[modelData.name] = checked
                 }
             }
             Label {

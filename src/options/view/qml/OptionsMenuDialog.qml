@@ -131,14 +131,11 @@ DravoDialog {
             color: "#606060"
         }
         RowLayout {
-            CheckBox {
+            DravoServerStateCheckBox {
                 objectName: "optionsShowAdvancedOptions"
                 text: qsTrId("optionsmenu_show_advanced_options")
-                checked: root.controller && root.controller.showAdvancedOptions
-                onToggled: {
-                    root.controller.setShowAdvancedOptions(checked)
-                    checked = Qt.binding(function() { return root.controller && root.controller.showAdvancedOptions })
-                }
+                serverChecked: root.controller && root.controller.showAdvancedOptions
+                onChangeRequested: root.controller.setShowAdvancedOptions(checked)
             }
             Item { Layout.fillWidth: true }
             DravoButton {

@@ -36,7 +36,7 @@ GroupBox {
         // Column by column: the "all" boxes, then those of bar 1, 2 and 3.
         Repeater {
             model: 4 * root.sides.length
-            delegate: CheckBox {
+            delegate: DravoServerStateCheckBox {
                 readonly property int bar: Math.floor(index / root.sides.length)
                 readonly property string option: "show" + root.sides[index % root.sides.length].side
                                                  + (bar === 0 ? "ActionBars" : "ActionBar" + bar)
@@ -47,11 +47,8 @@ GroupBox {
                 indicator.width: 18
                 indicator.height: 18
                 text: bar === 0 ? qsTrId("all") : qsTrId("optionsmenu_bar").arg(bar)
-                checked: root.optionsSet ? root.optionsSet[option] : false
-                onToggled: {
-                    root.optionsSet[option] = checked
-                    checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[option] : false })
-                }
+                serverChecked: root.optionsSet ? root.optionsSet[option] : false
+                onChangeRequested: root.optionsSet[option] = checked
             }
         }
     }

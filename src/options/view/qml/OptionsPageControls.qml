@@ -79,14 +79,11 @@ DravoOptionsPage {
                 model: [ { name: "rotateWithCtrl", text: "optionsmenu_rotation_key_ctrl" },
                     { name: "rotateWithShift", text: "optionsmenu_rotation_key_shift" },
                     { name: "rotateWithAlt", text: "optionsmenu_rotation_key_alt" } ]
-                delegate: CheckBox {
+                delegate: DravoServerStateCheckBox {
                     objectName: "options_" + modelData.name
                     text: qsTrId(modelData.text)
-                    checked: root.optionsSet ? root.optionsSet[modelData.name] : false
-                    onToggled: {
-                        root.optionsSet[modelData.name] = checked
-                        checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[modelData.name] : false })
-                    }
+                    serverChecked: root.optionsSet ? root.optionsSet[modelData.name] : false
+                    onChangeRequested: root.optionsSet[modelData.name] = checked
                 }
             }
         }

@@ -263,22 +263,17 @@ Rectangle {
                        ? [ { type: PreyRenderInfo.BONUS_REROLL, text: "prey_auto_reroll", name: "AutoReroll" },
                            { type: PreyRenderInfo.LOCK_PREY, text: "prey_lock_prey", name: "LockPrey" } ]
                        : []
-                delegate: CheckBox {
+                delegate: DravoServerStateCheckBox {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
                     font.pixelSize: DravoStyle.fontSizeHeading
                     text: qsTrId(modelData.text)
-                    checked: root.info.automaticPreyExtendType === modelData.type
+                    serverChecked: root.info.automaticPreyExtendType === modelData.type
                     onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL
                                                                      ? "prey_hover_auto_reroll" : "prey_hover_lock_prey")
                         + "<br><br>" + qsTrId("prey_hover_currency_spend_warning").arg(DravoStyle.highlightColor)
                               .arg(modelData.type === PreyRenderInfo.BONUS_REROLL ? root.bonusRerollPrice : root.choosePreyPrice)
                               .arg(text).arg(qsTrId("currency_view_preywildcard_tooltip")))
-                    // The box shows the server's state; a click only asks for a change.
-                    onClicked: {
-                        const wasTicked = !checked
-                        checked = Qt.binding(function() { return root.info.automaticPreyExtendType === modelData.type })
-                        root.info.autoExtendPreydClicked(wasTicked ? PreyRenderInfo.NOT_EXTENDING : modelData.type)
-                    }
+                    onChangeRequested: root.info.autoExtendPreydClicked(checked ? modelData.type : PreyRenderInfo.NOT_EXTENDING)
                 }
             }
         }

@@ -186,20 +186,15 @@ DravoDialog {
             visible: root.showingLine
             Layout.fillWidth: true
 
-            CheckBox {
+            DravoServerStateCheckBox {
                 id: trackBox
 
                 objectName: "questTrackCheckBox"
                 text: qsTrId("quest_tracker_show_in_quest_tracker")
                 enabled: root.selectedPartRow >= 0
                          && (checked || (root.controller && root.controller.canTrackAdditionalQuestflags))
-                // The box follows the server's answer; only the player's clicks ask for a change.
-                checked: root.controller ? root.controller.isTracked : false
-                onToggled: {
-                    const wanted = checked
-                    checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
-                    root.controller.setTrackingOfQuestflag(wanted)
-                }
+                serverChecked: root.controller ? root.controller.isTracked : false
+                onChangeRequested: root.controller.setTrackingOfQuestflag(checked)
             }
             Label {
                 objectName: "questTrackLimitHelp"

@@ -416,19 +416,15 @@ Item {
                             }
                         }
                     }
-                    CheckBox {
+                    DravoServerStateCheckBox {
                         objectName: "skillWheelAtelierGemLock_" + index
                         x: parent.width - width
                         y: 0
-                        checked: model.isLocked
+                        serverChecked: model.isLocked
                         enabled: root.canBeChanged
                         ToolTip.visible: hovered
                         ToolTip.text: enabled ? qsTrId("skill_wheel_atelier_lock_button_tooltip") : qsTrId("skill_wheel_atelier_lock_not_in_temple")
-                        onToggled: {
-                            root.controller.toggleGemLock(model.gemId)
-                            // The server's answer sets the lock.
-                            checked = Qt.binding(function() { return model.isLocked })
-                        }
+                        onChangeRequested: root.controller.toggleGemLock(model.gemId)
                     }
 
                     function modIcon(mod) {
