@@ -20,7 +20,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Repeater {
             model: [
@@ -42,7 +42,7 @@ DravoDialog {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {
@@ -51,7 +51,7 @@ DravoDialog {
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("aboutdialog_website")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Button {
                 objectName: "aboutWebsiteButton"
@@ -65,7 +65,7 @@ DravoDialog {
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("aboutdialog_licenses")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Button {
                 objectName: "aboutLicensesButton"

@@ -2,10 +2,8 @@
 
 #include "exaltation/view/TExaltationForgeDialogController.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
-#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
-#include <QQmlEngine>
-#include <QUrl>
+#include <QtGlobal>
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerExaltationViewQmlFiles()
@@ -19,9 +17,6 @@ void registerExaltationViewQmlTypes()
 {
     registerExaltationViewQmlFiles();
     gamewindow::registerControllerType<TExaltationForgeDialogController>("ExaltationForgeDialogController");
-    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qml/ExaltationStyle.qml")),
-        qmlcomponents::QmlModuleUri, qmlcomponents::QmlModuleMajorVersion,
-        qmlcomponents::QmlModuleMinorVersion, "ExaltationStyle");
 }
 
 } // namespace dravo::exaltation

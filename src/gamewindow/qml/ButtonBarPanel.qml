@@ -108,7 +108,7 @@ DravoSidebarPanel {
                 objectName: "buttonBarDropdownHighlight"
                 anchors.fill: parent
                 color: "transparent"
-                border.color: "#f0c040"
+                border.color: DravoStyle.attentionColor
                 border.width: 2
                 visible: !root.gridShown && root.controller !== null
                          && ((root.controller.newsButtonController !== null && root.controller.newsButtonController.highlighted)
@@ -187,7 +187,7 @@ DravoSidebarPanel {
                     anchors.fill: parent
                     radius: 2
                     color: "transparent"
-                    border.color: button.highlighted ? "#f0c040" : "#a8c8f0"
+                    border.color: button.highlighted ? DravoStyle.attentionColor : "#a8c8f0"
                     border.width: button.highlighted ? 2 : 1
                     visible: button.highlighted || button.checked
                 }

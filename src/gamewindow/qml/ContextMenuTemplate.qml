@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The context menu's rows, bound to the controller's entries. Every click
 // reports `toggled` first and `triggered` second, for plain entries too.
@@ -11,8 +12,8 @@ Rectangle {
 
     width: Math.max(80, column.implicitWidth + 8)
     height: column.implicitHeight + 8
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    color: DravoStyle.dialogBackgroundColor
+    border.color: DravoStyle.frameColor
 
     Column {
         id: column
@@ -38,7 +39,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 1
-                    color: "#5a7290"
+                    color: DravoStyle.frameColor
                 }
 
                 Row {
@@ -58,7 +59,7 @@ Rectangle {
                     Text {
                         text: entryRow.entry ? entryRow.entry.text : ""
                         textFormat: Text.PlainText
-                        color: rowArea.containsMouse ? "white" : "#d0d8e0"
+                        color: rowArea.containsMouse ? DravoStyle.textColor : "#d0d8e0"
                     }
                     Text {
                         visible: text.length > 0

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The frame every dialog is built on. It starts hidden: the dialog stack
 // shows the topmost dialog only. Shown, it takes the keyboard focus and hands
@@ -25,8 +26,8 @@ Rectangle {
     default property alias content: contentArea.data
 
     visible: false
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    color: DravoStyle.dialogBackgroundColor
+    border.color: DravoStyle.frameColor
     focus: true
 
     // Centred on its element and kept inside the parent, never beyond its top
@@ -117,7 +118,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
 
         MouseArea {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The generic message dialog. Texts and buttons are pushed by the controller;
 // keys go back to it so that each button's own shortcuts decide.
@@ -52,7 +53,7 @@ DravoDialog {
             textFormat: root.controller ? root.textFormats[root.controller.messageDialogTextFormat] : Text.PlainText
             horizontalAlignment: root.textCentered ? Text.AlignHCenter : Text.AlignLeft
             wrapMode: Text.Wrap
-            color: "white"
+            color: DravoStyle.textColor
             onLinkActivated: Qt.openUrlExternally(link)
         }
         CheckBox {

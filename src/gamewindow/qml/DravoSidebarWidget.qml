@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The frame of every optional sidebar widget: a 15-pixel header with the
 // title and the close button, a 4-pixel border, the content, and a handle at
@@ -16,7 +17,7 @@ Rectangle {
     // A widget that draws its own 13-pixel picture in the icon's place keeps
     // the title clear of it.
     property bool ownIconShown: false
-    property color titleColor: "#d0d4da"
+    property color titleColor: DravoStyle.labelTextColor
     property int identifier: 0
     property int minContentHeight: 38
     property int maxContentHeight: 100000
@@ -130,7 +131,7 @@ Rectangle {
             text: root.title
             textFormat: root.titleTextFormat
             color: root.titleColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
 
         // Pressed and moved more than 25 pixels sideways, the header starts a
@@ -248,7 +249,7 @@ Rectangle {
         width: root.width
         height: root.height
         color: root.color
-        border.color: "white"
+        border.color: DravoStyle.selectedFrameColor
         border.width: 1
         opacity: 0.7
         Drag.source: root
@@ -263,8 +264,8 @@ Rectangle {
             anchors.top: parent.top
             textFormat: root.titleTextFormat
             text: root.title
-            color: "#d0d4da"
-            font.pixelSize: 10
+            color: DravoStyle.labelTextColor
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 

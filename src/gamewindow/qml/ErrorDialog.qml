@@ -47,7 +47,7 @@ Rectangle {
                 // Carries file paths and system error texts, never markup.
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             Button {
                 Layout.alignment: Qt.AlignRight

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The two buttons that add a sidebar next to the map or remove the one
 // closest to it, on one side of the window.
@@ -12,7 +13,7 @@ Column {
                                       && (position === "left" ? controller.canCloseLeftSidebar
                                                               : controller.canCloseRightSidebar)
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     Button {
         objectName: root.position + "SidebarAddButton"

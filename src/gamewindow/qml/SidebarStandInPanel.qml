@@ -14,6 +14,6 @@ DravoSidebarPanel {
         textFormat: Text.PlainText
         text: root.title
         color: "#c8ccd2"
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 }

@@ -19,14 +19,14 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: root.message
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         ProgressBar {
             Layout.fillWidth: true
@@ -39,7 +39,7 @@ DravoDialog {
             text: root.controller ? root.controller.waitTextWithRemainingDuration : ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Button {
             Layout.alignment: Qt.AlignRight

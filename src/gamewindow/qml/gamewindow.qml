@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The game window: the start screen with the login form, or the game screen.
 // Every decision is the controller's; this file only shows its state.
@@ -222,8 +223,8 @@ Item {
         visible: !root.inGame && root.controller !== null && root.controller.showCreateAccountOption
                  && !root.controller.isAuthenticated
         z: 2
-        color: "#1c2a3c"
-        border.color: "#5a7290"
+        color: DravoStyle.dialogBackgroundColor
+        border.color: DravoStyle.frameColor
         radius: 4
 
         ColumnLayout {
@@ -231,13 +232,13 @@ Item {
 
             anchors.fill: parent
             anchors.margins: 20
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("startscreen_welcome_text")
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             Button {
                 objectName: "welcomeCreateAccountButton"
@@ -283,7 +284,7 @@ Item {
         height: formLayout.implicitHeight + 40
         visible: !root.inGame && root.controller !== null && !root.controller.isAuthenticated
         color: "#cc1c2a3c"
-        border.color: "#5a7290"
+        border.color: DravoStyle.frameColor
         radius: 4
 
         Component.onCompleted: takeFocus()
@@ -293,11 +294,11 @@ Item {
 
             anchors.fill: parent
             anchors.margins: 20
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 text: qsTrId("startscreen_login_email")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: emailField
@@ -313,7 +314,7 @@ Item {
             }
             Label {
                 text: qsTrId("startscreen_login_password")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: passwordField
@@ -329,7 +330,7 @@ Item {
                 id: rememberEmailBox
 
                 text: qsTrId("startscreen_login_remember_email")
-                palette.windowText: "white"
+                palette.windowText: DravoStyle.textColor
                 checked: root.controller ? root.controller.rememberEmail : false
                 onToggled: root.controller.rememberEmail = checked
             }
@@ -343,7 +344,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 text: "<a href=\"#\">" + qsTrId("startscreen_login_forgot") + "</a>"
-                color: "white"
+                color: DravoStyle.textColor
                 onLinkActivated: root.controller.forgotEMailAddressOrPasswordPressed()
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One sidebar: the fixed panels above, the widgets below in the order of
 // their identifiers, and the room that is left. When the widgets no longer
@@ -223,7 +224,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: "white"
+        border.color: DravoStyle.selectedFrameColor
         border.width: 2
         visible: dropArea.containsDrag
     }

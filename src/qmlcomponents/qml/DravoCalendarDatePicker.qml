@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 1.4 as Controls1
 import QtQuick.Controls.Styles 1.4
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A date picker of calendar day cells under a month navigation bar, for a
 // dialog that asks for a day within a range.
@@ -16,7 +17,7 @@ ColumnLayout {
 
     signal dateClicked(date chosenDate)
 
-    spacing: 4
+    spacing: DravoStyle.marginRelated
 
     DravoCalendarNavigationBar {
         Layout.fillWidth: true

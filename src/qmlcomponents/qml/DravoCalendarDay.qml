@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // One day of a calendar: its number, the seasonal events' icon with their
 // tooltip, and a bar per event as long as they fit, each bar carrying the
@@ -50,7 +51,7 @@ Rectangle {
 
         x: 2
         y: root.topMargin
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         padding: root.usedInCalendar ? 0 : 2
         visible: root.showsTopRow
 
@@ -60,7 +61,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.dayOfMonth
             // The styles "CalendarDateCurrent", "CalendarDateInvalid" and "Dialog".
-            color: root.isToday ? "#f0c040" : !root.isValid ? "#606870" : "white"
+            color: root.isToday ? DravoStyle.attentionColor : !root.isValid ? "#606870" : DravoStyle.textColor
         }
         Image {
             objectName: "seasonalIcon"
@@ -103,9 +104,9 @@ Rectangle {
                     anchors.leftMargin: 2
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     // The styles "Dialog" and "Caption".
-                    color: root.inShownMonth ? "white" : "#c0c8d0"
+                    color: root.inShownMonth ? DravoStyle.textColor : "#c0c8d0"
                     text: (modelData.startsOrEndsThatDay ? "*" : "") + modelData.title
                 }
                 ToolTip.visible: barArea.containsMouse && root.tooltip !== ""

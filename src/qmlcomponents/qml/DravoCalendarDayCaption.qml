@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A caption cell over calendar days: a weekday's name, or the start screen's
 // caption of the current events.
@@ -17,7 +18,7 @@ Rectangle {
         width: Math.min(implicitWidth, parent.width - 4)
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        color: "white"
+        color: DravoStyle.textColor
         text: root.caption
     }
     Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The month navigation over a QtQuick Controls 1 calendar: back and forth by
 // a month as far as the calendar's range allows, and the shown month's name
@@ -23,7 +24,7 @@ RowLayout {
     }
     Label {
         objectName: root.namePrefix + "Month"
-        color: "white"
+        color: DravoStyle.textColor
         textFormat: Text.PlainText
         text: root.locale.standaloneMonthName(root.calendar.visibleMonth) + " " + root.calendar.visibleYear
     }

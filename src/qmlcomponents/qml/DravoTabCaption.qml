@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The caption of one tab in a tab bar. Its look follows captionStyle:
 // "TabCaptionCurrent" for the shown tab, "TabCaptionFlash" while news have
@@ -11,8 +12,8 @@ Rectangle {
     property string captionStyle: "TabCaptionIdle"
 
     readonly property var looks: ({
-        "TabCaptionCurrent": { "face": "#3c5a7a", "text": "#ffffff" },
-        "TabCaptionFlash": { "face": "#c08020", "text": "#ffffff" },
+        "TabCaptionCurrent": { "face": "#3c5a7a", "text": DravoStyle.textColor },
+        "TabCaptionFlash": { "face": "#c08020", "text": DravoStyle.textColor },
         "TabCaptionNewMessage": { "face": "#6a5030", "text": "#f0d8a0" },
         "TabCaptionIdle": { "face": "#24323f", "text": "#c8d0d8" },
         "Disabled": { "face": "#1c242c", "text": "#707880" }
@@ -20,7 +21,7 @@ Rectangle {
     readonly property var look: looks[captionStyle] !== undefined ? looks[captionStyle] : looks["TabCaptionIdle"]
 
     color: look.face
-    border.color: "#5a7290"
+    border.color: DravoStyle.frameColor
 
     Text {
         id: label

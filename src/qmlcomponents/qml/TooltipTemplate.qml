@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The look of every text tooltip; the Tooltip item fills its three properties.
 Rectangle {
@@ -25,7 +26,7 @@ Rectangle {
         text: root.text
         textFormat: root.useRichText ? Text.RichText : Text.PlainText
         wrapMode: Text.Wrap
-        color: "#f0f0f0"
-        font.pixelSize: 11
+        color: DravoStyle.captionTextColor
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The name of one area over the large map, centred in the area's rectangle,
 // which the controller gives the item as its position and size.
@@ -8,14 +9,14 @@ Item {
     property var controller: null
     readonly property string caption: controller ? controller.caption : ""
     readonly property int imminentRaids: controller ? controller.numberOfImminentRaids : 0
-    readonly property string captionTextColor: controller ? controller.captionColor : "white"
+    readonly property string captionTextColor: controller ? controller.captionColor : DravoStyle.textColor
     readonly property bool improvedRespawn: controller ? controller.isImprovedRespawnActive : false
 
     Row {
         id: row
         x: (root.width - width) / 2
         y: (root.height - height) / 2
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Text {
             id: captionText
@@ -26,11 +27,11 @@ Item {
             textFormat: Text.PlainText
             color: root.captionTextColor
             style: Text.Outline
-            styleColor: "black"
+            styleColor: DravoStyle.textOutlineColor
             wrapMode: Text.WordWrap
             elide: Text.ElideNone
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
 
             MouseArea {

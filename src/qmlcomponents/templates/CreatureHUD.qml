@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The head-up display over one creature: name, bars and marks hang from the
 // middle of the item's top edge, which sits over the creature's field. Every
@@ -111,10 +112,10 @@ Item {
             text: root.creatureName
             textFormat: Text.PlainText
             color: root.healthColor
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
             style: Text.Outline
-            styleColor: root.isFiendishMonster ? "#EE8413" : "#000000"
+            styleColor: root.isFiendishMonster ? "#EE8413" : DravoStyle.textOutlineColor
         }
 
         Column {
@@ -167,22 +168,22 @@ Item {
     Column {
         id: icons
         objectName: "creatureHUDIcons"
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         readonly property point shift: root.shiftInside(16, 0, width, height)
         x: 16 + shift.x
         y: shift.y
 
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Row {
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 Repeater {
                     model: root.horizontalCreatureIconsDataModel
                     Image { source: modelData; smooth: false }
                 }
             }
             Column {
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 Repeater {
                     model: root.verticalCreatureIconsDataModel
                     Image { source: modelData; smooth: false }
@@ -190,20 +191,20 @@ Item {
             }
         }
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.creatureOtherIconsModel
                 Row {
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     Image { source: model.image; smooth: false }
                     Text {
                         visible: model.showValue
                         textFormat: Text.PlainText
                         text: model.value
-                        color: "white"
-                        font.pixelSize: 9
+                        color: DravoStyle.textColor
+                        font.pixelSize: DravoStyle.fontSizeSmall
                         style: Text.Outline
-                        styleColor: "black"
+                        styleColor: DravoStyle.textOutlineColor
                     }
                 }
             }

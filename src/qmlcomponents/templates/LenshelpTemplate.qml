@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The lens-help popup: a caption over an explanation, beside what it explains.
 Rectangle {
@@ -19,18 +20,18 @@ Rectangle {
         x: 8
         y: 8
         width: root.width - 16
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             objectName: "lenshelpCaption"
             width: parent.width
             text: root.controller ? root.controller.caption : ""
             textFormat: Text.PlainText
-            color: "#f0f0f0"
+            color: DravoStyle.captionTextColor
             font.bold: true
-            font.pixelSize: 13
+            font.pixelSize: DravoStyle.fontSizeHeading
             style: Text.Outline
-            styleColor: "black"
+            styleColor: DravoStyle.textOutlineColor
         }
         Text {
             objectName: "lenshelpContent"
@@ -39,10 +40,10 @@ Rectangle {
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             lineHeight: 1.1
-            color: "#e0e0e0"
-            font.pixelSize: 11
+            color: DravoStyle.activeTextColor
+            font.pixelSize: DravoStyle.fontSizeNormal
             style: Text.Outline
-            styleColor: "black"
+            styleColor: DravoStyle.textOutlineColor
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The rising numbers above one map field, newest first and centred on the
 // item's position, older ones to its right. Texts are reused by index.
@@ -24,10 +25,10 @@ Item {
 
         Text {
             textFormat: Text.PlainText
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             font.bold: true
             style: Text.Outline
-            styleColor: "black"
+            styleColor: DravoStyle.textOutlineColor
         }
     }
 

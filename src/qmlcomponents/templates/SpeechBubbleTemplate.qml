@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One text box over the map. The overlay decides where it goes; the box
 // reports the size its text takes, at most maximumWidth wide.
@@ -8,8 +9,8 @@ Item {
     property QtObject controller: null
 
     readonly property string text: controller ? controller.text : ""
-    readonly property color color: controller ? controller.textColor : "#ffffff"
-    readonly property color styleColor: controller ? controller.styleColor : "#000000"
+    readonly property color color: controller ? controller.textColor : DravoStyle.textColor
+    readonly property color styleColor: controller ? controller.styleColor : DravoStyle.textOutlineColor
     readonly property bool isHtmlText: controller ? controller.isHtmlText : false
     readonly property bool showBoundingRect: controller ? controller.showBoundingRect : false
     readonly property bool isVisible: controller ? controller.isVisible : false
@@ -37,7 +38,7 @@ Item {
         wrapMode: Text.Wrap
         elide: Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         font.bold: true
         // Wraps only what does not fit; the layout needs the size at once,
         // before any polish of the window.

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Swallows every mouse input inside its rectangle, so that the player can
 // only use what the tutorial has marked.
@@ -22,7 +23,7 @@ MouseArea {
         visible: root.showDebugOverlay
         color: Qt.rgba(0.7 + Math.random() * 0.3, 0.7 + Math.random() * 0.3, 0.7 + Math.random() * 0.3, 1)
         opacity: 0.3
-        border.color: "white"
+        border.color: DravoStyle.selectedFrameColor
         border.width: 1
     }
 }

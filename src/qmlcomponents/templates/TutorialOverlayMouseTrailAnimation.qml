@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Shows the player a mouse gesture from one marked element to another: a
 // drag and drop, or a use of one thing with another. Restarts whenever what
@@ -39,7 +40,7 @@ Item {
         radius: 6
         opacity: 0
         visible: root.animationType === "draganddrop" || root.animationType === "multiuse"
-        color: pressed ? "#f0c040" : "white"
+        color: pressed ? DravoStyle.attentionColor : "white"
         border.color: "black"
 
         property bool pressed: false

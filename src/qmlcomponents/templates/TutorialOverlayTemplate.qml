@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Lies over one element the tutorial has marked: a blinking frame around it
 // and the hint text beside it. The overlay controller sets size and position.
@@ -25,7 +26,7 @@ Item {
         anchors.margins: -root.borderMargin
         visible: root.showBorder
         color: "transparent"
-        border.color: "#f0c040"
+        border.color: DravoStyle.attentionColor
         border.width: 2
         radius: 3
 
@@ -64,7 +65,7 @@ Item {
             width: hintBox.width - 12
             textFormat: Text.PlainText
             text: root.caption
-            color: "#f0c040"
+            color: DravoStyle.attentionColor
             font.bold: true
         }
 
@@ -77,7 +78,7 @@ Item {
             text: root.htmlText
             textFormat: Text.RichText
             wrapMode: Text.Wrap
-            color: "white"
+            color: DravoStyle.textColor
         }
     }
 }

@@ -34,9 +34,6 @@ void registerStoreViewQmlTypes()
     registerStoreType<TQmlStoreVisualisation>("TOfferVisualisation");
     registerStoreType<TQmlTransactionHistoryEntry>("THistoryEntry");
     registerStoreType<TQmlChildTransaction>("QmlChildTransaction");
-    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qmlcomponents/style/StoreStyle.qml")),
-        qmlcomponents::QmlModuleUri, qmlcomponents::QmlModuleMajorVersion,
-        qmlcomponents::QmlModuleMinorVersion, "StoreStyle");
 }
 
 } // namespace dravo::store

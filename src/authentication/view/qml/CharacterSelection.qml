@@ -107,7 +107,7 @@ DravoDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             visible: root.controller && !root.controller.recoverySetupComplete
@@ -141,7 +141,7 @@ DravoDialog {
                         anchors.fill: parent
                         anchors.leftMargin: 4
                         anchors.rightMargin: 4
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         Label {
                             Layout.fillWidth: true
@@ -149,15 +149,15 @@ DravoDialog {
                             text: modelData.caption
                             elide: Text.ElideRight
                             font.bold: true
-                            font.pixelSize: 12
-                            color: "white"
+                            font.pixelSize: DravoStyle.fontSizeLarge
+                            color: DravoStyle.textColor
                         }
                         Label {
                             visible: root.controller !== null && root.controller.sortColumn === index
                             textFormat: Text.PlainText
                             text: root.controller && root.controller.sortOrder === Qt.AscendingOrder ? "\u25B2"
                                                                                                      : "\u25BC"
-                            font.pixelSize: 9
+                            font.pixelSize: DravoStyle.fontSizeSmall
                             color: "#c0d0e0"
                         }
                     }
@@ -165,7 +165,7 @@ DravoDialog {
                         anchors.right: parent.right
                         width: 1
                         height: parent.height
-                        color: "#1c2a3c"
+                        color: DravoStyle.dialogBackgroundColor
                     }
                     MouseArea {
                         id: headerMouse
@@ -225,10 +225,10 @@ DravoDialog {
 
                             readonly property QtObject outfit: modelData.outfit
                             typeid: outfit ? outfit.id : 0
-                            headColor: outfit ? outfit.headColor : "black"
-                            torsoColor: outfit ? outfit.torsoColor : "black"
-                            legsColor: outfit ? outfit.legsColor : "black"
-                            detailColor: outfit ? outfit.detailColor : "black"
+                            headColor: outfit ? outfit.headColor : DravoStyle.noOutfitColor
+                            torsoColor: outfit ? outfit.torsoColor : DravoStyle.noOutfitColor
+                            legsColor: outfit ? outfit.legsColor : DravoStyle.noOutfitColor
+                            detailColor: outfit ? outfit.detailColor : DravoStyle.noOutfitColor
                             firstAddOn: outfit ? outfit.firstAddOn : false
                             secondAddOn: outfit ? outfit.secondAddOn : false
                         }
@@ -243,7 +243,7 @@ DravoDialog {
                             anchors.fill: parent
                             anchors.leftMargin: 2
                             anchors.rightMargin: root.cellPadding
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
 
                             // The pin keeps its place on every row, so that names do not move with the selection.
                             Item {
@@ -259,7 +259,7 @@ DravoDialog {
                                     text: "\u2691"
                                     // Light on the rows' dark ground, also while shown pressed or focused.
                                     palette.button: "#2a3d55"
-                                    palette.buttonText: checked ? "#f0c040" : "#c0d0e0"
+                                    palette.buttonText: checked ? DravoStyle.attentionColor : "#c0d0e0"
                                     ToolTip.visible: hovered
                                     ToolTip.text: modelData.isPinned
                                                   ? qsTrId("characterselection_unpin_character_tooltip")
@@ -281,7 +281,7 @@ DravoDialog {
                                 text: modelData.characterName
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                         }
                     }
@@ -292,7 +292,7 @@ DravoDialog {
 
                         Row {
                             anchors.centerIn: parent
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             DravoDailyRewardStatus {
                                 objectName: "dailyRewardStatus_" + index
@@ -318,7 +318,7 @@ DravoDialog {
                         text: modelData.level
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         objectName: "cell4"
@@ -330,7 +330,7 @@ DravoDialog {
                         text: modelData.vocation
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item {
                         objectName: "cell5"
@@ -349,7 +349,7 @@ DravoDialog {
                                 text: modelData.world
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             Label {
                                 width: parent.width
@@ -358,7 +358,7 @@ DravoDialog {
                                 text: "(" + modelData.worldRules + ")"
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 11
+                                font.pixelSize: DravoStyle.fontSizeNormal
                                 color: "#a0b0c0"
                             }
                         }
@@ -373,7 +373,7 @@ DravoDialog {
 
             Label {
                 text: qsTrId("characterselection_accountstatus_caption")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image {
                 source: root.controller && root.controller.isPremium ? "/images/premium/icon-premium.png"
@@ -386,13 +386,13 @@ DravoDialog {
                 text: root.controller ? root.controller.accountPremiumStatus : ""
                 elide: Text.ElideRight
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
             }
             Button {
                 visible: root.controller && root.controller.showGetPremiumButton
                 text: qsTrId("get_premium")
                 palette.button: "#3f8f4a"
-                palette.buttonText: "white"
+                palette.buttonText: DravoStyle.textColor
                 onClicked: root.controller.onGetPremiumClicked()
             }
         }
@@ -401,11 +401,11 @@ DravoDialog {
             objectName: "characterPremiumBenefits"
             Layout.fillWidth: true
             visible: root.controller && !root.controller.isPremium
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label {
                 text: qsTrId("characterselection_premium_benefits_caption")
-                color: "white"
+                color: DravoStyle.textColor
             }
             GridLayout {
                 Layout.fillWidth: true
@@ -429,7 +429,7 @@ DravoDialog {
                             text: modelData.message
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }
@@ -450,7 +450,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#5a7290"
+            color: DravoStyle.frameColor
         }
 
         RowLayout {
@@ -460,14 +460,14 @@ DravoDialog {
             CheckBox {
                 Layout.fillWidth: true
                 text: qsTrId("characterselection_show_hidden_characters")
-                palette.windowText: "white"
+                palette.windowText: DravoStyle.textColor
                 checked: root.controller && root.controller.showHiddenCharacters
                 onToggled: root.controller.setShowHiddenCharacters(checked)
             }
             CheckBox {
                 Layout.fillWidth: true
                 text: qsTrId("characterselection_show_outfits")
-                palette.windowText: "white"
+                palette.windowText: DravoStyle.textColor
                 checked: root.showOutfits
                 onToggled: root.controller.setShowOutfits(checked)
             }

@@ -145,7 +145,7 @@ DravoDialog {
             width: Math.min(implicitWidth, tooltip.textWidth)
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
         }
     }
 
@@ -155,7 +155,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         // The three banners say which part of the form is complete.
         RowLayout {
@@ -183,7 +183,7 @@ DravoDialog {
             objectName: "createAccountForm"
             visible: root.currentDisplay === "FillForm"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             GroupBox {
                 Layout.fillWidth: true
@@ -193,7 +193,7 @@ DravoDialog {
                     anchors.fill: parent
                     columns: 4
 
-                    Label { text: qsTrId("email_address"); color: "white" }
+                    Label { text: qsTrId("email_address"); color: DravoStyle.textColor }
                     TextField {
                         id: emailField
                         objectName: "createAccountEmailField"
@@ -217,7 +217,7 @@ DravoDialog {
                     CheckIcon { valid: root.controller !== null && root.controller.eMailDataValid }
                     Item { Layout.preferredWidth: 60 }
 
-                    Label { text: qsTrId("password"); color: "white" }
+                    Label { text: qsTrId("password"); color: DravoStyle.textColor }
                     TextField {
                         id: passwordField
                         objectName: "createAccountPasswordField"
@@ -258,7 +258,7 @@ DravoDialog {
                         color: root.controller !== null ? root.controller.passwordStrengthColor : "black"
                     }
 
-                    Label { text: qsTrId("repeat_password"); color: "white" }
+                    Label { text: qsTrId("repeat_password"); color: DravoStyle.textColor }
                     TextField {
                         id: passwordRepeatField
                         objectName: "createAccountPasswordRepeatField"
@@ -304,7 +304,7 @@ DravoDialog {
                             text: qsTrId("create_account_dialog_terms_and_services_which_is_long_text")
                             textFormat: Text.RichText
                             wrapMode: Text.WordWrap
-                            color: "white"
+                            color: DravoStyle.textColor
                             onLinkActivated: Qt.openUrlExternally(link)
                         }
                     }
@@ -322,7 +322,7 @@ DravoDialog {
                     anchors.fill: parent
                     columns: 3
 
-                    Label { text: qsTrId("create_account_dialog_character_name_label"); color: "white" }
+                    Label { text: qsTrId("create_account_dialog_character_name_label"); color: DravoStyle.textColor }
                     RowLayout {
                         Layout.fillWidth: true
                         TextField {
@@ -359,7 +359,7 @@ DravoDialog {
                     }
                     CheckIcon { valid: root.controller !== null && root.controller.characterNameValid }
 
-                    Label { text: qsTrId("create_account_dialog_character_sex_label"); color: "white" }
+                    Label { text: qsTrId("create_account_dialog_character_sex_label"); color: DravoStyle.textColor }
                     RowLayout {
                         RadioButton {
                             objectName: "createAccountMaleButton"
@@ -378,7 +378,7 @@ DravoDialog {
                     }
                     CheckIcon { valid: true }
 
-                    Label { text: qsTrId("create_account_dialog_character_world_label"); color: "white" }
+                    Label { text: qsTrId("create_account_dialog_character_world_label"); color: DravoStyle.textColor }
                     RowLayout {
                         Label {
                             objectName: "createAccountSelectedWorld"
@@ -386,7 +386,7 @@ DravoDialog {
                             text: root.controller !== null
                                   ? root.controller.selectedWorld + " (" + root.controller.selectedWorldRegion + ")" : ""
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Button {
                             objectName: "createAccountChangeWorldButton"
@@ -421,7 +421,7 @@ DravoDialog {
             Rectangle {
                 Layout.fillWidth: true
                 height: 1
-                color: "#5a7290"
+                color: DravoStyle.frameColor
             }
             Label {
                 Layout.fillWidth: true
@@ -429,8 +429,8 @@ DravoDialog {
                 textFormat: Text.RichText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                font.pixelSize: 10
-                color: "white"
+                font.pixelSize: DravoStyle.fontSizeCompact
+                color: DravoStyle.textColor
                 onLinkActivated: Qt.openUrlExternally(link)
             }
         }
@@ -440,15 +440,15 @@ DravoDialog {
             objectName: "createAccountWorldPage"
             visible: root.currentDisplay === "SelectWorld"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 text: qsTrId("create_account_dialog_select_a_game_world")
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
             }
             RowLayout {
-                Label { text: qsTrId("create_account_dialog_world_region_label"); color: "white" }
+                Label { text: qsTrId("create_account_dialog_world_region_label"); color: DravoStyle.textColor }
                 ComboBox {
                     id: regionBox
                     objectName: "createAccountRegionBox"
@@ -461,7 +461,7 @@ DravoDialog {
                         root.controller.updateWorldPvPTypeFilter(0)
                     }
                 }
-                Label { text: qsTrId("create_account_dialog_pvp_type_label"); color: "white" }
+                Label { text: qsTrId("create_account_dialog_pvp_type_label"); color: DravoStyle.textColor }
                 ComboBox {
                     id: pvpTypeBox
                     objectName: "createAccountPvPTypeBox"
@@ -477,7 +477,7 @@ DravoDialog {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: DravoStyle.marginUnrelated
 
                 ListView {
                     id: worldTable
@@ -498,7 +498,7 @@ DravoDialog {
                             x: 4
                             text: WorldName
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         MouseArea {
                             anchors.fill: parent
@@ -512,7 +512,7 @@ DravoDialog {
                         anchors.fill: parent
                         z: -1
                         color: "transparent"
-                        border.color: "#5a7290"
+                        border.color: DravoStyle.frameColor
                     }
                 }
                 Connections {
@@ -533,7 +533,7 @@ DravoDialog {
                         anchors.fill: parent
                         text: qsTrId("create_account_dialog_select_a_world_text")
                         wrapMode: Text.WordWrap
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     GridLayout {
                         objectName: "createAccountWorldDetails"
@@ -541,63 +541,63 @@ DravoDialog {
                         anchors.fill: parent
                         columns: 3
 
-                        Label { text: qsTrId("create_account_dialog_players_online_label"); color: "white" }
+                        Label { text: qsTrId("create_account_dialog_players_online_label"); color: DravoStyle.textColor }
                         Label {
                             textFormat: Text.PlainText
                             text: root.controller !== null ? root.controller.selectedWorldPlayersOnline : ""
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Item { width: 1 }
-                        Label { text: qsTrId("create_account_dialog_pvp_type_label"); color: "white" }
+                        Label { text: qsTrId("create_account_dialog_pvp_type_label"); color: DravoStyle.textColor }
                         Label {
                             text: root.controller !== null ? root.controller.selectedWorldPvPType : ""
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Label {
                             text: "?"
-                            color: "white"
+                            color: DravoStyle.textColor
                             ToolTip.visible: pvpHelpArea.containsMouse
                             ToolTip.text: root.controller !== null ? root.controller.selectedWorldPvPTypeHelp : ""
                             MouseArea { id: pvpHelpArea; anchors.fill: parent; hoverEnabled: true }
                         }
-                        Label { text: qsTrId("create_account_dialog_world_region_label"); color: "white" }
+                        Label { text: qsTrId("create_account_dialog_world_region_label"); color: DravoStyle.textColor }
                         Label {
                             text: root.controller !== null ? root.controller.selectedWorldRegion : ""
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Item { width: 1 }
-                        Label { text: qsTrId("create_account_dialog_creation_date_label"); color: "white" }
+                        Label { text: qsTrId("create_account_dialog_creation_date_label"); color: DravoStyle.textColor }
                         Label {
                             textFormat: Text.PlainText
                             text: root.controller !== null ? root.controller.selectedWorldCreationDate : ""
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Item { width: 1 }
-                        Label { text: qsTrId("create_account_dialog_premium_only_label"); color: "white" }
+                        Label { text: qsTrId("create_account_dialog_premium_only_label"); color: DravoStyle.textColor }
                         Label {
                             textFormat: Text.PlainText
                             text: root.controller !== null ? String(root.controller.selectedWorldPremiumOnly) : ""
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Label {
                             visible: root.controller !== null && root.controller.selectedWorldPremiumOnly
                             text: "?"
-                            color: "white"
+                            color: DravoStyle.textColor
                             ToolTip.visible: premiumHelpArea.containsMouse
                             ToolTip.text: qsTrId("create_account_dialog_premium_only_help")
                             MouseArea { id: premiumHelpArea; anchors.fill: parent; hoverEnabled: true }
                         }
-                        Label { text: qsTrId("create_account_dialog_transfer_type_label"); color: "white" }
+                        Label { text: qsTrId("create_account_dialog_transfer_type_label"); color: DravoStyle.textColor }
                         Label {
                             text: root.controller !== null ? root.controller.selectedWorldTransferType : ""
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Label {
                             text: "?"
-                            color: "white"
+                            color: DravoStyle.textColor
                             ToolTip.visible: transferHelpArea.containsMouse
                             ToolTip.text: qsTrId("create_account_dialog_transfer_types_help")
                             MouseArea { id: transferHelpArea; anchors.fill: parent; hoverEnabled: true }
@@ -671,7 +671,7 @@ DravoDialog {
                 text: qsTrId("create_account_dialog_password_rules")
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             Repeater {
                 model: root.controller !== null ? root.controller.passwordCriteria : []
@@ -681,7 +681,7 @@ DravoDialog {
                         text: qsTrId("create_account_dialog_password_criterion_"
                                      + modelData.criterionKey.toLowerCase())
                         textFormat: Text.RichText
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }

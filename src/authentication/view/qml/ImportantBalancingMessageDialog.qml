@@ -30,14 +30,14 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Text {
             Layout.fillWidth: true
             text: root.balancingData.prefixText || ""
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
             onLinkActivated: Qt.openUrlExternally(link)
 
             MouseArea {
@@ -59,7 +59,7 @@ DravoDialog {
                     text: modelData
                     font.bold: true
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
             Repeater {
@@ -71,7 +71,7 @@ DravoDialog {
                     text: String(monster[root.columnKeys[index % root.columnKeys.length]] || "")
                     textFormat: Text.RichText
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
@@ -80,7 +80,7 @@ DravoDialog {
             text: root.balancingData.postfixText || ""
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
             onLinkActivated: Qt.openUrlExternally(link)
         }
         RowLayout {

@@ -33,7 +33,7 @@ DravoDialog {
                 text: root.controller ? root.controller.dialogText : ""
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         Button {

@@ -39,14 +39,14 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             textFormat: Text.PlainText
             text: root.description
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: codeField
@@ -73,7 +73,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#5a7290"
+            color: DravoStyle.frameColor
         }
         RowLayout {
             id: buttonRow

@@ -30,9 +30,9 @@ Item {
             objectName: "bossSlotNotActive_" + slotView.slotNumber
             anchors.fill: parent
             visible: !slotView.slot || !slotView.slot.unlocked
-            Label { color: "white"; textFormat: Text.PlainText; text: qsTrId("bosscodex_caption_slot_not_active").arg(slotView.slotNumber) }
+            Label { color: DravoStyle.textColor; textFormat: Text.PlainText; text: qsTrId("bosscodex_caption_slot_not_active").arg(slotView.slotNumber) }
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
@@ -48,7 +48,7 @@ Item {
             anchors.fill: parent
             visible: slotView.slot && slotView.slot.unlocked && slotView.slot.raceID !== 0
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: slotView.slot ? qsTrId("bosscodex_caption_configured_slot").arg(slotView.slotNumber).arg(slotView.slot.name) : ""
             }
@@ -66,7 +66,7 @@ Item {
                 killsForMastery: slotView.slot ? slotView.slot.killsForMastery : 0
             }
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: slotView.slot && slotView.slot.isInBoostedSlot ? qsTrId("bosscodex_configured_slot_boosted")
                       : qsTrId("bosscodex_configured_slot_lootbonus_text").arg(slotView.slot ? slotView.slot.currentLootBonus : 0)
@@ -86,7 +86,7 @@ Item {
                 objectName: "bossSlotResetPrice_" + slotView.slotNumber
                 textFormat: Text.PlainText
                 text: slotView.slot ? slotView.slot.priceForReset : ""
-                color: root.controller && slotView.slot && root.controller.playerGold < slotView.slot.resetPriceNumber ? "#d33c3c" : "white"
+                color: root.controller && slotView.slot && root.controller.playerGold < slotView.slot.resetPriceNumber ? DravoStyle.negativeColor : DravoStyle.textColor
             }
         }
 
@@ -94,7 +94,7 @@ Item {
             objectName: "selectBossView_" + slotView.slotNumber
             anchors.fill: parent
             visible: slotView.slot && slotView.slot.unlocked && slotView.slot.raceID === 0
-            Label { color: "white"; textFormat: Text.PlainText; text: qsTrId("bosscodex_caption_selection_slot").arg(slotView.slotNumber) }
+            Label { color: DravoStyle.textColor; textFormat: Text.PlainText; text: qsTrId("bosscodex_caption_selection_slot").arg(slotView.slotNumber) }
             GridView {
                 id: bossGrid
 
@@ -120,7 +120,7 @@ Item {
                             ToolTip.visible: cellHover.hovered
                             HoverHandler { id: cellHover }
                         }
-                        Label { width: parent.width; color: "white"; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: model.name }
+                        Label { width: parent.width; color: DravoStyle.textColor; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: model.name }
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -179,7 +179,7 @@ Item {
 
             ColumnLayout {
                 anchors.fill: parent
-                Label { color: "white"; text: qsTrId("bosscodex_bosspoints_text") }
+                Label { color: DravoStyle.textColor; text: qsTrId("bosscodex_bosspoints_text") }
                 ProgressBar {
                     objectName: "bossPointsBar"
                     Layout.fillWidth: true
@@ -187,13 +187,13 @@ Item {
                 }
                 Label {
                     objectName: "bossPointsText"
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: root.controller ? root.controller.currentBosspoints + "/" + root.controller.maximumBosspoints : ""
                 }
                 Label {
                     objectName: "bossLootBonusText"
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: root.controller ? qsTrId("bosscodex_bosspoints_unlock_lootbonus_text").arg(root.controller.currentLootBonus).arg(root.controller.nextLootBonus) : ""
                     ToolTip.text: qsTrId("bosscodex_bosspoints_unlock_lootbonus_tooltip")
@@ -225,7 +225,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: qsTrId("bosscodex_bosspoints_boosted_boss_text").arg(boostedBoss.boosted ? boostedBoss.boosted.name : "")
                 }
@@ -240,12 +240,12 @@ Item {
                     killsForMastery: boostedBoss.boosted ? boostedBoss.boosted.killsForMastery : 0
                 }
                 Label {
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: qsTrId("bosscodex_bosspoints_current_lootbonus_text").arg(boostedBoss.boosted ? boostedBoss.boosted.currentLootBonus : 0)
                 }
                 Label {
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: qsTrId("bosscodex_bosspoints_current_killbonus_text").arg(boostedBoss.boosted ? boostedBoss.boosted.killBonus : 0)
                 }

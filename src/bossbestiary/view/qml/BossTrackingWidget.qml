@@ -30,7 +30,7 @@ DravoSidebarWidget {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
+        border.color: root.controller && root.controller.hasFocus ? DravoStyle.highlightColor : "transparent"
     }
 
     ColumnLayout {
@@ -38,7 +38,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         TextField {
             id: searchField
@@ -57,8 +57,8 @@ DravoSidebarWidget {
             Layout.fillWidth: true
             visible: !root.anyBosses
             wrapMode: Text.WordWrap
-            color: "#c0c0c0"
-            font.pixelSize: 10
+            color: DravoStyle.secondaryTextColor
+            font.pixelSize: DravoStyle.fontSizeCompact
             text: qsTrId("bosstracker_no_unlocked_bosses")
         }
         ListView {
@@ -106,10 +106,10 @@ DravoSidebarWidget {
                         id: creatureLook
 
                         typeid: row.outfit && !row.outfit.isObjectOutfit ? row.outfit.outfitID : 0
-                        headColor: row.outfit ? row.outfit.colors.headColor : "black"
-                        torsoColor: row.outfit ? row.outfit.colors.torsoColor : "black"
-                        legsColor: row.outfit ? row.outfit.colors.legsColor : "black"
-                        detailColor: row.outfit ? row.outfit.colors.detailColor : "black"
+                        headColor: row.outfit ? row.outfit.colors.headColor : DravoStyle.noOutfitColor
+                        torsoColor: row.outfit ? row.outfit.colors.torsoColor : DravoStyle.noOutfitColor
+                        legsColor: row.outfit ? row.outfit.colors.legsColor : DravoStyle.noOutfitColor
+                        detailColor: row.outfit ? row.outfit.colors.detailColor : DravoStyle.noOutfitColor
                         firstAddOn: row.outfit ? row.outfit.firstAddOn : false
                         secondAddOn: row.outfit ? row.outfit.secondAddOn : false
                     }
@@ -129,15 +129,15 @@ DravoSidebarWidget {
                         width: parent.width
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#ffffff"
-                        font.pixelSize: 10
+                        color: DravoStyle.textColor
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: row.name
                     }
                     Text {
                         objectName: "bossTrackerCooldown"
                         textFormat: Text.PlainText
-                        font.pixelSize: 10
-                        color: row.hasCooldown ? "#ff5050" : "#c0c0c0"
+                        font.pixelSize: DravoStyle.fontSizeCompact
+                        color: row.hasCooldown ? "#ff5050" : DravoStyle.secondaryTextColor
                         text: row.hasCooldown ? row.cooldownEndString : qsTrId("bosstracker_no_cooldown")
                     }
                 }

@@ -28,7 +28,7 @@ Item {
                     { id: "bosscodex_mastery", stars: "\u2605\u2605\u2605", tooltip: "bosscodex_mastery_explanation_tooltip" }
                 ]
                 Label {
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: modelData.stars + " " + qsTrId(modelData.id)
                     ToolTip.text: qsTrId(modelData.tooltip)
@@ -46,7 +46,7 @@ Item {
 
             Flow {
                 anchors.fill: parent
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Repeater {
                     model: [
@@ -74,7 +74,7 @@ Item {
         Grid {
             objectName: "bosscodexGrid"
             columns: 4
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: root.controller ? root.controller.bosses : []
@@ -83,13 +83,13 @@ Item {
                     objectName: "bosscodexCard_" + index
                     width: 159
                     height: 151
-                    color: "#303030"
+                    color: DravoStyle.rowColor
                     border.color: "#707070"
 
                     ColumnLayout {
                         anchors.fill: parent
                         anchors.margins: 4
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         RowLayout {
                             Image {
@@ -103,9 +103,9 @@ Item {
                             Label {
                                 objectName: "bosscodexBossName"
                                 Layout.fillWidth: true
-                                color: "white"
+                                color: DravoStyle.textColor
                                 // The village's longest boss name fits the card in full.
-                                font.pixelSize: 12
+                                font.pixelSize: DravoStyle.fontSizeLarge
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
                                 text: model.kills > 0 ? model.name : qsTrId("bosscodex_unknown_boss_name")
@@ -113,7 +113,7 @@ Item {
                         }
                         Label {
                             objectName: "bosscodexKills"
-                            color: "white"
+                            color: DravoStyle.textColor
                             textFormat: Text.PlainText
                             text: qsTrId("bosscodex_total_kills") + " " + model.kills
                         }
@@ -125,20 +125,16 @@ Item {
                             killsForMastery: model.killsForMastery
                         }
                         Item { Layout.fillHeight: true }
-                        CheckBox {
+                        DravoServerStateCheckBox {
                             id: trackBox
 
                             objectName: "bosscodexTrackBox"
                             text: qsTrId("bosscodex_track_boss_checkbox")
-                            checked: model.tracked
+                            serverChecked: model.tracked
                             enabled: checked || (root.controller && root.controller.canTrackMoreBosses)
                             ToolTip.text: qsTrId(model.tracked ? "bosscodex_untrack_boss_tooltip" : "bosscodex_track_boss_tooltip")
                             ToolTip.visible: hovered
-                            onClicked: {
-                                root.controller.requestToggleBosscodexTracking(model.bossRaceId, !model.tracked)
-                                // The box follows the server's next list, not the click.
-                                trackBox.checked = Qt.binding(function() { return model.tracked })
-                            }
+                            onChangeRequested: root.controller.requestToggleBosscodexTracking(model.bossRaceId, checked)
                         }
                     }
                 }
@@ -159,7 +155,7 @@ Item {
             }
             Label {
                 objectName: "bosscodexPageText"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller ? qsTrId("count_slash_total").arg(root.controller.currentPage).arg(root.controller.numberOfPages) : ""
             }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The kills of one boss against the three grades of its category; each
 // group of stars lights when the kills reach its grade.
@@ -13,11 +14,11 @@ ColumnLayout {
     property int killsForMastery: 0
     property bool showCaption: false
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     Label {
         visible: root.showCaption
-        color: "white"
+        color: DravoStyle.textColor
         text: qsTrId("bosscodex_total_kills")
     }
     ProgressBar {

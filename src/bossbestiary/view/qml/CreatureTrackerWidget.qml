@@ -32,7 +32,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         // The frame has one header button, the menu's; adding sits above the list.
         Button {
@@ -81,8 +81,8 @@ DravoSidebarWidget {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#ffffff"
-                        font.pixelSize: 10
+                        color: DravoStyle.textColor
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: row.name
 
                         MouseArea {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A creature's kills against the three bestiary stages: each bar fills
 // between its stage and the one before; all are full once unlocked.
@@ -13,7 +14,7 @@ RowLayout {
     property int killsForDetails3: 0
     property bool isFullyUnlocked: false
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     function share(from, to) {
         if (root.isFullyUnlocked)
@@ -51,8 +52,8 @@ RowLayout {
             Text {
                 anchors.centerIn: parent
                 visible: bar.index === 1
-                color: "#ffffff"
-                font.pixelSize: 8
+                color: DravoStyle.textColor
+                font.pixelSize: DravoStyle.fontSizeTiny
                 textFormat: Text.PlainText
                 text: root.grouped(root.currentKills)
             }

@@ -79,14 +79,14 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             Layout.fillWidth: true
             // A layout with a filling child fills too; the tab bar keeps its height.
             Layout.fillHeight: false
             Layout.preferredHeight: 22
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             ConsoleScrollButton {
                 objectName: "chatTabsLeftButton"
@@ -239,7 +239,7 @@ Item {
                         Layout.fillWidth: true
                         text: root.secondaryChatChannelModel ? root.secondaryChatChannelModel.channelName : ""
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
 
                         MouseArea {
                             anchors.fill: parent
@@ -271,13 +271,13 @@ Item {
                 width: parent.width / 3
                 visible: root.draggedTab >= 0
                 color: root.overSecondaryDropZone() ? "#403c5a7a" : "#20ffffff"
-                border.color: "#5a7290"
+                border.color: DravoStyle.frameColor
             }
         }
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Button {
                 objectName: "chatSpeechVolumeButton"

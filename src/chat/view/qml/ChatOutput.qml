@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // One output of the console: the rows of a channel, newest at the bottom.
 // The model keeps the selection; the view reports presses, drags and clicks.
@@ -69,7 +70,7 @@ ListView {
         textFormat: TextEdit.RichText
         wrapMode: TextEdit.Wrap
         text: model.chatText
-        color: "white"
+        color: DravoStyle.textColor
         selectionColor: "#3c5a7a"
 
         onTextChanged: showSelection()

@@ -38,13 +38,13 @@ DravoDialog {
             Layout.fillWidth: true
             text: qsTrId("openchannel_description")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 146
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: channelList
@@ -65,7 +65,7 @@ DravoDialog {
                         anchors.leftMargin: 4
                         text: modelData
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                         elide: Text.ElideRight
                     }
                     MouseArea {
@@ -83,7 +83,7 @@ DravoDialog {
             Layout.fillWidth: true
             text: qsTrId("openchannel_private_channel_name")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: nameField

@@ -44,24 +44,24 @@ DravoDialog {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         CheckBox {
             text: list.activateText
             checked: list.listActive
-            palette.windowText: "white"
+            palette.windowText: DravoStyle.textColor
             onToggled: list.activeToggled(checked)
         }
         Label {
             textFormat: Text.PlainText
             text: list.captionText
-            color: "white"
+            color: DravoStyle.textColor
         }
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 115
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: names
@@ -85,7 +85,7 @@ DravoDialog {
                         visible: !row.entry.editmodeEnabled
                         text: row.entry.name
                         textFormat: Text.PlainText
-                        color: row.entry.permanently ? list.permanentColor : "white"
+                        color: row.entry.permanently ? list.permanentColor : DravoStyle.textColor
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -99,7 +99,7 @@ DravoDialog {
                         visible: row.entry.editmodeEnabled
                         focus: visible
                         text: row.entry.name
-                        color: "white"
+                        color: DravoStyle.textColor
                         maximumLength: 29
                         onVisibleChanged: if (visible) forceActiveFocus()
                         onAccepted: {
@@ -125,7 +125,7 @@ DravoDialog {
             // The rows go before the box while the dialog closes.
             enabled: list.rows !== undefined && list.selectedRow >= 0 && list.selectedRow < list.rows.length
             checked: enabled && list.rows[list.selectedRow].permanently
-            palette.windowText: "white"
+            palette.windowText: DravoStyle.textColor
             onToggled: list.rows[list.selectedRow].permanently = checked
         }
         RowLayout {
@@ -152,7 +152,7 @@ DravoDialog {
         Label {
             textFormat: Text.PlainText
             text: list.settingsText
-            color: "white"
+            color: DravoStyle.textColor
         }
         ColumnLayout {
             id: settingsColumn
@@ -163,7 +163,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -185,13 +185,13 @@ DravoDialog {
                 CheckBox {
                     text: qsTrId("ignore_yelling")
                     checked: root.controller ? root.controller.ignoreYelling : false
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     onToggled: root.controller.ignoreYelling = checked
                 }
                 CheckBox {
                     text: qsTrId("ignore_private_messages")
                     checked: root.controller ? root.controller.ignorePrivateMessages : false
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     onToggled: root.controller.ignorePrivateMessages = checked
                 }
             }
@@ -211,7 +211,7 @@ DravoDialog {
                 CheckBox {
                     text: qsTrId("allow_vip_messages")
                     checked: root.controller ? root.controller.allowVips : false
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     onToggled: root.controller.allowVips = checked
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // Stance, chase, secure mode and, in expert mode, the four PvP modes. Expert
 // mode is the item's own state.
@@ -31,7 +32,7 @@ Item {
         padding: 0
         horizontalPadding: 0
         checkable: true
-        font.pixelSize: 9
+        font.pixelSize: DravoStyle.fontSizeSmall
         ToolTip.visible: hovered
         ToolTip.delay: 500
         ToolTip.text: tip

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Asks before an object or a container's content goes into the stash.
 Rectangle {
@@ -13,8 +14,8 @@ Rectangle {
     height: content.implicitHeight + 32
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    color: DravoStyle.dialogBackgroundColor
+    border.color: DravoStyle.frameColor
     focus: true
 
     Keys.onReturnPressed: root.controller.onYesClicked(!dontShowAgain.checked)
@@ -26,18 +27,18 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("confirm_move_to_stash_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             Layout.fillWidth: true
             text: qsTrId("confirm_move_to_stash_text")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         CheckBox {
             id: dontShowAgain

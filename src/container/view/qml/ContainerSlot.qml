@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One object slot: the empty slot's picture or the object in it, its text,
 // and what the mouse does on it. Clicks, drags, drops and target picks are
@@ -116,10 +117,10 @@ Item {
             anchors.rightMargin: -1
             textFormat: Text.PlainText
             text: root.slotText
-            color: "#f0f0f0"
+            color: DravoStyle.captionTextColor
             style: Text.Outline
-            styleColor: "black"
-            font.pixelSize: 10
+            styleColor: DravoStyle.textOutlineColor
+            font.pixelSize: DravoStyle.fontSizeCompact
             // The tight font when the default one does not fit; measured
             // apart, since the text's own width follows its spacing.
             font.letterSpacing: defaultSpacingWidth.advanceWidth > inner.width ? -1 : 0
@@ -167,7 +168,7 @@ Item {
         anchors.fill: parent
         color: "transparent"
         border.width: 1
-        border.color: root.isUpdatable ? "white" : "red"
+        border.color: root.isUpdatable ? DravoStyle.selectedFrameColor : DravoStyle.warningColor
         visible: root.forceShowDropMarker || root.showSelectionBorder || root.containsDrag
     }
     Loader {

@@ -60,7 +60,7 @@ DravoSidebarWidget {
 
             width: parent.width
             height: parent.height
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
         }
     }
 
@@ -75,7 +75,7 @@ DravoSidebarWidget {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
+        border.color: root.controller && root.controller.hasFocus ? DravoStyle.highlightColor : "transparent"
     }
 
     ScrollingView {
@@ -201,7 +201,7 @@ DravoSidebarWidget {
                     Layout.fillWidth: true
                     textFormat: Text.PlainText
                     text: model.typeName
-                    color: searchList.currentIndex === index ? "#f0c060" : "#d0d4da"
+                    color: searchList.currentIndex === index ? DravoStyle.highlightColor : DravoStyle.labelTextColor
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
@@ -244,7 +244,7 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.detailListObjectName : qsTrId("unknown")
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             DravoButton {
                 objectName: "depotSearchLevelUp"
@@ -274,7 +274,7 @@ DravoSidebarWidget {
                     Label {
                         textFormat: Text.PlainText
                         text: modelData.text.split("\u009c")[0]
-                        color: "#d0d4da"
+                        color: DravoStyle.labelTextColor
                         ToolTip.visible: countArea.containsMouse
                         ToolTip.text: (modelData.total === 1
                                        ? qsTrId("depot_search_storage_location_count_tooltip_singular")
@@ -314,7 +314,7 @@ DravoSidebarWidget {
             Layout.preferredHeight: root.cellSize
             visible: root.location !== 1
             color: "transparent"
-            border.color: resultDrop.containsDrag ? "red" : "transparent"
+            border.color: resultDrop.containsDrag ? DravoStyle.warningColor : "transparent"
 
             DropArea {
                 id: resultDrop

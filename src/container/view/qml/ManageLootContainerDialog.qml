@@ -17,8 +17,8 @@ Rectangle {
     height: content.implicitHeight + 32
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    color: DravoStyle.dialogBackgroundColor
+    border.color: DravoStyle.frameColor
     focus: true
 
     Keys.onEscapePressed: root.controller.closeButtonClicked()
@@ -37,7 +37,7 @@ Rectangle {
         signal clearClicked()
         signal selectClicked()
 
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         ContainerSlot {
             slotID: 0
             objectAppearanceInstanceTypeId: typeID
@@ -76,12 +76,12 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("managecontainer_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         CheckBox {
             objectName: "manageLootFallback"
@@ -93,8 +93,8 @@ Rectangle {
         }
         RowLayout {
             Item { Layout.preferredWidth: 200 }
-            Label { Layout.preferredWidth: 160; text: qsTrId("managecontainer_group_loot"); color: "white" }
-            Label { text: qsTrId("managecontainer_group_obtain"); color: "white" }
+            Label { Layout.preferredWidth: 160; text: qsTrId("managecontainer_group_loot"); color: DravoStyle.textColor }
+            Label { text: qsTrId("managecontainer_group_obtain"); color: DravoStyle.textColor }
         }
         ListView {
             id: categoryList
@@ -113,7 +113,7 @@ Rectangle {
                     Layout.preferredWidth: 200
                     textFormat: Text.PlainText
                     text: row.categoryName
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 ManagedContainerCell {
                     Layout.preferredWidth: 160
@@ -145,7 +145,7 @@ Rectangle {
                 Label {
                     text: qsTrId("managecontainer_blacklist_whitelist_caption")
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 RowLayout {
                     ButtonGroup { id: listTypeGroup }
@@ -205,7 +205,7 @@ Rectangle {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: model.typeName
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         DravoButton {
                             text: "x"
@@ -224,7 +224,7 @@ Rectangle {
                 Label {
                     visible: !root.premium
                     text: qsTrId("get_premium") + ":"
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Label {
                     Layout.fillWidth: true
@@ -232,7 +232,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: qsTrId(root.premium ? "managecontainer_loot_container_for_premium"
                                               : "managecontainer_loot_container_for_free")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Label {
                     Layout.fillWidth: true
@@ -240,7 +240,7 @@ Rectangle {
                     textFormat: Text.RichText
                     text: qsTrId(root.premium ? "managecontainer_filter_options_for_premium"
                                               : "managecontainer_filter_options_for_free")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 DravoButton {
                     text: qsTrId("get_premium")

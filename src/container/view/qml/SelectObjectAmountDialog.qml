@@ -30,8 +30,8 @@ Rectangle {
     height: content.implicitHeight + 32
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    color: DravoStyle.dialogBackgroundColor
+    border.color: DravoStyle.frameColor
     focus: true
 
     Keys.onReturnPressed: root.controller.okButtonClicked()
@@ -67,13 +67,13 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             textFormat: Text.PlainText
             text: root.controller ? root.controller.caption : qsTrId("selectamount_move_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             ContainerSlot {
@@ -90,14 +90,14 @@ Rectangle {
                 objectName: "selectAmountCount"
                 textFormat: Text.PlainText
                 text: root.controller ? String(root.controller.currentAmount) : "0"
-                color: "white"
+                color: DravoStyle.textColor
             }
             Label {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.message : ""
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         Slider {

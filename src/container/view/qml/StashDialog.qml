@@ -18,8 +18,8 @@ Rectangle {
     height: content.implicitHeight + 32
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    color: DravoStyle.dialogBackgroundColor
+    border.color: DravoStyle.frameColor
     focus: true
 
     Keys.onEscapePressed: root.controller.closeButtonClicked()
@@ -29,15 +29,15 @@ Rectangle {
 
         anchors.fill: parent
         anchors.margins: 16
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("stash_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ComboBox {
                 objectName: "stashCategoryFilter"
@@ -61,7 +61,7 @@ Rectangle {
             }
             Label {
                 text: qsTrId("search") + ":"
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: searchField
@@ -137,7 +137,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: root.controller ? qsTrId("stash_free_slots").arg(root.controller.freeSlots) : ""
                 visible: root.controller ? !root.controller.hasUnlimitedSize : false
-                color: "white"
+                color: DravoStyle.textColor
             }
             Item { Layout.fillWidth: true }
             Button {

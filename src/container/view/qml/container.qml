@@ -32,7 +32,7 @@ DravoSidebarWidget {
     }
 
     title: controller ? controller.caption : qsTrId("container_caption")
-    titleColor: controller && controller.isInManualSortMode ? "#f0c060" : "#d0d4da"
+    titleColor: controller && controller.isInManualSortMode ? DravoStyle.highlightColor : DravoStyle.labelTextColor
     iconSource: controller && controller.objectID !== 0 ? "" : "/images/skin/classic/icon-trade.png"
     ownIconShown: containerIcon.visible
     minContentHeight: cellSize + footerHeight + 4
@@ -63,7 +63,7 @@ DravoSidebarWidget {
         anchors.right: parent.right
         anchors.rightMargin: 17
         y: 1
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Image {
             objectName: "searchButton"
@@ -130,7 +130,7 @@ DravoSidebarWidget {
         anchors.fill: parent
         color: "transparent"
         border.width: 1
-        border.color: root.updatable ? "white" : "red"
+        border.color: root.updatable ? DravoStyle.selectedFrameColor : DravoStyle.warningColor
         visible: windowDropArea.containsDrag
     }
 
@@ -222,8 +222,8 @@ DravoSidebarWidget {
         Text {
             objectName: "pageInformation"
             anchors.centerIn: parent
-            color: "#d0d4da"
-            font.pixelSize: 10
+            color: DravoStyle.labelTextColor
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: root.controller ? qsTrId("container_page_information").arg(root.controller.currentPage)
                                     .arg(root.controller.numberOfPages)

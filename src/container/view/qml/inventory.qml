@@ -38,10 +38,10 @@ DravoSidebarPanel {
 
     function capacityColour() {
         if (!panelController)
-            return "#e0e0e0"
+            return DravoStyle.activeTextColor
         // Zero, boosted and plain capacity (text styles ModifierZero,
         // ModifierPositive and InventoryOverlay).
-        return panelController.hasZeroCapacity ? "#f86060" : panelController.hasCapacityBoost ? "#60f860" : "#e0e0e0"
+        return panelController.hasZeroCapacity ? "#f86060" : panelController.hasCapacityBoost ? "#60f860" : DravoStyle.activeTextColor
     }
 
     component InventorySlot: ContainerSlot {
@@ -78,7 +78,7 @@ DravoSidebarPanel {
         property string tip
         padding: 0
         horizontalPadding: 0
-        font.pixelSize: 9
+        font.pixelSize: DravoStyle.fontSizeSmall
         ToolTip.visible: hovered && tip !== ""
         ToolTip.delay: 500
         ToolTip.text: tip
@@ -99,15 +99,15 @@ DravoSidebarPanel {
             width: parent.width
             height: 9
             color: "#a0a0a0"
-            font.pixelSize: 8
+            font.pixelSize: DravoStyle.fontSizeTiny
         }
         Text {
             id: valueText
             textFormat: Text.PlainText
             width: parent.width
             height: 11
-            color: "#e0e0e0"
-            font.pixelSize: 9
+            color: DravoStyle.activeTextColor
+            font.pixelSize: DravoStyle.fontSizeSmall
             horizontalAlignment: Text.AlignRight
         }
     }
@@ -127,7 +127,7 @@ DravoSidebarPanel {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             color: "#a0a0a0"
-            font.pixelSize: 8
+            font.pixelSize: DravoStyle.fontSizeTiny
         }
         Text {
             id: valueText
@@ -135,8 +135,8 @@ DravoSidebarPanel {
             anchors.right: parent.right
             height: parent.height
             verticalAlignment: Text.AlignVCenter
-            color: "#e0e0e0"
-            font.pixelSize: 9
+            color: DravoStyle.activeTextColor
+            font.pixelSize: DravoStyle.fontSizeSmall
         }
     }
 
@@ -181,7 +181,7 @@ DravoSidebarPanel {
         y: 2
         width: 32
         height: 14
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         text: "\u2709"
         onClicked: root.panelController.onStoreInboxButtonClicked()
     }
@@ -197,7 +197,7 @@ DravoSidebarPanel {
             visible: !root.minimized
             x: modelData.x
             y: modelData.y
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: parent.modelData.slots
                 InventorySlot {
@@ -333,7 +333,7 @@ DravoSidebarPanel {
                         contentItem: Text {
                             text: modelData.tooltip
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }
@@ -380,7 +380,7 @@ DravoSidebarPanel {
             textFormat: Text.PlainText
             text: capacityWarning.step === 0 ? qsTrId("inventory_capacity_warning1")
                                              : qsTrId("inventory_capacity_warning2")
-            color: "white"
+            color: DravoStyle.textColor
             wrapMode: Text.WordWrap
         }
         MouseArea {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One creature of a battle list: its frames, name, status icons and bars.
 Item {
@@ -101,8 +102,8 @@ Item {
         text: root.creatureName
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.pixelSize: 10
-        color: root.isTemporarySelected ? "#F7F7F7" : (root.isInViewport ? "#C0C0C0" : "#808080")
+        font.pixelSize: DravoStyle.fontSizeCompact
+        color: root.isTemporarySelected ? "#F7F7F7" : (root.isInViewport ? DravoStyle.secondaryTextColor : DravoStyle.disabledTextColor)
         style: root.isFiendishMonster ? Text.Outline : Text.Normal
         styleColor: "#a02020"
 
@@ -114,8 +115,8 @@ Item {
             contentItem: Text {
                 text: root.creatureName
                 textFormat: Text.PlainText
-                color: "#f0f0f0"
-                font.pixelSize: 11
+                color: DravoStyle.captionTextColor
+                font.pixelSize: DravoStyle.fontSizeNormal
             }
         }
     }

@@ -37,31 +37,31 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Text {
             objectName: "vipNameText"
             Layout.fillWidth: true
             text: root.vipName
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
             font.bold: true
         }
-        Text { text: qsTrId("edit_vip_select_type"); color: "white" }
+        Text { text: qsTrId("edit_vip_select_type"); color: DravoStyle.textColor }
         Row {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.numberOfVipIcons
                 delegate: Rectangle {
                     width: 18
                     height: 18
-                    color: index === root.vipIconID ? "#5a7290" : "transparent"
+                    color: index === root.vipIconID ? DravoStyle.frameColor : "transparent"
                     Image { anchors.centerIn: parent; source: "image://vip-icons/" + index }
                     MouseArea { anchors.fill: parent; onClicked: root.vipIconID = index }
                 }
             }
         }
-        Text { text: qsTrId("edit_vip_description"); color: "white" }
+        Text { text: qsTrId("edit_vip_description"); color: DravoStyle.textColor }
         TextArea {
             id: descriptionTextArea
 
@@ -84,14 +84,14 @@ DravoDialog {
             text: qsTrId("edit_vip_notify_on_login")
             checked: root.vipNotify
         }
-        Text { text: qsTrId("edit_vip_groups_caption"); color: "white" }
+        Text { text: qsTrId("edit_vip_groups_caption"); color: DravoStyle.textColor }
         ListView {
             id: vipGroupsList
 
             objectName: "vipGroupsList"
             Layout.fillWidth: true
             Layout.preferredHeight: contentHeight
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             interactive: false
             model: root.vipGroupInfos
             delegate: CheckBox {
@@ -103,7 +103,7 @@ DravoDialog {
                     leftPadding: parent.indicator.width + parent.spacing
                     text: parent.text
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                     verticalAlignment: Text.AlignVCenter
                 }
             }

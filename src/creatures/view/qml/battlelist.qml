@@ -41,7 +41,7 @@ DravoSidebarWidget {
     title: widgetController && widgetController.name !== "" ? widgetController.name
            : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     titleTextFormat: Text.StyledText
-    titleColor: isPrimary ? "#f0d890" : "#d0d4da"
+    titleColor: isPrimary ? "#f0d890" : DravoStyle.labelTextColor
     iconSource: isPrimary ? "/images/skin/classic/icon-battlelist.png"
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")
@@ -60,7 +60,7 @@ DravoSidebarWidget {
         anchors.right: parent.right
         anchors.top: parent.top
         height: 14
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Repeater {
             model: [
@@ -130,7 +130,7 @@ DravoSidebarWidget {
                 required property var modelData
 
                 height: 24
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
 
                 Repeater {
                     model: parent.modelData

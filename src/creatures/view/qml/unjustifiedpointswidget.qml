@@ -23,14 +23,14 @@ DravoSidebarWidget {
         property int kills
 
         Layout.fillWidth: true
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             Layout.preferredWidth: 46
             textFormat: Text.PlainText
             text: row.caption
             color: "#c0c4ca"
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             elide: Text.ElideRight
         }
         Rectangle {
@@ -54,15 +54,15 @@ DravoSidebarWidget {
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
             text: row.kills
-            color: "#d0d4da"
-            font.pixelSize: 10
+            color: DravoStyle.labelTextColor
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 
     RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -91,19 +91,19 @@ DravoSidebarWidget {
                 textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_skull_duration").arg(root.unjustified ? root.unjustified.skullDuration : 0)
                 color: "#c0c4ca"
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
             Text {
                 objectName: "unjustifiedOpenPvpSituations"
                 textFormat: Text.PlainText
                 text: qsTrId("unjustified_points_open_pvp_situations").arg(root.unjustified ? root.unjustified.openPvpSituationCount : 0)
                 color: "#c0c4ca"
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
         }
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Image {
                 objectName: "unjustifiedCurrentSkull"

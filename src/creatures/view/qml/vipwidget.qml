@@ -14,7 +14,7 @@ DravoSidebarWidget {
 
     function stateColor(state, highlighted) {
         if (highlighted)
-            return "#ffffff"
+            return DravoStyle.textColor
         switch (state) {
         case 0: case 5: return "#f86060"
         case 2: return "#f8c060"
@@ -62,8 +62,8 @@ DravoSidebarWidget {
                 y: 2
                 text: section !== "" ? section : qsTrId("vip_ungrouped_group_name")
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
-                font.pixelSize: 11
+                color: DravoStyle.secondaryTextColor
+                font.pixelSize: DravoStyle.fontSizeNormal
                 font.bold: true
             }
             MouseArea {
@@ -106,7 +106,7 @@ DravoSidebarWidget {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: root.stateColor(model.vipState, model.vipHighlighted)
-                font.pixelSize: 11
+                font.pixelSize: DravoStyle.fontSizeNormal
             }
             ToolTip {
                 visible: row.containsMouse
@@ -114,7 +114,7 @@ DravoSidebarWidget {
                 contentItem: Text {
                     text: qsTrId("vip_entry_tooltip").arg(model.vipName).arg(qsTrId(root.stateTextId(model.vipState)))
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A bar of a current value against a target; the waste side fills from the right.
 Item {
@@ -19,8 +20,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#202020"
-        border.color: "#505050"
+        color: DravoStyle.insetBackgroundColor
+        border.color: DravoStyle.innerFrameColor
 
         Rectangle {
             objectName: "gaugeFill"
@@ -33,8 +34,8 @@ Item {
         }
         Text {
             anchors.centerIn: parent
-            color: "#ffffff"
-            font.pixelSize: 9
+            color: DravoStyle.textColor
+            font.pixelSize: DravoStyle.fontSizeSmall
             textFormat: Text.PlainText
             text: gauge.multiStringFirst(gauge.valueText) + " / " + gauge.multiStringFirst(gauge.targetText)
         }

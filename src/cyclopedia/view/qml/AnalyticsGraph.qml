@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // A line of QVector2D points over x from xMin to xMax and y from 0 to yMax.
 Item {
@@ -20,14 +21,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: "#181818"
-        border.color: "#505050"
+        border.color: DravoStyle.innerFrameColor
     }
     Text {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 2
         color: "#a0a0a0"
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: graph.yLabel + " " + Math.round(graph.yMax)
     }
@@ -36,7 +37,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.margins: 2
         color: "#a0a0a0"
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         textFormat: Text.PlainText
         text: graph.xLabel
     }

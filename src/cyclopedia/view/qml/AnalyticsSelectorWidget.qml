@@ -23,7 +23,7 @@ DravoSidebarWidget {
         // Nine buttons stay within a sidebar beside the fixed panels.
         implicitHeight: 18
         padding: 0
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
         checkable: true
         checked: root.widgetController ? root.widgetController[flag] : false
         text: qsTrId(textId)
@@ -39,7 +39,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 3
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         SelectorButton {
             objectName: "analyticsSelectorHuntingSessionAnalyser"

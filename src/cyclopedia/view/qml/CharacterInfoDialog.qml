@@ -66,7 +66,7 @@ Item {
 
     component PlainLabel: Label {
         textFormat: Text.PlainText
-        color: "white"
+        color: DravoStyle.textColor
     }
 
     component ValueRow: RowLayout {
@@ -94,7 +94,7 @@ Item {
         property bool waiting: false
 
         onRowsChanged: waiting = false
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         ListView {
             objectName: table.objectName + "List"
@@ -120,10 +120,10 @@ Item {
                     visible: table.withStatus
                     Layout.preferredWidth: 80
                     text: table.withStatus ? modelData.unjustified : ""
-                    color: !table.withStatus ? "white"
-                         : modelData.unjustifiedCode === 0 ? "#44ad25"
-                         : modelData.unjustifiedCode === 1 ? "#d33c3c"
-                         : modelData.unjustifiedCode === 2 ? "orange" : "white"
+                    color: !table.withStatus ? DravoStyle.textColor
+                         : modelData.unjustifiedCode === 0 ? DravoStyle.positiveColor
+                         : modelData.unjustifiedCode === 1 ? DravoStyle.negativeColor
+                         : modelData.unjustifiedCode === 2 ? "orange" : DravoStyle.textColor
                 }
             }
         }
@@ -152,19 +152,19 @@ Item {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             Layout.preferredWidth: 160
             Layout.maximumWidth: 160
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Rectangle {
                 objectName: "charinfoCharacterBox"
                 Layout.fillWidth: true
                 Layout.preferredHeight: boxColumn.implicitHeight + 8
-                color: "#303030"
+                color: DravoStyle.rowColor
                 border.color: "#606060"
 
                 ColumnLayout {
@@ -172,7 +172,7 @@ Item {
 
                     anchors.fill: parent
                     anchors.margins: 4
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     PlainLabel { objectName: "charinfoName"; text: root.baseInfo ? root.baseInfo.name : ""; font.bold: true }
                     Item {
                         objectName: "charinfoOutfit"
@@ -193,10 +193,10 @@ Item {
                             id: characterOutfit
 
                             typeid: root.baseInfo ? root.baseInfo.outfitID : 0
-                            headColor: root.baseInfo ? root.baseInfo.headColor : "black"
-                            torsoColor: root.baseInfo ? root.baseInfo.torsoColor : "black"
-                            legsColor: root.baseInfo ? root.baseInfo.legsColor : "black"
-                            detailColor: root.baseInfo ? root.baseInfo.detailColor : "black"
+                            headColor: root.baseInfo ? root.baseInfo.headColor : DravoStyle.noOutfitColor
+                            torsoColor: root.baseInfo ? root.baseInfo.torsoColor : DravoStyle.noOutfitColor
+                            legsColor: root.baseInfo ? root.baseInfo.legsColor : DravoStyle.noOutfitColor
+                            detailColor: root.baseInfo ? root.baseInfo.detailColor : DravoStyle.noOutfitColor
                             firstAddOn: root.baseInfo ? root.baseInfo.firstAddon : false
                             secondAddOn: root.baseInfo ? root.baseInfo.secondAddon : false
                         }
@@ -235,7 +235,7 @@ Item {
                             // A menu of a dozen entries fits the tab's height in a compact row each.
                             implicitHeight: 24
                             padding: 2
-                            font.pixelSize: 12
+                            font.pixelSize: DravoStyle.fontSizeLarge
                             visible: index === 0 || parent.active
                             text: (index === 0 ? "" : "  ") + qsTrId(modelData.id)
                             checkable: true
@@ -273,7 +273,7 @@ Item {
 
         RowLayout {
             objectName: "charinfoGeneralStats"
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             // The two columns share the page evenly: the rows of the skills
             // widget have no width of their own to claim it by.
@@ -296,12 +296,12 @@ Item {
                     ValueRow {
                         caption: qsTrId("charinfo_account_status")
                         value: parent.account && parent.account.isPremium ? qsTrId("charinfo_account_status_premium") : qsTrId("charinfo_account_status_free")
-                        valueColor: parent.account && parent.account.isPremium ? "#44ad25" : "white"
+                        valueColor: parent.account && parent.account.isPremium ? DravoStyle.positiveColor : DravoStyle.textColor
                     }
                     ValueRow {
                         caption: qsTrId("charinfo_account_onlinestatus")
                         value: parent.account && parent.account.isOnline ? qsTrId("charinfo_account_online") : qsTrId("charinfo_account_offline")
-                        valueColor: parent.account && parent.account.isOnline ? "#5fda4c" : "white"
+                        valueColor: parent.account && parent.account.isOnline ? "#5fda4c" : DravoStyle.textColor
                     }
                     ValueRow {
                         caption: qsTrId("charinfo_loyaltytitle")
@@ -345,7 +345,7 @@ Item {
         RowLayout {
             objectName: "charinfoCombatStats"
             readonly property QtObject stats: root.controller ? root.controller.combatStats : null
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -375,7 +375,7 @@ Item {
                     ValueRow {
                         caption: "  " + modelData.damageTypeName
                         value: modelData.reductionPercentString
-                        valueColor: modelData.reductionPercent < 0 ? "#d33c3c" : "#44ad25"
+                        valueColor: modelData.reductionPercent < 0 ? DravoStyle.negativeColor : DravoStyle.positiveColor
                     }
                 }
                 PlainLabel { visible: !stats || stats.damageReductions.length === 0; text: "  " + qsTrId("charinfo_none") }
@@ -425,7 +425,7 @@ Item {
         ColumnLayout {
             objectName: "charinfoAchievements"
             readonly property QtObject achievements: root.controller ? root.controller.achievementsController : null
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             PlainLabel {
                 objectName: "charinfoAchievementPoints"
@@ -491,7 +491,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 model: achievements ? achievements.achievementList : []
                 delegate: ColumnLayout {
                     width: ListView.view.width
@@ -515,7 +515,7 @@ Item {
         ColumnLayout {
             objectName: "charinfoItems"
             readonly property QtObject summary: root.controller ? root.controller.itemSummary : null
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 Repeater {
@@ -566,8 +566,8 @@ Item {
                 delegate: Rectangle {
                     width: 36
                     height: 36
-                    color: "#202020"
-                    border.color: "#505050"
+                    color: DravoStyle.insetBackgroundColor
+                    border.color: DravoStyle.innerFrameColor
                     ToolTip.text: qsTrId("charinfo_items_amount_origin_tooltip").arg(model.name).arg(model.inventoryAmount)
                                   .arg(model.stashAmount).arg(model.depotAmount).arg(model.inboxAmount).arg(model.storeInboxAmount)
                     ToolTip.visible: gridHover.hovered
@@ -576,7 +576,7 @@ Item {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         text: model.totalAmount
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -619,7 +619,7 @@ Item {
             objectName: "charinfoOutfits"
             readonly property QtObject outfits: root.controller ? root.controller.outfitMountModel : null
             readonly property int typeFilter: outfits ? outfits.typeFilter : OutfitMountSummonSkinsListDataModelSortFilterProxy.Outfits
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 Repeater {
@@ -675,10 +675,10 @@ Item {
                         id: entryOutfit
 
                         typeid: model.outfitID
-                        headColor: outfits ? outfits.headColor : "black"
-                        torsoColor: outfits ? outfits.torsoColor : "black"
-                        legsColor: outfits ? outfits.legsColor : "black"
-                        detailColor: outfits ? outfits.detailColor : "black"
+                        headColor: outfits ? outfits.headColor : DravoStyle.noOutfitColor
+                        torsoColor: outfits ? outfits.torsoColor : DravoStyle.noOutfitColor
+                        legsColor: outfits ? outfits.legsColor : DravoStyle.noOutfitColor
+                        detailColor: outfits ? outfits.detailColor : DravoStyle.noOutfitColor
                         firstAddOn: model.hasFirstAddon
                         secondAddOn: model.hasSecondAddon
                     }
@@ -703,7 +703,7 @@ Item {
             objectName: "charinfoStore"
             readonly property QtObject store: root.controller ? root.controller.storePurchases : null
             function shown(value) { return store ? qsTrId("charinfo_store_count_display").arg(value) : qsTrId("dummy_unknown") }
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             PlainLabel { text: qsTrId("charinfo_store_xpboosts"); font.bold: true }
             ValueRow { caption: qsTrId("charinfo_store_storexpboost_time"); value: store ? store.remainingStoreXpBoost : qsTrId("dummy_unknown") }
@@ -762,7 +762,7 @@ Item {
         ColumnLayout {
             objectName: "charinfoTitles"
             readonly property QtObject titles: root.controller ? root.controller.titlesInfo : null
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 PlainLabel { text: qsTrId("charinfo_character_title_current_caption"); font.bold: true }

@@ -68,7 +68,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         TabBar {
             id: tabBar
@@ -93,10 +93,10 @@ DravoDialog {
                     icon.source: modelData.icon
                     icon.color: "transparent"
                     // Compact: eight captions share the dialog's width.
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     leftPadding: 2
                     rightPadding: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     enabled: root.tabController(modelData.tab) !== null
                     ToolTip.text: qsTrId(modelData.id)
                     ToolTip.visible: hovered
@@ -131,7 +131,7 @@ DravoDialog {
         RowLayout {
             objectName: "cyclopediaFooter"
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Label {
                 objectName: "cyclopediaGoldBalance"
@@ -148,7 +148,7 @@ DravoDialog {
                                        CyclopediaDialogController.CharacterInfo])
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
-                color: "white"
+                color: DravoStyle.textColor
             }
             DravoButton {
                 visible: root.activeTab === CyclopediaDialogController.ItemInfo

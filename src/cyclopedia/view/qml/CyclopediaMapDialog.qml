@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The world map of the cyclopedia, centred on the player: the sub-area under
 // the mouse pulses, and what lies under it names itself after a moment. The
@@ -38,7 +39,7 @@ Item {
         signal toggled(bool expanded)
 
         width: parent.width
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Button {
             objectName: panel.objectName + "Caption"
             width: parent.width
@@ -49,7 +50,7 @@ Item {
             id: body
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             visible: panel.expanded
         }
     }
@@ -61,7 +62,7 @@ Item {
 
         width: parent.width
         visible: creatures.length > 0
-        Label { textFormat: Text.PlainText; text: caption; color: "white" }
+        Label { textFormat: Text.PlainText; text: caption; color: DravoStyle.textColor }
         Grid {
             columns: 4
             Repeater {
@@ -116,7 +117,7 @@ Item {
             id: panels
 
             width: parent.width
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Panel {
                 objectName: "cyclopediaMapDisplayPanel"
@@ -166,7 +167,7 @@ Item {
                     objectName: "cyclopediaMapPlayerArea"
                     width: parent.width
                     visible: root.controller !== null && root.controller.currentPlayerArea !== 0
-                    color: "white"
+                    color: DravoStyle.textColor
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                     text: root.controller ? qsTrId("player_area_headline_text") + " " + root.controller.currentPlayerAreaName : ""
@@ -183,7 +184,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: width / 2
-                        color: "#303030"
+                        color: DravoStyle.rowColor
                         border.color: "#a08040"
                         rotation: root.controller ? root.controller.timeOfDayNormalized * 360 : 0
                         Rectangle { width: 4; height: parent.height / 2; x: parent.width / 2 - 2; color: "#e0c060" }
@@ -213,7 +214,7 @@ Item {
                     }
                 }
                 Row {
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     Button { width: 40; text: "+"; onClicked: root.zoom(2) }
                     Button { width: 40; text: "-"; onClicked: root.zoom(0.5) }
                 }
@@ -245,7 +246,7 @@ Item {
                 Label {
                     objectName: "cyclopediaMapSelectionName"
                     width: parent.width
-                    color: "white"
+                    color: DravoStyle.textColor
                     wrapMode: Text.Wrap
                     textFormat: Text.PlainText
                     visible: selectionPanel.kind !== 2
@@ -259,7 +260,7 @@ Item {
                     visible: selectionPanel.kind === 0 && item && item.percentExplored <= 1
                     ProgressBar { width: parent.width; value: parent.item ? parent.item.percentExplored : 0 }
                     Label {
-                        color: "white"
+                        color: DravoStyle.textColor
                         textFormat: Text.PlainText
                         text: parent.item ? qsTrId("cyclopedia_map_area_progress_caption").arg(Math.floor(parent.item.percentExplored * 100)) : ""
                     }
@@ -283,7 +284,7 @@ Item {
                         value: parent.item && parent.item.viewpointsCount > 0 ? parent.item.viewpointsFound / parent.item.viewpointsCount : 0
                     }
                     Label {
-                        color: "white"
+                        color: DravoStyle.textColor
                         visible: parent.item !== null && parent.item.viewpointsCount > 0
                         textFormat: Text.PlainText
                         text: !parent.item ? ""
@@ -305,7 +306,7 @@ Item {
                     width: parent.width
                     visible: item !== null && !item.rejectDonations
                     Label {
-                        color: "white"
+                        color: DravoStyle.textColor
                         text: qsTrId("area_donation_text")
                         ToolTip.visible: donationTextArea.containsMouse
                         ToolTip.text: parent.item ? parent.item.areaDonationsTooltip : ""
@@ -319,9 +320,9 @@ Item {
                                                     .arg(parent.item.areaDonationThreshold).arg(parent.item.areaDonationThreshold) : ""
                         MouseArea { id: donationBarArea; anchors.fill: parent; hoverEnabled: true }
                     }
-                    Label { color: "white"; textFormat: Text.PlainText; text: parent.item ? parent.item.areaDonationString : "" }
+                    Label { color: DravoStyle.textColor; textFormat: Text.PlainText; text: parent.item ? parent.item.areaDonationString : "" }
                     Row {
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
                         TextField {
                             id: donation
 
@@ -347,7 +348,7 @@ Item {
                     model: selectionPanel.kind === 2 ? selectionPanel.item.reachableCreatureOccurrences : []
                     Column {
                         width: parent.width
-                        Label { color: "white"; textFormat: Text.PlainText; text: modelData.subAreaName }
+                        Label { color: DravoStyle.textColor; textFormat: Text.PlainText; text: modelData.subAreaName }
                         Occurrences { controller: root.controller; occurrences: modelData }
                     }
                 }

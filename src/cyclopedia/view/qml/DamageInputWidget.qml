@@ -39,8 +39,8 @@ DravoSidebarWidget {
         }
         Text {
             Layout.fillWidth: true
-            color: "#ffffff"
-            font.pixelSize: 10
+            color: DravoStyle.textColor
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: qsTrId("damageinput_damage_with_percentage").arg(damageValueString)
                   .arg(percentageFromTotalString)
@@ -65,30 +65,30 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
-            Text { text: qsTrId("damageinput_summary_caption"); color: "#f0f0f0"; font.pixelSize: 11; font.bold: true }
+            Text { text: qsTrId("damageinput_summary_caption"); color: DravoStyle.captionTextColor; font.pixelSize: DravoStyle.fontSizeNormal; font.bold: true }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId("damageinput_total"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_total"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     objectName: "totalDamage"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
-                    font.pixelSize: 10
+                    color: DravoStyle.textColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.c ? root.c.totalDamageString : qsTrId("dummy_unknown")
                 }
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { text: qsTrId("damageinput_maximum"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_maximum"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
-                    font.pixelSize: 10
+                    color: DravoStyle.textColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.c ? root.c.maxDpsTakenString : qsTrId("dummy_unknown")
                 }
@@ -105,7 +105,7 @@ DravoSidebarWidget {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageTypeList : false
-                Text { text: qsTrId("damageinput_damagetype_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_damagetype_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Repeater {
                     id: typeRows
 
@@ -115,14 +115,14 @@ DravoSidebarWidget {
                 Text {
                     visible: typeRows.count === 0
                     text: qsTrId("damageinput_nodata")
-                    color: "#808080"
-                    font.pixelSize: 10
+                    color: DravoStyle.disabledTextColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageSourceList : false
-                Text { text: qsTrId("damageinput_damagesource_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("damageinput_damagesource_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Repeater {
                     id: sourceRows
 
@@ -133,8 +133,8 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#ffffff"
-                            font.pixelSize: 10
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             text: model.sourceName
                             MouseArea {
                                 anchors.fill: parent
@@ -143,8 +143,8 @@ DravoSidebarWidget {
                             }
                         }
                         Text {
-                            color: "#ffffff"
-                            font.pixelSize: 10
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             textFormat: Text.PlainText
                             text: qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
                             ToolTip.visible: sourceHover.containsMouse
@@ -156,16 +156,16 @@ DravoSidebarWidget {
                 Text {
                     visible: sourceRows.count === 0
                     text: qsTrId("damageinput_nodata")
-                    color: "#808080"
-                    font.pixelSize: 10
+                    color: DravoStyle.disabledTextColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
                     visible: detailRows.count > 0
                     Text {
                         textFormat: Text.PlainText
-                        color: "#f0f0f0"
-                        font.pixelSize: 10
+                        color: DravoStyle.captionTextColor
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         font.bold: true
                         text: root.c ? root.c.detailedDamageSource : ""
                         MouseArea { anchors.fill: parent; onClicked: root.c.onDamageSourceDetailsRequested("") }

@@ -148,7 +148,7 @@ Item {
                 .filter(function(mark) { return mark.shown })
         }
 
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Repeater {
             model: parent.marksOf(parent.house)
             Image {
@@ -168,11 +168,11 @@ Item {
         property var rent: 0
         readonly property alias text: rentLabel.text
 
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Label {
             id: rentLabel
 
-            color: "white"
+            color: DravoStyle.textColor
             textFormat: Text.PlainText
             text: TextHelper.formatNumberWithThousandSeparatorsShortestShortcut(parent.rent)
             ToolTip.visible: rentHover.containsMouse
@@ -189,8 +189,8 @@ Item {
         // An amount of gold shows the coin behind it.
         property bool gold: false
 
-        Label { id: keyLabel; textFormat: Text.PlainText; Layout.preferredWidth: 100; color: "#c0c0c0" }
-        Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+        Label { id: keyLabel; textFormat: Text.PlainText; Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor }
+        Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: DravoStyle.textColor; textFormat: Text.PlainText; wrapMode: Text.Wrap }
         GoldCoin { visible: parent.gold }
         Item { visible: parent.gold; Layout.fillWidth: true }
     }
@@ -202,19 +202,19 @@ Item {
         readonly property bool hasBids: house !== null && house.hasBids
 
         visible: house !== null && house.state === 0
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         Label {
             visible: !parent.hasBids
-            color: "white"
+            color: DravoStyle.textColor
             text: qsTrId("houses_details_auction_no_bids")
         }
         RowLayout {
             visible: parent.hasBids
-            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_highest_bidder") }
+            Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_highest_bidder") }
             Label {
                 objectName: "housesSelectedBidder"
                 Layout.fillWidth: true
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: parent.parent.house ? parent.parent.house.highestBidderName : ""
             }
@@ -226,10 +226,10 @@ Item {
         }
         RowLayout {
             visible: parent.hasBids
-            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_highest_bid") }
+            Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_highest_bid") }
             Label {
                 objectName: "housesSelectedHighestBid"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: parent.parent.house
                       ? TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(parent.parent.house.highestBid)
@@ -257,7 +257,7 @@ Item {
         readonly property int houseState: house ? house.state : -1
 
         visible: houseState >= 2 && houseState <= 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         KeyValue {
             key: qsTrId("houses_label_rentee")
             value: parent.house ? parent.house.renterName : ""
@@ -269,7 +269,7 @@ Item {
         Label {
             visible: parent.houseState === 3
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
             text: qsTrId("houses_state_transfer_pending_caption")
         }
         KeyValue {
@@ -291,7 +291,7 @@ Item {
         Label {
             visible: parent.houseState === 4
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
             text: qsTrId("houses_state_move_out_pending_caption")
         }
         KeyValue {
@@ -301,7 +301,7 @@ Item {
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             readonly property var house: parent.house
             readonly property int houseState: parent.houseState
             readonly property bool own: house !== null && house.isOwnHouse
@@ -364,7 +364,7 @@ Item {
                     && (!house.isGuildHall || guildHallRead.checked)))))
 
         objectName: "housesActionForm"
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         onVisibleChanged: {
             bidSection.fillLater()
             dateField.text = ""
@@ -375,7 +375,7 @@ Item {
 
         Label {
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
             text: [qsTrId("houses_action_auction_dialog_caption"), qsTrId("houses_action_move_out_dialog_caption"),
                    qsTrId("houses_action_transfer_dialog_caption"), qsTrId("houses_action_cancel_move_out_dialog_caption"),
                    qsTrId("houses_action_cancel_transfer_dialog_caption"), qsTrId("houses_action_accept_transfer_dialog_caption"),
@@ -388,7 +388,7 @@ Item {
         }
         KeyValue { key: qsTrId("houses_details_label_beds"); value: parent.house ? String(parent.house.maxBeds) : "" }
         RowLayout {
-            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_details_label_rent") }
+            Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_details_label_rent") }
             RentValue { rent: parent.parent.house ? parent.parent.house.rent : 0 }
         }
         // The auction, and the limit up to which the server bids for the player.
@@ -437,7 +437,7 @@ Item {
             }
             Label {
                 visible: !parent.hasBids
-                color: "white"
+                color: DravoStyle.textColor
                 text: qsTrId("houses_action_dialog_no_bids_information")
             }
             KeyValue {
@@ -463,21 +463,21 @@ Item {
                 gold: true
             }
             RowLayout {
-                Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_set_bid_limit") }
+                Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_set_bid_limit") }
                 TextField {
                     id: bidLimit
 
                     objectName: "housesBidLimit"
                     Layout.fillWidth: true
-                    color: !bidSection.enoughGold || bidSection.tooHigh ? "#e04040"
-                           : bidSection.limit > 0 && bidSection.limit <= bidSection.highestBid ? "#e0a040" : "white"
+                    color: !bidSection.enoughGold || bidSection.tooHigh ? DravoStyle.errorTextColor
+                           : bidSection.limit > 0 && bidSection.limit <= bidSection.highestBid ? "#e0a040" : DravoStyle.textColor
                     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
                     placeholderText: qsTrId("houses_palceholder_bid_limit")
                 }
                 GoldCoin {}
                 HelpMark {
                     objectName: "housesBidHelp"
-                    color: bidSection.possible ? "#e0a040" : "#e04040"
+                    color: bidSection.possible ? "#e0a040" : DravoStyle.errorTextColor
                     text: bidLimit.text === "" ? qsTrId("houses_action_dialog_empty_field_not_allowed_hover_text")
                           : !bidSection.enoughGold ? qsTrId("houses_action_dialog_not_enough_gold_balance_hover_text")
                           : bidSection.tooHigh ? qsTrId("houses_action_dialog_bid_to_high_hover_text")
@@ -495,7 +495,7 @@ Item {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
                 text: qsTrId("houses_action_dialog_winning_bid_information")
                       .arg(parent.hasBids ? " at %1".arg(parent.house.auctionEndString) : "")
                       .arg(parent.house ? TextHelper.formatNumberWithThousandSeparatorsShortestShortcut(parent.house.rent) : "")
@@ -532,7 +532,7 @@ Item {
             visible: parent.needsDate
             Label {
                 Layout.preferredWidth: 100
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 textFormat: Text.PlainText
                 text: parent.parent.action === 2 ? qsTrId("houses_label_move_date") : qsTrId("houses_label_transfer_date")
             }
@@ -546,7 +546,7 @@ Item {
         }
         Label {
             visible: parent.needsDate && dateField.text !== "" && !root.isPossibleDay(parent.day)
-            color: "#e04040"
+            color: DravoStyle.errorTextColor
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             textFormat: Text.PlainText
@@ -555,7 +555,7 @@ Item {
         }
         RowLayout {
             visible: parent.action === 3
-            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_new_owner") }
+            Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_new_owner") }
             TextField {
                 id: newOwner
 
@@ -569,7 +569,7 @@ Item {
         }
         RowLayout {
             visible: parent.action === 3
-            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_transfer_price") }
+            Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_transfer_price") }
             TextField {
                 id: price
 
@@ -590,7 +590,7 @@ Item {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            color: "white"
+            color: DravoStyle.textColor
             text: [ "", qsTrId("houses_action_dialog_move_empties_house"), qsTrId("houses_action_dialog_transfer_information"),
                     qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
                     qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
@@ -631,13 +631,13 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             Layout.preferredWidth: 330
             Layout.maximumWidth: 330
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             // The button stands beside the town: the row of the two kinds
             // of houses leaves no room for it in the column's width.
@@ -674,12 +674,12 @@ Item {
                 }
             }
             RowLayout {
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 // One kind at a time: houses and flats, or guildhalls.
                 RadioButton {
                     objectName: "housesTypeHouses"
                     padding: 2
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     text: qsTrId("houses_filter_houses_flats")
                     checked: root.controller ? root.controller.houseType === 0 : true
                     onToggled: if (checked) root.controller.setHouseTypeFilter(0)
@@ -687,7 +687,7 @@ Item {
                 RadioButton {
                     objectName: "housesTypeGuildHalls"
                     padding: 2
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     text: qsTrId("houses_filter_guildhalls")
                     checked: root.controller ? root.controller.houseType === 1 : false
                     onToggled: if (checked) root.controller.setHouseTypeFilter(1)
@@ -705,7 +705,7 @@ Item {
                 visible: root.activeActionType === -1 && houseList.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                color: "white"
+                color: DravoStyle.textColor
                 text: qsTrId("noresults")
             }
             ListView {
@@ -756,9 +756,9 @@ Item {
                     width: ListView.view.width
                     // As tall as its three lines: name, figures and status.
                     height: Math.max(52, rowLines.implicitHeight + 8)
-                    color: index % 2 ? "#303030" : "#282828"
+                    color: index % 2 ? DravoStyle.rowColor : "#282828"
                     border.width: 1
-                    border.color: ListView.isCurrentItem ? "white" : "#505050"
+                    border.color: ListView.isCurrentItem ? DravoStyle.selectedFrameColor : DravoStyle.innerFrameColor
 
                     ColumnLayout {
                         id: rowLines
@@ -771,19 +771,19 @@ Item {
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             font.bold: true
-                            color: "white"
+                            color: DravoStyle.textColor
                             text: model.name
                         }
                         RowLayout {
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             Label {
-                                color: "#c0c0c0"
+                                color: DravoStyle.secondaryTextColor
                                 textFormat: Text.PlainText
                                 text: qsTrId("houses_details_label_size") + " "
                                       + qsTrId("houses_details_label_sqm").arg(model.size)
                             }
-                            Label { color: "#c0c0c0"; textFormat: Text.PlainText; text: qsTrId("houses_details_label_beds") + " " + model.maxBeds }
-                            Label { color: "#c0c0c0"; text: qsTrId("houses_details_label_rent") }
+                            Label { color: DravoStyle.secondaryTextColor; textFormat: Text.PlainText; text: qsTrId("houses_details_label_beds") + " " + model.maxBeds }
+                            Label { color: DravoStyle.secondaryTextColor; text: qsTrId("houses_details_label_rent") }
                             RentValue {
                                 objectName: "housesRowRent" + index
                                 rent: model.rent
@@ -792,19 +792,19 @@ Item {
                             Item { Layout.fillWidth: true }
                         }
                         RowLayout {
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             Label {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 // The model escapes what the server sent.
                                 textFormat: Text.RichText
-                                color: "#c0c0c0"
+                                color: DravoStyle.secondaryTextColor
                                 text: qsTrId("houses_details_label_status") + " " + model.shortStatusString
                             }
                             Label {
                                 objectName: "housesRowBid" + index
                                 visible: model.state === 0 && model.hasBids
-                                color: "#c0c0c0"
+                                color: DravoStyle.secondaryTextColor
                                 textFormat: Text.PlainText
                                 text: qsTrId("houses_state_auction_bid") + " "
                                       + TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.highestBid)
@@ -812,7 +812,7 @@ Item {
                             GoldCoin { visible: model.state === 0 && model.hasBids }
                             Label {
                                 visible: model.state === 0 && model.hasBids
-                                color: "#c0c0c0"
+                                color: DravoStyle.secondaryTextColor
                                 textFormat: Text.PlainText
                                 text: qsTrId("houses_state_auction_end").arg(model.timeUntilAuctionEndString)
                             }
@@ -838,7 +838,7 @@ Item {
             Label {
                 objectName: "housesSelectedName"
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.selected ? root.selected.houseName : ""
             }
@@ -942,7 +942,7 @@ Item {
                 Label {
                     anchors.centerIn: parent
                     visible: root.selected === null
-                    color: "white"
+                    color: DravoStyle.textColor
                     text: qsTrId("houses_no_house_selected")
                 }
                 // Each step halves or doubles the scale, between a sixteenth
@@ -952,7 +952,7 @@ Item {
                     anchors.left: parent.left
                     anchors.top: parent.top
                     anchors.margins: 4
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     visible: root.selected !== null
 
                     DravoButton {
@@ -979,7 +979,7 @@ Item {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: 4
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     visible: root.selected !== null
 
                     DravoButton {
@@ -1030,7 +1030,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: width / 2
-                        color: "#303030"
+                        color: DravoStyle.rowColor
                         opacity: 0.8
                         border.color: "#a08040"
                         rotation: root.controller ? root.controller.timeOfDayNormalized * 360 : 0
@@ -1068,7 +1068,7 @@ Item {
                 objectName: "housesStateCaption"
                 visible: root.currentModel !== null
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: !root.currentModel ? ""
                       : [ qsTrId("houses_state_auction_caption"), qsTrId("houses_state_empty_caption"),
@@ -1083,7 +1083,7 @@ Item {
             HouseAuctionDetails { Layout.fillWidth: true }
             Label {
                 visible: root.currentModel !== null && root.currentModel.state === 1
-                color: "white"
+                color: DravoStyle.textColor
                 text: qsTrId("houses_details_unoccupied")
             }
             HouseStateDetails { Layout.fillWidth: true }
@@ -1092,7 +1092,7 @@ Item {
                 Layout.fillWidth: true
                 visible: root.currentModel !== null && root.currentModel.state > 4
                 wrapMode: Text.Wrap
-                color: "white"
+                color: DravoStyle.textColor
                 text: qsTrId("houses_details_updating").arg(qsTrId("refresh"))
             }
             Item { Layout.fillHeight: true }

@@ -71,8 +71,8 @@ DravoSidebarWidget {
                         visible: shown
                         textFormat: Text.PlainText
                         text: qsTrId(modelData.label) + ":"
-                        color: "#c0c0c0"
-                        font.pixelSize: 10
+                        color: DravoStyle.secondaryTextColor
+                        font.pixelSize: DravoStyle.fontSizeCompact
                     }
                 }
                 Repeater {
@@ -99,25 +99,25 @@ DravoSidebarWidget {
                         visible: !modelData.base || (root.c && root.c.showBaseXp)
                         textFormat: Text.PlainText
                         color: modelData.value === "gainWasteSumString" && root.c
-                               ? (root.c.gainWasteSum >= 0 ? "#44ad25" : "#f84040") : "#ffffff"
-                        font.pixelSize: 10
+                               ? (root.c.gainWasteSum >= 0 ? DravoStyle.positiveColor : "#f84040") : DravoStyle.textColor
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: root.c ? root.first(root.c[modelData.value]) : qsTrId("dummy_unknown")
                     }
                 }
             }
-            Text { text: qsTrId("huntinganalyser_killed_monsters") + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+            Text { text: qsTrId("huntinganalyser_killed_monsters") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
             Repeater {
                 objectName: "killedMonsters"
                 model: root.c && root.c.killedMonsters.length > 0
                        ? root.c.killedMonsters : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_kills"))]
-                delegate: Text { text: modelData; textFormat: Text.PlainText; color: "#ffffff"; font.pixelSize: 10 }
+                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: DravoStyle.fontSizeCompact }
             }
-            Text { text: qsTrId("huntinganalyser_looted_items") + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+            Text { text: qsTrId("huntinganalyser_looted_items") + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
             Repeater {
                 objectName: "lootedItems"
                 model: root.c && root.c.lootedItems.length > 0
                        ? root.c.lootedItems : [qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_loot"))]
-                delegate: Text { text: modelData; textFormat: Text.PlainText; color: "#ffffff"; font.pixelSize: 10 }
+                delegate: Text { text: modelData; textFormat: Text.PlainText; color: DravoStyle.textColor; font.pixelSize: DravoStyle.fontSizeCompact }
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Damage ("dps") or healing ("hps") of the impact analyser.
 ColumnLayout {
@@ -23,20 +24,20 @@ ColumnLayout {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: parent.label + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: parent.label + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
-            color: "#ffffff"
-            font.pixelSize: 10
+            color: DravoStyle.textColor
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: view.first(parent.value)
         }
     }
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
-    Text { textFormat: Text.PlainText; text: view.caption; color: "#f0f0f0"; font.pixelSize: 11; font.bold: true }
+    Text { textFormat: Text.PlainText; text: view.caption; color: DravoStyle.captionTextColor; font.pixelSize: DravoStyle.fontSizeNormal; font.bold: true }
     ValueRow {
         objectName: view.abbreviation + "Total"
         label: qsTrId("impact_total_label")

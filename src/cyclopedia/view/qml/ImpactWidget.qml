@@ -34,7 +34,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             ImpactView {
                 objectName: "damageView"
@@ -46,7 +46,7 @@ DravoSidebarWidget {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: root.widgetController ? root.widgetController.isDamageTypesVisible : false
-                Text { text: qsTrId("impact_typed_damage_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { text: qsTrId("impact_typed_damage_caption"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Repeater {
                     id: typedRepeater
 
@@ -57,8 +57,8 @@ DravoSidebarWidget {
                         Image { source: model.typeImage; Layout.preferredWidth: 11; Layout.preferredHeight: 11 }
                         Text {
                             Layout.fillWidth: true
-                            color: "#ffffff"
-                            font.pixelSize: 10
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             textFormat: Text.PlainText
                             text: qsTrId("impact_typed_damage").arg(model.valueString)
                                   .arg(model.percentageFromTotalString)
@@ -68,11 +68,11 @@ DravoSidebarWidget {
                 Text {
                     visible: typedRepeater.count === 0
                     text: qsTrId("impact_typed_no_data")
-                    color: "#808080"
-                    font.pixelSize: 10
+                    color: DravoStyle.disabledTextColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: "#505050" }
+            Rectangle { Layout.fillWidth: true; height: 1; color: DravoStyle.innerFrameColor }
             ImpactView {
                 objectName: "healingView"
                 Layout.fillWidth: true

@@ -98,14 +98,14 @@ Item {
         property alias lines: rows.model
 
         Layout.fillWidth: true
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Label {
             id: header
             textFormat: Text.PlainText
 
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         Repeater {
             id: rows
@@ -116,7 +116,7 @@ Item {
                 text: modelData
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
     }
@@ -128,7 +128,7 @@ Item {
     RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             objectName: "itemInfoSelection"
@@ -136,7 +136,7 @@ Item {
             Layout.maximumWidth: 220
             Layout.preferredHeight: 350
             Layout.alignment: Qt.AlignTop
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             ListView {
                 id: categoryList
@@ -154,7 +154,7 @@ Item {
                     width: categoryList.width
                     textFormat: Text.PlainText
                     text: modelData.text
-                    color: categoryList.currentIndex === index ? "#f0c060" : "#d0d4da"
+                    color: categoryList.currentIndex === index ? DravoStyle.highlightColor : DravoStyle.labelTextColor
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.selectCategory(index)
@@ -171,7 +171,7 @@ Item {
             }
             GridLayout {
                 columns: 2
-                columnSpacing: 2
+                columnSpacing: DravoStyle.marginNarrow
                 rowSpacing: 0
 
                 FilterBox { id: levelFilter; objectName: "itemInfoLevelFilter"; text: qsTrId("market_filter_level") }
@@ -234,8 +234,8 @@ Item {
                         text: model.typeName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: typeList.currentIndex === index ? "#f0c060"
-                                                               : (model.highlightText ? "#60d0ff" : "#d0d4da")
+                        color: typeList.currentIndex === index ? DravoStyle.highlightColor
+                                                               : (model.highlightText ? "#60d0ff" : DravoStyle.labelTextColor)
                         MouseArea {
                             anchors.fill: parent
                             onClicked: root.selectItem(index)
@@ -260,7 +260,7 @@ Item {
                     textFormat: Text.PlainText
                     text: root.hasItem ? qsTrId("iteminfo_inspect_caption") : qsTrId("iteminfo_no_item_selected")
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 TextEdit {
                     objectName: "itemInfoInspection"
@@ -272,7 +272,7 @@ Item {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 TraderList {
                     objectName: "itemInfoBuyers"
@@ -290,7 +290,7 @@ Item {
 
                     Label {
                         text: qsTrId("iteminfo_pricing_caption")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     RadioButton {
                         objectName: "itemInfoNpcPricing"
@@ -312,18 +312,18 @@ Item {
 
                     Label {
                         text: qsTrId("iteminfo_market_average")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         objectName: "itemInfoMarketValue"
                         Layout.columnSpan: 2
                         textFormat: Text.PlainText
                         text: root.controller ? root.controller.marketValueString : "0"
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         text: qsTrId("iteminfo_loot_value")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item {
                         Layout.columnSpan: 2
@@ -344,12 +344,12 @@ Item {
                             anchors.centerIn: parent
                             textFormat: Text.PlainText
                             text: root.controller ? root.controller.lootValueString : "0"
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                     Label {
                         text: qsTrId("iteminfo_custom_loot_value")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     TextField {
                         objectName: "itemInfoCustomValue"
@@ -377,50 +377,40 @@ Item {
                     spacing: 6
                     visible: root.hasItem
 
-                    CheckBox {
+                    DravoServerStateCheckBox {
                         id: trackingBox
 
                         objectName: "itemInfoTrackingBox"
                         text: qsTrId("iteminfo_notify_on_drop")
-                        checked: root.controller ? root.controller.isTracked : false
+                        serverChecked: root.controller ? root.controller.isTracked : false
                         enabled: root.controller ? (root.controller.canTrackAdditionalItems || checked) : false
-                        // Only the player's own change reaches the controller; the
-                        // binding above follows the controller's answer.
-                        onToggled: {
-                            root.controller.requestItemTracking(checked)
-                            checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
-                        }
+                        onChangeRequested: root.controller.requestItemTracking(checked)
                     }
                     Label {
                         objectName: "itemInfoTrackingLimitHint"
                         visible: !trackingBox.enabled
                         text: qsTrId("iteminfo_maximum_number_of_tracked_items")
-                        color: "red"
+                        color: DravoStyle.warningColor
                     }
                 }
                 RowLayout {
                     spacing: 6
                     visible: root.hasItem
 
-                    CheckBox {
+                    DravoServerStateCheckBox {
                         id: lootListBox
 
                         objectName: "itemInfoLootListBox"
                         text: root.controller && root.controller.blackWhiteListType === 1 ? qsTrId("iteminfo_whitelist_item")
                                                                                        : qsTrId("iteminfo_blacklist_item")
-                        checked: root.controller ? root.controller.isLootBlackWhitelisted : false
+                        serverChecked: root.controller ? root.controller.isLootBlackWhitelisted : false
                         enabled: root.controller ? (root.controller.canBlackWhitelistAdditionalItems || checked) : false
-                        onToggled: {
-                            root.controller.requestItemBlackWhitelisting(checked)
-                            checked = Qt.binding(function() {
-                                return root.controller ? root.controller.isLootBlackWhitelisted : false
-                            })
-                        }
+                        onChangeRequested: root.controller.requestItemBlackWhitelisting(checked)
                     }
                     Label {
                         visible: !lootListBox.enabled
                         text: qsTrId("iteminfo_maximum_number_of_blacklisted_items")
-                        color: "red"
+                        color: DravoStyle.warningColor
                     }
                 }
             }

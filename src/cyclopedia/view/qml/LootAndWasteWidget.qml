@@ -51,23 +51,23 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             // The slot text's font.
             FontMetrics {
                 id: slotTextMetrics
 
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "gold_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     objectName: "valueText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
-                    font.pixelSize: 10
+                    color: DravoStyle.textColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWasteValueString)
                                                 : qsTrId("dummy_unknown")
@@ -76,13 +76,13 @@ DravoSidebarWidget {
             }
             RowLayout {
                 Layout.fillWidth: true
-                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "per_hour"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                 Text {
                     objectName: "perHourText"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignRight
-                    color: "#ffffff"
-                    font.pixelSize: 10
+                    color: DravoStyle.textColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     textFormat: Text.PlainText
                     text: root.widgetController ? root.firstVariant(root.widgetController.gainWastePerHourString)
                                                 : qsTrId("dummy_unknown")
@@ -124,8 +124,8 @@ DravoSidebarWidget {
                         delay: 300
                         contentItem: Text {
                             textFormat: Text.PlainText
-                            color: "#f0f0f0"
-                            font.pixelSize: 11
+                            color: DravoStyle.captionTextColor
+                            font.pixelSize: DravoStyle.fontSizeNormal
                             text: qsTrId(root.prefix + "item_name_and_value").arg(model.itemName)
                                   .arg(model.itemValueString).arg(model.itemValueForCountString)
                         }
@@ -137,12 +137,12 @@ DravoSidebarWidget {
                 visible: root.widgetController ? root.widgetController.isGaugeVisible : false
                 RowLayout {
                     Layout.fillWidth: true
-                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                    Text { textFormat: Text.PlainText; text: qsTrId(root.prefix + "target_value"); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
                     Text {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignRight
-                        color: "#ffffff"
-                        font.pixelSize: 10
+                        color: DravoStyle.textColor
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         textFormat: Text.PlainText
                         text: root.widgetController
                               ? root.firstVariant(root.widgetController.gaugeTargetValueString) : ""

@@ -64,7 +64,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Repeater {
                 id: trackedList
@@ -100,14 +100,14 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#ffffff"
-                            font.pixelSize: 10
+                            color: DravoStyle.textColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             text: entry.item ? entry.item.itemName : qsTrId("dummy_unknown")
                         }
                         Text {
                             objectName: "dropCountText"
-                            color: "#c0c0c0"
-                            font.pixelSize: 10
+                            color: DravoStyle.secondaryTextColor
+                            font.pixelSize: DravoStyle.fontSizeCompact
                             textFormat: Text.PlainText
                             text: qsTrId("loottracker_drops")
                                   .arg(root.firstVariant(entry.item ? entry.item.dropCountString : ""))
@@ -150,10 +150,10 @@ DravoSidebarWidget {
                                     id: outfit
 
                                     typeid: drop.loot ? drop.loot.creatureOutfitId : 0
-                                    headColor: drop.loot ? drop.loot.creatureHeadColor : "black"
-                                    torsoColor: drop.loot ? drop.loot.creatureTorsoColor : "black"
-                                    legsColor: drop.loot ? drop.loot.creatureLegsColor : "black"
-                                    detailColor: drop.loot ? drop.loot.creatureDetailColor : "black"
+                                    headColor: drop.loot ? drop.loot.creatureHeadColor : DravoStyle.noOutfitColor
+                                    torsoColor: drop.loot ? drop.loot.creatureTorsoColor : DravoStyle.noOutfitColor
+                                    legsColor: drop.loot ? drop.loot.creatureLegsColor : DravoStyle.noOutfitColor
+                                    detailColor: drop.loot ? drop.loot.creatureDetailColor : DravoStyle.noOutfitColor
                                     firstAddOn: drop.loot ? drop.loot.creatureFirstAddOn : false
                                     secondAddOn: drop.loot ? drop.loot.creatureSecondAddOn : false
                                 }
@@ -162,8 +162,8 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                color: "#c0c0c0"
-                                font.pixelSize: 9
+                                color: DravoStyle.secondaryTextColor
+                                font.pixelSize: DravoStyle.fontSizeSmall
                                 text: qsTrId("loottracker_monster_loot")
                                       .arg(drop.loot ? drop.loot.monsterName : qsTrId("dummy_unknown"))
                                       .arg(root.firstVariant(drop.loot ? drop.loot.dropCountString : ""))

@@ -18,7 +18,7 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         // The chosen charm's column keeps its width; the grid takes the rest.
         ColumnLayout {
@@ -30,19 +30,19 @@ Item {
             Label {
                 text: qsTrId("monster_bonus_effects_information_caption")
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
             }
             Label {
                 objectName: "charmDescription"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
                 text: root.charm ? root.charm.description : ""
             }
             RowLayout {
                 Label {
-                    color: root.charm && root.charm.notEnoughResource ? "red" : "gold"
+                    color: root.charm && root.charm.notEnoughResource ? DravoStyle.warningColor : "gold"
                     textFormat: Text.PlainText
                     text: root.charm ? root.charm.resourceCostString.split("\u009c")[0] : ""
                 }
@@ -76,10 +76,10 @@ Item {
             }
             Label {
                 text: qsTrId("monster_bonus_effects_select_creature")
-                color: "white"
+                color: DravoStyle.textColor
             }
             RowLayout {
-                Label { text: qsTrId("search") + ":"; color: "white" }
+                Label { text: qsTrId("search") + ":"; color: DravoStyle.textColor }
                 TextField {
                     objectName: "charmRaceFilter"
                     Layout.fillWidth: true

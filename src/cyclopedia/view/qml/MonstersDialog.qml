@@ -43,7 +43,7 @@ Item {
             }
             Label {
                 objectName: "monstersPageText"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.dialogState === MonsterDialogController.SingleMonster
                       ? qsTrId("count_slash_total").arg(1).arg(1)
@@ -80,7 +80,7 @@ Item {
             visible: root.dialogState !== MonsterDialogController.SingleMonster
             rows: 3
             columns: 5
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: !root.controller ? []
@@ -149,10 +149,10 @@ Item {
                         id: raceLook
 
                         typeid: cell.shownRace ? modelData.creatureOutfitId : 0
-                        headColor: cell.shownRace ? modelData.creatureHeadColor : "black"
-                        torsoColor: cell.shownRace ? modelData.creatureTorsoColor : "black"
-                        legsColor: cell.shownRace ? modelData.creatureLegsColor : "black"
-                        detailColor: cell.shownRace ? modelData.creatureDetailColor : "black"
+                        headColor: cell.shownRace ? modelData.creatureHeadColor : DravoStyle.noOutfitColor
+                        torsoColor: cell.shownRace ? modelData.creatureTorsoColor : DravoStyle.noOutfitColor
+                        legsColor: cell.shownRace ? modelData.creatureLegsColor : DravoStyle.noOutfitColor
+                        detailColor: cell.shownRace ? modelData.creatureDetailColor : DravoStyle.noOutfitColor
                         firstAddOn: cell.shownRace ? modelData.creatureFirstAddOn : false
                         secondAddOn: cell.shownRace ? modelData.creatureSecondAddOn : false
                     }
@@ -169,7 +169,7 @@ Item {
 
             ColumnLayout {
                 width: root.width - 20
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 RowLayout {
                     Label {
@@ -177,7 +177,7 @@ Item {
                         textFormat: Text.PlainText
                         text: root.race ? root.race.name : ""
                         font.bold: true
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item { Layout.fillWidth: true }
                     CheckBox {
@@ -191,13 +191,13 @@ Item {
                     }
                 }
                 Label {
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: root.race ? root.race.monsterDifficultyString + " \u00b7 " + root.race.monsterRarityString : ""
                 }
                 Label {
                     objectName: "monstersCombatValues"
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     text: root.race ? qsTrId("monsters_combat_values").arg(root.race.hitpointsString)
                                       .arg(root.race.experienceString).arg(root.race.speedString)
@@ -207,7 +207,7 @@ Item {
                 GridLayout {
                     columns: 2
                     columnSpacing: 16
-                    rowSpacing: 2
+                    rowSpacing: DravoStyle.marginNarrow
 
                     Repeater {
                         model: root.race ? root.race.monsterSensitivities : []
@@ -216,13 +216,13 @@ Item {
                             spacing: 6
 
                             ProgressBar { value: modelData.fillPercentage; Layout.preferredWidth: 80 }
-                            Label { textFormat: Text.PlainText; text: modelData.readableSensitivity; color: "white" }
+                            Label { textFormat: Text.PlainText; text: modelData.readableSensitivity; color: DravoStyle.textColor }
                         }
                     }
                 }
                 Label {
                     objectName: "monstersLocations"
-                    color: "white"
+                    color: DravoStyle.textColor
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
@@ -240,12 +240,12 @@ Item {
                             Layout.alignment: Qt.AlignTop
                             textFormat: Text.PlainText
                             text: modelData.rarityString
-                            color: "white"
+                            color: DravoStyle.textColor
                             ToolTip.text: modelData.rarityTooltip
                         }
                         Grid {
                             columns: modelData.lootColumns
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Repeater {
                                 model: modelData.lootItems
@@ -264,7 +264,7 @@ Item {
                                         anchors.fill: parent
                                         visible: !lootCell.loot.isEmpty
                                         color: "#24364d"
-                                        border.color: "#5a7290"
+                                        border.color: DravoStyle.frameColor
                                     }
                                     Image {
                                         anchors.fill: parent
@@ -292,7 +292,7 @@ Item {
                                         anchors.centerIn: parent
                                         visible: !lootCell.loot.isEmpty && lootCell.loot.isSecretOrUnknown
                                         text: "?"
-                                        color: "white"
+                                        color: DravoStyle.textColor
                                         font.bold: true
                                     }
                                     // The drop count on a dark plate, readable over any picture.
@@ -311,8 +311,8 @@ Item {
                                             anchors.centerIn: parent
                                             textFormat: Text.PlainText
                                             text: lootCell.loot.dropCountString
-                                            color: "white"
-                                            font.pixelSize: 9
+                                            color: DravoStyle.textColor
+                                            font.pixelSize: DravoStyle.fontSizeSmall
                                         }
                                     }
                                     MouseArea {
@@ -371,7 +371,7 @@ Item {
                     }
                     Label {
                         color: root.race && root.race.bonusEffectAssigned && !root.race.canAffordCurrentlySelectedEffectUnassignment
-                               ? "red" : "gold"
+                               ? DravoStyle.warningColor : "gold"
                         textFormat: Text.PlainText
                         text: root.race ? root.race.unassignCostString : ""
                     }

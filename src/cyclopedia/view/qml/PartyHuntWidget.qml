@@ -27,15 +27,15 @@ DravoSidebarWidget {
     component PartyHuntRow: RowLayout {
         property string label
         property string value
-        property color valueColor: "#ffffff"
+        property color valueColor: DravoStyle.textColor
         property bool coin: false
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: qsTrId(label) + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label) + ":"; color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
             color: valueColor
-            font.pixelSize: 10
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: value
         }
@@ -60,7 +60,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             PartyHuntRow {
                 objectName: "sessionLengthRow"
@@ -85,10 +85,10 @@ DravoSidebarWidget {
                 readonly property real balance: root.widgetController ? root.widgetController.totalBalance : 0
                 label: "huntinganalyser_gain_waste_sum"
                 coin: true
-                valueColor: balance >= 0 ? "#44ad25" : "#d33c3c"
+                valueColor: balance >= 0 ? DravoStyle.positiveColor : DravoStyle.negativeColor
                 value: root.variants(balance)
             }
-            Rectangle { Layout.fillWidth: true; height: 1; color: "#505050" }
+            Rectangle { Layout.fillWidth: true; height: 1; color: DravoStyle.innerFrameColor }
             Repeater {
                 objectName: "members"
                 model: root.widgetController ? root.widgetController.partyMemberModel : null
@@ -112,8 +112,8 @@ DravoSidebarWidget {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 10
-                            color: !member.isInParty ? "#808080" : member.isLeader ? "#f0d060" : "#ffffff"
+                            font.pixelSize: DravoStyle.fontSizeCompact
+                            color: !member.isInParty ? DravoStyle.disabledTextColor : member.isLeader ? "#f0d060" : DravoStyle.textColor
                             text: member.name
                             ToolTip.visible: member.characterID === 0 && nameHover.containsMouse
                             ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
@@ -141,10 +141,10 @@ DravoSidebarWidget {
                             Text {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignRight
-                                font.pixelSize: 10
-                                color: !member.isInParty ? "#808080"
-                                       : !modelData.signed ? "#ffffff"
-                                       : modelData.value >= 0 ? "#44ad25" : "#d33c3c"
+                                font.pixelSize: DravoStyle.fontSizeCompact
+                                color: !member.isInParty ? DravoStyle.disabledTextColor
+                                       : !modelData.signed ? DravoStyle.textColor
+                                       : modelData.value >= 0 ? DravoStyle.positiveColor : DravoStyle.negativeColor
                                 textFormat: Text.PlainText
                                 text: root.variants(modelData.value)
                             }

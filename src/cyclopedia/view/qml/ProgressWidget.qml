@@ -48,12 +48,12 @@ DravoSidebarWidget {
         property string label
         property string value
         Layout.fillWidth: true
-        Text { textFormat: Text.PlainText; text: qsTrId(label); color: "#c0c0c0"; font.pixelSize: 10 }
+        Text { textFormat: Text.PlainText; text: qsTrId(label); color: DravoStyle.secondaryTextColor; font.pixelSize: DravoStyle.fontSizeCompact }
         Text {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignRight
-            color: "#ffffff"
-            font.pixelSize: 10
+            color: DravoStyle.textColor
+            font.pixelSize: DravoStyle.fontSizeCompact
             textFormat: Text.PlainText
             text: root.firstVariant(value)
         }
@@ -82,7 +82,7 @@ DravoSidebarWidget {
             id: column
 
             width: parent.width
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             ProgressRow {
                 visible: root.baseRows

@@ -34,11 +34,11 @@ DravoDialog {
         Text {
             objectName: "pickItemsTracker"
             Layout.fillWidth: true
-            color: "white"
+            color: DravoStyle.textColor
             textFormat: Text.StyledText
             text: root.controller ? qsTrId("pickitems_pick_count_tracker").arg(root.controller.currentPickCount)
                                     .arg(root.controller.totalPickCount)
-                                    .arg(root.controller.pickCountLeft === 0 ? "#44ad25" : "#d33c3c") : ""
+                                    .arg(root.controller.pickCountLeft === 0 ? DravoStyle.positiveColor : DravoStyle.negativeColor) : ""
         }
         ListView {
             id: objectList
@@ -61,7 +61,7 @@ DravoDialog {
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
 
                     AppearanceInstanceRenderer {
                         Layout.preferredWidth: 32
@@ -81,7 +81,7 @@ DravoDialog {
                         text: row.entry.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     // The amount buttons as narrow as their signs: the name keeps its
                     // room; and as high as the line, so that they do not reach into
@@ -154,7 +154,7 @@ DravoDialog {
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
                         text: row.entry.totalWeight + " " + qsTrId("ounce_short")
-                        color: "white"
+                        color: DravoStyle.textColor
                         ToolTip.visible: weightHover.containsMouse
                         ToolTip.text: qsTrId("pickitems_single_weight").arg(row.entry.singleWeight)
                         MouseArea { id: weightHover; anchors.fill: parent; hoverEnabled: true }
@@ -164,14 +164,14 @@ DravoDialog {
         }
         Text {
             objectName: "pickItemsCapacity"
-            color: "white"
+            color: DravoStyle.textColor
             textFormat: Text.PlainText
             text: qsTrId("pickitems_free_capacity") + " " + (root.controller ? root.controller.capacity : "0.00")
                   + " " + qsTrId("ounce_short")
         }
         Text {
             objectName: "pickItemsTotalWeight"
-            color: root.controller && root.controller.isTooHeavy ? "#d33c3c" : "white"
+            color: root.controller && root.controller.isTooHeavy ? DravoStyle.negativeColor : DravoStyle.textColor
             textFormat: Text.PlainText
             text: qsTrId("pickitems_total_weight") + " " + (root.controller ? root.controller.currentTotalWeight : "0.00")
                   + " " + qsTrId("ounce_short")

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // The arrow from one daily reward to the next, lit once the way is gone.
 Canvas {
@@ -13,7 +14,7 @@ Canvas {
         const context = getContext("2d")
         const middle = height / 2
         context.reset()
-        context.fillStyle = root.lit ? "#f0c060" : "#505a66"
+        context.fillStyle = root.lit ? DravoStyle.highlightColor : "#505a66"
         context.fillRect(1, middle - 1, width - 5, 2)
         context.beginPath()
         context.moveTo(width - 5, middle - 4)

@@ -41,10 +41,10 @@ DravoDialog {
                 anchors.fill: parent
 
                 RowLayout {
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     Column {
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         Rectangle {
                             objectName: "rewardWallStreakTile"
@@ -52,15 +52,15 @@ DravoDialog {
                             height: root.tileSize
                             readonly property int length: root.controller ? root.controller.rewardStreakLength : 0
                             color: length >= 100 ? "#c8a040" : length >= 50 ? "#a0a8b0" : length >= 25 ? "#a06830" : "#303840"
-                            border.color: "#5a7290"
+                            border.color: DravoStyle.frameColor
 
                             Text {
                                 objectName: "rewardWallStreakLength"
                                 anchors.centerIn: parent
                                 textFormat: Text.PlainText
                                 text: parent.length
-                                color: "white"
-                                font.pixelSize: 20
+                                color: DravoStyle.textColor
+                                font.pixelSize: DravoStyle.fontSizeDisplay
                                 font.bold: true
                             }
                             MouseArea {
@@ -88,8 +88,8 @@ DravoDialog {
                                 elide: Text.ElideRight
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                color: "white"
-                                font.pixelSize: 10
+                                color: DravoStyle.textColor
+                                font.pixelSize: DravoStyle.fontSizeCompact
                             }
                             MouseArea {
                                 anchors.fill: parent
@@ -133,8 +133,8 @@ DravoDialog {
                                     anchors.centerIn: parent
                                     textFormat: Text.PlainText
                                     text: modelData.neededRewardStreakLength
-                                    color: "#f0c060"
-                                    font.pixelSize: 10
+                                    color: DravoStyle.highlightColor
+                                    font.pixelSize: DravoStyle.fontSizeCompact
                                 }
                             }
                             MouseArea {
@@ -152,7 +152,7 @@ DravoDialog {
                         readonly property int maximum: root.controller ? root.controller.maxDailyRewardJokerAmount : 3
                         textFormat: Text.PlainText
                         text: needed > maximum ? ">" + maximum : needed
-                        color: root.controller && root.controller.dailyRewardJokerAmount < needed ? "#d33c3c" : "white"
+                        color: root.controller && root.controller.dailyRewardJokerAmount < needed ? DravoStyle.negativeColor : DravoStyle.textColor
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
@@ -164,7 +164,7 @@ DravoDialog {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         textFormat: Text.StyledText
-                        color: "white"
+                        color: DravoStyle.textColor
                         text: {
                             if (!root.controller)
                                 return ""
@@ -212,7 +212,7 @@ DravoDialog {
                 readonly property int tileSize: count > 0
                     ? Math.max(0, Math.min(root.tileSize, Math.floor((availableWidth - (count - 1) * arrowWidth) / count)))
                     : root.tileSize
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
 
                 Row {
                     Repeater {
@@ -234,7 +234,7 @@ DravoDialog {
                                 lit: index <= rewardRow.position
                             }
                             Column {
-                                spacing: 2
+                                spacing: DravoStyle.marginNarrow
 
                                 Button {
                                     objectName: "rewardWallReward_" + index
@@ -258,8 +258,8 @@ DravoDialog {
                                     Text {
                                         objectName: "rewardWallRewardState_" + index
                                         anchors.centerIn: parent
-                                        color: "white"
-                                        font.pixelSize: 10
+                                        color: DravoStyle.textColor
+                                        font.pixelSize: DravoStyle.fontSizeCompact
                                         textFormat: Text.PlainText
                                         text: tile.collected ? "\u2713"
                                             : tile.current && root.controller && !root.controller.isDailyRewardLocked
@@ -293,7 +293,7 @@ DravoDialog {
 
             Text {
                 Layout.fillWidth: true
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller && root.controller.isPremium ? qsTrId("rewardwall_premium_rewards_active")
                                                                    : qsTrId("rewardwall_get_better_rewards_with_premium")
@@ -310,7 +310,7 @@ DravoDialog {
             Layout.preferredHeight: 105
             visible: !root.showingHistory
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             Text {
                 objectName: "rewardWallExplanation"
@@ -318,7 +318,7 @@ DravoDialog {
                 anchors.margins: 4
                 wrapMode: Text.WordWrap
                 textFormat: Text.RichText
-                color: "white"
+                color: DravoStyle.textColor
                 text: root.explanation
             }
         }
@@ -333,19 +333,19 @@ DravoDialog {
             model: root.controller ? root.controller.history : []
             delegate: RowLayout {
                 width: historyList.width
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Text {
                     Layout.preferredWidth: 150
                     textFormat: Text.PlainText
                     text: modelData.timestamp
-                    color: modelData.changedBySupport ? "#44ad25" : "white"
+                    color: modelData.changedBySupport ? DravoStyle.positiveColor : DravoStyle.textColor
                 }
                 Text {
                     Layout.preferredWidth: 50
                     textFormat: Text.PlainText
                     text: modelData.newRewardStreakLength
-                    color: modelData.changedBySupport ? "#44ad25" : "white"
+                    color: modelData.changedBySupport ? DravoStyle.positiveColor : DravoStyle.textColor
                     ToolTip.visible: modelData.changedBySupport && streakHover.containsMouse
                     ToolTip.text: qsTrId("rewardwall_history_changed_by_support_tooltip")
                     MouseArea { id: streakHover; anchors.fill: parent; hoverEnabled: true }
@@ -355,7 +355,7 @@ DravoDialog {
                     text: modelData.description
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: modelData.changedBySupport ? "#44ad25" : "white"
+                    color: modelData.changedBySupport ? DravoStyle.positiveColor : DravoStyle.textColor
                 }
             }
         }
@@ -364,7 +364,7 @@ DravoDialog {
 
             Text {
                 objectName: "rewardWallJokerBalance"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.dailyRewardJokerAmount : 0
                 MouseArea {
@@ -375,7 +375,7 @@ DravoDialog {
             }
             Text {
                 objectName: "rewardWallInstantAccessBalance"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.instantRewardAccessAmount : 0
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // Below the row of daily rewards: the way from the last reward back to the
 // first, lit while the streak starts its next round there.
@@ -17,7 +18,7 @@ Canvas {
         const context = getContext("2d")
         const bottom = height - 2
         context.reset()
-        context.strokeStyle = root.lit ? "#f0c060" : "#505a66"
+        context.strokeStyle = root.lit ? DravoStyle.highlightColor : "#505a66"
         context.fillStyle = context.strokeStyle
         context.lineWidth = 2
         context.beginPath()

@@ -22,11 +22,11 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ExaltationForgeConversionPanel {
                 objectName: "exaltationForgeConvertDust"
@@ -87,7 +87,7 @@ Item {
             text: root.helpText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#c0c0c0"
+            color: DravoStyle.secondaryTextColor
         }
     }
 }

@@ -22,7 +22,7 @@ Rectangle {
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 16
     color: "#18222f"
-    border.color: "#5a7290"
+    border.color: DravoStyle.frameColor
 
     ColumnLayout {
         id: column
@@ -35,19 +35,19 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.caption
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             objectName: root.objectName + "Amount"
             textFormat: Text.PlainText
             text: root.amount + " " + qsTrId(root.sourceBalanceType === "Dust" ? "exaltation_forge_dust" : "exaltation_forge_slivers")
-            color: root.tooLow ? "#e04040" : "white"
+            color: root.tooLow ? DravoStyle.errorTextColor : DravoStyle.textColor
         }
         DravoButton {
             objectName: root.objectName + "Button"
             Layout.fillWidth: true
             // Three panels share the page's width.
-            font.pixelSize: 12
+            font.pixelSize: DravoStyle.fontSizeLarge
             enabled: !root.tooLow && !root.readOnly
             text: root.actionText
             onClicked: root.clicked()

@@ -38,10 +38,10 @@ DravoDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: root.pages

@@ -31,12 +31,12 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("exaltation_forge_select_fusion_item_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true
@@ -61,7 +61,7 @@ Item {
             text: qsTrId(root.convergence ? "exaltation_forge_convergence_fusion_requirements_caption"
                                           : "exaltation_forge_fusion_requirements_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         ExaltationForgeObjectGrid {
             objectName: "exaltationForgeResourceObjects"
@@ -77,7 +77,7 @@ Item {
                 objectName: "exaltationForgeFusionDust"
                 textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_fusion_dust_cost").arg(root.controller ? root.controller.dustCostForFusion : 0)
-                color: root.controller && root.dust < root.controller.dustCostForFusion ? "#e04040" : "white"
+                color: root.controller && root.dust < root.controller.dustCostForFusion ? DravoStyle.errorTextColor : DravoStyle.textColor
             }
             Label {
                 objectName: "exaltationForgeFusionChance"
@@ -85,7 +85,7 @@ Item {
                 textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_fusion_success_chance")
                       .arg(root.controller ? root.controller.sucessChance + (chanceCore.checked ? root.controller.sucessChanceBonus : 0) : 0)
-                color: "white"
+                color: DravoStyle.textColor
             }
             DravoButton {
                 id: chanceCore
@@ -135,7 +135,7 @@ Item {
                   : qsTrId(root.convergence ? "exaltation_forge_fusion_what_is_convergence_fusion" : "exaltation_forge_fusion_what_is_fusion")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#c0c0c0"
+            color: DravoStyle.secondaryTextColor
         }
     }
 }

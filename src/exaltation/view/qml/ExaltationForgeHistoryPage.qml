@@ -23,9 +23,9 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Label { Layout.preferredWidth: root.dateWidth; text: qsTrId("date_column_header"); font.bold: true; color: "white" }
-            Label { Layout.preferredWidth: 150; text: qsTrId("action_column_header"); font.bold: true; color: "white" }
-            Label { Layout.fillWidth: true; text: qsTrId("details"); font.bold: true; color: "white" }
+            Label { Layout.preferredWidth: root.dateWidth; text: qsTrId("date_column_header"); font.bold: true; color: DravoStyle.textColor }
+            Label { Layout.preferredWidth: 150; text: qsTrId("action_column_header"); font.bold: true; color: DravoStyle.textColor }
+            Label { Layout.fillWidth: true; text: qsTrId("details"); font.bold: true; color: DravoStyle.textColor }
         }
         ListView {
             objectName: "exaltationForgeHistoryList"
@@ -36,14 +36,14 @@ Item {
             delegate: Rectangle {
                 width: ListView.view.width
                 height: 36
-                color: index % 2 ? "#1c2a3c" : "#223247"
+                color: index % 2 ? DravoStyle.dialogBackgroundColor : "#223247"
 
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 4
-                    Label { Layout.preferredWidth: root.dateWidth; text: model.dateString; textFormat: Text.PlainText; color: "white" }
+                    Label { Layout.preferredWidth: root.dateWidth; text: model.dateString; textFormat: Text.PlainText; color: DravoStyle.textColor }
                     // The action is the client's own text, escaped, in colour when highlighted.
-                    Label { Layout.preferredWidth: 150; text: model.actionString; textFormat: Text.StyledText; color: "white" }
+                    Label { Layout.preferredWidth: 150; text: model.actionString; textFormat: Text.StyledText; color: DravoStyle.textColor }
                     Label {
                         objectName: "exaltationForgeHistoryDetails_" + index
                         Layout.fillWidth: true
@@ -52,7 +52,7 @@ Item {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }
@@ -72,7 +72,7 @@ Item {
                 visible: root.shownPage > 1 || root.shownPage < root.pageCount
                 textFormat: Text.PlainText
                 text: qsTrId("page_current_and_max").arg(root.shownPage).arg(root.pageCount)
-                color: "white"
+                color: DravoStyle.textColor
             }
             DravoButton {
                 objectName: "exaltationForgeHistoryNext"

@@ -30,12 +30,12 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("exaltation_forge_select_transfer_items_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true
@@ -66,7 +66,7 @@ Item {
             text: qsTrId(root.convergence ? "exaltation_forge_convergence_transfer_requirements_caption"
                                           : "exaltation_forge_transfer_requirements_caption")
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             spacing: 12
@@ -75,14 +75,14 @@ Item {
                 objectName: "exaltationForgeTransferDust"
                 textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_fusion_dust_cost").arg(root.controller ? root.controller.dustCostForTransfer : 0)
-                color: root.controller && root.dust < root.controller.dustCostForTransfer ? "#e04040" : "white"
+                color: root.controller && root.dust < root.controller.dustCostForTransfer ? DravoStyle.errorTextColor : DravoStyle.textColor
             }
             Label {
                 objectName: "exaltationForgeTransferCores"
                 readonly property int price: root.controller ? root.controller.transferCoreCost : 0
                 textFormat: Text.PlainText
                 text: qsTrId("exaltation_forge_transfer_core_cost").arg(price !== 0 ? price : "???")
-                color: price === 0 || root.cores < price ? "#e04040" : "white"
+                color: price === 0 || root.cores < price ? DravoStyle.errorTextColor : DravoStyle.textColor
             }
         }
         DravoButton {
@@ -104,7 +104,7 @@ Item {
                   : qsTrId(root.convergence ? "exaltation_forge_transfer_what_is_convergence_transfer" : "exaltation_forge_transfer_what_is_transfer")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "#c0c0c0"
+            color: DravoStyle.secondaryTextColor
         }
     }
 }

@@ -20,8 +20,12 @@ DravoDialog {
     readonly property bool resultShown: !fusion || successful
     readonly property bool softwareRenderer: GlobalConstants.isSoftwareRenderer
     readonly property int resultTier: controller ? controller.resultObjectUpgradeTier : 0
-    readonly property color coverColor: fusion ? ExaltationStyle.black2 : ExaltationStyle.transparent
-    readonly property color fadeColor: fusion && !successful ? ExaltationStyle.red3 : ExaltationStyle.white4
+    readonly property color coverColor: fusion ? DravoStyle.forgeCoverColor : "transparent"
+    readonly property color fadeColor: fusion && !successful ? DravoStyle.forgeFailureColor : DravoStyle.forgeFlashColor
+    // The objects a bonus gives, by their type ids.
+    readonly property int exaltedDustId: 3700
+    readonly property int exaltedCoreId: 3702
+    readonly property int goldCoinId: 3031
     // The arrows fill from the left and empty again from the left.
     property int filledArrows: 0
     property int emptiedArrows: 0
@@ -48,9 +52,9 @@ DravoDialog {
     }
     function bonusObjectTypeId() {
         switch (bonus) {
-        case 1: case 9: return ExaltationStyle.exaltedDustId
-        case 2: return ExaltationStyle.exaltedCoreId
-        case 3: return ExaltationStyle.goldCoinId
+        case 1: case 9: return root.exaltedDustId
+        case 2: return root.exaltedCoreId
+        case 3: return root.goldCoinId
         default: return controller ? controller.bonusObjectTypeId : 0
         }
     }
@@ -92,13 +96,13 @@ DravoDialog {
 
         ScriptAction {
             script: {
-                input.overlayColor = ExaltationStyle.transparent
+                input.overlayColor = "transparent"
                 result.overlayColor = root.coverColor
                 result.upgradeTier = root.fusion ? root.resultTier : 0
             }
         }
         PauseAnimation { duration: 1000 }
-        PropertyAction { target: input; property: "overlayColor"; value: ExaltationStyle.white4 }
+        PropertyAction { target: input; property: "overlayColor"; value: DravoStyle.forgeFlashColor }
         ParallelAnimation {
             SequentialAnimation {
                 ExaltationResultBlink { target: input; phase: 200 }
@@ -215,10 +219,10 @@ DravoDialog {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
-            text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg(ExaltationStyle.green1)
-                : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg(ExaltationStyle.green1)
-                                  : qsTrId("exaltation_result_fusion_result_fail").arg(ExaltationStyle.red2)
-            color: "white"
+            text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg(DravoStyle.positiveColor)
+                : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg(DravoStyle.positiveColor)
+                                  : qsTrId("exaltation_result_fusion_result_fail").arg(DravoStyle.negativeColor)
+            color: DravoStyle.textColor
         }
         Label {
             objectName: "exaltationResultBonusText"
@@ -228,7 +232,7 @@ DravoDialog {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: root.bonusText()
-            color: "white"
+            color: DravoStyle.textColor
         }
         Item { Layout.fillHeight: true }
         DravoButton {

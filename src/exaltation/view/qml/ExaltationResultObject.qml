@@ -11,7 +11,7 @@ Item {
     property alias cumulativeCount: object.cumulativeCount
     property alias smoothTextureFiltering: object.smoothTextureFiltering
     property int upgradeTier: 0
-    property color overlayColor: ExaltationStyle.transparent
+    property color overlayColor: "transparent"
     property real overlayOpacity: 1
 
     implicitWidth: 64

@@ -65,7 +65,7 @@ Item {
                 Layout.preferredHeight: 42
                 Label {
                     text: qsTrId("friends_account_search_search_description")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 TextField {
                     id: searchField
@@ -104,7 +104,7 @@ Item {
                     textFormat: Text.PlainText
                     text: root.controller && root.controller.showNoResultsFound ? qsTrId("noresults")
                                                                                 : qsTrId("friends_account_search_explanation")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
 
@@ -119,37 +119,37 @@ Item {
                     objectName: "accountSearchAccountInfo"
                     visible: root.controller && root.controller.showAccountInfo
                     columns: 2
-                    Label { text: qsTrId("friends_account_search_onlinestatus"); color: "white" }
+                    Label { text: qsTrId("friends_account_search_onlinestatus"); color: DravoStyle.textColor }
                     Label {
                         textFormat: Text.PlainText
                         text: root.controller && root.controller.isOnline ? qsTrId("friends_account_search_onlinestatus_online")
                                                                           : qsTrId("friends_account_search_onlinestatus_offline")
-                        color: root.controller && root.controller.isOnline ? "#40e040" : "#e04040"
+                        color: root.controller && root.controller.isOnline ? "#40e040" : DravoStyle.errorTextColor
                     }
                     Label {
                         visible: root.controller && !root.controller.isOnline
                         text: qsTrId("friends_account_search_last_game_login")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         visible: root.controller && !root.controller.isOnline
                         textFormat: Text.PlainText
                         text: root.controller ? root.controller.lastGameLogin : ""
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
-                    Label { text: qsTrId("friends_account_search_accountstatus"); color: "white" }
+                    Label { text: qsTrId("friends_account_search_accountstatus"); color: DravoStyle.textColor }
                     Label {
                         textFormat: Text.PlainText
                         text: root.controller && root.controller.isPremium ? qsTrId("friends_account_search_accountstatus_premium")
                                                                            : qsTrId("friends_account_search_accountstatus_free")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Text {
                         Layout.columnSpan: 2
                         visible: text !== ""
                         text: root.controller ? root.controller.loyaltyTitle : ""
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     ListView {
                         objectName: "accountSearchBadges"
@@ -170,7 +170,7 @@ Item {
                                 contentItem: Text {
                                     text: model.badgeName
                                     textFormat: Text.PlainText
-                                    color: "white"
+                                    color: DravoStyle.textColor
                                 }
                             }
                             MouseArea {
@@ -199,7 +199,7 @@ Item {
                         objectName: "accountCharacter_" + model.characterID
                         width: ListView.view.width
                         height: 66
-                        color: index % 2 ? "#2a2a2a" : "#303030"
+                        color: index % 2 ? "#2a2a2a" : DravoStyle.rowColor
                         RowLayout {
                             anchors.fill: parent
                             spacing: 6
@@ -229,11 +229,11 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 0
                                 Row {
-                                    spacing: 4
+                                    spacing: DravoStyle.marginRelated
                                     Text {
                                         text: model.characterName
                                         textFormat: Text.PlainText
-                                        color: model.isOnline ? "#40e040" : "white"
+                                        color: model.isOnline ? "#40e040" : DravoStyle.textColor
                                     }
                                     Image {
                                         objectName: "accountMainCharacter_" + model.characterName
@@ -245,7 +245,7 @@ Item {
                                     visible: model.characterTitle !== ""
                                     text: model.characterTitle
                                     textFormat: Text.PlainText
-                                    font.pixelSize: 10
+                                    font.pixelSize: DravoStyle.fontSizeCompact
                                     color: "#b0b0b0"
                                 }
                             }
@@ -259,19 +259,19 @@ Item {
                                 horizontalAlignment: Text.AlignRight
                                 textFormat: Text.PlainText
                                 text: model.level
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             Text {
                                 Layout.preferredWidth: 100
                                 text: model.vocation
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             Text {
                                 Layout.preferredWidth: 100
                                 text: model.world
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                         }
                     }

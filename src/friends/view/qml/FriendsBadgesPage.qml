@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The account's badges under a filter; an earned badge may be shown to
 // others or hidden.
@@ -23,7 +24,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             ButtonGroup { id: filterGroup }
@@ -32,7 +33,7 @@ Item {
                 RadioButton {
                     objectName: "badgeFilter_" + modelData.filter
                     ButtonGroup.group: filterGroup
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     text: qsTrId(modelData.caption)
                     checked: root.filter === modelData.filter
                     onClicked: {
@@ -52,7 +53,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTrId(modelData.id)
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
@@ -70,7 +71,7 @@ Item {
                 objectName: "badgeRow_" + model.badgeID
                 width: ListView.view.width
                 height: 67
-                color: index % 2 ? "#2a2a2a" : "#303030"
+                color: index % 2 ? "#2a2a2a" : DravoStyle.rowColor
                 Row {
                     anchors.fill: parent
                     Row {
@@ -86,7 +87,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: model.badgeName
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                     Text {
@@ -95,23 +96,19 @@ Item {
                         text: model.badgeDescription
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item {
                         width: 150
                         height: parent.height
-                        CheckBox {
+                        DravoServerStateCheckBox {
                             objectName: "badgeVisible_" + model.badgeID
                             anchors.verticalCenter: parent.verticalCenter
                             visible: model.isBadgeUnlocked
-                            palette.windowText: "white"
+                            palette.windowText: DravoStyle.textColor
                             text: qsTrId("friends_badge_show_for_others")
-                            checked: model.isBadgeVisible
-                            // The box shows the server's answer, not the click.
-                            onClicked: {
-                                root.controller.updateBadgeVisibility(model.badgeID, checked)
-                                checked = Qt.binding(function() { return model.isBadgeVisible })
-                            }
+                            serverChecked: model.isBadgeVisible
+                            onChangeRequested: root.controller.updateBadgeVisibility(model.badgeID, checked)
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // What each friend group may see of the player's characters and account.
 Item {
@@ -54,7 +55,7 @@ Item {
                     textFormat: Text.PlainText
                     text: root.groupCaption(panel.group)
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -65,22 +66,18 @@ Item {
                             { flag: FriendsConfigurationController.ShowAccountInfoFlag, caption: "friends_show_account_info", tooltip: "friends_show_account_info_tooltip" },
                             { flag: FriendsConfigurationController.AllowInspectFlag, caption: "friends_allow_inspect", tooltip: "friends_allow_inspect_tooltip" }
                         ]
-                        CheckBox {
+                        DravoServerStateCheckBox {
                             objectName: "friendSetting_" + panel.group + "_" + modelData.flag
                             // The three boxes share the row.
                             Layout.fillWidth: true
                             Layout.preferredWidth: 1
-                            palette.windowText: "white"
+                            palette.windowText: DravoStyle.textColor
                             text: qsTrId(modelData.caption)
-                            checked: panel.checkedFlags[index]
+                            serverChecked: panel.checkedFlags[index]
                             enabled: panel.enabledFlags[index]
                             ToolTip.text: qsTrId(modelData.tooltip)
                             ToolTip.visible: hovered
-                            // The box shows the server's answer, not the click.
-                            onClicked: {
-                                root.controller.changeFriendGroupSetting(panel.group, modelData.flag, checked)
-                                checked = Qt.binding(function() { return panel.checkedFlags[index] })
-                            }
+                            onChangeRequested: root.controller.changeFriendGroupSetting(panel.group, modelData.flag, checked)
                         }
                     }
                 }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The friend list: the group filter and one row per befriended account, by
 // its main character's outfit, name, title, level, vocation, world and the
@@ -33,7 +34,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -46,7 +47,7 @@ Item {
                 RadioButton {
                     objectName: "friendListFilter_" + modelData.filter
                     ButtonGroup.group: filterGroup
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     text: qsTrId(modelData.caption)
                     checked: root.filter === modelData.filter
                     onClicked: root.controller.showFilter = modelData.filter
@@ -64,8 +65,8 @@ Item {
                     text: qsTrId(modelData)
                     font.bold: true
                     // The level's column is 50 pixels wide.
-                    font.pixelSize: 12
-                    color: "white"
+                    font.pixelSize: DravoStyle.fontSizeLarge
+                    color: DravoStyle.textColor
                     elide: Text.ElideRight
                 }
             }
@@ -92,7 +93,7 @@ Item {
 
                 width: ListView.view.width
                 height: 66
-                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : "#303030")
+                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : DravoStyle.rowColor)
 
                 MouseArea {
                     anchors.fill: parent
@@ -105,7 +106,7 @@ Item {
                         height: parent.height
                         RowLayout {
                             anchors.fill: parent
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             AppearanceInstanceRenderer {
                                 objectName: "friendOutfit_" + model.maincharName
                                 Layout.preferredWidth: 64
@@ -138,7 +139,7 @@ Item {
                                     text: model.maincharName
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: "white"
+                                    color: DravoStyle.textColor
                                     MouseArea {
                                         anchors.fill: parent
                                         cursorShape: Qt.PointingHandCursor
@@ -151,7 +152,7 @@ Item {
                                     text: model.title
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    font.pixelSize: 10
+                                    font.pixelSize: DravoStyle.fontSizeCompact
                                     color: "#b0b0b0"
                                 }
                             }
@@ -169,7 +170,7 @@ Item {
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
                         text: model.level
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Text {
                         width: root.columnWidths[2]
@@ -178,7 +179,7 @@ Item {
                         text: model.vocation
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Text {
                         width: root.columnWidths[3]
@@ -186,7 +187,7 @@ Item {
                         text: model.world
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Item {
                         width: root.columnWidths[4]
@@ -196,7 +197,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             textFormat: Text.PlainText
                             text: root.groupCaption(model.friendGroup)
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         ToolButton {
                             objectName: "friendEdit_" + model.maincharName

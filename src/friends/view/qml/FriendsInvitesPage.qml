@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The friend invitations received and sent, and the blacklist: one list at a
 // time, each row with a menu of what the player may do about it.
@@ -30,7 +31,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -43,7 +44,7 @@ Item {
                 RadioButton {
                     objectName: "invitesList_" + modelData.type
                     ButtonGroup.group: listGroup
-                    palette.windowText: "white"
+                    palette.windowText: DravoStyle.textColor
                     text: qsTrId(modelData.caption).arg(modelData.model ? modelData.model.count : 0)
                     checked: root.shown === modelData.type
                     onClicked: root.controller.shownListType = modelData.type
@@ -62,7 +63,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTrId(modelData.id)
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
@@ -87,7 +88,7 @@ Item {
                 objectName: "inviteRow_" + model.maincharName
                 width: ListView.view.width
                 height: 24
-                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : "#303030")
+                color: ListView.isCurrentItem ? "#3f5f87" : (index % 2 ? "#2a2a2a" : DravoStyle.rowColor)
 
                 MouseArea {
                     anchors.fill: parent
@@ -101,18 +102,18 @@ Item {
                         height: parent.height
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
                             Text {
                                 visible: !row.blacklist && model.title !== ""
                                 text: row.blacklist ? "" : model.title
                                 textFormat: Text.PlainText
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 color: "#b0b0b0"
                             }
                             Text {
                                 text: model.maincharName
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             ToolButton {
                                 objectName: "inviteEdit_" + model.maincharName
@@ -132,13 +133,13 @@ Item {
                         text: row.blacklist ? "" : model.inviterName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         textFormat: Text.PlainText
                         text: row.blacklist ? model.blacklistDate : model.inviteDate
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }

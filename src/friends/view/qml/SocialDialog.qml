@@ -60,7 +60,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         TabBar {
             id: tabBar
@@ -85,10 +85,10 @@ DravoDialog {
                     icon.color: "transparent"
                     // Compact, each as wide as its caption: seven share the dialog's width.
                     width: implicitWidth
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     leftPadding: 2
                     rightPadding: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     enabled: root.tabController(modelData.tab) !== null
                     ToolTip.text: qsTrId(modelData.tooltip)
                     ToolTip.visible: hovered
@@ -128,7 +128,7 @@ DravoDialog {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Item { Layout.fillWidth: true }
             DravoButton {

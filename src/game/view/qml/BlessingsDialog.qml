@@ -39,7 +39,7 @@ DravoDialog {
         Layout.fillWidth: true
         implicitHeight: titleLabel.implicitHeight + frameContent.implicitHeight + 12
         color: "transparent"
-        border.color: "#5a7290"
+        border.color: DravoStyle.frameColor
 
         Label {
             id: titleLabel
@@ -47,7 +47,7 @@ DravoDialog {
 
             x: 6
             y: 2
-            color: "#f0c060"
+            color: DravoStyle.highlightColor
         }
         ColumnLayout {
             id: frameContent
@@ -60,13 +60,13 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             id: overview
 
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Frame {
                 title: qsTrId("blessings_dialog_inventory_header")
@@ -79,7 +79,7 @@ DravoDialog {
                         model: root.blessings ? root.blessings.blessingsWithCharges : []
 
                         Column {
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Item {
                                 width: 66
@@ -103,7 +103,7 @@ DravoDialog {
                                 textFormat: Text.PlainText
                                 text: qsTrId("blessings_dialog_charges_value").arg(modelData.blessingCharges)
                                                                                .arg(modelData.blessingChargesFromStore)
-                                color: "white"
+                                color: DravoStyle.textColor
                                 ToolTip.text: qsTrId("blessings_dialog_charges_tooltip").arg(modelData.blessingCharges)
                                                                                      .arg(modelData.blessingChargesFromStore)
                                 ToolTip.visible: chargesHover.hovered
@@ -137,7 +137,7 @@ DravoDialog {
                         text: root.blessings ? root.blessings.promotionLossReductionText : ""
                         textFormat: Text.StyledText
                         wrapMode: Text.WordWrap
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     AbstractButton {
                         objectName: "blessingsPremiumButton"
@@ -167,7 +167,7 @@ DravoDialog {
                         text: "\u2022 " + modelData
                         textFormat: Text.StyledText
                         wrapMode: Text.WordWrap
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }
@@ -179,8 +179,8 @@ DravoDialog {
             title: qsTrId("blessings_dialog_history_header")
 
             RowLayout {
-                Label { Layout.preferredWidth: 150; text: qsTrId("date_column_header"); color: "#f0c060" }
-                Label { Layout.preferredWidth: 395; text: qsTrId("blessings_dialog_history_event_header"); color: "#f0c060" }
+                Label { Layout.preferredWidth: 150; text: qsTrId("date_column_header"); color: DravoStyle.highlightColor }
+                Label { Layout.preferredWidth: 395; text: qsTrId("blessings_dialog_history_event_header"); color: DravoStyle.highlightColor }
             }
             ListView {
                 objectName: "blessingsHistory"
@@ -190,13 +190,13 @@ DravoDialog {
                 model: root.blessings ? root.blessings.blessingHistory : []
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                 delegate: Row {
-                    Label { width: 150; textFormat: Text.PlainText; text: modelData.timestamp; color: "white" }
+                    Label { width: 150; textFormat: Text.PlainText; text: modelData.timestamp; color: DravoStyle.textColor }
                     Label {
                         width: 395
                         text: modelData.description
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: modelData.blessingWasGained ? "white" : "#f86060"
+                        color: modelData.blessingWasGained ? DravoStyle.textColor : "#f86060"
                     }
                 }
             }

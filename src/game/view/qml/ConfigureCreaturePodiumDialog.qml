@@ -53,7 +53,7 @@ DravoDialog {
 
         ColumnLayout {
             Layout.preferredWidth: 240
-            Label { text: qsTrId("configure_boss_podium_preview_caption"); color: "white"; font.bold: true }
+            Label { text: qsTrId("configure_boss_podium_preview_caption"); color: DravoStyle.textColor; font.bold: true }
             RowLayout {
                 DravoButton { text: "<"; onClicked: root.turn(-1) }
                 OutfitPreviewPanel {
@@ -67,7 +67,7 @@ DravoDialog {
                 }
                 DravoButton { text: ">"; onClicked: root.turn(1) }
             }
-            Label { text: qsTrId("configure_boss_podium_checkboxes_caption"); color: "white"; font.bold: true }
+            Label { text: qsTrId("configure_boss_podium_checkboxes_caption"); color: DravoStyle.textColor; font.bold: true }
             CheckBox {
                 id: bossBox
                 objectName: "podiumShowBoss"
@@ -105,7 +105,7 @@ DravoDialog {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Label { text: qsTrId("configure_boss_podium_filter_caption"); color: "white"; font.bold: true }
+            Label { text: qsTrId("configure_boss_podium_filter_caption"); color: DravoStyle.textColor; font.bold: true }
             TextField {
                 Layout.fillWidth: true
                 onTextEdited: root.controller.bossSkinsModel.outfitNameFilter = text
@@ -124,7 +124,7 @@ DravoDialog {
                     height: 96
                     color: "#263445"
                     border.color: root.controller && root.controller.outfitPreset.outfitID === model.outfitID
-                                  && root.controller.chosenRace === model.race ? "white" : "#5a7290"
+                                  && root.controller.chosenRace === model.race ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
                     AppearanceInstanceRenderer {
                         anchors.fill: parent
                         anchors.bottomMargin: 16
@@ -154,7 +154,7 @@ DravoDialog {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         horizontalAlignment: Text.AlignHCenter
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     MouseArea {
                         anchors.fill: parent

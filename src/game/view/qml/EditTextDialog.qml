@@ -27,12 +27,12 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
             visible: root.data !== null && root.data.editDescription !== ""
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Item {
                 Layout.preferredWidth: 32
@@ -61,7 +61,7 @@ DravoDialog {
                 text: root.data ? root.data.editDescription : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {
@@ -102,7 +102,7 @@ DravoDialog {
                 textFormat: TextEdit.PlainText
                 readOnly: !(root.data && root.data.textIsEditable)
                 wrapMode: root.data && root.data.textWrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
-                color: "white"
+                color: DravoStyle.textColor
                 onActiveFocusChanged: {
                     if (!activeFocus)
                         return

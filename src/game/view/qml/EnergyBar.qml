@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One bar of the hit-point and mana panel: the fill is cut to the share of
 // the maximum, empty for a maximum of 0 or less, full above it; the text
@@ -45,7 +46,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         textFormat: Text.PlainText
         text: root.currentValue
-        color: "#e0e0e0"
-        font.pixelSize: 10
+        color: DravoStyle.activeTextColor
+        font.pixelSize: DravoStyle.fontSizeCompact
     }
 }

@@ -26,15 +26,15 @@ DravoDialog {
     ColumnLayout {
         id: content
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("hirelingconfiguration_description")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
-        Label { text: qsTrId("hirelingconfiguration_hireling_name"); color: "white" }
+        Label { text: qsTrId("hirelingconfiguration_hireling_name"); color: DravoStyle.textColor }
         TextField {
             id: nameField
             objectName: "hirelingName"
@@ -43,7 +43,7 @@ DravoDialog {
             focus: true
             KeyNavigation.tab: sexChoice
         }
-        Label { text: qsTrId("hirelingconfiguration_hireling_sex"); color: "white" }
+        Label { text: qsTrId("hirelingconfiguration_hireling_sex"); color: DravoStyle.textColor }
         ComboBox {
             id: sexChoice
             Layout.fillWidth: true

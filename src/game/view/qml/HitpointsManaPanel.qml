@@ -19,7 +19,7 @@ DravoSidebarPanel {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         EnergyBar {
             objectName: "hitpointsBar"

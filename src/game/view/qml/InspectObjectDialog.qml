@@ -23,7 +23,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ScrollView {
             Layout.fillWidth: true
@@ -34,17 +34,17 @@ DravoDialog {
                 id: blocks
 
                 width: 450
-                spacing: 8
+                spacing: DravoStyle.marginUnrelated
 
                 Repeater {
                     model: root.controller ? root.controller.inspectObjectList : []
 
                     Column {
                         width: blocks.width
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
 
                         Row {
-                            spacing: 8
+                            spacing: DravoStyle.marginUnrelated
 
                             SingleObjecAppearanceInstanceRenderer {
                                 width: 32
@@ -59,7 +59,7 @@ DravoDialog {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId("inspect_inspecting").arg(modelData.objectName)
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             Repeater {
                                 model: modelData.imbumentIcons
@@ -79,7 +79,7 @@ DravoDialog {
                             readOnly: true
                             selectByMouse: true
                             wrapMode: TextEdit.Wrap
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }

@@ -41,7 +41,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -73,10 +73,10 @@ DravoDialog {
                     readonly property QtObject player: root.complete ? root.entries[10] : null
 
                     typeid: player ? player.appearanceID : 0
-                    headColor: player ? player.headColor : "black"
-                    torsoColor: player ? player.torsoColor : "black"
-                    legsColor: player ? player.legsColor : "black"
-                    detailColor: player ? player.detailColor : "black"
+                    headColor: player ? player.headColor : DravoStyle.noOutfitColor
+                    torsoColor: player ? player.torsoColor : DravoStyle.noOutfitColor
+                    legsColor: player ? player.legsColor : DravoStyle.noOutfitColor
+                    detailColor: player ? player.detailColor : DravoStyle.noOutfitColor
                     firstAddOn: player ? player.firstAddOn : false
                     secondAddOn: player ? player.secondAddOn : false
                 }
@@ -87,7 +87,7 @@ DravoDialog {
                 Label {
                     text: root.selected ? qsTrId("inspect_inspecting").arg(root.selected.objectName) : ""
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Row {
                     Repeater {
@@ -104,7 +104,7 @@ DravoDialog {
                     readOnly: true
                     selectByMouse: true
                     wrapMode: TextEdit.Wrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
@@ -114,21 +114,21 @@ DravoDialog {
 
             Button {
                 text: root.showOutfit ? qsTrId("inspect_equipment_details_tooltip") : qsTrId("inspect_player_details_toolitp")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.showOutfit = !root.showOutfit
             }
             Button {
                 objectName: "inspectPlayerSkillWheelButton"
                 text: qsTrId("inspect_character_skillwheel_tooltip")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.openSkillWheelDialog()
             }
             Button {
                 objectName: "inspectPlayerCopyButton"
                 text: qsTrId("copy")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: if (root.selected) root.controller.copyToClipboarClicked(root.selected.clipboardReadyText)
             }
@@ -139,7 +139,7 @@ DravoDialog {
                 ToolTip.text: qsTrId("inspect_open_charinfo_tooltip")
                 ToolTip.visible: hovered
                 ToolTip.delay: 500
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.openCharacterInfoClicked()
             }
@@ -147,7 +147,7 @@ DravoDialog {
             Button {
                 objectName: "inspectPlayerCloseButton"
                 text: qsTrId("close")
-                font.pixelSize: 13
+                font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.okButtonClicked()
             }

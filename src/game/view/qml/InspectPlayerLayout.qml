@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The ten equipment slots of an inspected player around the middle column, as
 // the server's eleven-entry list gives them (entry n is slot n + 1, entry 10
@@ -35,8 +36,8 @@ Item {
         objectName: "inspectedSlot_" + entryIndex
         width: 34
         height: 34
-        color: "#202020"
-        border.color: root.selectedIndex === entryIndex ? "white" : "#404040"
+        color: DravoStyle.insetBackgroundColor
+        border.color: root.selectedIndex === entryIndex ? DravoStyle.selectedFrameColor : "#404040"
 
         Image {
             anchors.centerIn: parent
@@ -57,8 +58,8 @@ Item {
             anchors.bottom: parent.bottom
             text: parent.entry ? parent.entry.textOnSprite : ""
             textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 10
+            color: DravoStyle.textColor
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
         MouseArea {
             anchors.fill: parent
@@ -72,18 +73,18 @@ Item {
 
     Row {
         visible: root.complete
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater { model: root.leftColumn; SlotView { entryIndex: modelData } }
         }
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater { model: root.middleColumn; SlotView { entryIndex: modelData } }
         }
         Column {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater { model: root.rightColumn; SlotView { entryIndex: modelData } }
         }
     }

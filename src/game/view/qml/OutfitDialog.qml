@@ -134,7 +134,7 @@ DravoDialog {
             Layout.fillHeight: true
             spacing: 6
 
-            Label { text: qsTrId("preview_caption"); color: "white"; font.bold: true }
+            Label { text: qsTrId("preview_caption"); color: DravoStyle.textColor; font.bold: true }
             RowLayout {
                 DravoButton {
                     Layout.preferredWidth: 36
@@ -165,7 +165,7 @@ DravoDialog {
             }
             Flow {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: root.upperBoxes
                     CheckBox {
@@ -178,15 +178,15 @@ DravoDialog {
                     }
                 }
             }
-            Label { text: qsTrId("configure_caption"); color: "white"; font.bold: true }
+            Label { text: qsTrId("configure_caption"); color: DravoStyle.textColor; font.bold: true }
             Label {
                 visible: root.lowerBoxes.length === 0
                 text: qsTrId("outfit_no_configuration")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Flow {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: root.lowerBoxes
                     CheckBox {
@@ -276,7 +276,7 @@ DravoDialog {
                 }
             }
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 font.bold: true
                 textFormat: Text.PlainText
                 text: root.optionType === Logic.OptionPresets ? qsTrId("manage_presets_caption")
@@ -308,7 +308,7 @@ DravoDialog {
                 }
             }
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: {
                     var entry = Logic.currentEntryOf(root, root.optionType)
@@ -343,7 +343,7 @@ DravoDialog {
                         return entry !== null && entry !== undefined && entry.outfitID === model.outfitID
                     }
                     color: model.outfitType === DravoEnums.OutfitTypeStoreSold ? "#203a70" : "#263445"
-                    border.color: selected ? "white" : "#5a7290"
+                    border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
                     ToolTip.visible: tileArea.containsMouse && model.outfitType >= DravoEnums.OutfitTypeUnavailableGoldenOutfit
                     ToolTip.text: model.outfitType === DravoEnums.OutfitTypeUnavailableGoldenOutfit
                                   ? qsTrId("outfit_golden_unavailable_tooltip") : qsTrId("outfit_token_unavailable_tooltip")
@@ -370,7 +370,7 @@ DravoDialog {
                         elide: Text.ElideRight
                         width: parent.width - 4
                         horizontalAlignment: Text.AlignHCenter
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     MouseArea {
                         id: tileArea
@@ -394,7 +394,7 @@ DravoDialog {
                     width: 214
                     height: 96
                     color: model.everythingowned ? "#263445" : "#141b24"
-                    border.color: root.selectedPresetIndex === index ? "white" : "#5a7290"
+                    border.color: root.selectedPresetIndex === index ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
                     ToolTip.visible: presetArea.containsMouse && !model.everythingowned
                     ToolTip.text: qsTrId("outfit_preset_outfits_unavailable_tooltip")
                     readonly property QtObject tilePreset: {
@@ -416,7 +416,7 @@ DravoDialog {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: parent.tilePreset.name
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     MouseArea {
                         id: presetArea

@@ -59,7 +59,7 @@ DravoDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             TabButton {
@@ -86,7 +86,7 @@ DravoDialog {
                 readOnly: true
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
                 text: !root.controller ? qsTrId("dummy_unknown") : root.tab === 0 ? root.goldenText() : root.tokenText()
             }
         }

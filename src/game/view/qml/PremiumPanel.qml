@@ -20,18 +20,18 @@ DravoSidebarPanel {
 
         anchors.fill: parent
         anchors.margins: 2
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Image { source: "/images/skin/classic/pic-premium.png" }
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("premium_features_caption")
-                color: "#f0c060"
-                font.pixelSize: 11
+                color: DravoStyle.highlightColor
+                font.pixelSize: DravoStyle.fontSizeNormal
                 elide: Text.ElideRight
             }
             AbstractButton {
@@ -75,7 +75,7 @@ DravoSidebarPanel {
             Layout.preferredHeight: messages.implicitHeight + 4
             visible: root.maximized
             color: "transparent"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             Column {
                 id: messages
@@ -94,10 +94,10 @@ DravoSidebarPanel {
                             width: parent.width
                             height: 1
                             visible: index > 0
-                            color: "#5a7290"
+                            color: DravoStyle.frameColor
                         }
                         Row {
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
 
                             Image { source: modelData ? modelData.imageUrl : "" }
                             Label {
@@ -105,8 +105,8 @@ DravoSidebarPanel {
                                 text: modelData ? modelData.message : ""
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                color: "white"
-                                font.pixelSize: 11
+                                color: DravoStyle.textColor
+                                font.pixelSize: DravoStyle.fontSizeNormal
                             }
                         }
                     }

@@ -27,14 +27,14 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: root.controller ? root.controller.dialogText : qsTrId("dummy_unknown")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         ListView {
             id: choices
@@ -56,7 +56,7 @@ DravoDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One row of the skills widget: a value row, a heading, a line, a space or
 // the store button.
@@ -16,10 +17,10 @@ Item {
 
     function valueColor(colorType) {
         switch (colorType) {
-        case SkillsWidgetEntryData.MODIFIER_POSITIVE: return "#44ad25"
-        case SkillsWidgetEntryData.MODIFIER_NEGATIVE: return "#d33c3c"
+        case SkillsWidgetEntryData.MODIFIER_POSITIVE: return DravoStyle.positiveColor
+        case SkillsWidgetEntryData.MODIFIER_NEGATIVE: return DravoStyle.negativeColor
         case SkillsWidgetEntryData.MODIFIER_ZERO: return "#777777"
-        default: return "#c0c0c0"
+        default: return DravoStyle.secondaryTextColor
         }
     }
 
@@ -45,14 +46,14 @@ Item {
         anchors.right: value.left
         textFormat: Text.PlainText
         text: root.entry ? root.entry.caption.split("\u009c")[0] : ""
-        color: "#c0c0c0"
+        color: DravoStyle.secondaryTextColor
         elide: Text.ElideRight
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
 
         SequentialAnimation on color {
             running: root.entry !== null && root.entry.changeHighlight
             loops: 5
-            ColorAnimation { from: "#ffffff"; to: "#c0c0c0"; duration: 1500 }
+            ColorAnimation { from: DravoStyle.textColor; to: DravoStyle.secondaryTextColor; duration: 1500 }
         }
     }
 
@@ -65,7 +66,7 @@ Item {
         textFormat: Text.PlainText
         text: root.entry ? root.entry.valueString : ""
         color: root.valueColor(root.entry ? root.entry.valueStringColor : 0)
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 
     Image {
@@ -106,7 +107,7 @@ Item {
         anchors.verticalCenter: root.verticalCenter
         width: root.width
         height: 1
-        color: "#505050"
+        color: DravoStyle.innerFrameColor
     }
 
     Button {

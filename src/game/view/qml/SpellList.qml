@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A list of spells to pick from; a row can be dragged onto an action bar,
 // and a double click or Return on it asks for the spell to be cast.
@@ -74,14 +75,14 @@ ListView {
             Text {
                 textFormat: Text.PlainText
                 text: model.name
-                color: row.ListView.isCurrentItem ? "#f0f0f0" : "#c0c0c0"
-                font.pixelSize: 11
+                color: row.ListView.isCurrentItem ? DravoStyle.captionTextColor : DravoStyle.secondaryTextColor
+                font.pixelSize: DravoStyle.fontSizeNormal
             }
             Text {
                 textFormat: Text.PlainText
                 text: model.formulaRaw
-                color: row.ListView.isCurrentItem ? "#f0f0f0" : "#909090"
-                font.pixelSize: 10
+                color: row.ListView.isCurrentItem ? DravoStyle.captionTextColor : "#909090"
+                font.pixelSize: DravoStyle.fontSizeCompact
             }
         }
 

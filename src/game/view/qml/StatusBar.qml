@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The status bar above or below the game view: hit points and mana, the
 // experience, the chosen skills in two columns and the player states.
@@ -42,7 +43,7 @@ Rectangle {
         layoutDirection: root.rightSide ? Qt.RightToLeft : Qt.LeftToRight
         columns: root.sideStrip ? 1 : 4
         rows: root.sideStrip ? 4 : 1
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Loader {
             objectName: "healthManaLoader"
@@ -71,7 +72,7 @@ Rectangle {
         Grid {
             objectName: "skillGrid"
             columns: root.sideStrip ? 1 : 2
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Repeater {
                 model: root.statusController ? root.statusController.skillList : []

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One bar of the status bar: filled to a fraction, with its text when the
 // text fits. A vertical bar fills from its top, or from its bottom when
@@ -18,7 +19,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#202020"
+        color: DravoStyle.insetBackgroundColor
         border.color: "#101010"
     }
 
@@ -47,8 +48,8 @@ Item {
         visible: root.vertical ? root.height >= implicitWidth : true
         textFormat: Text.PlainText
         text: root.text
-        color: "#f0f0f0"
+        color: DravoStyle.captionTextColor
         style: Text.Outline
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // Hit points and mana of the status bar: side by side, the mana filling from
 // the far end, or (parallel) on top of each other; upright on the side strips.
@@ -44,7 +45,7 @@ Item {
     Grid {
         anchors.fill: parent
         columns: root.vertical === root.parallel ? 2 : 1
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         StatusBarBar {
             objectName: "statusBarHitpoints"

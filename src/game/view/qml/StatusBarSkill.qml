@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One skill of the status bar: value, icon and a slim bar with quarter marks.
 Item {
@@ -26,13 +27,13 @@ Item {
         text: root.entry ? (root.useAdditionalValue ? root.entry.additionalValueString : root.entry.valueString) : ""
         color: {
             switch (root.entry ? root.entry.valueStringColor : 0) {
-            case SkillsWidgetEntryData.MODIFIER_POSITIVE: return "#44ad25"
-            case SkillsWidgetEntryData.MODIFIER_NEGATIVE: return "#d33c3c"
+            case SkillsWidgetEntryData.MODIFIER_POSITIVE: return DravoStyle.positiveColor
+            case SkillsWidgetEntryData.MODIFIER_NEGATIVE: return DravoStyle.negativeColor
             case SkillsWidgetEntryData.MODIFIER_ZERO: return "#777777"
-            default: return "#c0c0c0"
+            default: return DravoStyle.secondaryTextColor
             }
         }
-        font.pixelSize: 10
+        font.pixelSize: DravoStyle.fontSizeCompact
     }
 
     Image {
@@ -55,7 +56,7 @@ Item {
         anchors.right: storeButton.left
         anchors.verticalCenter: root.verticalCenter
         height: 5
-        color: "#202020"
+        color: DravoStyle.insetBackgroundColor
 
         Rectangle {
             objectName: "skillBarFill"

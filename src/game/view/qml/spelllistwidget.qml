@@ -57,7 +57,7 @@ DravoSidebarWidget {
         anchors.bottom: details.top
         width: parent.width
         height: 1
-        color: "#505050"
+        color: DravoStyle.innerFrameColor
     }
 
     GridLayout {
@@ -69,7 +69,7 @@ DravoSidebarWidget {
         anchors.bottom: parent.bottom
         anchors.margins: 3
         columns: 2
-        columnSpacing: 4
+        columnSpacing: DravoStyle.marginRelated
         rowSpacing: 1
 
         Text {
@@ -78,8 +78,8 @@ DravoSidebarWidget {
             Layout.alignment: Qt.AlignHCenter
             textFormat: Text.PlainText
             text: root.detail("name")
-            color: "#f0f0f0"
-            font.pixelSize: 11
+            color: DravoStyle.captionTextColor
+            font.pixelSize: DravoStyle.fontSizeNormal
         }
 
         Repeater {
@@ -100,8 +100,8 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
-                color: "#c0c0c0"
-                font.pixelSize: 10
+                color: DravoStyle.secondaryTextColor
+                font.pixelSize: DravoStyle.fontSizeCompact
                 elide: Text.ElideRight
             }
         }
@@ -111,8 +111,8 @@ DravoSidebarWidget {
             textFormat: Text.PlainText
             text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
                   + root.detail("soulPointsCost")
-            color: "#c0c0c0"
-            font.pixelSize: 10
+            color: DravoStyle.secondaryTextColor
+            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 }

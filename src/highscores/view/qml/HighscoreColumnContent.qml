@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents"
 
 // One cell of the highscores table. Names, titles and worlds come from the
 // server and are shown as they are, never read as markup.
@@ -9,9 +10,9 @@ Text {
 
     verticalAlignment: Text.AlignVCenter
     elide: Text.ElideRight
-    font.pixelSize: 11
+    font.pixelSize: DravoStyle.fontSizeNormal
     textFormat: Text.PlainText
-    color: ownCharacter ? "#3cd03c" : "#d8d8d8"
+    color: ownCharacter ? "#3cd03c" : DravoStyle.listTextColor
     leftPadding: 3
     rightPadding: 3
 }

@@ -34,7 +34,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         GroupBox {
             objectName: "highscoresFilters"
@@ -48,9 +48,9 @@ DravoDialog {
                 columns: 3
                 columnSpacing: 10
 
-                Label { text: qsTrId("highscores_selectworld_caption"); color: "white" }
-                Label { text: qsTrId("highscores_selectvocation_caption"); color: "white" }
-                Label { text: qsTrId("highscores_selectcategory_caption"); color: "white" }
+                Label { text: qsTrId("highscores_selectworld_caption"); color: DravoStyle.textColor }
+                Label { text: qsTrId("highscores_selectvocation_caption"); color: DravoStyle.textColor }
+                Label { text: qsTrId("highscores_selectcategory_caption"); color: DravoStyle.textColor }
                 HighscoreFilterBox {
                     objectName: "highscoresWorld"
                     Layout.fillWidth: true
@@ -75,7 +75,7 @@ DravoDialog {
                 Label {
                     Layout.columnSpan: 3
                     text: qsTrId("highscores_selectworldtype_caption")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 // The world types and the submit button below the three boxes.
                 RowLayout {
@@ -94,8 +94,8 @@ DravoDialog {
                                 objectName: "highscoresWorldType_" + model.worldType
                                 height: 17
                                 padding: 0
-                                spacing: 4
-                                font.pixelSize: 11
+                                spacing: DravoStyle.marginRelated
+                                font.pixelSize: DravoStyle.fontSizeNormal
                                 indicator.width: 14
                                 indicator.height: 14
                                 text: model.name
@@ -127,7 +127,7 @@ DravoDialog {
                 anchors.centerIn: parent
                 visible: !root.dataAvailable
                 text: qsTrId("highscores_no_data")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image {
                 anchors.centerIn: parent
@@ -260,7 +260,7 @@ DravoDialog {
                 objectName: "highscoresPageCount"
                 textFormat: Text.PlainText
                 text: qsTrId("count_slash_total").arg(parent.page).arg(parent.pages)
-                color: "white"
+                color: DravoStyle.textColor
             }
             Button {
                 id: nextPage

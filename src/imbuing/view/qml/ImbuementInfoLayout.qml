@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One imbuement slot of a worn item: the imbuement's icon with its remaining
 // time on top, coloured by how much is left; an empty slot shows its frame.
@@ -23,7 +24,7 @@ Item {
 
     TextMetrics {
         id: timeMetrics
-        font.pixelSize: 9
+        font.pixelSize: DravoStyle.fontSizeSmall
         text: root.remainingTime.split("\u009c")[0]
     }
     Image {
@@ -43,7 +44,7 @@ Item {
         visible: root.used
         textFormat: Text.PlainText
         text: root.shownTime
-        font.pixelSize: 9
+        font.pixelSize: DravoStyle.fontSizeSmall
         style: Text.Outline
         color: root.visualization === DravoEnums.AlmostGone ? "#ff6060"
              : root.visualization === DravoEnums.Used ? "#f0e060" : "#60e060"

@@ -50,7 +50,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         GroupBox {
             Layout.fillWidth: true
@@ -72,7 +72,7 @@ DravoDialog {
                 }
                 Label {
                     text: qsTrId("imbuing_select_slot")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Repeater {
                     model: root.controller ? root.controller.imbuementSlots : []
@@ -84,7 +84,7 @@ DravoDialog {
                         Layout.preferredWidth: 66
                         Layout.preferredHeight: 66
                         color: "#10161f"
-                        border.color: slot && slot.isActiveInUi ? "#e0c060" : "#5a7290"
+                        border.color: slot && slot.isActiveInUi ? "#e0c060" : DravoStyle.frameColor
                         border.width: slot && slot.isActiveInUi ? 3 : 1
 
                         Image {
@@ -164,7 +164,7 @@ DravoDialog {
                     text: root.data ? root.data.description : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 RowLayout {
                     spacing: 12
@@ -173,7 +173,7 @@ DravoDialog {
                     Label {
                         textFormat: Text.PlainText
                         text: qsTrId(root.existingMode ? "imbuing_time_remaining" : "imbuing_required_materials")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Repeater {
                         model: !root.existingMode && root.data ? root.data.astralSources : []
@@ -194,7 +194,7 @@ DravoDialog {
                                 objectName: "imbuingSource_" + index
                                 text: parent.source ? parent.source.resourceString : ""
                                 textFormat: Text.PlainText
-                                color: parent.source && parent.source.hasEnoughToImbue ? "white" : "#e04040"
+                                color: parent.source && parent.source.hasEnoughToImbue ? DravoStyle.textColor : DravoStyle.errorTextColor
                                 MouseArea {
                                     anchors.fill: parent
                                     hoverEnabled: true
@@ -219,7 +219,7 @@ DravoDialog {
                         visible: root.existingMode
                         textFormat: Text.PlainText
                         text: root.existing ? root.existing.remainingDuration : ""
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
                 RowLayout {
@@ -229,14 +229,14 @@ DravoDialog {
                     Label {
                         textFormat: Text.PlainText
                         text: qsTrId(root.existingMode ? "imbuing_remove_imbuement" : "imbuing_success_rate")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         objectName: "imbuingSuccessRate"
                         visible: !root.existingMode
                         textFormat: Text.PlainText
                         text: root.protectionChecked ? "100%" : (root.data ? root.data.successRateString : "")
-                        color: root.successChance <= 0.5 ? "#e04040" : (root.successChance >= 1.0 ? "#40c040" : "white")
+                        color: root.successChance <= 0.5 ? DravoStyle.errorTextColor : (root.successChance >= 1.0 ? "#40c040" : DravoStyle.textColor)
                     }
                     DravoButton {
                         id: protectionButton
@@ -281,7 +281,7 @@ DravoDialog {
                 text: root.helpText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
             DravoCurrentBalanceView {
                 balanceType: "GoldCoin"

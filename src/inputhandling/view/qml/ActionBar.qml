@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One action bar: its fifty buttons in a strip that scrolls by whole slots,
 // between a pair of half-size scroll buttons at each end. The bar places
@@ -86,7 +87,7 @@ Item {
             text: scrollButton.arrow
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            font.pixelSize: 9
+            font.pixelSize: DravoStyle.fontSizeSmall
             color: scrollButton.canScroll ? "#d0d8e0" : "#606870"
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One action button: what it holds, its hotkey and its cooldown overlay, as
 // the bar's display options say. A left click triggers it, a right click asks
@@ -69,8 +70,8 @@ Item {
         // A text of several lines leaves its first line to the hotkey.
         topPadding: lineCount > 1 && hotkey.visible && hotkey.text !== "" ? font.pixelSize : 0
         verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 9
-        color: "white"
+        font.pixelSize: DravoStyle.fontSizeSmall
+        color: DravoStyle.textColor
     }
     Text {
         anchors.bottom: parent.bottom
@@ -78,8 +79,8 @@ Item {
         visible: root.isSpell && root.shows("showSpellParameters")
         text: root.button ? root.button.spellParameters : ""
         textFormat: Text.PlainText
-        font.pixelSize: 8
-        color: "white"
+        font.pixelSize: DravoStyle.fontSizeTiny
+        color: DravoStyle.textColor
     }
     Text {
         anchors.bottom: parent.bottom
@@ -88,8 +89,8 @@ Item {
         visible: root.isObject && root.shows("showAmount")
         textFormat: Text.PlainText
         text: root.button ? root.button.objectCount : ""
-        font.pixelSize: 8
-        color: "white"
+        font.pixelSize: DravoStyle.fontSizeTiny
+        color: DravoStyle.textColor
     }
     Rectangle {
         anchors.fill: parent
@@ -111,7 +112,7 @@ Item {
         textFormat: Text.PlainText
         text: root.button ? root.button.cooldownText : ""
         visible: root.cooldownRunning && root.shows("showCooldownNumber") && text !== "0.0"
-        color: "white"
+        color: DravoStyle.textColor
     }
     Text {
         id: hotkey
@@ -121,7 +122,7 @@ Item {
         visible: root.shows("showHotkey")
         text: root.button ? root.button.hotkeyShort : ""
         textFormat: Text.PlainText
-        font.pixelSize: 8
+        font.pixelSize: DravoStyle.fontSizeTiny
         color: "#d0d0d0"
     }
     // What the player carries while dragging: it leaves the bar for the game

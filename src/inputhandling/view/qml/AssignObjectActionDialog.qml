@@ -47,7 +47,7 @@ DravoDialog {
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
                 color: "#10202e"
-                border.color: "#5a7290"
+                border.color: DravoStyle.frameColor
             }
             Button {
                 text: qsTrId("hotkeys_select_object")

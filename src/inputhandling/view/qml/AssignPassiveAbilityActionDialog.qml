@@ -26,10 +26,10 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Image {
                 source: root.controller ? root.controller.passiveAbilityIconUrl : ""
@@ -41,7 +41,7 @@ DravoDialog {
                       ? root.controller.passiveAbilityName
                       : qsTrId("actionbar_assign_passiveability_dialog_no_passiveability_selected")
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         ListView {
@@ -64,7 +64,7 @@ DravoDialog {
 
                 RowLayout {
                     anchors.fill: parent
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     Image {
                         source: model.iconUrl
@@ -81,7 +81,7 @@ DravoDialog {
                         text: model.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
                 MouseArea {

@@ -27,10 +27,10 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             Image {
                 source: root.controller ? root.controller.spellIconUrl : ""
@@ -44,14 +44,14 @@ DravoDialog {
                           ? root.controller.spellName
                           : qsTrId("actionbar_assign_spell_dialog_no_spell_selected")
                     textFormat: Text.PlainText
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Label {
                     text: !root.controller ? ""
                                            : root.controller.spellFormula
                                              + (parameterField.text !== "" ? " " + parameterField.text : "")
                     textFormat: Text.PlainText
-                    color: "#c0c0c0"
+                    color: DravoStyle.secondaryTextColor
                 }
             }
         }
@@ -76,7 +76,7 @@ DravoDialog {
 
                 RowLayout {
                     anchors.fill: parent
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     Image {
                         source: model.iconUrl
@@ -93,12 +93,12 @@ DravoDialog {
                         text: model.name
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         text: model.formulaRaw
                         textFormat: Text.PlainText
-                        color: "#c0c0c0"
+                        color: DravoStyle.secondaryTextColor
                     }
                 }
                 MouseArea {
@@ -118,7 +118,7 @@ DravoDialog {
         RowLayout {
             Label {
                 text: qsTrId("actionbar_assign_spell_dialog_label_parameters")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: parameterField

@@ -28,11 +28,11 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             text: qsTrId("text_caption")
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: textField

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The action bars of the bottom edge, one above the other in the order of
 // their ids; the edge takes no room while it shows no bar.
@@ -22,7 +23,7 @@ Item {
         anchors.top: root.top
         anchors.rightMargin: 2
         columns: 1
-        rowSpacing: 2
+        rowSpacing: DravoStyle.marginNarrow
     }
     ActionBarLockButton {
         id: lockButton

@@ -22,26 +22,26 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("edit_hotkey_chatmode").arg(root.controller && root.controller.chatModeOn ? "Chat On" : "Chat Off")
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
         }
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 32
             color: "#10202e"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             Label {
                 objectName: "recordedKeySequence"
                 anchors.centerIn: parent
                 text: root.controller ? root.controller.keySequence : "<error>"
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         Label {
@@ -50,7 +50,7 @@ DravoDialog {
             textFormat: Text.PlainText
             text: qsTrId("edit_hotkey_text").arg(root.controller ? root.controller.actionDescription : "")
                   + (root.controller && root.controller.onlySingleKey ? "\n\n" + qsTrId("only_single_keys_allowed") : "")
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             Layout.fillWidth: true
@@ -59,7 +59,7 @@ DravoDialog {
             textFormat: Text.PlainText
             text: root.controller && root.controller.keySequenceHardcoded ? qsTrId("hotkey_already_in_use_hardcoded")
                                                                            : qsTrId("hotkey_already_in_use")
-            color: "#e04040"
+            color: DravoStyle.errorTextColor
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

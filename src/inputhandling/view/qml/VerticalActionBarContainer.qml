@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The action bars of the left or right edge, side by side in the order of
 // their ids, the left edge's counted from the map outwards; the edge takes
@@ -40,7 +41,7 @@ Item {
         anchors.topMargin: 2
         rows: 1
         flow: GridLayout.TopToBottom
-        columnSpacing: 2
+        columnSpacing: DravoStyle.marginNarrow
         layoutDirection: root.leftActionBars ? Qt.RightToLeft : Qt.LeftToRight
     }
 

@@ -31,7 +31,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RadioButton {
             objectName: "locateAllowEveryone"
@@ -57,19 +57,16 @@ DravoDialog {
                     { name: "allowCharacterWhitelist", text: qsTrId("locateoptions_allow_characterr_whitelist") },
                     { name: "allowGuildWhitelist", text: qsTrId("locateoptions_allow_guild_whitelist") }
                 ]
-                delegate: CheckBox {
+                delegate: DravoServerStateCheckBox {
                     objectName: "locate_" + modelData.name
                     text: modelData.text
-                    checked: root.controller ? root.controller[modelData.name] : false
-                    onToggled: {
-                        root.controller[modelData.name] = checked
-                        checked = Qt.binding(function() { return root.controller ? root.controller[modelData.name] : false })
-                    }
+                    serverChecked: root.controller ? root.controller[modelData.name] : false
+                    onChangeRequested: root.controller[modelData.name] = checked
                 }
             }
             Label {
                 text: qsTrId("locateoptions_character_whitelist_caption") + " " + qsTrId("edit_text_one_per_line")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ScrollView {
                 objectName: "locateCharacterWhitelistView"
@@ -90,7 +87,7 @@ DravoDialog {
             }
             Label {
                 text: qsTrId("locateoptions_guild_whitelist_caption") + " " + qsTrId("edit_text_one_per_line")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ScrollView {
                 Layout.fillWidth: true
@@ -112,7 +109,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTrId("locateoptions_allow_guild_war_info")
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
         }
         RowLayout {

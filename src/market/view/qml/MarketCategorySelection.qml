@@ -52,7 +52,7 @@ ColumnLayout {
             updateItemList()
     }
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     ListView {
         id: categoryList
@@ -83,7 +83,7 @@ ColumnLayout {
             elide: Text.ElideRight
             textFormat: Text.PlainText
             text: modelData.text
-            color: ListView.isCurrentItem ? "#f0c060" : "#d0d4da"
+            color: ListView.isCurrentItem ? DravoStyle.highlightColor : DravoStyle.labelTextColor
             background: Rectangle { color: categoryList.currentIndex === index ? "#585e66" : "transparent" }
             MouseArea {
                 anchors.fill: parent
@@ -98,7 +98,7 @@ ColumnLayout {
         implicitWidth: 78
         implicitHeight: 22
         // The column is 160 pixels wide: two captions a row fit in a small font.
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         padding: 2
         ToolTip.visible: hovered
         ToolTip.text: qsTrId(tooltipId)
@@ -107,8 +107,8 @@ ColumnLayout {
     GridLayout {
         Layout.fillWidth: true
         columns: 2
-        columnSpacing: 2
-        rowSpacing: 2
+        columnSpacing: DravoStyle.marginNarrow
+        rowSpacing: DravoStyle.marginNarrow
         FilterButton {
             id: levelFilter
             objectName: "marketFilterLevel"
@@ -185,10 +185,10 @@ ColumnLayout {
         objectName: "marketShowLockerOnly"
         // Within the column's width, as every row of it.
         Layout.fillWidth: true
-        palette.windowText: "#d0d4da"
-        font.pixelSize: 11
+        palette.windowText: DravoStyle.labelTextColor
+        font.pixelSize: DravoStyle.fontSizeNormal
         padding: 2
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         text: qsTrId("market_show_locker_only")
         // The caption takes two lines rather than be cut off in the narrow column.
         contentItem: Label {
@@ -198,7 +198,7 @@ ColumnLayout {
             font: lockerOnly.font
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
         }
         // The option, also after the player's own toggle.
         Binding on checked {
@@ -214,7 +214,7 @@ ColumnLayout {
         Layout.fillWidth: true
         elide: Text.ElideRight
         text: qsTrId("market_object_types")
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
     }
     ListView {
         id: items
@@ -279,7 +279,7 @@ ColumnLayout {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: model.typeName
-                color: model.typeCount === 0 ? "#808080" : model.highlightText ? "#f0a040" : "#d0d4da"
+                color: model.typeCount === 0 ? DravoStyle.disabledTextColor : model.highlightText ? "#f0a040" : DravoStyle.labelTextColor
             }
             MouseArea {
                 anchors.fill: parent
@@ -296,7 +296,7 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         ContainerSlot {
             id: selectedSlot
             objectName: "marketSelectedItemSlot"
@@ -312,11 +312,11 @@ ColumnLayout {
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("search") + ":"
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 2
+                spacing: DravoStyle.marginNarrow
                 TextField {
                     id: search
 
@@ -327,7 +327,7 @@ ColumnLayout {
                     bottomPadding: 1
                     leftPadding: 3
                     rightPadding: 3
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     maximumLength: 29
                     placeholderText: qsTrId("type_to_search_placeholder")
                     onTextChanged: {

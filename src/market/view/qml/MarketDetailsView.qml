@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The chosen object's details and its price statistics, as the server gave them.
 ColumnLayout {
@@ -10,7 +11,7 @@ ColumnLayout {
 
     Label {
         text: qsTrId("market_details")
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
         font.bold: true
     }
     Label {
@@ -20,11 +21,11 @@ ColumnLayout {
         text: parent.itemDetailsModel
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
     }
     Label {
         text: qsTrId("market_statistics")
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
         font.bold: true
     }
     Label {
@@ -33,7 +34,7 @@ ColumnLayout {
         Layout.fillHeight: true
         text: parent.itemStatisticsModel
         textFormat: Text.PlainText
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
     }
     MarketStoreButton {
         buttonName: "marketDetailsStoreButton"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One table of market offers: a caption, a header with the column titles and
 // a row per offer. Each column names the offer's property it shows, its title
@@ -42,16 +43,16 @@ ColumnLayout {
         if (offer.isDubious)
             return selected ? "#B01111" : "#C87D7D"
         if (selected)
-            return "#f0c060"
-        return offer.maximumAcceptAmount > 0 ? "#d0d4da" : "#808080"
+            return DravoStyle.highlightColor
+        return offer.maximumAcceptAmount > 0 ? DravoStyle.labelTextColor : DravoStyle.disabledTextColor
     }
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     Label {
         textFormat: Text.PlainText
         text: root.caption
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
         font.bold: true
     }
     Row {

@@ -51,7 +51,7 @@ ColumnLayout {
     onBuyOffersModelChanged: offersChanged()
     onSellOffersModelChanged: offersChanged()
 
-    spacing: 4
+    spacing: DravoStyle.marginRelated
 
     Repeater {
         model: [{ name: "marketSellOffers", caption: "market_sell_offers_nocount" },
@@ -71,7 +71,7 @@ ColumnLayout {
             RowLayout {
                 Label {
                     text: qsTrId("market_label_amount")
-                    color: "#d0d4da"
+                    color: DravoStyle.labelTextColor
                 }
                 Label {
                     objectName: modelData.name + "AcceptAmountText"
@@ -79,7 +79,7 @@ ColumnLayout {
                     horizontalAlignment: Text.AlignRight
                     textFormat: Text.PlainText
                     text: root.grouped(acceptAmount.value)
-                    color: "#d0d4da"
+                    color: DravoStyle.labelTextColor
                 }
                 Slider {
                     id: acceptAmount
@@ -105,7 +105,7 @@ ColumnLayout {
                     text: qsTrId("market_label_total") + " " + (table.currentOffer
                                                                   ? table.currentOffer.formatTotalValue(Math.round(acceptAmount.value))
                                                                   : "0")
-                    color: "#d0d4da"
+                    color: DravoStyle.labelTextColor
                 }
                 Image { source: "/images/icon-goldcoin.png" }
                 Item { Layout.fillWidth: true }
@@ -126,7 +126,7 @@ ColumnLayout {
 
     Label {
         text: qsTrId("market_create_offer")
-        color: "#d0d4da"
+        color: DravoStyle.labelTextColor
         font.bold: true
     }
     // The whole offer in one row as wide as the tables: the choices sit close.
@@ -135,9 +135,9 @@ ColumnLayout {
         RadioButton {
             id: sellRadio
             objectName: "marketCreateSell"
-            palette.windowText: "#d0d4da"
+            palette.windowText: DravoStyle.labelTextColor
             padding: 2
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             text: qsTrId("market_sell_button")
             checked: true
             ToolTip.visible: hovered
@@ -145,16 +145,16 @@ ColumnLayout {
         }
         RadioButton {
             objectName: "marketCreateBuy"
-            palette.windowText: "#d0d4da"
+            palette.windowText: DravoStyle.labelTextColor
             padding: 2
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             text: qsTrId("buy")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_buy_button_tooltip")
         }
         Label {
             text: qsTrId("market_label_amount")
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
         }
         Slider {
             id: amountSlider
@@ -173,11 +173,11 @@ ColumnLayout {
             Layout.preferredWidth: 40
             textFormat: Text.PlainText
             text: root.grouped(amountSlider.value)
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
         }
         Label {
             text: qsTrId("market_piece_price")
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
         }
         TextField {
             id: priceField
@@ -193,9 +193,9 @@ ColumnLayout {
         CheckBox {
             id: anonymous
             objectName: "marketCreateAnonymous"
-            palette.windowText: "#d0d4da"
+            palette.windowText: DravoStyle.labelTextColor
             padding: 2
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             text: qsTrId("market_anonymous_offer")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_anonymous_offer_tooltip")
@@ -207,7 +207,7 @@ ColumnLayout {
         Label {
             objectName: "marketCreateSummary"
             Layout.fillWidth: true
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
             textFormat: Text.PlainText
             text: root.controller
                   ? qsTrId(root.offerType === "sell" ? "market_label_gross_profit" : "market_label_price") + " "

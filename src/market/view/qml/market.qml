@@ -90,7 +90,7 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             MarketCategorySelection {
                 id: categories
@@ -154,7 +154,7 @@ DravoDialog {
                     padding: 1
                     leftPadding: 0
                     rightPadding: 0
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                     text: qsTrId(modelData.text)
                     onClicked: root.state = modelData.state
                 }
@@ -163,7 +163,7 @@ DravoDialog {
                 objectName: "marketCloseButton"
                 implicitWidth: 75
                 padding: 1
-                font.pixelSize: 10
+                font.pixelSize: DravoStyle.fontSizeCompact
                 text: root.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
                 onClicked: root.cancel()
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // A small square button beside the minimap with a tooltip.
 Rectangle {
@@ -20,7 +21,7 @@ Rectangle {
         textFormat: Text.PlainText
         text: root.label
         color: "#c8ccd2"
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
         font.bold: true
     }
 

@@ -24,13 +24,13 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("editminimapmark_description")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: textField
@@ -44,11 +44,11 @@ DravoDialog {
             Layout.fillWidth: true
             text: qsTrId("editminimapmark_select_type")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Grid {
             columns: root.numberOfMinimapMarkersPerSelectRow
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
 
             Repeater {
                 model: root.numberOfMinimapMarkers
@@ -60,8 +60,8 @@ DravoDialog {
 
                     width: 22
                     height: 22
-                    color: checked ? "#5a7290" : "#2a3d55"
-                    border.color: checked ? "#e0c060" : "#5a7290"
+                    color: checked ? DravoStyle.frameColor : "#2a3d55"
+                    border.color: checked ? "#e0c060" : DravoStyle.frameColor
 
                     Image {
                         anchors.centerIn: parent
@@ -80,7 +80,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#5a7290"
+            color: DravoStyle.frameColor
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // One marker over the minimap: its symbol with the marker's text as a
 // tooltip. A marker changed in the last 15 seconds blinks with the overlay's
@@ -68,7 +69,7 @@ Item {
             contentItem: Text {
                 text: root.tooltipText
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
     }

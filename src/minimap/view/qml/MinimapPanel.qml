@@ -156,7 +156,7 @@ DravoSidebarPanel {
     Column {
         x: 114
         y: 60
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         DravoMinimapButton {
             objectName: "minimapZoomOutButton"

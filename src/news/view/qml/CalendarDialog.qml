@@ -32,7 +32,7 @@ DravoDialog {
 
             Label {
                 objectName: "calendarServerTime"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.currentTimeServer : ""
             }
@@ -83,7 +83,7 @@ DravoDialog {
 
         Label {
             Layout.fillWidth: true
-            color: "white"
+            color: DravoStyle.textColor
             wrapMode: Text.WordWrap
             text: qsTrId("calendar_serversave_explanation")
         }

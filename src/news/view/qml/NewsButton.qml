@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The button bar's news button. While news waits behind it, it carries the
 // bar's highlight border and a glint runs over it: three rounds of the
@@ -38,7 +39,7 @@ Item {
         objectName: "newsButtonHighlight"
         anchors.fill: parent
         color: "transparent"
-        border.color: "#f0c040"
+        border.color: DravoStyle.attentionColor
         border.width: 2
         visible: root.highlighted
     }

@@ -36,7 +36,7 @@ DravoDialog {
 
         Row {
             objectName: "newsTabBar"
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Repeater {
                 model: root.tabs
@@ -48,7 +48,7 @@ DravoDialog {
                     // Five tabs with their icons share the dialog's width.
                     leftPadding: 6
                     rightPadding: 6
-                    font.pixelSize: 12
+                    font.pixelSize: DravoStyle.fontSizeLarge
                     text: qsTrId(modelData.name)
                     icon.source: modelData.icon
                     ToolTip.visible: hovered
@@ -62,7 +62,7 @@ DravoDialog {
             Layout.fillWidth: true
             Layout.fillHeight: true
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: entryView
@@ -71,7 +71,7 @@ DravoDialog {
                 anchors.fill: parent
                 anchors.margins: 4
                 clip: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 model: root.controller ? root.controller.entryList : []
 
                 NumberAnimation {
@@ -97,7 +97,7 @@ DravoDialog {
                     width: entryView.width
                     height: headlineRow.height + body.height + 8
                     color: "#1c2632"
-                    border.color: "#5a7290"
+                    border.color: DravoStyle.frameColor
 
                     Component.onCompleted: {
                         if (root.controller && modelData.id === root.controller.autoOpenNewsEntryID) {
@@ -138,7 +138,7 @@ DravoDialog {
                             verticalAlignment: Text.AlignVCenter
                             textFormat: Text.RichText
                             text: modelData.stylesheet + modelData.headline
-                            color: modelData.isRead ? "#c0c8d0" : "white"
+                            color: modelData.isRead ? "#c0c8d0" : DravoStyle.textColor
 
                             MouseArea {
                                 anchors.fill: parent
@@ -161,7 +161,7 @@ DravoDialog {
                         wrapMode: Text.WordWrap
                         textFormat: Text.RichText
                         text: modelData.stylesheet + modelData.text
-                        color: "white"
+                        color: DravoStyle.textColor
                         onLinkActivated: root.controller.linkClicked(link)
                         onLinkHovered: root.controller.linkHoverChanged(link !== "")
 
@@ -186,7 +186,7 @@ DravoDialog {
                 objectName: "newsPageText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.controller
                       ? Math.ceil((root.controller.queriedEntriesBegin + 1) / root.controller.maxEntriesPerPage)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One option line: a click anywhere on it toggles the box; the help text
 // shows while the pointer rests on it.
@@ -17,7 +18,7 @@ Rectangle {
     implicitHeight: 24
     color: hover.hovered ? "#30ffffff" : "transparent"
 
-    CheckBox {
+    DravoServerStateCheckBox {
         id: box
 
         // As high as its line, its text centred in it, so that the lines do
@@ -27,11 +28,8 @@ Rectangle {
         padding: 0
         indicator.width: 18
         indicator.height: 18
-        checked: root.checked
-        onToggled: {
-            root.toggled(checked)
-            checked = Qt.binding(function() { return root.checked })
-        }
+        serverChecked: root.checked
+        onChangeRequested: root.toggled(checked)
     }
     MouseArea {
         anchors.fill: parent

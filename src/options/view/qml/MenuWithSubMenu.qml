@@ -30,7 +30,7 @@ ColumnLayout {
             visible: index === 0 || root.open
             checkable: true
             // Compact: the menu is 115 pixels wide.
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             leftPadding: 4
             rightPadding: 4
             spacing: 3

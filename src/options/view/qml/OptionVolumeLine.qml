@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A volume in percent; at its minimum it reads as switched off.
 RowLayout {
@@ -15,7 +16,7 @@ RowLayout {
         Layout.preferredWidth: 200
         textFormat: Text.PlainText
         text: root.text + " " + (volume.value === 0 ? qsTrId("off") : volume.value + " %")
-        color: "white"
+        color: DravoStyle.textColor
         ToolTip.text: root.helpText
     }
     Slider {

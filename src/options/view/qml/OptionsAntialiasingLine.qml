@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The antialiasing mode; the entry's position is the mode.
 RowLayout {
@@ -10,7 +11,7 @@ RowLayout {
 
     Label {
         text: qsTrId("optionsmenu_antialiasing_mode")
-        color: "white"
+        color: DravoStyle.textColor
         ToolTip.text: qsTrId("optionsmenu_antialiasing_mode_help")
     }
     ComboBox {

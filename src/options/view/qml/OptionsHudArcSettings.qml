@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The player's arcs in percent and in three sizes. Percent values are
 // rounded both ways, so that a value written reads back the same. While the
@@ -23,7 +24,7 @@ ColumnLayout {
             Layout.preferredWidth: 200
             textFormat: Text.PlainText
             text: qsTrId("optionsmenu_hud_arc_distance") + " " + distance.value + " %"
-            color: enabled ? "white" : "gray"
+            color: enabled ? DravoStyle.textColor : "gray"
         }
         Slider {
             id: distance
@@ -43,7 +44,7 @@ ColumnLayout {
             Layout.preferredWidth: 200
             textFormat: Text.PlainText
             text: qsTrId("optionsmenu_hud_arc_opacity") + " " + arcOpacity.value + " %"
-            color: enabled ? "white" : "gray"
+            color: enabled ? DravoStyle.textColor : "gray"
         }
         Slider {
             id: arcOpacity
@@ -64,7 +65,7 @@ ColumnLayout {
     RowLayout {
         Label {
             text: qsTrId("optionsmenu_hud_arc_size_caption")
-            color: enabled ? "white" : "gray"
+            color: enabled ? DravoStyle.textColor : "gray"
         }
         ComboBox {
             objectName: "options_playerHudArcWidth"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // How looted objects are coloured; the entry's position is the style.
 RowLayout {
@@ -10,7 +11,7 @@ RowLayout {
 
     Label {
         text: qsTrId("optionsmenu_colorize_loot")
-        color: "white"
+        color: DravoStyle.textColor
         ToolTip.text: qsTrId("optionsmenu_colorize_loot_help")
     }
     ComboBox {

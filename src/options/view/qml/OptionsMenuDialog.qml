@@ -62,12 +62,12 @@ DravoDialog {
         spacing: 6
 
         RowLayout {
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
 
             ColumnLayout {
                 Layout.preferredWidth: 115
                 Layout.alignment: Qt.AlignTop
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Repeater {
                     model: root.controller && root.controller.showAdvancedOptions ? root.advancedMenu : root.basicMenu
@@ -131,14 +131,11 @@ DravoDialog {
             color: "#606060"
         }
         RowLayout {
-            CheckBox {
+            DravoServerStateCheckBox {
                 objectName: "optionsShowAdvancedOptions"
                 text: qsTrId("optionsmenu_show_advanced_options")
-                checked: root.controller && root.controller.showAdvancedOptions
-                onToggled: {
-                    root.controller.setShowAdvancedOptions(checked)
-                    checked = Qt.binding(function() { return root.controller && root.controller.showAdvancedOptions })
-                }
+                serverChecked: root.controller && root.controller.showAdvancedOptions
+                onChangeRequested: root.controller.setShowAdvancedOptions(checked)
             }
             Item { Layout.fillWidth: true }
             DravoButton {

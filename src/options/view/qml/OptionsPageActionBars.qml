@@ -47,7 +47,7 @@ DravoOptionsPage {
                 anchors.right: parent.right
                 rows: sides.length
                 flow: GridLayout.TopToBottom
-                columnSpacing: 8
+                columnSpacing: DravoStyle.marginUnrelated
 
                 Repeater {
                     model: clearSection.sides
@@ -56,7 +56,7 @@ DravoOptionsPage {
                         Layout.minimumWidth: implicitWidth
                         textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_clear_action_bar").arg(modelData.text)
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
                 Repeater {

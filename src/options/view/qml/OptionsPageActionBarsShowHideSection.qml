@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Which action bars show: per side the whole side and its three bars. The
 // captions form the first column, as wide as the widest, and the boxes the
@@ -19,7 +20,7 @@ GroupBox {
         anchors.right: parent.right
         rows: root.sides.length
         flow: GridLayout.TopToBottom
-        columnSpacing: 4
+        columnSpacing: DravoStyle.marginRelated
 
         Repeater {
             model: root.sides
@@ -29,13 +30,13 @@ GroupBox {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 text: qsTrId("optionsmenu_show_action_bar").arg(modelData.text)
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         // Column by column: the "all" boxes, then those of bar 1, 2 and 3.
         Repeater {
             model: 4 * root.sides.length
-            delegate: CheckBox {
+            delegate: DravoServerStateCheckBox {
                 readonly property int bar: Math.floor(index / root.sides.length)
                 readonly property string option: "show" + root.sides[index % root.sides.length].side
                                                  + (bar === 0 ? "ActionBars" : "ActionBar" + bar)
@@ -46,11 +47,8 @@ GroupBox {
                 indicator.width: 18
                 indicator.height: 18
                 text: bar === 0 ? qsTrId("all") : qsTrId("optionsmenu_bar").arg(bar)
-                checked: root.optionsSet ? root.optionsSet[option] : false
-                onToggled: {
-                    root.optionsSet[option] = checked
-                    checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[option] : false })
-                }
+                serverChecked: root.optionsSet ? root.optionsSet[option] : false
+                onChangeRequested: root.optionsSet[option] = checked
             }
         }
     }

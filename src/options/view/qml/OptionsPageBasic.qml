@@ -47,7 +47,7 @@ Item {
 
                 Label {
                     text: qsTrId("optionsmenu_hud_style")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 OptionCheckBoxLines {
                     Layout.fillWidth: true

@@ -23,7 +23,7 @@ DravoOptionsPage {
 
         Label {
             text: qsTrId("optionsmenu_buttonbar_enabled_buttons")
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true
@@ -70,7 +70,7 @@ DravoOptionsPage {
         }
         Label {
             text: qsTrId("optionsmenu_buttonbar_disabled_buttons")
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The mouse and keyboard controls.
 DravoOptionsPage {
@@ -38,7 +39,7 @@ DravoOptionsPage {
                         Layout.preferredWidth: 200
                         textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_keyboarddelay") + " " + delay.value + " ms"
-                        color: delay.value < 50 ? "red" : (delay.value < 250 ? "orange" : "white")
+                        color: delay.value < 50 ? DravoStyle.warningColor : (delay.value < 250 ? "orange" : DravoStyle.textColor)
                     }
                     Slider {
                         id: delay
@@ -54,7 +55,7 @@ DravoOptionsPage {
                     Label {
                         visible: root.optionsSet !== null && !root.optionsSet.useDefaultKeyboardDelay && delay.value < 250
                         text: "?"
-                        color: delay.value < 50 ? "red" : "orange"
+                        color: delay.value < 50 ? DravoStyle.warningColor : "orange"
                         ToolTip.visible: hoverArea.containsMouse
                         ToolTip.text: qsTrId(delay.value < 50 ? "optionsmenu_use_keyboarddelay_critical" : "optionsmenu_use_keyboarddelay_warning")
 
@@ -71,21 +72,18 @@ DravoOptionsPage {
         RowLayout {
             Label {
                 text: qsTrId("optionsmenu_keys_for_rotation_caption")
-                color: "white"
+                color: DravoStyle.textColor
                 ToolTip.text: qsTrId("optionsmenu_keys_for_rotation_tooltip")
             }
             Repeater {
                 model: [ { name: "rotateWithCtrl", text: "optionsmenu_rotation_key_ctrl" },
                     { name: "rotateWithShift", text: "optionsmenu_rotation_key_shift" },
                     { name: "rotateWithAlt", text: "optionsmenu_rotation_key_alt" } ]
-                delegate: CheckBox {
+                delegate: DravoServerStateCheckBox {
                     objectName: "options_" + modelData.name
                     text: qsTrId(modelData.text)
-                    checked: root.optionsSet ? root.optionsSet[modelData.name] : false
-                    onToggled: {
-                        root.optionsSet[modelData.name] = checked
-                        checked = Qt.binding(function() { return root.optionsSet ? root.optionsSet[modelData.name] : false })
-                    }
+                    serverChecked: root.optionsSet ? root.optionsSet[modelData.name] : false
+                    onChangeRequested: root.optionsSet[modelData.name] = checked
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // What the game window shows; the target's frame and highlight as one choice.
 DravoOptionsPage {
@@ -11,7 +12,7 @@ DravoOptionsPage {
     ColumnLayout {
         anchors.fill: parent
         anchors.bottomMargin: 30
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         OptionCheckBoxLines {
             Layout.fillWidth: true
@@ -34,7 +35,7 @@ DravoOptionsPage {
         RowLayout {
             Label {
                 text: qsTrId("optionsmenu_show_target_frame")
-                color: "white"
+                color: DravoStyle.textColor
                 ToolTip.text: qsTrId("optionsmenu_show_target_frame_help")
             }
             ComboBox {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Who may inspect the character, chasing and quick looting.
 DravoOptionsPage {
@@ -11,7 +12,7 @@ DravoOptionsPage {
     ColumnLayout {
         anchors.fill: parent
         anchors.bottomMargin: 30
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         OptionsGameplayLines {
             Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The renderer for the next start, antialiasing, the window and the frame rate.
 DravoOptionsPage {
@@ -15,7 +16,7 @@ DravoOptionsPage {
         RowLayout {
             Label {
                 text: qsTrId("optionsmenu_engine")
-                color: "white"
+                color: DravoStyle.textColor
                 ToolTip.text: qsTrId("optionsmenu_engine_tooltip")
             }
             ComboBox {
@@ -69,7 +70,7 @@ DravoOptionsPage {
                         Layout.preferredWidth: 200
                         textFormat: Text.PlainText
                         text: qsTrId("optionsmenu_framerate_limit") + " " + fpsLimit.value
-                        color: "white"
+                        color: DravoStyle.textColor
                         ToolTip.text: qsTrId("optionsmenu_framerate_limit_help")
                     }
                     Slider {
@@ -88,7 +89,7 @@ DravoOptionsPage {
                     objectName: "options_currentFrameRate"
                     textFormat: Text.PlainText
                     text: qsTrId("optionsmenu_fps_display").arg(root.controller ? root.controller.currentFrameRate : "-")
-                    color: "white"
+                    color: DravoStyle.textColor
                     ToolTip.text: qsTrId("optionsmenu_fps_display_help")
                 }
             }

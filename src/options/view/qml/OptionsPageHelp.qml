@@ -40,7 +40,7 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
-                            font.pixelSize: 13
+                            font.pixelSize: DravoStyle.fontSizeHeading
                             text: qsTrId(modelData.text)
                             onClicked: root.controller[modelData.name]()
                         }
@@ -48,7 +48,7 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
-                            color: "white"
+                            color: DravoStyle.textColor
                             wrapMode: Text.WordWrap
                         }
                     }
@@ -69,7 +69,7 @@ Item {
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
-                            font.pixelSize: 13
+                            font.pixelSize: DravoStyle.fontSizeHeading
                             text: qsTrId(modelData.text)
                             onClicked: {
                                 fileDialog.target = modelData.name
@@ -83,7 +83,7 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
-                            color: "white"
+                            color: DravoStyle.textColor
                             wrapMode: Text.WordWrap
                         }
                     }
@@ -91,7 +91,7 @@ Item {
                 DravoButton {
                     objectName: "optionsHelp_requestResetAllOptionsToDefault"
                     Layout.preferredWidth: 160
-                    font.pixelSize: 13
+                    font.pixelSize: DravoStyle.fontSizeHeading
                     text: qsTrId("optionsmenu_reset_all_options")
                     onClicked: root.controller.requestResetAllOptionsToDefault()
                 }

@@ -19,7 +19,7 @@ DravoOptionsPage {
     ColumnLayout {
         anchors.fill: parent
         anchors.bottomMargin: 30
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -41,7 +41,7 @@ DravoOptionsPage {
                     Layout.preferredWidth: modelData.width
                     leftPadding: 2
                     rightPadding: 2
-                    font.pixelSize: 12
+                    font.pixelSize: DravoStyle.fontSizeLarge
                     text: qsTrId(modelData.text)
                     // One set always stays.
                     enabled: modelData.call !== "requestRemoveCurrentPreset"
@@ -81,7 +81,7 @@ DravoOptionsPage {
 
             Label {
                 text: qsTrId("hotkeyoptions_search_hotkey_label")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: search
@@ -119,7 +119,7 @@ DravoOptionsPage {
                     Layout.fillWidth: modelData.width < 0
                     textFormat: Text.PlainText
                     text: qsTrId(modelData.text)
-                    color: "white"
+                    color: DravoStyle.textColor
                     font.bold: true
                 }
             }
@@ -182,7 +182,7 @@ DravoOptionsPage {
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 2
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
 
                     AppearanceInstanceRenderer {
                         objectName: "hotkeyObject"
@@ -207,7 +207,7 @@ DravoOptionsPage {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: line.split >= 0 ? line.description.substring(line.split + 2) : line.description
-                        color: line.setting ? line.setting.descriptionColor : "red"
+                        color: line.setting ? line.setting.descriptionColor : DravoStyle.warningColor
 
                         Label {
                             // The category of a named action, drawn in its own colour before the name.
@@ -224,7 +224,7 @@ DravoOptionsPage {
                         Layout.preferredWidth: 18
                         Layout.preferredHeight: 18
                         padding: 0
-                        font.pixelSize: 10
+                        font.pixelSize: DravoStyle.fontSizeCompact
                         text: "..."
                         onClicked: root.optionsSet.requestEditActionForHotkey(line.row)
                     }
@@ -233,14 +233,14 @@ DravoOptionsPage {
                         delegate: RowLayout {
                             Layout.preferredWidth: 100
                             Layout.fillWidth: modelData === 1
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Label {
                                 objectName: "hotkeyKey" + modelData
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 text: !line.setting ? "" : (modelData === 0 ? line.setting.firstHotkeyText : line.setting.secondHotkeyText)
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                             DravoButton {
                                 objectName: "hotkeyEditKey" + modelData
@@ -248,7 +248,7 @@ DravoOptionsPage {
                                 Layout.preferredWidth: 18
                                 Layout.preferredHeight: 18
                                 padding: 0
-                                font.pixelSize: 10
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 text: "..."
                                 onClicked: root.optionsSet.requestEnterNewHotkeyForAction(line.row, modelData)
                             }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The heads-up display over the player and over creatures, the status bar and the status panel.
 DravoOptionsPage {
@@ -14,7 +15,7 @@ DravoOptionsPage {
 
         anchors.fill: parent
         anchors.bottomMargin: 30
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         GroupBox {
             Layout.fillWidth: true

@@ -34,7 +34,7 @@ DravoOptionsPage {
                 Label {
                     enabled: root.optionsSet !== null && root.optionsSet.autoScreenshotsEnabled
                     text: qsTrId("optionsmenu_auto_screenshots_select_events_caption")
-                    color: enabled ? "white" : "gray"
+                    color: enabled ? DravoStyle.textColor : "gray"
                 }
                 RowLayout {
                     Layout.fillWidth: true

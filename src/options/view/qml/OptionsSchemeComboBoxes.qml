@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The control scheme and, for the classic one only, the loot scheme; the
 // controls page and the basic page both show them.
@@ -11,7 +12,7 @@ RowLayout {
 
     Label {
         text: qsTrId("optionsmenu_mouse_preset")
-        color: "white"
+        color: DravoStyle.textColor
         ToolTip.text: qsTrId("optionsmenu_mouse_preset_help")
     }
     ComboBox {

@@ -29,10 +29,10 @@ DravoDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Row {
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             Repeater {
                 model: [
                     { tab: PreyDialogController.PreyCreatures, text: "prey_preyview_function",

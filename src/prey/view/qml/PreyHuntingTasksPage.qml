@@ -15,12 +15,12 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
             Repeater {
                 model: root.controller ? root.controller.huntingTaskSlots : null
                 delegate: SingleHuntingTaskView {
@@ -42,7 +42,7 @@ Item {
             Layout.preferredHeight: 60
             wrapMode: Text.WordWrap
             textFormat: Text.StyledText
-            color: "#d0d4da"
+            color: DravoStyle.labelTextColor
             text: root.helpText
         }
     }

@@ -1,15 +1,16 @@
 import QtQuick 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // A monster drawn from its outfit, or a picture where there is none.
 Rectangle {
     id: root
 
     property int outfitId: 0
-    property color headColor: "black"
-    property color torsoColor: "black"
-    property color legsColor: "black"
-    property color detailColor: "black"
+    property color headColor: DravoStyle.noOutfitColor
+    property color torsoColor: DravoStyle.noOutfitColor
+    property color legsColor: DravoStyle.noOutfitColor
+    property color detailColor: DravoStyle.noOutfitColor
     property bool firstAddOn: false
     property bool secondAddOn: false
     property string placeholder: "/images/prey-noprey.png"

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
+import "qrc:/qmlcomponents"
 
 // One hunting-task slot: the races to choose from with the amount to hunt,
 // the running task with its progress and reward, or the locked or exhausted
@@ -35,7 +36,7 @@ Rectangle {
 
     objectName: "huntingTaskSlot_" + root.slotIndex
     color: "#24303e"
-    border.color: "#5a7290"
+    border.color: DravoStyle.frameColor
 
     HuntingTaskHelper {
         id: task
@@ -45,7 +46,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 6
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             objectName: "huntingTaskCaption_" + root.slotIndex
@@ -57,7 +58,7 @@ Rectangle {
             maximumLineCount: 2
             elide: Text.ElideRight
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
             text: root.selecting ? (task.selectedRaceID === 0 ? qsTrId("preyhuntingtask_select_your_hunt")
                                                                : qsTrId("preyhuntingtask_selected").arg(task.selectedRaceName))
                 : task.slotState === PreyDialogController.Locked ? qsTrId("prey_locked")
@@ -79,7 +80,7 @@ Rectangle {
                 objectName: "huntingTaskRace_" + root.slotIndex + "_" + index
                 width: ListView.view.width
                 textFormat: Text.PlainText
-                color: task.selectedRaceIndex === index ? "#f0c060" : "white"
+                color: task.selectedRaceIndex === index ? DravoStyle.highlightColor : DravoStyle.textColor
                 text: (model.isPreySelected ? "\u25cf " : "") + model.name
                 TapHandler { onTapped: task.selectedRaceIndex = index }
             }
@@ -102,7 +103,7 @@ Rectangle {
         RowLayout {
             visible: root.selecting
             spacing: 6
-            Text { color: "white"; textFormat: Text.PlainText; text: qsTrId("preyhuntingtask_hunt_amount_caption") }
+            Text { color: DravoStyle.textColor; textFormat: Text.PlainText; text: qsTrId("preyhuntingtask_hunt_amount_caption") }
             RadioButton {
                 objectName: "huntingTaskSmall_" + root.slotIndex
                 horizontalPadding: 0
@@ -138,14 +139,14 @@ Rectangle {
                 objectName: "huntingTaskProgress_" + root.slotIndex
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                color: task.slotState === PreyDialogController.Finished ? "#60e060" : "white"
+                color: task.slotState === PreyDialogController.Finished ? "#60e060" : DravoStyle.textColor
                 text: task.amountHunted + " / " + task.amountToHunt
             }
             Text {
                 objectName: "huntingTaskReward_" + root.slotIndex
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                color: "#f0c060"
+                color: DravoStyle.highlightColor
                 text: root.stars(task.rewardRating) + "  " + task.rewardTokens
             }
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents/PreyRichText.js" as PreyRichText
+import "qrc:/qmlcomponents"
 
 // One prey slot from its render info: the current prey with its bonus, stars
 // and remaining time, or the monsters or races to choose from, or the unlock
@@ -42,7 +43,7 @@ Rectangle {
 
     objectName: "preySlot_" + slotId
     color: "#24303e"
-    border.color: "#5a7290"
+    border.color: DravoStyle.frameColor
     Component.onCompleted: Qt.callLater(function() { root.hoverAllowed = true })
 
     Connections {
@@ -54,7 +55,7 @@ Rectangle {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 6
-        spacing: 4
+        spacing: DravoStyle.marginRelated
 
         Text {
             objectName: "preySlotCaption_" + root.slotId
@@ -63,7 +64,7 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.bold: true
-            color: "white"
+            color: DravoStyle.textColor
             text: !root.info ? ""
                 : root.info.isLocked ? qsTrId("prey_locked")
                 : root.info.isSelecting ? (root.pickedName === "" ? qsTrId("prey_select_your_prey")
@@ -82,10 +83,10 @@ Rectangle {
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
                 outfitId: root.info && root.info.isActive ? root.info.monsterOutfitId : 0
-                headColor: root.info ? root.info.monsterHeadColor : "black"
-                torsoColor: root.info ? root.info.monsterTorsoColor : "black"
-                legsColor: root.info ? root.info.monsterLegsColor : "black"
-                detailColor: root.info ? root.info.monsterDetailColor : "black"
+                headColor: root.info ? root.info.monsterHeadColor : DravoStyle.noOutfitColor
+                torsoColor: root.info ? root.info.monsterTorsoColor : DravoStyle.noOutfitColor
+                legsColor: root.info ? root.info.monsterLegsColor : DravoStyle.noOutfitColor
+                detailColor: root.info ? root.info.monsterDetailColor : DravoStyle.noOutfitColor
                 firstAddOn: root.info ? root.info.monsterFirstAddOn : false
                 secondAddOn: root.info ? root.info.monsterSecondAddOn : false
                 HoverHandler {
@@ -103,8 +104,8 @@ Rectangle {
                 Text {
                     objectName: "preySlotBonus_" + root.slotId
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    color: "white"
+                    font.pixelSize: DravoStyle.fontSizeHeading
+                    color: DravoStyle.textColor
                     text: root.info ? root.info.bonusValueText + " " + root.info.bonusTypeText : ""
                 }
             }
@@ -112,7 +113,7 @@ Rectangle {
                 objectName: "preySlotStars_" + root.slotId
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                color: "#f0c060"
+                color: DravoStyle.highlightColor
                 text: root.info ? root.info.bonusGradeText : ""
             }
             ProgressBar {
@@ -123,7 +124,7 @@ Rectangle {
                 objectName: "preySlotTimeLeft_" + root.slotId
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
                 text: root.info ? root.info.timeLeft : ""
             }
         }
@@ -140,7 +141,7 @@ Rectangle {
                     objectName: "preySlotMonster_" + root.slotId + "_" + index
                     Layout.preferredWidth: 48
                     Layout.preferredHeight: 48
-                    border.color: root.pickedIndex === index ? "#f0c060" : "transparent"
+                    border.color: root.pickedIndex === index ? DravoStyle.highlightColor : "transparent"
                     outfitId: model.monsterOutfitId
                     headColor: model.monsterHeadColor
                     torsoColor: model.monsterTorsoColor
@@ -186,7 +187,7 @@ Rectangle {
                 delegate: Text {
                     width: ListView.view.width
                     textFormat: Text.PlainText
-                    color: root.pickedRace === model.id ? "#f0c060" : "white"
+                    color: root.pickedRace === model.id ? DravoStyle.highlightColor : DravoStyle.textColor
                     text: (model.isHuntingTaskSelected ? "\u25cf " : "") + model.name
                     TapHandler { onTapped: { root.pickedRace = model.id; root.pickedName = model.name } }
                 }
@@ -229,7 +230,7 @@ Rectangle {
                 objectName: "preySlotFreeReroll_" + root.slotId
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 text: root.info ? root.info.timeToFreeListReroll.split("\u009c")[0] : ""
                 HoverHandler {
                     onHoveredChanged: if (hovered && root.info) root.hover((root.info.hasFreeListReroll
@@ -262,22 +263,17 @@ Rectangle {
                        ? [ { type: PreyRenderInfo.BONUS_REROLL, text: "prey_auto_reroll", name: "AutoReroll" },
                            { type: PreyRenderInfo.LOCK_PREY, text: "prey_lock_prey", name: "LockPrey" } ]
                        : []
-                delegate: CheckBox {
+                delegate: DravoServerStateCheckBox {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
-                    font.pixelSize: 13
+                    font.pixelSize: DravoStyle.fontSizeHeading
                     text: qsTrId(modelData.text)
-                    checked: root.info.automaticPreyExtendType === modelData.type
+                    serverChecked: root.info.automaticPreyExtendType === modelData.type
                     onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL
                                                                      ? "prey_hover_auto_reroll" : "prey_hover_lock_prey")
-                        + "<br><br>" + qsTrId("prey_hover_currency_spend_warning").arg("#f0c060")
+                        + "<br><br>" + qsTrId("prey_hover_currency_spend_warning").arg(DravoStyle.highlightColor)
                               .arg(modelData.type === PreyRenderInfo.BONUS_REROLL ? root.bonusRerollPrice : root.choosePreyPrice)
                               .arg(text).arg(qsTrId("currency_view_preywildcard_tooltip")))
-                    // The box shows the server's state; a click only asks for a change.
-                    onClicked: {
-                        const wasTicked = !checked
-                        checked = Qt.binding(function() { return root.info.automaticPreyExtendType === modelData.type })
-                        root.info.autoExtendPreydClicked(wasTicked ? PreyRenderInfo.NOT_EXTENDING : modelData.type)
-                    }
+                    onChangeRequested: root.info.autoExtendPreydClicked(checked ? modelData.type : PreyRenderInfo.NOT_EXTENDING)
                 }
             }
         }

@@ -21,13 +21,13 @@ DravoSidebarWidget {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
-        Text { color: "#d0d4da"; font.bold: true; font.pixelSize: 10; text: "Prey Creatures" }
+        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: DravoStyle.fontSizeCompact; text: "Prey Creatures" }
         Column {
             objectName: "preyWidgetPreys"
             Layout.fillWidth: true
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.controller ? root.controller.preyList : null
                 delegate: Item {
@@ -38,7 +38,7 @@ DravoSidebarWidget {
 
                     RowLayout {
                         anchors.fill: parent
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         PreyMonsterLook {
                             Layout.preferredWidth: 20
                             Layout.preferredHeight: 20
@@ -60,8 +60,8 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
-                                color: "white"
-                                font.pixelSize: 10
+                                color: DravoStyle.textColor
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 text: model.prey.isActive ? model.prey.monsterName : qsTrId("prey_inactive")
                             }
                             ProgressBar {
@@ -93,11 +93,11 @@ DravoSidebarWidget {
             }
         }
 
-        Text { color: "#d0d4da"; font.bold: true; font.pixelSize: 10; text: "Hunting Tasks" }
+        Text { color: DravoStyle.labelTextColor; font.bold: true; font.pixelSize: DravoStyle.fontSizeCompact; text: "Hunting Tasks" }
         Column {
             objectName: "preyWidgetTasks"
             Layout.fillWidth: true
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             Repeater {
                 model: root.controller ? root.controller.preyHuntingTaskList : null
                 delegate: Item {
@@ -113,7 +113,7 @@ DravoSidebarWidget {
                     }
                     RowLayout {
                         anchors.fill: parent
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         Image { source: "/images/preyhuntingtask-tokens.png" }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -123,8 +123,8 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 textFormat: Text.PlainText
-                                color: "white"
-                                font.pixelSize: 10
+                                color: DravoStyle.textColor
+                                font.pixelSize: DravoStyle.fontSizeCompact
                                 text: task.hunting ? task.selectedRaceName
                                     : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_exhausted_caption")
                                     : qsTrId("prey_inactive")

@@ -49,7 +49,7 @@ DravoDialog {
     // As wide as its caption, in a smaller font: the three buttons of the
     // list share the dialog's width.
     component CompactButton: Button {
-        font.pixelSize: 12
+        font.pixelSize: DravoStyle.fontSizeLarge
         implicitWidth: Math.max(64, contentItem.implicitWidth + leftPadding + rightPadding)
     }
 
@@ -71,7 +71,7 @@ DravoDialog {
             Layout.fillWidth: true
             text: root.questLineName
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
             font.bold: true
             elide: Text.ElideRight
         }
@@ -80,7 +80,7 @@ DravoDialog {
             Layout.fillHeight: true
             visible: !root.showingLine
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: lineList
@@ -106,7 +106,7 @@ DravoDialog {
                         anchors.leftMargin: 4
                         text: modelData.displayText
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                         elide: Text.ElideRight
                     }
                     MouseArea {
@@ -126,7 +126,7 @@ DravoDialog {
             Layout.preferredHeight: 150
             visible: root.showingLine
             color: "#101820"
-            border.color: "#5a7290"
+            border.color: DravoStyle.frameColor
 
             ListView {
                 id: partList
@@ -153,7 +153,7 @@ DravoDialog {
                         anchors.leftMargin: 4
                         text: modelData.name
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                         elide: Text.ElideRight
                     }
                     MouseArea {
@@ -179,33 +179,28 @@ DravoDialog {
                 readOnly: true
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {
             visible: root.showingLine
             Layout.fillWidth: true
 
-            CheckBox {
+            DravoServerStateCheckBox {
                 id: trackBox
 
                 objectName: "questTrackCheckBox"
                 text: qsTrId("quest_tracker_show_in_quest_tracker")
                 enabled: root.selectedPartRow >= 0
                          && (checked || (root.controller && root.controller.canTrackAdditionalQuestflags))
-                // The box follows the server's answer; only the player's clicks ask for a change.
-                checked: root.controller ? root.controller.isTracked : false
-                onToggled: {
-                    const wanted = checked
-                    checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
-                    root.controller.setTrackingOfQuestflag(wanted)
-                }
+                serverChecked: root.controller ? root.controller.isTracked : false
+                onChangeRequested: root.controller.setTrackingOfQuestflag(checked)
             }
             Label {
                 objectName: "questTrackLimitHelp"
                 visible: !trackBox.enabled && root.selectedPartRow >= 0
                 text: "?"
-                color: "#f0c060"
+                color: DravoStyle.highlightColor
                 ToolTip.visible: limitHover.containsMouse
                 ToolTip.text: qsTrId("iteminfo_maximum_number_of_tracked_items")
 

@@ -26,13 +26,13 @@ DravoSidebarWidget {
     FontMetrics {
         id: entryMetrics
 
-        font.pixelSize: 11
+        font.pixelSize: DravoStyle.fontSizeNormal
     }
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         ListView {
             id: questList
@@ -72,9 +72,9 @@ DravoSidebarWidget {
                     text: row.entry.description
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 11
+                    font.pixelSize: DravoStyle.fontSizeNormal
                     font.bold: row.highlighted
-                    color: row.highlighted ? "#f0c060" : "#c0c0c0"
+                    color: row.highlighted ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -94,7 +94,7 @@ DravoSidebarWidget {
             implicitHeight: 22
             topPadding: 2
             bottomPadding: 2
-            font.pixelSize: 11
+            font.pixelSize: DravoStyle.fontSizeNormal
             text: qsTrId("quest_tracker_track_new")
             onClicked: if (root.controller) root.controller.requestOpenQuestLogDialog()
         }

@@ -25,14 +25,14 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("bugreport_description")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         ListView {
             id: classifications
@@ -49,7 +49,7 @@ DravoDialog {
                 width: ListView.view.width
                 text: modelData
                 textFormat: Text.PlainText
-                color: ListView.isCurrentItem ? "#f0f0f0" : "#a0a0a0"
+                color: ListView.isCurrentItem ? DravoStyle.captionTextColor : "#a0a0a0"
 
                 MouseArea {
                     anchors.fill: parent

@@ -20,18 +20,18 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("crashreport_dialog_description")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             text: qsTrId("crashreport_dialog_basic_report_caption")
-            color: "white"
+            color: DravoStyle.textColor
             ToolTip.visible: basicHelp.containsMouse
             ToolTip.text: qsTrId("crashreport_dialog_basic_report_description")
 
@@ -55,7 +55,7 @@ DravoDialog {
         }
         Label {
             text: qsTrId("crashreport_dialog_user_comment")
-            color: "white"
+            color: DravoStyle.textColor
         }
         TextField {
             id: comment
@@ -67,7 +67,7 @@ DravoDialog {
         }
         Label {
             text: qsTrId("crashreport_dialog_full_report_caption")
-            color: "white"
+            color: DravoStyle.textColor
             ToolTip.visible: fullHelp.containsMouse
             ToolTip.text: qsTrId("crashreport_dialog_full_report_description")
 

@@ -46,13 +46,13 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             objectName: "reportViolationStepHeader"
             Layout.fillWidth: true
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
             text: qsTrId("step_x_of_3").arg(root.step).arg(root.step === 1 ? qsTrId("select_violated_rule")
                 : root.step === 2 ? (root.dialogType === "statement" ? qsTrId("add_details_statement")
                     : root.dialogType === "text" ? qsTrId("add_details_text")
@@ -78,7 +78,7 @@ DravoDialog {
                     width: ListView.view.width
                     text: modelData
                     textFormat: Text.PlainText
-                    color: ListView.isCurrentItem ? "#f0f0f0" : "#a0a0a0"
+                    color: ListView.isCurrentItem ? DravoStyle.captionTextColor : "#a0a0a0"
 
                     MouseArea {
                         anchors.fill: parent
@@ -113,7 +113,7 @@ DravoDialog {
                 visible: root.withReportedText
                 textFormat: Text.PlainText
                 text: root.reportedTextCaption
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextArea {
                 visible: root.withReportedText
@@ -126,7 +126,7 @@ DravoDialog {
             Label {
                 visible: root.withTranslation
                 text: qsTrId("give_translation_caption")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: translation
@@ -145,7 +145,7 @@ DravoDialog {
             }
             Label {
                 text: qsTrId("more_details_caption")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: comment
@@ -168,38 +168,38 @@ DravoDialog {
             Layout.fillWidth: true
             columns: 2
 
-            Label { text: qsTrId("name_caption"); color: "white" }
+            Label { text: qsTrId("name_caption"); color: DravoStyle.textColor }
             Label {
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 text: root.controller ? root.controller.reportedCharacterName : ""
             }
-            Label { text: qsTrId("reason_caption"); color: "white" }
+            Label { text: qsTrId("reason_caption"); color: DravoStyle.textColor }
             Label {
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 text: root.controller ? root.controller.selectedReportReasonName : ""
             }
-            Label { visible: root.withReportedText; textFormat: Text.PlainText; text: root.reportedTextCaption; color: "white" }
+            Label { visible: root.withReportedText; textFormat: Text.PlainText; text: root.reportedTextCaption; color: DravoStyle.textColor }
             Label {
                 visible: root.withReportedText
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 text: root.controller ? root.controller.reportedStatement : ""
             }
-            Label { visible: root.withTranslation; text: qsTrId("translation_caption"); color: "white" }
+            Label { visible: root.withTranslation; text: qsTrId("translation_caption"); color: DravoStyle.textColor }
             Label {
                 visible: root.withTranslation
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 text: translation.text
             }
-            Label { text: qsTrId("comment_caption"); color: "white" }
+            Label { text: qsTrId("comment_caption"); color: DravoStyle.textColor }
             Label {
                 textFormat: Text.PlainText
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 text: comment.text
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The wheel: 36 tiles in a 6 x 6 board, each filled as far as its points go,
 // and the four corners with their large perks and vessels around it.
@@ -53,7 +54,7 @@ Item {
                 width: root.tileSize
                 height: root.tileSize
                 color: modelData.unlocked ? "#2b3240" : "#17171b"
-                border.color: tileMouse.containsMouse ? "#f0c060" : "#3a3a44"
+                border.color: tileMouse.containsMouse ? DravoStyle.highlightColor : "#3a3a44"
 
                 Rectangle {
                     objectName: "skillWheelTileFill_" + tile.tileId

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // One corner of the wheel: the large perk with its level and its progress
 // towards the next level, and the vessel's socket with its gem.
@@ -39,7 +40,7 @@ Item {
         anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
         width: (parent.width - 8) * (root.corner ? root.corner.fillPercent : 0)
         height: 4
-        color: "#f0c060"
+        color: DravoStyle.highlightColor
     }
     Item {
         anchors { right: parent.right; bottom: parent.bottom; margins: 8 }

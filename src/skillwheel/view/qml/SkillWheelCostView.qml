@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // A price with thousands separators and its currency's icon, red while the
 // balance does not reach it.
@@ -23,7 +24,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
         text: TextHelper.formatNumberWithThousandSeparators(root.cost)
-        color: root.cost > root.balance ? "#d33c3c" : "#e0e0e0"
+        color: root.cost > root.balance ? DravoStyle.negativeColor : DravoStyle.activeTextColor
     }
     Image {
         anchors.verticalCenter: parent.verticalCenter

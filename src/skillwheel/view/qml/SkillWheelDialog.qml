@@ -157,7 +157,7 @@ DravoDialog {
                 visible: root.wheelPage && root.wheelPage.currentPresetName !== ""
                 textFormat: Text.PlainText
                 text: qsTrId("skill_wheel_dialog_current_preset") + " " + (root.wheelPage ? root.wheelPage.currentPresetName : "")
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
             Item { Layout.fillWidth: true }
             DravoButton {

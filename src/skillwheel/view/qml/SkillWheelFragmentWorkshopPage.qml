@@ -69,21 +69,21 @@ Item {
             objectName: "skillWheelWorkshopModDetails"
             Layout.preferredWidth: 352
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
-            Label { text: qsTrId("skill_wheel_fragment_workshop_enhance_mod_grade_caption"); font.bold: true; color: "white" }
+            Label { text: qsTrId("skill_wheel_fragment_workshop_enhance_mod_grade_caption"); font.bold: true; color: DravoStyle.textColor }
             Label {
                 objectName: "skillWheelWorkshopNoMod"
                 visible: root.selectedMod === null
                 text: qsTrId("skill_wheel_fragment_workshop_no_filtered_mods")
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
             Label {
                 objectName: "skillWheelWorkshopAugmentName"
                 visible: root.selectedMod !== null
                 textFormat: Text.PlainText
                 text: root.selectedMod ? root.selectedMod.augmentName : ""
-                color: "#f0c060"
+                color: DravoStyle.highlightColor
             }
             Repeater {
                 // Top to bottom grade 4 to 1.
@@ -98,7 +98,7 @@ Item {
                     readonly property bool reached: root.grade >= modelData.level - 1
 
                     objectName: "skillWheelWorkshopGrade_" + modelData.level
-                    spacing: 8
+                    spacing: DravoStyle.marginUnrelated
 
                     Column {
                         Item {
@@ -136,7 +136,7 @@ Item {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         text: qsTrId(modelData.text).arg(modelData.bonus)
-                        color: root.grade === modelData.level - 1 ? "#e0e0e0" : "#707070"
+                        color: root.grade === modelData.level - 1 ? DravoStyle.activeTextColor : "#707070"
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -183,7 +183,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 spacing: 6
@@ -229,7 +229,7 @@ Item {
                     width: modGrid.cellWidth - 4
                     height: modGrid.cellHeight - 4
                     color: "#202024"
-                    border.color: selected ? "white" : "#404040"
+                    border.color: selected ? DravoStyle.selectedFrameColor : "#404040"
                     border.width: selected ? 2 : 1
 
                     MouseArea {
@@ -268,7 +268,7 @@ Item {
                         visible: model.amountOnGemsInAtelier > 0
                         textFormat: Text.PlainText
                         text: qsTrId("skill_wheel_fragment_workshop_amount_text").arg(model.amountOnGemsInAtelier)
-                        color: "#e0e0e0"
+                        color: DravoStyle.activeTextColor
 
                         MouseArea { id: amountMouse; anchors.fill: parent; hoverEnabled: true }
                         ToolTip.visible: amountMouse.containsMouse
@@ -289,7 +289,7 @@ Item {
                     objectName: "skillWheelWorkshopPageCount"
                     textFormat: Text.PlainText
                     text: root.mods ? qsTrId("skill_wheel_fragment_workshop_page_count_total").arg(root.mods.currentPage).arg(root.mods.numberOfPages).arg(root.filteredMods) : ""
-                    color: "#e0e0e0"
+                    color: DravoStyle.activeTextColor
                 }
                 DravoButton {
                     objectName: "skillWheelWorkshopNextPage"

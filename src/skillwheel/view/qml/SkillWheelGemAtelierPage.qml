@@ -46,15 +46,15 @@ Item {
         anchors.fill: parent
         columns: 2
         columnSpacing: 10
-        rowSpacing: 8
+        rowSpacing: DravoStyle.marginUnrelated
 
         // The sockets of the four vessels.
         ColumnLayout {
             Layout.preferredWidth: 420
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
-            Label { text: qsTrId("skill_wheel_atelier_sockets_caption"); font.bold: true; color: "white" }
+            Label { text: qsTrId("skill_wheel_atelier_sockets_caption"); font.bold: true; color: DravoStyle.textColor }
             Item {
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
@@ -89,17 +89,17 @@ Item {
             objectName: "skillWheelAtelierGemDetails"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
-            Label { text: qsTrId("skill_wheel_atelier_gemdetails_caption"); font.bold: true; color: "white" }
+            Label { text: qsTrId("skill_wheel_atelier_gemdetails_caption"); font.bold: true; color: DravoStyle.textColor }
             Label {
                 visible: root.selectedGem === null
                 text: qsTrId("skill_wheel_atelier_no_gem_selection")
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
             }
             RowLayout {
                 visible: root.selectedGem !== null
-                spacing: 8
+                spacing: DravoStyle.marginUnrelated
 
                 Image {
                     Layout.preferredWidth: 64
@@ -107,17 +107,17 @@ Item {
                     source: root.selectedGem ? root.selectedGem.gemImageSource : ""
                 }
                 ColumnLayout {
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
 
                     Label {
                         objectName: "skillWheelAtelierGemName"
                         textFormat: Text.PlainText
                         text: root.selectedGem ? root.selectedGem.gemName : ""
-                        color: "#f0c060"
+                        color: DravoStyle.highlightColor
                     }
                     Row {
-                        spacing: 4
-                        Label { text: qsTrId("skill_wheel_atelier_domain_affinity"); color: "#c0c0c0" }
+                        spacing: DravoStyle.marginRelated
+                        Label { text: qsTrId("skill_wheel_atelier_domain_affinity"); color: DravoStyle.secondaryTextColor }
                         Image { source: root.selectedGem ? root.selectedGem.domainAffinitySource : "" }
                     }
                 }
@@ -166,7 +166,7 @@ Item {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         text: parent.gem[parent.prefix + "EffectString"] || ""
-                        color: parent.active ? "#e0e0e0" : "#808080"
+                        color: parent.active ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
                         wrapMode: Text.WordWrap
                     }
                 }
@@ -236,12 +236,12 @@ Item {
         ColumnLayout {
             Layout.preferredWidth: 420
             Layout.alignment: Qt.AlignTop
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             Label {
                 text: qsTrId("skill_wheel_atelier_relevation_caption")
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
                 ToolTip.text: qsTrId("skill_wheel_atelier_reveal_tooltip")
                 ToolTip.visible: revealHelp.containsMouse
 
@@ -272,7 +272,7 @@ Item {
                         Layout.preferredWidth: 150
                         textFormat: Text.PlainText
                         text: qsTrId("skill_wheel_atelier_reveal_name_count").arg(modelData.name).arg(modelData.count)
-                        color: "#e0e0e0"
+                        color: DravoStyle.activeTextColor
                         elide: Text.ElideRight
                     }
                     // Wide enough for the greater gem's cost and its coin.
@@ -303,11 +303,11 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 // The search takes what the filters leave.
                 TextField {
@@ -366,7 +366,7 @@ Item {
                     width: gemGrid.cellWidth - 4
                     height: gemGrid.cellHeight - 4
                     color: "#202024"
-                    border.color: selected ? "white" : "#404040"
+                    border.color: selected ? DravoStyle.selectedFrameColor : "#404040"
                     border.width: selected ? 2 : 1
 
                     MouseArea {
@@ -392,7 +392,7 @@ Item {
                     Row {
                         x: 4
                         y: 40
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
 
                         Repeater {
                             model: [1, 2, 3]
@@ -416,19 +416,15 @@ Item {
                             }
                         }
                     }
-                    CheckBox {
+                    DravoServerStateCheckBox {
                         objectName: "skillWheelAtelierGemLock_" + index
                         x: parent.width - width
                         y: 0
-                        checked: model.isLocked
+                        serverChecked: model.isLocked
                         enabled: root.canBeChanged
                         ToolTip.visible: hovered
                         ToolTip.text: enabled ? qsTrId("skill_wheel_atelier_lock_button_tooltip") : qsTrId("skill_wheel_atelier_lock_not_in_temple")
-                        onToggled: {
-                            root.controller.toggleGemLock(model.gemId)
-                            // The server's answer sets the lock.
-                            checked = Qt.binding(function() { return model.isLocked })
-                        }
+                        onChangeRequested: root.controller.toggleGemLock(model.gemId)
                     }
 
                     function modIcon(mod) {
@@ -453,7 +449,7 @@ Item {
                     objectName: "skillWheelAtelierPageCount"
                     textFormat: Text.PlainText
                     text: root.gems ? qsTrId("skill_wheel_atelier_page_count_total").arg(root.gems.currentPage).arg(root.gems.numberOfPages).arg(root.filteredGems) : ""
-                    color: "#e0e0e0"
+                    color: DravoStyle.activeTextColor
                 }
                 DravoButton {
                     objectName: "skillWheelAtelierNextPage"

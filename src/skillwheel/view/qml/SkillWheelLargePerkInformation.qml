@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The pane of a quarter's large perk: its points towards the next level,
 // its name, its short and its detailed description.
@@ -22,11 +23,11 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: qsTrId("count_slash_total").arg(root.informationSet ? root.informationSet.currentSkillPoints : 0)
             .arg(root.informationSet ? root.informationSet.nextSkillPointThreshold : 0)
-        color: "#c0c0c0"
+        color: DravoStyle.secondaryTextColor
     }
     Label {
         text: qsTrId("skill_wheel_dialog_large_perk")
-        color: "#f0c060"
+        color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.largePerkHover : ""
         ToolTip.visible: largeMouse.containsMouse && ToolTip.text !== ""
 
@@ -36,18 +37,18 @@ ColumnLayout {
         objectName: "skillWheelLargePerkName"
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.perkName : ""
-        color: root.informationSet && root.informationSet.currentLevel > 0 ? "#e0e0e0" : "#808080"
+        color: root.informationSet && root.informationSet.currentLevel > 0 ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
     }
     Label {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.shortInformation : ""
-        color: root.informationSet && root.informationSet.currentLevel > 0 ? "#c0c0c0" : "#808080"
+        color: root.informationSet && root.informationSet.currentLevel > 0 ? DravoStyle.secondaryTextColor : DravoStyle.disabledTextColor
     }
     Label {
         text: qsTrId("skill_wheel_dialog_more_information")
-        color: "#f0c060"
+        color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.detailedInformation : ""
         ToolTip.visible: detailMouse.containsMouse && ToolTip.text !== ""
 
@@ -57,6 +58,6 @@ ColumnLayout {
         objectName: "skillWheelLargePerkLevel"
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.currentLevelName : ""
-        color: "#c0c0c0"
+        color: DravoStyle.secondaryTextColor
     }
 }

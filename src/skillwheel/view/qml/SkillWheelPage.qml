@@ -47,7 +47,7 @@ Item {
                 textFormat: Text.PlainText
                 text: qsTrId("skill_wheel_skill_promotion_points_captions") + "\n"
                     + qsTrId("count_slash_total").arg(root.available).arg(root.controller ? root.controller.totalSkillPoints : 0)
-                color: "#e0e0e0"
+                color: DravoStyle.activeTextColor
                 ToolTip.text: root.controller ? qsTrId("skill_wheel_skill_promotion_points_header_tooltip")
                     .arg(root.controller.regularSkillPoints).arg(root.controller.modGradesSkillPoints)
                     .arg(root.controller.totalModGradesSkillPoints).arg(root.controller.specialSkillPoints)
@@ -89,7 +89,7 @@ Item {
 
                     // Four buttons share the pane's width, so that the pane stays clear of the summaries.
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     Repeater {
                         model: [
                             { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
@@ -124,7 +124,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: qsTrId("skill_wheel_dialog_right_click_fillorreset_hint") + " " + qsTrId("skill_wheel_dialog_right_click_fillorreset_stepsize_hint")
                     color: "#909090"
-                    font.pixelSize: 10
+                    font.pixelSize: DravoStyle.fontSizeCompact
                 }
                 SkillWheelLargePerkInformation {
                     Layout.fillWidth: true
@@ -155,7 +155,7 @@ Item {
 
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             CheckBox {
                 id: fullSummaryToggle
@@ -229,7 +229,7 @@ Item {
                     width: presets.width
                     textFormat: Text.PlainText
                     text: model.name + "  (" + model.availablePoints + ")"
-                    color: root.controller && model.name === root.controller.currentPresetName ? "#f0c060" : "#c0c0c0"
+                    color: root.controller && model.name === root.controller.currentPresetName ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
 
                     MouseArea {
                         anchors.fill: parent
@@ -249,8 +249,8 @@ Item {
                 visible: presets.visible
                 Layout.fillWidth: true
                 columns: 3
-                columnSpacing: 4
-                rowSpacing: 4
+                columnSpacing: DravoStyle.marginRelated
+                rowSpacing: DravoStyle.marginRelated
 
                 Repeater {
                     model: root.controller ? [

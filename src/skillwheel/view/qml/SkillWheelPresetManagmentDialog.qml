@@ -40,7 +40,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -48,7 +48,7 @@ DravoDialog {
 
             Label {
                 text: qsTrId("skill_wheel_manage_presets_preset_name") + ":"
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image {
                 objectName: "skillWheelPresetNameInvalid"
@@ -75,7 +75,7 @@ DravoDialog {
         ColumnLayout {
             visible: !root.renaming
             Layout.fillWidth: true
-            spacing: 4
+            spacing: DravoStyle.marginRelated
 
             ButtonGroup { id: choices }
             RadioButton {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One framed list of a wheel summary: a label and its effect per row, a help
 // mark where a row explains itself, a line where sections part. The list
@@ -44,7 +45,7 @@ Rectangle {
     }
 
     color: "transparent"
-    border.color: "#5a7290"
+    border.color: DravoStyle.frameColor
 
     Label {
         id: lineProbe
@@ -98,7 +99,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 text: model.lable
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 ToolTip.text: model.additionalInfo
                 ToolTip.visible: rowMouse.containsMouse && model.additionalInfo !== ""
 
@@ -111,7 +112,7 @@ Rectangle {
                 anchors.right: parent.right
                 textFormat: Text.PlainText
                 text: model.effekt
-                color: "#e0e0e0"
+                color: DravoStyle.activeTextColor
             }
         }
     }

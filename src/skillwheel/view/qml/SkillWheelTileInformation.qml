@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The pane of a slot: its points, its small perk and its medium perk.
 ColumnLayout {
@@ -23,11 +24,11 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: qsTrId("count_slash_total").arg(root.filled ? root.informationSet.currentSkillPoints : 0)
             .arg(root.filled ? root.informationSet.maximumSkillPoints : 0)
-        color: "#c0c0c0"
+        color: DravoStyle.secondaryTextColor
     }
     Label {
         text: qsTrId("skill_wheel_dialog_small_perk")
-        color: "#f0c060"
+        color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.smallPerkHover : ""
         ToolTip.visible: smallMouse.containsMouse && ToolTip.text !== ""
 
@@ -40,11 +41,11 @@ ColumnLayout {
         wrapMode: Text.Wrap
         text: root.informationSet ? root.informationSet.smallPerkSumInfo : ""
         enabled: root.filled && root.informationSet.currentSkillPoints > 0
-        color: enabled ? "#e0e0e0" : "#808080"
+        color: enabled ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
     }
     Label {
         text: qsTrId("skill_wheel_dialog_medium_perk")
-        color: "#f0c060"
+        color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.mediumPerkHover : ""
         ToolTip.visible: mediumMouse.containsMouse && ToolTip.text !== ""
 
@@ -56,7 +57,7 @@ ColumnLayout {
         textFormat: Text.StyledText
         wrapMode: Text.Wrap
         text: root.informationSet ? root.informationSet.mediumPerkInfo : ""
-        color: root.informationSet && root.informationSet.mediumPerkUnlocked ? "#e0e0e0" : "#808080"
+        color: root.informationSet && root.informationSet.mediumPerkUnlocked ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
     }
     Repeater {
         model: root.informationSet && root.informationSet.aug1Info !== "" ? 2 : 0
@@ -75,7 +76,7 @@ ColumnLayout {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: index === 0 ? root.informationSet.aug1Info : root.informationSet.aug2Info
-                color: "#c0c0c0"
+                color: DravoStyle.secondaryTextColor
                 ToolTip.text: index === 0 ? root.informationSet.aug1InfoHover : root.informationSet.aug2InfoHover
                 ToolTip.visible: augMouse.containsMouse
 
@@ -89,6 +90,6 @@ ColumnLayout {
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.mediumPerkAdditional : ""
-        color: "#c0c0c0"
+        color: DravoStyle.secondaryTextColor
     }
 }

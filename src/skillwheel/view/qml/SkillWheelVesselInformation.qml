@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The pane of a quarter's vessel: the socketed gem, its mods with their
 // grades, and what the vessel's open mods give.
@@ -19,7 +20,7 @@ ColumnLayout {
         objectName: "skillWheelVesselGemName"
         textFormat: Text.PlainText
         text: root.informationSet && root.informationSet.gemName !== "" ? root.informationSet.gemName : qsTrId("skill_wheel_dialog_no_gem")
-        color: "#f0c060"
+        color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.gemInfo : ""
         ToolTip.visible: gemMouse.containsMouse && ToolTip.text !== ""
 
@@ -42,14 +43,14 @@ ColumnLayout {
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 text: modelData.info
-                color: root.informationSet.numberOfActiveMods >= modelData.active ? "#e0e0e0" : "#808080"
+                color: root.informationSet.numberOfActiveMods >= modelData.active ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
             }
         }
     }
     Label {
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.vesselActivation : ""
-        color: "#c0c0c0"
+        color: DravoStyle.secondaryTextColor
         ToolTip.text: root.informationSet ? root.informationSet.vesselBonusInfo : ""
         ToolTip.visible: activationMouse.containsMouse && ToolTip.text !== ""
 
@@ -58,7 +59,7 @@ ColumnLayout {
     Label {
         textFormat: Text.PlainText
         text: root.informationSet ? root.informationSet.vesselBonus : ""
-        color: root.informationSet && root.informationSet.hasVesselBonus ? "#e0e0e0" : "#808080"
+        color: root.informationSet && root.informationSet.hasVesselBonus ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
     }
     Button {
         visible: root.isLocalPlayer

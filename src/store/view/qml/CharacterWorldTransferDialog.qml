@@ -41,13 +41,13 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("characterworldtransfer_charactername").arg(root.controller ? root.controller.characterName : "")
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
         }
 
         ColumnLayout {
@@ -59,7 +59,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 text: qsTrId("characterworldtransfer_restriction_explanation")
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             Repeater {
                 model: root.controller ? root.controller.conditions : []
@@ -72,7 +72,7 @@ DravoDialog {
                     Label {
                         text: modelData.conditionText
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }
@@ -84,13 +84,13 @@ DravoDialog {
                       ? qsTrId("characterworldtransfer_transfer_possible")
                       : qsTrId("characterworldtransfer_transfer_not_possible")
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             ColumnLayout {
                 visible: root.controller !== null && root.controller.canTransfer
                 Layout.fillWidth: true
 
-                Label { text: qsTrId("characterworldtransfer_select_world"); color: "white" }
+                Label { text: qsTrId("characterworldtransfer_select_world"); color: DravoStyle.textColor }
                 ComboBox {
                     id: worldBox
                     objectName: "worldTransferWorldBox"
@@ -103,7 +103,7 @@ DravoDialog {
                     Layout.fillWidth: true
                     text: qsTrId("characterworldtransfer_missing_world_explanation")
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Label {
                     objectName: "worldTransferLockedExplanation"
@@ -126,13 +126,13 @@ DravoDialog {
                 text: qsTrId("characterworldtransfer_targetworld")
                       .arg(root.selectedWorld ? root.selectedWorld.detailedWorldName : "")
                 textFormat: Text.PlainText
-                color: "white"
+                color: DravoStyle.textColor
             }
             Label {
                 Layout.fillWidth: true
                 text: qsTrId("characterworldtransfer_confirmation")
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             Repeater {
                 model: [qsTrId("characterworldtransfer_guild_kick"), qsTrId("characterworldtransfer_divorce"),
@@ -143,7 +143,7 @@ DravoDialog {
                     Layout.fillWidth: true
                     text: "\u2022 " + modelData
                     wrapMode: Text.WordWrap
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
             CheckBox {
@@ -156,7 +156,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#5a7290"
+            color: DravoStyle.frameColor
         }
         RowLayout {
             Layout.fillWidth: true

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One of the player's balances, chosen by balanceType, from the program's
 // balance helper.
@@ -51,7 +52,7 @@ Column {
         id: goldLine
         Label {
             objectName: "balanceView_" + root.balanceType
-            color: "white"
+            color: DravoStyle.textColor
             textFormat: Text.PlainText
             text: !root.helper ? "0"
                   : TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
@@ -71,7 +72,7 @@ Column {
         id: coinLine
         Label {
             objectName: "balanceView_" + root.balanceType
-            color: "white"
+            color: DravoStyle.textColor
             textFormat: Text.PlainText
             text: root.coins && root.coins.isUpdating ? qsTrId("market_coins_updating")
                   : root.coins && root.coins.isValid
@@ -84,7 +85,7 @@ Column {
         id: resourceLine
         Label {
             objectName: "balanceView_" + root.balanceType
-            color: "white"
+            color: DravoStyle.textColor
             textFormat: Text.PlainText
             text: {
                 if (!root.helper)
@@ -107,21 +108,21 @@ Column {
     Component {
         id: longCoinLine
         Row {
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             Label {
                 objectName: "balanceView_DravoCoinLong"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.coinText(root.coins ? root.coins.totalBalanceString : "")
             }
             Image { source: "/images/icon-dravocoin.png" }
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 text: qsTrId("store_including")
             }
             Label {
                 objectName: "balanceView_DravoCoinLongTransferable"
-                color: "white"
+                color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: root.coinText(root.coins ? root.coins.confirmedBalanceString : "")
             }
@@ -133,7 +134,7 @@ Column {
                               : qsTrId("currency_view_dravocoins_transferable_tooltip")
             }
             Label {
-                color: "white"
+                color: DravoStyle.textColor
                 text: ")"
             }
         }

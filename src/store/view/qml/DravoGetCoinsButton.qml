@@ -7,7 +7,7 @@ DravoButton {
     text: qsTrId("store_get_coins")
     icon.source: "/images/icon-dravocoin.png"
     palette.button: "#3c7d2a"
-    palette.buttonText: "white"
+    palette.buttonText: DravoStyle.textColor
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("store_get_coins_tooltip")
 }

@@ -39,7 +39,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Row {
             visible: root.candidates.length > 0
@@ -50,7 +50,7 @@ DravoDialog {
                     textFormat: Text.PlainText
                     text: modelData.caption
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
@@ -83,7 +83,7 @@ DravoDialog {
                             text: String(row.entry[modelData.role])
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }
@@ -99,7 +99,7 @@ DravoDialog {
             Layout.fillWidth: true
             text: qsTrId("maincharacterchange_message_nocharacteravailable")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true

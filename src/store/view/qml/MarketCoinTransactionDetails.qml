@@ -24,11 +24,11 @@ DravoDialog {
     component ValueLine: Row {
         property alias text: value.text
         property string icon: ""
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         Text {
             id: value
             textFormat: Text.PlainText
-            color: "white"
+            color: DravoStyle.textColor
         }
         Image {
             source: parent.icon
@@ -42,7 +42,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Loader {
             objectName: "transactionDetailsView"
@@ -65,13 +65,13 @@ DravoDialog {
         Column {
             objectName: "transactionDetailsLoading"
             spacing: 6
-            Rectangle { width: 560; height: 1; color: "#505050" }
+            Rectangle { width: 560; height: 1; color: DravoStyle.innerFrameColor }
             Text {
                 text: qsTrId("data_loading_wait")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image { source: "/images/dynamic/dynamic-image-loading.png" }
-            Rectangle { width: 560; height: 1; color: "#505050" }
+            Rectangle { width: 560; height: 1; color: DravoStyle.innerFrameColor }
         }
     }
 
@@ -82,11 +82,11 @@ DravoDialog {
             columns: 2
             columnSpacing: 12
             readonly property int goldChange: root.controller.singleTransactionGoldBalanceChange
-            Label { text: qsTrId("transaction_details_date"); color: "white" }
+            Label { text: qsTrId("transaction_details_date"); color: DravoStyle.textColor }
             ValueLine { text: root.controller.singleTransactionDate }
-            Label { text: qsTrId("transaction_details_description"); color: "white" }
+            Label { text: qsTrId("transaction_details_description"); color: DravoStyle.textColor }
             ValueLine { text: root.controller.singleTransactionDescription }
-            Label { text: qsTrId("transaction_details_character"); color: "white" }
+            Label { text: qsTrId("transaction_details_character"); color: DravoStyle.textColor }
             ValueLine {
                 objectName: "transactionDetailsCharacter"
                 text: root.controller.singleTransactionCharacterName
@@ -96,21 +96,21 @@ DravoDialog {
                 textFormat: Text.PlainText
                 text: parent.goldChange < 0 ? qsTrId("transaction_details_coins_purchased")
                                             : qsTrId("transaction_details_coins_sold")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ValueLine {
                 objectName: "transactionDetailsCoins"
                 text: String(root.controller.singleTransactionCoinBalanceChange)
                 icon: root.coinIcon
             }
-            Label { text: qsTrId("transaction_details_piece_price"); color: "white" }
+            Label { text: qsTrId("transaction_details_piece_price"); color: DravoStyle.textColor }
             ValueLine { text: String(root.controller.singleTransactionPiecePrice); icon: root.goldIcon }
             Label {
                 objectName: "transactionDetailsGoldLabel"
                 textFormat: Text.PlainText
                 text: parent.goldChange > 0 ? qsTrId("transaction_details_gold_balance_positive")
                                             : qsTrId("transaction_details_gold_balance_negative")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ValueLine {
                 objectName: "transactionDetailsGold"
@@ -128,17 +128,17 @@ DravoDialog {
             GridLayout {
                 columns: 2
                 columnSpacing: 12
-                Label { text: qsTrId("transaction_details_character"); color: "white" }
+                Label { text: qsTrId("transaction_details_character"); color: DravoStyle.textColor }
                 ValueLine { text: root.controller.multiTransactionCharacterName }
-                Label { text: qsTrId("transaction_details_total_offer"); color: "white" }
+                Label { text: qsTrId("transaction_details_total_offer"); color: DravoStyle.textColor }
                 ValueLine { text: String(root.controller.multiTransactionTotalCoins); icon: root.coinIcon }
-                Label { text: qsTrId("transaction_details_piece_price"); color: "white" }
+                Label { text: qsTrId("transaction_details_piece_price"); color: DravoStyle.textColor }
                 ValueLine { text: String(root.controller.multiTransactionPiecePrice); icon: root.goldIcon }
-                Label { text: qsTrId("transaction_details_received_gold"); color: "white" }
+                Label { text: qsTrId("transaction_details_received_gold"); color: DravoStyle.textColor }
                 ValueLine { text: String(root.controller.multiTransactionReceivedGold); icon: root.goldIcon }
-                Label { text: qsTrId("transaction_details_sold_coins"); color: "white" }
+                Label { text: qsTrId("transaction_details_sold_coins"); color: DravoStyle.textColor }
                 ValueLine { text: String(root.controller.multiTransactionSoldCoins); icon: root.coinIcon }
-                Label { text: qsTrId("transaction_details_coins_remaining_market"); color: "white" }
+                Label { text: qsTrId("transaction_details_coins_remaining_market"); color: DravoStyle.textColor }
                 ValueLine {
                     text: String(root.controller.multiTransactionCoinsReainingInMarket)
                     icon: root.coinIcon
@@ -147,7 +147,7 @@ DravoDialog {
             Label {
                 text: qsTrId("transaction_details_history_headline")
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
             }
             ListView {
                 objectName: "transactionDetailsChildTable"
@@ -156,37 +156,37 @@ DravoDialog {
                 clip: true
                 model: root.controller.multiTransactionChildTransactionList
                 header: Row {
-                    Label { width: 150; text: qsTrId("date_column_header"); font.bold: true; color: "white" }
+                    Label { width: 150; text: qsTrId("date_column_header"); font.bold: true; color: DravoStyle.textColor }
                     Label {
                         width: 560 - 240
                         text: qsTrId("transaction_details_description_column")
                         font.bold: true
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Label {
                         width: 90
                         text: qsTrId("transaction_details_balance_column")
                         font.bold: true
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
                 delegate: Rectangle {
                     width: 560
                     height: 15
-                    color: index % 2 === 0 ? "#303030" : "#404040"
+                    color: index % 2 === 0 ? DravoStyle.rowColor : "#404040"
                     Row {
-                        Text { width: 150; text: modelData.dateString; textFormat: Text.PlainText; color: "white" }
+                        Text { width: 150; text: modelData.dateString; textFormat: Text.PlainText; color: DravoStyle.textColor }
                         Text {
                             width: 560 - 240
                             text: modelData.description
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Row {
                             width: 90
                             layoutDirection: Qt.RightToLeft
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
                             Image {
                                 source: modelData.currency === QmlChildTransaction.DravoCoins ? root.coinIcon
                                                                                              : root.goldIcon
@@ -194,7 +194,7 @@ DravoDialog {
                             Text {
                                 text: (modelData.balanceChange > 0 ? "+" : "") + modelData.balanceChange
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: DravoStyle.textColor
                             }
                         }
                     }

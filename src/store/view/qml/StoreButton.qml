@@ -15,7 +15,7 @@ DravoButton {
     font.bold: true
     icon.source: "/images/icon-dravostore.png"
     palette.button: "#2c5a9c"
-    palette.buttonText: "#f0f0f0"
+    palette.buttonText: DravoStyle.captionTextColor
     ToolTip.visible: hovered
     ToolTip.text: qsTrId("store_button_tooltip")
     onClicked: if (root.controller) root.controller.onOpenStoreButtonClicked()
@@ -24,7 +24,7 @@ DravoButton {
         objectName: "storeButtonHighlight"
         anchors.fill: parent
         color: "transparent"
-        border.color: "#f0c040"
+        border.color: DravoStyle.attentionColor
         border.width: 2
         visible: root.controller !== null && root.controller.highlighted
         SequentialAnimation on opacity {

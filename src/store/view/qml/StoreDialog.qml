@@ -57,11 +57,11 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
             ColumnLayout {
                 Layout.preferredWidth: 180
                 Layout.maximumWidth: 180
@@ -75,7 +75,7 @@ DravoDialog {
                         id: categories
                         objectName: "storeCategories"
                         width: parent.width
-                        spacing: 2
+                        spacing: DravoStyle.marginNarrow
                         Repeater {
                             model: root.controller ? root.controller.categoryList : []
                             delegate: StoreCategoryWithSubcategory {
@@ -102,7 +102,7 @@ DravoDialog {
                         objectName: "storeSearchField"
                         Layout.fillWidth: true
                         // The navigation column is narrow; the hint fits in full.
-                        font.pixelSize: 12
+                        font.pixelSize: DravoStyle.fontSizeLarge
                         placeholderText: qsTrId("type_to_search_placeholder")
                         onAccepted: root.search()
                     }
@@ -119,7 +119,7 @@ DravoDialog {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 450
                 color: "transparent"
-                border.color: "#505050"
+                border.color: DravoStyle.innerFrameColor
                 Loader {
                     id: pageLoader
                     objectName: "storePageLoader"

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // Names the highlight of an offer in its own colour; hidden for plain offers.
 Text {
@@ -15,5 +16,5 @@ Text {
         default: return ""
         }
     }
-    color: StoreStyle.highlightColor(highlightState)
+    color: DravoStyle.storeHighlightColor(highlightState)
 }

@@ -37,7 +37,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 200
-        color: "#202020"
+        color: DravoStyle.insetBackgroundColor
         Image {
             anchors.centerIn: parent
             visible: !root.pictureReady
@@ -102,7 +102,7 @@ Item {
         anchors.top: featuredFrame.bottom
         anchors.topMargin: 6
         text: qsTrId("store_recently_added")
-        color: "white"
+        color: DravoStyle.textColor
     }
     GridView {
         id: recentGrid

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One offer in a list or grid: its highlight flag, its name in the colour of
 // its highlight, and a price line per quantity with the icon of its coins.
@@ -38,8 +39,8 @@ MouseArea {
         width: 70
         height: 70
         opacity: root.contentOpacity
-        color: "#202020"
-        border.color: "#505050"
+        color: DravoStyle.insetBackgroundColor
+        border.color: DravoStyle.innerFrameColor
         StoreOfferVisualisation {
             objectName: "storeOfferVisualisation"
             anchors.centerIn: parent
@@ -61,7 +62,7 @@ MouseArea {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
         opacity: root.contentOpacity
         Text {
             objectName: "storeOfferName"
@@ -69,17 +70,17 @@ MouseArea {
             text: root.offer ? root.offer.name : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: StoreStyle.highlightColor(root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE)
+            color: DravoStyle.storeHighlightColor(root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE)
         }
         Repeater {
             model: root.quantities
             delegate: Row {
-                spacing: 4
+                spacing: DravoStyle.marginRelated
                 Text {
                     width: 30
                     text: root.quantities.length > 1 || modelData.quantity > 1 ? modelData.quantity + "x" : ""
                     textFormat: Text.PlainText
-                    color: StoreStyle.highlightColor(modelData.highlightState)
+                    color: DravoStyle.storeHighlightColor(modelData.highlightState)
                 }
                 StorePriceView {
                     objectName: "storeOfferDisplayPrice_" + index
@@ -98,7 +99,7 @@ MouseArea {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: "white"
+        border.color: DravoStyle.selectedFrameColor
         visible: root.highlightOnHover ? root.containsMouse : typeof index !== "undefined" && index === root.currentIndex
     }
 }

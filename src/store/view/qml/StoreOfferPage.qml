@@ -141,14 +141,14 @@ Item {
                 text: root.currentOffer ? root.currentOffer.name : qsTrId("dummy_unknown")
                 textFormat: Text.PlainText
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
                 wrapMode: Text.WordWrap
             }
             Rectangle {
                 width: 130
                 height: 130
-                color: "#202020"
-                border.color: "#505050"
+                color: DravoStyle.insetBackgroundColor
+                border.color: DravoStyle.innerFrameColor
                 Row {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
@@ -224,12 +224,12 @@ Item {
                 text: root.descriptionText(root.currentOffer)
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
             Label {
                 visible: root.currentOffer !== null && root.currentOffer.products.length > 1
                 text: qsTrId("store_offer_bundle_contents")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Repeater {
                 model: root.currentOffer && root.currentOffer.products.length > 1 ? root.currentOffer.products : []
@@ -247,7 +247,7 @@ Item {
                         objectName: "storeBundleProductName_" + index
                         text: modelData.name
                         textFormat: Text.PlainText
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // An offer's picture: the image service's picture for an offer shown by an
 // image identifier, else the outfit, mount or object it sells.
@@ -47,10 +48,10 @@ Item {
                 ? root.visualisation.appearanceTypeForGenderToShow
                 : root.kind === TOfferVisualisation.VISUALISATION_OUTFIT || root.kind === TOfferVisualisation.VISUALISATION_MOUNT
                   ? root.visualisation.appearanceTypeID : 0
-        headColor: root.visualisation ? root.visualisation.headColor : "black"
-        torsoColor: root.visualisation ? root.visualisation.torsoColor : "black"
-        legsColor: root.visualisation ? root.visualisation.legsColor : "black"
-        detailColor: root.visualisation ? root.visualisation.detailColor : "black"
+        headColor: root.visualisation ? root.visualisation.headColor : DravoStyle.noOutfitColor
+        torsoColor: root.visualisation ? root.visualisation.torsoColor : DravoStyle.noOutfitColor
+        legsColor: root.visualisation ? root.visualisation.legsColor : DravoStyle.noOutfitColor
+        detailColor: root.visualisation ? root.visualisation.detailColor : DravoStyle.noOutfitColor
         firstAddOn: root.visualisation ? root.visualisation.hasAddon1 : false
         secondAddOn: root.visualisation ? root.visualisation.hasAddon2 : false
     }

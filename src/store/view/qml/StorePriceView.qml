@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The price of one quantity: the base price struck out beside the reduced
 // one while on sale, the icon of its coins, and a colour that warns when the
@@ -49,13 +50,13 @@ Row {
         text: root.quantity ? root.quantity.basePriceString : ""
         textFormat: Text.PlainText
         font.strikeout: true
-        color: StoreStyle.storeColorPlain
+        color: DravoStyle.textColor
     }
     Text {
         objectName: root.objectName !== "" ? root.objectName + "_price" : ""
         text: root.text
         textFormat: Text.PlainText
-        color: root.tooExpensive ? StoreStyle.storeColorTooExpensive : StoreStyle.storeColorPlain
+        color: root.tooExpensive ? DravoStyle.storeTooExpensiveColor : DravoStyle.textColor
     }
     Image {
         objectName: root.objectName !== "" ? root.objectName + "_icon" : ""

@@ -45,7 +45,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Text {
             objectName: "storeConfirmationText"
@@ -53,17 +53,17 @@ DravoDialog {
             text: qsTrId("store_purchase_confirmation").arg(root.offerName)
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 80
-            spacing: 8
+            spacing: DravoStyle.marginUnrelated
             Rectangle {
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 80
-                color: "#202020"
-                border.color: "#505050"
+                color: DravoStyle.insetBackgroundColor
+                border.color: DravoStyle.innerFrameColor
                 StoreOfferVisualisation {
                     objectName: "storeConfirmationPicture"
                     anchors.centerIn: parent
@@ -87,12 +87,12 @@ DravoDialog {
             Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 80
-                color: "#202020"
-                border.color: "#505050"
+                color: DravoStyle.insetBackgroundColor
+                border.color: DravoStyle.innerFrameColor
                 Column {
                     anchors.fill: parent
                     anchors.margins: 6
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
                     Text {
                         objectName: "storeConfirmationOfferName"
                         width: parent.width
@@ -100,13 +100,13 @@ DravoDialog {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     Row {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
                         Text {
                             text: qsTrId("store_offer_price")
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Text {
                             visible: root.quantity !== null && root.quantity.isOnSale
@@ -119,7 +119,7 @@ DravoDialog {
                             objectName: "storeConfirmationPrice"
                             text: root.quantity ? root.quantity.priceString : "-"
                             textFormat: Text.PlainText
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Image {
                             visible: root.quantity !== null && root.quantity.price > 0
@@ -130,7 +130,7 @@ DravoDialog {
                             visible: root.quantity !== null && root.quantity.isOnSale
                             text: "(" + (root.quantity ? root.quantity.saleStringShort : "") + ")"
                             textFormat: Text.PlainText
-                            color: StoreStyle.storeColorSale
+                            color: DravoStyle.storeSaleColor
                         }
                     }
                 }

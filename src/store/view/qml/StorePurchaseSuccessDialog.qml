@@ -59,7 +59,7 @@ DravoDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         ScrollView {
             Layout.fillWidth: true
@@ -70,7 +70,7 @@ DravoDialog {
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.message : ""
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         Button {
@@ -97,7 +97,7 @@ DravoDialog {
                     Layout.alignment: Qt.AlignHCenter
                     text: qsTrId("ok")
                     font.bold: true
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // The account's coin transactions, one page at a time.
 Item {
@@ -36,7 +37,7 @@ Item {
                 width: root.columnWidths[index]
                 text: modelData
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
     }
@@ -58,24 +59,24 @@ Item {
             objectName: "storeHistoryRow_" + index
             width: ListView.view.width
             height: 15
-            color: index % 2 === 0 ? "#303030" : "#404040"
+            color: index % 2 === 0 ? DravoStyle.rowColor : "#404040"
             Row {
                 Text {
                     width: root.columnWidths[0]
                     text: entry ? entry.dateString : ""
                     textFormat: Text.PlainText
                     font.pixelSize: root.rowFontPixels
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Row {
                     width: root.columnWidths[1]
-                    spacing: 2
+                    spacing: DravoStyle.marginNarrow
                     Text {
                         text: entry ? entry.changeText : ""
                         textFormat: Text.PlainText
                         objectName: "storeHistoryChange_" + index
                         font.pixelSize: root.rowFontPixels
-                        color: entry ? StoreStyle.balanceColor(entry.transactionType) : StoreStyle.storeColorPlain
+                        color: entry ? DravoStyle.storeBalanceColor(entry.transactionType) : DravoStyle.textColor
                     }
                     Image {
                         source: entry ? root.currencyIcon(entry) : ""
@@ -88,7 +89,7 @@ Item {
                     textFormat: Text.StyledText
                     elide: Text.ElideRight
                     font.pixelSize: root.rowFontPixels
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Button {
                     objectName: "storeHistoryDetails_" + index
@@ -129,7 +130,7 @@ Item {
             visible: root.page !== null
             textFormat: Text.PlainText
             text: root.page ? qsTrId("page_current_and_max").arg(root.page.currentPage + 1).arg(root.page.numberOfPages) : ""
-            color: "white"
+            color: DravoStyle.textColor
         }
         Item { Layout.fillWidth: true }
         Button {

@@ -35,12 +35,12 @@ DravoDialog {
             Layout.fillWidth: true
             text: qsTrId("store_gift_coins_description")
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Label {
                 text: qsTrId("store_gift_coins_recipient")
-                color: "white"
+                color: DravoStyle.textColor
             }
             TextField {
                 id: nameField
@@ -53,26 +53,26 @@ DravoDialog {
         RowLayout {
             Label {
                 text: qsTrId("store_gift_dravo_coins_transferable_amount")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Label {
                 objectName: "storeTransferTransferable"
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.formatCreditNumber(root.transferable) : "0"
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image { source: "/images/icon-dravocointransferable.png" }
         }
         RowLayout {
             Label {
                 text: qsTrId("store_gift_amount")
-                color: "white"
+                color: DravoStyle.textColor
             }
             Label {
                 objectName: "storeTransferAmount"
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.formatCreditNumber(amountSlider.value) : "-"
-                color: "white"
+                color: DravoStyle.textColor
             }
             Image { source: "/images/icon-dravocointransferable.png" }
         }
@@ -89,7 +89,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#505050"
+            color: DravoStyle.innerFrameColor
         }
         RowLayout {
             Layout.fillWidth: true

@@ -21,25 +21,25 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: root.controller ? root.controller.invitationText : ""
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             Layout.fillWidth: true
             text: qsTrId("access_survey_from_website_until").arg(root.controller ? root.controller.dateString : "")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Label {
             text: qsTrId("take_survey_now")
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight

@@ -20,7 +20,7 @@ Control {
 
     objectName: "teamAssemblePage"
     implicitWidth: 760
-    font.pixelSize: 12
+    font.pixelSize: DravoStyle.fontSizeLarge
     implicitHeight: 560
 
     // The fields' texts become the settings only when the team is started or
@@ -40,13 +40,13 @@ Control {
     // that the activity list below them keeps room for several rows.
     component CompactCheckBox: CheckBox {
         padding: 0
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         indicator.width: 20
         indicator.height: 20
     }
     component CompactRadioButton: RadioButton {
         padding: 0
-        spacing: 4
+        spacing: DravoStyle.marginRelated
         indicator.width: 20
         indicator.height: 20
     }
@@ -58,7 +58,7 @@ Control {
 
     RowLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         GroupBox {
             objectName: "teamAssembleSettings"
@@ -69,18 +69,18 @@ Control {
 
             ColumnLayout {
                 anchors.fill: parent
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 // Each setting beside its label, so that the activity list keeps its room.
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 2
-                    rowSpacing: 4
-                    columnSpacing: 8
+                    rowSpacing: DravoStyle.marginRelated
+                    columnSpacing: DravoStyle.marginUnrelated
 
-                    Label { text: qsTrId("teamfinder_level_range"); color: "white" }
+                    Label { text: qsTrId("teamfinder_level_range"); color: DravoStyle.textColor }
                     RowLayout {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
 
                         CompactField {
                             id: minLevel
@@ -91,7 +91,7 @@ Control {
                             validator: IntValidator { bottom: 0; top: 9999 }
                             text: root.settings ? root.settings.minLevel : ""
                         }
-                        Label { text: "-"; color: "white" }
+                        Label { text: "-"; color: DravoStyle.textColor }
                         CompactField {
                             id: maxLevel
 
@@ -121,12 +121,12 @@ Control {
                             }
                         }
                     }
-                    Label { text: qsTrId("teamfinder_vocations"); color: "white" }
+                    Label { text: qsTrId("teamfinder_vocations"); color: DravoStyle.textColor }
                     // Two by two: in one row they would reach into the team frame.
                     GridLayout {
                         columns: 2
                         rowSpacing: 0
-                        columnSpacing: 8
+                        columnSpacing: DravoStyle.marginUnrelated
 
                         CompactCheckBox {
                             id: druid
@@ -153,9 +153,9 @@ Control {
                             checked: root.settings ? root.settings.sorcererNeeded : false
                         }
                     }
-                    Label { text: qsTrId("teamfinder_team_size"); color: "white" }
+                    Label { text: qsTrId("teamfinder_team_size"); color: DravoStyle.textColor }
                     RowLayout {
-                        spacing: 4
+                        spacing: DravoStyle.marginRelated
 
                         CompactField {
                             id: teamSize
@@ -169,7 +169,7 @@ Control {
                         Label {
                             Layout.leftMargin: 8
                             text: qsTrId("teamfinder_free_slots")
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         CompactField {
                             id: freeSlots
@@ -185,7 +185,7 @@ Control {
                         Layout.alignment: Qt.AlignTop
                         Layout.topMargin: 6
                         text: qsTrId("teamfinder_start_time")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     // The choice of a time on a line of its own: the hour, the
                     // minute and the date beside the first choice would not fit.
@@ -217,14 +217,14 @@ Control {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     visible: !root.started
-                    spacing: 4
+                    spacing: DravoStyle.marginRelated
 
                     RowLayout {
                         spacing: 6
 
                         Label {
                             text: qsTrId("teamfinder_activity_type")
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                         Repeater {
                             model: [["teamfinder_activty_boss", "showBosses"], ["teamfinder_activty_hunt", "showHunts"],
@@ -282,7 +282,7 @@ Control {
                                     verticalAlignment: Text.AlignVCenter
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: "#d8d8d8"
+                                    color: DravoStyle.listTextColor
                                     text: model.typeName + " " + model.name
                                 }
                                 Label {
@@ -310,7 +310,7 @@ Control {
                         }
                     }
                     RowLayout {
-                        spacing: 8
+                        spacing: DravoStyle.marginUnrelated
 
                         CompactCheckBox {
                             id: includeParty
@@ -339,11 +339,11 @@ Control {
                     Layout.fillWidth: true
                     visible: root.started
 
-                    Label { text: qsTrId("teamfinder_activity"); color: "white" }
+                    Label { text: qsTrId("teamfinder_activity"); color: DravoStyle.textColor }
                     Text {
                         objectName: "teamAssembleActivityName"
                         textFormat: Text.PlainText
-                        color: "#d8d8d8"
+                        color: DravoStyle.listTextColor
                         text: root.controller ? root.controller.activityName : ""
                     }
                     RowLayout {
@@ -370,7 +370,7 @@ Control {
                             width: parent.width
                             wrapMode: Text.Wrap
                             text: qsTrId("teamfinder_assembleteam_info")
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }
@@ -382,7 +382,7 @@ Control {
                         Layout.fillWidth: true
                         wrapMode: Text.Wrap
                         text: qsTrId("teamfinder_premium_required")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     DravoPremiumStateButton {
                         // The height it draws itself at: the layout would give it more than the group box has left.
@@ -412,13 +412,13 @@ Control {
             ColumnLayout {
                 anchors.fill: parent
 
-                Label { text: qsTrId("teamfinder_composition"); color: "white" }
+                Label { text: qsTrId("teamfinder_composition"); color: DravoStyle.textColor }
                 Text {
                     objectName: "teamAssembleComposition"
                     // Five vocation counts are wider than the team frame.
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    color: "#d8d8d8"
+                    color: DravoStyle.listTextColor
                     textFormat: Text.PlainText
                     text: !root.members ? "" : [
                         root.members.countDruid + "x " + qsTrId("druid"),
@@ -427,23 +427,23 @@ Control {
                         root.members.countSorcerer + "x " + qsTrId("sorcerer")
                     ].concat(teamFrame.outside > 0 ? [teamFrame.outside + "x " + qsTrId("any")] : []).join(", ")
                 }
-                Label { text: qsTrId("teamfinder_status"); color: "white" }
+                Label { text: qsTrId("teamfinder_status"); color: DravoStyle.textColor }
                 Row {
                     objectName: "teamAssembleCounts"
                     spacing: 6
 
                     Text {
-                        color: "#d8d8d8"
+                        color: DravoStyle.listTextColor
                         textFormat: Text.PlainText
                         text: root.members ? (root.members.countAccepted + teamFrame.outside)
                                              + (teamFrame.teamSizeValue > 0 ? " / " + teamFrame.teamSizeValue : "") : ""
                     }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusAccepted }
-                    Text { color: "#d8d8d8"; textFormat: Text.PlainText; text: root.members ? root.members.countInvited : "" }
+                    Text { color: DravoStyle.listTextColor; textFormat: Text.PlainText; text: root.members ? root.members.countInvited : "" }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusInvited }
-                    Text { color: "#d8d8d8"; textFormat: Text.PlainText; text: root.members ? root.members.countPending : "" }
+                    Text { color: DravoStyle.listTextColor; textFormat: Text.PlainText; text: root.members ? root.members.countPending : "" }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusRequest }
-                    Text { color: "#d8d8d8"; textFormat: Text.PlainText; text: root.members ? root.members.countRejected : "" }
+                    Text { color: DravoStyle.listTextColor; textFormat: Text.PlainText; text: root.members ? root.members.countRejected : "" }
                     DravoTeamFinderStatus { status: DravoEnums.TeamFinderStatusRejected }
                 }
                 Rectangle {
@@ -456,7 +456,7 @@ Control {
                         anchors.centerIn: parent
                         visible: memberTable.count === 0
                         text: qsTrId("teamfinder_no_team")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     ListView {
                         id: memberTable
@@ -482,7 +482,7 @@ Control {
                             }
                             Row {
                                 anchors.fill: parent
-                                spacing: 4
+                                spacing: DravoStyle.marginRelated
 
                                 Image {
                                     anchors.verticalCenter: parent.verticalCenter
@@ -495,19 +495,19 @@ Control {
                                     width: parent.width - 182 - (model.isLeader ? 16 : 0)
                                     height: parent.height
                                     verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
-                                    textFormat: Text.PlainText; color: "#d8d8d8"
+                                    textFormat: Text.PlainText; color: DravoStyle.listTextColor
                                     text: model.name
                                 }
                                 Label {
                                     width: 50; height: parent.height
                                     verticalAlignment: Text.AlignVCenter
-                                    textFormat: Text.PlainText; color: "#d8d8d8"
+                                    textFormat: Text.PlainText; color: DravoStyle.listTextColor
                                     text: model.level
                                 }
                                 Label {
                                     width: 80; height: parent.height
                                     verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
-                                    textFormat: Text.PlainText; color: "#d8d8d8"
+                                    textFormat: Text.PlainText; color: DravoStyle.listTextColor
                                     text: model.vocationString
                                 }
                                 DravoTeamFinderStatus {

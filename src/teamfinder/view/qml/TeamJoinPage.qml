@@ -25,7 +25,7 @@ Control {
 
     objectName: "teamJoinPage"
     implicitWidth: 760
-    font.pixelSize: 12
+    font.pixelSize: DravoStyle.fontSizeLarge
     implicitHeight: 560
 
     ColumnLayout {
@@ -40,9 +40,9 @@ Control {
             GridLayout {
                 anchors.fill: parent
                 columns: 6
-                columnSpacing: 8
+                columnSpacing: DravoStyle.marginUnrelated
 
-                Label { text: qsTrId("level"); color: "white" }
+                Label { text: qsTrId("level"); color: DravoStyle.textColor }
                 TextField {
                     objectName: "teamJoinLevel"
                     Layout.preferredWidth: 60
@@ -62,7 +62,7 @@ Control {
                         onToggled: root.teams[modelData[1]] = checked
                     }
                 }
-                Label { text: qsTrId("teamfinder_size"); color: "white" }
+                Label { text: qsTrId("teamfinder_size"); color: DravoStyle.textColor }
                 RowLayout {
                     TextField {
                         objectName: "teamJoinMinSize"
@@ -72,7 +72,7 @@ Control {
                         text: root.teams ? root.teams.minTeamSize : ""
                         onTextEdited: root.teams.minTeamSize = text
                     }
-                    Label { text: "-"; color: "white" }
+                    Label { text: "-"; color: DravoStyle.textColor }
                     TextField {
                         objectName: "teamJoinMaxSize"
                         Layout.preferredWidth: 50
@@ -93,7 +93,7 @@ Control {
                         onToggled: root.teams[modelData[1]] = checked
                     }
                 }
-                Label { text: qsTrId("teamfinder_start_time"); color: "white" }
+                Label { text: qsTrId("teamfinder_start_time"); color: DravoStyle.textColor }
                 RowLayout {
                     Layout.columnSpan: 5
 
@@ -120,7 +120,7 @@ Control {
 
                     Label {
                         text: qsTrId("teamfinder_start_time_offest_prefix")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                     ComboBox {
                         objectName: "teamJoinJitter"
@@ -133,10 +133,10 @@ Control {
                     }
                     Label {
                         text: qsTrId("teamfinder_start_time_offest_sufix")
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
-                Label { text: qsTrId("search"); color: "white" }
+                Label { text: qsTrId("search"); color: DravoStyle.textColor }
                 TextField {
                     objectName: "teamJoinSearch"
                     Layout.columnSpan: 5
@@ -161,7 +161,7 @@ Control {
                     text: qsTrId(modelData[0])
                     font.bold: true
                     elide: Text.ElideRight
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }
@@ -177,7 +177,7 @@ Control {
                 visible: root.teams ? root.teams.numberOfTeams === 0 : true
                 textFormat: Text.PlainText
                 text: root.hasPremium ? qsTrId("teamfinder_no_teams") : qsTrId("teamfinder_no_teams_no_premium")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ListView {
                 id: table
@@ -210,7 +210,7 @@ Control {
                             verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            color: "#d8d8d8"
+                            color: DravoStyle.listTextColor
                             text: model.typeName + " " + model.name
                             ToolTip.visible: model.alias !== "" && rowHover.containsMouse
                             ToolTip.text: model.alias
@@ -218,25 +218,25 @@ Control {
                         Label {
                             width: 80; height: parent.height
                             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            textFormat: Text.PlainText; color: DravoStyle.listTextColor
                             text: model.levelRange
                         }
                         Label {
                             width: 65; height: parent.height
                             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            textFormat: Text.PlainText; color: DravoStyle.listTextColor
                             text: model.teamSizeString
                         }
                         Label {
                             width: 100; height: parent.height
                             verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
-                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            textFormat: Text.PlainText; color: DravoStyle.listTextColor
                             text: model.vocationString
                         }
                         Label {
                             width: 90; height: parent.height
                             horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText; color: "#d8d8d8"
+                            textFormat: Text.PlainText; color: DravoStyle.listTextColor
                             text: model.startTimeString
                             ToolTip.visible: model.startTimeDetailString !== "" && startHover.containsMouse
                             ToolTip.text: model.startTimeDetailString
@@ -251,7 +251,7 @@ Control {
                         }
                         Row {
                             width: 100; height: parent.height
-                            spacing: 2
+                            spacing: DravoStyle.marginNarrow
 
                             Image {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -270,13 +270,13 @@ Control {
                             Label {
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight
-                                textFormat: Text.PlainText; color: "#d8d8d8"
+                                textFormat: Text.PlainText; color: DravoStyle.listTextColor
                                 text: model.leaderName
                             }
                         }
                         Row {
                             width: 60; height: parent.height
-                            spacing: 4
+                            spacing: DravoStyle.marginRelated
 
                             DravoTeamFinderStatus {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -316,7 +316,7 @@ Control {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: qsTrId("teamfinder_premium_required")
-                color: "white"
+                color: DravoStyle.textColor
             }
             DravoPremiumStateButton {
                 hasPremium: root.hasPremium

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Hour and minute of a team's start; a change is handed to the manager a
 // moment after the last turn of either box, so that scrolling through the
@@ -11,7 +12,7 @@ RowLayout {
     property QtObject manager
     property int delay: 250
 
-    spacing: 2
+    spacing: DravoStyle.marginNarrow
 
     component Arrow: Canvas {
         property bool pointsUp
@@ -22,7 +23,7 @@ RowLayout {
         onPaint: {
             var painter = getContext("2d")
             var tip = pointsUp ? 0 : height
-            painter.fillStyle = "#d8d8d8"
+            painter.fillStyle = DravoStyle.listTextColor
             painter.beginPath()
             painter.moveTo(0, height - tip)
             painter.lineTo(width / 2, tip)
@@ -79,7 +80,7 @@ RowLayout {
         value: root.manager && root.manager.hour >= 0 ? root.manager.hour : 0
         onValueModified: commit.restart()
     }
-    Label { text: ":"; color: "white" }
+    Label { text: ":"; color: DravoStyle.textColor }
     TimeBox {
         id: minute
 

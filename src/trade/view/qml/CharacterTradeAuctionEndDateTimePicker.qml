@@ -68,7 +68,7 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             objectName: "characterTradeEndSpan"
@@ -77,12 +77,12 @@ RowLayout {
             textFormat: Text.PlainText
             text: qsTrId("charactertrade_change_auction_end_time").arg(TextHelper.formatDateTime(root.earliestEnd))
                   .arg(TextHelper.formatDateTime(root.latestEnd))
-            color: "white"
+            color: DravoStyle.textColor
         }
         RowLayout {
             Label {
                 text: qsTrId("charactertrade_end_time")
-                color: "white"
+                color: DravoStyle.textColor
             }
             ComboBox {
                 id: hourBox
@@ -94,7 +94,7 @@ RowLayout {
             }
             Label {
                 text: ":"
-                color: "white"
+                color: DravoStyle.textColor
             }
             ComboBox {
                 id: minuteBox

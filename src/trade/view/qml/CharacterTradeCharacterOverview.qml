@@ -44,7 +44,7 @@ GroupBox {
         text: root.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
-        color: "white"
+        color: DravoStyle.textColor
     }
 
     RowLayout {
@@ -64,10 +64,10 @@ GroupBox {
             readonly property QtObject outfit: root.characterData
                                                ? root.characterData.outfitConfiguration : null
             typeid: outfit ? outfit.id : 0
-            headColor: outfit ? outfit.headColor : "black"
-            torsoColor: outfit ? outfit.torsoColor : "black"
-            legsColor: outfit ? outfit.legsColor : "black"
-            detailColor: outfit ? outfit.detailColor : "black"
+            headColor: outfit ? outfit.headColor : DravoStyle.noOutfitColor
+            torsoColor: outfit ? outfit.torsoColor : DravoStyle.noOutfitColor
+            legsColor: outfit ? outfit.legsColor : DravoStyle.noOutfitColor
+            detailColor: outfit ? outfit.detailColor : DravoStyle.noOutfitColor
             firstAddOn: outfit ? outfit.firstAddOn : false
             secondAddOn: outfit ? outfit.secondAddOn : false
         }
@@ -128,7 +128,7 @@ GroupBox {
                 Label {
                     textFormat: Text.RichText
                     text: qsTrId("charactertrade_auction_start_bid_text")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 TextField {
                     id: bidField
@@ -137,7 +137,7 @@ GroupBox {
                     Layout.preferredWidth: 60
                     horizontalAlignment: TextInput.AlignRight
                     readOnly: !activeFocus
-                    color: acceptableInput ? "white" : "red"
+                    color: acceptableInput ? DravoStyle.textColor : DravoStyle.warningColor
                     validator: IntValidator {
                         bottom: root.configuration ? root.configuration.minimumMinimumBid : 0
                         locale: "en_GB"
@@ -161,14 +161,14 @@ GroupBox {
                 Label {
                     textFormat: Text.RichText
                     text: qsTrId("charactertrade_auction_end_time_text")
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 Label {
                     objectName: "characterTradeAuctionEnd"
                     textFormat: Text.PlainText
                     text: root.configuration
                           ? TextHelper.formatDateTime(root.configuration.auctionEndTimestamp) : ""
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
                 DravoButton {
                     objectName: "characterTradeEditAuctionEnd"
@@ -185,7 +185,7 @@ GroupBox {
                 text: root.configuration
                       ? TextHelper.formatDateTimeWithTimeZoneBerlin(root.configuration.auctionEndTimestamp)
                       : ""
-                color: "white"
+                color: DravoStyle.textColor
             }
 
             // The highlights, then a row per free place.
@@ -206,7 +206,7 @@ GroupBox {
                         onClicked: if (!root.picking) root.controller.removeHighlight(parent.highlightId)
                     }
                     Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
-                    Label { text: model.highlight; textFormat: Text.PlainText; color: "white" }
+                    Label { text: model.highlight; textFormat: Text.PlainText; color: DravoStyle.textColor }
                 }
             }
             Repeater {
@@ -231,7 +231,7 @@ GroupBox {
                         textFormat: Text.PlainText
                         text: qsTrId("charactertrade_add_highlight")
                               .arg(root.configuration.selectedHighlightCount + index + 1)
-                        color: "white"
+                        color: DravoStyle.textColor
                     }
                 }
             }

@@ -87,7 +87,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         // The character's overview, shown from the configuration on.
         CharacterTradeCharacterOverview {

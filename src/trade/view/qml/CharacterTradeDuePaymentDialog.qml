@@ -25,14 +25,14 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Label {
             Layout.fillWidth: true
             text: qsTrId("chartrade_duepayment_info")
             textFormat: Text.StyledText
             wrapMode: Text.WordWrap
-            color: "white"
+            color: DravoStyle.textColor
         }
         Repeater {
             objectName: "duePaymentEntries"
@@ -45,7 +45,7 @@ DravoDialog {
                       .arg(model.dueDateString)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
         RowLayout {

@@ -46,12 +46,12 @@ ColumnLayout {
                 text: section
                 textFormat: Text.PlainText
                 font.bold: true
-                color: "white"
+                color: DravoStyle.textColor
             }
             Rectangle {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 1
-                color: "#5a7290"
+                color: DravoStyle.frameColor
             }
         }
         delegate: Rectangle {
@@ -60,14 +60,14 @@ ColumnLayout {
 
             width: list.width
             height: 16
-            color: ListView.isCurrentItem ? "#3a5a80" : (index % 2 ? "#24344a" : "#1c2a3c")
+            color: ListView.isCurrentItem ? "#3a5a80" : (index % 2 ? "#24344a" : DravoStyle.dialogBackgroundColor)
             clip: true
 
             Row {
-                spacing: 4
+                spacing: DravoStyle.marginRelated
 
                 Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
-                Label { text: model.highlight; textFormat: Text.PlainText; color: "white" }
+                Label { text: model.highlight; textFormat: Text.PlainText; color: DravoStyle.textColor }
             }
             MouseArea {
                 anchors.fill: parent

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // An explanation above a list of lines, each marked as met, not met or a warning.
 ColumnLayout {
@@ -10,14 +11,14 @@ ColumnLayout {
     property string infoText
     property alias model: lines.model
 
-    spacing: 8
+    spacing: DravoStyle.marginUnrelated
 
     Label {
         Layout.fillWidth: true
         textFormat: Text.RichText
         wrapMode: Text.WordWrap
         text: root.infoText
-        color: "white"
+        color: DravoStyle.textColor
     }
     Frame {
         Layout.fillWidth: true
@@ -29,7 +30,7 @@ ColumnLayout {
             objectName: root.objectName + "Lines"
             anchors.fill: parent
             interactive: false
-            spacing: 4
+            spacing: DravoStyle.marginRelated
             delegate: RowLayout {
                 width: lines.width
 
@@ -52,7 +53,7 @@ ColumnLayout {
                     textFormat: Text.RichText
                     wrapMode: Text.WordWrap
                     text: model.notification
-                    color: "white"
+                    color: DravoStyle.textColor
                 }
             }
         }

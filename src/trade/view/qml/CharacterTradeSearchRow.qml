@@ -22,7 +22,7 @@ RowLayout {
 
     Label {
         text: qsTrId("search") + ":"
-        color: "white"
+        color: DravoStyle.textColor
     }
     TextField {
         id: field

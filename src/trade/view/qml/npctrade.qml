@@ -52,7 +52,7 @@ DravoSidebarWidget {
     Rectangle {
         anchors.fill: parent
         color: "transparent"
-        border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
+        border.color: root.controller && root.controller.hasFocus ? DravoStyle.highlightColor : "transparent"
     }
 
     ColumnLayout {
@@ -60,7 +60,7 @@ DravoSidebarWidget {
 
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             ColumnLayout {
@@ -71,7 +71,7 @@ DravoSidebarWidget {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: qsTrId("npc_trade_currency")
-                    color: "#d0d4da"
+                    color: DravoStyle.labelTextColor
                 }
                 Label {
                     objectName: "npcTradeCurrencyName"
@@ -80,7 +80,7 @@ DravoSidebarWidget {
                     elide: Text.ElideRight
                     text: root.controller ? root.controller.currencyName : qsTrId("dummy_unknown")
                     textFormat: Text.PlainText
-                    color: "#d0d4da"
+                    color: DravoStyle.labelTextColor
                 }
             }
             ContainerSlot {
@@ -93,7 +93,7 @@ DravoSidebarWidget {
         // The two directions share a row of their own: beside the currency
         // they would leave its caption no room in the sidebar's width.
         RowLayout {
-            spacing: 2
+            spacing: DravoStyle.marginNarrow
             DravoButton {
                 objectName: "npcTradeBuyButton"
                 font.pixelSize: root.textPixels
@@ -188,7 +188,7 @@ DravoSidebarWidget {
                             text: model.name
                             // The server names the goods; their names are no markup.
                             textFormat: Text.PlainText
-                            color: model.canBeTraded ? "#d0d4da" : "#707478"
+                            color: model.canBeTraded ? DravoStyle.labelTextColor : "#707478"
                         }
                         Label {
                             font.pixelSize: root.textPixels
@@ -196,7 +196,7 @@ DravoSidebarWidget {
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: model.priceAndWeight
-                            color: model.canBeTraded ? "#d0d4da" : "#707478"
+                            color: model.canBeTraded ? DravoStyle.labelTextColor : "#707478"
                         }
                     }
                 }
@@ -296,7 +296,7 @@ DravoSidebarWidget {
             Label {
                 font.pixelSize: root.textPixels
                 text: qsTrId("npc_trade_amount")
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             TextField {
                 id: amountField
@@ -322,7 +322,7 @@ DravoSidebarWidget {
             Label {
                 font.pixelSize: root.textPixels
                 text: qsTrId("npc_trade_price")
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             Label {
                 objectName: "npcTradePrice"
@@ -332,7 +332,7 @@ DravoSidebarWidget {
                 elide: Text.ElideLeft
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.buyOrSellPrice : "0"
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
         }
 
@@ -342,7 +342,7 @@ DravoSidebarWidget {
                 textFormat: Text.PlainText
                 text: qsTrId(root.controller && root.controller.currencyIsGold ? "npc_trade_currency_gold"
                                                                                : "npc_trade_currency_stock")
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             Label {
                 objectName: "npcTradeBalance"
@@ -352,7 +352,7 @@ DravoSidebarWidget {
                 elide: Text.ElideLeft
                 textFormat: Text.PlainText
                 text: root.controller ? root.controller.totalBalance : qsTrId("dummy_unknown")
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
                 ToolTip.visible: balanceHover.containsMouse && root.controller && root.controller.currencyIsGold
                 ToolTip.text: root.controller ? qsTrId("gold_balance_tooltip").arg(root.controller.inventoryBalance)
                                                                               .arg(root.controller.bankBalance)

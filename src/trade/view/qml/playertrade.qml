@@ -22,7 +22,7 @@ DravoSidebarWidget {
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 2
+        spacing: DravoStyle.marginNarrow
 
         RowLayout {
             Layout.fillWidth: true
@@ -41,7 +41,7 @@ DravoSidebarWidget {
                                               : qsTrId("dummy_unknown")
                         // A character's name is no markup.
                         textFormat: Text.PlainText
-                        color: "#d0d4da"
+                        color: DravoStyle.labelTextColor
                     }
                     GridView {
                         objectName: modelData.name
@@ -83,7 +83,7 @@ DravoSidebarWidget {
                 elide: Text.ElideRight
                 textFormat: Text.PlainText
                 text: root.accepted ? qsTrId("player_trade_wait_for_partner") : qsTrId("player_trade_wait_for_offer")
-                color: "#d0d4da"
+                color: DravoStyle.labelTextColor
             }
             DravoButton {
                 id: acceptButton

@@ -68,7 +68,7 @@ DravoDialog {
                             text: qsTrId("tutorial_text_vocation_" + modelData)
                             textFormat: Text.PlainText
                             wrapMode: Text.WordWrap
-                            color: "white"
+                            color: DravoStyle.textColor
                         }
                     }
                 }

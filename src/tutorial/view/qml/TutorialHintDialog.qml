@@ -22,7 +22,7 @@ DravoDialog {
         id: content
 
         anchors.fill: parent
-        spacing: 8
+        spacing: DravoStyle.marginUnrelated
 
         Image {
             id: picture
@@ -34,7 +34,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             height: 1
-            color: "#5a7290"
+            color: DravoStyle.frameColor
         }
         DravoButton {
             id: okButton

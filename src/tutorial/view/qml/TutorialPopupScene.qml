@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A page of the island's welcome: a scene that drifts slowly beside its texts.
 RowLayout {
@@ -31,7 +32,7 @@ RowLayout {
                 text: modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
-                color: "white"
+                color: DravoStyle.textColor
             }
         }
     }
