@@ -12,6 +12,12 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
+#include "proto/ClientSessionMessages.pb.h"
+#include "proto/CreatureMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
+#include "proto/MapMessages.pb.h"
+#include "proto/PlayerMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
 #include "shared/clock/IClockService.h"
 #include "shared/valuetypes/EResourceType.h"
 

@@ -1,5 +1,8 @@
 #include "store/handlers/StoreMessageConversion.h"
 
+#include "proto/SharedStructures.pb.h"
+#include "proto/StoreMessages.pb.h"
+
 #include <stdexcept>
 
 namespace dravo::store {
