@@ -1,5 +1,6 @@
 #include "SkillWheelViewRig.h"
 #include "skillwheel/exportcode/ExportCode.h"
+#include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QSignalSpy>
