@@ -12,6 +12,7 @@
 #include "game/player/TPlayerData.h"
 #include "market/handlers/TMarketProtocolMessageHandler.h"
 #include "market/storage/TMarketStorage.h"
+#include "proto/TradeMessages.pb.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
+#include "proto/StoreMessages.pb.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/TStoreDialogController.h"

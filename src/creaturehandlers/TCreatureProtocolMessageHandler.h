@@ -1,14 +1,30 @@
 #pragma once
 
-#include "proto/CreatureMessages.pb.h"
-#include "proto/DialogMessages.pb.h"
-#include "proto/MapMessages.pb.h"
-#include "proto/SessionMessages.pb.h"
 #include "worldmap/handler/ICreatureProtocolMessageHandler.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class Coordinate;
+class CreatureData;
+class GameserverMessageClearTarget;
+class GameserverMessageCreatureData;
+class GameserverMessageCreatureHealth;
+class GameserverMessageCreatureLight;
+class GameserverMessageCreatureMarks;
+class GameserverMessageCreatureOutfit;
+class GameserverMessageCreatureParty;
+class GameserverMessageCreatureSkull;
+class GameserverMessageCreatureSpeed;
+class GameserverMessageCreatureUnpass;
+class GameserverMessageCreatureUpdate;
+class GameserverMessageInspectionState;
+class GameserverMessageLoginSuccess;
+class GameserverMessageMoveCreature;
+class GameserverMessageSessionDumpStart;
+} // namespace dravo::protobuf::protocol
 
 namespace shared {
 class IClockService;

@@ -1,6 +1,7 @@
 // The session's wiring of the news: the server's pointers to news and the
 // login value to the handler, and the read marks to the queue.
 #include "news/handlers/TNewsProtocolMessageHandler.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
 #include "session/TGameSessionBase.h"
 
 namespace dravo::game {

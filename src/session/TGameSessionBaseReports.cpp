@@ -1,6 +1,7 @@
 // The session's wiring of the screenshot events and of the rule-violation and
 // bug reports: the server's messages to their handlers, and the handlers'
 // requests to the queue.
+#include "protocol/queue/TProtocolMessageQueue.h"
 #include "reporting/handlers/TBugReportProtocolMessageHandler.h"
 #include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
 #include "screenshot/handlers/TScreenshotProtocolMessageHandler.h"

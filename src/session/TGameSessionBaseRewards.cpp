@@ -3,6 +3,7 @@
 // handlers' requests to the queue.
 #include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "locateoptions/handlers/TLocateOptionsProtocolMessageHandler.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
 #include "questlog/handlers/TQuestLogGameActionHandler.h"
 #include "questlog/handlers/TQuestLogProtocolMessageHandler.h"
 #include "session/TGameSessionBase.h"

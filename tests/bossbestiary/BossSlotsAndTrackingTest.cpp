@@ -3,6 +3,9 @@
 #include "bossbestiary/storage/TBosscodexStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "proto/CyclopediaMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
+#include "proto/SharedStructures.pb.h"
 
 #include <QSignalSpy>
 

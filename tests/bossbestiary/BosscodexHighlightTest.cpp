@@ -1,4 +1,5 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "proto/CyclopediaMessages.pb.h"
 
 #include <QSignalSpy>
 

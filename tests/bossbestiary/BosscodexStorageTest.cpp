@@ -1,6 +1,7 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/storage/TBosscodexStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "proto/CyclopediaMessages.pb.h"
 
 #include <QSignalSpy>
 

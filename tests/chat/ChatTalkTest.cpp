@@ -5,6 +5,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "network/ManualClock.h"
+#include "proto/ClientChatMessages.pb.h"
 #include "support/TestText.h"
 
 #include <gtest/gtest.h>

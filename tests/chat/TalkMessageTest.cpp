@@ -12,6 +12,7 @@
 #include "effects/storage/TEffectStorage.h"
 #include "effects/storage/TNumericalEffect.h"
 #include "network/ManualClock.h"
+#include "proto/ChatMessages.pb.h"
 #include "shared/urltools/TDravoUrlTools.h"
 #include "shared/valuetypes/ProtocolValues.h"
 

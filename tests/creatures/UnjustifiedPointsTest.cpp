@@ -1,5 +1,6 @@
 #include "creatures/unjustifiedpoints/TUnjustifiedPointsProtocolMessageHandler.h"
 #include "creatures/unjustifiedpoints/TUnjustifiedPointsStorage.h"
+#include "proto/CreatureMessages.pb.h"
 
 #include <QSignalSpy>
 

@@ -1,5 +1,6 @@
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
 #include "game/view/modaldialog/TServerModalDialogController.h"
+#include "proto/ClientChatMessages.pb.h"
 #include "support/TMockGameSession.h"
 
 #include <array>

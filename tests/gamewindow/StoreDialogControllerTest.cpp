@@ -2,6 +2,7 @@
 // server's purchase-data request opens the matching dialog, and a confirmed
 // choice waits as the pending purchase.
 #include "creatures/creature/TCreature.h"
+#include "proto/StoreMessages.pb.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/TCharacterWorldTransferDialogController.h"

@@ -5,6 +5,7 @@
 #include "minimap/markers/TMinimapProtocolMessageHandler.h"
 #include "minimap/tiles/TMinimapDiskIO.h"
 #include "minimap/visiblearea/TMinimapVisibleArea.h"
+#include "proto/CyclopediaMessages.pb.h"
 #include "shared/clock/TClockService.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,9 @@
 #include "ServerMessageCorpus.h"
 #include "ServerMessageRoundTrip.h"
 
+#include <QByteArray>
+#include <QStringBuilder>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -4,6 +4,7 @@
 #include "chat/storage/TClientChatEntryFactory.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "network/ManualClock.h"
+#include "proto/ChatMessages.pb.h"
 #include "qmlcomponents/QmlComponentsRegistration.h"
 #include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/items/TSpeechBubbleController.h"

@@ -1,6 +1,7 @@
 #include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crashhandler/TMinidumpDescriptor.h"
+#include "shared/valuetypes/TCoordinate.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,9 @@
 #include "PackedStreamSamples.h"
 #include "shared/memoryblob/TPackedStreamUnpacker.h"
 
+#include <QByteArray>
+#include <QStringBuilder>
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "shared/compression/RawDeflate.h"
 
 #include <QByteArray>
+#include <QStringBuilder>
 
 #include <gtest/gtest.h>
 #include <numeric>

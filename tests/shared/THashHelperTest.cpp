@@ -1,5 +1,8 @@
 #include "shared/crypto/THashHelper.h"
 
+#include <QByteArray>
+#include <QStringBuilder>
+
 #include <gtest/gtest.h>
 
 namespace {

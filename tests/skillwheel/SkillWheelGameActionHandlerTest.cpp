@@ -6,6 +6,7 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "shared/clock/TClockService.h"
 #include "shared/valuetypes/EVocation.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"

@@ -1,4 +1,8 @@
 #include "input/gameactions/FeatureGameActions.h"
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
+#include "proto/SharedStructures.pb.h"
+#include "proto/StoreMessages.pb.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/handlers/TStoreGameActionHandler.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"

@@ -1,3 +1,6 @@
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/SharedStructures.pb.h"
+#include "proto/StoreMessages.pb.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"

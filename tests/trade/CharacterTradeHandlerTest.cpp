@@ -1,3 +1,4 @@
+#include "proto/TradeMessages.pb.h"
 #include "trade/handlers/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/storage/TCharacterTradeStorage.h"
 

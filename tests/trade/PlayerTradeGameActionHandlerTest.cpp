@@ -5,6 +5,7 @@
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
+#include "proto/ClientContainerMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "trade/handlers/TPlayerTradeGameActionHandler.h"
 

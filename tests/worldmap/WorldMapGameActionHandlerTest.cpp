@@ -3,6 +3,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ObjectGameActions.h"
+#include "proto/ClientSessionMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "worldmap/handler/TWorldMapGameActionHandler.h"
 

@@ -6,6 +6,9 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
+#include "proto/CyclopediaMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/valuetypes/CheckedEnum.h"
 

@@ -2,13 +2,22 @@
 
 #include "cyclopedia/staticdata/TMonsterRaceID.h"
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientCyclopediaMessages.pb.h"
-#include "proto/CyclopediaMessages.pb.h"
-#include "proto/DialogMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageEditBossSlot;
+class GameclientMessageOpenBossSlots;
+class GameclientMessageOpenBosscodex;
+class GameserverMessageBossSlots;
+class GameserverMessageBossTracking;
+class GameserverMessageBosscodex;
+class GameserverMessageBosscodexHighlight;
+class GameserverMessageBosscodexStaticData;
+class GameserverMessageShowMessageDialog;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::cyclopedia {
 class TMonsterRaceStorage;

@@ -4,6 +4,7 @@
 #include "bossbestiary/view/BossCategoryTexts.h"
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 
 #include <QLocale>
 

@@ -8,6 +8,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 
 #include <algorithm>
 #include <limits>

@@ -12,6 +12,7 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "shared/clock/IClockService.h"
 
 #include <QCoreApplication>

@@ -2,11 +2,23 @@
 
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageCloseNPCChannel;
+class GameclientMessageExcludeFromChannel;
+class GameclientMessageGetChannels;
+class GameclientMessageGuildMessage;
+class GameclientMessageInviteToChannel;
+class GameclientMessageJoinChannel;
+class GameclientMessageLeaveChannel;
+class GameclientMessageOpenChannel;
+class GameclientMessagePrivateChannel;
+class GameclientMessageTalk;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::config {
 class TClientOptions;

@@ -16,6 +16,7 @@
 #include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
 #include "input/chatidentifiers/TOwnPrivateChannelToOpenIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "proto/ChatMessages.pb.h"
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/BraceMarkup.h"

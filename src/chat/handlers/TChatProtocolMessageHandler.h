@@ -4,13 +4,23 @@
 #include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
-#include "proto/ChatMessages.pb.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessageChannelEvent;
+class GameserverMessageChannels;
+class GameserverMessageCloseChannel;
+class GameserverMessageMessage;
+class GameserverMessageOpenChannel;
+class GameserverMessageOpenOwnChannel;
+class GameserverMessagePrivateChannel;
+class GameserverMessageTalk;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::config {
 class TClientOptions;

@@ -11,6 +11,7 @@
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/GameActionType.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "shared/clipboardhelper/TDravoClipboardHelper.h"
 
 #include <QDebug>

@@ -3,11 +3,25 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TutorialGameActions.h"
-#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageAttack;
+class GameclientMessageFollow;
+class GameclientMessageGreet;
+class GameclientMessageInspectPlayer;
+class GameclientMessageInviteToParty;
+class GameclientMessageJoinAggression;
+class GameclientMessageJoinParty;
+class GameclientMessageLeaveParty;
+class GameclientMessageLookAtCreature;
+class GameclientMessagePassLeadership;
+class GameclientMessageRevokeInvitation;
+class GameclientMessageShareExperience;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::config {
 class TClientOptions;

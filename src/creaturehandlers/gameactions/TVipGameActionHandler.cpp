@@ -1,6 +1,7 @@
 #include "creaturehandlers/gameactions/TVipGameActionHandler.h"
 
 #include "creatures/vip/TVipStorage.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 
 namespace dravo::creatures {
 namespace {

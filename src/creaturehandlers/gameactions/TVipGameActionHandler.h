@@ -1,11 +1,17 @@
 #pragma once
 
 #include "input/gameactions/VipGameActions.h"
-#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageAddBuddy;
+class GameclientMessageBuddyGroup;
+class GameclientMessageEditBuddy;
+class GameclientMessageRemoveBuddy;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::creatures {
 

@@ -1,6 +1,7 @@
 #include "creatures/unjustifiedpoints/TUnjustifiedPointsProtocolMessageHandler.h"
 
 #include "creatures/unjustifiedpoints/TUnjustifiedPointsStorage.h"
+#include "proto/CreatureMessages.pb.h"
 
 namespace dravo::creatures {
 

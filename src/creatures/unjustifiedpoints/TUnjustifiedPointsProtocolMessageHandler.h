@@ -1,10 +1,13 @@
 #pragma once
 
-#include "proto/CreatureMessages.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessagePvpSituations;
+class GameserverMessageUnjustifiedPoints;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::creatures {
 

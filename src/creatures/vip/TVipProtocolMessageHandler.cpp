@@ -1,6 +1,7 @@
 #include "creatures/vip/TVipProtocolMessageHandler.h"
 
 #include "creatures/vip/TVipStorage.h"
+#include "proto/SocialMessages.pb.h"
 #include "shared/exception/MessageHandlingBoundary.h"
 
 #include <stdexcept>

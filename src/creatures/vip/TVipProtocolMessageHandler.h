@@ -1,10 +1,14 @@
 #pragma once
 
-#include "proto/SocialMessages.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessageBuddyData;
+class GameserverMessageBuddyGroupData;
+class GameserverMessageBuddyStatusChange;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::creatures {
 

@@ -2,7 +2,6 @@
 
 #include "dailyreward/storage/DailyRewardRecords.h"
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientFeatureMessages.pb.h"
 
 #include <QObject>
 #include <QString>
@@ -19,6 +18,9 @@ class TObjectAppearanceInstanceInfoStorage;
 
 namespace dravo::protobuf::protocol {
 class DailyReward;
+class GameclientMessageCollectDailyReward;
+class GameclientMessageDailyRewardHistory;
+class GameclientMessageOpenRewardWall;
 class GameserverMessageCloseRewardWall;
 class GameserverMessageDailyRewardBasic;
 class GameserverMessageDailyRewardCollectionState;

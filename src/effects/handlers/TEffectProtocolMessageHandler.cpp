@@ -7,6 +7,7 @@
 #include "effects/handlers/IFieldElevationProvider.h"
 #include "effects/storage/TEffectStorage.h"
 #include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
+#include "proto/MapMessages.pb.h"
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
 #include "sound/storage/TSoundStorage.h"

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "proto/MapMessages.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessageGraphicalEffects;
+class GameserverMessageRemoveGraphicalEffect;
+} // namespace dravo::protobuf::protocol
 
 namespace shared {
 class IClockService;

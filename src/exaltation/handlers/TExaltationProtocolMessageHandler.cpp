@@ -5,6 +5,7 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/ImbuingMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientFeatureMessages.pb.h"
 
 #include <QObject>
 
@@ -9,6 +8,8 @@
 #include <memory>
 
 namespace dravo::protobuf::protocol {
+class GameclientMessageExaltationAction;
+class GameclientMessageOpenExaltationHistory;
 class GameserverMessageCloseExaltationDialog;
 class GameserverMessageExaltationBaseData;
 class GameserverMessageExaltationDialogRefresh;

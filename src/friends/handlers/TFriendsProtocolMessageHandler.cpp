@@ -4,6 +4,7 @@
 #include "friends/storage/TFriendsFriendListStorage.h"
 #include "friends/storage/TFriendsInviteStorage.h"
 #include "friends/storage/TFriendsStorage.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "proto/SocialMessages.pb.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "friends/values/EFriendGroup.h"
-#include "proto/ClientCyclopediaMessages.pb.h"
 
 #include <QObject>
 #include <QString>
@@ -10,8 +9,9 @@
 #include <memory>
 
 namespace dravo::protobuf::protocol {
+class GameclientMessageFriendSystemAction;
 class GameserverMessageFriendSystemData;
-}
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::friends {
 

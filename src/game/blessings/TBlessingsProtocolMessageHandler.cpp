@@ -1,5 +1,8 @@
 #include "game/blessings/TBlessingsProtocolMessageHandler.h"
 
+#include "proto/ClientCombatMessages.pb.h"
+#include "proto/PlayerMessages.pb.h"
+
 #include <algorithm>
 #include <stdexcept>
 

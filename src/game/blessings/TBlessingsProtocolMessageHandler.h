@@ -1,10 +1,13 @@
 #pragma once
 
 #include "game/blessings/TBlessingDialogData.h"
-#include "proto/ClientCombatMessages.pb.h"
-#include "proto/PlayerMessages.pb.h"
 
 #include <QObject>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageBlessingsDialog;
+class GameserverMessageBlessingsDialog;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::game {
 

@@ -2,6 +2,9 @@
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "proto/ChatMessages.pb.h"
+#include "proto/ClientChatMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
 #include "shared/clock/IClockService.h"
 
 #include <stdexcept>

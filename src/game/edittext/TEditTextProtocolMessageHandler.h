@@ -1,9 +1,5 @@
 #pragma once
 
-#include "proto/ChatMessages.pb.h"
-#include "proto/ClientChatMessages.pb.h"
-#include "proto/DialogMessages.pb.h"
-
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -11,6 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageEditGuildMessage;
+class GameclientMessageEditList;
+class GameclientMessageEditText;
+class GameserverMessageEditGuildMessage;
+class GameserverMessageEditList;
+class GameserverMessageEditText;
+} // namespace dravo::protobuf::protocol
 
 namespace shared {
 class IClockService;

@@ -1,5 +1,8 @@
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
 
+#include "proto/ClientChatMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
+
 namespace dravo::game {
 
 namespace {

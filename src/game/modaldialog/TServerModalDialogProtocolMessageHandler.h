@@ -1,8 +1,5 @@
 #pragma once
 
-#include "proto/ClientChatMessages.pb.h"
-#include "proto/DialogMessages.pb.h"
-
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -10,6 +7,11 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageAnswerModalDialog;
+class GameserverMessageShowModalDialog;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::game {
 

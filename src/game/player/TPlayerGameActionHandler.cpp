@@ -6,6 +6,8 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/gameactions/TGameActionSetTactics.h"
+#include "proto/ClientCombatMessages.pb.h"
+#include "proto/ClientSessionMessages.pb.h"
 
 #include <stdexcept>
 #include <utility>

@@ -2,12 +2,20 @@
 
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/PlayerGameActions.h"
-#include "proto/ClientCombatMessages.pb.h"
-#include "proto/ClientSessionMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageGetOutfit;
+class GameclientMessageInspectPlayer;
+class GameclientMessageMount;
+class GameclientMessageSetCreaturePodiumConfiguration;
+class GameclientMessageSetHirelingName;
+class GameclientMessageSetOutfit;
+class GameclientMessageSetTactics;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::creatures {
 class TCreatureStorage;

@@ -2,18 +2,50 @@
 
 #include "creatures/movement/CreatureDirections.h"
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientSessionMessages.pb.h"
-#include "proto/CreatureMessages.pb.h"
-#include "proto/DialogMessages.pb.h"
-#include "proto/MapMessages.pb.h"
-#include "proto/PlayerMessages.pb.h"
-#include "proto/SessionMessages.pb.h"
 
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageCancel;
+class GameclientMessageGoEast;
+class GameclientMessageGoNorth;
+class GameclientMessageGoNorthEast;
+class GameclientMessageGoNorthWest;
+class GameclientMessageGoPath;
+class GameclientMessageGoSouth;
+class GameclientMessageGoSouthEast;
+class GameclientMessageGoSouthWest;
+class GameclientMessageGoWest;
+class GameclientMessageRotateEast;
+class GameclientMessageRotateNorth;
+class GameclientMessageRotateSouth;
+class GameclientMessageRotateWest;
+class GameclientMessageStop;
+class GameserverMessageBlessings;
+class GameserverMessageConfigureCreaturePodium;
+class GameserverMessageCreatureSpeed;
+class GameserverMessageHirelingNameChange;
+class GameserverMessageLoginSuccess;
+class GameserverMessageMultiUseDelay;
+class GameserverMessageOutfit;
+class GameserverMessagePassiveAbilityData;
+class GameserverMessagePlayerDataBasic;
+class GameserverMessagePlayerDataCurrent;
+class GameserverMessagePlayerSkills;
+class GameserverMessagePlayerState;
+class GameserverMessageResourceBalance;
+class GameserverMessageSetTactics;
+class GameserverMessageSnapBack;
+class GameserverMessageSpellDelay;
+class GameserverMessageSpellGroupDelay;
+class GameserverMessageStop;
+class GameserverMessageSwitchPreset;
+class GameserverMessageWorldEntered;
+} // namespace dravo::protobuf::protocol
 
 namespace shared {
 class IClockService;

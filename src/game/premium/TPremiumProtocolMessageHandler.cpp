@@ -1,6 +1,7 @@
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 
 #include "game/premium/TPremiumTimeStorage.h"
+#include "proto/PlayerMessages.pb.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "game/premium/TPremiumMessage.h"
-#include "proto/PlayerMessages.pb.h"
 
 #include <QMetaType>
 #include <QObject>
 
 #include <memory>
 #include <vector>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessagePlayerDataBasic;
+class GameserverMessagePremiumTrigger;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::game {
 

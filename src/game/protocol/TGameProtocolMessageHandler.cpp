@@ -5,6 +5,11 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "proto/ClientFeatureMessages.pb.h"
+#include "proto/ClientSessionMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
+#include "proto/PlayerMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
 #include "shared/clock/IClockService.h"
 #include "shared/valuetypes/CheckedEnum.h"
 

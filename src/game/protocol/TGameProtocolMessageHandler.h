@@ -1,11 +1,6 @@
 #pragma once
 
 #include "game/protocol/GameProtocolValues.h"
-#include "proto/ClientFeatureMessages.pb.h"
-#include "proto/ClientSessionMessages.pb.h"
-#include "proto/DialogMessages.pb.h"
-#include "proto/PlayerMessages.pb.h"
-#include "proto/SessionMessages.pb.h"
 #include "shared/valuetypes/EWorldType.h"
 
 #include <QObject>
@@ -13,6 +8,21 @@
 
 #include <memory>
 #include <vector>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageClientDetails;
+class GameclientMessageEnterWorld;
+class GameclientMessageInspectObject;
+class GameserverMessageDead;
+class GameserverMessageInspectionList;
+class GameserverMessageLoginSuccess;
+class GameserverMessageOutfitMemorial;
+class GameserverMessagePendingStateEntered;
+class GameserverMessageSessionDumpStart;
+class GameserverMessageSessionEndInformation;
+class GameserverMessageSpellDataModification;
+class InspectObjectInformation;
+} // namespace dravo::protobuf::protocol
 
 namespace shared {
 class IClockService;

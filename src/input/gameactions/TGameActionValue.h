@@ -2,13 +2,16 @@
 
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::input {
 

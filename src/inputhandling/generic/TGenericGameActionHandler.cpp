@@ -11,6 +11,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "inputhandling/generic/IFreeContainerIDSource.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"

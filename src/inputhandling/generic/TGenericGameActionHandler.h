@@ -3,13 +3,24 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/PlayerGameActions.h"
-#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QDir>
 #include <QObject>
 #include <QString>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageBrowseField;
+class GameclientMessageConfigureShowOffSocket;
+class GameclientMessageLook;
+class GameclientMessageQuitGame;
+class GameclientMessageRequestResourceBalance;
+class GameclientMessageTeleport;
+class GameclientMessageToggleWrapState;
+class GameclientMessageTurnObject;
+class GameclientMessageUseObject;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::config {
 class TCharacterConfigurationManager;

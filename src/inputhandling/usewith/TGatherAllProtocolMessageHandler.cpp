@@ -1,5 +1,6 @@
 #include "inputhandling/usewith/TGatherAllProtocolMessageHandler.h"
 
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 
 namespace dravo::input {

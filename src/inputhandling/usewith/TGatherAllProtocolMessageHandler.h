@@ -1,10 +1,12 @@
 #pragma once
 
-#include "proto/GameclientMessageExtensions.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageGatherAll;
+}
 
 namespace dravo::protocol {
 class TGameActionContextHelper;

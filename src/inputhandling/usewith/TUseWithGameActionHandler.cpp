@@ -8,6 +8,7 @@
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 
 #include <utility>

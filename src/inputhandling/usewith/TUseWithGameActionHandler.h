@@ -1,10 +1,13 @@
 #pragma once
 
-#include "proto/GameclientMessageExtensions.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageUseOnCreature;
+class GameclientMessageUseTwoObjects;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::protocol {
 class TGameActionContextHelper;

@@ -3,6 +3,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "proto/QuestMessages.pb.h"
 
 namespace dravo::locateoptions {

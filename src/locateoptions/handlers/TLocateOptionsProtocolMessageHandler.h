@@ -1,13 +1,13 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientFeatureMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
 
 namespace dravo::protobuf::protocol {
+class GameclientMessageUpdateLocateOptions;
 class GameserverMessageLocateSuppressed;
 class GameserverMessageUpdateLocateOptions;
 } // namespace dravo::protobuf::protocol

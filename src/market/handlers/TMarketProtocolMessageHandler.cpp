@@ -1,6 +1,9 @@
 #include "market/handlers/TMarketProtocolMessageHandler.h"
 
 #include "market/storage/TMarketStorage.h"
+#include "proto/ChatMessages.pb.h"
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/TradeMessages.pb.h"
 
 #include <stdexcept>
 

@@ -1,14 +1,23 @@
 #pragma once
 
-#include "proto/ChatMessages.pb.h"
-#include "proto/ClientStoreMessages.pb.h"
-#include "proto/TradeMessages.pb.h"
-
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class GameclientMessageMarketLeave;
+class GameserverMessageMarketBrowse;
+class GameserverMessageMarketDetail;
+class GameserverMessageMarketEnter;
+class GameserverMessageMarketLeave;
+class GameserverMessageMessage;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::market {
 

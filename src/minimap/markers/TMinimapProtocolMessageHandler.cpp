@@ -1,6 +1,7 @@
 #include "minimap/markers/TMinimapProtocolMessageHandler.h"
 
 #include "minimap/markers/TMinimapMarkerStorage.h"
+#include "proto/CyclopediaMessages.pb.h"
 #include "shared/clock/IClockService.h"
 
 #include <QtDebug>

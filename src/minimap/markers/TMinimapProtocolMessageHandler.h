@@ -1,11 +1,13 @@
 #pragma once
 
-#include "proto/CyclopediaMessages.pb.h"
-
 #include <QObject>
 
 #include <cstddef>
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessageCyclopediaMapData;
+}
 
 namespace shared {
 class IClockService;

@@ -1,5 +1,6 @@
 #include "questlog/handlers/TQuestLogGameActionHandler.h"
 
+#include "proto/ClientFeatureMessages.pb.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
 
 #include <set>

@@ -2,11 +2,14 @@
 
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "proto/ClientFeatureMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageTrackQuestflags;
+}
 
 namespace dravo::questlog {
 

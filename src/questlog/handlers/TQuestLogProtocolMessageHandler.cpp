@@ -1,5 +1,6 @@
 #include "questlog/handlers/TQuestLogProtocolMessageHandler.h"
 
+#include "proto/ClientFeatureMessages.pb.h"
 #include "proto/QuestMessages.pb.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
 #include "shared/clock/IClockService.h"

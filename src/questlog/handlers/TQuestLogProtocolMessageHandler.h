@@ -1,7 +1,5 @@
 #pragma once
 
-#include "proto/ClientFeatureMessages.pb.h"
-
 #include <QObject>
 
 #include <memory>
@@ -11,6 +9,9 @@ class IClockService;
 }
 
 namespace dravo::protobuf::protocol {
+class GameclientMessageGetQuestLine;
+class GameclientMessageGetQuestLog;
+class GameclientMessageTrackQuestflags;
 class GameserverMessageQuestLine;
 class GameserverMessageQuestLog;
 class GameserverMessageTrackQuestflags;

@@ -6,6 +6,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "questlog/handlers/TQuestLogProtocolMessageHandler.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
 #include "questlog/view/QuestLogQmlRecords.h"

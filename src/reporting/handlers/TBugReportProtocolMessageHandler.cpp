@@ -1,5 +1,7 @@
 #include "reporting/handlers/TBugReportProtocolMessageHandler.h"
 
+#include "proto/ClientFeatureMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
 #include "reporting/storage/TReportingStorage.h"
 #include "shared/valuetypes/CheckedEnum.h"
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "proto/ClientFeatureMessages.pb.h"
-#include "proto/SessionMessages.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageBugReport;
+class GameserverMessageBugReportsAllowed;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::reporting {
 

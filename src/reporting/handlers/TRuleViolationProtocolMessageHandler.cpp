@@ -1,6 +1,9 @@
 #include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
 
 #include "input/gameactions/ReportGameActions.h"
+#include "proto/ChatMessages.pb.h"
+#include "proto/ClientFeatureMessages.pb.h"
+#include "proto/MiscellaneousMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 
 #include <stdexcept>

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "proto/ChatMessages.pb.h"
-#include "proto/ClientFeatureMessages.pb.h"
-#include "proto/MiscellaneousMessages.pb.h"
 #include "reporting/handlers/RuleViolationReasons.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageGetTextForReport;
+class GameclientMessageRuleViolationReport;
+class GameserverMessageMessage;
+class GameserverMessageTextForReport;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::protocol {
 class TGameActionContextHelper;

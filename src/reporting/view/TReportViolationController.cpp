@@ -6,6 +6,7 @@
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
 #include "shared/clock/IClockService.h"

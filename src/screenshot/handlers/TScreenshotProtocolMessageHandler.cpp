@@ -1,6 +1,7 @@
 #include "screenshot/handlers/TScreenshotProtocolMessageHandler.h"
 
 #include "input/gameactions/TGameActionValue.h"
+#include "proto/MiscellaneousMessages.pb.h"
 #include "screenshot/EScreenshotReason.h"
 #include "shared/valuetypes/CheckedEnum.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "proto/MiscellaneousMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessageScreenshotEvent;
+}
 
 namespace dravo::screenshot {
 

@@ -3,6 +3,7 @@
 #include "shared/crashhandler/SignalSafeWriting.h"
 #include "shared/crashhandler/TExceptionHandler.h"
 #include "shared/crashhandler/TMinidumpDescriptor.h"
+#include "shared/valuetypes/TCoordinate.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

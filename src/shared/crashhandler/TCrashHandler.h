@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shared/crashhandler/TSignalSafePublisher.h"
-#include "shared/valuetypes/TCoordinate.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +18,7 @@ class QJsonDocument;
 
 namespace shared {
 
+class TCoordinate;
 class TExceptionHandler;
 class TMinidumpDescriptor;
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractNetworkCache>
 #include <QDateTime>
+#include <QIODevice>
 #include <QNetworkRequest>
 
 #include <memory>

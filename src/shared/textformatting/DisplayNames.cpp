@@ -3,6 +3,7 @@
 #include "shared/valuetypes/EWorldType.h"
 
 #include <QKeySequence>
+#include <QStringList>
 
 namespace dravo::shared {
 

@@ -1,16 +1,22 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientCyclopediaMessages.pb.h"
-#include "proto/ClientFeatureMessages.pb.h"
-#include "proto/MiscellaneousMessages.pb.h"
-#include "proto/PlayerMessages.pb.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageApplySkillWheel;
+class GameclientMessageGemAtelier;
+class GameclientMessageOpenCyclopediaCharacterInfo;
+class GameclientMessageRequestSkillWheel;
+class GameserverMessageGemAtelierGemRevealed;
+class GameserverMessageResourceBalance;
+class GameserverMessageSkillWheel;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::creatures {
 class TCreatureStorage;

@@ -1,5 +1,6 @@
 #include "skillwheel/view/SkillWheelPresetRules.h"
 
+#include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "store/handlers/StoreMessageConversion.h"
 
+#include "proto/SharedStructures.pb.h"
+#include "proto/StoreMessages.pb.h"
 #include "shared/valuetypes/CheckedEnum.h"
 
 #include <stdexcept>

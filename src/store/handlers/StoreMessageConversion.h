@@ -1,8 +1,14 @@
 #pragma once
 
-#include "proto/SharedStructures.pb.h"
-#include "proto/StoreMessages.pb.h"
 #include "store/values/StoreRecords.h"
+
+namespace dravo::protobuf::protocol {
+class GameserverMessageTransactionDetails;
+class GameserverMessageTransactionHistory;
+class StoreOffer;
+class StoreOpenParameters;
+class StoreVisualisation;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::store {
 

@@ -1,5 +1,8 @@
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
+#include "proto/StoreMessages.pb.h"
 #include "shared/valuetypes/CheckedEnum.h"
 #include "store/handlers/StoreMessageConversion.h"
 #include "store/storage/TStoreStorage.h"

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "proto/ClientStoreMessages.pb.h"
-#include "proto/SessionMessages.pb.h"
-#include "proto/StoreMessages.pb.h"
 #include "store/values/StoreRecords.h"
 #include "store/values/StoreServiceTypes.h"
 
@@ -11,6 +8,31 @@
 
 #include <memory>
 #include <vector>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageBuyStoreOffer;
+class GameclientMessageGetOfferDescription;
+class GameclientMessageGetTransactionDetails;
+class GameclientMessageGetTransactionHistory;
+class GameclientMessageOpenTransactionHistory;
+class GameclientMessageRequestStoreCategories;
+class GameclientMessageRequestStoreOffers;
+class GameclientMessageStoreEvent;
+class GameclientMessageTransferCurrency;
+class GameserverMessageCreditBalance;
+class GameserverMessageLoginSuccess;
+class GameserverMessageOfferDescription;
+class GameserverMessageRequestPurchaseData;
+class GameserverMessageSetStoreButtonDeeplink;
+class GameserverMessageStoreButtonIndicators;
+class GameserverMessageStoreCategories;
+class GameserverMessageStoreError;
+class GameserverMessageStoreOffers;
+class GameserverMessageStoreSuccess;
+class GameserverMessageTransactionDetails;
+class GameserverMessageTransactionHistory;
+class GameserverMessageUpdatingShopBalance;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::store {
 

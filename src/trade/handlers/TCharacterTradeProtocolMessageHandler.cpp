@@ -1,6 +1,8 @@
 #include "trade/handlers/TCharacterTradeProtocolMessageHandler.h"
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/TradeMessages.pb.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EVocation.h"

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "proto/ClientStoreMessages.pb.h"
-#include "proto/TradeMessages.pb.h"
-
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageCharacterTradeConfigurationAction;
+class GameserverMessageCharacterTradeConfiguration;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::trade {
 

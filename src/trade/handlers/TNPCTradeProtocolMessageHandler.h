@@ -1,15 +1,22 @@
 #pragma once
 
-#include "proto/ClientContainerMessages.pb.h"
-#include "proto/ClientSessionMessages.pb.h"
-#include "proto/PlayerMessages.pb.h"
-#include "proto/SessionMessages.pb.h"
-#include "proto/TradeMessages.pb.h"
-
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageBuyObject;
+class GameclientMessageCloseNPCTrade;
+class GameclientMessageInspectObject;
+class GameclientMessageLookNPCTrade;
+class GameclientMessageSellObject;
+class GameserverMessageCloseNPCTrade;
+class GameserverMessageDead;
+class GameserverMessageNPCOffer;
+class GameserverMessagePlayerGoods;
+class GameserverMessageResourceBalance;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;

@@ -6,6 +6,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
+#include "proto/ClientContainerMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 
 #include <utility>

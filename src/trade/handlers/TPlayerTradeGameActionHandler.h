@@ -1,11 +1,14 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "proto/ClientContainerMessages.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageTradeObject;
+}
 
 namespace dravo::creatures {
 class TCreatureStorage;

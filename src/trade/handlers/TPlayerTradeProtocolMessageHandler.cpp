@@ -1,6 +1,9 @@
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "proto/ClientContainerMessages.pb.h"
+#include "proto/ClientSessionMessages.pb.h"
+#include "proto/TradeMessages.pb.h"
 #include "shared/clock/IClockService.h"
 #include "trade/storage/TPlayerTradeStorage.h"
 

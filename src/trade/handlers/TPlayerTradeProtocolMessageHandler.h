@@ -1,13 +1,19 @@
 #pragma once
 
-#include "proto/ClientContainerMessages.pb.h"
-#include "proto/ClientSessionMessages.pb.h"
-#include "proto/TradeMessages.pb.h"
-
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageAcceptTrade;
+class GameclientMessageInspectObject;
+class GameclientMessageLookTrade;
+class GameclientMessageRejectTrade;
+class GameserverMessageCloseTrade;
+class GameserverMessageCounterOffer;
+class GameserverMessageOwnOffer;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;

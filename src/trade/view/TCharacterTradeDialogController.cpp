@@ -5,6 +5,7 @@
 #include "game/IGameSession.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "proto/ClientStoreMessages.pb.h"
 #include "qmlcomponents/valuetypes/TOutfitQMLInformation.h"
 #include "shared/textformatting/ColorMarkup.h"
 #include "shared/textformatting/DateTimeFormatting.h"

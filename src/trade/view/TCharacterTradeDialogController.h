@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gamewindow/dialogs/TDialogControllerBase.h"
-#include "proto/ClientStoreMessages.pb.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "trade/storage/TCharacterTradeStorage.h"
 #include "trade/view/CharacterTradeModels.h"
@@ -13,6 +12,10 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageCharacterTradeConfigurationAction;
+}
 
 namespace dravo::input {
 class IGameAction;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "input/gameactions/ObjectGameActions.h"
-#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QObject>
 
 #include <memory>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageMoveObject;
+}
 
 namespace dravo::protocol {
 class TGameActionContextHelper;

@@ -11,6 +11,8 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/GameActionType.h"
+#include "proto/ChatMessages.pb.h"
+#include "proto/ClientChatMessages.pb.h"
 
 #include <QFile>
 #include <QSignalSpy>

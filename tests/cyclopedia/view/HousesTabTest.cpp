@@ -11,6 +11,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
+#include "renderer/camera/TWorldMapCamera.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 

@@ -16,6 +16,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "network/ManualClock.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
+#include "proto/ClientSessionMessages.pb.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"

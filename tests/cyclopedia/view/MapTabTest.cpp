@@ -14,6 +14,7 @@
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"

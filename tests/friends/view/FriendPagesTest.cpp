@@ -4,6 +4,7 @@
 #include "friends/view/TFriendsConfigurationPageController.h"
 #include "friends/view/TFriendsInvitesPageController.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "proto/SocialMessages.pb.h"
 
 #include <QPointer>
 

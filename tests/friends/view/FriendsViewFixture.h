@@ -8,6 +8,7 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "input/gameactions/IGameAction.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "support/TMockGameSession.h"
 
 #include <QAbstractItemModel>

@@ -5,6 +5,7 @@
 #include "gamewindow/dialogs/IDialogTabPage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
 
 namespace friendsview {

@@ -7,6 +7,7 @@
 #include "game/view/edittext/TEditTextController.h"
 #include "game/view/edittext/TEditTextUIData.h"
 #include "input/gameactions/ReportGameActions.h"
+#include "proto/ClientChatMessages.pb.h"
 #include "support/TMockGameSession.h"
 
 #include <QSignalSpy>

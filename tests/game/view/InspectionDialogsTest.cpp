@@ -11,6 +11,7 @@
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
+#include "proto/ClientSessionMessages.pb.h"
 #include "support/TMockGameSession.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"

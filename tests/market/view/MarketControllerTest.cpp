@@ -11,6 +11,8 @@
 #include "market/storage/TMarketStorage.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "market/view/TMarketController.h"
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/TradeMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "support/TMockGameSession.h"

@@ -1,5 +1,7 @@
 #include "market/view/MarketTexts.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {

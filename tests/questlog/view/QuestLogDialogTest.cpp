@@ -4,6 +4,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "questlog/view/TQuestLogController.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"

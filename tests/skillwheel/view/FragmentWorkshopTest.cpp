@@ -1,4 +1,5 @@
 #include "SkillWheelViewRig.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "shared/paginationproxymodel/TPaginationProxyModel.h"
 #include "skillwheel/SkillWheelTestTranslation.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"

@@ -1,6 +1,7 @@
 #include "SkillWheelViewRig.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "shared/paginationproxymodel/TPaginationProxyModel.h"
 #include "skillwheel/SkillWheelTestTranslation.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"

@@ -1,5 +1,6 @@
 #include "SkillWheelViewRig.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "proto/ClientFeatureMessages.pb.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/view/TGemDismantleConfirmation.h"
 

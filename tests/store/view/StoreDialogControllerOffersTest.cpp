@@ -4,6 +4,8 @@
 #include "game/view/outfits/THirelingDialogControllers.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/SharedStructures.pb.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "shared/clock/TClockService.h"
 #include "store/StoreTestTranslation.h"

@@ -9,6 +9,8 @@
 #include "input/gameactions/WebsiteGameActions.h"
 #include "prey/storage/TPreyHuntingTaskStorage.h"
 #include "prey/storage/TPreyStorage.h"
+#include "proto/ClientStoreMessages.pb.h"
+#include "proto/SharedStructures.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"

@@ -3,6 +3,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "teamfinder/view/assemble/TTeamAssemblePageController.h"
 #include "teamfinder/view/join/TTeamJoinPageController.h"
+#include "teamfinder/view/join/TeamsListModels.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,7 @@
 #include "SidebarTestWindow.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "proto/ClientStoreMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"

@@ -19,6 +19,8 @@
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "proto/ClientContainerMessages.pb.h"
+#include "proto/TradeMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"

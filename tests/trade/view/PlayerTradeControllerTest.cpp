@@ -4,6 +4,7 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "proto/ClientContainerMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/TMockGameSession.h"
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"

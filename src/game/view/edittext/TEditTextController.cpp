@@ -6,6 +6,7 @@
 #include "game/IGameSession.h"
 #include "game/view/edittext/TEditTextUIData.h"
 #include "input/gameactions/ReportGameActions.h"
+#include "proto/ClientChatMessages.pb.h"
 
 #include <QUrl>
 

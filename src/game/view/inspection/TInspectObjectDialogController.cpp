@@ -9,6 +9,7 @@
 #include "input/gameactioncontexts/TLocationPlayerTradeGameActionContext.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
+#include "proto/ClientSessionMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"

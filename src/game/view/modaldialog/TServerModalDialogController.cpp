@@ -1,6 +1,7 @@
 #include "game/view/modaldialog/TServerModalDialogController.h"
 
 #include "game/IGameSession.h"
+#include "proto/ClientChatMessages.pb.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QUrl>
