@@ -1,3 +1,4 @@
+#include "BenchmarkStatistics.h"
 #include "LzmaContainer.h"
 #include "QtBenchmarkMain.h"
 #include "SpritesheetImage.h"
@@ -15,11 +16,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <lzma.h>
 #include <stdexcept>
 
@@ -73,50 +77,113 @@ void setSheetCounters(benchmark::State &state, const TSheetForms &forms)
 
 // One sheet the whole way the client takes it: container, LZMA, PNG decode
 // and conversion to premultiplied ARGB32.
-void BM_DecodeOneSheetInClient(benchmark::State &state)
+void decodeInClient(const ::shared::TLZMACompressedReadOnlyMemoryBlob &blob)
 {
-    const TSheetForms &forms = sheetForms(state.range(0) != 0);
-    const ::shared::TLZMACompressedReadOnlyMemoryBlob blob(forms.container);
-    for (auto _ : state) {
-        const std::shared_ptr<QImage> image =
-            decodeSpritesheetImage(blob, QSize(SpritesheetSize, SpritesheetSize));
-        if (!image || image->isNull())
-            throw std::runtime_error("the sheet did not decode");
-        benchmark::DoNotOptimize(image->constBits());
-    }
-    setSheetCounters(state, forms);
+    const std::shared_ptr<QImage> image =
+        decodeSpritesheetImage(blob, QSize(SpritesheetSize, SpritesheetSize));
+    if (!image || image->isNull())
+        throw std::runtime_error("the sheet did not decode");
+    benchmark::DoNotOptimize(image->constBits());
 }
 
 // The LZMA step alone, with liblzma driven the way xz drives it: the
 // LZMA-alone decoder fed and drained through buffers of xz's I/O size.
+void unpackLikeXz(const TSheetForms &forms)
+{
+    constexpr std::size_t BufferSize = 8192;
+    std::uint8_t output[BufferSize];
+    lzma_stream stream = LZMA_STREAM_INIT;
+    if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK)
+        throw std::runtime_error("lzma_alone_decoder failed");
+    const auto *input = reinterpret_cast<const std::uint8_t *>(forms.lzmaAlone.constData());
+    std::size_t remaining = static_cast<std::size_t>(forms.lzmaAlone.size());
+    lzma_ret result = LZMA_OK;
+    while (result == LZMA_OK) {
+        if (stream.avail_in == 0 && remaining > 0) {
+            stream.next_in = input;
+            stream.avail_in = std::min(remaining, BufferSize);
+            input += stream.avail_in;
+            remaining -= stream.avail_in;
+        }
+        stream.next_out = output;
+        stream.avail_out = BufferSize;
+        result = lzma_code(&stream, remaining == 0 ? LZMA_FINISH : LZMA_RUN);
+        benchmark::DoNotOptimize(output);
+    }
+    lzma_end(&stream);
+    if (result != LZMA_STREAM_END)
+        throw std::runtime_error("the stream did not unpack");
+}
+
+// The PNG decode alone, as Qt does it for any picture.
+void loadWithQImage(const TSheetForms &forms)
+{
+    QImage image;
+    if (!image.loadFromData(forms.png, "PNG"))
+        throw std::runtime_error("the PNG did not load");
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// Runs `step` on a thread of Qt's global pool, where the client decodes its
+// sheets, and waits for it. On a pool thread Qt converts a picture's pixels
+// on that thread alone; on any other it hands parts of a large picture to the
+// pool and waits for them.
+template<typename TStep>
+void onPoolThread(TStep &&step)
+{
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&step, &done] {
+        step();
+        done.release();
+    });
+    done.acquire();
+}
+
+// On the main thread, whose conversion Qt spreads over the pool.
+void BM_DecodeOneSheetInClient(benchmark::State &state)
+{
+    const TSheetForms &forms = sheetForms(state.range(0) != 0);
+    const ::shared::TLZMACompressedReadOnlyMemoryBlob blob(forms.container);
+    for (auto _ : state)
+        decodeInClient(blob);
+    setSheetCounters(state, forms);
+}
+
 void BM_UnpackOneSheetLikeXz(benchmark::State &state)
 {
     const TSheetForms &forms = sheetForms(state.range(0) != 0);
-    constexpr std::size_t BufferSize = 8192;
-    std::vector<std::uint8_t> output(BufferSize);
+    for (auto _ : state)
+        unpackLikeXz(forms);
+    setSheetCounters(state, forms);
+}
+
+// The client's way against xz's unpacking and a plain QImage load of the
+// same sheet, all on one thread of the global pool as the client decodes:
+// each iteration times a batch of each in turn, so that the ratio compares
+// figures of the same moment of a shared machine.
+void BM_DecodeOneSheetInClientAgainstXzAndQImage(benchmark::State &state)
+{
+    const TSheetForms &forms = sheetForms(state.range(0) != 0);
+    const ::shared::TLZMACompressedReadOnlyMemoryBlob blob(forms.container);
+    constexpr int Batch = 5;
+    const auto timed = [](auto &&step) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (int round = 0; round < Batch; ++round)
+            step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
+    std::vector<double> ratios;
     for (auto _ : state) {
-        lzma_stream stream = LZMA_STREAM_INIT;
-        if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK)
-            throw std::runtime_error("lzma_alone_decoder failed");
-        const auto *input = reinterpret_cast<const std::uint8_t *>(forms.lzmaAlone.constData());
-        std::size_t remaining = static_cast<std::size_t>(forms.lzmaAlone.size());
-        lzma_ret result = LZMA_OK;
-        while (result == LZMA_OK) {
-            if (stream.avail_in == 0 && remaining > 0) {
-                stream.next_in = input;
-                stream.avail_in = std::min(remaining, BufferSize);
-                input += stream.avail_in;
-                remaining -= stream.avail_in;
-            }
-            stream.next_out = output.data();
-            stream.avail_out = output.size();
-            result = lzma_code(&stream, remaining == 0 ? LZMA_FINISH : LZMA_RUN);
-            benchmark::DoNotOptimize(output.data());
-        }
-        lzma_end(&stream);
-        if (result != LZMA_STREAM_END)
-            throw std::runtime_error("the stream did not unpack");
+        onPoolThread([&] {
+            const double baseline = timed([&forms] {
+                unpackLikeXz(forms);
+                loadWithQImage(forms);
+            });
+            const double client = timed([&blob] { decodeInClient(blob); });
+            ratios.push_back(client / std::max(baseline, 1e-9));
+        });
     }
+    dravo::bench::reportAgainstGoal(state, "times_xz_and_qimage", ratios, 1.1);
     setSheetCounters(state, forms);
 }
 
@@ -145,16 +212,11 @@ void BM_UnpackOneSheetWithXzProcess(benchmark::State &state)
     setSheetCounters(state, forms);
 }
 
-// The PNG decode alone, as Qt does it for any picture.
 void BM_LoadOneSheetWithQImage(benchmark::State &state)
 {
     const TSheetForms &forms = sheetForms(state.range(0) != 0);
-    for (auto _ : state) {
-        QImage image;
-        if (!image.loadFromData(forms.png, "PNG"))
-            throw std::runtime_error("the PNG did not load");
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    for (auto _ : state)
+        loadWithQImage(forms);
     setSheetCounters(state, forms);
 }
 
@@ -167,6 +229,13 @@ BENCHMARK(BM_UnpackOneSheetWithXzProcess)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 BENCHMARK(BM_LoadOneSheetWithQImage)->ArgName("textured")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecodeOneSheetInClientAgainstXzAndQImage)
+    ->ArgName("textured")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->UseRealTime();
 
 // range(1) sheets of a generated asset tree (or range(2): the noisy sheet),
 // decoded through the sprite-sheet manager on a pool of range(0) threads: the

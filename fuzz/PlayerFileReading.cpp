@@ -5,6 +5,7 @@
 #include "config/backup/TConfigBackupReader.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+#include "config/clientoptions/ClientOptionList.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "config/sidebar/TSidebarOptions.h"
@@ -35,6 +36,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -49,11 +51,10 @@ using namespace dravo;
 using TPart = config::ICharacterConfigurationBase;
 using TScratch = TScratchInstallation;
 
-// The saved documents or parts found to read back the same, the latest first.
-// Most mutated files do not parse, and every one of them leaves the same
-// defaults, which cost far more to write and read again than the input itself
-// (the default options file runs to some 90 KB): what was checked once is not
-// checked again.
+// The saved parts found to read back the same, the latest first. Most
+// mutated files do not parse, and every one of them leaves the same defaults,
+// which cost more to write and read again than the input itself: what was
+// checked once is not checked again.
 class TCheckedDocuments {
 public:
     bool contains(const QJsonObject &object) const
@@ -77,26 +78,66 @@ private:
     std::deque<QCborMap> m_checked;
 };
 
-// What is read is saved, and what is saved reads back the same.
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Whether two stores hold the same of everything their saved document is
+// made of, reals bit for bit (0 and -0 are written apart): stores that hold
+// the same save the same document. (The store keeps no timestamp options.)
+bool holdTheSame(const config::TClientOptions &a, const config::TClientOptions &b)
+{
+    using config::EClientOption;
+    bool same = a.isRendererChangeConfirmationRequired() == b.isRendererChangeConfirmationRequired() &&
+        a.getClientWindowOptions() == b.getClientWindowOptions() &&
+        a.getButtonBarOptions() == b.getButtonBarOptions() && a.getChatOptions() == b.getChatOptions() &&
+        a.getWhiteBlacklistOptions() == b.getWhiteBlacklistOptions() &&
+        a.getSurveyInvitationOptions() == b.getSurveyInvitationOptions() &&
+        a.getPinnedCharacters() == b.getPinnedCharacters();
+#define DRAVO_SAME_FLAG(name, value)                                                                         \
+    same = same && a.getBoolOption(EClientOption::name) == b.getBoolOption(EClientOption::name);
+#define DRAVO_SAME_INTEGER(name, value)                                                                      \
+    same = same && a.getIntOption(EClientOption::name) == b.getIntOption(EClientOption::name);
+#define DRAVO_SAME_REAL(name, value)                                                                         \
+    same = same && sameBits(a.getFloatOption(EClientOption::name), b.getFloatOption(EClientOption::name));
+#define DRAVO_SAME_TEXT(name)                                                                                \
+    same = same && a.getStringOption(EClientOption::name) == b.getStringOption(EClientOption::name);
+    DRAVO_CLIENT_OPTIONS(DRAVO_SAME_FLAG, DRAVO_SAME_INTEGER, DRAVO_SAME_REAL, DRAVO_SAME_TEXT)
+#undef DRAVO_SAME_FLAG
+#undef DRAVO_SAME_INTEGER
+#undef DRAVO_SAME_REAL
+#undef DRAVO_SAME_TEXT
+    return same && a.getHotkeyOptions() == b.getHotkeyOptions();
+}
+
+// What is read is saved, and what is saved reads back the same. Most mutated
+// files leave the defaults with the four vocations' hotkey sets, whose saved
+// document (some 90 KB) costs far more to build than comparing the stores:
+// a store that holds what one already checked held is not saved again.
 TSelectedReadingResult readClientOptions(const QByteArray &bytes)
 {
-    static TCheckedDocuments checked;
+    static std::deque<std::unique_ptr<config::TClientOptions>> checked;
+    constexpr std::size_t KeptStores = 8;
     const auto &pFiles = TScratch::instance().pFiles;
     const QString path = pFiles->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
     TScratch::writeFile(path, bytes);
-    config::TClientOptions options(pFiles);
-    options.loadFromFile();
-    const QJsonDocument saved = options.toJsonDocument();
-    if (checked.contains(saved.object()))
-        return selectedResult(!options.hasLoadingFailed());
+    auto pOptions = std::make_unique<config::TClientOptions>(pFiles);
+    pOptions->loadFromFile();
+    const bool taken = !pOptions->hasLoadingFailed();
+    if (std::any_of(checked.begin(), checked.end(),
+            [&pOptions](const auto &pChecked) { return holdTheSame(*pChecked, *pOptions); }))
+        return selectedResult(taken);
+    const QJsonDocument saved = pOptions->toJsonDocument();
     TScratch::writeFile(path, saved.toJson());
     config::TClientOptions again(pFiles);
     again.loadFromFile();
     if (again.hasLoadingFailed() || again.toJsonDocument() != saved)
-        return selectedResult(
-            !options.hasLoadingFailed(), QStringLiteral("the saved options read back otherwise"));
-    checked.add(saved.object());
-    return selectedResult(!options.hasLoadingFailed());
+        return selectedResult(taken, QStringLiteral("the saved options read back otherwise"));
+    checked.push_front(std::move(pOptions));
+    if (checked.size() > KeptStores)
+        checked.pop_back();
+    return selectedResult(taken);
 }
 
 TSelectedReadingResult readConfigIni(const QByteArray &bytes)
