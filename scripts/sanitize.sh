@@ -10,7 +10,12 @@
 # sanitizers do, and an instrumented build measures nothing of ours.
 #   scripts/sanitize.sh [ctest options...]    (for example -R test_appearances)
 # DRAVO_SANITIZE_CMAKE_ARGS adds options to the configuration (a compiler
-# launcher, for example).
+# launcher, for example). ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS add to
+# the options below. Qt's libraries have no frame pointers, so by default a
+# leak's stack stops at the first Qt frame; to see which of our calls made
+# it, run the test again alone with
+#   ASAN_OPTIONS="fast_unwind_on_malloc=0 malloc_context_size=40"
+# (much slower: every allocation is unwound in full).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,6 +1,22 @@
 #include <QApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Tests run their code without an event loop: what a test deleted later would
+// stay until the application went, and be lost with it, as a leak. The loop's
+// end deletes them in the client; here each test's end does, before the next
+// test can meet them.
+class TDeferredDeleteFlush : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
 
 // Every test binary runs inside a QApplication so that Qt code under test can
 // use timers, sockets, images and QML without a display, and without a sound
@@ -17,5 +33,6 @@ int main(int argc, char **argv)
 
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TDeferredDeleteFlush);
     return RUN_ALL_TESTS();
 }

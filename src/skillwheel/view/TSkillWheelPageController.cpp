@@ -26,8 +26,10 @@
 
 #include <algorithm>
 #include <any>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 namespace skillwheel {
 
@@ -422,8 +424,10 @@ void TSkillWheelPageController::clearWheelParameters()
 void TSkillWheelPageController::updateWheelParameters()
 {
     const auto wheel = currentWheel();
-    const QList<QObject *> oldTiles = std::exchange(m_SkillParameters, {});
-    const QList<QObject *> oldCorners = std::exchange(m_CornerParameters, {});
+    // Made aside first: a wheel the page cannot show throws on the way, and
+    // neither the new objects nor the shown ones may be lost with it.
+    std::vector<std::unique_ptr<TSkillWheelTileQMLInfo>> tiles;
+    std::vector<std::unique_ptr<TSkillWheelCornerQMLInfo>> corners;
     if (wheel) {
         const TGridConfiguration &grid = *wheel->gridConfiguration;
         const TDomainValues vesselLevels = getVesselLevels(*wheel);
@@ -460,7 +464,7 @@ void TSkillWheelPageController::updateWheelParameters()
                     }
                 }
             }
-            m_SkillParameters.append(new TSkillWheelTileQMLInfo(std::move(values)));
+            tiles.push_back(std::make_unique<TSkillWheelTileQMLInfo>(std::move(values)));
         }
         const TModGrades &grades = m_pStorage->getModGrades();
         for (int quarter = 0; quarter < DomainCount; ++quarter) {
@@ -473,9 +477,15 @@ void TSkillWheelPageController::updateWheelParameters()
                 wheel->vocation, getSocket(wheel->socketedGems, quarter));
             values.gemImage = socket.gemImageSource();
             values.socketBezel = socket.socketBezelSource();
-            m_CornerParameters.append(new TSkillWheelCornerQMLInfo(std::move(values)));
+            corners.push_back(std::make_unique<TSkillWheelCornerQMLInfo>(std::move(values)));
         }
     }
+    const QList<QObject *> oldTiles = std::exchange(m_SkillParameters, {});
+    const QList<QObject *> oldCorners = std::exchange(m_CornerParameters, {});
+    for (auto &pTile : tiles)
+        m_SkillParameters.append(pTile.release());
+    for (auto &pCorner : corners)
+        m_CornerParameters.append(pCorner.release());
     // QML still holds the old objects until it reads the new lists.
     deleteObjects(oldTiles);
     deleteObjects(oldCorners);

@@ -19,6 +19,8 @@
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -115,7 +117,12 @@ protected:
             std::make_shared<TImbuementDurationsStorage>(), m_pFactory, std::make_shared<TManualClock>());
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
-    TImbuingDialogController m_Controller { nullptr, nullptr, nullptr, makeGeneratedAppearanceFactory() };
+    // The objects the controller deleted later hold instances of the factory:
+    // they go when the controller has gone, while the factory is still there.
+    struct TDeferredDeletes {
+        ~TDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    } m_DeleteWhatTheControllerLeft;
+    TImbuingDialogController m_Controller { nullptr, nullptr, nullptr, m_pFactory };
 };
 
 TEST_F(ImbuingDialogControllerTest, AnItemWithOneSlotShowsTwoLockedSlotsAndForgetsASelectionBeyondIt)

@@ -10,11 +10,16 @@
 #include "skillwheel/view/TSkillWheelPageController.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace skillwheel {
 namespace {
@@ -195,6 +200,25 @@ TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation
     grades.supremeModGrades = { { 0, 3 } };
     rig.pStorage->setModGrades(std::move(grades));
     EXPECT_EQ(page.modGradesSkillPoints(), 2);
+}
+
+// A wheel the page cannot draw (no vocation it knows) empties its lists; the
+// tiles and corners it showed before go all the same, none is lost.
+TEST_F(SkillWheelPageControllerTest, AWheelThatCannotBeDrawnLetsTheShownObjectsGo)
+{
+    setWheel(TSkillWheelData {}, 0);
+    std::vector<QPointer<QObject>> shown;
+    for (const QList<QObject *> &objects : { page.skillParameters(), page.cornerParameters() })
+        shown.insert(shown.end(), objects.begin(), objects.end());
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(SlotCount + DomainCount));
+    TSkillWheelData unknown;
+    unknown.vocation = 4;
+    rig.pStorage->setCurrentSkillWheel(unknown);
+    EXPECT_TRUE(page.skillParameters().isEmpty());
+    EXPECT_TRUE(page.cornerParameters().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(
+        std::all_of(shown.begin(), shown.end(), [](const QPointer<QObject> &pObject) { return !pObject; }));
 }
 
 TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFilled)
