@@ -25,7 +25,6 @@
 #include "shared/startup/BackgroundPreparation.h"
 
 #include <QCommandLineParser>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlComponent>
@@ -41,7 +40,6 @@
 
 #include <exception>
 #include <stdexcept>
-#include <utility>
 
 namespace dravo::client {
 namespace {
@@ -131,8 +129,6 @@ TGameApplication::~TGameApplication()
     } catch (const std::exception &) {
         qWarning() << "Failed to save client options to disk!";
     }
-    // Done at quit already, unless the event loop never ran.
-    deleteClientAndWindow();
 }
 
 bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
@@ -336,24 +332,10 @@ void TGameApplication::onClientPluginReadyToClose()
 
 void TGameApplication::onAboutToQuit()
 {
-    deleteClientAndWindow();
-}
-
-void TGameApplication::deleteClientAndWindow()
-{
-    // The game client goes first: its controllers let their items go, deleted
-    // later, and those need the window and the engine while they go. The
-    // window then takes the rest of the items with it, and the engine goes
-    // last of the three. The appearance tracker, a member, outlives them all.
-    // A delete posted while deferred deletes are sent waits for the next
-    // sending: each step sends its own before the next step.
-    delete std::exchange(m_pGameClient, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_pPlaceholderItem = nullptr;
-    delete std::exchange(m_pClientWindow, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete std::exchange(m_pQmlEngine, nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_pGameClient != nullptr)
+        m_pGameClient->deleteLater();
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->deleteLater();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()

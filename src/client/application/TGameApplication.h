@@ -76,7 +76,6 @@ private:
     void createGameClient();
     void handOverToAssetsOrLauncher();
     void storeClientWindowOptions();
-    void deleteClientAndWindow();
 
     // Kept beyond the game client and the QML engine, which end at quit, and
     // beyond every item of the window: whatever still holds an appearance
