@@ -11,9 +11,21 @@ Item {
     property QtObject optionsSet
 
     implicitWidth: 550
-    implicitHeight: 300
+    // As high as the page's content and the button below it, so that where
+    // the options area is low the page scrolls rather than squeezing its
+    // content onto the button.
+    implicitHeight: {
+        let content = 0
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i] !== resetButton)
+                content = Math.max(content, children[i].implicitHeight)
+        }
+        return content + resetButton.height + 4
+    }
 
     DravoButton {
+        id: resetButton
+
         objectName: "optionsResetPageButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -50,7 +50,8 @@ DravoDialog {
     ]
 
     width: 685
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    // No taller than the map: a page taller than its area scrolls.
+    height: boundedHeight(content.implicitHeight + captionBarHeight + 2 * contentMargin)
     caption: qsTrId("options")
     onReturnPressedFunction: function() { }
     onCancelPressedFunction: function() { root.controller.cancelButtonClicked() }
@@ -62,23 +63,40 @@ DravoDialog {
         spacing: 6
 
         RowLayout {
+            Layout.fillHeight: true
             spacing: 8
 
-            ColumnLayout {
-                Layout.preferredWidth: 115
-                Layout.alignment: Qt.AlignTop
-                spacing: 4
+            // The menu scrolls as well where the dialog is lower than it.
+            Flickable {
+                id: menuArea
 
-                Repeater {
-                    model: root.controller && root.controller.showAdvancedOptions ? root.advancedMenu : root.basicMenu
-                    delegate: MenuWithSubMenu {
-                        Layout.fillWidth: true
-                        entries: modelData
-                        activeCategory: root.controller ? root.controller.dialogCategory : 0
-                        onCategoryClicked: root.controller.setDialogCategory(category)
+                objectName: "optionsMenuScroller"
+                Layout.preferredWidth: 115
+                Layout.fillHeight: true
+                implicitHeight: menu.implicitHeight
+                contentHeight: menu.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    policy: menuArea.contentHeight > menuArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+
+                ColumnLayout {
+                    id: menu
+
+                    width: menuArea.width
+                    spacing: 4
+
+                    Repeater {
+                        model: root.controller && root.controller.showAdvancedOptions ? root.advancedMenu : root.basicMenu
+                        delegate: MenuWithSubMenu {
+                            Layout.fillWidth: true
+                            entries: modelData
+                            activeCategory: root.controller ? root.controller.dialogCategory : 0
+                            onCategoryClicked: root.controller.setDialogCategory(category)
+                        }
                     }
                 }
-                Item { Layout.fillHeight: true }
             }
             // A page taller than its area scrolls by its bar and the wheel only:
             // dragging the area would take the presses of the pages' sliders.
@@ -90,6 +108,7 @@ DravoDialog {
                 objectName: "optionsPageScroller"
                 implicitWidth: page.implicitWidth
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredHeight: 442
                 clip: true
                 interactive: false
