@@ -3,9 +3,10 @@
 // channels than any server has, and more creatures than any server keeps
 // known. The console and every other view of server text show the long
 // texts shortened (a text window keeps its text whole), a dialog's or a
-// tooltip's in lines within its frame inside the window, channels beyond the
-// bound are refused with a log line, the player's typed lines still reach
-// the world, and the creatures end the session with a connection error.
+// tooltip's in lines within its frame, over the map or inside the window,
+// channels beyond the bound are refused with a log line, the player's typed
+// lines still reach the world, and the creatures end the session with a
+// connection error.
 #include "ClientWorldFixture.h"
 
 #include <QRegularExpression>
@@ -68,8 +69,9 @@ protected:
 
     // A text of one letter repeated shown shortened, its lines no wider than
     // the text item, the item across no more than its frame, and the frame
-    // inside the window.
-    void expectShownShortenedWithin(const QString &text, const QString &frame, char letter, int maximum)
+    // inside what holds it: a dialog over the map the map, a tooltip the window.
+    void expectShownShortenedWithin(
+        const QString &text, const QString &frame, const QString &holder, char letter, int maximum)
     {
         SCOPED_TRACE(text.toStdString());
         QString shown;
@@ -86,10 +88,10 @@ protected:
         EXPECT_LE(property(text + QStringLiteral(" paintedWidth")).toDouble(), lines.width() + 1);
         EXPECT_GE(lines.left(), around.left() - 1);
         EXPECT_LE(lines.right(), around.right() + 1);
-        const QRectF window = itemRect(QStringLiteral("dialogPlaceholder"));
-        EXPECT_TRUE(window.adjusted(-1, -1, 1, 1).contains(around))
+        const QRectF room = itemRect(holder);
+        EXPECT_TRUE(room.adjusted(-1, -1, 1, 1).contains(around))
             << around.x() << "," << around.y() << " " << around.width() << "x" << around.height() << " in "
-            << window.width() << "x" << window.height();
+            << room.x() << "," << room.y() << " " << room.width() << "x" << room.height();
     }
 
     bool worldHeard(const QString &text)
@@ -179,8 +181,8 @@ TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
         EXPECT_EQ(runs, view.shown);
     }
     // Its text breaks into lines within the dialog, which the window holds.
-    expectShownShortenedWithin(
-        QStringLiteral("serverModalDialogText"), QStringLiteral("serverModalDialog"), 'd', 4000);
+    expectShownShortenedWithin(QStringLiteral("serverModalDialogText"), QStringLiteral("serverModalDialog"),
+        QStringLiteral("mapWindowPane"), 'd', 4000);
     click(QStringLiteral("serverModalDialogButton0"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("serverModalDialog")));
     // A text window keeps the whole text to read and copy, wrapped anywhere.
@@ -204,7 +206,8 @@ TEST_F(ClientWorldFloodTest, ALongNameAndMessageShowShortenedInLinesWithinTheirF
 
     // Other message boxes may lie hidden in the scene: the shown one is the first shown.
     ASSERT_TRUE(waitForShown(QStringLiteral("messageDialog@0"))) << clientLog();
-    expectShownShortenedWithin(QStringLiteral("messageText@0"), QStringLiteral("messageDialog@0"), 'm', 4000);
+    expectShownShortenedWithin(QStringLiteral("messageText@0"), QStringLiteral("messageDialog@0"),
+        QStringLiteral("mapWindowPane"), 'm', 4000);
     click(QStringLiteral("messageDialogButton0@0"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("messageDialog@0")));
 
@@ -224,7 +227,7 @@ TEST_F(ClientWorldFloodTest, ALongNameAndMessageShowShortenedInLinesWithinTheirF
     ASSERT_EQ(runDriverCommand(QStringLiteral("move %1 10 6").arg(entry)), QStringLiteral("ok"));
     const QString tooltip = QStringLiteral("battleListEntryNameTooltipText@0");
     ASSERT_TRUE(waitUntil([&] { return !itemRect(tooltip).isEmpty(); })) << clientLog();
-    expectShownShortenedWithin(tooltip, tooltip, 'n', 1000);
+    expectShownShortenedWithin(tooltip, tooltip, QStringLiteral("dialogPlaceholder"), 'n', 1000);
 
     say(QStringLiteral("still here"));
     EXPECT_TRUE(worldHeard(QStringLiteral("still here"))) << clientLog();
