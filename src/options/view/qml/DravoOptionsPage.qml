@@ -11,16 +11,16 @@ Item {
     property QtObject optionsSet
 
     implicitWidth: 550
-    // As high as the page's content and the button below it, so that where
-    // the options area is low the page scrolls rather than squeezing its
-    // content onto the button.
+    // As high as the page's content and the 30 pixels each page keeps free
+    // below it for the button, so that where the options area is low the
+    // page scrolls rather than squeezing its content onto the button.
     implicitHeight: {
         let content = 0
         for (let i = 0; i < children.length; ++i) {
             if (children[i] !== resetButton)
                 content = Math.max(content, children[i].implicitHeight)
         }
-        return content + resetButton.height + 4
+        return content + 30
     }
 
     DravoButton {

@@ -66,37 +66,21 @@ DravoDialog {
             Layout.fillHeight: true
             spacing: 8
 
-            // The menu scrolls as well where the dialog is lower than it.
-            Flickable {
-                id: menuArea
-
-                objectName: "optionsMenuScroller"
+            ColumnLayout {
                 Layout.preferredWidth: 115
-                Layout.fillHeight: true
-                implicitHeight: menu.implicitHeight
-                contentHeight: menu.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {
-                    policy: menuArea.contentHeight > menuArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-                }
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
 
-                ColumnLayout {
-                    id: menu
-
-                    width: menuArea.width
-                    spacing: 4
-
-                    Repeater {
-                        model: root.controller && root.controller.showAdvancedOptions ? root.advancedMenu : root.basicMenu
-                        delegate: MenuWithSubMenu {
-                            Layout.fillWidth: true
-                            entries: modelData
-                            activeCategory: root.controller ? root.controller.dialogCategory : 0
-                            onCategoryClicked: root.controller.setDialogCategory(category)
-                        }
+                Repeater {
+                    model: root.controller && root.controller.showAdvancedOptions ? root.advancedMenu : root.basicMenu
+                    delegate: MenuWithSubMenu {
+                        Layout.fillWidth: true
+                        entries: modelData
+                        activeCategory: root.controller ? root.controller.dialogCategory : 0
+                        onCategoryClicked: root.controller.setDialogCategory(category)
                     }
                 }
+                Item { Layout.fillHeight: true }
             }
             // A page taller than its area scrolls by its bar and the wheel only:
             // dragging the area would take the presses of the pages' sliders.
