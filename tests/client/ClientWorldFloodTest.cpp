@@ -2,9 +2,11 @@
 // it as a hostile server may: lines as long as the protocol allows, more
 // channels than any server has, and more creatures than any server keeps
 // known. The console and every other view of server text show the long
-// texts shortened (a text window keeps its text whole), channels beyond the
-// bound are refused with a log line, the player's typed lines still reach
-// the world, and the creatures end the session with a connection error.
+// texts shortened (a text window keeps its text whole), a dialog's or a
+// tooltip's in lines within its frame, over the map or inside the window,
+// channels beyond the bound are refused with a log line, the player's typed
+// lines still reach the world, and the creatures end the session with a
+// connection error.
 #include "ClientWorldFixture.h"
 
 #include <QRegularExpression>
@@ -12,6 +14,26 @@
 namespace {
 
 constexpr quint8 FloodTalkOpcode = 150;
+
+// How a view shows a server text that is one letter repeated: how many of
+// the letters stand in one run, and whether the ellipsis of a shortened
+// text follows them. Zero letters where the view shows none of them.
+struct TShownRun {
+    int letters = 0;
+    bool shortened = false;
+};
+
+TShownRun shownRun(const QString &texts, char letter)
+{
+    const QString start(20, QLatin1Char(letter));
+    const int from = texts.indexOf(start);
+    if (from < 0)
+        return {};
+    int end = from;
+    while (end < texts.size() && texts.at(end) == QLatin1Char(letter))
+        ++end;
+    return { end - from, end < texts.size() && texts.at(end) == QChar(0x2026) };
+}
 
 class ClientWorldFloodTest : public clienttest::ClientWorldFixture {
 protected:
@@ -43,6 +65,33 @@ protected:
     {
         EXPECT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(objectName)), QStringLiteral("ok"))
             << objectName.toStdString();
+    }
+
+    // A text of one letter repeated shown shortened, its lines no wider than
+    // the text item, the item across no more than its frame, and the frame
+    // inside what holds it: a dialog over the map the map, a tooltip the window.
+    void expectShownShortenedWithin(
+        const QString &text, const QString &frame, const QString &holder, char letter, int maximum)
+    {
+        SCOPED_TRACE(text.toStdString());
+        QString shown;
+        ASSERT_TRUE(waitUntil([&] {
+            shown = property(text + QStringLiteral(" text"));
+            return shownRun(shown, letter).letters > 0;
+        })) << shown.left(200).toStdString()
+            << clientLog();
+        const TShownRun run = shownRun(shown, letter);
+        EXPECT_LE(run.letters, maximum);
+        EXPECT_TRUE(run.shortened);
+        const QRectF lines = itemRect(text);
+        const QRectF around = itemRect(frame);
+        EXPECT_LE(property(text + QStringLiteral(" paintedWidth")).toDouble(), lines.width() + 1);
+        EXPECT_GE(lines.left(), around.left() - 1);
+        EXPECT_LE(lines.right(), around.right() + 1);
+        const QRectF room = itemRect(holder);
+        EXPECT_TRUE(room.adjusted(-1, -1, 1, 1).contains(around))
+            << around.x() << "," << around.y() << " " << around.width() << "x" << around.height() << " in "
+            << room.x() << "," << room.y() << " " << room.width() << "x" << room.height();
     }
 
     bool worldHeard(const QString &text)
@@ -91,26 +140,6 @@ TEST_F(ClientWorldFloodTest, LongLinesAndChannelsLeaveTheConsoleAnswering)
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"));
 }
 
-// How a view shows a server text that is one letter repeated: how many of
-// the letters stand in one run, and whether the ellipsis of a shortened
-// text follows them. Zero letters where the view shows none of them.
-struct TShownRun {
-    int letters = 0;
-    bool shortened = false;
-};
-
-TShownRun shownRun(const QString &texts, char letter)
-{
-    const QString start(20, QLatin1Char(letter));
-    const int from = texts.indexOf(start);
-    if (from < 0)
-        return {};
-    int end = from;
-    while (end < texts.size() && texts.at(end) == QLatin1Char(letter))
-        ++end;
-    return { end - from, end < texts.size() && texts.at(end) == QChar(0x2026) };
-}
-
 TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
 {
     enterTheGameScreen();
@@ -156,6 +185,9 @@ TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
         }
         EXPECT_EQ(runs, view.shown);
     }
+    // Its text breaks into lines within the dialog, which the window holds.
+    expectShownShortenedWithin(QStringLiteral("serverModalDialogText"), QStringLiteral("serverModalDialog"),
+        QStringLiteral("mapWindowPane"), 'd', 4000);
     click(QStringLiteral("serverModalDialogButton0"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("serverModalDialog")));
     ASSERT_TRUE(waitForShown(QStringLiteral("editTextDialog")));
@@ -165,6 +197,46 @@ TEST_F(ClientWorldFloodTest, EveryViewOfALongServerTextShowsItBounded)
     ASSERT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
     say(QStringLiteral("still here"));
     EXPECT_TRUE(worldHeard(QStringLiteral("still here"))) << m_output.right(3000).toStdString();
+}
+
+// A stranger whose name is as long as the protocol allows, in the battle list
+// and the tooltip that names it in full, and a message box of the server's
+// with as long a text: each shows it shortened, in lines no wider than the
+// text's own width inside a frame that lies in the window, and the player is
+// still heard.
+TEST_F(ClientWorldFloodTest, ALongNameAndMessageShowShortenedInLinesWithinTheirFrames)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    m_world.floodNameAndMessageWithLongTexts(60000);
+
+    // Other message boxes may lie hidden in the scene: the shown one is the first shown.
+    ASSERT_TRUE(waitForShown(QStringLiteral("messageDialog@0"))) << clientLog();
+    expectShownShortenedWithin(QStringLiteral("messageText@0"), QStringLiteral("messageDialog@0"),
+        QStringLiteral("mapWindowPane"), 'm', 4000);
+    click(QStringLiteral("messageDialogButton0@0"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("messageDialog@0")));
+
+    // The stranger's row of the battle list, and its tooltip while hovered.
+    QString entry;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int row = 0; row < 10 && entry.isEmpty(); ++row) {
+            const QString name = QStringLiteral("battleListEntryName@%1").arg(row);
+            if (shownRun(property(name + QStringLiteral(" text")), 'n').letters > 0)
+                entry = name;
+        }
+        return !entry.isEmpty();
+    })) << texts(QStringLiteral("battleListRows")).left(200).toStdString();
+    const TShownRun row = shownRun(property(entry + QStringLiteral(" text")), 'n');
+    EXPECT_LE(row.letters, 1000);
+    EXPECT_TRUE(row.shortened);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move %1 10 6").arg(entry)), QStringLiteral("ok"));
+    const QString tooltip = QStringLiteral("battleListEntryNameTooltipText@0");
+    ASSERT_TRUE(waitUntil([&] { return !itemRect(tooltip).isEmpty(); })) << clientLog();
+    expectShownShortenedWithin(tooltip, tooltip, QStringLiteral("dialogPlaceholder"), 'n', 1000);
+
+    say(QStringLiteral("still here"));
+    EXPECT_TRUE(worldHeard(QStringLiteral("still here"))) << clientLog();
 }
 
 TEST_F(ClientWorldFloodTest, AWorldThatKeepsTooManyCreaturesKnownEndsTheSession)

@@ -271,9 +271,18 @@ struct TKnownFault {
     const char *reason;
 };
 const std::vector<TKnownFault> KnownFaults {
-    { "", "covers ", "a dialog taller than the map, as the options at 1280x800, still reaches the chat" },
-    { "reward-wall", "bare number QQuickItem",
-        "the state under today's reward reads a bare 0 or 1, its meaning only in the hover text" },
+    // Taller than the 526 pixels of the map at 1280x800, these still reach the chat.
+    { "cyclopedia", "covers the chat", "574 pixels high" },
+    { "forge", "covers the chat", "560 pixels high" },
+    { "highscores", "covers the chat", "692 pixels high" },
+    { "market", "covers the chat", "640 pixels high" },
+    { "news", "covers the chat", "578 pixels high" },
+    { "outfit", "covers the chat", "652 pixels high" },
+    { "prey", "covers the chat", "680 pixels high" },
+    { "reward-wall", "covers the chat", "584 pixels high" },
+    { "skill-wheel", "covers the chat", "679 pixels high" },
+    { "social", "covers the chat", "583 pixels high" },
+    { "store", "covers the chat", "556 pixels high" },
 };
 
 // The window sizes a player is likely to use.

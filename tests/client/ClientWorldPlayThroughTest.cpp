@@ -46,6 +46,10 @@ const std::vector<TBarButton> BarButtons {
     { 23, "highscoresClose", "click highscoresClose 6 6" },
 };
 
+// A container window's slots a test looks at: more than a corpse or the
+// newcomer's backpack holds.
+constexpr int ContainerSlotsLookedAt = 8;
+
 class ClientWorldPlayThroughTest : public clienttest::ClientDemoFixture {
 protected:
     void SetUp() override
@@ -147,6 +151,39 @@ protected:
         say(QStringLiteral("trade"));
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    }
+
+    // The slot of a container window: both windows name their slots alike,
+    // and a window's is the one of that name that lies inside it.
+    QString containerSlot(int window, int slot)
+    {
+        const QRectF inside = itemRect(QStringLiteral("containerWindow@%1").arg(window));
+        for (int shown = 0; shown < 2; ++shown) {
+            const QString name = QStringLiteral("containerSlot%1@%2").arg(slot).arg(shown);
+            const QRectF place = itemRect(name);
+            if (!place.isNull() && inside.contains(place.center()))
+                return name;
+        }
+        return QStringLiteral("containerSlot%1@none").arg(slot);
+    }
+
+    // The gold carried and banked as the cyclopedia's map page shows it,
+    // opened from the bar and closed again.
+    quint64 totalGoldShown()
+    {
+        pressBarButton(14);
+        if (HasFatalFailure())
+            return 0;
+        EXPECT_TRUE(showsSoon(QStringLiteral("cyclopediaTab_4"))) << m_output.toStdString();
+        EXPECT_TRUE(ok(QStringLiteral("click cyclopediaTab_4 5 5")));
+        QString total;
+        EXPECT_TRUE(waitUntil([&] {
+            total = property(QStringLiteral("cyclopediaGoldBalance text"));
+            return shown(QStringLiteral("cyclopediaGoldBalance")) && !total.isEmpty();
+        })) << total.toStdString();
+        EXPECT_TRUE(ok(QStringLiteral("click cyclopediaClose 5 5")));
+        EXPECT_TRUE(waitUntil([this] { return !shown(QStringLiteral("cyclopediaClose")); }));
+        return total.remove(QLatin1Char(',')).toULongLong();
     }
 
     // The translation ids the client showed so far without an English text.
@@ -256,11 +293,14 @@ TEST_F(ClientWorldPlayThroughTest, AVipAddedFromAPlayersMenuShowsInTheVipList)
 
 // The rat in the cellar of the house south-east of the square: attacked
 // from its battle list entry's menu, it dies into a corpse, opened from its
-// menu; the gold dragged from it onto the backpack arrives there and leaves
-// the corpse.
+// menu beside the backpack, opened from its slot's; each thing the corpse
+// holds, dragged onto an empty slot of the backpack's window, shows there,
+// the corpse ends empty, and the cyclopedia's gold total counts the coins.
 TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
 {
     enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint64 goldBefore = totalGoldShown();
     ASSERT_FALSE(HasFatalFailure());
     // To the lane, along it to the house's door, in and down its stairs.
     ASSERT_TRUE(walk(QStringLiteral("Down"), 5)) << m_output.toStdString();
@@ -277,8 +317,7 @@ TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
     ASSERT_TRUE(waitUntil([this] { return !texts(QStringLiteral("battleListRows")).contains("Rat"); }))
         << "the rat still stands";
 
-    // Its corpse, opened from its menu, shows the loot; the gold goes onto
-    // the backpack.
+    // Its corpse, opened from its menu, and the backpack beside it.
     const quint16 deadRat = dravo::worldobjects::findObjectType(QStringLiteral("dead rat"))->id;
     dravo::testserver::TWorldPosition corpse { 0, 0, 8 };
     for (int x = m_playerX - FieldsWestOfThePlayer; x <= m_playerX + FieldsWestOfThePlayer; ++x) {
@@ -290,30 +329,63 @@ TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
     }
     ASSERT_NE(corpse.x, 0) << "no corpse in view";
     ASSERT_TRUE(chooseOnField(corpse.x, corpse.y, QStringLiteral("Open")));
-    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("containerSlot0")); }))
+    ASSERT_TRUE(showsSoon(QStringLiteral("containerWindow"))) << m_output.toStdString();
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("inventorySlot3 16 16"), QStringLiteral("Open in New Window")))
         << m_output.toStdString();
+    int corpseWindow = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        for (int window = 0; window < 2; ++window) {
+            if (texts(QStringLiteral("containerWindow@%1").arg(window)).contains(QLatin1String("Dead Rat")))
+                corpseWindow = window;
+        }
+        return corpseWindow >= 0 && shown(QStringLiteral("containerWindow@1"));
+    })) << m_output.toStdString();
+    const int backpackWindow = 1 - corpseWindow;
+
+    // What a window's slots hold, first slot first, and its first empty slot.
+    const auto slotTypes = [&](int window) {
+        QStringList types;
+        for (int index = 0; index < ContainerSlotsLookedAt; ++index)
+            types << property(
+                containerSlot(window, index) + QStringLiteral(" objectAppearanceInstanceTypeId"));
+        return types;
+    };
+    const auto held = [&](int window) {
+        QStringList types;
+        for (const QString &type : slotTypes(window)) {
+            if (type != QLatin1String("0") && !type.startsWith(QLatin1String("error")))
+                types << type;
+        }
+        return types;
+    };
+    QStringList loot;
+    ASSERT_TRUE(waitUntil([&] { return !(loot = held(corpseWindow)).isEmpty(); })) << m_output.toStdString();
     const QString gold =
         QString::number(dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id);
-    // A rat always leaves coins and sometimes a cheese, which lies on top.
-    const auto slotOfTheGold = [&] {
-        for (const QString &slot : { QStringLiteral("containerSlot0"), QStringLiteral("containerSlot1") }) {
-            if (property(slot + QStringLiteral(" objectAppearanceInstanceTypeId")) == gold)
-                return slot;
-        }
-        return QString();
-    };
-    QString goldSlot;
-    ASSERT_TRUE(waitUntil([&] { return !(goldSlot = slotOfTheGold()).isEmpty(); })) << m_output.toStdString();
-    const quint32 goldBefore = m_world.carriedGold();
-    const QRectF loot = itemRect(goldSlot);
-    const QRectF backpack = itemRect(QStringLiteral("inventorySlot3"));
-    ASSERT_TRUE(ok(QStringLiteral("drag %1 16 16 %2 %3")
-                       .arg(goldSlot)
-                       .arg(backpack.x() - loot.x() + 16)
-                       .arg(backpack.y() - loot.y() + 16)));
-    EXPECT_TRUE(waitUntil([&] { return m_world.carriedGold() > goldBefore; }))
-        << "the gold did not reach the backpack";
-    EXPECT_TRUE(waitUntil([&] { return slotOfTheGold().isEmpty(); })) << "the gold stays in the corpse";
+    ASSERT_TRUE(loot.contains(gold)) << "a rat leaves coins: " << loot.join(' ').toStdString();
+    const quint64 carriedBefore = m_world.carriedGold();
+
+    for (int left = loot.size(); left > 0; --left) {
+        const int empty = slotTypes(backpackWindow).indexOf(QStringLiteral("0"));
+        ASSERT_GE(empty, 0) << "the backpack is full: " << slotTypes(backpackWindow).join(' ').toStdString();
+        const QString from = containerSlot(corpseWindow, 0);
+        const QRectF source = itemRect(from);
+        const QPointF target = itemRect(containerSlot(backpackWindow, empty)).center();
+        ASSERT_FALSE(source.isNull() || target.isNull());
+        ASSERT_TRUE(ok(QStringLiteral("drag %1 16 16 %2 %3")
+                           .arg(from)
+                           .arg(target.x() - source.left())
+                           .arg(target.y() - source.top())));
+        ASSERT_TRUE(waitUntil([&] { return held(corpseWindow).size() == left - 1; }))
+            << "left in the corpse: " << held(corpseWindow).join(' ').toStdString();
+    }
+    const QStringList backpack = held(backpackWindow);
+    for (const QString &type : loot)
+        EXPECT_TRUE(backpack.contains(type))
+            << type.toStdString() << " in " << backpack.join(' ').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return m_world.carriedGold() > carriedBefore; }))
+        << "the world counts no more carried gold";
+    EXPECT_EQ(totalGoldShown(), goldBefore + (m_world.carriedGold() - carriedBefore));
 }
 
 // The wheel from the bar's skill wheel button: a notice tells that the

@@ -193,6 +193,9 @@ public:
     // question of the server's with such a text, and a title and one choice
     // of 1,200 letters ('d').
     void floodViewsWithLongTexts(int length);
+    // A stranger beside the player whose name is that many letters 'n', and
+    // the daily reward's message box with as many letters 'm'.
+    void floodNameAndMessageWithLongTexts(int length);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.
@@ -436,6 +439,9 @@ private:
     std::vector<quint32> creaturesAt(const TWorldPosition &position) const;
     void setCreaturePosition(quint32 creatureID, const TWorldPosition &position);
     void addCreature(const TCreatureDescription &description, const TWorldPosition &position);
+    // A field beside the player a creature may stand on; the player's own
+    // where none is.
+    TWorldPosition fieldBesideThePlayer() const;
     // The names the world knows of the kinds in a request for object names.
     void writeObjectNames(TClientMessageReader &reader, TWriter &writer) const;
     void inspectObject(TClientMessageReader &reader, TWriter &writer);

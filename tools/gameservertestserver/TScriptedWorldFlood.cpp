@@ -14,6 +14,8 @@ namespace {
 constexpr int FloodBatch = 50;
 constexpr quint16 FirstFloodedChannelID = TScriptedWorld::FloodChannelID + 1;
 constexpr quint32 FloodDialogID = 4899;
+// The kind of message box the daily reward shows the server's text in.
+constexpr quint8 DailyRewardMessageKind = 40;
 
 } // namespace
 
@@ -67,16 +69,33 @@ void TScriptedWorld::floodViewsWithLongTexts(int length)
     });
 }
 
-void TScriptedWorld::floodWithStrangers(int strangers)
+void TScriptedWorld::floodNameAndMessageWithLongTexts(int length)
+{
+    const int bounded = std::clamp(length, 0, 0xffff);
+    TCreatureDescription stranger = creature(MonsterID);
+    stranger.name = QString(bounded, QLatin1Char('n'));
+    stranger.id = m_NextCreatureID++;
+    const TWorldPosition beside = fieldBesideThePlayer();
+    addCreature(stranger, beside);
+    sendToClient([&](TWriter &writer) { placeCreature(stranger.id, beside, writer); });
+    sendToClient([&](TWriter &writer) {
+        writer.showMessageDialog(DailyRewardMessageKind, QString(bounded, QLatin1Char('m')));
+    });
+}
+
+TWorldPosition TScriptedWorld::fieldBesideThePlayer() const
 {
     const TWorldPosition player = playerPosition();
-    TWorldPosition beside = player;
     for (const auto &[dx, dy] : { std::pair { 1, 0 }, { -1, 0 }, { 0, 1 }, { 0, -1 } }) {
-        if (isWalkable({ player.x + dx, player.y + dy, player.z })) {
-            beside = { player.x + dx, player.y + dy, player.z };
-            break;
-        }
+        if (isWalkable({ player.x + dx, player.y + dy, player.z }))
+            return { player.x + dx, player.y + dy, player.z };
     }
+    return player;
+}
+
+void TScriptedWorld::floodWithStrangers(int strangers)
+{
+    const TWorldPosition beside = fieldBesideThePlayer();
     TCreatureDescription stranger = creature(MonsterID);
     stranger.name = QStringLiteral("Stranger");
     for (int sent = 0; sent < strangers;) {

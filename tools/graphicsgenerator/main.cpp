@@ -636,12 +636,14 @@ int main(int argc, char **argv)
             letterBadge(QColor(0x50, 0x18, 0x38), QLatin1Char('F')) },
     };
 
-    // The store's coins, its transferable coins, tournament coins and gold.
+    // The store's coins, its transferable coins, tournament coins, gold and
+    // the reward wall's instant reward access.
     const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> coinIcons {
         { QStringLiteral("images/icon-dravocoin.png"), coinPicture(QColor(0xe0, 0xa0, 0x20)) },
         { QStringLiteral("images/icon-dravocointransferable.png"), coinPicture(QColor(0x40, 0xa0, 0xe0)) },
         { QStringLiteral("images/icon-currency-tournamentcoin.png"), coinPicture(QColor(0xa0, 0x50, 0xd0)) },
         { QStringLiteral("images/icon-goldcoin.png"), coinPicture(QColor(0xf0, 0xd0, 0x30)) },
+        { QStringLiteral("images/icon-instantrewardaccess.png"), coinPicture(QColor(0x40, 0xc0, 0x70)) },
     };
 
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));

@@ -19,6 +19,14 @@ Rectangle {
     // one ("dialogCentre"): the game screen centres its dialogs on the map,
     // clear of the chat and the action bars.
     property Item centerAtElement: defaultCentre()
+    // The most height it has: that of the element it is centred on, so that
+    // over the map it stays clear of the chat and the action bars; 0 while
+    // it has no element. A dialog that may grow beyond it scrolls its content.
+    readonly property real maximumHeight: centerAtElement && centerAtElement.height !== undefined
+                                          ? centerAtElement.height : 0
+    function boundedHeight(wanted) {
+        return maximumHeight > 0 ? Math.min(wanted, maximumHeight) : wanted
+    }
     // A few dialogs wear an animated dragon on their top edge.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0

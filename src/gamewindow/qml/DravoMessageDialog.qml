@@ -8,6 +8,8 @@ import "qrc:/qmlcomponents"
 DravoDialog {
     id: root
 
+    objectName: "messageDialog"
+
     property QtObject controller
     property string message
     property bool textCentered: false
@@ -20,7 +22,8 @@ DravoDialog {
     // The message's unwrapped width decides, within bounds; a wrapped text
     // would only report the width it was last given.
     width: Math.max(340, Math.min(560, Math.ceil(Math.max(captionMetrics.advanceWidth + 8, messageMetrics.advanceWidth)) + 2 * contentMargin))
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    // No taller than the map: a long message scrolls.
+    height: boundedHeight(content.implicitHeight + captionBarHeight + 2 * contentMargin)
 
     onReturnPressedFunction: function() { if (root.controller) root.controller.onDialogReturnKeyPressed() }
     onCancelPressedFunction: function() { if (root.controller) root.controller.onDialogEscapeKeyPressed() }
@@ -44,17 +47,32 @@ DravoDialog {
         anchors.fill: parent
         spacing: 12
 
-        Text {
-            id: messageText
-            objectName: "messageText"
+        Flickable {
+            id: messageArea
 
+            objectName: "messageTextArea"
             Layout.fillWidth: true
-            text: root.message
-            textFormat: root.controller ? root.textFormats[root.controller.messageDialogTextFormat] : Text.PlainText
-            horizontalAlignment: root.textCentered ? Text.AlignHCenter : Text.AlignLeft
-            wrapMode: Text.Wrap
-            color: DravoStyle.textColor
-            onLinkActivated: Qt.openUrlExternally(link)
+            Layout.fillHeight: true
+            Layout.preferredHeight: messageText.implicitHeight
+            contentHeight: messageText.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: messageArea.contentHeight > messageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            Text {
+                id: messageText
+                objectName: "messageText"
+
+                width: messageArea.width
+                text: root.message
+                textFormat: root.controller ? root.textFormats[root.controller.messageDialogTextFormat] : Text.PlainText
+                horizontalAlignment: root.textCentered ? Text.AlignHCenter : Text.AlignLeft
+                wrapMode: Text.Wrap
+                color: DravoStyle.textColor
+                onLinkActivated: Qt.openUrlExternally(link)
+            }
         }
         CheckBox {
             id: checkBox

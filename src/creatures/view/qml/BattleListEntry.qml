@@ -107,14 +107,18 @@ Item {
         style: root.isFiendishMonster ? Text.Outline : Text.Normal
         styleColor: "#a02020"
 
-        // A name cut short shows in full after a moment, as plain text.
+        // A name cut short shows in full after a moment, as plain text; a
+        // long one in lines no wider than a tooltip is.
         ToolTip {
             objectName: "battleListEntryNameTooltip"
             visible: root.hovered && nameText.truncated
             delay: 500
+            width: Math.min(implicitWidth, 320)
             contentItem: Text {
+                objectName: "battleListEntryNameTooltipText"
                 text: root.creatureName
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 color: DravoStyle.captionTextColor
                 font.pixelSize: DravoStyle.fontSizeNormal
             }

@@ -252,19 +252,35 @@ DravoDialog {
                                     }
                                 }
                                 Item {
+                                    id: rewardState
+
+                                    // The price of collecting now: one instant reward access, none at a shrine.
+                                    readonly property bool priced: tile.current && root.controller !== null
+                                                                   && !root.controller.isDailyRewardLocked
+
                                     width: rewardRow.tileSize
                                     height: 14
 
-                                    Text {
-                                        objectName: "rewardWallRewardState_" + index
+                                    Row {
                                         anchors.centerIn: parent
-                                        color: DravoStyle.textColor
-                                        font.pixelSize: DravoStyle.fontSizeCompact
-                                        textFormat: Text.PlainText
-                                        text: tile.collected ? "\u2713"
-                                            : tile.current && root.controller && !root.controller.isDailyRewardLocked
-                                              ? (root.controller.isUsingRewardShrine ? "0" : "1")
-                                              : tile.current && root.controller ? root.controller.dailyRewardTimeToUnlock : ""
+                                        spacing: 2
+
+                                        Image {
+                                            objectName: "rewardWallRewardPriceIcon_" + index
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            visible: rewardState.priced
+                                            source: "/images/icon-instantrewardaccess.png"
+                                        }
+                                        Text {
+                                            objectName: "rewardWallRewardState_" + index
+                                            color: rewardState.priced && !root.controller.isUsingRewardShrine
+                                                   && root.controller.instantRewardAccessAmount < 1 ? DravoStyle.negativeColor : DravoStyle.textColor
+                                            font.pixelSize: DravoStyle.fontSizeCompact
+                                            textFormat: Text.PlainText
+                                            text: tile.collected ? "\u2713"
+                                                : rewardState.priced ? (root.controller.isUsingRewardShrine ? "0" : "1")
+                                                : tile.current && root.controller ? root.controller.dailyRewardTimeToUnlock : ""
+                                        }
                                     }
                                     MouseArea {
                                         anchors.fill: parent
@@ -372,6 +388,9 @@ DravoDialog {
                     hoverEnabled: true
                     onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
                 }
+            }
+            Image {
+                source: "/images/icon-instantrewardaccess.png"
             }
             Text {
                 objectName: "rewardWallInstantAccessBalance"

@@ -18,7 +18,8 @@ DravoDialog {
 
     objectName: "serverModalDialog"
     width: 245
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    // No taller than the map: a long text scrolls.
+    height: boundedHeight(content.implicitHeight + captionBarHeight + 2 * contentMargin)
     caption: controller ? controller.dialogTitle : qsTrId("dummy_unknown")
     onReturnPressedFunction: function() { root.answer(root.controller ? root.controller.defaultEnterButtonIndex : 0) }
     onCancelPressedFunction: function() { root.answer(root.controller ? root.controller.defaultEscapeButtonIndex : 0) }
@@ -29,12 +30,31 @@ DravoDialog {
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
-        Label {
+        // A word longer than the line breaks where the line ends.
+        Flickable {
+            id: textArea
+
+            objectName: "serverModalDialogTextArea"
             Layout.fillWidth: true
-            text: root.controller ? root.controller.dialogText : qsTrId("dummy_unknown")
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: DravoStyle.textColor
+            Layout.fillHeight: true
+            Layout.preferredHeight: dialogText.implicitHeight
+            contentHeight: dialogText.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: textArea.contentHeight > textArea.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            Label {
+                id: dialogText
+
+                objectName: "serverModalDialogText"
+                width: textArea.width
+                text: root.controller ? root.controller.dialogText : qsTrId("dummy_unknown")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: DravoStyle.textColor
+            }
         }
         ListView {
             id: choices

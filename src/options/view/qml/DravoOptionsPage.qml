@@ -11,9 +11,21 @@ Item {
     property QtObject optionsSet
 
     implicitWidth: 550
-    implicitHeight: 300
+    // As high as the page's content and the 30 pixels each page keeps free
+    // below it for the button, so that where the options area is low the
+    // page scrolls rather than squeezing its content onto the button.
+    implicitHeight: {
+        let content = 0
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i] !== resetButton)
+                content = Math.max(content, children[i].implicitHeight)
+        }
+        return content + 30
+    }
 
     DravoButton {
+        id: resetButton
+
         objectName: "optionsResetPageButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -29,7 +29,9 @@ ColumnLayout {
             Layout.fillWidth: true
             visible: index === 0 || root.open
             checkable: true
-            // Compact: the menu is 115 pixels wide.
+            // Compact: the menu is 115 pixels wide, and its longest group
+            // open fits beside a page over the map of a 1280x800 window.
+            implicitHeight: 28
             font.pixelSize: DravoStyle.fontSizeNormal
             leftPadding: 4
             rightPadding: 4

@@ -50,7 +50,8 @@ DravoDialog {
     ]
 
     width: 685
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    // No taller than the map: a page taller than its area scrolls.
+    height: boundedHeight(content.implicitHeight + captionBarHeight + 2 * contentMargin)
     caption: qsTrId("options")
     onReturnPressedFunction: function() { }
     onCancelPressedFunction: function() { root.controller.cancelButtonClicked() }
@@ -62,6 +63,7 @@ DravoDialog {
         spacing: 6
 
         RowLayout {
+            Layout.fillHeight: true
             spacing: DravoStyle.marginUnrelated
 
             ColumnLayout {
@@ -90,6 +92,7 @@ DravoDialog {
                 objectName: "optionsPageScroller"
                 implicitWidth: page.implicitWidth
                 Layout.fillWidth: true
+                Layout.fillHeight: true
                 Layout.preferredHeight: 442
                 clip: true
                 interactive: false

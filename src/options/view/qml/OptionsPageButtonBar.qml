@@ -25,9 +25,11 @@ DravoOptionsPage {
             text: qsTrId("optionsmenu_buttonbar_enabled_buttons")
             color: DravoStyle.textColor
         }
+        // Both lists show beside the menu over the map of a 1280x800 window;
+        // each scrolls its own rows.
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 250
+            Layout.preferredHeight: 200
 
             OptionsButtonList {
                 id: enabledList
