@@ -97,6 +97,23 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
     }
 
+    // Which of the two container windows shows the rat's corpse, once both
+    // the corpse's and the backpack's are open: they come in either order.
+    // -1 while they are not.
+    int corpseWindowBesideTheBackpack()
+    {
+        int corpseWindow = -1;
+        waitUntil([&] {
+            for (int window = 0; window < 2; ++window) {
+                if (texts(QStringLiteral("containerWindow@%1").arg(window))
+                        .contains(QLatin1String("Dead Rat")))
+                    corpseWindow = window;
+            }
+            return corpseWindow >= 0 && shown(QStringLiteral("containerWindow@1"));
+        });
+        return shown(QStringLiteral("containerWindow@1")) ? corpseWindow : -1;
+    }
+
     httptest::TClientWebService m_web;
 };
 

@@ -381,14 +381,8 @@ TEST_F(ClientWorldNewcomerActionsTest, LootDraggedFromACorpseIntoTheBackpackArri
                       : QStringLiteral("choose context_open")),
         QStringLiteral("ok"))
         << menu.toStdString();
-    int corpseWindow = -1;
-    ASSERT_TRUE(waitUntil([&] {
-        for (int window = 0; window < 2; ++window) {
-            if (texts(QStringLiteral("containerWindow@%1").arg(window)).contains(QLatin1String("Dead Rat")))
-                corpseWindow = window;
-        }
-        return corpseWindow >= 0 && shown(QStringLiteral("containerWindow@1"));
-    })) << m_output.toStdString();
+    const int corpseWindow = corpseWindowBesideTheBackpack();
+    ASSERT_GE(corpseWindow, 0) << m_output.toStdString();
     const int backpackWindow = 1 - corpseWindow;
     // Both windows name their slots alike: a slot of a window is the one of
     // that name that lies inside it.

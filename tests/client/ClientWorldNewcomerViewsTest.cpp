@@ -139,6 +139,20 @@ protected:
         return follow({ { "D", 2 }, { "R", 2 }, { "D", 1 }, { "R", 2 }, { "D", 1 }, { "R", 7 }, { "U", 4 } });
     }
 
+    // At her counter, the newcomer greets Alma and asks her for a trade in
+    // the channel her greeting opens.
+    void openAlmasTrade()
+    {
+        ASSERT_TRUE(walkToAlmasCounter()) << m_output.toStdString();
+        say(QStringLiteral("hi"));
+        ASSERT_TRUE(waitUntil([&] {
+            return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
+        })) << texts(QStringLiteral("chatTabs")).toStdString();
+        ASSERT_TRUE(clickOn(QStringLiteral("chatTab2"), 10, 5));
+        say(QStringLiteral("trade"));
+        ASSERT_TRUE(shows(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    }
+
     // Every button the bar hides at first, shown through its options page.
     void showEveryHiddenButton()
     {
@@ -168,14 +182,8 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
     m_world.setRoamInterval(0);
     enterTheWorld();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(walkToAlmasCounter()) << m_output.toStdString();
-    say(QStringLiteral("hi"));
-    ASSERT_TRUE(waitUntil([&] {
-        return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
-    })) << texts(QStringLiteral("chatTabs")).toStdString();
-    ASSERT_TRUE(clickOn(QStringLiteral("chatTab2"), 10, 5));
-    say(QStringLiteral("trade"));
-    ASSERT_TRUE(shows(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsProperty(QStringLiteral("npcTradeGoods count"), "10"));
 
     for (const QSize &size : WindowSizes) {
@@ -209,14 +217,8 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersTooltipsStayInsideTheWindow)
     m_world.setRoamInterval(0);
     enterTheWorld();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(walkToAlmasCounter()) << m_output.toStdString();
-    say(QStringLiteral("hi"));
-    ASSERT_TRUE(waitUntil([&] {
-        return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
-    })) << texts(QStringLiteral("chatTabs")).toStdString();
-    ASSERT_TRUE(clickOn(QStringLiteral("chatTab2"), 10, 5));
-    say(QStringLiteral("trade"));
-    ASSERT_TRUE(shows(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
     // A ware chosen: the OK button's tooltip names it and its price.
     ASSERT_TRUE(clickOn(QStringLiteral("npcTradeGoods"), 40, 10));
 

@@ -332,14 +332,8 @@ TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
     ASSERT_TRUE(showsSoon(QStringLiteral("containerWindow"))) << m_output.toStdString();
     ASSERT_TRUE(chooseFromMenu(QStringLiteral("inventorySlot3 16 16"), QStringLiteral("Open in New Window")))
         << m_output.toStdString();
-    int corpseWindow = -1;
-    ASSERT_TRUE(waitUntil([&] {
-        for (int window = 0; window < 2; ++window) {
-            if (texts(QStringLiteral("containerWindow@%1").arg(window)).contains(QLatin1String("Dead Rat")))
-                corpseWindow = window;
-        }
-        return corpseWindow >= 0 && shown(QStringLiteral("containerWindow@1"));
-    })) << m_output.toStdString();
+    const int corpseWindow = corpseWindowBesideTheBackpack();
+    ASSERT_GE(corpseWindow, 0) << m_output.toStdString();
     const int backpackWindow = 1 - corpseWindow;
 
     // What a window's slots hold, first slot first, and its first empty slot.
