@@ -1,9 +1,9 @@
 // One point step through the skill-wheel page as the player clicks it: the
-// slot changes in the storage, whose signal rebuilds the 36 tiles and 4
-// corners (each tile asking whether it may be filled), the five summaries
-// and the panes of the selected tile, large perk and vessel. The replaced
-// objects are deleted on the next turn of the event loop, as QML lets go of
-// them; the allocations per step show that nothing piles up.
+// slot changes in the storage, whose signal recomputes the 36 tiles and 4
+// corners (each tile asking whether it may be filled) and reports the rows
+// that changed, then the five summaries and the panes of the selected tile,
+// large perk and vessel. A turn of the event loop follows each step, as in
+// the client; the allocations per step show that nothing piles up.
 #include "AllocationCounter.h"
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -22,7 +22,7 @@ namespace {
 
 using namespace skillwheel;
 
-// One turn of the event loop, in which the objects QML let go of are deleted.
+// One turn of the event loop, in which whatever a step left for later runs.
 void turnTheEventLoop()
 {
     QEventLoop loop;
@@ -53,10 +53,10 @@ void onePointStepThroughThePage(benchmark::State &state)
             page.clearSkill(0);
         fill = !fill;
         turnTheEventLoop();
-        benchmark::DoNotOptimize(page.skillParameters().size());
+        benchmark::DoNotOptimize(page.skillParameters()->rowCount());
     }
     state.counters["allocations_per_step"] = dravo::bench::allocationsPerIteration(allocationsBefore);
-    if (page.skillParameters().size() != SlotCount || page.cornerParameters().size() != DomainCount)
+    if (page.skillParameters()->rowCount() != SlotCount || page.cornerParameters()->rowCount() != DomainCount)
         state.SkipWithError("the page lost its tiles");
     if (state.iterations() > 1 && rig.pStorage->getCurrentSkillWheel()->slotPoints[0] == 0 && !fill)
         state.SkipWithError("the step was refused");

@@ -92,12 +92,6 @@ double cornerFill(std::int32_t level, std::int32_t points)
     return std::clamp(static_cast<double>(points - lower) / (upper - lower), 0.0, 1.0);
 }
 
-void deleteObjects(const QList<QObject *> &objects)
-{
-    for (QObject *pObject : objects)
-        pObject->deleteLater();
-}
-
 } // namespace
 
 struct TSkillWheelPageController::TMembers {
@@ -124,6 +118,8 @@ TSkillWheelPageController::TSkillWheelPageController(
     , m_pExportDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
     , m_pPresetDialog(
           std::make_unique<TSkillWheelPresetManagmentDialogController>(pEngine, pDialogParentItem))
+    , m_pTiles(std::make_unique<TSkillWheelTileModel>())
+    , m_pCorners(std::make_unique<TSkillWheelCornerModel>())
     , m_pMembers(std::make_unique<TMembers>())
 {
     m_pQuestionDialog->setCloseOnButtonClick(true);
@@ -412,20 +408,18 @@ void TSkillWheelPageController::refresh()
 
 void TSkillWheelPageController::clearWheelParameters()
 {
-    if (m_SkillParameters.isEmpty() && m_CornerParameters.isEmpty())
+    if (m_pTiles->rowCount() == 0 && m_pCorners->rowCount() == 0)
         return;
-    const QList<QObject *> oldTiles = std::exchange(m_SkillParameters, {});
-    const QList<QObject *> oldCorners = std::exchange(m_CornerParameters, {});
+    m_pTiles->clear();
+    m_pCorners->clear();
     emit dataChanged();
-    deleteObjects(oldTiles);
-    deleteObjects(oldCorners);
 }
 
 void TSkillWheelPageController::updateWheelParameters()
 {
     const auto wheel = currentWheel();
-    const QList<QObject *> oldTiles = std::exchange(m_SkillParameters, {});
-    const QList<QObject *> oldCorners = std::exchange(m_CornerParameters, {});
+    std::vector<TSkillWheelTileQMLInfo> tiles;
+    std::vector<TSkillWheelCornerQMLInfo> corners;
     if (wheel) {
         const TGridConfiguration &grid = *wheel->gridConfiguration;
         const TDomainValues vesselLevels = getVesselLevels(*wheel);
@@ -437,7 +431,7 @@ void TSkillWheelPageController::updateWheelParameters()
         // the gem's first basic mod, the next the second, the outermost the supreme mod.
         std::array<int, DomainCount> resonanceSlotsDrawn {};
         for (const int slot : slotOrder) {
-            TSkillWheelTileQMLInfo::TValues values;
+            TSkillWheelTileQMLInfo values;
             const std::int32_t points = wheel->slotPoints[static_cast<std::size_t>(slot)];
             const std::int32_t maximum = wheel->slotGridConfiguration->getSlotMaxPoints(slot);
             values.tile = slot;
@@ -462,12 +456,12 @@ void TSkillWheelPageController::updateWheelParameters()
                     }
                 }
             }
-            m_SkillParameters.append(new TSkillWheelTileQMLInfo(std::move(values)));
+            tiles.push_back(std::move(values));
         }
         const TModGrades &grades = m_pStorage->getModGrades();
         for (int quarter = 0; quarter < DomainCount; ++quarter) {
-            TSkillWheelCornerQMLInfo::TValues values;
-            values.corner = quarter;
+            TSkillWheelCornerQMLInfo values;
+            values.corner = TSkillWheelCornerQMLInfo::positionOf(quarter);
             values.largePerk = grid.getDomainRevelationPerk(quarter, wheel->vocation);
             values.level = getDomainRevelationStage(*wheel, quarter, grades);
             values.fill = cornerFill(values.level, getDomainPoints(*wheel, quarter, grades));
@@ -475,12 +469,11 @@ void TSkillWheelPageController::updateWheelParameters()
                 wheel->vocation, getSocket(wheel->socketedGems, quarter));
             values.gemImage = socket.gemImageSource();
             values.socketBezel = socket.socketBezelSource();
-            m_CornerParameters.append(new TSkillWheelCornerQMLInfo(std::move(values)));
+            corners.push_back(std::move(values));
         }
     }
-    // QML still holds the old objects until it reads the new lists.
-    deleteObjects(oldTiles);
-    deleteObjects(oldCorners);
+    m_pTiles->setRows(std::move(tiles));
+    m_pCorners->setRows(std::move(corners));
 }
 
 void TSkillWheelPageController::updateSummaries()

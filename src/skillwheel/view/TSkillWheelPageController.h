@@ -4,8 +4,8 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "skillwheel/values/SkillWheelRecords.h"
+#include "skillwheel/view/SkillWheelQmlInfos.h"
 
-#include <QList>
 #include <QString>
 
 #include <memory>
@@ -41,8 +41,8 @@ class TSkillWheelPageController : public dravo::gamewindow::IDialogTabPage {
     Q_PROPERTY(int spentSkillPoints READ spentSkillPoints NOTIFY dataChanged)
     Q_PROPERTY(QString bonusPointItemNames READ bonusPointItemNames NOTIFY initialDataChanged)
     Q_PROPERTY(int vocation READ vocation NOTIFY initialDataChanged)
-    Q_PROPERTY(QList<QObject *> skillParameters READ skillParameters NOTIFY dataChanged)
-    Q_PROPERTY(QList<QObject *> cornerParameters READ cornerParameters NOTIFY dataChanged)
+    Q_PROPERTY(QAbstractItemModel *skillParameters READ skillParameters CONSTANT FINAL)
+    Q_PROPERTY(QAbstractItemModel *cornerParameters READ cornerParameters CONSTANT FINAL)
     Q_PROPERTY(QObject *selectedTileInformation READ selectedTileInformation CONSTANT FINAL)
     Q_PROPERTY(QObject *hoveredTileInformation READ hoveredTileInformation CONSTANT FINAL)
     Q_PROPERTY(QObject *selectedLargePerkInformation READ selectedLargePerkInformation CONSTANT FINAL)
@@ -96,8 +96,8 @@ public:
     int availableSkillPoints() const;
     QString bonusPointItemNames() const;
     int vocation() const;
-    QList<QObject *> skillParameters() const { return m_SkillParameters; }
-    QList<QObject *> cornerParameters() const { return m_CornerParameters; }
+    TSkillWheelTileModel *skillParameters() const { return m_pTiles.get(); }
+    TSkillWheelCornerModel *cornerParameters() const { return m_pCorners.get(); }
     QObject *selectedTileInformation() const;
     QObject *hoveredTileInformation() const;
     QObject *selectedLargePerkInformation() const;
@@ -225,8 +225,8 @@ private:
     std::shared_ptr<TSkillWheelStorage> m_pStorage;
     bool m_ReturningFromOtherTab = false;
     bool m_ShowFullSummary = false;
-    QList<QObject *> m_SkillParameters;
-    QList<QObject *> m_CornerParameters;
+    std::unique_ptr<TSkillWheelTileModel> m_pTiles;
+    std::unique_ptr<TSkillWheelCornerModel> m_pCorners;
     std::optional<int> m_SelectedSlot;
     std::optional<int> m_HoveredSlot;
     std::optional<int> m_SelectedLargePerk;

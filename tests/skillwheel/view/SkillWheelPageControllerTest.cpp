@@ -12,9 +12,11 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace skillwheel {
 namespace {
@@ -55,17 +57,17 @@ protected:
 
     const TSkillWheelTileQMLInfo *tileOf(int slot) const
     {
-        for (QObject *pObject : page.skillParameters()) {
-            auto *pTile = qobject_cast<TSkillWheelTileQMLInfo *>(pObject);
-            if (pTile && pTile->id() == slot)
-                return pTile;
-        }
-        return nullptr;
+        const auto &tiles = page.skillParameters()->rows();
+        const auto found = std::find_if(tiles.begin(), tiles.end(),
+            [slot](const TSkillWheelTileQMLInfo &tile) { return tile.tile == slot; });
+        return found == tiles.end() ? nullptr : &*found;
     }
 
     const TSkillWheelCornerQMLInfo *cornerOf(int quarter) const
     {
-        return qobject_cast<TSkillWheelCornerQMLInfo *>(page.cornerParameters().value(quarter));
+        const auto &corners = page.cornerParameters()->rows();
+        return quarter < static_cast<int>(corners.size()) ? &corners[static_cast<std::size_t>(quarter)]
+                                                          : nullptr;
     }
 
     test::TSkillWheelSessionRig rig;
@@ -171,8 +173,8 @@ TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
 {
     page.connectToGameSession(nullptr);
     EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
-    EXPECT_TRUE(page.skillParameters().isEmpty());
-    EXPECT_TRUE(page.cornerParameters().isEmpty());
+    EXPECT_TRUE(page.skillParameters()->rows().empty());
+    EXPECT_TRUE(page.cornerParameters()->rows().empty());
     EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
     EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presetsInfoModel())->rowCount(), 0);
 }
@@ -196,23 +198,59 @@ TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation
 TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFilled)
 {
     setWheel(TSkillWheelData {}, 100);
-    ASSERT_EQ(page.skillParameters().size(), SlotCount);
-    ASSERT_EQ(page.cornerParameters().size(), DomainCount);
+    ASSERT_EQ(page.skillParameters()->rowCount(), SlotCount);
+    ASSERT_EQ(page.cornerParameters()->rowCount(), DomainCount);
     const TSkillWheelData wheel;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const auto *pTile = tileOf(slot);
         ASSERT_NE(pTile, nullptr);
-        EXPECT_EQ(pTile->fillPercent(), 0.0);
-        EXPECT_EQ(pTile->unlocked(), canFillSlot(wheel, slot)) << "slot " << slot;
-        EXPECT_EQ(pTile->largeImage().toString(),
-            QStringLiteral("image://icons-skillwheel-mediumperks/%1").arg(pTile->mediumPerkId()));
+        EXPECT_EQ(pTile->fill, 0.0);
+        EXPECT_EQ(pTile->unlocked, canFillSlot(wheel, slot)) << "slot " << slot;
+        EXPECT_EQ(pTile->largeImage.toString(),
+            QStringLiteral("image://icons-skillwheel-mediumperks/%1").arg(pTile->mediumPerk));
     }
     // The smallest slots come first: QML draws them in that order.
     const auto maximumOfEntry = [this](int index) {
-        return maxOf(qobject_cast<TSkillWheelTileQMLInfo *>(page.skillParameters().at(index))->id());
+        return maxOf(page.skillParameters()->rows().at(static_cast<std::size_t>(index)).tile);
     };
     EXPECT_EQ(maximumOfEntry(0), 50);
     EXPECT_EQ(maximumOfEntry(SlotCount - 1), 200);
+}
+
+TEST_F(SkillWheelPageControllerTest, PointStepReportsOnlyTheTilesItChanged)
+{
+    setWheel(TSkillWheelData {}, 100);
+    TSkillWheelTileModel &tiles = *page.skillParameters();
+    const std::vector<TSkillWheelTileQMLInfo> before = tiles.rows();
+    QSignalSpy changed(&tiles, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&tiles, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&tiles, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&tiles, &QAbstractItemModel::rowsRemoved);
+    page.fillSkill(14);
+    ASSERT_EQ(pointsOf(14), 50);
+
+    std::set<int> reported;
+    for (const QList<QVariant> &arguments : changed) {
+        for (int row = arguments.at(0).value<QModelIndex>().row();
+             row <= arguments.at(1).value<QModelIndex>().row(); ++row)
+            reported.insert(row);
+    }
+    std::set<int> differing;
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        if (!(before[row] == tiles.rows()[row]))
+            differing.insert(static_cast<int>(row));
+    }
+    EXPECT_EQ(reported, differing);
+    EXPECT_GE(differing.size(), 2U) << "the filled slot and a neighbour it opens";
+    EXPECT_LT(differing.size(), static_cast<std::size_t>(SlotCount));
+    EXPECT_EQ(reset.size() + inserted.size() + removed.size(), 0);
+
+    // QML reads the rows by their role names.
+    const int row = static_cast<int>(std::distance(tiles.rows().data(), tileOf(14)));
+    const QHash<int, QByteArray> roles = tiles.roleNames();
+    EXPECT_EQ(tiles.data(tiles.index(row), roles.key("id")).toInt(), 14);
+    EXPECT_EQ(tiles.data(tiles.index(row), roles.key("fillPercent")).toDouble(), 1.0);
+    EXPECT_TRUE(tiles.data(tiles.index(row), roles.key("unlocked")).toBool());
 }
 
 TEST_F(SkillWheelPageControllerTest, CornersShowTheProgressTowardsTheNextLevel)
@@ -235,8 +273,8 @@ TEST_F(SkillWheelPageControllerTest, CornersShowTheProgressTowardsTheNextLevel)
         setWheel(wheel, 0);
         const auto *pCorner = cornerOf(0);
         ASSERT_NE(pCorner, nullptr);
-        EXPECT_EQ(pCorner->level(), level) << points;
-        EXPECT_DOUBLE_EQ(pCorner->fillPercent(), fill) << points;
+        EXPECT_EQ(pCorner->level, level) << points;
+        EXPECT_DOUBLE_EQ(pCorner->fill, fill) << points;
     }
 }
 
@@ -248,15 +286,13 @@ TEST_F(SkillWheelPageControllerTest, FullResonanceSlotsShowTheGemsModsFromTheIns
     wheel.socketedGems[0] = inventoryGem(3, 0, 4, 5, 6);
     setWheel(wheel, 0);
     // The resonance slots of quarter 0: 14 (50 points), 2 (100) and 6 (150).
-    EXPECT_EQ(
-        tileOf(14)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/4"));
-    EXPECT_EQ(tileOf(14)->modType(), TSkillWheelEnums::GemModTypeBasic);
-    EXPECT_EQ(tileOf(2)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/5"));
-    EXPECT_EQ(
-        tileOf(6)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-suprememods/6"));
-    EXPECT_EQ(tileOf(6)->modType(), TSkillWheelEnums::GemModTypeSupreme);
-    EXPECT_FALSE(cornerOf(0)->gemImageSource().isEmpty());
-    EXPECT_TRUE(cornerOf(1)->gemImageSource().isEmpty()) << "an empty vessel";
+    EXPECT_EQ(tileOf(14)->largeImage.toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/4"));
+    EXPECT_EQ(tileOf(14)->modType, TSkillWheelEnums::GemModTypeBasic);
+    EXPECT_EQ(tileOf(2)->largeImage.toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/5"));
+    EXPECT_EQ(tileOf(6)->largeImage.toString(), QStringLiteral("image://icons-skillwheel-gem-suprememods/6"));
+    EXPECT_EQ(tileOf(6)->modType, TSkillWheelEnums::GemModTypeSupreme);
+    EXPECT_FALSE(cornerOf(0)->gemImage.isEmpty());
+    EXPECT_TRUE(cornerOf(1)->gemImage.isEmpty()) << "an empty vessel";
 }
 
 TEST_F(SkillWheelPageControllerTest, SelectionFillsThePanesAndTheVesselSurvivesClearing)
@@ -364,7 +400,7 @@ TEST_F(SkillWheelPageControllerTest, SummariesFollowTheWheel)
     page.clearData();
     EXPECT_EQ(pSmall->rowCount(), 0);
     EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
-    EXPECT_TRUE(page.skillParameters().isEmpty());
+    EXPECT_TRUE(page.skillParameters()->rows().empty());
 }
 
 // The own wheel with a gem of the atelier in its first vessel.
@@ -529,7 +565,7 @@ TEST_F(SkillWheelPagePresetTest, ThePageOfAnEndedSessionShowsNothing)
     EXPECT_GE(presetData.count(), 1);
     EXPECT_TRUE(page.currentPresetName().isEmpty());
     EXPECT_TRUE(tableNames().isEmpty());
-    EXPECT_TRUE(page.skillParameters().isEmpty());
+    EXPECT_TRUE(page.skillParameters()->rows().empty());
     EXPECT_FALSE(page.isPresetDirty());
     EXPECT_FALSE(page.morePresetsPossible());
     EXPECT_EQ(page.selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);
