@@ -10,6 +10,7 @@
 #include "SkillWheelBenchmarkWheel.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 #include "skillwheel/view/SkillWheelViewRig.h"
+#include "skillwheel/view/TSkillWheelBoard.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
 
 #include <QEventLoop>
@@ -39,9 +40,9 @@ void onePointStepThroughThePage(benchmark::State &state)
     if (!isSkillWheelDataValid(wheel))
         state.SkipWithError("the wheel is not valid");
     rig.setOwnWheel(wheel, 5000);
-    page.onGridTileSelected(0);
-    page.onLargePerkSelected(0);
-    page.onVesselSelected(0);
+    page.board()->onGridTileSelected(0);
+    page.board()->onLargePerkSelected(0);
+    page.board()->onVesselSelected(0);
     bool fill = true;
     turnTheEventLoop();
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
@@ -53,10 +54,11 @@ void onePointStepThroughThePage(benchmark::State &state)
             page.clearSkill(0);
         fill = !fill;
         turnTheEventLoop();
-        benchmark::DoNotOptimize(page.skillParameters()->rowCount());
+        benchmark::DoNotOptimize(page.board()->skillParameters()->rowCount());
     }
     state.counters["allocations_per_step"] = dravo::bench::allocationsPerIteration(allocationsBefore);
-    if (page.skillParameters()->rowCount() != SlotCount || page.cornerParameters()->rowCount() != DomainCount)
+    if (page.board()->skillParameters()->rowCount() != SlotCount ||
+        page.board()->cornerParameters()->rowCount() != DomainCount)
         state.SkipWithError("the page lost its tiles");
     if (state.iterations() > 1 && rig.pStorage->getCurrentSkillWheel()->slotPoints[0] == 0 && !fill)
         state.SkipWithError("the step was refused");

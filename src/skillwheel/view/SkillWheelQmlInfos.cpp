@@ -1,5 +1,7 @@
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 
+#include "skillwheel/grid/TGridConfiguration.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -12,6 +14,20 @@ namespace {
 constexpr std::int32_t MismatchedBezelOffset = 12;
 
 } // namespace
+
+std::optional<int> slotOfGridTile(int gridTile)
+{
+    if (gridTile < 0 || gridTile >= SlotCount)
+        return std::nullopt;
+    return gridTileToSlot(gridTile);
+}
+
+std::optional<int> quarterOfQml(int quarter)
+{
+    if (quarter < 0 || quarter >= DomainCount)
+        return std::nullopt;
+    return quarter;
+}
 
 QUrl skillWheelFrameUrl(const char *provider, std::int32_t frame)
 {

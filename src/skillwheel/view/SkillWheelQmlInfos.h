@@ -86,6 +86,11 @@ public:
     using QObject::QObject;
 };
 
+// The slot of a grid tile QML passes; a tile outside the board is none.
+std::optional<int> slotOfGridTile(int gridTile);
+// The quarter QML passes; a value outside 0 to 3 is none.
+std::optional<int> quarterOfQml(int quarter);
+
 // The conviction perks 37 to 40 are the vessels of the domains 0 to 3.
 constexpr int FirstVesselConvictionPerk = 37;
 

@@ -7,7 +7,10 @@
 #include "skillwheel/view/SkillWheelInfoModels.h"
 #include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
+#include "skillwheel/view/TSkillWheelBoard.h"
+#include "skillwheel/view/TSkillWheelExportController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
+#include "skillwheel/view/TSkillWheelPresetController.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QSignalSpy>
@@ -17,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 
 namespace skillwheel {
 namespace {
@@ -57,7 +61,7 @@ protected:
 
     const TSkillWheelTileQMLInfo *tileOf(int slot) const
     {
-        const auto &tiles = page.skillParameters()->rows();
+        const auto &tiles = page.board()->skillParameters()->rows();
         const auto found = std::find_if(tiles.begin(), tiles.end(),
             [slot](const TSkillWheelTileQMLInfo &tile) { return tile.tile == slot; });
         return found == tiles.end() ? nullptr : &*found;
@@ -65,7 +69,7 @@ protected:
 
     const TSkillWheelCornerQMLInfo *cornerOf(int quarter) const
     {
-        const auto &corners = page.cornerParameters()->rows();
+        const auto &corners = page.board()->cornerParameters()->rows();
         return quarter < static_cast<int>(corners.size()) ? &corners[static_cast<std::size_t>(quarter)]
                                                           : nullptr;
     }
@@ -173,10 +177,10 @@ TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
 {
     page.connectToGameSession(nullptr);
     EXPECT_EQ(page.vocation(), TSkillWheelEnums::None);
-    EXPECT_TRUE(page.skillParameters()->rows().empty());
-    EXPECT_TRUE(page.cornerParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->cornerParameters()->rows().empty());
     EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
-    EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presetsInfoModel())->rowCount(), 0);
+    EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presets()->presetsInfoModel())->rowCount(), 0);
 }
 
 TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation)
@@ -198,8 +202,8 @@ TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation
 TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFilled)
 {
     setWheel(TSkillWheelData {}, 100);
-    ASSERT_EQ(page.skillParameters()->rowCount(), SlotCount);
-    ASSERT_EQ(page.cornerParameters()->rowCount(), DomainCount);
+    ASSERT_EQ(page.board()->skillParameters()->rowCount(), SlotCount);
+    ASSERT_EQ(page.board()->cornerParameters()->rowCount(), DomainCount);
     const TSkillWheelData wheel;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const auto *pTile = tileOf(slot);
@@ -211,7 +215,7 @@ TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFi
     }
     // The smallest slots come first: QML draws them in that order.
     const auto maximumOfEntry = [this](int index) {
-        return maxOf(page.skillParameters()->rows().at(static_cast<std::size_t>(index)).tile);
+        return maxOf(page.board()->skillParameters()->rows().at(static_cast<std::size_t>(index)).tile);
     };
     EXPECT_EQ(maximumOfEntry(0), 50);
     EXPECT_EQ(maximumOfEntry(SlotCount - 1), 200);
@@ -220,7 +224,7 @@ TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFi
 TEST_F(SkillWheelPageControllerTest, PointStepReportsOnlyTheTilesItChanged)
 {
     setWheel(TSkillWheelData {}, 100);
-    TSkillWheelTileModel &tiles = *page.skillParameters();
+    TSkillWheelTileModel &tiles = *page.board()->skillParameters();
     const std::vector<TSkillWheelTileQMLInfo> before = tiles.rows();
     QSignalSpy changed(&tiles, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&tiles, &QAbstractItemModel::modelReset);
@@ -298,26 +302,41 @@ TEST_F(SkillWheelPageControllerTest, FullResonanceSlotsShowTheGemsModsFromTheIns
 TEST_F(SkillWheelPageControllerTest, SelectionFillsThePanesAndTheVesselSurvivesClearing)
 {
     setWheel(wheelWith({ { 14, 50 } }), 10);
-    auto *pTile = page.selectedTileInformation();
-    page.onGridTileSelected(14);
+    TSkillWheelBoard &board = *page.board();
+    // QML's point and gem buttons read the selection back from the board.
+    QSignalSpy selection(&board, &TSkillWheelBoard::selectionChanged);
+    const auto selected = [&board] {
+        return std::pair(board.property("selectedTile").toInt(), board.property("selectedVessel").toInt());
+    };
+    auto *pTile = board.selectedTileInformation();
+    board.onGridTileSelected(14);
     EXPECT_EQ(pTile->property("currentSkillPoints").toInt(), 50);
+    EXPECT_EQ(selected(), std::pair(14, -1));
+    EXPECT_EQ(selection.count(), 1);
     page.fillSkill(13);
     EXPECT_EQ(pTile->property("currentSkillPoints").toInt(), 50) << "the pane follows the selected slot";
-    page.onGridTileSelected(99);
+    board.onGridTileSelected(99);
     EXPECT_EQ(pTile->property("maximumSkillPoints").toInt(), 50) << "a tile off the board is ignored";
-    page.onGridTileSelected(-1);
+    EXPECT_EQ(selected(), std::pair(14, -1));
+    board.onGridTileSelected(-1);
     EXPECT_EQ(pTile->property("maximumSkillPoints").toInt(), 0);
+    EXPECT_EQ(selected(), std::pair(-1, -1));
 
-    page.onVesselSelected(0);
-    page.onLargePerkSelected(2);
+    board.onGridTileSelected(14);
+    board.onVesselSelected(0);
+    board.onLargePerkSelected(2);
+    EXPECT_EQ(selected(), std::pair(14, 0));
     const auto vesselActivation = [this] {
-        return page.selectedVesselInformation()->property("vesselActivation").toString();
+        return page.board()->selectedVesselInformation()->property("vesselActivation").toString();
     };
     EXPECT_FALSE(vesselActivation().isEmpty());
-    EXPECT_FALSE(page.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
-    page.clearSelection();
-    EXPECT_TRUE(page.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
+    EXPECT_FALSE(page.board()->selectedLargePerkInformation()->property("perkName").toString().isEmpty());
+    const int announced = selection.count();
+    board.clearSelection();
+    EXPECT_TRUE(board.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
     EXPECT_FALSE(vesselActivation().isEmpty());
+    EXPECT_EQ(selected(), std::pair(-1, 0));
+    EXPECT_EQ(selection.count(), announced + 1);
 }
 
 TEST_F(SkillWheelPageControllerTest, ClosingAnUnchangedWheelAsksNothing)
@@ -326,7 +345,7 @@ TEST_F(SkillWheelPageControllerTest, ClosingAnUnchangedWheelAsksNothing)
     QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
     page.requestClose();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::NoQuestion);
+    EXPECT_EQ(page.questionPurpose(), NoQuestion);
 }
 
 TEST_F(SkillWheelPageControllerTest, ClosingAChangedWheelAsksAndNoCloses)
@@ -337,7 +356,7 @@ TEST_F(SkillWheelPageControllerTest, ClosingAChangedWheelAsksAndNoCloses)
     QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
     page.requestClose();
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::ClosingQuestion);
+    EXPECT_EQ(page.questionPurpose(), ClosingQuestion);
     emit page.questionDialog()->discardClicked(false);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(published.empty());
@@ -371,16 +390,16 @@ TEST_F(SkillWheelPageControllerTest, AnInvalidWheelIsNeitherSentNorClosedWithout
     emit page.questionDialog()->acceptClicked(false);
     EXPECT_TRUE(published.empty());
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::InvalidWheelNotice);
+    EXPECT_EQ(page.questionPurpose(), InvalidWheelNotice);
 }
 
 TEST_F(SkillWheelPageControllerTest, ExportCopiesTheCodeOrThePlannerAddress)
 {
     setWheel(wheelWith({ { 14, 50 } }), 10);
     using EButton = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
-    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::OK, false);
-    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::USER_DEFINED, false);
-    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::CANCEL, false);
+    page.exporter()->requestCopyExportCodeOrUrlToClipboardClicked(EButton::OK, false);
+    page.exporter()->requestCopyExportCodeOrUrlToClipboardClicked(EButton::USER_DEFINED, false);
+    page.exporter()->requestCopyExportCodeOrUrlToClipboardClicked(EButton::CANCEL, false);
     ASSERT_EQ(published.size(), 2U);
     const auto text = [this](std::size_t index) {
         return std::dynamic_pointer_cast<dravo::input::TGameActionCopyTextToClipboard>(published[index])
@@ -393,14 +412,14 @@ TEST_F(SkillWheelPageControllerTest, ExportCopiesTheCodeOrThePlannerAddress)
 TEST_F(SkillWheelPageControllerTest, SummariesFollowTheWheel)
 {
     setWheel(TSkillWheelData {}, 100);
-    auto *pSmall = static_cast<QAbstractItemModel *>(page.smallPerkSummaryModel());
-    auto *pLarge = static_cast<QAbstractItemModel *>(page.largePerkSummaryModel());
+    auto *pSmall = static_cast<QAbstractItemModel *>(page.board()->smallPerkSummaryModel());
+    auto *pLarge = static_cast<QAbstractItemModel *>(page.board()->largePerkSummaryModel());
     EXPECT_EQ(pSmall->rowCount(), 4);
     EXPECT_EQ(pLarge->rowCount(), 5);
     page.clearData();
     EXPECT_EQ(pSmall->rowCount(), 0);
     EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
-    EXPECT_TRUE(page.skillParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
 }
 
 // The own wheel with a gem of the atelier in its first vessel.
@@ -429,11 +448,14 @@ protected:
         page.useServerSkillWheelAsCurrent();
     }
 
-    TSkillWheelPresetManagmentDialogController &presetDialog() { return *page.presetManagementDialog(); }
+    TSkillWheelPresetManagmentDialogController &presetDialog()
+    {
+        return *page.presets()->presetManagementDialog();
+    }
 
     QStringList tableNames() const
     {
-        auto *pModel = static_cast<QAbstractItemModel *>(page.presetsInfoModel());
+        auto *pModel = static_cast<QAbstractItemModel *>(page.presets()->presetsInfoModel());
         QStringList names;
         for (int row = 0; row < pModel->rowCount(); ++row)
             names << pModel->data(pModel->index(row, 0), TPresetInfoModel::NameRole).toString();
@@ -455,11 +477,11 @@ TEST_P(BestMatchingPresetTest, IsSelectedAndTakesTheWheel)
 {
     const TMatchCase &c = GetParam();
     openWith(c.presets);
-    EXPECT_EQ(page.currentPresetName(), c.expectedPreset);
+    EXPECT_EQ(page.presets()->currentPresetName(), c.expectedPreset);
     EXPECT_EQ(rig.pStorage->getPreset(c.expectedPreset), OwnWheel);
     EXPECT_EQ(rig.pStorage->getCurrentSkillWheel(), OwnWheel);
-    EXPECT_FALSE(page.isPresetDirty());
-    EXPECT_EQ(page.questionPurpose() == TSkillWheelPageController::PresetsAdjustedNotice, c.expectedNotice);
+    EXPECT_FALSE(page.presets()->isPresetDirty());
+    EXPECT_EQ(page.questionPurpose() == PresetsAdjustedNotice, c.expectedNotice);
     for (const auto &[name, preset] : c.presets) {
         if (name != c.expectedPreset) {
             EXPECT_EQ(rig.pStorage->getPreset(name), preset) << "other presets stay: " << name.toStdString();
@@ -491,47 +513,47 @@ TEST_F(SkillWheelPagePresetTest, PresetsAreMadeRenamedAndImportedThroughTheDialo
     using Dialog = TSkillWheelPresetManagmentDialogController;
     openWith({ { QStringLiteral("Hunt"), OwnWheel } });
 
-    page.requestNewPresetClicked();
+    page.presets()->requestNewPresetClicked();
     EXPECT_EQ(presetDialog().manageMode(), Dialog::NewEmptyPreset);
     EXPECT_EQ(presetDialog().currentPresetName(), QStringLiteral("Hunt"));
     presetDialog().setNewName(QStringLiteral("Fresh"));
     presetDialog().onOkClicked(Dialog::NewEmptyPreset);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Fresh"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Fresh"));
     EXPECT_EQ(page.spentSkillPoints(), 0);
 
-    page.requestRenamePresetClicked();
+    page.presets()->requestRenamePresetClicked();
     EXPECT_EQ(presetDialog().manageMode(), Dialog::Rename);
     presetDialog().setNewName(QStringLiteral("Fresher"));
     presetDialog().onOkClicked(Dialog::Rename);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Fresher"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Fresher"));
     EXPECT_EQ(tableNames(), (QStringList { QStringLiteral("Fresher"), QStringLiteral("Hunt") }));
 
     // The code keeps the gem's mods but not its id: the atelier's gem comes back.
-    page.requestImportPresetClicked();
+    page.presets()->requestImportPresetClicked();
     EXPECT_EQ(presetDialog().manageMode(), Dialog::ImportPreset);
     presetDialog().setNewName(QStringLiteral("Copied"));
     presetDialog().setImportString(QString::fromStdString(writeExportCode(OwnWheel)));
     presetDialog().onOkClicked(Dialog::ImportPreset);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Copied"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Copied"));
     EXPECT_EQ(rig.pStorage->getCurrentSkillWheel(), OwnWheel);
     EXPECT_EQ(rig.pStorage->getPreset(QStringLiteral("Copied")), OwnWheel);
-    EXPECT_NE(page.questionPurpose(), TSkillWheelPageController::PresetsAdjustedNotice);
+    EXPECT_NE(page.questionPurpose(), PresetsAdjustedNotice);
 }
 
 TEST_F(SkillWheelPagePresetTest, DeletingAsksAndYesSelectsTheFirstPresetLeft)
 {
     openWith({ { QStringLiteral("a"), gemmedWheel({ { 14, 50 } }) }, { QStringLiteral("b"), OwnWheel },
         { QStringLiteral("c"), gemmedWheel({ { 15, 50 } }) } });
-    ASSERT_EQ(page.currentPresetName(), QStringLiteral("b"));
-    page.requestDeletePresetClicked();
-    ASSERT_EQ(page.questionPurpose(), TSkillWheelPageController::DeletingPresetQuestion);
+    ASSERT_EQ(page.presets()->currentPresetName(), QStringLiteral("b"));
+    page.presets()->requestDeletePresetClicked();
+    ASSERT_EQ(page.questionPurpose(), DeletingPresetQuestion);
     emit page.questionDialog()->discardClicked(false);
     EXPECT_TRUE(rig.pStorage->hasPreset(QStringLiteral("b")));
 
-    page.requestDeletePresetClicked();
+    page.presets()->requestDeletePresetClicked();
     emit page.questionDialog()->acceptClicked(false);
     EXPECT_FALSE(rig.pStorage->hasPreset(QStringLiteral("b")));
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("a"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("a"));
     EXPECT_EQ(tableNames(), (QStringList { QStringLiteral("a"), QStringLiteral("c") }));
 }
 
@@ -541,34 +563,34 @@ TEST_F(SkillWheelPagePresetTest, AnEleventhPresetIsRefusedInFrontOfThePlayer)
     for (int i = 1; i < PresetLimit; ++i)
         presets[QStringLiteral("Preset %1").arg(i)] = gemmedWheel({ { 14, 50 } });
     openWith(presets);
-    EXPECT_FALSE(page.morePresetsPossible());
-    page.requestNewPresetClicked();
+    EXPECT_FALSE(page.presets()->morePresetsPossible());
+    page.presets()->requestNewPresetClicked();
     presetDialog().setNewName(QStringLiteral("Eleventh"));
     presetDialog().onOkClicked(TSkillWheelPresetManagmentDialogController::NewEmptyPreset);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::PresetRefusedNotice);
+    EXPECT_EQ(page.questionPurpose(), PresetRefusedNotice);
     EXPECT_EQ(rig.pStorage->getPresets(), presets);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Hunt"));
 
-    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    QSignalSpy presetData(page.presets(), &TSkillWheelPresetController::presetDataChanged);
     rig.pStorage->deletePreset(QStringLiteral("Preset 1"));
     EXPECT_EQ(presetData.count(), 1);
-    EXPECT_TRUE(page.morePresetsPossible());
+    EXPECT_TRUE(page.presets()->morePresetsPossible());
 }
 
 TEST_F(SkillWheelPagePresetTest, ThePageOfAnEndedSessionShowsNothing)
 {
     openWith({ { QStringLiteral("Hunt"), OwnWheel } });
-    ASSERT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
-    page.onGridTileSelected(14);
-    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    ASSERT_EQ(page.presets()->currentPresetName(), QStringLiteral("Hunt"));
+    page.board()->onGridTileSelected(14);
+    QSignalSpy presetData(page.presets(), &TSkillWheelPresetController::presetDataChanged);
     page.connectToGameSession(nullptr);
     EXPECT_GE(presetData.count(), 1);
-    EXPECT_TRUE(page.currentPresetName().isEmpty());
+    EXPECT_TRUE(page.presets()->currentPresetName().isEmpty());
     EXPECT_TRUE(tableNames().isEmpty());
-    EXPECT_TRUE(page.skillParameters()->rows().empty());
-    EXPECT_FALSE(page.isPresetDirty());
-    EXPECT_FALSE(page.morePresetsPossible());
-    EXPECT_EQ(page.selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);
+    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
+    EXPECT_FALSE(page.presets()->isPresetDirty());
+    EXPECT_FALSE(page.presets()->morePresetsPossible());
+    EXPECT_EQ(page.board()->selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);
 }
 
 } // namespace

@@ -12,9 +12,6 @@ Item {
     readonly property int cornerSize: 56
     readonly property int boardSize: 6 * tileSize
 
-    signal tileSelected(int tile)
-    signal vesselSelected(int quarter)
-
     implicitWidth: boardSize + 2 * cornerSize
     implicitHeight: boardSize + 2 * cornerSize
 
@@ -29,7 +26,7 @@ Item {
         border.color: "#5a5a5a"
 
         Repeater {
-            model: root.controller ? root.controller.skillParameters : null
+            model: root.controller ? root.controller.board.skillParameters : null
 
             Rectangle {
                 id: tile
@@ -73,19 +70,17 @@ Item {
                     onClicked: {
                         if (mouse.button === Qt.RightButton)
                             root.controller.onGridTileRightClicked(tile.tileId, mouse.modifiers)
-                        else {
-                            root.controller.onGridTileSelected(tile.tileId)
-                            root.tileSelected(tile.tileId)
-                        }
+                        else
+                            root.controller.board.onGridTileSelected(tile.tileId)
                     }
-                    onContainsMouseChanged: root.controller.onGridTileHovered(containsMouse ? tile.tileId : -1)
+                    onContainsMouseChanged: root.controller.board.onGridTileHovered(containsMouse ? tile.tileId : -1)
                 }
             }
         }
     }
 
     Repeater {
-        model: root.controller ? root.controller.cornerParameters : null
+        model: root.controller ? root.controller.board.cornerParameters : null
 
         SkillWheelCorner {
             readonly property int far: root.cornerSize + root.boardSize
@@ -100,13 +95,10 @@ Item {
             fillPercent: model.fillPercent
             gemImageSource: model.gemImageSource
             socketBezelSource: model.socketBezelSource
-            onPerkClicked: root.controller.onLargePerkSelected(position)
-            onPerkHovered: root.controller.onLargePerkHovered(hovered ? position : -1)
-            onVesselClicked: {
-                root.controller.onVesselSelected(position)
-                root.vesselSelected(position)
-            }
-            onVesselHovered: root.controller.onVesselHovered(hovered ? position : -1)
+            onPerkClicked: root.controller.board.onLargePerkSelected(position)
+            onPerkHovered: root.controller.board.onLargePerkHovered(hovered ? position : -1)
+            onVesselClicked: root.controller.board.onVesselSelected(position)
+            onVesselHovered: root.controller.board.onVesselHovered(hovered ? position : -1)
         }
     }
 }
