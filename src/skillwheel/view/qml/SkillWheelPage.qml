@@ -88,12 +88,13 @@ Item {
                     // Four buttons share the pane's width, so that the pane stays clear of the summaries.
                     Layout.fillWidth: true
                     spacing: 4
+                    // A model of plain values: a function in a model's entry does not reach the delegate.
                     Repeater {
                         model: [
-                            { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
-                            { name: "Add", label: "+", canChange: function(info) { return info.canBeIncreased } },
-                            { name: "Remove", label: "-", canChange: function(info) { return info.canBeDecreased } },
-                            { name: "Clear", label: "<<", canChange: function(info) { return info.canBeDecreased } }
+                            { name: "Fill", label: ">>", increases: true },
+                            { name: "Add", label: "+", increases: true },
+                            { name: "Remove", label: "-", increases: false },
+                            { name: "Clear", label: "<<", increases: false }
                         ]
 
                         DravoButton {
@@ -103,8 +104,8 @@ Item {
                             text: modelData.label
                             // While the page closes, its model goes before its buttons.
                             enabled: root.controller !== null && root.selectedTile >= 0 && modelData
-                                     && typeof modelData.canChange === "function"
-                                     && modelData.canChange(root.controller.board.selectedTileInformation)
+                                     && (modelData.increases ? root.controller.board.selectedTileInformation.canBeIncreased
+                                                             : root.controller.board.selectedTileInformation.canBeDecreased)
                             onClicked: {
                                 const modifiers = Qt.application.keyboardModifiers
                                 switch (modelData.name) {
