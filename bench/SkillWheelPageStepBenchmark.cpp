@@ -1,15 +1,16 @@
 // One point step through the skill-wheel page as the player clicks it: the
-// slot changes in the storage, whose signal rebuilds the 36 tiles and 4
-// corners (each tile asking whether it may be filled), the five summaries
-// and the panes of the selected tile, large perk and vessel. The replaced
-// objects are deleted on the next turn of the event loop, as QML lets go of
-// them; the allocations per step show that nothing piles up.
+// slot changes in the storage, whose signal recomputes the 36 tiles and 4
+// corners (each tile asking whether it may be filled) and reports the rows
+// that changed, then the five summaries and the panes of the selected tile,
+// large perk and vessel. A turn of the event loop follows each step, as in
+// the client; the allocations per step show that nothing piles up.
 #include "AllocationCounter.h"
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "SkillWheelBenchmarkWheel.h"
 #include "skillwheel/rules/PointDistributionRules.h"
 #include "skillwheel/view/SkillWheelViewRig.h"
+#include "skillwheel/view/TSkillWheelBoard.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
 
 #include <QEventLoop>
@@ -22,7 +23,7 @@ namespace {
 
 using namespace skillwheel;
 
-// One turn of the event loop, in which the objects QML let go of are deleted.
+// One turn of the event loop, in which whatever a step left for later runs.
 void turnTheEventLoop()
 {
     QEventLoop loop;
@@ -39,9 +40,9 @@ void onePointStepThroughThePage(benchmark::State &state)
     if (!isSkillWheelDataValid(wheel))
         state.SkipWithError("the wheel is not valid");
     rig.setOwnWheel(wheel, 5000);
-    page.onGridTileSelected(0);
-    page.onLargePerkSelected(0);
-    page.onVesselSelected(0);
+    page.board()->onGridTileSelected(0);
+    page.board()->onLargePerkSelected(0);
+    page.board()->onVesselSelected(0);
     bool fill = true;
     turnTheEventLoop();
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
@@ -53,10 +54,11 @@ void onePointStepThroughThePage(benchmark::State &state)
             page.clearSkill(0);
         fill = !fill;
         turnTheEventLoop();
-        benchmark::DoNotOptimize(page.skillParameters().size());
+        benchmark::DoNotOptimize(page.board()->skillParameters()->rowCount());
     }
     state.counters["allocations_per_step"] = dravo::bench::allocationsPerIteration(allocationsBefore);
-    if (page.skillParameters().size() != SlotCount || page.cornerParameters().size() != DomainCount)
+    if (page.board()->skillParameters()->rowCount() != SlotCount ||
+        page.board()->cornerParameters()->rowCount() != DomainCount)
         state.SkipWithError("the page lost its tiles");
     if (state.iterations() > 1 && rig.pStorage->getCurrentSkillWheel()->slotPoints[0] == 0 && !fill)
         state.SkipWithError("the step was refused");

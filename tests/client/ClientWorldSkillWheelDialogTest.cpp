@@ -178,6 +178,31 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
         << property(QStringLiteral("skillWheelVesselGemName text")).toStdString();
 }
 
+// The point buttons act on the tile the player last clicked: the wheel's
+// selection, which the buttons read back.
+TEST_F(ClientWorldSkillWheelDialogTest, ThePointButtonsChangeTheClickedTile)
+{
+    openTheWorldsWheelAsAPremiumPlayerOfLevel120();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(property(QStringLiteral("skillWheelAddButton enabled")), QStringLiteral("false"))
+        << "no tile is selected yet";
+
+    click(QStringLiteral("skillWheelTile_16"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelTilePoints text"), QStringLiteral("35 / 75")))
+        << property(QStringLiteral("skillWheelTilePoints text")).toStdString();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelAddButton enabled"), QStringLiteral("true")));
+    click(QStringLiteral("skillWheelAddButton"));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("skillWheelTilePoints text"), QStringLiteral("36 / 75")));
+    EXPECT_NEAR(tileFill(16), 36.0 / 75.0, 1e-9);
+
+    click(QStringLiteral("skillWheelTile_21"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelTilePoints text"), QStringLiteral("0 / 50")));
+    click(QStringLiteral("skillWheelFillButton"));
+    EXPECT_TRUE(waitUntil([this] { return tileFill(21) > 0; }));
+    EXPECT_DOUBLE_EQ(tileFill(21), 35.0 / 50.0) << "the points left after the one added";
+    EXPECT_NEAR(tileFill(16), 36.0 / 75.0, 1e-9) << "the tile selected before keeps its points";
+}
+
 // The summary lists end below a whole row at both sizes of the window: the
 // small perks' four and the large perks' five rows show in full, the other
 // lists and the full summary show whole rows and scroll to the rest.

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/staticdata/TMonsterRaceID.h"
 
+#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -13,6 +14,11 @@ class TAppearanceInstance;
 }
 
 namespace dravo::prey {
+
+// The enumerations below are QML's too, under the type "PreyEnums", each by
+// its own name (PreyEnums.EPreyUnlockOption.None): several share value names.
+Q_NAMESPACE
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 using cyclopedia::TMonsterRaceID;
 // Slots are 0 to 2; the storages ignore any other number.
@@ -32,6 +38,7 @@ enum class EPreyState : std::int32_t {
     ListSelection = 5,
     ListSelectionWithBonus = 6,
 };
+Q_ENUM_NS(EPreyState)
 
 enum class EPreyBonusType : std::int32_t {
     DamageBoost = 0,
@@ -40,18 +47,36 @@ enum class EPreyBonusType : std::int32_t {
     ImprovedLoot = 3,
     None = 4,
 };
+Q_ENUM_NS(EPreyBonusType)
 
 enum class EPreyUnlockOption : std::int32_t {
     PremiumOrStore = 0,
     Store = 1,
     None = 2,
 };
+Q_ENUM_NS(EPreyUnlockOption)
 
 enum class EPreyAutomaticExtendType : std::int32_t {
     None = 0,
     BonusReroll = 1,
     LockPrey = 2,
 };
+Q_ENUM_NS(EPreyAutomaticExtendType)
+
+// What the views show of an option: a value outside the enumeration is none.
+constexpr EPreyUnlockOption knownUnlockOption(EPreyUnlockOption option)
+{
+    return option == EPreyUnlockOption::PremiumOrStore || option == EPreyUnlockOption::Store
+        ? option
+        : EPreyUnlockOption::None;
+}
+
+constexpr EPreyAutomaticExtendType knownAutomaticExtendType(EPreyAutomaticExtendType type)
+{
+    return type == EPreyAutomaticExtendType::BonusReroll || type == EPreyAutomaticExtendType::LockPrey
+        ? type
+        : EPreyAutomaticExtendType::None;
+}
 
 enum class EPreyHuntingTaskState : std::int32_t {
     Locked = 0,
@@ -63,6 +88,7 @@ enum class EPreyHuntingTaskState : std::int32_t {
     Running = 4,
     Finished = 5,
 };
+Q_ENUM_NS(EPreyHuntingTaskState)
 
 // 0 to 5 as the server sends them.
 enum class EPreyHuntingTaskDifficulty : std::int32_t {

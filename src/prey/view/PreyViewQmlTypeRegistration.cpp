@@ -1,8 +1,11 @@
 #include "prey/view/PreyViewQmlTypeRegistration.h"
 
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+#include "prey/storage/PreyTypes.h"
 #include "prey/view/TPreyDialogController.h"
-#include "prey/view/TPreyRenderInfo.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+
+#include <QtQml>
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerPreyViewQmlFiles()
@@ -16,7 +19,9 @@ void registerPreyViewQmlTypes()
 {
     registerPreyViewQmlFiles();
     gamewindow::registerControllerType<TPreyDialogController>("PreyDialogController");
-    gamewindow::registerControllerType<TPreyRenderInfo>("PreyRenderInfo");
+    qmlRegisterUncreatableMetaObject(staticMetaObject, qmlcomponents::QmlModuleUri,
+        qmlcomponents::QmlModuleMajorVersion, qmlcomponents::QmlModuleMinorVersion, "PreyEnums",
+        QStringLiteral("The prey enumerations only"));
 }
 
 } // namespace dravo::prey

@@ -41,15 +41,6 @@ class TPreyDialogController : public gamewindow::TDialogControllerBase {
 public:
     enum EDialogTab { NoTabInitialState = 0, PreyCreatures = 1, HuntingTasks = 2 };
     Q_ENUM(EDialogTab)
-    enum EHuntingTaskSlotState {
-        Locked = 0,
-        Exhausted = 1,
-        SelectionGrid = 2,
-        SelectionAll = 3,
-        Running = 4,
-        Finished = 5
-    };
-    Q_ENUM(EHuntingTaskSlotState)
 
     TPreyDialogController(
         std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine, QQuickItem *pParentItem);

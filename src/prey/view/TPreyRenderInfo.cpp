@@ -232,16 +232,9 @@ bool TPreyRenderInfo::isBestiarySelecting() const
     return state == EPreyState::ListSelection || state == EPreyState::ListSelectionWithBonus;
 }
 
-TPreyRenderInfo::EQmlPreyUnlockOption TPreyRenderInfo::unlockOption() const
+EPreyUnlockOption TPreyRenderInfo::unlockOption() const
 {
-    switch (m_pPreyData->unlockOption) {
-    case EPreyUnlockOption::PremiumOrStore:
-        return UNLOCK_OPTION_PREMIUM_OR_STORE;
-    case EPreyUnlockOption::Store:
-        return UNLOCK_OPTION_STORE;
-    default:
-        return UNLOCK_OPTION_NONE;
-    }
+    return knownUnlockOption(m_pPreyData->unlockOption);
 }
 
 QString TPreyRenderInfo::timeLeft() const
@@ -360,24 +353,17 @@ double TPreyRenderInfo::timeToFreeListRerollProgress() const
         FullFreeRerollWait;
 }
 
-TPreyRenderInfo::EQMLPreyAutomaticExtendType TPreyRenderInfo::automaticPreyExtendType() const
+EPreyAutomaticExtendType TPreyRenderInfo::automaticPreyExtendType() const
 {
-    switch (m_pPreyData->automaticExtendType) {
-    case EPreyAutomaticExtendType::BonusReroll:
-        return BONUS_REROLL;
-    case EPreyAutomaticExtendType::LockPrey:
-        return LOCK_PREY;
-    default:
-        return NOT_EXTENDING;
-    }
+    return knownAutomaticExtendType(m_pPreyData->automaticExtendType);
 }
 
 QString TPreyRenderInfo::automaticExtendTypeText() const
 {
     switch (automaticPreyExtendType()) {
-    case BONUS_REROLL:
+    case EPreyAutomaticExtendType::BonusReroll:
         return QStringLiteral("%1: %2").arg(qtTrId("prey_auto_reroll"), qtTrId("enabled"));
-    case LOCK_PREY:
+    case EPreyAutomaticExtendType::LockPrey:
         return QStringLiteral("%1: %2").arg(qtTrId("prey_lock_prey"), qtTrId("enabled"));
     default:
         return QStringLiteral("%1: %2").arg(qtTrId("prey_auto_extend"), qtTrId("disabled"));
@@ -426,14 +412,9 @@ void TPreyRenderInfo::unlockWithPermiumClicked()
     emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumOffers()));
 }
 
-void TPreyRenderInfo::autoExtendPreydClicked(EQMLPreyAutomaticExtendType QMLAutoExtendType)
+void TPreyRenderInfo::autoExtendPreydClicked(EPreyAutomaticExtendType AutoExtendType)
 {
-    EPreyAutomaticExtendType type = EPreyAutomaticExtendType::None;
-    if (QMLAutoExtendType == BONUS_REROLL)
-        type = EPreyAutomaticExtendType::BonusReroll;
-    else if (QMLAutoExtendType == LOCK_PREY)
-        type = EPreyAutomaticExtendType::LockPrey;
-    emit requestChangeAutoExtendType(m_pPreyData->id, type);
+    emit requestChangeAutoExtendType(m_pPreyData->id, knownAutomaticExtendType(AutoExtendType));
 }
 
 void TPreyRenderInfo::setMonsterRacesFilter(const QString &NameFilter)

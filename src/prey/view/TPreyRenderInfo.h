@@ -94,7 +94,7 @@ class TPreyRenderInfo : public QObject {
     Q_PROPERTY(bool isSelecting READ isSelecting NOTIFY stateChanged)
     Q_PROPERTY(bool isGridSelecting READ isGridSelecting NOTIFY stateChanged)
     Q_PROPERTY(bool isBestiarySelecting READ isBestiarySelecting NOTIFY stateChanged)
-    Q_PROPERTY(EQmlPreyUnlockOption unlockOption READ unlockOption NOTIFY stateChanged)
+    Q_PROPERTY(dravo::prey::EPreyUnlockOption unlockOption READ unlockOption NOTIFY stateChanged)
     Q_PROPERTY(QString timeLeft READ timeLeft NOTIFY timeLeftChanged)
     Q_PROPERTY(double timeLeftProgress READ timeLeftProgress NOTIFY timeLeftChanged)
     Q_PROPERTY(QString bonusIcon READ bonusIcon NOTIFY bonusChanged)
@@ -118,26 +118,13 @@ class TPreyRenderInfo : public QObject {
     Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
             timeUntilFreeListRerollChanged)
     Q_PROPERTY(QObject *listRerollData READ listRerollData CONSTANT)
-    Q_PROPERTY(EQMLPreyAutomaticExtendType automaticPreyExtendType READ automaticPreyExtendType NOTIFY
-            automaticExtendTypeChanged)
+    Q_PROPERTY(dravo::prey::EPreyAutomaticExtendType automaticPreyExtendType READ automaticPreyExtendType
+            NOTIFY automaticExtendTypeChanged)
     Q_PROPERTY(QString automaticExtendTypeText READ automaticExtendTypeText NOTIFY automaticExtendTypeChanged)
     Q_PROPERTY(
         QObject *bestiarySelectionModel READ bestiarySelectionModel NOTIFY bestiarySelectionDataChanged)
 
 public:
-    enum EQmlPreyUnlockOption {
-        UNLOCK_OPTION_PREMIUM_OR_STORE = 0,
-        UNLOCK_OPTION_STORE = 1,
-        UNLOCK_OPTION_NONE = 2,
-    };
-    Q_ENUM(EQmlPreyUnlockOption)
-    enum EQMLPreyAutomaticExtendType {
-        NOT_EXTENDING = 0,
-        BONUS_REROLL = 1,
-        LOCK_PREY = 2,
-    };
-    Q_ENUM(EQMLPreyAutomaticExtendType)
-
     static constexpr int MaximumBonusGrade = 10;
 
     // Throws std::invalid_argument without prey data.
@@ -157,7 +144,7 @@ public:
     bool isSelecting() const;
     bool isGridSelecting() const;
     bool isBestiarySelecting() const;
-    EQmlPreyUnlockOption unlockOption() const;
+    EPreyUnlockOption unlockOption() const;
     QString timeLeft() const;
     double timeLeftProgress() const;
     QString bonusIcon() const;
@@ -180,7 +167,7 @@ public:
     QString timeToFreeListReroll() const;
     double timeToFreeListRerollProgress() const;
     TPreyMonsterListModel *listRerollData() const { return m_pListRerollData.get(); }
-    EQMLPreyAutomaticExtendType automaticPreyExtendType() const;
+    EPreyAutomaticExtendType automaticPreyExtendType() const;
     QString automaticExtendTypeText() const;
     QObject *bestiarySelectionModel() const;
 
@@ -208,7 +195,7 @@ public slots:
     void confirmBestiaryPreyCreatureClicked(int MonsterRaceID);
     void unlockPermanentlyClicked();
     void unlockWithPermiumClicked();
-    void autoExtendPreydClicked(dravo::prey::TPreyRenderInfo::EQMLPreyAutomaticExtendType QMLAutoExtendType);
+    void autoExtendPreydClicked(dravo::prey::EPreyAutomaticExtendType AutoExtendType);
     void setMonsterRacesFilter(const QString &NameFilter);
 
 private slots:

@@ -106,12 +106,12 @@ TPreyHuntingTaskID TSinglePreyHuntingTaskController::slotId() const
     return m_pHuntingTaskData->id;
 }
 
-TPreyDialogController::EHuntingTaskSlotState TSinglePreyHuntingTaskController::slotState() const
+EPreyHuntingTaskState TSinglePreyHuntingTaskController::slotState() const
 {
-    const auto state = static_cast<int>(m_pHuntingTaskData->state);
-    return state >= TPreyDialogController::Locked && state <= TPreyDialogController::Finished
-        ? static_cast<TPreyDialogController::EHuntingTaskSlotState>(state)
-        : TPreyDialogController::Exhausted;
+    const EPreyHuntingTaskState state = m_pHuntingTaskData->state;
+    return state >= EPreyHuntingTaskState::Locked && state <= EPreyHuntingTaskState::Finished
+        ? state
+        : EPreyHuntingTaskState::Exhausted;
 }
 
 QObject *TSinglePreyHuntingTaskController::races() const
@@ -152,16 +152,9 @@ bool TSinglePreyHuntingTaskController::bigHuntAmountSelected() const
     return m_pHuntingTaskData->bigAmountSelected;
 }
 
-TPreyRenderInfo::EQmlPreyUnlockOption TSinglePreyHuntingTaskController::unlockOption() const
+EPreyUnlockOption TSinglePreyHuntingTaskController::unlockOption() const
 {
-    switch (m_pHuntingTaskData->unlockOption) {
-    case EPreyUnlockOption::PremiumOrStore:
-        return TPreyRenderInfo::UNLOCK_OPTION_PREMIUM_OR_STORE;
-    case EPreyUnlockOption::Store:
-        return TPreyRenderInfo::UNLOCK_OPTION_STORE;
-    default:
-        return TPreyRenderInfo::UNLOCK_OPTION_NONE;
-    }
+    return knownUnlockOption(m_pHuntingTaskData->unlockOption);
 }
 
 double TSinglePreyHuntingTaskController::timeToFreeListRerollProgress() const

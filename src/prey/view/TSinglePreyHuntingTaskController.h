@@ -59,16 +59,14 @@ using TPreyHuntingTaskRaceInfoSortProxyModel = TPreyRaceList<TPreyHuntingTaskRac
 // page that owns it confirms and sends.
 class TSinglePreyHuntingTaskController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(dravo::prey::TPreyDialogController::EHuntingTaskSlotState slotState READ slotState NOTIFY
-            slotChanged FINAL)
+    Q_PROPERTY(dravo::prey::EPreyHuntingTaskState slotState READ slotState NOTIFY slotChanged FINAL)
     Q_PROPERTY(QObject *races READ races NOTIFY slotChanged FINAL)
     Q_PROPERTY(int amountToHunt READ amountToHunt NOTIFY slotChanged FINAL)
     Q_PROPERTY(int amountHunted READ amountHunted NOTIFY slotChanged FINAL)
     Q_PROPERTY(int rewardTokens READ rewardTokens NOTIFY slotChanged FINAL)
     Q_PROPERTY(int rewardRating READ rewardRating NOTIFY slotChanged FINAL)
     Q_PROPERTY(bool bigHuntAmountSelected READ bigHuntAmountSelected NOTIFY slotChanged FINAL)
-    Q_PROPERTY(dravo::prey::TPreyRenderInfo::EQmlPreyUnlockOption unlockOption READ unlockOption NOTIFY
-            slotChanged FINAL)
+    Q_PROPERTY(dravo::prey::EPreyUnlockOption unlockOption READ unlockOption NOTIFY slotChanged FINAL)
     Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
             freeListRerollChangedChanged FINAL)
     Q_PROPERTY(
@@ -83,7 +81,7 @@ public:
 
     TPreyHuntingTaskID slotId() const;
     const std::shared_ptr<TPreyHuntingTaskData> &huntingTaskData() const { return m_pHuntingTaskData; }
-    TPreyDialogController::EHuntingTaskSlotState slotState() const;
+    EPreyHuntingTaskState slotState() const;
     QObject *races() const;
     int amountToHunt() const;
     int amountHunted() const;
@@ -91,7 +89,7 @@ public:
     int rewardTokens() const;
     int rewardRating() const;
     bool bigHuntAmountSelected() const;
-    TPreyRenderInfo::EQmlPreyUnlockOption unlockOption() const;
+    EPreyUnlockOption unlockOption() const;
     double timeToFreeListRerollProgress() const;
     QString timeToFreeListReroll() const;
     bool freeListRerollAvailable() const;

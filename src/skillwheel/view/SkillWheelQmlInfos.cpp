@@ -1,5 +1,7 @@
 #include "skillwheel/view/SkillWheelQmlInfos.h"
 
+#include "skillwheel/grid/TGridConfiguration.h"
+
 #include <map>
 #include <stdexcept>
 
@@ -12,6 +14,20 @@ namespace {
 constexpr std::int32_t MismatchedBezelOffset = 12;
 
 } // namespace
+
+std::optional<int> slotOfGridTile(int gridTile)
+{
+    if (gridTile < 0 || gridTile >= SlotCount)
+        return std::nullopt;
+    return gridTileToSlot(gridTile);
+}
+
+std::optional<int> quarterOfQml(int quarter)
+{
+    if (quarter < 0 || quarter >= DomainCount)
+        return std::nullopt;
+    return quarter;
+}
 
 QUrl skillWheelFrameUrl(const char *provider, std::int32_t frame)
 {
@@ -30,25 +46,54 @@ std::int32_t gemModCount(const gems::TInventoryGem &gem)
     return gemQuality(gem) + 1;
 }
 
-TSkillWheelTileQMLInfo::TSkillWheelTileQMLInfo(TValues values)
-    : m_Values(std::move(values))
+bool TSkillWheelTileQMLInfo::operator==(const TSkillWheelTileQMLInfo &other) const
 {
+    return tile == other.tile && fill == other.fill && unlocked == other.unlocked &&
+        mediumPerk == other.mediumPerk && smallPerk == other.smallPerk && largeImage == other.largeImage &&
+        modType == other.modType;
 }
 
-TSkillWheelCornerQMLInfo::TSkillWheelCornerQMLInfo(TValues values)
-    : m_Values(std::move(values))
+std::int32_t TSkillWheelCornerQMLInfo::positionOf(std::int32_t quarter)
 {
-}
-
-int TSkillWheelCornerQMLInfo::id() const
-{
-    static const std::map<std::int32_t, int> positions { { 0, TSkillWheelEnums::TopLeft },
+    static const std::map<std::int32_t, std::int32_t> positions { { 0, TSkillWheelEnums::TopLeft },
         { 1, TSkillWheelEnums::TopRight }, { 2, TSkillWheelEnums::BottomLeft },
         { 3, TSkillWheelEnums::BottomRight } };
-    const auto found = positions.find(m_Values.corner);
+    const auto found = positions.find(quarter);
     if (found == positions.end())
         throw std::runtime_error("unhandled enum value");
     return found->second;
+}
+
+bool TSkillWheelCornerQMLInfo::operator==(const TSkillWheelCornerQMLInfo &other) const
+{
+    return corner == other.corner && fill == other.fill && level == other.level &&
+        largePerk == other.largePerk && gemImage == other.gemImage && socketBezel == other.socketBezel;
+}
+
+TSkillWheelTileModel::TSkillWheelTileModel(QObject *pParent)
+    : TValueRowListModel(
+          { { "id", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.tile; } },
+              { "fillPercent", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.fill; } },
+              { "unlocked", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.unlocked; } },
+              { "mediumPerkId", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.mediumPerk; } },
+              { "smallPerkId", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.smallPerk; } },
+              { "largeImage", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.largeImage; } },
+              { "modType", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.modType; } } },
+          pParent)
+{
+}
+
+TSkillWheelCornerModel::TSkillWheelCornerModel(QObject *pParent)
+    : TValueRowListModel(
+          { { "id", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.corner; } },
+              { "fillPercent", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.fill; } },
+              { "level", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.level; } },
+              { "largePerkId", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.largePerk; } },
+              { "gemImageSource", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.gemImage; } },
+              { "socketBezelSource",
+                  [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.socketBezel; } } },
+          pParent)
+{
 }
 
 TQmlSocketedGem::TQmlSocketedGem(std::int32_t domain, std::int32_t vesselLevel, std::int32_t vocation,

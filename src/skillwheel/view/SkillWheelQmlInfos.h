@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skillwheel/values/SkillWheelRecords.h"
+#include "skillwheel/view/TValueRowListModel.h"
 
 #include <QObject>
 #include <QUrl>
@@ -10,7 +11,7 @@
 
 namespace skillwheel {
 
-// The enumerations QML names the wheel's tiles, quarters, vocations and gem
+// The enumerations QML names the wheel's tiles, quarters and gem
 // mods by. The tiles are numbered like the slots, row by row.
 class TSkillWheelEnums : public QObject {
     Q_OBJECT
@@ -82,6 +83,11 @@ public:
     using QObject::QObject;
 };
 
+// The slot of a grid tile QML passes; a tile outside the board is none.
+std::optional<int> slotOfGridTile(int gridTile);
+// The quarter QML passes; a value outside 0 to 3 is none.
+std::optional<int> quarterOfQml(int quarter);
+
 // The conviction perks 37 to 40 are the vessels of the domains 0 to 3.
 constexpr int FirstVesselConvictionPerk = 37;
 
@@ -94,74 +100,49 @@ std::int32_t gemQuality(const gems::TInventoryGem &gem);
 // The number of mods the gem's quality stands for, 1 to 3.
 std::int32_t gemModCount(const gems::TInventoryGem &gem);
 
-// One tile of the drawn wheel. Read-only: QML gets a new object for a change.
-class TSkillWheelTileQMLInfo : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int id READ id CONSTANT FINAL)
-    Q_PROPERTY(double fillPercent READ fillPercent CONSTANT FINAL)
-    Q_PROPERTY(bool unlocked READ unlocked CONSTANT FINAL)
-    Q_PROPERTY(int mediumPerkId READ mediumPerkId CONSTANT FINAL)
-    Q_PROPERTY(int smallPerkId READ smallPerkId CONSTANT FINAL)
-    Q_PROPERTY(QUrl largeImage READ largeImage CONSTANT FINAL)
-    Q_PROPERTY(int modType READ modType CONSTANT FINAL)
+// One tile of the drawn wheel, a row of the page's tile model.
+struct TSkillWheelTileQMLInfo {
+    std::int32_t tile = TSkillWheelEnums::_ESkillGridTile_AfterLast;
+    double fill = 0;
+    bool unlocked = false;
+    std::int32_t mediumPerk = -1;
+    std::int32_t smallPerk = -1;
+    QUrl largeImage;
+    std::int32_t modType = TSkillWheelEnums::GemModTypeNone;
 
-public:
-    struct TValues {
-        std::int32_t tile = TSkillWheelEnums::_ESkillGridTile_AfterLast;
-        double fill = 0;
-        bool unlocked = false;
-        std::int32_t mediumPerk = -1;
-        std::int32_t smallPerk = -1;
-        QUrl largeImage;
-        std::int32_t modType = TSkillWheelEnums::GemModTypeNone;
-    };
-
-    explicit TSkillWheelTileQMLInfo(TValues values);
-
-    int id() const { return m_Values.tile; }
-    double fillPercent() const { return m_Values.fill; }
-    bool unlocked() const { return m_Values.unlocked; }
-    int mediumPerkId() const { return m_Values.mediumPerk; }
-    int smallPerkId() const { return m_Values.smallPerk; }
-    QUrl largeImage() const { return m_Values.largeImage; }
-    int modType() const { return m_Values.modType; }
-
-private:
-    const TValues m_Values;
+    bool operator==(const TSkillWheelTileQMLInfo &other) const;
 };
 
-// One corner of the drawn wheel: its large perk and the gem in its vessel.
-class TSkillWheelCornerQMLInfo : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int id READ id CONSTANT FINAL)
-    Q_PROPERTY(double fillPercent READ fillPercent CONSTANT FINAL)
-    Q_PROPERTY(int level READ level CONSTANT FINAL)
-    Q_PROPERTY(int largePerkId READ largePerkId CONSTANT FINAL)
-    Q_PROPERTY(QUrl gemImageSource READ gemImageSource CONSTANT FINAL)
-    Q_PROPERTY(QUrl socketBezelSource READ socketBezelSource CONSTANT FINAL)
+// One corner of the drawn wheel, a row of the page's corner model: its large
+// perk and the gem in its vessel.
+struct TSkillWheelCornerQMLInfo {
+    std::int32_t corner = TSkillWheelEnums::TopLeft;
+    double fill = 0;
+    std::int32_t level = 0;
+    std::int32_t largePerk = -1;
+    QUrl gemImage;
+    QUrl socketBezel;
 
+    // The position QML draws a quarter at; throws std::runtime_error
+    // "unhandled enum value" for a quarter outside 0 to 3.
+    static std::int32_t positionOf(std::int32_t quarter);
+
+    bool operator==(const TSkillWheelCornerQMLInfo &other) const;
+};
+
+// The drawn tiles, in the order QML draws them, under the roles "id",
+// "fillPercent", "unlocked", "mediumPerkId", "smallPerkId", "largeImage" and
+// "modType".
+class TSkillWheelTileModel : public TValueRowListModel<TSkillWheelTileQMLInfo> {
 public:
-    struct TValues {
-        std::int32_t corner = 0;
-        double fill = 0;
-        std::int32_t level = 0;
-        std::int32_t largePerk = -1;
-        QUrl gemImage;
-        QUrl socketBezel;
-    };
+    explicit TSkillWheelTileModel(QObject *pParent = nullptr);
+};
 
-    explicit TSkillWheelCornerQMLInfo(TValues values);
-
-    // Throws std::runtime_error "unhandled enum value" for a corner outside 0 to 3.
-    int id() const;
-    double fillPercent() const { return m_Values.fill; }
-    int level() const { return m_Values.level; }
-    int largePerkId() const { return m_Values.largePerk; }
-    QUrl gemImageSource() const { return m_Values.gemImage; }
-    QUrl socketBezelSource() const { return m_Values.socketBezel; }
-
-private:
-    const TValues m_Values;
+// The four corners under the roles "id", "fillPercent", "level",
+// "largePerkId", "gemImageSource" and "socketBezelSource".
+class TSkillWheelCornerModel : public TValueRowListModel<TSkillWheelCornerQMLInfo> {
+public:
+    explicit TSkillWheelCornerModel(QObject *pParent = nullptr);
 };
 
 // A vessel's socket as the gem atelier and the wheel's corners draw it.

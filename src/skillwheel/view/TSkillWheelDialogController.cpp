@@ -16,7 +16,10 @@
 #include "skillwheel/values/SkillWheelAccess.h"
 #include "skillwheel/view/TFragmentWorkshopPageController.h"
 #include "skillwheel/view/TGemAtelierPageController.h"
+#include "skillwheel/view/TSkillWheelBoard.h"
+#include "skillwheel/view/TSkillWheelExportController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
+#include "skillwheel/view/TSkillWheelPresetController.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
 #include <QDebug>
@@ -183,8 +186,8 @@ void TSkillWheelDialogController::closeSubDialogs()
 {
     m_pMessageDialog->closeDialog();
     m_pWheelPage->questionDialog()->closeDialog();
-    m_pWheelPage->exportDialog()->closeDialog();
-    m_pWheelPage->presetManagementDialog()->closeDialog();
+    m_pWheelPage->exporter()->exportDialog()->closeDialog();
+    m_pWheelPage->presets()->presetManagementDialog()->closeDialog();
     m_pGemAtelierPage->dismantleDialog()->closeDialog();
 }
 
@@ -211,7 +214,7 @@ void TSkillWheelDialogController::openDialogOnTab(EDialogTab tab)
             }
         }
         TDialogControllerBase::showDialog();
-        m_pWheelPage->clearSelection();
+        m_pWheelPage->board()->clearSelection();
     }
     if (tab == Wheel)
         m_pWheelPage->useServerSkillWheelAsCurrent();
@@ -350,13 +353,13 @@ void TSkillWheelDialogController::requestClose()
 
 void TSkillWheelDialogController::onOkClicked()
 {
-    m_pWheelPage->requestSaveCurrentPreset();
+    m_pWheelPage->presets()->requestSaveCurrentPreset();
     closeDialog();
 }
 
 void TSkillWheelDialogController::onApplyClicked()
 {
-    m_pWheelPage->requestSaveCurrentPreset();
+    m_pWheelPage->presets()->requestSaveCurrentPreset();
 }
 
 void TSkillWheelDialogController::onResetClicked()
@@ -379,7 +382,7 @@ void TSkillWheelDialogController::getPremiumClicked()
 
 void TSkillWheelDialogController::requestCopyExportCodeToClipboarClicked()
 {
-    m_pWheelPage->requestCopyExportCodeToClipboard();
+    m_pWheelPage->exporter()->requestCopyExportCodeToClipboard();
 }
 
 void TSkillWheelDialogController::onRequestShowGemAtelier(std::optional<int> GemId)

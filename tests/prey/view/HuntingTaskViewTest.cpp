@@ -62,8 +62,8 @@ TEST_F(HuntingTaskViewTest, ASlotShowsItsStateRacesAndReward)
     TSinglePreyHuntingTaskController slot(pData, m_pClock);
     pData->state = static_cast<EPreyHuntingTaskState>(7);
     pData->unlockOption = static_cast<dravo::prey::EPreyUnlockOption>(5);
-    EXPECT_EQ(slot.slotState(), TPreyDialogController::Exhausted);
-    EXPECT_EQ(slot.unlockOption(), TPreyRenderInfo::UNLOCK_OPTION_NONE);
+    EXPECT_EQ(slot.slotState(), EPreyHuntingTaskState::Exhausted);
+    EXPECT_EQ(slot.unlockOption(), dravo::prey::EPreyUnlockOption::None);
 
     m_pHuntingTaskStorage->setSelection(0, { race(1, "Bear"), race(2, "ant"), race(3, "Wasp", true) }, true);
     EXPECT_EQ(names(slot.races()), (QStringList { "Wasp", "ant", "Bear" })) << "the active prey first";
@@ -77,7 +77,7 @@ TEST_F(HuntingTaskViewTest, ASlotShowsItsStateRacesAndReward)
 
     m_pHuntingTaskStorage->setRunning(0, race(4, "Dragon"), true, 300, 12, 3, false);
     EXPECT_EQ(slot.rewardTokens(), 90) << "the big reward of rating 3";
-    EXPECT_EQ(slot.slotState(), TPreyDialogController::Running);
+    EXPECT_EQ(slot.slotState(), EPreyHuntingTaskState::Running);
 
     std::vector<std::tuple<int, int, bool>> starts;
     QObject::connect(&slot, &TSinglePreyHuntingTaskController::requestStartHunt,

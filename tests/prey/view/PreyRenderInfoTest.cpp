@@ -1,12 +1,19 @@
 #include "PreyViewFixture.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "prey/view/PreyViewQmlTypeRegistration.h"
 #include "prey/view/TPreyRenderInfo.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
+using dravo::prey::EPreyAutomaticExtendType;
 using dravo::prey::EPreyBonusType;
+using dravo::prey::EPreyUnlockOption;
 using dravo::prey::TPreyMonsterListModel;
 using dravo::prey::TPreyRenderInfo;
 
@@ -136,7 +143,7 @@ TEST_F(PreyRenderInfoTest, ClicksBecomeRequestsOrActionsOfTheirOwnSlot)
     info.confirmGridPreyCreatureClicked(260);
     info.confirmBestiaryPreyCreatureClicked(70000);
     info.unlockPermanentlyClicked();
-    info.autoExtendPreydClicked(TPreyRenderInfo::LOCK_PREY);
+    info.autoExtendPreydClicked(EPreyAutomaticExtendType::LockPrey);
     ASSERT_EQ(published.count(), 3);
     const auto pGrid = action<dravo::input::TGameActionSelectPreyMonsterFromList>(published, 0);
     ASSERT_TRUE(pGrid);
@@ -150,6 +157,46 @@ TEST_F(PreyRenderInfoTest, ClicksBecomeRequestsOrActionsOfTheirOwnSlot)
     EXPECT_EQ(extensions,
         (std::vector<std::pair<int, dravo::prey::EPreyAutomaticExtendType>> {
             { 2, dravo::prey::EPreyAutomaticExtendType::LockPrey } }));
+}
+
+// QML compares the slot's options with the storage's own enumerations, each
+// under its name: "None" means a different number in each of them.
+TEST_F(PreyRenderInfoTest, QmlReadsAndSendsTheOptionsByTheStoragesEnumerations)
+{
+    dravo::prey::registerPreyViewQmlTypes();
+    TPreyRenderInfo info(m_pPreyStorage->getPreyData()[2], m_pClock);
+    m_pPreyStorage->setLocked(2, EPreyUnlockOption::PremiumOrStore);
+    m_pPreyStorage->setAutomaticExtendType(2, EPreyAutomaticExtendType::LockPrey);
+    std::vector<EPreyAutomaticExtendType> requested;
+    QObject::connect(&info, &TPreyRenderInfo::requestChangeAutoExtendType,
+        [&requested](std::uint8_t, EPreyAutomaticExtendType type) { requested.push_back(type); });
+
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQml 2.15
+        import com.veltrak.qmlcomponents 1.0
+        QtObject {
+            property QtObject info
+            readonly property bool premiumOrStore: info.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore
+            readonly property bool locking: info.automaticPreyExtendType === PreyEnums.EPreyAutomaticExtendType.LockPrey
+            readonly property var names: [PreyEnums.EPreyUnlockOption.None, PreyEnums.EPreyAutomaticExtendType.None,
+                PreyEnums.EPreyBonusType.None, PreyEnums.EPreyHuntingTaskState.Finished]
+            function stopExtending() { info.autoExtendPreydClicked(PreyEnums.EPreyAutomaticExtendType.None) }
+            function reroll() { info.autoExtendPreydClicked(PreyEnums.EPreyAutomaticExtendType.BonusReroll) }
+        })",
+        QUrl());
+    const std::unique_ptr<QObject> pView(
+        component.createWithInitialProperties({ { "info", QVariant::fromValue<QObject *>(&info) } }));
+    ASSERT_TRUE(pView) << component.errorString().toStdString();
+    EXPECT_TRUE(pView->property("premiumOrStore").toBool());
+    EXPECT_TRUE(pView->property("locking").toBool());
+    EXPECT_EQ(pView->property("names").toList(), (QVariantList { 2, 0, 4, 5 }));
+    QMetaObject::invokeMethod(pView.get(), "stopExtending");
+    QMetaObject::invokeMethod(pView.get(), "reroll");
+    EXPECT_EQ(requested,
+        (std::vector<EPreyAutomaticExtendType> {
+            EPreyAutomaticExtendType::None, EPreyAutomaticExtendType::BonusReroll }));
 }
 
 TEST_F(PreyRenderInfoTest, ARenderInfoNeedsItsSlot)

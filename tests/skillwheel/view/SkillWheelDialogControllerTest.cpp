@@ -186,7 +186,7 @@ TEST_F(SkillWheelDialogControllerTest, ClosingAChangedWheelAsksFirst)
     dialog.wheelPage()->fillSkill(13);
     dialog.requestClose();
     EXPECT_EQ(dialog.dialogTab(), Dialog::Wheel);
-    EXPECT_EQ(dialog.wheelPage()->questionPurpose(), TSkillWheelPageController::ClosingQuestion);
+    EXPECT_EQ(dialog.wheelPage()->questionPurpose(), ClosingQuestion);
     emit dialog.wheelPage()->questionDialog()->discardClicked(false);
     EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
     EXPECT_TRUE(published.empty());

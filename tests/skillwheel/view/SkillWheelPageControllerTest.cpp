@@ -7,18 +7,20 @@
 #include "skillwheel/view/SkillWheelInfoModels.h"
 #include "skillwheel/view/SkillWheelPresetRules.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
+#include "skillwheel/view/TSkillWheelBoard.h"
+#include "skillwheel/view/TSkillWheelExportController.h"
 #include "skillwheel/view/TSkillWheelPageController.h"
+#include "skillwheel/view/TSkillWheelPresetController.h"
 #include "skillwheel/view/TSkillWheelPresetManagmentDialogController.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QSignalSpy>
 
 #include <algorithm>
 #include <any>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace skillwheel {
@@ -60,17 +62,17 @@ protected:
 
     const TSkillWheelTileQMLInfo *tileOf(int slot) const
     {
-        for (QObject *pObject : page.skillParameters()) {
-            auto *pTile = qobject_cast<TSkillWheelTileQMLInfo *>(pObject);
-            if (pTile && pTile->id() == slot)
-                return pTile;
-        }
-        return nullptr;
+        const auto &tiles = page.board()->skillParameters()->rows();
+        const auto found = std::find_if(tiles.begin(), tiles.end(),
+            [slot](const TSkillWheelTileQMLInfo &tile) { return tile.tile == slot; });
+        return found == tiles.end() ? nullptr : &*found;
     }
 
     const TSkillWheelCornerQMLInfo *cornerOf(int quarter) const
     {
-        return qobject_cast<TSkillWheelCornerQMLInfo *>(page.cornerParameters().value(quarter));
+        const auto &corners = page.board()->cornerParameters()->rows();
+        return quarter < static_cast<int>(corners.size()) ? &corners[static_cast<std::size_t>(quarter)]
+                                                          : nullptr;
     }
 
     test::TSkillWheelSessionRig rig;
@@ -180,10 +182,10 @@ TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
 {
     page.connectToGameSession(nullptr);
     EXPECT_EQ(page.vocation(), ::shared::EVocation::None);
-    EXPECT_TRUE(page.skillParameters().isEmpty());
-    EXPECT_TRUE(page.cornerParameters().isEmpty());
+    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->cornerParameters()->rows().empty());
     EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
-    EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presetsInfoModel())->rowCount(), 0);
+    EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presets()->presetsInfoModel())->rowCount(), 0);
 }
 
 TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation)
@@ -202,45 +204,87 @@ TEST_F(SkillWheelPageControllerTest, ObtainableModGradePointsDependOnTheVocation
     EXPECT_EQ(page.modGradesSkillPoints(), 2);
 }
 
-// A wheel the page cannot draw (no vocation it knows) empties its lists; the
-// tiles and corners it showed before go all the same, none is lost.
-TEST_F(SkillWheelPageControllerTest, AWheelThatCannotBeDrawnLetsTheShownObjectsGo)
+// A wheel the page cannot draw (no vocation it knows) empties its lists, and
+// the views hear that every tile and corner they showed is gone: none stays
+// from the wheel before, and none is half drawn from the new one.
+TEST_F(SkillWheelPageControllerTest, AWheelThatCannotBeDrawnLetsTheShownRowsGo)
 {
     setWheel(TSkillWheelData {}, 0);
-    std::vector<QPointer<QObject>> shown;
-    for (const QList<QObject *> &objects : { page.skillParameters(), page.cornerParameters() })
-        shown.insert(shown.end(), objects.begin(), objects.end());
-    ASSERT_EQ(shown.size(), static_cast<std::size_t>(SlotCount + DomainCount));
+    QAbstractItemModel &tiles = *page.board()->skillParameters();
+    QAbstractItemModel &corners = *page.board()->cornerParameters();
+    ASSERT_EQ(tiles.rowCount(), SlotCount);
+    ASSERT_EQ(corners.rowCount(), DomainCount);
+    QSignalSpy tilesRemoved(&tiles, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy cornersRemoved(&corners, &QAbstractItemModel::rowsRemoved);
     TSkillWheelData unknown;
-    unknown.vocation = 4;
+    unknown.vocation = WheelDruid + 1;
     rig.pStorage->setCurrentSkillWheel(unknown);
-    EXPECT_TRUE(page.skillParameters().isEmpty());
-    EXPECT_TRUE(page.cornerParameters().isEmpty());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(
-        std::all_of(shown.begin(), shown.end(), [](const QPointer<QObject> &pObject) { return !pObject; }));
+    EXPECT_EQ(tiles.rowCount(), 0);
+    EXPECT_EQ(corners.rowCount(), 0);
+    for (const auto &[pSpy, count] :
+        { std::pair(&tilesRemoved, SlotCount), std::pair(&cornersRemoved, DomainCount) }) {
+        ASSERT_EQ(pSpy->count(), 1);
+        EXPECT_EQ(pSpy->at(0).at(1).toInt(), 0);
+        EXPECT_EQ(pSpy->at(0).at(2).toInt(), count - 1);
+    }
 }
 
 TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFilled)
 {
     setWheel(TSkillWheelData {}, 100);
-    ASSERT_EQ(page.skillParameters().size(), SlotCount);
-    ASSERT_EQ(page.cornerParameters().size(), DomainCount);
+    ASSERT_EQ(page.board()->skillParameters()->rowCount(), SlotCount);
+    ASSERT_EQ(page.board()->cornerParameters()->rowCount(), DomainCount);
     const TSkillWheelData wheel;
     for (int slot = 0; slot < SlotCount; ++slot) {
         const auto *pTile = tileOf(slot);
         ASSERT_NE(pTile, nullptr);
-        EXPECT_EQ(pTile->fillPercent(), 0.0);
-        EXPECT_EQ(pTile->unlocked(), canFillSlot(wheel, slot)) << "slot " << slot;
-        EXPECT_EQ(pTile->largeImage().toString(),
-            QStringLiteral("image://icons-skillwheel-mediumperks/%1").arg(pTile->mediumPerkId()));
+        EXPECT_EQ(pTile->fill, 0.0);
+        EXPECT_EQ(pTile->unlocked, canFillSlot(wheel, slot)) << "slot " << slot;
+        EXPECT_EQ(pTile->largeImage.toString(),
+            QStringLiteral("image://icons-skillwheel-mediumperks/%1").arg(pTile->mediumPerk));
     }
     // The smallest slots come first: QML draws them in that order.
     const auto maximumOfEntry = [this](int index) {
-        return maxOf(qobject_cast<TSkillWheelTileQMLInfo *>(page.skillParameters().at(index))->id());
+        return maxOf(page.board()->skillParameters()->rows().at(static_cast<std::size_t>(index)).tile);
     };
     EXPECT_EQ(maximumOfEntry(0), 50);
     EXPECT_EQ(maximumOfEntry(SlotCount - 1), 200);
+}
+
+TEST_F(SkillWheelPageControllerTest, PointStepReportsOnlyTheTilesItChanged)
+{
+    setWheel(TSkillWheelData {}, 100);
+    TSkillWheelTileModel &tiles = *page.board()->skillParameters();
+    const std::vector<TSkillWheelTileQMLInfo> before = tiles.rows();
+    QSignalSpy changed(&tiles, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&tiles, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&tiles, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&tiles, &QAbstractItemModel::rowsRemoved);
+    page.fillSkill(14);
+    ASSERT_EQ(pointsOf(14), 50);
+
+    std::set<int> reported;
+    for (const QList<QVariant> &arguments : changed) {
+        for (int row = arguments.at(0).value<QModelIndex>().row();
+             row <= arguments.at(1).value<QModelIndex>().row(); ++row)
+            reported.insert(row);
+    }
+    std::set<int> differing;
+    for (std::size_t row = 0; row < before.size(); ++row) {
+        if (!(before[row] == tiles.rows()[row]))
+            differing.insert(static_cast<int>(row));
+    }
+    EXPECT_EQ(reported, differing);
+    EXPECT_GE(differing.size(), 2U) << "the filled slot and a neighbour it opens";
+    EXPECT_LT(differing.size(), static_cast<std::size_t>(SlotCount));
+    EXPECT_EQ(reset.size() + inserted.size() + removed.size(), 0);
+
+    // QML reads the rows by their role names.
+    const int row = static_cast<int>(std::distance(tiles.rows().data(), tileOf(14)));
+    const QHash<int, QByteArray> roles = tiles.roleNames();
+    EXPECT_EQ(tiles.data(tiles.index(row), roles.key("id")).toInt(), 14);
+    EXPECT_EQ(tiles.data(tiles.index(row), roles.key("fillPercent")).toDouble(), 1.0);
+    EXPECT_TRUE(tiles.data(tiles.index(row), roles.key("unlocked")).toBool());
 }
 
 TEST_F(SkillWheelPageControllerTest, CornersShowTheProgressTowardsTheNextLevel)
@@ -263,8 +307,8 @@ TEST_F(SkillWheelPageControllerTest, CornersShowTheProgressTowardsTheNextLevel)
         setWheel(wheel, 0);
         const auto *pCorner = cornerOf(0);
         ASSERT_NE(pCorner, nullptr);
-        EXPECT_EQ(pCorner->level(), level) << points;
-        EXPECT_DOUBLE_EQ(pCorner->fillPercent(), fill) << points;
+        EXPECT_EQ(pCorner->level, level) << points;
+        EXPECT_DOUBLE_EQ(pCorner->fill, fill) << points;
     }
 }
 
@@ -276,40 +320,53 @@ TEST_F(SkillWheelPageControllerTest, FullResonanceSlotsShowTheGemsModsFromTheIns
     wheel.socketedGems[0] = inventoryGem(3, 0, 4, 5, 6);
     setWheel(wheel, 0);
     // The resonance slots of quarter 0: 14 (50 points), 2 (100) and 6 (150).
-    EXPECT_EQ(
-        tileOf(14)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/4"));
-    EXPECT_EQ(tileOf(14)->modType(), TSkillWheelEnums::GemModTypeBasic);
-    EXPECT_EQ(tileOf(2)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/5"));
-    EXPECT_EQ(
-        tileOf(6)->largeImage().toString(), QStringLiteral("image://icons-skillwheel-gem-suprememods/6"));
-    EXPECT_EQ(tileOf(6)->modType(), TSkillWheelEnums::GemModTypeSupreme);
-    EXPECT_FALSE(cornerOf(0)->gemImageSource().isEmpty());
-    EXPECT_TRUE(cornerOf(1)->gemImageSource().isEmpty()) << "an empty vessel";
+    EXPECT_EQ(tileOf(14)->largeImage.toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/4"));
+    EXPECT_EQ(tileOf(14)->modType, TSkillWheelEnums::GemModTypeBasic);
+    EXPECT_EQ(tileOf(2)->largeImage.toString(), QStringLiteral("image://icons-skillwheel-gem-basicmods/5"));
+    EXPECT_EQ(tileOf(6)->largeImage.toString(), QStringLiteral("image://icons-skillwheel-gem-suprememods/6"));
+    EXPECT_EQ(tileOf(6)->modType, TSkillWheelEnums::GemModTypeSupreme);
+    EXPECT_FALSE(cornerOf(0)->gemImage.isEmpty());
+    EXPECT_TRUE(cornerOf(1)->gemImage.isEmpty()) << "an empty vessel";
 }
 
 TEST_F(SkillWheelPageControllerTest, SelectionFillsThePanesAndTheVesselSurvivesClearing)
 {
     setWheel(wheelWith({ { 14, 50 } }), 10);
-    auto *pTile = page.selectedTileInformation();
-    page.onGridTileSelected(14);
+    TSkillWheelBoard &board = *page.board();
+    // QML's point and gem buttons read the selection back from the board.
+    QSignalSpy selection(&board, &TSkillWheelBoard::selectionChanged);
+    const auto selected = [&board] {
+        return std::pair(board.property("selectedTile").toInt(), board.property("selectedVessel").toInt());
+    };
+    auto *pTile = board.selectedTileInformation();
+    board.onGridTileSelected(14);
     EXPECT_EQ(pTile->property("currentSkillPoints").toInt(), 50);
+    EXPECT_EQ(selected(), std::pair(14, -1));
+    EXPECT_EQ(selection.count(), 1);
     page.fillSkill(13);
     EXPECT_EQ(pTile->property("currentSkillPoints").toInt(), 50) << "the pane follows the selected slot";
-    page.onGridTileSelected(99);
+    board.onGridTileSelected(99);
     EXPECT_EQ(pTile->property("maximumSkillPoints").toInt(), 50) << "a tile off the board is ignored";
-    page.onGridTileSelected(-1);
+    EXPECT_EQ(selected(), std::pair(14, -1));
+    board.onGridTileSelected(-1);
     EXPECT_EQ(pTile->property("maximumSkillPoints").toInt(), 0);
+    EXPECT_EQ(selected(), std::pair(-1, -1));
 
-    page.onVesselSelected(0);
-    page.onLargePerkSelected(2);
+    board.onGridTileSelected(14);
+    board.onVesselSelected(0);
+    board.onLargePerkSelected(2);
+    EXPECT_EQ(selected(), std::pair(14, 0));
     const auto vesselActivation = [this] {
-        return page.selectedVesselInformation()->property("vesselActivation").toString();
+        return page.board()->selectedVesselInformation()->property("vesselActivation").toString();
     };
     EXPECT_FALSE(vesselActivation().isEmpty());
-    EXPECT_FALSE(page.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
-    page.clearSelection();
-    EXPECT_TRUE(page.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
+    EXPECT_FALSE(page.board()->selectedLargePerkInformation()->property("perkName").toString().isEmpty());
+    const int announced = selection.count();
+    board.clearSelection();
+    EXPECT_TRUE(board.selectedLargePerkInformation()->property("perkName").toString().isEmpty());
     EXPECT_FALSE(vesselActivation().isEmpty());
+    EXPECT_EQ(selected(), std::pair(-1, 0));
+    EXPECT_EQ(selection.count(), announced + 1);
 }
 
 TEST_F(SkillWheelPageControllerTest, ClosingAnUnchangedWheelAsksNothing)
@@ -318,7 +375,7 @@ TEST_F(SkillWheelPageControllerTest, ClosingAnUnchangedWheelAsksNothing)
     QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
     page.requestClose();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::NoQuestion);
+    EXPECT_EQ(page.questionPurpose(), NoQuestion);
 }
 
 TEST_F(SkillWheelPageControllerTest, ClosingAChangedWheelAsksAndNoCloses)
@@ -329,7 +386,7 @@ TEST_F(SkillWheelPageControllerTest, ClosingAChangedWheelAsksAndNoCloses)
     QSignalSpy closed(&page, &TSkillWheelPageController::closeConfirmed);
     page.requestClose();
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::ClosingQuestion);
+    EXPECT_EQ(page.questionPurpose(), ClosingQuestion);
     emit page.questionDialog()->discardClicked(false);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(published.empty());
@@ -363,16 +420,16 @@ TEST_F(SkillWheelPageControllerTest, AnInvalidWheelIsNeitherSentNorClosedWithout
     emit page.questionDialog()->acceptClicked(false);
     EXPECT_TRUE(published.empty());
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::InvalidWheelNotice);
+    EXPECT_EQ(page.questionPurpose(), InvalidWheelNotice);
 }
 
 TEST_F(SkillWheelPageControllerTest, ExportCopiesTheCodeOrThePlannerAddress)
 {
     setWheel(wheelWith({ { 14, 50 } }), 10);
     using EButton = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
-    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::OK, false);
-    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::USER_DEFINED, false);
-    page.requestCopyExportCodeOrUrlToClipboardClicked(EButton::CANCEL, false);
+    page.exporter()->requestCopyExportCodeOrUrlToClipboardClicked(EButton::OK, false);
+    page.exporter()->requestCopyExportCodeOrUrlToClipboardClicked(EButton::USER_DEFINED, false);
+    page.exporter()->requestCopyExportCodeOrUrlToClipboardClicked(EButton::CANCEL, false);
     ASSERT_EQ(published.size(), 2U);
     const auto text = [this](std::size_t index) {
         return std::dynamic_pointer_cast<dravo::input::TGameActionCopyTextToClipboard>(published[index])
@@ -385,14 +442,14 @@ TEST_F(SkillWheelPageControllerTest, ExportCopiesTheCodeOrThePlannerAddress)
 TEST_F(SkillWheelPageControllerTest, SummariesFollowTheWheel)
 {
     setWheel(TSkillWheelData {}, 100);
-    auto *pSmall = static_cast<QAbstractItemModel *>(page.smallPerkSummaryModel());
-    auto *pLarge = static_cast<QAbstractItemModel *>(page.largePerkSummaryModel());
+    auto *pSmall = static_cast<QAbstractItemModel *>(page.board()->smallPerkSummaryModel());
+    auto *pLarge = static_cast<QAbstractItemModel *>(page.board()->largePerkSummaryModel());
     EXPECT_EQ(pSmall->rowCount(), 4);
     EXPECT_EQ(pLarge->rowCount(), 5);
     page.clearData();
     EXPECT_EQ(pSmall->rowCount(), 0);
     EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
-    EXPECT_TRUE(page.skillParameters().isEmpty());
+    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
 }
 
 // The own wheel with a gem of the atelier in its first vessel.
@@ -421,11 +478,14 @@ protected:
         page.useServerSkillWheelAsCurrent();
     }
 
-    TSkillWheelPresetManagmentDialogController &presetDialog() { return *page.presetManagementDialog(); }
+    TSkillWheelPresetManagmentDialogController &presetDialog()
+    {
+        return *page.presets()->presetManagementDialog();
+    }
 
     QStringList tableNames() const
     {
-        auto *pModel = static_cast<QAbstractItemModel *>(page.presetsInfoModel());
+        auto *pModel = static_cast<QAbstractItemModel *>(page.presets()->presetsInfoModel());
         QStringList names;
         for (int row = 0; row < pModel->rowCount(); ++row)
             names << pModel->data(pModel->index(row, 0), TPresetInfoModel::NameRole).toString();
@@ -447,11 +507,11 @@ TEST_P(BestMatchingPresetTest, IsSelectedAndTakesTheWheel)
 {
     const TMatchCase &c = GetParam();
     openWith(c.presets);
-    EXPECT_EQ(page.currentPresetName(), c.expectedPreset);
+    EXPECT_EQ(page.presets()->currentPresetName(), c.expectedPreset);
     EXPECT_EQ(rig.pStorage->getPreset(c.expectedPreset), OwnWheel);
     EXPECT_EQ(rig.pStorage->getCurrentSkillWheel(), OwnWheel);
-    EXPECT_FALSE(page.isPresetDirty());
-    EXPECT_EQ(page.questionPurpose() == TSkillWheelPageController::PresetsAdjustedNotice, c.expectedNotice);
+    EXPECT_FALSE(page.presets()->isPresetDirty());
+    EXPECT_EQ(page.questionPurpose() == PresetsAdjustedNotice, c.expectedNotice);
     for (const auto &[name, preset] : c.presets) {
         if (name != c.expectedPreset) {
             EXPECT_EQ(rig.pStorage->getPreset(name), preset) << "other presets stay: " << name.toStdString();
@@ -483,47 +543,47 @@ TEST_F(SkillWheelPagePresetTest, PresetsAreMadeRenamedAndImportedThroughTheDialo
     using Dialog = TSkillWheelPresetManagmentDialogController;
     openWith({ { QStringLiteral("Hunt"), OwnWheel } });
 
-    page.requestNewPresetClicked();
+    page.presets()->requestNewPresetClicked();
     EXPECT_EQ(presetDialog().manageMode(), Dialog::NewEmptyPreset);
     EXPECT_EQ(presetDialog().currentPresetName(), QStringLiteral("Hunt"));
     presetDialog().setNewName(QStringLiteral("Fresh"));
     presetDialog().onOkClicked(Dialog::NewEmptyPreset);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Fresh"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Fresh"));
     EXPECT_EQ(page.spentSkillPoints(), 0);
 
-    page.requestRenamePresetClicked();
+    page.presets()->requestRenamePresetClicked();
     EXPECT_EQ(presetDialog().manageMode(), Dialog::Rename);
     presetDialog().setNewName(QStringLiteral("Fresher"));
     presetDialog().onOkClicked(Dialog::Rename);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Fresher"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Fresher"));
     EXPECT_EQ(tableNames(), (QStringList { QStringLiteral("Fresher"), QStringLiteral("Hunt") }));
 
     // The code keeps the gem's mods but not its id: the atelier's gem comes back.
-    page.requestImportPresetClicked();
+    page.presets()->requestImportPresetClicked();
     EXPECT_EQ(presetDialog().manageMode(), Dialog::ImportPreset);
     presetDialog().setNewName(QStringLiteral("Copied"));
     presetDialog().setImportString(QString::fromStdString(writeExportCode(OwnWheel)));
     presetDialog().onOkClicked(Dialog::ImportPreset);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Copied"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Copied"));
     EXPECT_EQ(rig.pStorage->getCurrentSkillWheel(), OwnWheel);
     EXPECT_EQ(rig.pStorage->getPreset(QStringLiteral("Copied")), OwnWheel);
-    EXPECT_NE(page.questionPurpose(), TSkillWheelPageController::PresetsAdjustedNotice);
+    EXPECT_NE(page.questionPurpose(), PresetsAdjustedNotice);
 }
 
 TEST_F(SkillWheelPagePresetTest, DeletingAsksAndYesSelectsTheFirstPresetLeft)
 {
     openWith({ { QStringLiteral("a"), gemmedWheel({ { 14, 50 } }) }, { QStringLiteral("b"), OwnWheel },
         { QStringLiteral("c"), gemmedWheel({ { 15, 50 } }) } });
-    ASSERT_EQ(page.currentPresetName(), QStringLiteral("b"));
-    page.requestDeletePresetClicked();
-    ASSERT_EQ(page.questionPurpose(), TSkillWheelPageController::DeletingPresetQuestion);
+    ASSERT_EQ(page.presets()->currentPresetName(), QStringLiteral("b"));
+    page.presets()->requestDeletePresetClicked();
+    ASSERT_EQ(page.questionPurpose(), DeletingPresetQuestion);
     emit page.questionDialog()->discardClicked(false);
     EXPECT_TRUE(rig.pStorage->hasPreset(QStringLiteral("b")));
 
-    page.requestDeletePresetClicked();
+    page.presets()->requestDeletePresetClicked();
     emit page.questionDialog()->acceptClicked(false);
     EXPECT_FALSE(rig.pStorage->hasPreset(QStringLiteral("b")));
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("a"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("a"));
     EXPECT_EQ(tableNames(), (QStringList { QStringLiteral("a"), QStringLiteral("c") }));
 }
 
@@ -533,34 +593,34 @@ TEST_F(SkillWheelPagePresetTest, AnEleventhPresetIsRefusedInFrontOfThePlayer)
     for (int i = 1; i < PresetLimit; ++i)
         presets[QStringLiteral("Preset %1").arg(i)] = gemmedWheel({ { 14, 50 } });
     openWith(presets);
-    EXPECT_FALSE(page.morePresetsPossible());
-    page.requestNewPresetClicked();
+    EXPECT_FALSE(page.presets()->morePresetsPossible());
+    page.presets()->requestNewPresetClicked();
     presetDialog().setNewName(QStringLiteral("Eleventh"));
     presetDialog().onOkClicked(TSkillWheelPresetManagmentDialogController::NewEmptyPreset);
-    EXPECT_EQ(page.questionPurpose(), TSkillWheelPageController::PresetRefusedNotice);
+    EXPECT_EQ(page.questionPurpose(), PresetRefusedNotice);
     EXPECT_EQ(rig.pStorage->getPresets(), presets);
-    EXPECT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Hunt"));
 
-    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    QSignalSpy presetData(page.presets(), &TSkillWheelPresetController::presetDataChanged);
     rig.pStorage->deletePreset(QStringLiteral("Preset 1"));
     EXPECT_EQ(presetData.count(), 1);
-    EXPECT_TRUE(page.morePresetsPossible());
+    EXPECT_TRUE(page.presets()->morePresetsPossible());
 }
 
 TEST_F(SkillWheelPagePresetTest, ThePageOfAnEndedSessionShowsNothing)
 {
     openWith({ { QStringLiteral("Hunt"), OwnWheel } });
-    ASSERT_EQ(page.currentPresetName(), QStringLiteral("Hunt"));
-    page.onGridTileSelected(14);
-    QSignalSpy presetData(&page, &TSkillWheelPageController::presetDataChanged);
+    ASSERT_EQ(page.presets()->currentPresetName(), QStringLiteral("Hunt"));
+    page.board()->onGridTileSelected(14);
+    QSignalSpy presetData(page.presets(), &TSkillWheelPresetController::presetDataChanged);
     page.connectToGameSession(nullptr);
     EXPECT_GE(presetData.count(), 1);
-    EXPECT_TRUE(page.currentPresetName().isEmpty());
+    EXPECT_TRUE(page.presets()->currentPresetName().isEmpty());
     EXPECT_TRUE(tableNames().isEmpty());
-    EXPECT_TRUE(page.skillParameters().isEmpty());
-    EXPECT_FALSE(page.isPresetDirty());
-    EXPECT_FALSE(page.morePresetsPossible());
-    EXPECT_EQ(page.selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);
+    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
+    EXPECT_FALSE(page.presets()->isPresetDirty());
+    EXPECT_FALSE(page.presets()->morePresetsPossible());
+    EXPECT_EQ(page.board()->selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);
 }
 
 } // namespace

@@ -10,18 +10,18 @@ QtObject {
     property int selectedRaceIndex: -1
 
     readonly property QtObject races: controller ? controller.races : null
-    readonly property int slotState: controller ? controller.slotState : PreyDialogController.Exhausted
+    readonly property int slotState: controller ? controller.slotState : PreyEnums.EPreyHuntingTaskState.Exhausted
     readonly property int amountToHunt: controller ? controller.amountToHunt : 0
     readonly property int amountHunted: controller ? controller.amountHunted : 0
     readonly property int rewardRating: controller ? controller.rewardRating : 0
     readonly property int rewardTokens: controller ? controller.rewardTokens : 0
     readonly property bool bigHuntAmountSelected: controller ? controller.bigHuntAmountSelected : false
-    readonly property int unlockOption: controller ? controller.unlockOption : PreyRenderInfo.UNLOCK_OPTION_NONE
+    readonly property int unlockOption: controller ? controller.unlockOption : PreyEnums.EPreyUnlockOption.None
     readonly property real timeToFreeListRerollProgress: controller ? controller.timeToFreeListRerollProgress : 0.0
     readonly property string timeToFreeListReroll: controller ? controller.timeToFreeListReroll : ""
     readonly property bool freeListRerollAvailable: controller ? controller.freeListRerollAvailable : true
-    readonly property bool hunting: slotState === PreyDialogController.Running
-                                    || slotState === PreyDialogController.Finished
+    readonly property bool hunting: slotState === PreyEnums.EPreyHuntingTaskState.Running
+                                    || slotState === PreyEnums.EPreyHuntingTaskState.Finished
     readonly property real huntProgress: amountToHunt > 0 ? amountHunted / amountToHunt : 0
 
     // Counts the slot's changes, so that the picked race's data are read anew.

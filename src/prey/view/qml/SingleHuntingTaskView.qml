@@ -23,8 +23,8 @@ Rectangle {
     readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                          ? storeAndResourceBalanceHelper : null
     readonly property int wildcards: balances ? balances.preyWildcards : 0
-    readonly property bool selecting: task.slotState === PreyDialogController.SelectionGrid
-                                      || task.slotState === PreyDialogController.SelectionAll
+    readonly property bool selecting: task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionGrid
+                                      || task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionAll
     property int slotIndex: 0
 
     function stars(rating) {
@@ -61,9 +61,9 @@ Rectangle {
             color: DravoStyle.textColor
             text: root.selecting ? (task.selectedRaceID === 0 ? qsTrId("preyhuntingtask_select_your_hunt")
                                                                : qsTrId("preyhuntingtask_selected").arg(task.selectedRaceName))
-                : task.slotState === PreyDialogController.Locked ? qsTrId("prey_locked")
-                : task.slotState === PreyDialogController.Running ? qsTrId("preyhuntingtask_hunting_caption").arg(task.selectedRaceName)
-                : task.slotState === PreyDialogController.Finished ? qsTrId("preyhuntingtask_hunting_completed_caption").arg(task.selectedRaceName)
+                : task.slotState === PreyEnums.EPreyHuntingTaskState.Locked ? qsTrId("prey_locked")
+                : task.slotState === PreyEnums.EPreyHuntingTaskState.Running ? qsTrId("preyhuntingtask_hunting_caption").arg(task.selectedRaceName)
+                : task.slotState === PreyEnums.EPreyHuntingTaskState.Finished ? qsTrId("preyhuntingtask_hunting_completed_caption").arg(task.selectedRaceName)
                 : qsTrId("preyhuntingtask_exhausted_caption")
         }
 
@@ -88,7 +88,7 @@ Rectangle {
         TextField {
             objectName: "huntingTaskSearch_" + root.slotIndex
             Layout.fillWidth: true
-            visible: task.slotState === PreyDialogController.SelectionAll
+            visible: task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionAll
             maximumLength: 29
             placeholderText: qsTrId("type_to_search_placeholder")
             onTextChanged: {
@@ -139,7 +139,7 @@ Rectangle {
                 objectName: "huntingTaskProgress_" + root.slotIndex
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                color: task.slotState === PreyDialogController.Finished ? "#60e060" : DravoStyle.textColor
+                color: task.slotState === PreyEnums.EPreyHuntingTaskState.Finished ? "#60e060" : DravoStyle.textColor
                 text: task.amountHunted + " / " + task.amountToHunt
             }
             Text {
@@ -159,9 +159,9 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "huntingTaskListReroll_" + root.slotIndex
                 Layout.fillWidth: true
-                visible: root.selecting || task.slotState === PreyDialogController.Exhausted
+                visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
                 text: qsTrId("prey_list_reroll") + " (" + (task.freeListRerollAvailable ? 0 : root.goldRerollPrice) + ")"
-                buttonEnabled: task.slotState === PreyDialogController.SelectionGrid
+                buttonEnabled: task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionGrid
                          && (task.freeListRerollAvailable || (root.balances && root.balances.canAffordWithTotalGoldBalance(root.goldRerollPrice)))
                 onClicked: root.controller.rerollRaces()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_list_reroll"))
@@ -169,16 +169,16 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "huntingTaskSelectAll_" + root.slotIndex
                 Layout.fillWidth: true
-                visible: root.selecting || task.slotState === PreyDialogController.Exhausted
+                visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
                 text: qsTrId("preyhuntingtask_select_all") + " (" + root.raceSelectionPrice + ")"
-                buttonEnabled: task.slotState === PreyDialogController.SelectionGrid && root.wildcards >= root.raceSelectionPrice
+                buttonEnabled: task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionGrid && root.wildcards >= root.raceSelectionPrice
                 onClicked: root.controller.selectAllRaces()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
             }
             PreyHelpButton {
                 buttonName: "huntingTaskConfirm_" + root.slotIndex
                 Layout.fillWidth: true
-                visible: root.selecting || task.slotState === PreyDialogController.Exhausted
+                visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
                 text: qsTrId("prey_confirm")
                 buttonEnabled: task.selectedRaceID !== 0 && root.selecting
                 onClicked: root.controller.startPreyHuntTask(task.selectedRaceID, root.bigAmountChosen && task.bigHuntAmountUnlocked)
@@ -189,7 +189,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_cancel") + " (" + root.cancelHuntingTaskPrice + ")"
-                buttonEnabled: task.slotState !== PreyDialogController.Finished && root.balances
+                buttonEnabled: task.slotState !== PreyEnums.EPreyHuntingTaskState.Finished && root.balances
                          && root.balances.canAffordWithTotalGoldBalance(root.cancelHuntingTaskPrice)
                 onClicked: root.controller.cancelHuntingTask()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_cancel_task"))
@@ -208,14 +208,14 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: task.hunting
                 text: qsTrId("preyhuntingtask_claim_reward")
-                buttonEnabled: task.slotState === PreyDialogController.Finished
+                buttonEnabled: task.slotState === PreyEnums.EPreyHuntingTaskState.Finished
                 onClicked: root.controller.claimReward()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_finish_task"))
             }
             PreyHelpButton {
                 buttonName: "huntingTaskUnlockPermanently_" + root.slotIndex
                 Layout.fillWidth: true
-                visible: task.slotState === PreyDialogController.Locked && task.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
+                visible: task.slotState === PreyEnums.EPreyHuntingTaskState.Locked && task.unlockOption !== PreyEnums.EPreyUnlockOption.None
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.controller.unlockSlotPermanently()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_permanently"))
@@ -223,7 +223,7 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "huntingTaskUnlockTemporarily_" + root.slotIndex
                 Layout.fillWidth: true
-                visible: task.slotState === PreyDialogController.Locked && task.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                visible: task.slotState === PreyEnums.EPreyHuntingTaskState.Locked && task.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.controller.unlockSlotWithPremium()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))

@@ -260,20 +260,20 @@ Rectangle {
             }
             Repeater {
                 model: root.info && !root.info.isSelecting
-                       ? [ { type: PreyRenderInfo.BONUS_REROLL, text: "prey_auto_reroll", name: "AutoReroll" },
-                           { type: PreyRenderInfo.LOCK_PREY, text: "prey_lock_prey", name: "LockPrey" } ]
+                       ? [ { type: PreyEnums.EPreyAutomaticExtendType.BonusReroll, text: "prey_auto_reroll", name: "AutoReroll" },
+                           { type: PreyEnums.EPreyAutomaticExtendType.LockPrey, text: "prey_lock_prey", name: "LockPrey" } ]
                        : []
                 delegate: DravoServerStateCheckBox {
                     objectName: "preySlot" + modelData.name + "_" + root.slotId
                     font.pixelSize: DravoStyle.fontSizeHeading
                     text: qsTrId(modelData.text)
                     serverChecked: root.info.automaticPreyExtendType === modelData.type
-                    onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyRenderInfo.BONUS_REROLL
+                    onHoveredChanged: if (hovered) root.hover(qsTrId(modelData.type === PreyEnums.EPreyAutomaticExtendType.BonusReroll
                                                                      ? "prey_hover_auto_reroll" : "prey_hover_lock_prey")
                         + "<br><br>" + qsTrId("prey_hover_currency_spend_warning").arg(DravoStyle.highlightColor)
-                              .arg(modelData.type === PreyRenderInfo.BONUS_REROLL ? root.bonusRerollPrice : root.choosePreyPrice)
+                              .arg(modelData.type === PreyEnums.EPreyAutomaticExtendType.BonusReroll ? root.bonusRerollPrice : root.choosePreyPrice)
                               .arg(text).arg(qsTrId("currency_view_preywildcard_tooltip")))
-                    onChangeRequested: root.info.autoExtendPreydClicked(checked ? modelData.type : PreyRenderInfo.NOT_EXTENDING)
+                    onChangeRequested: root.info.autoExtendPreydClicked(checked ? modelData.type : PreyEnums.EPreyAutomaticExtendType.None)
                 }
             }
         }
@@ -285,7 +285,7 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "preySlotUnlockPermanently_" + root.slotId
                 Layout.fillWidth: true
-                visible: root.info && root.info.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
+                visible: root.info && root.info.unlockOption !== PreyEnums.EPreyUnlockOption.None
                 text: qsTrId("prey_unlock_permanently")
                 onClicked: root.info.unlockPermanentlyClicked()
                 onEntered: root.hover(qsTrId("prey_hover_unlock_permanently"))
@@ -293,7 +293,7 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "preySlotUnlockTemporarily_" + root.slotId
                 Layout.fillWidth: true
-                visible: root.info && root.info.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
+                visible: root.info && root.info.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.info.unlockWithPermiumClicked()
                 onEntered: root.hover(qsTrId("prey_hover_unlock_temporarily"))

@@ -71,10 +71,10 @@ DravoSidebarWidget {
                             }
                         }
                         Image {
-                            source: model.prey.automaticPreyExtendType === PreyRenderInfo.BONUS_REROLL
+                            source: model.prey.automaticPreyExtendType === PreyEnums.EPreyAutomaticExtendType.BonusReroll
                                     ? (root.controller && root.controller.bonusRerollpossible
                                        ? "/images/prey-auto-reroll-enabled.png" : "/images/prey-auto-reroll-enabled-failing.png")
-                                    : model.prey.automaticPreyExtendType === PreyRenderInfo.LOCK_PREY
+                                    : model.prey.automaticPreyExtendType === PreyEnums.EPreyAutomaticExtendType.LockPrey
                                     ? (root.controller && root.controller.lockPreyPossible
                                        ? "/images/prey-lock-prey-enabled.png" : "/images/prey-lock-prey-enabled-failing.png")
                                     : "/images/prey-auto-extend-disabled.png"
@@ -105,7 +105,7 @@ DravoSidebarWidget {
                     objectName: "preyWidgetTask_" + index
                     width: parent.width
                     height: 22
-                    visible: task.slotState !== PreyDialogController.Locked
+                    visible: task.slotState !== PreyEnums.EPreyHuntingTaskState.Locked
 
                     HuntingTaskHelper {
                         id: task
@@ -126,7 +126,7 @@ DravoSidebarWidget {
                                 color: DravoStyle.textColor
                                 font.pixelSize: DravoStyle.fontSizeCompact
                                 text: task.hunting ? task.selectedRaceName
-                                    : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_exhausted_caption")
+                                    : task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted ? qsTrId("preyhuntingtask_exhausted_caption")
                                     : qsTrId("prey_inactive")
                             }
                             ProgressBar {
@@ -141,7 +141,7 @@ DravoSidebarWidget {
                         ? qsTrId("preyhuntingtask_hover_running").arg(PreyRichText.escaped(task.selectedRaceName)).arg(task.amountHunted)
                               .arg(task.amountToHunt).arg(task.rewardRating).arg(task.rewardTokens)
                               + "<br>" + qsTrId("preyhuntingtask_widget_tooltip_click_widget")
-                        : task.slotState === PreyDialogController.Exhausted ? qsTrId("preyhuntingtask_widget_tooltip_exhausted")
+                        : task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted ? qsTrId("preyhuntingtask_widget_tooltip_exhausted")
                         : qsTrId("preyhuntingtask_widget_tooltip_inactive")
                     HoverHandler { id: taskHover }
                     TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyHuntingTasksDialog() }

@@ -12,19 +12,6 @@ Item {
     readonly property int tileSize: 44
     readonly property int cornerSize: 56
     readonly property int boardSize: 6 * tileSize
-    readonly property var tiles: controller ? controller.skillParameters : []
-    readonly property var corners: controller ? controller.cornerParameters : []
-
-    function cornerOf(position) {
-        for (var i = 0; i < corners.length; ++i) {
-            if (corners[i].id === position)
-                return corners[i]
-        }
-        return null
-    }
-
-    signal tileSelected(int tile)
-    signal vesselSelected(int quarter)
 
     implicitWidth: boardSize + 2 * cornerSize
     implicitHeight: boardSize + 2 * cornerSize
@@ -40,40 +27,40 @@ Item {
         border.color: "#5a5a5a"
 
         Repeater {
-            model: root.tiles
+            model: root.controller ? root.controller.board.skillParameters : null
 
             Rectangle {
                 id: tile
 
-                readonly property int tileId: modelData.id
-                readonly property real fill: modelData.fillPercent
+                readonly property int tileId: model.id
+                readonly property real fill: model.fillPercent
 
                 objectName: "skillWheelTile_" + tileId
                 x: (tileId % 6) * root.tileSize
                 y: Math.floor(tileId / 6) * root.tileSize
                 width: root.tileSize
                 height: root.tileSize
-                color: modelData.unlocked ? "#2b3240" : "#17171b"
+                color: model.unlocked ? "#2b3240" : "#17171b"
                 border.color: tileMouse.containsMouse ? DravoStyle.highlightColor : "#3a3a44"
 
                 Rectangle {
                     objectName: "skillWheelTileFill_" + tile.tileId
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 1 }
-                    height: (parent.height - 2) * modelData.fillPercent
-                    color: modelData.fillPercent >= 1 ? "#3ca0f0" : "#2a6aa0"
+                    height: (parent.height - 2) * model.fillPercent
+                    color: model.fillPercent >= 1 ? "#3ca0f0" : "#2a6aa0"
                 }
                 Image {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    source: modelData.largeImage
-                    opacity: modelData.unlocked ? 1 : 0.35
+                    source: model.largeImage
+                    opacity: model.unlocked ? 1 : 0.35
                 }
                 Image {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
                     width: 12
                     height: 12
-                    source: modelData.smallPerkId >= 0 ? "image://icons-skillwheel-smallperks/" + modelData.smallPerkId : ""
+                    source: model.smallPerkId >= 0 ? "image://icons-skillwheel-smallperks/" + model.smallPerkId : ""
                 }
                 MouseArea {
                     id: tileMouse
@@ -84,39 +71,35 @@ Item {
                     onClicked: {
                         if (mouse.button === Qt.RightButton)
                             root.controller.onGridTileRightClicked(tile.tileId, mouse.modifiers)
-                        else {
-                            root.controller.onGridTileSelected(tile.tileId)
-                            root.tileSelected(tile.tileId)
-                        }
+                        else
+                            root.controller.board.onGridTileSelected(tile.tileId)
                     }
-                    onContainsMouseChanged: root.controller.onGridTileHovered(containsMouse ? tile.tileId : -1)
+                    onContainsMouseChanged: root.controller.board.onGridTileHovered(containsMouse ? tile.tileId : -1)
                 }
             }
         }
     }
 
     Repeater {
-        model: [
-            { position: SkillWheelEnums.TopLeft, x: 0, y: 0 },
-            { position: SkillWheelEnums.TopRight, x: root.cornerSize + root.boardSize, y: 0 },
-            { position: SkillWheelEnums.BottomLeft, x: 0, y: root.cornerSize + root.boardSize },
-            { position: SkillWheelEnums.BottomRight, x: root.cornerSize + root.boardSize, y: root.cornerSize + root.boardSize }
-        ]
+        model: root.controller ? root.controller.board.cornerParameters : null
 
         SkillWheelCorner {
-            x: modelData.x
-            y: modelData.y
+            readonly property int far: root.cornerSize + root.boardSize
+
+            x: position === SkillWheelEnums.TopRight || position === SkillWheelEnums.BottomRight ? far : 0
+            y: position === SkillWheelEnums.BottomLeft || position === SkillWheelEnums.BottomRight ? far : 0
             width: root.cornerSize
             height: root.cornerSize
-            position: modelData.position
-            corner: root.cornerOf(modelData.position)
-            onPerkClicked: root.controller.onLargePerkSelected(position)
-            onPerkHovered: root.controller.onLargePerkHovered(hovered ? position : -1)
-            onVesselClicked: {
-                root.controller.onVesselSelected(position)
-                root.vesselSelected(position)
-            }
-            onVesselHovered: root.controller.onVesselHovered(hovered ? position : -1)
+            position: model.id
+            level: model.level
+            largePerkId: model.largePerkId
+            fillPercent: model.fillPercent
+            gemImageSource: model.gemImageSource
+            socketBezelSource: model.socketBezelSource
+            onPerkClicked: root.controller.board.onLargePerkSelected(position)
+            onPerkHovered: root.controller.board.onLargePerkHovered(hovered ? position : -1)
+            onVesselClicked: root.controller.board.onVesselSelected(position)
+            onVesselHovered: root.controller.board.onVesselHovered(hovered ? position : -1)
         }
     }
 }

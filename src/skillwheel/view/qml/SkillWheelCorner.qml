@@ -8,7 +8,11 @@ Item {
     id: root
 
     property int position: 0
-    property QtObject corner: null
+    property int level: 0
+    property int largePerkId: -1
+    property real fillPercent: 0
+    property url gemImageSource
+    property url socketBezelSource
 
     signal perkClicked()
     signal perkHovered(bool hovered)
@@ -19,14 +23,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: ["#1c1c20", "#243024", "#303824", "#40381c"][root.corner ? root.corner.level : 0]
+        color: ["#1c1c20", "#243024", "#303824", "#40381c"][root.level]
         border.color: "#5a5a5a"
     }
     Image {
         anchors { left: parent.left; top: parent.top; margins: 4 }
         width: 32
         height: 32
-        source: root.corner && root.corner.largePerkId >= 0 ? "image://icons-skillwheel-largeperks/" + root.corner.largePerkId : ""
+        source: root.largePerkId >= 0 ? "image://icons-skillwheel-largeperks/" + root.largePerkId : ""
 
         MouseArea {
             anchors.fill: parent
@@ -38,7 +42,7 @@ Item {
     Rectangle {
         objectName: "skillWheelCornerProgress_" + root.position
         anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
-        width: (parent.width - 8) * (root.corner ? root.corner.fillPercent : 0)
+        width: (parent.width - 8) * root.fillPercent
         height: 4
         color: DravoStyle.highlightColor
     }
@@ -51,12 +55,12 @@ Item {
         Image {
             anchors.fill: parent
             visible: source != ""
-            source: root.corner ? root.corner.gemImageSource : ""
+            source: root.gemImageSource
         }
         Image {
             anchors.fill: parent
             visible: source != ""
-            source: root.corner ? root.corner.socketBezelSource : ""
+            source: root.socketBezelSource
         }
         MouseArea {
             anchors.fill: parent

@@ -154,9 +154,9 @@ DravoDialog {
             }
             Label {
                 objectName: "skillWheelCurrentPreset"
-                visible: root.wheelPage && root.wheelPage.currentPresetName !== ""
+                visible: root.wheelPage && root.wheelPage.presets.currentPresetName !== ""
                 textFormat: Text.PlainText
-                text: qsTrId("skill_wheel_dialog_current_preset") + " " + (root.wheelPage ? root.wheelPage.currentPresetName : "")
+                text: qsTrId("skill_wheel_dialog_current_preset") + " " + (root.wheelPage ? root.wheelPage.presets.currentPresetName : "")
                 color: DravoStyle.secondaryTextColor
             }
             Item { Layout.fillWidth: true }

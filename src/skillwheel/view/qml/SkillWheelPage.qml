@@ -12,14 +12,15 @@ Item {
     property QtObject controller
     property bool isPremium: false
     readonly property QtObject tileInformation: !controller ? null
-        : (controller.hoveredTileInformation.maximumSkillPoints > 0 ? controller.hoveredTileInformation : controller.selectedTileInformation)
+        : (controller.board.hoveredTileInformation.maximumSkillPoints > 0 ? controller.board.hoveredTileInformation : controller.board.selectedTileInformation)
     readonly property QtObject largePerkInformation: !controller ? null
-        : (controller.hoveredLargePerkInformation.perkName !== "" ? controller.hoveredLargePerkInformation : controller.selectedLargePerkInformation)
+        : (controller.board.hoveredLargePerkInformation.perkName !== "" ? controller.board.hoveredLargePerkInformation : controller.board.selectedLargePerkInformation)
     readonly property QtObject vesselInformation: !controller ? null
-        : (controller.hoveredVesselInformation.vesselActivation !== "" ? controller.hoveredVesselInformation : controller.selectedVesselInformation)
+        : (controller.board.hoveredVesselInformation.vesselActivation !== "" ? controller.board.hoveredVesselInformation : controller.board.selectedVesselInformation)
     readonly property int available: controller ? Math.max(0, controller.totalSkillPoints - controller.spentSkillPoints) : 0
-    property int selectedTile: -1
-    property int selectedQuarter: -1
+    // The point buttons act on the selected tile, the gem button on the selected vessel.
+    readonly property int selectedTile: controller ? controller.board.selectedTile : -1
+    readonly property int selectedQuarter: controller ? controller.board.selectedVessel : -1
 
     objectName: "skillWheelPage"
 
@@ -36,9 +37,6 @@ Item {
 
                 objectName: "skillWheel"
                 controller: root.controller
-                // The point buttons act on the selected tile, the gem button on the selected vessel.
-                onTileSelected: root.selectedTile = tile
-                onVesselSelected: root.selectedQuarter = quarter
             }
             Label {
                 objectName: "skillWheelPoints"
@@ -85,17 +83,18 @@ Item {
                 }
                 RowLayout {
                     objectName: "skillWheelPointButtons"
-                    readonly property int tile: root.controller && root.controller.selectedTileInformation.maximumSkillPoints > 0 ? root.selectedTile : -1
+                    readonly property int tile: root.controller && root.controller.board.selectedTileInformation.maximumSkillPoints > 0 ? root.selectedTile : -1
 
                     // Four buttons share the pane's width, so that the pane stays clear of the summaries.
                     Layout.fillWidth: true
                     spacing: DravoStyle.marginRelated
+                    // A model of plain values: a function in a model's entry does not reach the delegate.
                     Repeater {
                         model: [
-                            { name: "Fill", label: ">>", canChange: function(info) { return info.canBeIncreased } },
-                            { name: "Add", label: "+", canChange: function(info) { return info.canBeIncreased } },
-                            { name: "Remove", label: "-", canChange: function(info) { return info.canBeDecreased } },
-                            { name: "Clear", label: "<<", canChange: function(info) { return info.canBeDecreased } }
+                            { name: "Fill", label: ">>", increases: true },
+                            { name: "Add", label: "+", increases: true },
+                            { name: "Remove", label: "-", increases: false },
+                            { name: "Clear", label: "<<", increases: false }
                         ]
 
                         DravoButton {
@@ -105,8 +104,8 @@ Item {
                             text: modelData.label
                             // While the page closes, its model goes before its buttons.
                             enabled: root.controller !== null && root.selectedTile >= 0 && modelData
-                                     && typeof modelData.canChange === "function"
-                                     && modelData.canChange(root.controller.selectedTileInformation)
+                                     && (modelData.increases ? root.controller.board.selectedTileInformation.canBeIncreased
+                                                             : root.controller.board.selectedTileInformation.canBeDecreased)
                             onClicked: {
                                 const modifiers = Qt.application.keyboardModifiers
                                 switch (modelData.name) {
@@ -142,7 +141,7 @@ Item {
         ColumnLayout {
             id: summaries
 
-            readonly property bool split: root.controller !== null && !root.controller.showFullSummary
+            readonly property bool split: root.controller !== null && !root.controller.board.showFullSummary
             // The lists are laid out in whole rows in the page's height (the
             // column's own height follows its items): what they share is
             // that height less the check box, the preset table's least height,
@@ -162,15 +161,15 @@ Item {
 
                 objectName: "skillWheelShowFullSummary"
                 text: qsTrId("skill_wheel_dialog_show_full_summary")
-                checked: root.controller ? root.controller.showFullSummary : false
-                onToggled: root.controller.setShowFullSummary(checked)
+                checked: root.controller ? root.controller.board.showFullSummary : false
+                onToggled: root.controller.board.setShowFullSummary(checked)
             }
             SkillWheelSummaryList {
                 visible: root.controller !== null && !summaries.split
                 Layout.fillWidth: true
                 Layout.preferredHeight: heightFor(summaries.listSpace)
                 listObjectName: "skillWheelFullSummary"
-                model: root.controller ? root.controller.fullSummaryModel : null
+                model: root.controller ? root.controller.board.fullSummaryModel : null
             }
             // Every list shows whole rows and scrolls to the rest: the full
             // list as many as fit, the small and the large perks all of
@@ -182,7 +181,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: fittedHeight
                 listObjectName: "skillWheelSmallSummary"
-                model: root.controller ? root.controller.smallPerkSummaryModel : null
+                model: root.controller ? root.controller.board.smallPerkSummaryModel : null
             }
             SkillWheelSummaryList {
                 id: mediumSummary
@@ -192,7 +191,7 @@ Item {
                 Layout.preferredHeight: heightFor(summaries.splitSpace * fittedHeight
                     / (fittedHeight + vesselsSummary.fittedHeight))
                 listObjectName: "skillWheelMediumSummary"
-                model: root.controller ? root.controller.mediumPerkSummaryModel : null
+                model: root.controller ? root.controller.board.mediumPerkSummaryModel : null
                 fittedRows: 6
             }
             SkillWheelSummaryList {
@@ -202,7 +201,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: heightFor(summaries.splitSpace - mediumSummary.Layout.preferredHeight)
                 listObjectName: "skillWheelVesselsSummary"
-                model: root.controller ? root.controller.vesselsSummaryModel : null
+                model: root.controller ? root.controller.board.vesselsSummaryModel : null
                 fittedRows: 4
             }
             SkillWheelSummaryList {
@@ -212,7 +211,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: fittedHeight
                 listObjectName: "skillWheelLargeSummary"
-                model: root.controller ? root.controller.largePerkSummaryModel : null
+                model: root.controller ? root.controller.board.largePerkSummaryModel : null
             }
             ListView {
                 id: presets
@@ -224,16 +223,16 @@ Item {
                 Layout.preferredHeight: 80
                 Layout.minimumHeight: 42
                 clip: true
-                model: root.controller ? root.controller.presetsInfoModel : null
+                model: root.controller ? root.controller.presets.presetsInfoModel : null
                 delegate: Label {
                     width: presets.width
                     textFormat: Text.PlainText
                     text: model.name + "  (" + model.availablePoints + ")"
-                    color: root.controller && model.name === root.controller.currentPresetName ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
+                    color: root.controller && model.name === root.controller.presets.currentPresetName ? DravoStyle.highlightColor : DravoStyle.secondaryTextColor
 
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: root.controller.selectPresetByName(model.name, false)
+                        onClicked: root.controller.presets.selectPresetByName(model.name, false)
                     }
                 }
             }
@@ -254,11 +253,11 @@ Item {
 
                 Repeater {
                     model: root.controller ? [
-                        { name: "New", label: "new", enabled: root.controller.morePresetsPossible },
-                        { name: "Rename", label: "rename", enabled: root.controller.currentPresetName !== "" && !root.controller.isPresetDirty },
-                        { name: "Import", label: "import", enabled: root.controller.morePresetsPossible },
-                        { name: "Export", label: "export", enabled: root.controller.currentPresetName !== "" },
-                        { name: "Delete", label: "delete", enabled: root.controller.currentPresetName !== "" && root.controller.deletePresetsPossible }
+                        { name: "New", label: "new", enabled: root.controller.presets.morePresetsPossible },
+                        { name: "Rename", label: "rename", enabled: root.controller.presets.currentPresetName !== "" && !root.controller.presets.isPresetDirty },
+                        { name: "Import", label: "import", enabled: root.controller.presets.morePresetsPossible },
+                        { name: "Export", label: "export", enabled: root.controller.presets.currentPresetName !== "" },
+                        { name: "Delete", label: "delete", enabled: root.controller.presets.currentPresetName !== "" && root.controller.presets.deletePresetsPossible }
                     ] : []
 
                     DravoButton {
@@ -272,25 +271,16 @@ Item {
                         enabled: modelData.enabled
                         onClicked: {
                             switch (modelData.name) {
-                            case "New": root.controller.requestNewPresetClicked(); break
-                            case "Rename": root.controller.requestRenamePresetClicked(); break
-                            case "Import": root.controller.requestImportPresetClicked(); break
-                            case "Export": root.controller.requestExportPresetClicked(); break
-                            case "Delete": root.controller.requestDeletePresetClicked(); break
+                            case "New": root.controller.presets.requestNewPresetClicked(); break
+                            case "Rename": root.controller.presets.requestRenamePresetClicked(); break
+                            case "Import": root.controller.presets.requestImportPresetClicked(); break
+                            case "Export": root.controller.exporter.requestExportPresetClicked(); break
+                            case "Delete": root.controller.presets.requestDeletePresetClicked(); break
                             }
                         }
                     }
                 }
             }
-        }
-    }
-
-    Connections {
-        target: root.controller
-
-        function onDataChanged() {
-            if (root.controller && root.controller.selectedTileInformation.maximumSkillPoints === 0)
-                root.selectedTile = -1
         }
     }
 }
