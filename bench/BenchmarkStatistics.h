@@ -41,6 +41,17 @@ inline void reportAgainstGoal(
     state.counters[name + "_goal_at_most"] = goalAtMost;
 }
 
+// The seconds a batch of a step takes, for ratios of two steps timed in turn
+// within one iteration, so that both are figures of the same moment.
+template<typename Step>
+double secondsForBatch(int batch, Step &&step)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    for (int round = 0; round < batch; ++round)
+        step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
 // Times each iteration of a benchmark on its own, one event each (a
 // keystroke, a frame, a message), and reports the median, 99th percentile
 // and slowest of them as the counters event_p50_us, event_p99_us and

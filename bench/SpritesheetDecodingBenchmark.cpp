@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <lzma.h>
 #include <stdexcept>
 
@@ -166,12 +165,7 @@ void BM_DecodeOneSheetInClientAgainstXzAndQImage(benchmark::State &state)
     const TSheetForms &forms = sheetForms(state.range(0) != 0);
     const ::shared::TLZMACompressedReadOnlyMemoryBlob blob(forms.container);
     constexpr int Batch = 5;
-    const auto timed = [](auto &&step) {
-        const auto begin = std::chrono::steady_clock::now();
-        for (int round = 0; round < Batch; ++round)
-            step();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    };
+    const auto timed = [](auto &&step) { return dravo::bench::secondsForBatch(Batch, step); };
     std::vector<double> ratios;
     for (auto _ : state) {
         onPoolThread([&] {

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -323,12 +322,7 @@ void applyingAgainstTranslating(
     };
     for (int round = 0; round < 4; ++round)
         apply();
-    const auto timed = [batch](auto &&step) {
-        const auto begin = std::chrono::steady_clock::now();
-        for (int round = 0; round < batch; ++round)
-            step();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    };
+    const auto timed = [batch](auto &&step) { return dravo::bench::secondsForBatch(batch, step); };
     std::vector<double> ratios;
     for (auto _ : state) {
         const double translating =
