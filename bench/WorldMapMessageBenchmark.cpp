@@ -382,6 +382,8 @@ int main(int argc, char **argv)
 {
     // The translation baselines drop a whole message each iteration, the
     // application keeps its map: both run on a heap that keeps what is freed.
+    // The map's storages start timers, which need the application's event
+    // dispatcher.
     dravo::bench::keepFreedMemoryInTheHeap();
-    return dravo::bench::runBenchmarks(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }
