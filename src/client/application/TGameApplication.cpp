@@ -25,6 +25,7 @@
 #include "shared/startup/BackgroundPreparation.h"
 
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlComponent>
@@ -40,6 +41,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace dravo::client {
 namespace {
@@ -129,6 +131,8 @@ TGameApplication::~TGameApplication()
     } catch (const std::exception &) {
         qWarning() << "Failed to save client options to disk!";
     }
+    // Done at quit already, unless the event loop never ran.
+    tearDown();
 }
 
 bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
@@ -332,10 +336,24 @@ void TGameApplication::onClientPluginReadyToClose()
 
 void TGameApplication::onAboutToQuit()
 {
-    if (m_pGameClient != nullptr)
-        m_pGameClient->deleteLater();
-    if (m_pQmlEngine != nullptr)
-        m_pQmlEngine->deleteLater();
+    tearDown();
+}
+
+void TGameApplication::tearDown()
+{
+    // The game client goes first: its controllers let the items they made go
+    // and reach into the window's items while they do. The window then takes
+    // the rest of the items with it, and the engine goes last, with what its
+    // scripts own. The appearance tracker, a member, outlives all three. Each
+    // step sends the deletes it posted, so that none is left for after the
+    // event loop, where nothing sends them.
+    delete std::exchange(m_pGameClient, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_pPlaceholderItem = nullptr;
+    delete std::exchange(m_pClientWindow, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete std::exchange(m_pQmlEngine, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()
