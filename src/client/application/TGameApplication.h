@@ -76,6 +76,7 @@ private:
     void createGameClient();
     void handOverToAssetsOrLauncher();
     void storeClientWindowOptions();
+    void tearDown();
 
     // Kept beyond the game client and the QML engine, which end at quit, and
     // beyond every item of the window: whatever still holds an appearance

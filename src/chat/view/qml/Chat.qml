@@ -265,10 +265,12 @@ Item {
                 id: secondaryDropZone
 
                 objectName: "secondaryChatDropZone"
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                width: parent.width / 3
+                // The console's items lose their parent one by one as it is
+                // torn down, and these bindings are read once more then.
+                anchors.top: parent ? parent.top : undefined
+                anchors.bottom: parent ? parent.bottom : undefined
+                anchors.right: parent ? parent.right : undefined
+                width: parent ? parent.width / 3 : 0
                 visible: root.draggedTab >= 0
                 color: root.overSecondaryDropZone() ? "#403c5a7a" : "#20ffffff"
                 border.color: DravoStyle.frameColor
