@@ -271,18 +271,10 @@ struct TKnownFault {
     const char *reason;
 };
 const std::vector<TKnownFault> KnownFaults {
-    // Taller than the 526 pixels of the map at 1280x800, these still reach the chat.
+    // Taller than the 526 pixels of the map at 1280x800, it still reaches the chat: its
+    // houses page overflows the page area with an action's form, which a bounded,
+    // scrolling frame would cut off.
     { "cyclopedia", "covers the chat", "574 pixels high" },
-    { "forge", "covers the chat", "560 pixels high" },
-    { "highscores", "covers the chat", "692 pixels high" },
-    { "market", "covers the chat", "640 pixels high" },
-    { "news", "covers the chat", "578 pixels high" },
-    { "outfit", "covers the chat", "652 pixels high" },
-    { "prey", "covers the chat", "680 pixels high" },
-    { "reward-wall", "covers the chat", "584 pixels high" },
-    { "skill-wheel", "covers the chat", "679 pixels high" },
-    { "social", "covers the chat", "583 pixels high" },
-    { "store", "covers the chat", "556 pixels high" },
 };
 
 // The window sizes a player is likely to use.
