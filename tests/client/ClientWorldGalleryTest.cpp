@@ -395,18 +395,24 @@ protected:
             ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
     }
 
+    // Right after the player is taken to a field the map may still glide
+    // there: a menu without the entry is closed and the click given again.
     bool chooseFromMenu(const QStringList &words)
     {
         const QString place = words.value(1) == QLatin1String("field")
             ? QStringLiteral("mapWindow ") +
                 at(m_playerX + words.value(2).toInt(), m_playerY + words.value(3).toInt())
             : words.mid(1, 3).join(QLatin1Char(' '));
-        if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok"))
+        return waitUntil([&] {
+            if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok") ||
+                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
+                return false;
+            if (runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
+                QLatin1String("ok"))
+                return true;
+            runDriverCommand(QStringLiteral("key Escape"));
             return false;
-        if (!waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
-            return false;
-        return runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
-            QLatin1String("ok");
+        });
     }
 
     // The world takes the player there; the client follows once it shows the new place.
