@@ -271,18 +271,10 @@ struct TKnownFault {
     const char *reason;
 };
 const std::vector<TKnownFault> KnownFaults {
-    // Taller than the 526 pixels of the map at 1280x800, these still reach the chat.
+    // Taller than the 526 pixels of the map at 1280x800, it still reaches the chat: its
+    // houses page overflows the page area with an action's form, which a bounded,
+    // scrolling frame would cut off.
     { "cyclopedia", "covers the chat", "574 pixels high" },
-    { "forge", "covers the chat", "560 pixels high" },
-    { "highscores", "covers the chat", "692 pixels high" },
-    { "market", "covers the chat", "640 pixels high" },
-    { "news", "covers the chat", "578 pixels high" },
-    { "outfit", "covers the chat", "652 pixels high" },
-    { "prey", "covers the chat", "680 pixels high" },
-    { "reward-wall", "covers the chat", "584 pixels high" },
-    { "skill-wheel", "covers the chat", "679 pixels high" },
-    { "social", "covers the chat", "583 pixels high" },
-    { "store", "covers the chat", "556 pixels high" },
 };
 
 // The window sizes a player is likely to use.
@@ -403,18 +395,24 @@ protected:
             ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
     }
 
+    // Right after the player is taken to a field the map may still glide
+    // there: a menu without the entry is closed and the click given again.
     bool chooseFromMenu(const QStringList &words)
     {
         const QString place = words.value(1) == QLatin1String("field")
             ? QStringLiteral("mapWindow ") +
                 at(m_playerX + words.value(2).toInt(), m_playerY + words.value(3).toInt())
             : words.mid(1, 3).join(QLatin1Char(' '));
-        if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok"))
+        return waitUntil([&] {
+            if (runDriverCommand(QStringLiteral("click %1 right").arg(place)) != QLatin1String("ok") ||
+                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
+                return false;
+            if (runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
+                QLatin1String("ok"))
+                return true;
+            runDriverCommand(QStringLiteral("key Escape"));
             return false;
-        if (!waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
-            return false;
-        return runDriverCommand(QStringLiteral("choose ") + words.mid(4).join(QLatin1Char(' '))) ==
-            QLatin1String("ok");
+        });
     }
 
     // The world takes the player there; the client follows once it shows the new place.

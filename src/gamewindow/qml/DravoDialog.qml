@@ -5,7 +5,8 @@ import "qrc:/qmlcomponents"
 // The frame every dialog is built on. It starts hidden: the dialog stack
 // shows the topmost dialog only. Shown, it takes the keyboard focus and hands
 // Return, Escape and every other key to the functions its dialog gives it.
-// The content goes below the caption bar, whose drag moves the dialog.
+// The content goes below the caption bar, whose drag moves the dialog; it
+// scrolls where the dialog is lower than the height it is laid out for.
 Rectangle {
     id: root
 
@@ -27,6 +28,13 @@ Rectangle {
     function boundedHeight(wanted) {
         return maximumHeight > 0 ? Math.min(wanted, maximumHeight) : wanted
     }
+    // The height the dialog lays its content out for (0: its own height).
+    // A dialog that gives it is that high where there is room; over a lower
+    // map it is bounded by the map, and its content scrolls by a bar and the
+    // wheel, so that every control stays within reach.
+    property real layoutHeight: 0
+    height: layoutHeight > 0 ? boundedHeight(layoutHeight) : implicitHeight
+    readonly property bool contentScrolls: contentScroller.contentHeight > contentScroller.height + 0.5
     // A few dialogs wear an animated dragon on their top edge.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
@@ -159,13 +167,53 @@ Rectangle {
         }
     }
 
-    Item {
-        id: contentArea
+    // Not dragged: a drag on the content belongs to its sliders and to the
+    // things the player moves.
+    Flickable {
+        id: contentScroller
 
+        function keptInBounds() {
+            contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        }
+
+        objectName: "dialogContentScroller"
         anchors.fill: parent
-        anchors.topMargin: root.captionBarHeight + root.contentMargin
-        anchors.leftMargin: root.contentMargin
-        anchors.rightMargin: root.contentMargin
-        anchors.bottomMargin: root.contentMargin
+        anchors.topMargin: root.captionBarHeight
+        anchors.rightMargin: 1
+        anchors.bottomMargin: 1
+        interactive: false
+        clip: root.contentScrolls
+        contentWidth: width
+        contentHeight: contentArea.height + 2 * root.contentMargin - 1
+        onHeightChanged: keptInBounds()
+        onContentHeightChanged: keptInBounds()
+        ScrollBar.vertical: ScrollBar {
+            objectName: "dialogContentScrollBar"
+            policy: root.contentScrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        // Beneath the content: the wheel scrolls the dialog where nothing of
+        // the content takes it.
+        MouseArea {
+            width: contentScroller.contentWidth
+            height: contentScroller.contentHeight
+            acceptedButtons: Qt.NoButton
+            enabled: root.contentScrolls
+            onWheel: {
+                const step = wheel.angleDelta.y / 120 * 40
+                contentScroller.contentY = Math.max(0, Math.min(contentScroller.contentHeight - contentScroller.height,
+                                                                contentScroller.contentY - step))
+            }
+        }
+
+        Item {
+            id: contentArea
+
+            x: root.contentMargin
+            y: root.contentMargin
+            width: root.width - 2 * root.contentMargin
+            height: (root.layoutHeight > 0 ? root.layoutHeight : root.height) - root.captionBarHeight
+                    - 2 * root.contentMargin
+        }
     }
 }

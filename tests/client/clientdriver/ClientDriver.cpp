@@ -307,11 +307,38 @@ private:
         return true;
     }
 
+    // The same for a point the pointer goes to, to click or to rest on: one
+    // of a dialog's content that the dialog, lower than its content, has
+    // scrolled out of sight is first brought into it by notches of the wheel
+    // over the content's margin, as a player turns the wheel first.
+    static bool pointedPoint(QQuickWindow *pWindow, const QStringList &words, int first, QPoint &point)
+    {
+        auto *pItem = qobject_cast<QQuickItem *>(findObject(pWindow, words.value(0)));
+        if (pItem == nullptr)
+            return false;
+        QQuickItem *pScroller = pItem->parentItem();
+        while (pScroller != nullptr && pScroller->objectName() != QLatin1String("dialogContentScroller"))
+            pScroller = pScroller->parentItem();
+        const QPointF local(words.value(first).toDouble(), words.value(first + 1).toDouble());
+        // More than the tallest dialog needs, 40 pixels a notch.
+        constexpr int MostNotches = 30;
+        for (int notch = 0; pScroller != nullptr && pScroller->clip() && notch < MostNotches; ++notch) {
+            const qreal y = pScroller->mapFromItem(pItem, local).y();
+            if (y >= 0 && y < pScroller->height())
+                break;
+            const QPointF margin = pScroller->mapToScene(QPointF(6, pScroller->height() / 2));
+            QWheelEvent event(margin, pWindow->mapToGlobal(margin.toPoint()), QPoint(),
+                QPoint(0, y < 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(pWindow, &event);
+        }
+        return windowPoint(pWindow, words, first, point);
+    }
+
     // click <item> <x> <y> [left|right|middle]
     static QString click(QQuickWindow *pWindow, const QStringList &words)
     {
         QPoint point;
-        if (!windowPoint(pWindow, words, 1, point))
+        if (!pointedPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
         QTest::mouseClick(pWindow, mouseButton(words.value(3)), Qt::NoModifier, point);
         return QStringLiteral("ok");
@@ -321,7 +348,7 @@ private:
     static QString doubleclick(QQuickWindow *pWindow, const QStringList &words)
     {
         QPoint point;
-        if (!windowPoint(pWindow, words, 1, point))
+        if (!pointedPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
         QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, point);
         return QStringLiteral("ok");
@@ -374,7 +401,7 @@ private:
     static QString move(QQuickWindow *pWindow, const QStringList &words)
     {
         QPoint point;
-        if (!windowPoint(pWindow, words, 1, point))
+        if (!pointedPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
         // The pointer itself moves too, as a hand moves it: what follows the
         // cursor during a drag reads its place from there.
@@ -522,7 +549,7 @@ private:
     static QString modclick(QQuickWindow *pWindow, const QStringList &words)
     {
         QPoint point;
-        if (!windowPoint(pWindow, words, 1, point))
+        if (!pointedPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
         QString unknown;
         const Qt::KeyboardModifiers modifiers = modifiersNamed(words.value(4), unknown);

@@ -19,8 +19,9 @@ DravoDialog {
     // The explanation of whatever the mouse is over, fetched when it shows.
     function explain(text) { root.explanation = text }
 
+    objectName: "rewardWallDialog"
     width: 506 + 2 * 4
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("rewardwall_caption")
     onReturnPressedFunction: function() { }
     onCancelPressedFunction: function() { if (root.controller) root.controller.closeButtonClicked() }

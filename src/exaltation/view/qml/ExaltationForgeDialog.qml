@@ -31,7 +31,7 @@ DravoDialog {
 
     objectName: "exaltationForgeDialog"
     width: 720
-    height: 560
+    layoutHeight: 560
     caption: qsTrId("exaltation_forge_dialog_caption")
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }

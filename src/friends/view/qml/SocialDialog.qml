@@ -51,7 +51,7 @@ DravoDialog {
 
     objectName: "socialDialog"
     width: 753
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("social_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }

@@ -91,7 +91,7 @@ DravoDialog {
 
     width: 760
     // As tall as the left column's panels need, the colour grid included.
-    height: Math.max(560, captionBarHeight + 2 * contentMargin + leftColumn.implicitHeight)
+    layoutHeight: Math.max(560, captionBarHeight + 2 * contentMargin + leftColumn.implicitHeight)
     caption: qsTrId(captionId)
     onReturnPressedFunction: function() { Logic.confirm(root) }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }

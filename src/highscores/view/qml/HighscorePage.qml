@@ -17,7 +17,7 @@ DravoDialog {
 
     objectName: "highscoresDialog"
     width: 700
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("highscores_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
 

@@ -50,7 +50,7 @@ DravoDialog {
     caption: qsTrId(state === "MYOFFERS" ? "market_my_offers" : state === "OFFERHISTORY" ? "market_offer_history"
                                                                                         : "market")
     width: 1000
-    height: 640
+    layoutHeight: 640
     state: "OFFERS"
     onCancelPressedFunction: function() { root.cancel() }
     onControllerChanged: {

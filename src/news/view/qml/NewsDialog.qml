@@ -24,8 +24,9 @@ DravoDialog {
           icon: "/images/news/icon-news-support.png" }
     ]
 
+    objectName: "newsDialog"
     width: 753
-    height: 520 + captionBarHeight + 2 * contentMargin
+    layoutHeight: 520 + captionBarHeight + 2 * contentMargin
     caption: qsTrId("news_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }

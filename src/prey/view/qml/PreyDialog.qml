@@ -15,7 +15,7 @@ DravoDialog {
     objectName: "preyDialog"
     caption: qsTrId("prey_caption")
     width: 698
-    height: 680
+    layoutHeight: 680
     onCancelPressedFunction: function() { if (root.controller) root.controller.requestClose() }
     onReturnPressedFunction: function() {}
     onKeyPressedFunction: function(key, modifiers) {

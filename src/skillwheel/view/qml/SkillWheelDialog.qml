@@ -45,7 +45,7 @@ DravoDialog {
 
     objectName: "skillWheelDialog"
     width: 1000
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: (!isLocalPlayer && wheelPage ? qsTrId("skill_wheel_dialog_caption_name_prefix").arg(wheelPage.playerName) : "")
         + qsTrId("skill_wheel_dialog_caption")
         + (isLocalPlayer && isPreview ? qsTrId("skill_wheel_dialog_caption_preview_postfix") : "")

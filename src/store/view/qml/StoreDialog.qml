@@ -45,7 +45,7 @@ DravoDialog {
 
     caption: qsTrId("store_caption")
     width: 780
-    height: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
+    layoutHeight: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onSelectedCategoryNameChanged: showSelectedCategory()
