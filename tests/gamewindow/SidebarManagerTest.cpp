@@ -116,10 +116,10 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     m_pManager->removeWidget(pTall.get());
     EXPECT_EQ(pTall->parentSidebarId(), NoSidebar);
     m_pManager->setNumberOfSidebars(TSidebarManager::LeftSide, 2);
+    std::vector<std::unique_ptr<TTestSidebarWidget>> fillers;
     for (TSidebarID id : { 2, 100, 101 }) {
-        auto pFiller = makeWidget(600 - 19 - 10);
-        m_pManager->addWidgetToSidebar(id, pFiller.get());
-        pFiller.release();
+        fillers.push_back(makeWidget(600 - 19 - 10));
+        m_pManager->addWidgetToSidebar(id, fillers.back().get());
     }
     EXPECT_EVENTUALLY_EQ(sidebar(101)->remainingHeight(), 10);
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());

@@ -20,6 +20,19 @@ namespace {
 
 Q_LOGGING_CATEGORY(chatViewLog, "dravo.chat.view")
 
+// Qt 5.15's SplitView makes each handle between its items without a QObject
+// parent, and an item that goes only unparents its child items: the handle
+// would outlive the console with its bindings. The split view keeps them as
+// children; it deletes a handle itself when its item is removed, and the
+// console's outputs are fixed, so no handle comes later.
+void adoptSplitViewHandles(QQuickItem &splitView)
+{
+    for (QQuickItem *pChild : splitView.childItems()) {
+        if (pChild->parent() == nullptr)
+            pChild->setParent(&splitView);
+    }
+}
+
 } // namespace
 
 void registerChatViewQmlTypes()
@@ -46,6 +59,8 @@ QQuickItem *createChatConsoleItem(QQmlEngine *pEngine, QQuickItem *pConsolePane)
     pItem->setParentItem(pConsolePane);
     pItem->setParent(pConsolePane);
     component.completeCreate();
+    if (auto *pSplitView = pItem->findChild<QQuickItem *>(QStringLiteral("chatSplitView")))
+        adoptSplitViewHandles(*pSplitView);
     return pItem;
 }
 

@@ -14,6 +14,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/Eventually.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +23,7 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,26 @@ TEST_F(ChatViewQmlTest, TheConsoleItemShowsTheControllersModels)
         EXPECT_EQ(pChat->property("currentChatInputselectedText").toString(), QStringLiteral("typed"));
     }
     EXPECT_EQ(pChat->property("chatController").value<QObject *>(), nullptr);
+}
+
+// The handles between the console's outputs go with the console: the split
+// view makes them without an owner of their own.
+TEST_F(ChatViewQmlTest, TheConsoleTakesTheHandlesBetweenItsOutputsWithIt)
+{
+    QQuickItem *pChat = dravo::chat::createChatConsoleItem(&m_Engine, &m_Parent);
+    ASSERT_NE(pChat, nullptr);
+    auto *pSplitView = pChat->findChild<QQuickItem *>(QStringLiteral("chatSplitView"));
+    ASSERT_NE(pSplitView, nullptr);
+    const QObject *pContent = pSplitView->property("contentItem").value<QObject *>();
+    std::vector<QPointer<QQuickItem>> handles;
+    for (QQuickItem *pChild : pSplitView->childItems()) {
+        if (pChild != pContent)
+            handles.emplace_back(pChild);
+    }
+    ASSERT_FALSE(handles.empty());
+    delete pChat;
+    for (const QPointer<QQuickItem> &pHandle : handles)
+        EXPECT_TRUE(pHandle.isNull());
 }
 
 // Rows of an output take the model's selection when they are made and when

@@ -218,6 +218,7 @@ Item {
             Layout.fillHeight: true
 
             SplitView {
+                objectName: "chatSplitView"
                 anchors.fill: parent
                 orientation: Qt.Horizontal
 
