@@ -28,7 +28,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLocale>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,7 +42,6 @@
 #include <exception>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace dravo::client {
 namespace {
@@ -70,23 +68,6 @@ TLocalResourcesNetworkAccessFactory &networkAccessFactory()
 void setEnvironmentValue(const char *name, std::uint32_t value)
 {
     qputenv(name, QByteArray::number(value));
-}
-
-// Qt Quick Controls' split view makes its handles without a QObject parent
-// and never deletes them. A handle left over keeps its bindings, and with
-// them the engine's whole pool of binding guards, beyond the engine.
-std::vector<QPointer<QQuickItem>> splitViewHandlesUnder(const QObject &root)
-{
-    std::vector<QPointer<QQuickItem>> handles;
-    for (const QQuickItem *pItem : root.findChildren<QQuickItem *>()) {
-        if (!pItem->inherits("QQuickSplitView"))
-            continue;
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (pChild->parent() == nullptr)
-                handles.emplace_back(pChild);
-        }
-    }
-    return handles;
 }
 
 } // namespace
@@ -362,21 +343,15 @@ void TGameApplication::tearDown()
 {
     // The game client goes first: its controllers let the items they made go
     // and reach into the window's items while they do. The window then takes
-    // the rest of the items with it, but for the split views' handles, which
-    // go once their views have gone. The engine goes last, with what its
-    // scripts own. The appearance tracker, a member, outlives all of them.
-    // Each step sends the deletes it posted, so that none is left for after
-    // the event loop, where nothing sends them.
-    const std::vector<QPointer<QQuickItem>> splitViewHandles = m_pClientWindow != nullptr
-        ? splitViewHandlesUnder(*m_pClientWindow)
-        : std::vector<QPointer<QQuickItem>>();
+    // the rest of the items with it, and the engine goes last, with what its
+    // scripts own. The appearance tracker, a member, outlives all three. Each
+    // step sends the deletes it posted, so that none is left for after the
+    // event loop, where nothing sends them.
     delete std::exchange(m_pGameClient, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_pPlaceholderItem = nullptr;
     delete std::exchange(m_pClientWindow, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const QPointer<QQuickItem> &pHandle : splitViewHandles)
-        delete pHandle.data();
     delete std::exchange(m_pQmlEngine, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
