@@ -99,19 +99,77 @@ TEST_F(PreyStorageTest, StateSettersFallBackToInactiveWhenTheyHaveNothingToShow)
     }
 }
 
-TEST_F(PreyStorageTest, RepeatingASlotSignalsItsMembersTwiceAndItsStateNotAtAll)
+// A state setter announces each member that changed once, and one that
+// stayed not at all, however much of the slot it empties.
+TEST_F(PreyStorageTest, EachChangeOfASlotIsAnnouncedOnce)
 {
-    m_pPreyStorage->setActive(1, EPreyBonusType::BonusExperience, 20, 5, monster("Rat"));
-    TPreyData *pData = m_pPreyStorage->getPreyData()[1].get();
-    QSignalSpy state(pData, &TPreyData::stateChanged);
-    QSignalSpy bonus(pData, &TPreyData::bonusChanged);
-    QSignalSpy monsterChanged(pData, &TPreyData::monsterInformationChanged);
-    QSignalSpy list(pData, &TPreyData::monsterListChanged);
-    m_pPreyStorage->setActive(1, EPreyBonusType::BonusExperience, 20, 5, monster("Rat"));
-    EXPECT_EQ(state.count(), 0);
-    EXPECT_EQ(bonus.count(), 2);
-    EXPECT_EQ(monsterChanged.count(), 2);
-    EXPECT_EQ(list.count(), 0) << "an empty list stays empty";
+    using Setter = std::function<void(TPreyStorage &)>;
+    const auto offer = [](std::initializer_list<const char *> names) {
+        std::vector<TPreyMonsterInformation> monsters;
+        for (const char *name : names)
+            monsters.push_back(monster(name));
+        return monsters;
+    };
+    // The signals counted, in the order of the expected counts below.
+    const std::vector<std::pair<const char *, void (TPreyData::*)()>> announced {
+        { "state", &TPreyData::stateChanged }, { "unlock option", &TPreyData::unlockOptionChanged },
+        { "bonus", &TPreyData::bonusChanged }, { "monster", &TPreyData::monsterInformationChanged },
+        { "monster list", &TPreyData::monsterListChanged },
+        { "race list", &TPreyData::monsterRaceListChanged }, { "time left", &TPreyData::timeLeftChanged }
+    };
+    struct TCase {
+        const char *name;
+        Setter before;
+        Setter change;
+        std::vector<int> counts;
+    };
+    const Setter ratOffered = [&](TPreyStorage &s) { s.setSelection(0, offer({ "Rat", "Demon" })); };
+    const Setter ratHunted = [](TPreyStorage &s) {
+        s.setActive(0, EPreyBonusType::DamageBoost, 10, 2, monster("Rat"));
+        s.setTimeLeft(0, 120);
+    };
+    const Setter racesOffered = [](TPreyStorage &s) {
+        s.setListSelectionWithBonus(0, EPreyBonusType::DamageBoost, 10, 2, { 21 });
+    };
+    const std::vector<TCase> cases {
+        { "a new offer of monsters", ratOffered,
+            [&](TPreyStorage &s) {
+                s.setSelection(0, offer({ "Dragon", "Wolf", "Bear" }));
+            },
+            { 0, 0, 0, 0, 1, 0, 0 } },
+        { "the same offer again", ratOffered, ratOffered, { 0, 0, 0, 0, 0, 0, 0 } },
+        { "a new offer that keeps the bonus", ratHunted,
+            [&](TPreyStorage &s) {
+                s.setSelectionChangeMonster(0, EPreyBonusType::DamageBoost, 10, 2, offer({ "Wolf" }));
+            },
+            { 1, 0, 0, 1, 1, 0, 1 } },
+        { "a monster of the offer chosen", ratOffered,
+            [](TPreyStorage &s) { s.setActive(0, EPreyBonusType::ImprovedLoot, 15, 1, monster("Rat")); },
+            { 1, 0, 1, 1, 1, 0, 0 } },
+        { "a bonus rerolled", ratHunted,
+            [](TPreyStorage &s) { s.setActive(0, EPreyBonusType::BonusExperience, 30, 3, monster("Rat")); },
+            { 0, 0, 1, 0, 0, 0, 1 } },
+        { "a new offer of races", racesOffered,
+            [](TPreyStorage &s) {
+                s.setListSelectionWithBonus(0, EPreyBonusType::DamageBoost, 10, 2, { 21, 35 });
+            },
+            { 0, 0, 0, 0, 0, 1, 0 } },
+        { "the same offer of races again", racesOffered, racesOffered, { 0, 0, 0, 0, 0, 0, 0 } },
+        { "a hunted prey locked", ratHunted,
+            [](TPreyStorage &s) { s.setLocked(0, EPreyUnlockOption::Store); }, { 1, 1, 1, 1, 0, 0, 1 } },
+    };
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        TPreyStorage storage(m_pClock);
+        test.before(storage);
+        TPreyData *pData = storage.getPreyData()[0].get();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const auto &signal : announced)
+            spies.push_back(std::make_unique<QSignalSpy>(pData, signal.second));
+        test.change(storage);
+        for (std::size_t index = 0; index < announced.size(); ++index)
+            EXPECT_EQ(spies[index]->count(), test.counts[index]) << announced[index].first;
+    }
 }
 
 TEST_F(PreyStorageTest, WildcardsTellWhetherTheyPayForABonusRerollAndAChoice)

@@ -144,28 +144,22 @@ void TPreyStorage::setListSelectionWithBonus(TPreyId slot, EPreyBonusType bonusT
     applySlotContent(slot, content);
 }
 
-// The slot is emptied first, so a repeated description signals each of its
-// non-empty members twice and the state not at all.
+// A state setter empties what it does not describe, yet each member is
+// compared once, with its new value: a member that changes is announced once
+// and one that stays is not announced at all. Emptying the slot first and
+// filling it then would announce a new offer of monsters twice, the first
+// time empty.
 void TPreyStorage::applySlotContent(TPreyId slot, const TSlotContent &content)
 {
     TPreyData *pData = slotData(slot);
     if (!pData)
         return;
-    const EPreyState stateBefore = pData->state;
-    clearSlot(*pData);
-    if (content.state != EPreyState::Inactive)
-        storeSlotContent(*pData, content);
-    pData->state = content.state;
-    if (pData->state != stateBefore)
+    storeSlotContent(*pData, content.state == EPreyState::Inactive ? TSlotContent() : content);
+    if (takeChanged(pData->timeLeft, std::int64_t(0)))
+        emit pData->timeLeftChanged();
+    if (takeChanged(pData->state, content.state))
         emit pData->stateChanged();
     markSlotDataReceived(slot);
-}
-
-void TPreyStorage::clearSlot(TPreyData &data)
-{
-    storeSlotContent(data, TSlotContent());
-    if (takeChanged(data.timeLeft, std::int64_t(0)))
-        emit data.timeLeftChanged();
 }
 
 void TPreyStorage::storeSlotContent(TPreyData &data, const TSlotContent &content)

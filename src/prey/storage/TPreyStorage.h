@@ -128,7 +128,6 @@ private:
 
     TPreyData *slotData(TPreyId slot) const;
     void applySlotContent(TPreyId slot, const TSlotContent &content);
-    static void clearSlot(TPreyData &data);
     static void storeSlotContent(TPreyData &data, const TSlotContent &content);
 
     std::shared_ptr<::shared::IClockService> m_pClock;
