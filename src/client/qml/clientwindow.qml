@@ -48,7 +48,8 @@ Window {
         anchors.fill: parent
         // The controls' tooltips are one shared popup. It goes as its control
         // loses the pointer; Escape is the dialog's, which it closes, even
-        // while the pointer rests on one of the dialog's tabs.
+        // while the pointer rests on one of the dialog's tabs. A control's
+        // own tooltip, a DravoToolTip, closes alike.
         Component.onCompleted: ToolTip.toolTip.closePolicy = Popup.CloseOnPressOutsideParent
                                | Popup.CloseOnReleaseOutsideParent
     }

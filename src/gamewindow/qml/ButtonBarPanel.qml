@@ -205,7 +205,7 @@ DravoSidebarPanel {
                     source: active ? button.highlighter.viewSource : ""
                     onLoaded: item.controller = Qt.binding(function() { return button.highlighter })
                 }
-                ToolTip {
+                DravoToolTip {
                     objectName: "buttonBarButtonTooltip" + model.buttonId
                     visible: buttonArea.containsMouse
                     delay: 500

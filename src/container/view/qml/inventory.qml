@@ -327,7 +327,7 @@ DravoSidebarPanel {
                         id: stateHover
                     }
                     // The resting area's text comes from the server: plain text.
-                    ToolTip {
+                    DravoToolTip {
                         visible: stateHover.hovered && modelData.tooltip !== ""
                         delay: 500
                         contentItem: Text {

@@ -109,7 +109,7 @@ Item {
 
         // A name cut short shows in full after a moment, as plain text; a
         // long one in lines no wider than a tooltip is.
-        ToolTip {
+        DravoToolTip {
             objectName: "battleListEntryNameTooltip"
             visible: root.hovered && nameText.truncated
             delay: 500

@@ -108,7 +108,7 @@ DravoSidebarWidget {
                 color: root.stateColor(model.vipState, model.vipHighlighted)
                 font.pixelSize: DravoStyle.fontSizeNormal
             }
-            ToolTip {
+            DravoToolTip {
                 visible: row.containsMouse
                 delay: 500
                 contentItem: Text {

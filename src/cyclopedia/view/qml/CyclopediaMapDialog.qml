@@ -426,7 +426,7 @@ Item {
             root.controller.hoverAtPixelCoordinate(wheel.x, wheel.y)
         }
     }
-    ToolTip {
+    DravoToolTip {
         id: tooltip
 
         objectName: "cyclopediaMapTooltip"

@@ -119,7 +119,7 @@ DravoSidebarWidget {
                         acceptedButtons: Qt.NoButton
                     }
                     // Item names come from the server: shown as plain text.
-                    ToolTip {
+                    DravoToolTip {
                         visible: hover.containsMouse
                         delay: 300
                         contentItem: Text {

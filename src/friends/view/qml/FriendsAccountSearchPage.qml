@@ -165,7 +165,8 @@ Item {
                             height: 32
                             source: model.badgeIcon
                             // The server's name, shown as plain text.
-                            ToolTip {
+                            DravoToolTip {
+                                objectName: "accountSearchBadgeTooltip_" + model.badgeID
                                 visible: badgeHover.containsMouse
                                 contentItem: Text {
                                     text: model.badgeName

@@ -63,7 +63,7 @@ Item {
             }
         }
 
-        ToolTip {
+        DravoToolTip {
             visible: hoverArea.containsMouse && root.tooltipText !== ""
             // Marker texts come from players and the server: never markup.
             contentItem: Text {

@@ -58,7 +58,7 @@ Item {
         hoverEnabled: true
         onClicked: if (root.controller) root.controller.onOpenNewsButtonClicked()
     }
-    ToolTip {
+    DravoToolTip {
         objectName: "newsButtonTooltip"
         visible: buttonArea.containsMouse
         delay: 500
