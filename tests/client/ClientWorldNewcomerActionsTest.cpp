@@ -3,9 +3,10 @@
 // or not; the forge and a locker out of reach are walked to and used; the
 // player's own inspection, a VIP added from Tomas's menu and loot dragged
 // from a corpse into the backpack come back from the world as the player
-// sees them; a tabbed dialog closes with Escape after a click on a tab; an
-// outfit colour shows in the preview and in the world; a free account's
-// party button and the skills button with a full sidebar answer.
+// sees them; a tabbed dialog closes with Escape after a click on a tab, also
+// while a tooltip of its page shows; an outfit colour shows in the preview
+// and in the world; a free account's party button and the skills button with
+// a full sidebar answer.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -180,13 +181,41 @@ struct TTabbedDialogCase {
     const char *barButton;
     const char *menuEntry;
     const char *tab;
+    // What the tab's page is asked, "<field> <text>", sent with Return.
+    const char *search = nullptr;
+    // A control of the page whose own tooltip shows while Escape is
+    // pressed, and that tooltip; without one the pointer rests on the tab.
+    const char *hovered = nullptr;
+    const char *tooltip = nullptr;
 };
 
 class ClientWorldNewcomerTabsTest : public ClientWorldNewcomerActionsTest,
-                                    public testing::WithParamInterface<TTabbedDialogCase> { };
+                                    public testing::WithParamInterface<TTabbedDialogCase> {
+protected:
+    // The pointer rests on the middle of the control until its tooltip
+    // shows, and moves there again now and then, should the control have
+    // come under it only after the first move.
+    bool restOnUntilItsTooltipShows(const QString &control, const QString &tooltip)
+    {
+        QElapsedTimer sinceMoved;
+        int moves = 0;
+        return waitUntil([&] {
+            if (!sinceMoved.isValid() || sinceMoved.hasExpired(1500)) {
+                const QRectF place = itemRect(control);
+                runDriverCommand(QStringLiteral("move %1 %2 %3")
+                                     .arg(control)
+                                     .arg(qRound(place.width() / 2) + moves++ % 2)
+                                     .arg(qRound(place.height() / 2)));
+                sinceMoved.start();
+            }
+            return property(tooltip + QStringLiteral(" visible")) == QLatin1String("true");
+        });
+    }
+};
 
 // A tabbed dialog closes with the first Escape after one of its tabs was
-// clicked, the pointer still resting on the tab.
+// clicked, the pointer still resting on the tab, or on a control of the page
+// while the control's own tooltip shows.
 TEST_P(ClientWorldNewcomerTabsTest, EscapeClosesTheDialogAfterATabWasClicked)
 {
     const TTabbedDialogCase &tabbed = GetParam();
@@ -217,8 +246,20 @@ TEST_P(ClientWorldNewcomerTabsTest, EscapeClosesTheDialogAfterATabWasClicked)
     ASSERT_EQ(click(QLatin1String(tabbed.tab)), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil(
         [&] { return property(QLatin1String(tabbed.tab) + QStringLiteral(" checked")) == "true"; }));
-    // The pointer rests on the tab as long as its tooltip takes to come.
-    restFor(1000);
+    if (tabbed.search) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("type ") + QLatin1String(tabbed.search)), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+    if (tabbed.hovered) {
+        const QString hovered = QLatin1String(tabbed.hovered);
+        ASSERT_TRUE(waitUntil([&] { return shown(hovered); })) << m_output.toStdString();
+        ASSERT_TRUE(restOnUntilItsTooltipShows(hovered, QLatin1String(tabbed.tooltip)))
+            << "no tooltip over " << runDriverCommand(QStringLiteral("rect ") + hovered).toStdString();
+    } else {
+        // The pointer rests on the tab as long as its tooltip takes to come.
+        restFor(1000);
+    }
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return !shown(dialog); })) << "Escape left the dialog open";
 }
@@ -232,7 +273,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ClientWorldNewcomerTabsTest,
         TTabbedDialogCase { "News", "newsTabBar", "buttonBarButton13", nullptr, "newsTab1" },
         TTabbedDialogCase {
             "SkillWheel", "skillWheelDialog", "buttonBarButton5", nullptr, "skillWheelTab_2" },
-        TTabbedDialogCase { "Outfit", "outfitDialog", nullptr, "context_select_outfit", "outfitColorTab1" }),
+        TTabbedDialogCase { "Outfit", "outfitDialog", nullptr, "context_select_outfit", "outfitColorTab1" },
+        // A badge of the account found, which shows its name.
+        TTabbedDialogCase { "AccountSearchBadge", "socialDialog", "buttonBarButton21", nullptr, "socialTab_3",
+            "accountSearchField Mira Alt", "accountSearchBadge_1", "accountSearchBadgeTooltip_1" }),
     [](const testing::TestParamInfo<TTabbedDialogCase> &info) { return std::string(info.param.name); });
 
 // The newcomer dresses in magenta: the torso colour she picks in the outfit
