@@ -3,6 +3,7 @@
 #include "config/sidebar/SidebarWidgetOptions.h"
 #include "creaturehandlers/battlelist/TBattleListRenderProvider.h"
 #include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "creatures/view/battlelist/TBattleListDataModel.h"
 #include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"

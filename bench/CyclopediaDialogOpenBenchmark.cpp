@@ -13,7 +13,7 @@
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "support/TMockGameSession.h"
 

@@ -8,6 +8,7 @@
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/THousesStorage.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"

@@ -7,6 +7,7 @@
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "prey/storage/TPreyHuntingTaskStorage.h"

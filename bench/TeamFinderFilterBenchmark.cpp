@@ -6,6 +6,7 @@
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "support/TMockGameSession.h"

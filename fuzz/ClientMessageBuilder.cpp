@@ -1,5 +1,6 @@
 #include "ClientMessageBuilder.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientChatMessages.pb.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "proto/SharedStructures.pb.h"
 #include "worldmap/handler/ICreatureProtocolMessageHandler.h"

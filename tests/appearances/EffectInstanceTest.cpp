@@ -1,4 +1,5 @@
 #include "animation/animator/TAnimator.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TDelayedEffectInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"

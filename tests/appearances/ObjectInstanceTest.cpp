@@ -1,3 +1,4 @@
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TExpireObjectAppearanceInstance.h"
 #include "appearances/instances/THangableObjectAppearanceInstance.h"

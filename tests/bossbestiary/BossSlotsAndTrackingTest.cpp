@@ -1,3 +1,4 @@
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/storage/TBossTrackerStorage.h"
 #include "bossbestiary/storage/TBosscodexStorage.h"

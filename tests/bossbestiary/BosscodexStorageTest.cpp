@@ -1,3 +1,4 @@
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/storage/TBosscodexStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"

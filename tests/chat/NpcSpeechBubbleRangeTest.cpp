@@ -1,6 +1,7 @@
 // The bubbles of non-player characters go once the player has walked away
 // from where they spoke, and only while they show a line.
 #include "chat/textstorage/TTextStorage.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "network/ManualClock.h"
 

@@ -8,6 +8,7 @@
 #include "chat/storage/TWhiteBlacklist.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "effects/storage/TNumericalEffect.h"

@@ -6,6 +6,8 @@
 #include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "assets/loading/TAssetManager.h"
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/gameclient/TGameClientBase.h"
 #include "config/clientoptions/TClientOptions.h"

@@ -1,6 +1,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 

@@ -4,6 +4,7 @@
 #include "creaturehandlers/battlelist/TBattleListRenderProvider.h"
 #include "creatures/battlelist/EBattleListWidgetFilterKey.h"
 #include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactioncontexts/TLocationBattleListGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"

@@ -3,6 +3,7 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creaturehandlers/TCreatureProtocolMessageHandler.h"
 #include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "creatures/movement/TCreatureMovementTween.h"

@@ -3,6 +3,7 @@
 #include "creatures/battlelist/BattleListOrdering.h"
 #include "creatures/battlelist/EBattleListWidgetFilterKey.h"
 #include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "shared/valuetypes/EVocation.h"
 

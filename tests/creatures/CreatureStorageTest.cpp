@@ -1,3 +1,4 @@
+#include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "shared/exception/TUntrustedServerDataError.h"

@@ -1,4 +1,5 @@
 #include "CyclopediaHandlerFixture.h"
+#include "assets/staticdata/TStaticMapData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TStaticMapIndexes.h"
 #include "cyclopedia/storage/TCyclopediaMapIndexes.h"

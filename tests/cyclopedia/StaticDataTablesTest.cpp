@@ -1,5 +1,8 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "support/TestText.h"
 
 #include <QCoreApplication>

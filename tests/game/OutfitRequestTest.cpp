@@ -1,5 +1,6 @@
 #include "ManualClock.h"
 #include "ProtocolRig.h"
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/outfits/TOutfitDialogData.h"

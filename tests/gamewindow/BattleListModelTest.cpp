@@ -1,5 +1,6 @@
 #include "creatures/battlelist/EBattleListWidgetFilterKey.h"
 #include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "creatures/view/battlelist/TBattleListDataModel.h"
 #include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"

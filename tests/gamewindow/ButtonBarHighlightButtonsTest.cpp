@@ -10,7 +10,7 @@
 #include "friends/view/TSocialButtonController.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"

@@ -21,6 +21,7 @@
 #include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/SharedStructures.pb.h"
 #include "shared/clock/TClockService.h"
 #include "support/Eventually.h"

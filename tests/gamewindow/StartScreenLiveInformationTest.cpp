@@ -1,3 +1,4 @@
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/liveinformation/TLiveInformationRequestUploader.h"
 #include "httptestserver/THttpTestServer.h"

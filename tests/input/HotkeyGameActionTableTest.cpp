@@ -1,7 +1,7 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"

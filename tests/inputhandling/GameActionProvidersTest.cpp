@@ -19,7 +19,7 @@
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/LenshelpGameActions.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"

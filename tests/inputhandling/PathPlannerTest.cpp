@@ -1,6 +1,7 @@
 #include "inputhandling/movement/PathContainers.h"
 #include "inputhandling/movement/TPathOpenList.h"
 #include "inputhandling/movement/TPathPlanner.h"
+#include "mapcoordinates/TWorldMapExtent.h"
 #include "minimap/tiles/TWaypointCostMap.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "TestAppearances.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "creatures/movement/TCreatureMovementTween.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "network/ManualClock.h"
 #include "prey/storage/TPreyHuntingTaskStorage.h"

@@ -7,6 +7,7 @@
 #include "appearances/spriteresolver/TSpriteResolver.h"
 #include "appearances/tracker/TAppearanceInstanceGenericStorage.h"
 #include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "qmlcomponents/items/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/items/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"

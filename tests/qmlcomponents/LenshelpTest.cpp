@@ -1,5 +1,5 @@
 #include "input/gameactions/GameActionType.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/LenshelpGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 

@@ -12,6 +12,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "container/storage/TInventoryContainer.h"
 #include "game/player/TPlayerData.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/EResourceType.h"
 #include "support/Eventually.h"
 #include "trade/NPCTradeWares.h"

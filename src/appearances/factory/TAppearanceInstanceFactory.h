@@ -5,7 +5,6 @@
 #include "appearances/instances/TOutfitConfiguration.h"
 #include "appearances/types/EObjectCategory.h"
 #include "appearances/types/TAppearanceType.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <map>
 #include <memory>
@@ -15,6 +14,10 @@ namespace dravo::protobuf::protocol {
 class AppearanceInstance;
 class Outfit;
 } // namespace dravo::protobuf::protocol
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::appearances {
 

@@ -2,6 +2,7 @@
 
 #include "appearances/instances/TReverseAddonFlags.h"
 #include "appearances/types/TAppearanceType.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 
 namespace dravo::appearances {
 

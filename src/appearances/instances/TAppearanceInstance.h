@@ -3,10 +3,13 @@
 #include "appearances/instances/TAnimationInfo.h"
 #include "appearances/instances/TAppearanceInstancePattern.h"
 #include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
-#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace dravo::worldmap {
+class TWorldMapSubfieldExtent;
+}
 
 namespace dravo::appearances {
 

@@ -1,5 +1,7 @@
 #include "appearances/instances/TDelayedEffectInstance.h"
 
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
+
 #include <stdexcept>
 
 namespace dravo::appearances {

@@ -1,5 +1,9 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
+
 namespace dravo::appearances {
 
 void TObjectAppearanceInstance::collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,

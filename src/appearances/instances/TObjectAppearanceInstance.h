@@ -1,6 +1,5 @@
 #pragma once
 
-#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/types/TAppearanceType.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 namespace dravo::appearances {
 

@@ -1,7 +1,10 @@
 #include "appearances/instances/TShowOffSocketAppearanceInstance.h"
 
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "appearances/types/TAppearanceType.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 
 namespace dravo::appearances {
 

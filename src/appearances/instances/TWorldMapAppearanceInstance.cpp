@@ -1,5 +1,8 @@
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
 
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+
 namespace dravo::appearances {
 
 void TWorldMapAppearanceInstance::collectSpriteDrawCommandInfos(

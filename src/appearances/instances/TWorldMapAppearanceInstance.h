@@ -1,11 +1,16 @@
 #pragma once
 
 #include "appearances/instances/TAppearanceInstance.h"
-#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 
 #include <vector>
 
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
+
 namespace dravo::appearances {
+
+struct TAppearanceInstanceSpriteDrawCommandInfo;
 
 // An instance that can stand on a world-map field.
 class TWorldMapAppearanceInstance : public TAppearanceInstance {

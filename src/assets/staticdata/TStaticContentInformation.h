@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearances/instances/TOutfitConfiguration.h"
+#include "assets/staticdata/StaticDataRecords.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <QString>
@@ -9,28 +9,6 @@
 #include <vector>
 
 namespace dravo::cyclopedia {
-
-// The asset handler reads these records from the static data files and hands
-// them to the cyclopedia's tables, so they stand with the assets, below it.
-
-struct TStaticMonster {
-    std::uint16_t m_RaceID = 0;
-    QString m_Name;
-    std::uint16_t m_LookType = 0;
-    std::uint16_t m_ObjectTypeID = 0;
-    appearances::TOutfitConfiguration m_OutfitConfiguration;
-};
-
-struct TStaticBoss : TStaticMonster {
-    bool m_Flag = false;
-};
-
-struct TStaticAchievement {
-    std::uint16_t m_ID = 0;
-    std::uint8_t m_Grade = 0;
-    QString m_Name;
-    QString m_Description;
-};
 
 struct TStaticHouse {
     std::uint32_t m_HouseID = 0;
@@ -43,11 +21,6 @@ struct TStaticHouse {
     bool m_GuildHall = false;
     bool m_Shop = false;
     worldmap::TWorldMapCoordinate m_Position;
-};
-
-struct TStaticQuest {
-    std::uint32_t m_ID = 0;
-    QString m_Name;
 };
 
 // What the static data asset holds, each list in the order of the file.

@@ -2,7 +2,7 @@
 
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "game/IGameSession.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 
 #include <utility>
 

@@ -10,6 +10,7 @@
 #include "input/gameactioncontexts/TLocationDepotSearchInboxItemGameActionContext.h"
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"

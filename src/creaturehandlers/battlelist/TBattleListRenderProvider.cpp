@@ -4,6 +4,7 @@
 #include "creatures/battlelist/BattleListOrdering.h"
 #include "creatures/battlelist/BattleListRows.h"
 #include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 

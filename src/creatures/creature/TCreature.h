@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/creature/CreatureMarks.h"
+#include "creatures/creature/TCreatureFwd.h"
 #include "creatures/creature/TCreatureIcon.h"
 #include "creatures/creature/TCreatureLight.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
@@ -26,8 +27,6 @@ namespace dravo::creatures {
 
 class TCreatureMovementTween;
 class TCreatureStorage;
-
-using TCreatureID = std::uint32_t;
 
 // Which of the creature frames the player wants to see; the game client
 // refreshes them whenever the client options change.
@@ -225,5 +224,3 @@ private:
 };
 
 } // namespace dravo::creatures
-
-Q_DECLARE_METATYPE(std::weak_ptr<dravo::creatures::TCreature>)

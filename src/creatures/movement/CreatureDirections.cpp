@@ -1,5 +1,8 @@
 #include "creatures/movement/CreatureDirections.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapExtent.h"
+
 #include <array>
 #include <cstdlib>
 

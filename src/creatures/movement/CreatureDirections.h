@@ -1,9 +1,11 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
-#include "mapcoordinates/TWorldMapExtent.h"
-
 #include <cstdint>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+class TWorldMapExtent;
+} // namespace dravo::worldmap
 
 namespace dravo::creatures {
 

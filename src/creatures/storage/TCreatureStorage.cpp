@@ -2,6 +2,7 @@
 
 #include "appearances/types/AppearanceConversion.h"
 #include "appearances/types/TAppearanceType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "shared/exception/TUntrustedServerDataError.h"
 

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "creatures/creature/TCreature.h"
+#include "creatures/creature/TCreatureFwd.h"
 
 #include <QObject>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
 
+class QColor;
+
 namespace dravo::appearances {
 struct TAppearanceType;
+}
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
 }
 
 namespace dravo::creatures {

@@ -7,6 +7,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <QJsonArray>
 

@@ -1,5 +1,7 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 #include "cyclopedia/map/TStaticMapIndexes.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/THousesStorage.h"

@@ -1,5 +1,7 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 #include "shared/textformatting/DisplayNames.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "assets/staticdata/TStaticContentInformation.h"
-#include "assets/staticdata/TStaticMapData.h"
+#include "assets/staticdata/StaticDataRecords.h"
 
 #include <QHash>
 #include <QString>
@@ -10,6 +9,13 @@
 #include <vector>
 
 namespace dravo::cyclopedia {
+
+// The houses stand on the map; their records are in TStaticContentInformation.h
+// and TStaticMapData.h.
+struct THouseMapArea;
+struct TStaticContentInformation;
+struct TStaticHouse;
+using TStaticMapData = std::vector<THouseMapArea>;
 
 // The process-wide tables of the static data, sorted by id for the dialogs
 // that look monsters, bosses, achievements and houses up. Each installation

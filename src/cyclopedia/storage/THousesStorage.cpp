@@ -1,5 +1,6 @@
 #include "cyclopedia/storage/THousesStorage.h"
 
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "shared/clock/IClockService.h"
 

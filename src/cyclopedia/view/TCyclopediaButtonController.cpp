@@ -2,7 +2,7 @@
 
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "game/IGameSession.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 
 #include <utility>
 

@@ -2,6 +2,7 @@
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ChatMessages.pb.h"
 #include "proto/ClientChatMessages.pb.h"
 #include "proto/DialogMessages.pb.h"

@@ -5,6 +5,7 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientFeatureMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"
 #include "proto/DialogMessages.pb.h"

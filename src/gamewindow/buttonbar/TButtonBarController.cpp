@@ -8,6 +8,7 @@
 #include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"

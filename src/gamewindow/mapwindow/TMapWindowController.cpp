@@ -15,6 +15,7 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/LenshelpGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"

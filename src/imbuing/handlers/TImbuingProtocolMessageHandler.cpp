@@ -4,6 +4,7 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "imbuing/storage/TImbuementDurationsStorage.h"
 #include "imbuing/storage/TImbuingStorage.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/ImbuingMessages.pb.h"
 #include "proto/SessionMessages.pb.h"

@@ -11,6 +11,7 @@
 #include "imbuing/storage/TImbuingStorage.h"
 #include "imbuing/view/ImbuingQmlObjects.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 

@@ -3,7 +3,6 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TStoreOpenParameters.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <QJsonDocument>
 #include <QString>
@@ -98,13 +97,6 @@ struct TFragmentWorkshopModSelection {
     bool flag = false;
 };
 
-// The cyclopedia map's selected item: its area and the map's own data of it.
-struct TCyclopediaMapSelection {
-    worldmap::TWorldMapCoordinate areaFrom;
-    worldmap::TWorldMapCoordinate areaTo;
-    std::any itemData;
-};
-
 struct TTextFile {
     QString text;
     QString fileName;
@@ -123,8 +115,6 @@ using TGameActionOpenStore = TGameActionValue<GAME_ACTION_OPEN_STORE, store::TSt
 using TGameActionBuyHirelingNameOrSexChange =
     TGameActionValue<GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE, store::TStoreOpenParameters>;
 using TGameActionCollectPickItemsDailyReward = TGameActionCarryingFeatureRecord<240>;
-using TGameActionCyclopediaMapSelectionItem =
-    TGameActionValue<GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM, TCyclopediaMapSelection>;
 using TGameActionSaveTextToFile = TGameActionValue<GAME_ACTION_SAVE_TEXT_TO_FILE, TTextFile>;
 using TGameActionSaveJsonDocumentToFile =
     TGameActionValue<GAME_ACTION_SAVE_JSON_DOCUMENT_TO_FILE, TJsonDocumentFile>;

@@ -7,6 +7,7 @@
 #include "input/chatidentifiers/TServerLogChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/PlayerGameActions.h"

@@ -2,10 +2,13 @@
 
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
-#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <cstdint>
 #include <memory>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::input {
 

@@ -8,6 +8,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"

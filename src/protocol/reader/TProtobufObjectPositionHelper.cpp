@@ -1,5 +1,6 @@
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/SharedStructures.pb.h"
 
 namespace dravo::protocol {

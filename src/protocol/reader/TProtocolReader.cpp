@@ -1,5 +1,6 @@
 #include "protocol/reader/TProtocolReader.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "shared/valuetypes/ProtocolValues.h"
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
-
 #include <QColor>
 
 #include <memory>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::shared {
 class TIODeviceReader;

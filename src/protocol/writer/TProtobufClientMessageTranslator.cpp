@@ -1,5 +1,6 @@
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"

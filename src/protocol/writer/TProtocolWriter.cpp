@@ -1,5 +1,6 @@
 #include "protocol/writer/TProtocolWriter.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/iodevice/TIODeviceWriter.h"
 
 namespace dravo::protocol {

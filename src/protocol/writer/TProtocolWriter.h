@@ -1,8 +1,10 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
-
 #include <memory>
+
+namespace dravo::worldmap {
+class TWorldMapCoordinate;
+}
 
 namespace dravo::shared {
 class TIODeviceWriter;

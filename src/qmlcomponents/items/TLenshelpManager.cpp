@@ -2,7 +2,7 @@
 
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/LenshelpGameActions.h"
 
 #include <QCoreApplication>
 #include <QEvent>

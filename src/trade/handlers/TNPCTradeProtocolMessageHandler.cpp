@@ -5,6 +5,7 @@
 #include "appearances/instances/TLiquidObjectAppearanceInstance.h"
 #include "appearances/types/TAppearanceType.h"
 #include "appearances/types/TSpecialMeaningAppearanceIds.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"

@@ -1,6 +1,7 @@
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"
 #include "proto/TradeMessages.pb.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "bossbestiary/storage/TBosscodexStorage.h"
 #include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"

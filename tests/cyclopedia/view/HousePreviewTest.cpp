@@ -4,6 +4,7 @@
 // into the world's.
 #include "../../network/ManualClock.h"
 #include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"

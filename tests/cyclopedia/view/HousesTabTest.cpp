@@ -8,7 +8,7 @@
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"

@@ -1,6 +1,6 @@
 #include "AnalyticsWidgetRig.h"
 #include "cyclopedia/view/analytics/TLootTrackerWidgetController.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 
 #include <QQuickItem>
 #include <QTest>

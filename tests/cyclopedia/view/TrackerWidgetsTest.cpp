@@ -9,7 +9,7 @@
 #include "bossbestiary/view/trackers/TCreatureTrackerWidgetController.h"
 #include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/storage/TCreatureTrackerStorage.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/valuetypes/TOutfitQmlModel.h"

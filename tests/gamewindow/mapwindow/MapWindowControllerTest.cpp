@@ -13,6 +13,7 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/LenshelpGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TutorialGameActions.h"

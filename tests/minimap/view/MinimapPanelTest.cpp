@@ -1,5 +1,5 @@
 #include "MinimapPanelRig.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"

@@ -3,6 +3,7 @@
 // A session with a real team-finder storage and handler, the player's
 // character and data, and the static data the pages name activities by: two
 // bosses (one flagged), a quest, no map areas.
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"

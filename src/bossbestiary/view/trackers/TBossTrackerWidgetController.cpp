@@ -6,7 +6,7 @@
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "qmlcomponents/valuetypes/TOutfitQmlModel.h"
 #include "shared/clock/IClockService.h"
 #include "shared/listmodel/TPartialUpdateVectorAbstractListModel.h"

@@ -11,6 +11,7 @@
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"

@@ -1,6 +1,7 @@
 #include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"
 
 #include "creatures/battlelist/BattleListOrdering.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "creatures/view/battlelist/TBattleListDataModel.h"
 

@@ -10,7 +10,7 @@
 #include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "game/IGameSession.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <QQuickItem>

@@ -1,5 +1,6 @@
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
@@ -10,7 +11,7 @@
 #include "game/player/TPlayerData.h"
 #include "game/worldvolume/TGameWorldVolumeStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
-#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"

@@ -1,5 +1,6 @@
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 
+#include "assets/staticdata/TStaticContentInformation.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
@@ -14,9 +15,9 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
-#include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"

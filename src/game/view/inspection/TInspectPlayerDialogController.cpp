@@ -9,8 +9,8 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/GameActionType.h"
-#include "input/gameactions/InterfaceGameActions.h"
 
 #include <QUrl>
 
