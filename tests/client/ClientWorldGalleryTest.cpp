@@ -12,6 +12,7 @@
 // The same walk through a world whose every text carries a picture of a
 // server of the test's own checks that no text of any view fetches it.
 #include "ClientDemoFixture.h"
+#include "ClientLoggingRules.h"
 #include "httptestserver/THttpTestServer.h"
 #include "httptestserver/TStoreImageService.h"
 
@@ -290,6 +291,9 @@ const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>
 
 class ClientWorldGalleryTest : public clienttest::ClientDemoFixture {
 protected:
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+
     void SetUp() override
     {
         ClientDemoFixture::SetUp();
@@ -301,8 +305,6 @@ protected:
         m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
         // The creatures stand still, so that each run takes the same pictures.
         m_world.setRoamInterval(0);
-        // The client reports where the world puts the player.
-        qputenv("QT_LOGGING_RULES", "movement.debug=true");
         if (!m_Tag.isEmpty()) {
             m_web.setTextTag(m_Tag);
             TLoginServiceTestServer::TAccount account = m_service.account();
@@ -310,12 +312,6 @@ protected:
                 tagged(account.survey.value(QStringLiteral("invitationtext")).toString()));
             m_service.setAccount(account);
         }
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientDemoFixture::TearDown();
     }
 
     // A text of the world or the web services as the client gets it.

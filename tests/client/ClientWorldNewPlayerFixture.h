@@ -7,6 +7,7 @@
 // platform needs) and the player where the village puts her. A test reaches
 // every view as that player does, with the mouse and the keys: a button of the
 // bar through its drop-down while the bar is folded, a place by walking there.
+#include "ClientLoggingRules.h"
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QImage>
@@ -19,6 +20,9 @@ namespace clienttest {
 
 class ClientWorldNewPlayerFixture : public ClientWorldMapWindowFixture {
 protected:
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+
     // The window sizes a player is likely to use.
     static inline const std::vector<QSize> WindowSizes { { 1600, 1000 }, { 1280, 800 } };
 
@@ -34,14 +38,6 @@ protected:
         // The village's own start, where the fixture's field arithmetic expects her.
         m_playerX = 32021;
         m_playerY = 32025;
-        // The client reports where the world puts the player.
-        qputenv("QT_LOGGING_RULES", "movement.debug=true");
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientWorldMapWindowFixture::TearDown();
     }
 
     bool resizeWindow(const QSize &size)

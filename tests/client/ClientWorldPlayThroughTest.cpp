@@ -5,6 +5,7 @@
 // Button Bar and opens each, and reports a bug. Looting a rat's corpse into her backpack, adding Tomas
 // Ashdown to her VIP list and opening the skill wheel have tests of their own.
 #include "ClientDemoFixture.h"
+#include "ClientLoggingRules.h"
 #include "WorldObjectTypes.h"
 
 #include <QRectF>
@@ -52,18 +53,8 @@ constexpr int ContainerSlotsLookedAt = 8;
 
 class ClientWorldPlayThroughTest : public clienttest::ClientDemoFixture {
 protected:
-    void SetUp() override
-    {
-        ClientDemoFixture::SetUp();
-        // The client reports where the world puts the player.
-        qputenv("QT_LOGGING_RULES", "movement.debug=true");
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientDemoFixture::TearDown();
-    }
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
 
     bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
     bool showsProperty(const QString &objectAndName, const QString &value)

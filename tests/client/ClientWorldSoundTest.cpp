@@ -1,6 +1,7 @@
 // The real client hears the scripted village through OpenAL Soft's silent
 // device: the sound of an effect the world shows beside the player plays once,
 // as loud as its distance allows.
+#include "ClientLoggingRules.h"
 #include "ClientWorldFixture.h"
 #include "SoundsWriter.h"
 
@@ -17,17 +18,8 @@ protected:
     {
     }
 
-    void SetUp() override
-    {
-        ClientWorldFixture::SetUp();
-        qputenv("QT_LOGGING_RULES", "sound.debug=true");
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientWorldFixture::TearDown();
-    }
+    // The client reports each sound it plays.
+    clienttest::TClientLoggingRules m_loggingRules { "sound.debug=true" };
 };
 
 TEST_F(ClientWorldSoundTest, AnEffectBesideThePlayerIsHeardOnceAtItsDistance)

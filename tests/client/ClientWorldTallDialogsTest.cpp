@@ -3,6 +3,7 @@
 // the map, no taller than it, and scrolls by the wheel to its lowest control,
 // which a click then reaches; in a larger window it stands whole again.
 #include "ClientDemoFixture.h"
+#include "ClientLoggingRules.h"
 
 #include <QRectF>
 #include <QSize>
@@ -58,18 +59,8 @@ bool liesWithin(const QRectF &inner, const QRectF &outer)
 
 class ClientWorldTallDialogsTest : public clienttest::ClientDemoFixture {
 protected:
-    void SetUp() override
-    {
-        ClientDemoFixture::SetUp();
-        // The client reports where the world puts the player.
-        qputenv("QT_LOGGING_RULES", "movement.debug=true");
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientDemoFixture::TearDown();
-    }
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
 
     bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
 

@@ -1,6 +1,7 @@
 // The real client program in the scripted village: the player walks down
 // the stairs of a house into its cellar and up again, and the world's
 // positions and the map window's pixels follow it floor by floor.
+#include "ClientLoggingRules.h"
 #include "ClientWorldMapWindowFixture.h"
 #include "SpritesheetImage.h"
 #include "WorldObjectTypes.h"
@@ -21,6 +22,9 @@ TWorldPosition inVillage(int x, int y, int z = 7)
 
 class ClientWorldVillageTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+
     ClientWorldVillageTest()
         : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
     {
@@ -31,14 +35,7 @@ protected:
     void SetUp() override
     {
         ClientWorldMapWindowFixture::SetUp();
-        qputenv("QT_LOGGING_RULES", "movement.debug=true");
         m_world.setRoamInterval(0);
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientWorldMapWindowFixture::TearDown();
     }
 
     // The colour an object shows on a field: each sprite of the set is one

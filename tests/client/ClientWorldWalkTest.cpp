@@ -2,6 +2,7 @@
 // arrow keys become step messages, the world moves the player and sends the
 // fields that come into view, and the client's own idea of the player's
 // position follows.
+#include "ClientLoggingRules.h"
 #include "ClientWorldFixture.h"
 
 namespace {
@@ -11,19 +12,8 @@ constexpr quint8 GoSouthOpcode = 103;
 
 class ClientWorldWalkTest : public clienttest::ClientWorldFixture {
 protected:
-    // The client, started from this process, reports each position the
-    // server gave its player.
-    void SetUp() override
-    {
-        ClientWorldFixture::SetUp();
-        qputenv("QT_LOGGING_RULES", "movement.debug=true");
-    }
-
-    void TearDown() override
-    {
-        qunsetenv("QT_LOGGING_RULES");
-        ClientWorldFixture::TearDown();
-    }
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
 
     static QString reportedPosition(int x, int y, int z)
     {
