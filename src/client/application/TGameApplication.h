@@ -75,7 +75,6 @@ private:
     bool createClientWindow();
     void createGameClient();
     void handOverToAssetsOrLauncher();
-    void storeClientWindowOptions();
     void tearDown();
 
     // Kept beyond the game client and the QML engine, which end at quit, and
