@@ -164,6 +164,44 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
     }
 }
 
+// A widget comes as the widgets manager makes it, at its least height; put
+// into a sidebar with room it takes its initial height, the larger of its
+// initial and its least content height and the frame.
+TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
+{
+    struct TCase {
+        const char *name;
+        int initialContent, minContent;
+        bool maximized;
+        int heightBefore; // 0: as made
+        int height, maximizedHeight;
+    };
+    for (const TCase &test : { TCase { "as made", 200, 38, true, 0, 219, 219 },
+             TCase { "with its initial below its least", 20, 60, true, 0, 79, 79 },
+             TCase { "taller than its initial height", 200, 38, true, 300, 300, 300 },
+             TCase { "minimised", 20, 60, false, 0, 19, 79 } }) {
+        SCOPED_TRACE(test.name);
+        TTestSidebarWidget widget(m_window.rootItem(), m_window.engine());
+        QQuickItem *pItem = widget.widgetQuickItem();
+        pItem->setProperty("widgetController", QVariant::fromValue<QObject *>(&widget));
+        pItem->setProperty("minContentHeight", test.minContent);
+        pItem->setProperty("initialContentHeight", test.initialContent);
+        pItem->setProperty("maximized", test.maximized);
+        if (test.heightBefore > 0)
+            pItem->setProperty("currentHeight", test.heightBefore);
+
+        m_pManager->addWidget(NoSidebar, &widget);
+        ASSERT_EQ(widget.parentSidebarId(), 0);
+        EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.height);
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - test.height);
+        QTest::qWait(20);
+        EXPECT_EQ(pItem->property("currentHeight").toInt(), test.height);
+        pItem->setProperty("maximized", true);
+        EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.maximizedHeight);
+        m_pManager->removeWidget(&widget);
+    }
+}
+
 // A widget's least height can grow after it was fitted in (a layout's
 // implicit height is known only once it is laid out, as the trader's is):
 // the widget grows to it and keeps its place, lowest as it is, and the one

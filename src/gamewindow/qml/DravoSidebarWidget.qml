@@ -58,6 +58,18 @@ Rectangle {
         currentHeight = maximized ? initialHeight : frameHeight
     }
 
+    // Put into a sidebar, the widget takes its initial height: maximised, it
+    // grows to it; minimised, it keeps it for when it is maximised. It is
+    // made at its least height, which only says what it cannot go below.
+    function applyInitialHeightInSidebar() {
+        if (maximized) {
+            currentHeight = Math.max(currentHeight, initialHeight)
+        } else {
+            maximizedContentHeight = initialHeight - frameHeight
+            currentHeight = frameHeight
+        }
+    }
+
     function requestMoveToSidebar(sidebarId) {
         if (widgetController)
             widgetController.onRequestMoveToSidebar(sidebarId)

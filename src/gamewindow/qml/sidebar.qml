@@ -88,8 +88,8 @@ Rectangle {
         return upperPane.height + lowerPane.implicitHeight - root.height
     }
 
-    // The lower pane's widgets as last seen, to tell a new one, and the
-    // newest, which the next bounds check fits in.
+    // The lower pane's widgets as last seen, to tell a new one, which takes
+    // its initial height, and the newest, which the next bounds check fits in.
     property var knownWidgets: []
     property Item addedWidget: null
 
@@ -101,6 +101,7 @@ Rectangle {
                 continue
             current.push(child)
             if (knownWidgets.indexOf(child) < 0) {
+                child.applyInitialHeightInSidebar()
                 child.minimumHeightApplied.connect(root.keepWidgetAtItsMinimum)
                 if (checkBoundsEnabled)
                     addedWidget = child
