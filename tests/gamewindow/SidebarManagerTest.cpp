@@ -196,6 +196,8 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
         EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - test.height);
         QTest::qWait(20);
         EXPECT_EQ(pItem->property("currentHeight").toInt(), test.height);
+        // Minimised and maximised again, it comes back to the height it took.
+        pItem->setProperty("maximized", false);
         pItem->setProperty("maximized", true);
         EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.maximizedHeight);
         m_pManager->removeWidget(&widget);

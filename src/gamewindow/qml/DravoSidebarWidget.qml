@@ -61,9 +61,12 @@ Rectangle {
     // Put into a sidebar, the widget takes its initial height: maximised, it
     // grows to it; minimised, it keeps it for when it is maximised. It is
     // made at its least height, which only says what it cannot go below.
+    // The height it takes is the one it remembers and stores, not one that
+    // follows its content later (a container emptied at the end of a game).
     function applyInitialHeightInSidebar() {
         if (maximized) {
             currentHeight = Math.max(currentHeight, initialHeight)
+            maximizedContentHeight = currentHeight - frameHeight
         } else {
             maximizedContentHeight = initialHeight - frameHeight
             currentHeight = frameHeight
