@@ -230,6 +230,40 @@ TEST_F(SidebarManagerTest, AWidgetWhoseLeastHeightGrowsAfterItCameGrowsToItAndSt
     m_pManager->removeWidget(pAbove.get());
 }
 
+// A widget in place that takes its initial height again (a container window
+// placed before its contents came) grows into the room left and no further:
+// the widgets below it keep their heights and stay open.
+TEST_F(SidebarManagerTest, AWidgetTakingItsInitialHeightAgainGrowsOnlyIntoTheRoomLeft)
+{
+    struct TCase {
+        const char *name;
+        int belowContent;
+        int height, belowHeight;
+    };
+    // The sidebar is 600 pixels high; the widget grows from 57 to 319.
+    for (const TCase &test :
+        { TCase { "with room", 200, 319, 219 }, TCase { "in a full sidebar", 500, 600 - 519, 519 } }) {
+        SCOPED_TRACE(test.name);
+        auto pWidget = makeWidget(38, 38);
+        m_pManager->addWidgetToSidebar(0, pWidget.get());
+        auto pBelow = makeWidget(test.belowContent, 38);
+        QSignalSpy belowClosed(pBelow.get(), &TSidebarWidgetControllerBase::widgetClosed);
+        m_pManager->addWidgetToSidebar(0, pBelow.get());
+        QQuickItem *pItem = pWidget->widgetQuickItem();
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 57 - 19 - test.belowContent);
+
+        pItem->setProperty("initialContentHeight", 300);
+        QMetaObject::invokeMethod(pItem, "applyInitialHeightInSidebarAgain");
+        EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), test.height);
+        QTest::qWait(20);
+        EXPECT_EQ(pItem->property("currentHeight").toInt(), test.height);
+        EXPECT_EQ(pBelow->widgetQuickItem()->property("currentHeight").toInt(), test.belowHeight);
+        EXPECT_EQ(belowClosed.count(), 0);
+        m_pManager->removeWidget(pBelow.get());
+        m_pManager->removeWidget(pWidget.get());
+    }
+}
+
 class TTestPanel : public TSidebarPanelControllerBase { };
 
 // The room left follows the panes as widgets come and go, and working it out
