@@ -5,8 +5,8 @@
 // from a corpse into the backpack come back from the world as the player
 // sees them; a tabbed dialog closes with Escape after a click on a tab, also
 // while a tooltip of its page shows; an outfit colour shows in the preview
-// and in the world; a free account's party button and the skills button with
-// a full sidebar answer.
+// and in the world; a free account's party button answers, and the skills
+// button opens the skills at their initial height, also with a full sidebar.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -370,6 +370,31 @@ TEST_F(ClientWorldNewcomerActionsTest, AFreeAccountsPartyButtonOpensTheStore)
     ASSERT_EQ(click(QStringLiteral("buttonBarButton2")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("storeDialog")); }))
         << m_output.toStdString() << worldsView();
+}
+
+// The skills button of a first start opens the skills widget at its initial
+// height, the sidebar having room for it, not squeezed to its least height.
+TEST_F(ClientWorldNewcomerActionsTest, TheSkillsButtonOpensTheSkillsAtTheirInitialHeight)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(shown(QStringLiteral("sidebarWidget0"))) << "a first start shows the battle list alone";
+    if (!shown(QStringLiteral("buttonBarButton0"))) {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton0")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("sidebarWidget0")); }))
+        << m_output.toStdString();
+    const auto height = [this](const char *name) {
+        return qRound(property(QStringLiteral("sidebarWidget0 ") + QLatin1String(name)).toDouble());
+    };
+    const int initialHeight = height("initialHeight");
+    ASSERT_GT(initialHeight, height("minHeight"));
+    EXPECT_TRUE(waitUntil([&] { return height("height") == initialHeight; }))
+        << height("height") << " pixels high, not " << initialHeight;
+    restFor(300);
+    EXPECT_EQ(height("height"), initialHeight);
 }
 
 // At the smaller window the newcomer opens the bar's widgets one after

@@ -164,6 +164,46 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
     }
 }
 
+// A widget comes as the widgets manager makes it, at its least height; put
+// into a sidebar with room it takes its initial height, the larger of its
+// initial and its least content height and the frame.
+TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
+{
+    struct TCase {
+        const char *name;
+        int initialContent, minContent;
+        bool maximized;
+        int heightBefore; // 0: as made
+        int height, maximizedHeight;
+    };
+    for (const TCase &test : { TCase { "as made", 200, 38, true, 0, 219, 219 },
+             TCase { "with its initial below its least", 20, 60, true, 0, 79, 79 },
+             TCase { "taller than its initial height", 200, 38, true, 300, 300, 300 },
+             TCase { "minimised", 20, 60, false, 0, 19, 79 } }) {
+        SCOPED_TRACE(test.name);
+        TTestSidebarWidget widget(m_window.rootItem(), m_window.engine());
+        QQuickItem *pItem = widget.widgetQuickItem();
+        pItem->setProperty("widgetController", QVariant::fromValue<QObject *>(&widget));
+        pItem->setProperty("minContentHeight", test.minContent);
+        pItem->setProperty("initialContentHeight", test.initialContent);
+        pItem->setProperty("maximized", test.maximized);
+        if (test.heightBefore > 0)
+            pItem->setProperty("currentHeight", test.heightBefore);
+
+        m_pManager->addWidget(NoSidebar, &widget);
+        ASSERT_EQ(widget.parentSidebarId(), 0);
+        EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.height);
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - test.height);
+        QTest::qWait(20);
+        EXPECT_EQ(pItem->property("currentHeight").toInt(), test.height);
+        // Minimised and maximised again, it comes back to the height it took.
+        pItem->setProperty("maximized", false);
+        pItem->setProperty("maximized", true);
+        EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.maximizedHeight);
+        m_pManager->removeWidget(&widget);
+    }
+}
+
 // A widget's least height can grow after it was fitted in (a layout's
 // implicit height is known only once it is laid out, as the trader's is):
 // the widget grows to it and keeps its place, lowest as it is, and the one
@@ -188,6 +228,40 @@ TEST_F(SidebarManagerTest, AWidgetWhoseLeastHeightGrowsAfterItCameGrowsToItAndSt
     EXPECT_EQ(pAdded->parentSidebarId(), 0);
     m_pManager->removeWidget(pAdded.get());
     m_pManager->removeWidget(pAbove.get());
+}
+
+// A widget in place that takes its initial height again (a container window
+// placed before its contents came) grows into the room left and no further:
+// the widgets below it keep their heights and stay open.
+TEST_F(SidebarManagerTest, AWidgetTakingItsInitialHeightAgainGrowsOnlyIntoTheRoomLeft)
+{
+    struct TCase {
+        const char *name;
+        int belowContent;
+        int height, belowHeight;
+    };
+    // The sidebar is 600 pixels high; the widget grows from 57 to 319.
+    for (const TCase &test :
+        { TCase { "with room", 200, 319, 219 }, TCase { "in a full sidebar", 500, 600 - 519, 519 } }) {
+        SCOPED_TRACE(test.name);
+        auto pWidget = makeWidget(38, 38);
+        m_pManager->addWidgetToSidebar(0, pWidget.get());
+        auto pBelow = makeWidget(test.belowContent, 38);
+        QSignalSpy belowClosed(pBelow.get(), &TSidebarWidgetControllerBase::widgetClosed);
+        m_pManager->addWidgetToSidebar(0, pBelow.get());
+        QQuickItem *pItem = pWidget->widgetQuickItem();
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 57 - 19 - test.belowContent);
+
+        pItem->setProperty("initialContentHeight", 300);
+        QMetaObject::invokeMethod(pItem, "applyInitialHeightInSidebarAgain");
+        EXPECT_EVENTUALLY_EQ(pItem->property("currentHeight").toInt(), test.height);
+        QTest::qWait(20);
+        EXPECT_EQ(pItem->property("currentHeight").toInt(), test.height);
+        EXPECT_EQ(pBelow->widgetQuickItem()->property("currentHeight").toInt(), test.belowHeight);
+        EXPECT_EQ(belowClosed.count(), 0);
+        m_pManager->removeWidget(pBelow.get());
+        m_pManager->removeWidget(pWidget.get());
+    }
 }
 
 class TTestPanel : public TSidebarPanelControllerBase { };

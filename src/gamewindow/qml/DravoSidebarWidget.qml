@@ -38,9 +38,10 @@ Rectangle {
     signal manuallyResizing
     signal contextMenuButtonClicked
     signal positionInSidebarChanged
-    // The widget stands at its least height after that height changed; its
-    // sidebar makes the room as for a widget just added.
-    signal minimumHeightApplied(Item widget)
+    // The widget took a height it needs, its least height after that grew or
+    // its initial height again; its sidebar makes the room as for a widget
+    // just added.
+    signal neededHeightApplied(Item widget)
 
     // A least height bound to a layout's implicit height is known only once
     // the layout has been laid out, after the widget came: a widget fitted
@@ -50,12 +51,34 @@ Rectangle {
             return
         if (currentHeight < minHeight)
             currentHeight = minHeight
-        minimumHeightApplied(root)
+        neededHeightApplied(root)
     }
 
     function applyInitialContentHeight() {
         maximizedContentHeight = initialHeight - frameHeight
         currentHeight = maximized ? initialHeight : frameHeight
+    }
+
+    // Put into a sidebar, the widget takes its initial height: maximised, it
+    // grows to it; minimised, it keeps it for when it is maximised. It is
+    // made at its least height, which only says what it cannot go below.
+    // The height it takes is the one it remembers and stores, not one that
+    // follows its content later (a container emptied at the end of a game).
+    function applyInitialHeightInSidebar() {
+        if (maximized) {
+            currentHeight = Math.max(currentHeight, initialHeight)
+            maximizedContentHeight = currentHeight - frameHeight
+        } else {
+            maximizedContentHeight = initialHeight - frameHeight
+            currentHeight = frameHeight
+        }
+    }
+
+    // Takes its initial height again as though it had just been put into its
+    // sidebar, which makes the room for it the same way.
+    function applyInitialHeightInSidebarAgain() {
+        applyInitialHeightInSidebar()
+        neededHeightApplied(root)
     }
 
     function requestMoveToSidebar(sidebarId) {

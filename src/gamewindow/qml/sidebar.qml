@@ -88,8 +88,8 @@ Rectangle {
         return upperPane.height + lowerPane.implicitHeight - root.height
     }
 
-    // The lower pane's widgets as last seen, to tell a new one, and the
-    // newest, which the next bounds check fits in.
+    // The lower pane's widgets as last seen, to tell a new one, which takes
+    // its initial height, and the newest, which the next bounds check fits in.
     property var knownWidgets: []
     property Item addedWidget: null
 
@@ -101,7 +101,8 @@ Rectangle {
                 continue
             current.push(child)
             if (knownWidgets.indexOf(child) < 0) {
-                child.minimumHeightApplied.connect(root.keepWidgetAtItsMinimum)
+                child.applyInitialHeightInSidebar()
+                child.neededHeightApplied.connect(root.keepWidgetAtItsNeededHeight)
                 if (checkBoundsEnabled)
                     addedWidget = child
             }
@@ -109,16 +110,17 @@ Rectangle {
         for (let j = 0; j < knownWidgets.length; ++j) {
             const gone = knownWidgets[j]
             if (gone && current.indexOf(gone) < 0)
-                gone.minimumHeightApplied.disconnect(root.keepWidgetAtItsMinimum)
+                gone.neededHeightApplied.disconnect(root.keepWidgetAtItsNeededHeight)
         }
         if (addedWidget && current.indexOf(addedWidget) < 0)
             addedWidget = null
         knownWidgets = current
     }
 
-    // A widget whose least height grew keeps its place as an added one does:
-    // the bounds check alone would close it if it is the lowest.
-    function keepWidgetAtItsMinimum(widget) {
+    // A widget whose least height grew, or that took its initial height
+    // again, keeps its place as an added one does: the bounds check alone
+    // would close it if it is the lowest.
+    function keepWidgetAtItsNeededHeight(widget) {
         if (!checkBoundsEnabled || knownWidgets.indexOf(widget) < 0)
             return
         addedWidget = widget

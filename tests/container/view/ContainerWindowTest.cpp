@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -148,6 +149,58 @@ TEST_F(ContainerWindowTest, WindowsOfTheRampUpArePlacedAfterItAndVanishedOnesAre
     EXPECT_EQ(m_Rig.window(7), nullptr);
     EXPECT_EVENTUALLY(placed() == std::vector<int> { 6 });
     EXPECT_EQ(m_Rig.sidebarOptions().optionsForAllContainers().count(5), 0u);
+}
+
+// A stored layout places a window while the character logs in, before the
+// server sends the container: it stands at an empty one's height, and the
+// first contents give it the height they need, as a window placed with them
+// has. A height the player gave it meanwhile, or a stored one, holds; later
+// contents leave the height alone.
+TEST_F(ContainerWindowTest, AWindowPlacedBeforeItsContainerTakesTheHeightOfTheFirstContents)
+{
+    constexpr int Empty = 60; // a row of slots and the frame
+    constexpr int TwoRows = 2 * 37 + 10 + 19;
+    struct TCase {
+        const char *name;
+        std::optional<dravo::config::TSidebarWidgetBaseOptions> stored;
+        bool resizedByThePlayer;
+        int before, after;
+    };
+    const TCase cases[] = {
+        { "nothing stored", std::nullopt, false, Empty, TwoRows },
+        { "a stored height", dravo::config::TSidebarWidgetBaseOptions { 120, true }, false, 139, 139 },
+        { "resized by the player", std::nullopt, true, Empty, 90 },
+    };
+    std::uint8_t id = 0;
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(test.name);
+        ++id;
+        dravo::config::TContainerWidgetOptionsMap stored;
+        if (test.stored)
+            stored.emplace(id, *test.stored);
+        m_Rig.sidebarOptions().setOptionsForAllContainers(stored);
+        m_Rig.storageController.handleGameAction(
+            std::make_shared<dravo::input::TGameActionOpenContainerInSpecificSidebar>(
+                dravo::input::TContainerPlaceInSidebar { 1, id }));
+        QQuickItem *pItem = window(id).widgetQuickItem();
+        ASSERT_EQ(window(id).parentSidebarId(), 1);
+        EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.before);
+        if (test.resizedByThePlayer) {
+            // What the resize handle does on each step of a drag.
+            pItem->setProperty("currentHeight", 90);
+            pItem->setProperty("maximizedContentHeight", 90 - 19);
+            QMetaObject::invokeMethod(pItem, "manuallyResizing");
+        }
+
+        open(bagWith(id, { ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope }));
+        EXPECT_EVENTUALLY_EQ(qRound(pItem->height()), test.after);
+        open(bagWith(id,
+            { ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch, ids::Rope, ids::Torch,
+                ids::Rope }));
+        QTest::qWait(20);
+        EXPECT_EQ(qRound(pItem->height()), test.after) << "later contents";
+        m_Rig.containers.rig.deliver(closeContainer(id));
+    }
 }
 
 TEST_F(ContainerWindowTest, ARemovalWithoutWindowIsSilentAndARemovalDropsTheWindowAndItsOptions)

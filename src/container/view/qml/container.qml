@@ -31,6 +31,18 @@ DravoSidebarWidget {
         slotGrid.contentY = 0
     }
 
+    // What the filled slots need: the window starts at it.
+    readonly property int contentsHeight: Math.ceil((controller ? controller.numberOfFilledContainerSlots : 0)
+                                                    / slotsPerRow) * cellSize + footerHeight + 4 + 6
+
+    // A window put into its sidebar before its container came stood at an
+    // empty one's height; it takes the height of the first contents as
+    // though it had come with them.
+    function applyInitialHeightOfContents() {
+        initialContentHeight = contentsHeight
+        applyInitialHeightInSidebarAgain()
+    }
+
     title: controller ? controller.caption : qsTrId("container_caption")
     titleColor: controller && controller.isInManualSortMode ? DravoStyle.highlightColor : DravoStyle.labelTextColor
     iconSource: controller && controller.objectID !== 0 ? "" : "/images/skin/classic/icon-trade.png"
@@ -38,8 +50,7 @@ DravoSidebarWidget {
     minContentHeight: cellSize + footerHeight + 4
     maxContentHeight: Math.ceil((controller ? controller.numberOfContainerSlots : 0) / slotsPerRow) * cellSize
                       + footerHeight + 4 + 6
-    initialContentHeight: Math.ceil((controller ? controller.numberOfFilledContainerSlots : 0) / slotsPerRow)
-                          * cellSize + footerHeight + 4 + 6
+    initialContentHeight: contentsHeight
 
     // The container's own object stands in the header's icon place.
     SingleObjecAppearanceInstanceRenderer {

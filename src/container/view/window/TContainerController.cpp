@@ -71,7 +71,10 @@ TContainerController::TContainerController(TContainerID containerID, QQuickItem 
     m_SlotInteraction.setMouseMapper(std::move(pMouseMapper));
     m_PropertyChangeTimer.setSingleShot(true);
     m_PropertyChangeTimer.setInterval(0);
-    connect(&m_PropertyChangeTimer, &QTimer::timeout, this, &TContainerController::containerPropertyChanged);
+    connect(&m_PropertyChangeTimer, &QTimer::timeout, this, &TContainerController::announcePropertyChanges);
+    connect(this, &TContainerController::sidebarIdChanged, this, &TContainerController::noteSidebarEntered);
+    // A resize that settled, a minimise or a maximise: the player's size holds.
+    connect(this, &TContainerController::contentSizeChanged, this, &TContainerController::onSizedByPlayer);
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
     connectItemSignals();
 }
@@ -103,6 +106,38 @@ void TContainerController::connectItemSignals()
     m_ItemConnections.add(
         connect(pItem, SIGNAL(slotTargetSelected(int)), this, SLOT(onSlotTargetSelected(int))));
     m_ItemConnections.add(connect(pItem, SIGNAL(searchButtonClicked()), this, SLOT(onSearchButtonClicked())));
+    // From the first step of a resize on, not only once it has settled.
+    m_ItemConnections.add(connect(pItem, SIGNAL(manuallyResizing()), this, SLOT(onSizedByPlayer())));
+}
+
+void TContainerController::noteSidebarEntered()
+{
+    m_FirstContents = parentSidebarId() != gamewindow::NoSidebar && !container() ? EFirstContents::Awaited
+                                                                                 : EFirstContents::Shown;
+}
+
+void TContainerController::onSizedByPlayer()
+{
+    m_FirstContents = EFirstContents::Shown;
+}
+
+void TContainerController::announcePropertyChanges()
+{
+    emit containerPropertyChanged();
+    // The window's QML reads the contents only now.
+    if (m_FirstContents == EFirstContents::Arrived)
+        applyInitialHeightOfFirstContents();
+}
+
+void TContainerController::applyInitialHeightOfFirstContents()
+{
+    m_FirstContents = EFirstContents::Shown;
+    QQuickItem *pItem = widgetQuickItem();
+    if (!pItem || parentSidebarId() == gamewindow::NoSidebar)
+        return;
+    if (m_pSidebarOptions && m_pSidebarOptions->optionsForAllContainers().count(m_ContainerID) > 0)
+        return;
+    QMetaObject::invokeMethod(pItem, "applyInitialHeightOfContents");
 }
 
 void TContainerController::initializeWidget(std::shared_ptr<game::IGameSession> pGameSession)
@@ -178,6 +213,10 @@ void TContainerController::applyRenderInfo(const TContainerRenderInfo &info)
     m_pModel->setItems(std::move(objects));
     if (info.isNew && widgetQuickItem())
         QMetaObject::invokeMethod(widgetQuickItem(), "resetScrollView");
+    if (m_FirstContents == EFirstContents::Awaited && container()) {
+        m_FirstContents = EFirstContents::Arrived;
+        m_PropertyChangeTimer.start();
+    }
     m_SlotInteraction.updateHoverCursor(slotKind());
 }
 

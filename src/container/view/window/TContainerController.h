@@ -133,8 +133,20 @@ private slots:
     void onNextPageClicked();
     void onPreviousPageClicked();
     void onSearchButtonClicked();
+    void onSizedByPlayer();
 
 private:
+    // Placed into a sidebar before the server sent its container, as a
+    // stored layout places a window while the character logs in, the window
+    // stands at an empty container's height. The first contents give it the
+    // height they need, once they are shown, unless the player sized it
+    // meanwhile or a stored height holds.
+    enum class EFirstContents { Shown, Awaited, Arrived };
+
+    void noteSidebarEntered();
+    void announcePropertyChanges();
+    void applyInitialHeightOfFirstContents();
+
     template<typename T>
     void assignProperty(T &member, const T &value);
     void connectItemSignals();
@@ -172,6 +184,7 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<gamewindow::TGenericConfirmWithDontShowAgainDialogController> m_pConfirmationDialog;
     QTimer m_PropertyChangeTimer;
+    EFirstContents m_FirstContents = EFirstContents::Shown;
     ::shared::TQtConnectionManager m_ItemConnections;
 };
 
