@@ -132,6 +132,50 @@ Item {
 
     component GoldCoin: Image { source: "/images/icon-goldcoin.png" }
 
+    // A column of the page that scrolls by the wheel and a bar where it is
+    // taller than its place in the page; a drag belongs to what lies in it.
+    // At either end the wheel goes on to the dialog around it.
+    component ColumnScroller: Flickable {
+        id: scroller
+
+        default property alias columnData: column.data
+        property alias spacing: column.spacing
+        readonly property bool scrolls: contentHeight > height + 0.5
+
+        clip: true
+        interactive: false
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+
+            policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        MouseArea {
+            width: scroller.contentWidth
+            height: scroller.contentHeight
+            acceptedButtons: Qt.NoButton
+            onWheel: {
+                // Not a constant: Qt 5.15 rejects one in a handler of an inline component.
+                var scrolledTo = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                      scroller.contentY - wheel.angleDelta.y / 120 * 40))
+                wheel.accepted = scrolledTo !== scroller.contentY
+                scroller.contentY = scrolledTo
+            }
+        }
+        // The room beside the bar stays the column's, so that whether the
+        // bar shows does not change how the column wraps.
+        ColumnLayout {
+            id: column
+
+            width: scroller.width - bar.implicitWidth - 2
+            height: scroller.contentHeight
+        }
+    }
+
     // The marks of a house: the player's own, a transfer out or in, a shop,
     // one closed for renovation, and its description.
     component HouseIcons: Row {
@@ -183,11 +227,15 @@ Item {
         GoldCoin {}
     }
 
+    // A fact of the house under its name, as wide as the column it stands
+    // in: a long value wraps within it.
     component KeyValue: RowLayout {
         property alias key: keyLabel.text
         property alias value: valueLabel.text
         // An amount of gold shows the coin behind it.
         property bool gold: false
+
+        Layout.fillWidth: true
 
         Label { id: keyLabel; textFormat: Text.PlainText; Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor }
         Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: DravoStyle.textColor; textFormat: Text.PlainText; wrapMode: Text.Wrap }
@@ -204,6 +252,8 @@ Item {
         visible: house !== null && house.state === 0
         spacing: DravoStyle.marginNarrow
         Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             visible: !parent.hasBids
             color: DravoStyle.textColor
             text: qsTrId("houses_details_auction_no_bids")
@@ -214,6 +264,7 @@ Item {
             Label {
                 objectName: "housesSelectedBidder"
                 Layout.fillWidth: true
+                elide: Text.ElideRight
                 color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: parent.parent.house ? parent.parent.house.highestBidderName : ""
@@ -268,6 +319,8 @@ Item {
         }
         Label {
             visible: parent.houseState === 3
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             font.bold: true
             color: DravoStyle.textColor
             text: qsTrId("houses_state_transfer_pending_caption")
@@ -290,6 +343,8 @@ Item {
         }
         Label {
             visible: parent.houseState === 4
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             font.bold: true
             color: DravoStyle.textColor
             text: qsTrId("houses_state_move_out_pending_caption")
@@ -693,10 +748,17 @@ Item {
                     onToggled: if (checked) root.controller.setHouseTypeFilter(1)
                 }
             }
-            HouseActionForm {
+            // A form taller than the room below the filters scrolls.
+            ColumnScroller {
+                objectName: "housesActionFormScroller"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: root.activeActionType !== -1 && root.currentModel !== null
+
+                HouseActionForm {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
             }
             Label {
                 objectName: "housesNoResults"
@@ -830,13 +892,17 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // What the chosen house's state shows may be taller than the page.
+        ColumnScroller {
+            objectName: "housesDetailsScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 6
 
             Label {
                 objectName: "housesSelectedName"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 font.bold: true
                 color: DravoStyle.textColor
                 textFormat: Text.PlainText
@@ -1066,6 +1132,8 @@ Item {
             }
             Label {
                 objectName: "housesStateCaption"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 visible: root.currentModel !== null
                 font.bold: true
                 color: DravoStyle.textColor
@@ -1082,6 +1150,9 @@ Item {
             }
             HouseAuctionDetails { Layout.fillWidth: true }
             Label {
+                objectName: "housesUnoccupied"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 visible: root.currentModel !== null && root.currentModel.state === 1
                 color: DravoStyle.textColor
                 text: qsTrId("houses_details_unoccupied")
