@@ -645,4 +645,65 @@ TEST_F(HousesTabViewTest, TheCompassMovesThePreviewAndItsCentreBringsTheHouseBac
     EXPECT_EQ(m_pView->property("targetScale"), 1.0);
 }
 
+// In the cyclopedia's page area, whatever the chosen house's state and the
+// action being prepared, the page keeps within its width and the column that
+// is taller than the page shows from its top and scrolls by the wheel to its
+// lowest control.
+TEST_F(HousesTabViewTest, EachStateAndFormKeepsWithinThePageAndScrollsToItsLowestControl)
+{
+    ASSERT_TRUE(m_pView);
+    // The cyclopedia's pages are 668 by 420 pixels.
+    const QRectF page(0, 0, 668, 420);
+    m_pView->setSize(page.size());
+    tab.setTownFilter(QStringLiteral("Portby"));
+    const struct {
+        std::uint32_t houseId;
+        int action;
+        const char *pScroller;
+        const char *pLowest;
+    } rows[] = {
+        // Auctions with and without bids, the player's own house, a transfer
+        // offered to the player and a move-out of another's.
+        { 1, HouseActionNone, "housesDetailsScroller", "housesBid" },
+        { 3, HouseActionNone, "housesDetailsScroller", "housesBid" },
+        { 4, HouseActionNone, "housesDetailsScroller", "housesTransfer" },
+        { 7, HouseActionNone, "housesDetailsScroller", "housesRejectTransfer" },
+        { 8, HouseActionNone, "housesDetailsScroller", "housesShowOnMap" },
+        { 1, HouseActionBid, "housesActionFormScroller", "housesActionConfirm" },
+        { 4, HouseActionMoveOut, "housesActionFormScroller", "housesActionConfirm" },
+        { 4, HouseActionTransfer, "housesActionFormScroller", "housesActionConfirm" },
+    };
+    const auto rectOf = [&](const char *pName) {
+        const auto *pItem = m_pView->findChild<QQuickItem *>(QLatin1String(pName));
+        return pItem && pItem->isVisible()
+            ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()))
+            : QRectF();
+    };
+    const auto within = [](const QRectF &inner, const QRectF &outer) {
+        return !inner.isEmpty() && outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.houseId) + " " + std::to_string(row.action));
+        openForm(row.houseId, row.action);
+        for (const char *pName :
+            { row.pScroller, "housesPreview", "housesPreviewLayerUp", "housesPreviewZoomIn" })
+            EXPECT_EVENTUALLY(within(rectOf(pName), page)) << pName;
+        // Each house and each form shows from its top at first.
+        const auto *pScroller = m_pView->findChild<QObject *>(QLatin1String(row.pScroller));
+        ASSERT_NE(pScroller, nullptr);
+        EXPECT_EQ(pScroller->property("contentY").toDouble(), 0.0);
+        // The wheel over the scroller's right edge, where its bar stands.
+        const QRectF shown = rectOf(row.pScroller);
+        const QPointF edge(shown.right() - 4, shown.center().y());
+        for (int notch = 0; notch < 20 && !within(rectOf(row.pLowest), shown); ++notch) {
+            QWheelEvent wheel(edge, QPointF(m_Window.window()->mapToGlobal(edge.toPoint())), QPoint(),
+                QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_Window.window(), &wheel);
+        }
+        EXPECT_TRUE(within(rectOf(row.pLowest), shown)) << row.pLowest;
+        EXPECT_TRUE(within(rectOf(row.pLowest), page)) << row.pLowest;
+        m_pView->setProperty("activeActionType", HouseActionNone);
+    }
+}
+
 } // namespace

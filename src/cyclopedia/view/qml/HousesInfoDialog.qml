@@ -94,7 +94,11 @@ Item {
         function onHouseTypeFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onHouseActionConfirmed() { root.activeActionType = -1 }
     }
-    onCurrentModelChanged: activeActionType = -1
+    // Another house shows its details from their top.
+    onCurrentModelChanged: {
+        activeActionType = -1
+        detailsScroller.contentY = 0
+    }
     onActiveActionTypeChanged: {
         needsTabNavigation = false
         if (activeActionType === -1)
@@ -148,6 +152,8 @@ Item {
         contentHeight: Math.max(height, column.implicitHeight)
         onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
         onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        // Shown anew, it starts at its top.
+        onVisibleChanged: contentY = 0
         ScrollBar.vertical: ScrollBar {
             id: bar
 
@@ -894,6 +900,8 @@ Item {
 
         // What the chosen house's state shows may be taller than the page.
         ColumnScroller {
+            id: detailsScroller
+
             objectName: "housesDetailsScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -1013,7 +1021,7 @@ Item {
                 }
                 // Each step halves or doubles the scale, between a sixteenth
                 // and the game's own. The map's controls leave the keys to
-                // the list.
+                // the list, and as much of the map in sight as they can.
                 Row {
                     anchors.left: parent.left
                     anchors.top: parent.top
@@ -1024,6 +1032,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewZoomOut"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "-"
                         enabled: root.targetScale > 1 / 16
                         ToolTip.visible: hovered
@@ -1033,6 +1042,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewZoomIn"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "+"
                         enabled: root.targetScale < 1
                         ToolTip.visible: hovered
@@ -1051,6 +1061,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewLayerUp"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "\u25b2"
                         enabled: root.currentLayer > root.minimumHouseLayer
                         onClicked: root.currentLayer = root.currentLayer - 1
@@ -1075,6 +1086,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewLayerDown"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "\u25bc"
                         enabled: root.currentLayer < root.maximumHouseLayer
                         onClicked: root.currentLayer = root.currentLayer + 1
