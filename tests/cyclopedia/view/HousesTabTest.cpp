@@ -706,4 +706,44 @@ TEST_F(HousesTabViewTest, EachStateAndFormKeepsWithinThePageAndScrollsToItsLowes
     }
 }
 
+// A town's houses taller than the list scroll by the wheel over the rows,
+// and a click still chooses the house it lands on.
+TEST_F(HousesTabViewTest, TheWheelScrollsATownsHousesAndAClickStillChoosesOne)
+{
+    ASSERT_TRUE(m_pView);
+    m_pView->setSize(QSizeF(668, 420));
+    tab.setTownFilter(QStringLiteral("Portby"));
+    const auto *pList = m_pView->findChild<QQuickItem *>(QStringLiteral("housesList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EVENTUALLY(pList->property("count").toInt() == 6);
+    const auto rowRect = [&](int row) {
+        const QQuickItem *pRow = nullptr;
+        for (const QQuickItem *pChild : pList->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (pChild->objectName() == QStringLiteral("housesRow%1").arg(row))
+                pRow = pChild;
+        }
+        return pRow ? pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height())) : QRectF();
+    };
+    const QRectF shown = pList->mapRectToScene(QRectF(0, 0, pList->width(), pList->height()));
+    const auto inSight = [&](int row) {
+        const QRectF rect = rowRect(row);
+        return !rect.isEmpty() && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect);
+    };
+    ASSERT_TRUE(inSight(0));
+    ASSERT_FALSE(inSight(5)) << "the list is taller than its place";
+
+    for (int notch = 0; notch < 10 && !inSight(5); ++notch) {
+        const QPointF middle = shown.center();
+        QWheelEvent wheel(middle, QPointF(m_Window.window()->mapToGlobal(middle.toPoint())), QPoint(),
+            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_Window.window(), &wheel);
+    }
+    ASSERT_TRUE(inSight(5));
+    EXPECT_FALSE(inSight(0));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, rowRect(5).center().toPoint());
+    EXPECT_EVENTUALLY(tab.currentHouseId() ==
+        pList->property("currentItem").value<QObject *>()->property("houseIdValue").toUInt());
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 5);
+}
+
 } // namespace

@@ -149,7 +149,7 @@ Item {
         clip: true
         interactive: false
         contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight)
+        contentHeight: column.height
         onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
         onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
         // Shown anew, it starts at its top.
@@ -173,12 +173,13 @@ Item {
             }
         }
         // The room beside the bar stays the column's, so that whether the
-        // bar shows does not change how the column wraps.
+        // bar shows does not change how the column wraps. The column is as
+        // high as what it holds, which starts at its top.
         ColumnLayout {
             id: column
 
             width: scroller.width - bar.implicitWidth - 2
-            height: scroller.contentHeight
+            height: implicitHeight
         }
     }
 
@@ -658,7 +659,6 @@ Item {
                     qsTrId("houses_action_dialog_accept_transfer_information"),
                     qsTrId("houses_action_dialog_reject_transfer_information") ][parent.action - 1] || ""
         }
-        Item { Layout.fillHeight: true }
         RowLayout {
             DravoHouseActionButton {
                 id: confirm
@@ -761,10 +761,7 @@ Item {
                 Layout.fillHeight: true
                 visible: root.activeActionType !== -1 && root.currentModel !== null
 
-                HouseActionForm {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                }
+                HouseActionForm { Layout.fillWidth: true }
             }
             Label {
                 objectName: "housesNoResults"
@@ -789,9 +786,32 @@ Item {
                 // Rows come and go while the list is filtered or sorted anew:
                 // the row at the current index may then be another house.
                 onCountChanged: Qt.callLater(root.showCurrentHouse)
+                // Not flicked: the wheel and the bar scroll a town's many
+                // houses, a click or the keys choose one.
                 interactive: false
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: 1
+                ScrollBar.vertical: ScrollBar {
+                    id: houseListBar
+
+                    objectName: "housesListScrollBar"
+                    policy: houseList.contentHeight > houseList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+                // Over the rows, it takes the wheel only; at either end the
+                // wheel goes on to the dialog.
+                MouseArea {
+                    parent: houseList
+                    anchors.fill: parent
+                    z: 1
+                    acceptedButtons: Qt.NoButton
+                    onWheel: {
+                        const top = houseList.originY
+                        const bottom = top + Math.max(0, houseList.contentHeight - houseList.height)
+                        const scrolledTo = Math.max(top, Math.min(bottom, houseList.contentY - wheel.angleDelta.y / 120 * 40))
+                        wheel.accepted = scrolledTo !== houseList.contentY
+                        houseList.contentY = scrolledTo
+                    }
+                }
                 // The keys choose the house above or below; a key that does
                 // not move the current house is left to the dialog.
                 function stepTo(event, step) {
@@ -821,7 +841,7 @@ Item {
                     readonly property real houseOwnLimit: model.ownLimitSet ? Number(model.ownBidLimit) : 0
 
                     objectName: "housesRow" + index
-                    width: ListView.view.width
+                    width: ListView.view.width - (houseListBar.policy === ScrollBar.AlwaysOn ? houseListBar.width : 0)
                     // As tall as its three lines: name, figures and status.
                     height: Math.max(52, rowLines.implicitHeight + 8)
                     color: index % 2 ? DravoStyle.rowColor : "#282828"
@@ -1178,7 +1198,6 @@ Item {
                 color: DravoStyle.textColor
                 text: qsTrId("houses_details_updating").arg(qsTrId("refresh"))
             }
-            Item { Layout.fillHeight: true }
         }
     }
 }
