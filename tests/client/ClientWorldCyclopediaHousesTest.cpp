@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QRectF>
 
 #include <cstdlib>
 
@@ -201,11 +202,17 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     EXPECT_TRUE(runDriverCommand(QStringLiteral("property housesSelectedHighestBid text"))
                     .contains(QLatin1String("300")))
         << runDriverCommand(QStringLiteral("property housesSelectedHighestBid text")).toStdString();
-    // The bid opens its form, the limit set one above the highest bid.
+    // The bid opens its form, the limit set one above the highest bid. The
+    // form keeps to the page's area and scrolls what is taller.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesBidLimit text")) == QLatin1String("301");
     })) << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
+    const QRectF page = itemRect(QStringLiteral("cyclopediaPageArea")).adjusted(-0.5, -0.5, 0.5, 0.5);
+    EXPECT_TRUE(page.contains(itemRect(QStringLiteral("housesActionFormScroller"))))
+        << runDriverCommand(QStringLiteral("rect housesActionFormScroller")).toStdString() << " in "
+        << runDriverCommand(QStringLiteral("rect cyclopediaPageArea")).toStdString() << ", scrolls "
+        << runDriverCommand(QStringLiteral("property housesActionFormScroller scrolls")).toStdString();
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("true"));
     // A winning bid costs the rent of 400 from the auction's end on.

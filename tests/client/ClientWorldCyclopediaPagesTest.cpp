@@ -1,7 +1,8 @@
 // The cyclopedia's pages as a new player opens them from the button bar: the
 // character's general statistics beside the character's card, the charms from
-// the top of their page, the village's houses by name, and an item with its
-// lore as the world marks it up and the trader of the village who deals in it.
+// the top of their page, the village's houses by name and within the dialog,
+// and an item with its lore as the world marks it up and the trader of the
+// village who deals in it.
 #include "ClientWorldNewPlayerFixture.h"
 
 #include <QTextCursor>
@@ -68,7 +69,10 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheCharmsGridShowsItsFirstCharmAndScrolls
         })) << "the first charm at "
             << runDriverCommand(QStringLiteral("rect charmCell_0")).toStdString() << ", the grid at "
             << runDriverCommand(QStringLiteral("rect charmGrid")).toStdString();
-        EXPECT_TRUE(liesWithin(QStringLiteral("charmGrid"), QStringLiteral("cyclopediaDialog")));
+        // In the page's area: the dialog, lower than its content over the
+        // smaller window's map, scrolls the rest into sight.
+        EXPECT_TRUE(liesWithin(QStringLiteral("charmGrid"), QStringLiteral("cyclopediaPageArea")))
+            << runDriverCommand(QStringLiteral("rect charmGrid")).toStdString();
         // Every charm readable, those still to unlock as well.
         const QString findings = runDriverCommand(QStringLiteral("check cyclopediaDialog"));
         EXPECT_EQ(findings.toStdString(), "ok");
@@ -97,6 +101,42 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheHousesAreListedByNameOnceTheirDataArri
             !listed.contains(QStringLiteral("updating"), Qt::CaseInsensitive);
     })) << texts(QStringLiteral("housesList")).toStdString();
     EXPECT_EQ(property(QStringLiteral("housesList count")), QStringLiteral("2"));
+}
+
+// Whatever state the chosen house is in, the page keeps within the dialog's
+// width: the preview with its controls, the filters and the list stand in
+// the area the cyclopedia gives its pages.
+TEST_F(ClientWorldCyclopediaPagesTest, TheHousesPageKeepsWithinTheDialogAtBothSizes)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTab(6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsProperty(QStringLiteral("housesList count"), "2")) << m_output.toStdString();
+    const QStringList parts { QStringLiteral("housesTownFilter"), QStringLiteral("housesRefresh"),
+        QStringLiteral("housesSortOrder"), QStringLiteral("housesTypeGuildHalls"),
+        QStringLiteral("housesList"), QStringLiteral("housesSelectedName"), QStringLiteral("housesPreview"),
+        QStringLiteral("housesPreviewZoomIn"), QStringLiteral("housesPreviewLayerUp"),
+        QStringLiteral("housesPreviewLayerDown"), QStringLiteral("housesShowOnMap"),
+        QStringLiteral("housesStateCaption") };
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        for (const QString &row : { QStringLiteral("housesRow0"), QStringLiteral("housesRow1") }) {
+            SCOPED_TRACE(row.toStdString());
+            ASSERT_TRUE(clickOn(row));
+            const QString name = texts(row).section(QLatin1Char('|'), 0, 0);
+            ASSERT_TRUE(showsProperty(QStringLiteral("housesSelectedName text"), name)) << name.toStdString();
+            for (const QString &part : parts) {
+                EXPECT_TRUE(waitUntil([&] { return liesWithin(part, QStringLiteral("cyclopediaPageArea")); }))
+                    << part.toStdString() << " at "
+                    << runDriverCommand(QStringLiteral("rect ") + part).toStdString()
+                    << ", the pages' area at "
+                    << runDriverCommand(QStringLiteral("rect cyclopediaPageArea")).toStdString();
+            }
+            EXPECT_EQ(runDriverCommand(QStringLiteral("check cyclopediaDialog")).toStdString(), "ok");
+        }
+    }
 }
 
 TEST_F(ClientWorldCyclopediaPagesTest, AnItemShowsItsMarkedUpLoreAndTheVillagesTrader)

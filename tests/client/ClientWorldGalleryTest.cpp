@@ -263,21 +263,6 @@ const std::vector<TGalleryView> StartViews {
         { "click surveyNoButton 5 5" } },
 };
 
-// Faults of views that other changes are mending, allowed until they are in:
-// the views, by the start of their names; the finding, by its start (empty:
-// the views cannot be opened yet and are left out); and the fault.
-struct TKnownFault {
-    const char *views;
-    const char *finding;
-    const char *reason;
-};
-const std::vector<TKnownFault> KnownFaults {
-    // Taller than the 526 pixels of the map at 1280x800, it still reaches the chat: its
-    // houses page overflows the page area with an action's form, which a bounded,
-    // scrolling frame would cut off.
-    { "cyclopedia", "covers the chat", "574 pixels high" },
-};
-
 // The window sizes a player is likely to use.
 const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 
@@ -421,8 +406,8 @@ protected:
     }
 
     // What the driver's strict check finds in the item (empty: every shown
-    // dialog) that no known fault of the view explains, once it has had time
-    // to settle: pictures load and lists fill after the view is shown.
+    // dialog), once it has had time to settle: pictures load and lists fill
+    // after the view is shown.
     QStringList settledFindings(const QString &checked, const TGalleryView &view = {})
     {
         const QString command = QStringLiteral("strictcheck %1").arg(checked).trimmed();
@@ -435,8 +420,7 @@ protected:
         return findings;
     }
 
-    // The findings of a check but those a known fault explains, and a view
-    // scrolled on purpose.
+    // The findings of a check but that of a view scrolled on purpose.
     static QStringList unexplained(const QString &answer, const TGalleryView &view)
     {
         if (answer == QLatin1String("ok"))
@@ -445,23 +429,10 @@ protected:
             [](const QString &step) { return step.startsWith(QLatin1String("wheel ")); });
         QStringList findings;
         for (const QString &finding : answer.split(QLatin1Char('|'))) {
-            const bool known =
-                std::any_of(KnownFaults.cbegin(), KnownFaults.cend(), [&](const TKnownFault &fault) {
-                    return *fault.finding != '\0' && view.name.startsWith(QLatin1String(fault.views)) &&
-                        finding.startsWith(QLatin1String(fault.finding));
-                });
-            if (!known && !(scrolledOnPurpose && finding.startsWith(QLatin1String("scrolled "))))
+            if (!(scrolledOnPurpose && finding.startsWith(QLatin1String("scrolled "))))
                 findings << finding;
         }
         return findings;
-    }
-
-    // Whether a known fault keeps the view from being opened yet.
-    static bool cannotBeOpenedYet(const TGalleryView &view)
-    {
-        return std::any_of(KnownFaults.cbegin(), KnownFaults.cend(), [&](const TKnownFault &fault) {
-            return *fault.finding == '\0' && view.name.startsWith(QLatin1String(fault.views));
-        });
     }
 
     void screenshot(const QString &name)
@@ -478,8 +449,6 @@ protected:
     {
         for (const TGalleryView &view : views) {
             SCOPED_TRACE(view.name.toStdString());
-            if (cannotBeOpenedYet(view))
-                continue;
             for (const QString &step : view.opening)
                 ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
             if (m_Tag.isEmpty()) {

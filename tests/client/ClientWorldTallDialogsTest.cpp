@@ -38,6 +38,8 @@ const std::vector<TTallDialog> TallDialogs {
     { "skillWheelDialog", { "bar 5", "await messageDialogButton0 visible true", "key Return" },
         "skillWheelClose" },
     { "socialDialog", { "bar 21" }, "socialClose" },
+    // On its first page, the items.
+    { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaClose" },
     { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" },
         "storeCloseButton" },
     // At the village's first locker, by its market.

@@ -307,30 +307,52 @@ private:
         return true;
     }
 
+    // A scroll area that only the wheel and its bar move: a clipping
+    // Flickable that a drag leaves alone and that is no list (a dialog's
+    // content, a column of one of its pages).
+    static bool isWheelScroller(const QQuickItem *pItem)
+    {
+        return pItem->clip() && pItem->inherits("QQuickFlickable") && !pItem->inherits("QQuickItemView") &&
+            !pItem->property("interactive").toBool();
+    }
+
+    // Turns the wheel over each such area around the item, the innermost
+    // first, until the point shows in it, as a player turns the wheel first.
+    // The wheel turns over the area's right edge, where its bar stands and
+    // nothing of its content takes the wheel; that place is itself brought
+    // into sight of the areas around it first.
+    static void bringIntoSight(QQuickWindow *pWindow, QQuickItem *pItem, const QPointF &local)
+    {
+        // More than the tallest dialog needs, 40 pixels a notch.
+        constexpr int MostNotches = 30;
+        for (QQuickItem *pScroller = pItem->parentItem(); pScroller != nullptr;
+             pScroller = pScroller->parentItem()) {
+            if (!isWheelScroller(pScroller))
+                continue;
+            for (int notch = 0; notch < MostNotches; ++notch) {
+                const qreal y = pScroller->mapFromItem(pItem, local).y();
+                if (y >= 0 && y < pScroller->height())
+                    break;
+                const QPointF edge(pScroller->width() - 4, pScroller->height() / 2);
+                bringIntoSight(pWindow, pScroller, edge);
+                const QPointF scene = pScroller->mapToScene(edge);
+                QWheelEvent event(scene, pWindow->mapToGlobal(scene.toPoint()), QPoint(),
+                    QPoint(0, y < 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(pWindow, &event);
+            }
+        }
+    }
+
     // The same for a point the pointer goes to, to click or to rest on: one
-    // of a dialog's content that the dialog, lower than its content, has
-    // scrolled out of sight is first brought into it by notches of the wheel
-    // over the content's margin, as a player turns the wheel first.
+    // of a dialog's content that the dialog, lower than its content, or a
+    // scrolling part of it has scrolled out of sight is first brought into it.
     static bool pointedPoint(QQuickWindow *pWindow, const QStringList &words, int first, QPoint &point)
     {
         auto *pItem = qobject_cast<QQuickItem *>(findObject(pWindow, words.value(0)));
         if (pItem == nullptr)
             return false;
-        QQuickItem *pScroller = pItem->parentItem();
-        while (pScroller != nullptr && pScroller->objectName() != QLatin1String("dialogContentScroller"))
-            pScroller = pScroller->parentItem();
-        const QPointF local(words.value(first).toDouble(), words.value(first + 1).toDouble());
-        // More than the tallest dialog needs, 40 pixels a notch.
-        constexpr int MostNotches = 30;
-        for (int notch = 0; pScroller != nullptr && pScroller->clip() && notch < MostNotches; ++notch) {
-            const qreal y = pScroller->mapFromItem(pItem, local).y();
-            if (y >= 0 && y < pScroller->height())
-                break;
-            const QPointF margin = pScroller->mapToScene(QPointF(6, pScroller->height() / 2));
-            QWheelEvent event(margin, pWindow->mapToGlobal(margin.toPoint()), QPoint(),
-                QPoint(0, y < 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(pWindow, &event);
-        }
+        bringIntoSight(
+            pWindow, pItem, QPointF(words.value(first).toDouble(), words.value(first + 1).toDouble()));
         return windowPoint(pWindow, words, first, point);
     }
 

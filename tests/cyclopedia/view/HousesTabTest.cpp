@@ -645,4 +645,105 @@ TEST_F(HousesTabViewTest, TheCompassMovesThePreviewAndItsCentreBringsTheHouseBac
     EXPECT_EQ(m_pView->property("targetScale"), 1.0);
 }
 
+// In the cyclopedia's page area, whatever the chosen house's state and the
+// action being prepared, the page keeps within its width and the column that
+// is taller than the page shows from its top and scrolls by the wheel to its
+// lowest control.
+TEST_F(HousesTabViewTest, EachStateAndFormKeepsWithinThePageAndScrollsToItsLowestControl)
+{
+    ASSERT_TRUE(m_pView);
+    // The cyclopedia's pages are 668 by 420 pixels.
+    const QRectF page(0, 0, 668, 420);
+    m_pView->setSize(page.size());
+    tab.setTownFilter(QStringLiteral("Portby"));
+    const struct {
+        std::uint32_t houseId;
+        int action;
+        const char *pScroller;
+        const char *pLowest;
+    } rows[] = {
+        // Auctions with and without bids, the player's own house, a transfer
+        // offered to the player and a move-out of another's.
+        { 1, HouseActionNone, "housesDetailsScroller", "housesBid" },
+        { 3, HouseActionNone, "housesDetailsScroller", "housesBid" },
+        { 4, HouseActionNone, "housesDetailsScroller", "housesTransfer" },
+        { 7, HouseActionNone, "housesDetailsScroller", "housesRejectTransfer" },
+        { 8, HouseActionNone, "housesDetailsScroller", "housesShowOnMap" },
+        { 1, HouseActionBid, "housesActionFormScroller", "housesActionConfirm" },
+        { 4, HouseActionMoveOut, "housesActionFormScroller", "housesActionConfirm" },
+        { 4, HouseActionTransfer, "housesActionFormScroller", "housesActionConfirm" },
+    };
+    const auto rectOf = [&](const char *pName) {
+        const auto *pItem = m_pView->findChild<QQuickItem *>(QLatin1String(pName));
+        return pItem && pItem->isVisible()
+            ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()))
+            : QRectF();
+    };
+    const auto within = [](const QRectF &inner, const QRectF &outer) {
+        return !inner.isEmpty() && outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.houseId) + " " + std::to_string(row.action));
+        openForm(row.houseId, row.action);
+        for (const char *pName :
+            { row.pScroller, "housesPreview", "housesPreviewLayerUp", "housesPreviewZoomIn" })
+            EXPECT_EVENTUALLY(within(rectOf(pName), page)) << pName;
+        // Each house and each form shows from its top at first.
+        const auto *pScroller = m_pView->findChild<QObject *>(QLatin1String(row.pScroller));
+        ASSERT_NE(pScroller, nullptr);
+        EXPECT_EQ(pScroller->property("contentY").toDouble(), 0.0);
+        // The wheel over the scroller's right edge, where its bar stands.
+        const QRectF shown = rectOf(row.pScroller);
+        const QPointF edge(shown.right() - 4, shown.center().y());
+        for (int notch = 0; notch < 20 && !within(rectOf(row.pLowest), shown); ++notch) {
+            QWheelEvent wheel(edge, QPointF(m_Window.window()->mapToGlobal(edge.toPoint())), QPoint(),
+                QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_Window.window(), &wheel);
+        }
+        EXPECT_TRUE(within(rectOf(row.pLowest), shown)) << row.pLowest;
+        EXPECT_TRUE(within(rectOf(row.pLowest), page)) << row.pLowest;
+        m_pView->setProperty("activeActionType", HouseActionNone);
+    }
+}
+
+// A town's houses taller than the list scroll by the wheel over the rows,
+// and a click still chooses the house it lands on.
+TEST_F(HousesTabViewTest, TheWheelScrollsATownsHousesAndAClickStillChoosesOne)
+{
+    ASSERT_TRUE(m_pView);
+    m_pView->setSize(QSizeF(668, 420));
+    tab.setTownFilter(QStringLiteral("Portby"));
+    const auto *pList = m_pView->findChild<QQuickItem *>(QStringLiteral("housesList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EVENTUALLY(pList->property("count").toInt() == 6);
+    const auto rowRect = [&](int row) {
+        const QQuickItem *pRow = nullptr;
+        for (const QQuickItem *pChild : pList->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (pChild->objectName() == QStringLiteral("housesRow%1").arg(row))
+                pRow = pChild;
+        }
+        return pRow ? pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height())) : QRectF();
+    };
+    const QRectF shown = pList->mapRectToScene(QRectF(0, 0, pList->width(), pList->height()));
+    const auto inSight = [&](int row) {
+        const QRectF rect = rowRect(row);
+        return !rect.isEmpty() && shown.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rect);
+    };
+    ASSERT_TRUE(inSight(0));
+    ASSERT_FALSE(inSight(5)) << "the list is taller than its place";
+
+    for (int notch = 0; notch < 10 && !inSight(5); ++notch) {
+        const QPointF middle = shown.center();
+        QWheelEvent wheel(middle, QPointF(m_Window.window()->mapToGlobal(middle.toPoint())), QPoint(),
+            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_Window.window(), &wheel);
+    }
+    ASSERT_TRUE(inSight(5));
+    EXPECT_FALSE(inSight(0));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, rowRect(5).center().toPoint());
+    EXPECT_EVENTUALLY(tab.currentHouseId() ==
+        pList->property("currentItem").value<QObject *>()->property("houseIdValue").toUInt());
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 5);
+}
+
 } // namespace

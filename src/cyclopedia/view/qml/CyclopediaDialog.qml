@@ -59,7 +59,7 @@ DravoDialog {
 
     objectName: "cyclopediaDialog"
     width: 700
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("cyclopedia_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }
@@ -105,7 +105,10 @@ DravoDialog {
             }
         }
 
+        // Each page lays itself out within this area and scrolls what is
+        // taller than it.
         Item {
+            objectName: "cyclopediaPageArea"
             Layout.fillWidth: true
             Layout.preferredHeight: 420
 

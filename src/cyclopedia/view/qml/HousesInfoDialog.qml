@@ -94,7 +94,11 @@ Item {
         function onHouseTypeFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onHouseActionConfirmed() { root.activeActionType = -1 }
     }
-    onCurrentModelChanged: activeActionType = -1
+    // Another house shows its details from their top.
+    onCurrentModelChanged: {
+        activeActionType = -1
+        detailsScroller.contentY = 0
+    }
     onActiveActionTypeChanged: {
         needsTabNavigation = false
         if (activeActionType === -1)
@@ -131,6 +135,53 @@ Item {
     }
 
     component GoldCoin: Image { source: "/images/icon-goldcoin.png" }
+
+    // A column of the page that scrolls by the wheel and a bar where it is
+    // taller than its place in the page; a drag belongs to what lies in it.
+    // At either end the wheel goes on to the dialog around it.
+    component ColumnScroller: Flickable {
+        id: scroller
+
+        default property alias columnData: column.data
+        property alias spacing: column.spacing
+        readonly property bool scrolls: contentHeight > height + 0.5
+
+        clip: true
+        interactive: false
+        contentWidth: width
+        contentHeight: column.height
+        onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
+        // Shown anew, it starts at its top.
+        onVisibleChanged: contentY = 0
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+
+            policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        MouseArea {
+            width: scroller.contentWidth
+            height: scroller.contentHeight
+            acceptedButtons: Qt.NoButton
+            onWheel: {
+                // Not a constant: Qt 5.15 rejects one in a handler of an inline component.
+                var scrolledTo = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                      scroller.contentY - wheel.angleDelta.y / 120 * 40))
+                wheel.accepted = scrolledTo !== scroller.contentY
+                scroller.contentY = scrolledTo
+            }
+        }
+        // The room beside the bar stays the column's, so that whether the
+        // bar shows does not change how the column wraps. The column is as
+        // high as what it holds, which starts at its top.
+        ColumnLayout {
+            id: column
+
+            width: scroller.width - bar.implicitWidth - 2
+            height: implicitHeight
+        }
+    }
 
     // The marks of a house: the player's own, a transfer out or in, a shop,
     // one closed for renovation, and its description.
@@ -183,11 +234,15 @@ Item {
         GoldCoin {}
     }
 
+    // A fact of the house under its name, as wide as the column it stands
+    // in: a long value wraps within it.
     component KeyValue: RowLayout {
         property alias key: keyLabel.text
         property alias value: valueLabel.text
         // An amount of gold shows the coin behind it.
         property bool gold: false
+
+        Layout.fillWidth: true
 
         Label { id: keyLabel; textFormat: Text.PlainText; Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor }
         Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: DravoStyle.textColor; textFormat: Text.PlainText; wrapMode: Text.Wrap }
@@ -204,6 +259,8 @@ Item {
         visible: house !== null && house.state === 0
         spacing: DravoStyle.marginNarrow
         Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             visible: !parent.hasBids
             color: DravoStyle.textColor
             text: qsTrId("houses_details_auction_no_bids")
@@ -214,6 +271,7 @@ Item {
             Label {
                 objectName: "housesSelectedBidder"
                 Layout.fillWidth: true
+                elide: Text.ElideRight
                 color: DravoStyle.textColor
                 textFormat: Text.PlainText
                 text: parent.parent.house ? parent.parent.house.highestBidderName : ""
@@ -268,6 +326,8 @@ Item {
         }
         Label {
             visible: parent.houseState === 3
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             font.bold: true
             color: DravoStyle.textColor
             text: qsTrId("houses_state_transfer_pending_caption")
@@ -290,6 +350,8 @@ Item {
         }
         Label {
             visible: parent.houseState === 4
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
             font.bold: true
             color: DravoStyle.textColor
             text: qsTrId("houses_state_move_out_pending_caption")
@@ -597,7 +659,6 @@ Item {
                     qsTrId("houses_action_dialog_accept_transfer_information"),
                     qsTrId("houses_action_dialog_reject_transfer_information") ][parent.action - 1] || ""
         }
-        Item { Layout.fillHeight: true }
         RowLayout {
             DravoHouseActionButton {
                 id: confirm
@@ -693,10 +754,14 @@ Item {
                     onToggled: if (checked) root.controller.setHouseTypeFilter(1)
                 }
             }
-            HouseActionForm {
+            // A form taller than the room below the filters scrolls.
+            ColumnScroller {
+                objectName: "housesActionFormScroller"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: root.activeActionType !== -1 && root.currentModel !== null
+
+                HouseActionForm { Layout.fillWidth: true }
             }
             Label {
                 objectName: "housesNoResults"
@@ -721,9 +786,32 @@ Item {
                 // Rows come and go while the list is filtered or sorted anew:
                 // the row at the current index may then be another house.
                 onCountChanged: Qt.callLater(root.showCurrentHouse)
+                // Not flicked: the wheel and the bar scroll a town's many
+                // houses, a click or the keys choose one.
                 interactive: false
                 boundsBehavior: Flickable.StopAtBounds
                 spacing: 1
+                ScrollBar.vertical: ScrollBar {
+                    id: houseListBar
+
+                    objectName: "housesListScrollBar"
+                    policy: houseList.contentHeight > houseList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+                // Over the rows, it takes the wheel only; at either end the
+                // wheel goes on to the dialog.
+                MouseArea {
+                    parent: houseList
+                    anchors.fill: parent
+                    z: 1
+                    acceptedButtons: Qt.NoButton
+                    onWheel: {
+                        const top = houseList.originY
+                        const bottom = top + Math.max(0, houseList.contentHeight - houseList.height)
+                        const scrolledTo = Math.max(top, Math.min(bottom, houseList.contentY - wheel.angleDelta.y / 120 * 40))
+                        wheel.accepted = scrolledTo !== houseList.contentY
+                        houseList.contentY = scrolledTo
+                    }
+                }
                 // The keys choose the house above or below; a key that does
                 // not move the current house is left to the dialog.
                 function stepTo(event, step) {
@@ -753,7 +841,7 @@ Item {
                     readonly property real houseOwnLimit: model.ownLimitSet ? Number(model.ownBidLimit) : 0
 
                     objectName: "housesRow" + index
-                    width: ListView.view.width
+                    width: ListView.view.width - (houseListBar.policy === ScrollBar.AlwaysOn ? houseListBar.width : 0)
                     // As tall as its three lines: name, figures and status.
                     height: Math.max(52, rowLines.implicitHeight + 8)
                     color: index % 2 ? DravoStyle.rowColor : "#282828"
@@ -830,13 +918,19 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // What the chosen house's state shows may be taller than the page.
+        ColumnScroller {
+            id: detailsScroller
+
+            objectName: "housesDetailsScroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 6
 
             Label {
                 objectName: "housesSelectedName"
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 font.bold: true
                 color: DravoStyle.textColor
                 textFormat: Text.PlainText
@@ -947,7 +1041,7 @@ Item {
                 }
                 // Each step halves or doubles the scale, between a sixteenth
                 // and the game's own. The map's controls leave the keys to
-                // the list.
+                // the list, and as much of the map in sight as they can.
                 Row {
                     anchors.left: parent.left
                     anchors.top: parent.top
@@ -958,6 +1052,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewZoomOut"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "-"
                         enabled: root.targetScale > 1 / 16
                         ToolTip.visible: hovered
@@ -967,6 +1062,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewZoomIn"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "+"
                         enabled: root.targetScale < 1
                         ToolTip.visible: hovered
@@ -985,6 +1081,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewLayerUp"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "\u25b2"
                         enabled: root.currentLayer > root.minimumHouseLayer
                         onClicked: root.currentLayer = root.currentLayer - 1
@@ -1009,6 +1106,7 @@ Item {
                     DravoButton {
                         objectName: "housesPreviewLayerDown"
                         focusPolicy: Qt.NoFocus
+                        width: 32
                         text: "\u25bc"
                         enabled: root.currentLayer < root.maximumHouseLayer
                         onClicked: root.currentLayer = root.currentLayer + 1
@@ -1066,6 +1164,8 @@ Item {
             }
             Label {
                 objectName: "housesStateCaption"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 visible: root.currentModel !== null
                 font.bold: true
                 color: DravoStyle.textColor
@@ -1082,6 +1182,9 @@ Item {
             }
             HouseAuctionDetails { Layout.fillWidth: true }
             Label {
+                objectName: "housesUnoccupied"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
                 visible: root.currentModel !== null && root.currentModel.state === 1
                 color: DravoStyle.textColor
                 text: qsTrId("houses_details_unoccupied")
@@ -1095,7 +1198,6 @@ Item {
                 color: DravoStyle.textColor
                 text: qsTrId("houses_details_updating").arg(qsTrId("refresh"))
             }
-            Item { Layout.fillHeight: true }
         }
     }
 }
