@@ -440,16 +440,9 @@ TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(backpackShown()) << m_output.toStdString();
-    const auto place = [](const QRectF &rect) {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(rect.x())
-            .arg(rect.y())
-            .arg(rect.width())
-            .arg(rect.height())
-            .toStdString();
-    };
     EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("containerWindow")) == before; }))
-        << "stood at " << place(before) << ", now " << place(itemRect(QStringLiteral("containerWindow")));
+        << "stood at " << rectText(before) << ", now "
+        << rectText(itemRect(QStringLiteral("containerWindow")));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
     EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
 }

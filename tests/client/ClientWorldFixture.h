@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace clienttest {
 
@@ -295,6 +296,16 @@ protected:
         if (rect.size() != 4)
             return {};
         return { rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble() };
+    }
+    // A place as a failure message gives it: "x,y widthxheight".
+    static std::string rectText(const QRectF &rect)
+    {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .toStdString();
     }
 
     // The window as the player sees it now.

@@ -68,15 +68,6 @@ protected:
         EXPECT_GT(property(name + QStringLiteral(" contentWidth")).toDouble(), 0);
         EXPECT_LE(property(name + QStringLiteral(" contentWidth")).toDouble(), itemRect(name).width());
     }
-    static std::string rectText(const QRectF &rect)
-    {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(rect.x())
-            .arg(rect.y())
-            .arg(rect.width())
-            .arg(rect.height())
-            .toStdString();
-    }
     // The colour at a share of a bar's own width, on its middle line.
     QColor barColourAt(const QImage &grab, const QRectF &bar, double share) const
     {
