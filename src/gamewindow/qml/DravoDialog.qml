@@ -34,7 +34,6 @@ Rectangle {
     // wheel, so that every control stays within reach.
     property real layoutHeight: 0
     height: layoutHeight > 0 ? boundedHeight(layoutHeight) : implicitHeight
-    readonly property bool contentScrolls: contentScroller.contentHeight > contentScroller.height + 0.5
     // A few dialogs wear an animated dragon on their top edge.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
@@ -167,44 +166,19 @@ Rectangle {
         }
     }
 
-    // Not dragged: a drag on the content belongs to its sliders and to the
-    // things the player moves.
-    Flickable {
+    DravoWheelScroller {
         id: contentScroller
-
-        function keptInBounds() {
-            contentY = Math.max(0, Math.min(contentY, contentHeight - height))
-        }
 
         objectName: "dialogContentScroller"
         anchors.fill: parent
         anchors.topMargin: root.captionBarHeight
         anchors.rightMargin: 1
         anchors.bottomMargin: 1
-        interactive: false
-        clip: root.contentScrolls
-        contentWidth: width
+        clip: scrolls
+        // The dialog is the outermost area: the wheel goes no further.
+        keepsWheel: true
         contentHeight: contentArea.height + 2 * root.contentMargin - 1
-        onHeightChanged: keptInBounds()
-        onContentHeightChanged: keptInBounds()
-        ScrollBar.vertical: ScrollBar {
-            objectName: "dialogContentScrollBar"
-            policy: root.contentScrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        }
-
-        // Beneath the content: the wheel scrolls the dialog where nothing of
-        // the content takes it.
-        MouseArea {
-            width: contentScroller.contentWidth
-            height: contentScroller.contentHeight
-            acceptedButtons: Qt.NoButton
-            enabled: root.contentScrolls
-            onWheel: {
-                const step = wheel.angleDelta.y / 120 * 40
-                contentScroller.contentY = Math.max(0, Math.min(contentScroller.contentHeight - contentScroller.height,
-                                                                contentScroller.contentY - step))
-            }
-        }
+        scrollBar.objectName: "dialogContentScrollBar"
 
         Item {
             id: contentArea

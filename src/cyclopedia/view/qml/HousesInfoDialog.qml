@@ -136,49 +136,26 @@ Item {
 
     component GoldCoin: Image { source: "/images/icon-goldcoin.png" }
 
-    // A column of the page that scrolls by the wheel and a bar where it is
-    // taller than its place in the page; a drag belongs to what lies in it.
-    // At either end the wheel goes on to the dialog around it.
-    component ColumnScroller: Flickable {
+    // A column of the page that scrolls where it is taller than its place
+    // in the page; at either end the wheel goes on to the dialog around it.
+    component ColumnScroller: DravoWheelScroller {
         id: scroller
 
         default property alias columnData: column.data
         property alias spacing: column.spacing
-        readonly property bool scrolls: contentHeight > height + 0.5
 
         clip: true
-        interactive: false
-        contentWidth: width
         contentHeight: column.height
-        onHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
-        onContentHeightChanged: contentY = Math.max(0, Math.min(contentY, contentHeight - height))
         // Shown anew, it starts at its top.
         onVisibleChanged: contentY = 0
-        ScrollBar.vertical: ScrollBar {
-            id: bar
 
-            policy: scroller.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-        }
-
-        MouseArea {
-            width: scroller.contentWidth
-            height: scroller.contentHeight
-            acceptedButtons: Qt.NoButton
-            onWheel: {
-                // Not a constant: Qt 5.15 rejects one in a handler of an inline component.
-                var scrolledTo = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
-                                                      scroller.contentY - wheel.angleDelta.y / 120 * 40))
-                wheel.accepted = scrolledTo !== scroller.contentY
-                scroller.contentY = scrolledTo
-            }
-        }
         // The room beside the bar stays the column's, so that whether the
         // bar shows does not change how the column wraps. The column is as
         // high as what it holds, which starts at its top.
         ColumnLayout {
             id: column
 
-            width: scroller.width - bar.implicitWidth - 2
+            width: scroller.width - scroller.scrollBar.implicitWidth - 2
             height: implicitHeight
         }
     }
