@@ -808,6 +808,7 @@ private:
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
+    std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StorePurchases;
     QString m_StoreImageBaseUrl;
     QString m_TextTag;
     bool m_PreyStarted = false;

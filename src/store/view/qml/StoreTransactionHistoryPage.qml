@@ -62,6 +62,7 @@ Item {
             color: index % 2 === 0 ? DravoStyle.rowColor : "#404040"
             Row {
                 Text {
+                    objectName: "storeHistoryDate_" + index
                     width: root.columnWidths[0]
                     text: entry ? entry.dateString : ""
                     textFormat: Text.PlainText
@@ -84,6 +85,7 @@ Item {
                     }
                 }
                 Text {
+                    objectName: "storeHistoryDescription_" + index
                     width: root.columnWidths[2]
                     text: entry ? entry.description : ""
                     textFormat: Text.StyledText
