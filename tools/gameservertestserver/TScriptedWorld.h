@@ -327,12 +327,14 @@ public:
     // sent to Rurik, Grumbold on the blacklist, three badges of which one is
     // locked, and what each group may see. A search finds the account of any
     // of their characters (Mira's online with badges and two characters,
-    // Ansgar's offline); any other name finds nothing. Every action is
+    // Ansgar's offline) and Tomas Ashdown's, who stands in the village; any
+    // other name finds nothing. Every action is
     // answered with the list it changed.
     static constexpr quint32 MiraAccountID = 2001;
     static constexpr quint32 BertramAccountID = 2002;
     static constexpr quint32 AnsgarAccountID = 2003;
     static constexpr quint32 OdoAccountID = 2004;
+    static constexpr quint32 TomasAccountID = 2005;
     static constexpr quint32 HellaAccountID = 2010;
     static constexpr quint32 RurikAccountID = 2011;
     static constexpr quint32 GrumboldAccountID = 2020;
