@@ -402,7 +402,10 @@ TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
     m_Dialog.activateLensehelp();
     m_Dialog.openHelpChannel();
     m_Dialog.showAboutDialog();
-    EXPECT_EQ(m_Actions, (std::vector<int> { 178, 179, 223, 191, 44 }));
+    EXPECT_EQ(m_Actions,
+        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE,
+            dravo::input::GAME_ACTION_OPEN_FAQ_PAGE, dravo::input::GAME_ACTION_OPEN_NEWS_DIALOG,
+            dravo::input::GAME_ACTION_TOGGLE_LENSHELP, dravo::input::GAME_ACTION_OPEN_CHAT_CHANNEL }));
     EXPECT_EQ(aboutRequested.count(), 1);
     m_Dialog.showRuleViolationsText();
     EXPECT_NE(m_Dialog.ruleViolationHelp().dialogItem(), nullptr);
