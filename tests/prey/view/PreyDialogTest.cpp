@@ -4,6 +4,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "prey/view/TPreyDialogController.h"
+#include "prey/view/TPreyHuntingTasksPageController.h"
 #include "prey/view/TPreyPreyPageController.h"
 #include "prey/view/TPreyRenderInfo.h"
 
@@ -88,11 +89,28 @@ TEST_F(PreyDialogTest, TheDialogWaitsForTheMainWorldAndForEverySlot)
     EXPECT_EQ(action<dravo::input::TGameActionSetStatusLine>(published, 0)->getText(),
         QStringLiteral("prey_information_not_available"));
     EXPECT_EQ(fresh.activeTab(), TPreyDialogController::NoTabInitialState);
+}
 
-    // Without a session the dialog has no storage and stays closed.
-    m_Dialog.connectToGameSession(nullptr);
+// After the session ends, the dialog and both pages hold nothing of it: not
+// the session, not the last character's slots, not its player data.
+TEST_F(PreyDialogTest, AnEndedSessionIsLetGoWithAllItShowed)
+{
     open(0);
-    EXPECT_EQ(actionTypes(m_Published), (std::vector<int> { dravo::input::GAME_ACTION_SET_STATUS_LINE }));
+    ASSERT_EQ(page().preyList()->rowCount(), 3);
+    ASSERT_EQ(m_Dialog.huntingTasksPage().huntingTaskSlots()->rowCount(), 3);
+    const std::weak_ptr<dravo::game::IGameSession> pEnded = m_pSession;
+    m_Dialog.connectToGameSession(nullptr);
+    m_pSession.reset();
+    EXPECT_EQ(pEnded.use_count(), 0);
+    EXPECT_EQ(page().preyList()->rowCount(), 0);
+    EXPECT_EQ(m_Dialog.huntingTasksPage().huntingTaskSlots()->rowCount(), 0);
+
+    m_Published.clear();
+    open(0);
+    EXPECT_EQ(m_Dialog.mainWorldNotice().caption(), QStringLiteral("prey_need_to_reach_main_caption"))
+        << "no player data, so no character in the main world";
+    EXPECT_EQ(m_Dialog.activeTab(), TPreyDialogController::NoTabInitialState);
+    EXPECT_EQ(m_Published.count(), 0);
 }
 
 // A confirmation acts on the slot it asked about, whatever was asked later.
