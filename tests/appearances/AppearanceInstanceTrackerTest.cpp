@@ -122,6 +122,24 @@ TEST_F(AppearanceInstanceTrackerTest, ReleasesOnManyThreadsWhileThisOneMakesKeep
     EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
 }
 
+// An instance that outlives its tracker would later report its end to freed
+// memory; the tracker stops the program where the fault is made, in the builds
+// that are shipped and tested too.
+TEST_F(AppearanceInstanceTrackerTest, ATrackerEndingBeforeItsInstancesAborts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto pTracker = std::make_unique<TAppearanceInstanceTracker>(m_pMapping);
+            const auto pLive = pTracker->make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+            pTracker.reset();
+        },
+        "Appearance instances outlive the tracker");
+    auto pTracker = std::make_unique<TAppearanceInstanceTracker>(m_pMapping);
+    pTracker->make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {}).reset();
+    pTracker.reset();
+}
+
 TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
 {
     TAppearanceInstanceCounts::TCounter &counter = m_Tracker.registerInstance(m_Other);

@@ -18,6 +18,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/TestText.h"
 
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -402,7 +403,10 @@ TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
     m_Dialog.activateLensehelp();
     m_Dialog.openHelpChannel();
     m_Dialog.showAboutDialog();
-    EXPECT_EQ(m_Actions, (std::vector<int> { 178, 179, 223, 191, 44 }));
+    EXPECT_EQ(m_Actions,
+        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE,
+            dravo::input::GAME_ACTION_OPEN_FAQ_PAGE, dravo::input::GAME_ACTION_OPEN_NEWS_DIALOG,
+            dravo::input::GAME_ACTION_TOGGLE_LENSHELP, dravo::input::GAME_ACTION_OPEN_CHAT_CHANNEL }));
     EXPECT_EQ(aboutRequested.count(), 1);
     m_Dialog.showRuleViolationsText();
     EXPECT_NE(m_Dialog.ruleViolationHelp().dialogItem(), nullptr);
@@ -481,6 +485,20 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
             dravo::input::GAME_ACTION_RESTART_CLIENT, dravo::input::GAME_ACTION_RESTART_CLIENT }));
 }
 
+// Refuses, when told, to replace the options file, as a full disk or a file
+// made read-only would.
+class TRefusingOptionsWrites : public ::shared::TFileSystemHelper {
+public:
+    void writeFile(const QString &filePath, const QByteArray &data) const override
+    {
+        if (refuse && filePath.endsWith(QStringLiteral("clientoptions.json")))
+            throw std::runtime_error("No space left on device");
+        ::shared::TFileSystemHelper::writeFile(filePath, data);
+    }
+
+    bool refuse = false;
+};
+
 // Export and import against options that live in files of their own.
 class OptionsBackupTest : public testing::Test {
 protected:
@@ -498,9 +516,9 @@ protected:
     }
 
     QTemporaryDir m_Root;
+    const std::shared_ptr<TRefusingOptionsWrites> m_pDisk = std::make_shared<TRefusingOptionsWrites>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
-        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-            QDir(m_Root.path()), std::make_shared<::shared::TFileSystemHelper>());
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_Root.path()), m_pDisk);
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
@@ -534,6 +552,28 @@ TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestore
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
     EXPECT_FALSE(m_Dialog.consolePage().property("showLevels").toBool());
     EXPECT_NE(m_Dialog.resultMessage().dialogItem(), nullptr);
+}
+
+// Options that cannot be written fail the export: packing the older file on
+// disk and reporting success would lose what the player set since.
+TEST_F(OptionsBackupTest, AnExportWhoseOptionsCannotBeWrittenReportsTheFailure)
+{
+    m_pOptions->saveToJsonFile();
+    m_pOptions->setBoolOption(
+        EClientOption::consoleShowLevels, !m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    m_pDisk->refuse = true;
+    QSignalSpy saveFailures(m_pOptions.get(), &TClientOptions::failedToSaveClientOptions);
+    m_Dialog.requestExportAllOptions(backupUrl());
+    EXPECT_EQ(m_Dialog.resultMessage().caption(), QStringLiteral("optionsmenu_file_export_error_caption"));
+    EXPECT_TRUE(m_Dialog.resultMessage().message().contains(QStringLiteral("No space left on device")))
+        << m_Dialog.resultMessage().message().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QUrl(backupUrl()).toLocalFile()));
+    EXPECT_EQ(saveFailures.count(), 0) << "the export reports it itself";
+
+    m_pDisk->refuse = false;
+    m_Dialog.requestExportAllOptions(backupUrl());
+    EXPECT_EQ(m_Dialog.resultMessage().caption(), QStringLiteral("optionsmenu_file_export_success_caption"));
+    EXPECT_TRUE(QFileInfo::exists(QUrl(backupUrl()).toLocalFile()));
 }
 
 } // namespace

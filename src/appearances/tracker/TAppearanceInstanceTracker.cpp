@@ -20,8 +20,10 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
 
 TAppearanceInstanceTracker::~TAppearanceInstanceTracker()
 {
-    Q_ASSERT_X(!m_InstanceCounts.hasLiveInstances(), "~TAppearanceInstanceTracker",
-        "appearance instances outlive the tracker they report their end to");
+    // Checked in every build: an instance ending later writes to freed memory
+    // far from here, where nothing shows which owner kept it.
+    if (m_InstanceCounts.hasLiveInstances())
+        qFatal("Appearance instances outlive the tracker they report their end to");
 }
 
 TAppearanceInstanceCounts::TCounter &TAppearanceInstanceTracker::registerFirstInstance(

@@ -84,7 +84,7 @@ public:
     explicit TAppearanceInstanceTracker(
         std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping);
     // Every instance it made has ended before: one that ends later would
-    // report to freed memory. Debug builds check it.
+    // report to freed memory. Ending with live instances logs and aborts.
     ~TAppearanceInstanceTracker() override;
 
     // Inline: every thing made and dropped is counted, and only the first and

@@ -509,8 +509,10 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
     if (!m_pClientOptions || !m_pFileSystemHelper)
         return;
     exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
-        // The player's own file keeps the address; only the backup's copy is without it.
-        m_pClientOptions->saveToJsonFile();
+        // The player's own file keeps the address; only the backup's copy is
+        // without it. Options that cannot be written fail the export: the file
+        // on disk would be an older one.
+        m_pClientOptions->writeToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
             m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
         const QDir base = baseDirectory(*m_pFileSystemHelper);
