@@ -15,6 +15,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
 #include "support/QuickItemSearch.h"
 #include "support/TestText.h"
 
@@ -547,11 +548,50 @@ TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestore
 
     m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
     m_pOptions->saveToJsonFile();
+    m_Dialog.resultMessage().closeDialog();
     m_Dialog.requestImportAllOptions(backupUrl());
     emit m_Dialog.importConfirmation().acceptClicked(false);
+    EXPECT_EVENTUALLY(m_Dialog.resultMessage().dialogItem() != nullptr);
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
     EXPECT_FALSE(m_Dialog.consolePage().property("showLevels").toBool());
-    EXPECT_NE(m_Dialog.resultMessage().dialogItem(), nullptr);
+}
+
+// Thousands of small files take many seconds to write one by one: the client
+// goes on answering meanwhile, shows how far the restore got, and reloads the
+// options only once every file is back.
+TEST_F(OptionsBackupTest, ABackupIsRestoredBesideTheClientWhichShowsTheProgressAndReloadsAtTheEnd)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(DRAVO_CLIENT_CATALOGUE)));
+    QCoreApplication::installTranslator(&english);
+    const QDir characters(m_pFiles->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA));
+    const auto pFiles = m_pFiles->getFileSystemHelper();
+    pFiles->getOrCreateDirectory(characters.filePath(QStringLiteral("7")));
+    for (int index = 0; index < 60; ++index)
+        pFiles->writeFile(characters.filePath(QStringLiteral("7/part%1.json").arg(index)), "{}");
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
+    m_Dialog.requestExportAllOptions(backupUrl());
+    m_Dialog.resultMessage().closeDialog();
+    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
+    m_pOptions->saveToJsonFile();
+
+    m_Dialog.requestImportAllOptions(backupUrl());
+    emit m_Dialog.importConfirmation().acceptClicked(false);
+    // The restore has not reloaded anything yet when the client is back.
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    EXPECT_EQ(m_Dialog.resultMessage().dialogItem(), nullptr);
+    EXPECT_NE(m_Dialog.importProgress().dialogItem(), nullptr);
+    EXPECT_EQ(text(m_Dialog.importProgress().message()), "Reading the backup...");
+    // A second confirmation while it runs starts nothing of its own.
+    emit m_Dialog.importConfirmation().acceptClicked(false);
+
+    // The options file and the character's files.
+    EXPECT_EVENTUALLY(m_Dialog.importProgress().message() == QStringLiteral("61 of 61 files restored."));
+    EXPECT_EVENTUALLY(m_Dialog.resultMessage().dialogItem() != nullptr);
+    EXPECT_EQ(text(m_Dialog.resultMessage().caption()), "Import Done");
+    EXPECT_EQ(m_Dialog.importProgress().dialogItem(), nullptr);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
+    QCoreApplication::removeTranslator(&english);
 }
 
 // Options that cannot be written fail the export: packing the older file on

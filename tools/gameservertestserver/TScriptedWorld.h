@@ -196,6 +196,12 @@ public:
     // A stranger beside the player whose name is that many letters 'n', and
     // the daily reward's message box with as many letters 'm'.
     void floodNameAndMessageWithLongTexts(int length);
+    // Where the world names something, that many names of as many letters:
+    // channels the player is put into, strangers who step beside the player,
+    // speakers of a line in the long lines' channel, a ware of the first
+    // trader's offers.
+    enum class ELongName { Channel, Creature, Speaker, Ware };
+    void floodWithLongNames(ELongName where, int names, int length);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.

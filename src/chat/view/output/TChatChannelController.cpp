@@ -175,7 +175,8 @@ bool TChatChannelController::canBeClosed() const
 
 QString TChatChannelController::channelName() const
 {
-    return m_pChatChannel ? m_pChatChannel->getIdentifier()->getDisplayText() : QString();
+    return m_pChatChannel ? shared::shortenedText(m_pChatChannel->getIdentifier()->getDisplayText())
+                          : QString();
 }
 
 void TChatChannelController::setChatChannel(const std::shared_ptr<TChatChannel> &pChannel)
