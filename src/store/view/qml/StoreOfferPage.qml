@@ -193,7 +193,7 @@ Item {
                     spacing: 1
                     // A disabled button takes no hover of its own.
                     HoverHandler { id: quantityHover }
-                    Button {
+                    DravoButton {
                         objectName: "storeBuyButton_" + index
                         text: root.buyText(modelData)
                         highlighted: true
