@@ -49,14 +49,22 @@ struct TView {
     QString (*richText)(const QString &markup);
 };
 
+// The object inspection of an object whose details are each the markup.
+template<int Details>
+QString inspected(const QString &markup)
+{
+    const std::vector<std::pair<QString, QString>> details(
+        Details, { QStringLiteral("Description"), markup });
+    const dravo::game::TInspectObjectQMLData data(
+        dravo::gamewindow::TInspectObjectData(QStringLiteral("sword"),
+            dravo::gamewindow::TInspectObjectData::NoSlot, details, nullptr, QString(), {}));
+    return data.property("objectInformation").toString();
+}
+
 const TView Views[] = {
-    { "inspection", 450,
-        [](const QString &markup) -> QString {
-            const dravo::game::TInspectObjectQMLData data(dravo::gamewindow::TInspectObjectData(
-                QStringLiteral("sword"), dravo::gamewindow::TInspectObjectData::NoSlot,
-                { { QStringLiteral("Description"), markup } }, nullptr, QString(), {}));
-            return data.property("objectInformation").toString();
-        } },
+    { "inspection", 450, inspected<1> },
+    // Every world string of an object's details, as many as a rich one has.
+    { "inspection_of_16_details", 450, inspected<16> },
     { "news", 560,
         [](const QString &markup) -> QString {
             dravo::news::TNewsEntry::TFields fields;
