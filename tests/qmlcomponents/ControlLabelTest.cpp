@@ -123,4 +123,36 @@ TEST_P(ControlLabelTest, TheLabelShowsTheTextAsItStandsBesideThePicture)
 INSTANTIATE_TEST_SUITE_P(Controls, ControlLabelTest, testing::ValuesIn(Controls),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
+TEST(DropDownBoxTest, TheEntriesOfItsListShowTheirTextsAsTheyStand)
+{
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                                     "DravoComboBox { width: 300; model: [\"%1\", \"plain\"] }\n")
+                          .arg(QString(Markup).replace(QLatin1Char('"'), QLatin1String("\\\"")))
+                          .toUtf8(),
+        QUrl(QStringLiteral("qrc:/test/DropDownBoxTest.qml")));
+    std::unique_ptr<QQuickItem> pBox(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pBox, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(320, 200);
+    pBox->setParentItem(window.contentItem());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *pPopup = pBox->property("popup").value<QObject *>();
+    ASSERT_NE(pPopup, nullptr);
+    QMetaObject::invokeMethod(pPopup, "open");
+    auto *pList = pPopup->property("contentItem").value<QQuickItem *>();
+    ASSERT_NE(pList, nullptr);
+    QList<QQuickItem *> texts;
+    EXPECT_EVENTUALLY((texts.clear(), collectTexts(pList, texts), texts.size() == 2));
+    QStringList shown;
+    for (QQuickItem *pText : texts) {
+        shown << pText->property("text").toString();
+        EXPECT_EQ(pText->property("textFormat").toInt(), 0) << "plain text";
+    }
+    EXPECT_TRUE(shown.contains(Markup)) << dravo::test::text(shown.join(QLatin1Char('|')));
+}
+
 } // namespace

@@ -239,6 +239,16 @@ const std::vector<TPlanted> PlantedDocuments {
                 "    Switch {\n        text: root.state\n        contentItem: Label { text: parent.text }\n"
                 "    }\n    LabelledButton { text: model.name }\n}\n" } },
         { "View.qml:8 root.entry []", "View.qml:14 parent.text []" } },
+    { "drop-down boxes with the style's delegates and their own",
+        { { "PlainBox",
+              "import QtQuick.Controls 2.15\nComboBox {\n    delegate: ItemDelegate {\n"
+              "        contentItem: Text { text: modelData; textFormat: Text.PlainText }\n    }\n}\n" },
+            { "View",
+                "import QtQuick.Controls 2.15\nColumn {\n    ComboBox { model: root.worlds }\n"
+                "    ComboBox { model: [qsTrId(\"a\"), qsTrId(\"b\")] }\n"
+                "    PlainBox { model: root.worlds }\n    ComboBox { model: root.worlds; delegate: row "
+                "}\n}\n" } },
+        { "View.qml:3 model root.worlds []" } },
     { "a control's text set through an alias",
         { { "View",
             "import QtQuick.Controls 2.15\nItem {\n    property alias caption: captionButton.text\n"

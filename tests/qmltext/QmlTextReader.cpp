@@ -399,6 +399,10 @@ const QStringList BaseControlTypes { QStringLiteral("AbstractButton"), QStringLi
     QStringLiteral("SwipeDelegate"), QStringLiteral("Switch"), QStringLiteral("SwitchDelegate"),
     QStringLiteral("TabButton"), QStringLiteral("ToolButton"), QStringLiteral("ToolTip") };
 
+// Shows its model's entries in delegates of its style, list entries whose
+// labels read markup, unless it has delegates of its own.
+const QStringList BaseListControlTypes { QStringLiteral("ComboBox") };
+
 QString unqualified(const QString &type)
 {
     return type.section(QLatin1Char('.'), -1);
@@ -470,6 +474,7 @@ struct TSearch {
     const std::map<QString, const TQmlObject *> &ownTypes;
     const std::map<QString, const TQmlObject *> &textDefinitions;
     const std::map<QString, const TQmlObject *> &controlDefinitions;
+    const std::map<QString, const TQmlObject *> &listControlDefinitions;
     const QString &file;
     std::vector<TTextFinding> &findings;
 };
@@ -491,19 +496,31 @@ bool holdsText(const TQmlObject &object, const TSearch &search, int typeDepth = 
         holdsText(*definition->second, search, typeDepth + 1);
 }
 
+// Whether the object, or a type it is made of, sets the property, to an
+// object that passes the test or to an expression.
+template<typename ObjectTest>
+bool setsOwn(const TQmlObject &object, const std::map<QString, const TQmlObject *> &definitions,
+    const QString &property, ObjectTest passes)
+{
+    for (const TQmlObject *pObject = &object; pObject != nullptr;) {
+        if (pObject->bindings.count(property) != 0)
+            return true;
+        for (const TQmlObject &child : pObject->children) {
+            if (child.property == property && passes(child))
+                return true;
+        }
+        const auto definition = definitions.find(unqualified(pObject->type));
+        pObject = definition != definitions.end() ? definition->second : nullptr;
+    }
+    return false;
+}
+
 // Whether the control, or a type it is made of, draws its label with a text
 // item of its own.
 bool hasOwnLabel(const TQmlObject &control, const TSearch &search)
 {
-    for (const TQmlObject *pObject = &control; pObject != nullptr;) {
-        for (const TQmlObject &child : pObject->children) {
-            if (child.property == QLatin1String("contentItem") && holdsText(child, search))
-                return true;
-        }
-        const auto definition = search.controlDefinitions.find(unqualified(pObject->type));
-        pObject = definition != search.controlDefinitions.end() ? definition->second : nullptr;
-    }
-    return false;
+    return setsOwn(control, search.controlDefinitions, QStringLiteral("contentItem"),
+        [&search](const TQmlObject &content) { return holdsText(content, search); });
 }
 
 void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedIds, TSearch &search)
@@ -528,6 +545,13 @@ void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedI
             search.findings.push_back({ search.file, object.line, type, text, QString() });
         }
     }
+    const auto model = object.bindings.find(QStringLiteral("model"));
+    if (search.listControlDefinitions.count(type) != 0 && model != object.bindings.end() &&
+        isDataBound(model->second) &&
+        !setsOwn(object, search.listControlDefinitions, QStringLiteral("delegate"),
+            [](const TQmlObject &) { return true; }))
+        search.findings.push_back(
+            { search.file, object.line, type, QStringLiteral("model ") + model->second, QString() });
     for (const TQmlObject &child : object.children)
         findIn(child, aliasedIds, search);
 }
@@ -557,12 +581,14 @@ std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, const TQmlObject *> types = ownTypes(documents);
     const std::map<QString, const TQmlObject *> textDefinitions = typeDefinitions(types, BaseTextTypes);
     const std::map<QString, const TQmlObject *> controlDefinitions = typeDefinitions(types, BaseControlTypes);
+    const std::map<QString, const TQmlObject *> listControlDefinitions =
+        typeDefinitions(types, BaseListControlTypes);
     std::vector<TTextFinding> findings;
     for (const auto &[name, root] : documents) {
         std::map<QString, QString> aliasedIds;
         collectTextAliases(root, aliasedIds);
         const auto file = files.find(name);
-        TSearch search { types, textDefinitions, controlDefinitions,
+        TSearch search { types, textDefinitions, controlDefinitions, listControlDefinitions,
             file != files.end() ? file->second : name, findings };
         findIn(root, aliasedIds, search);
     }

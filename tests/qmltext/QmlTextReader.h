@@ -50,8 +50,10 @@ struct TTextFinding {
 // Qt Quick Controls, and the types made of them in the same way) draws its
 // label with a text of its style that reads markup: a data-bound one is
 // found unless it, or the type it is made of, puts a text item of its own in
-// its contentItem, which is then checked as every text item is. Its format
-// is empty.
+// its contentItem, which is then checked as every text item is. So is a
+// drop-down box (a ComboBox, or a type made of one) with a data-bound model
+// and the style's delegates, whose labels read markup; its text is "model
+// <model>". A control's format is empty.
 std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, TQmlObject> &documents, const std::map<QString, QString> &files);
 

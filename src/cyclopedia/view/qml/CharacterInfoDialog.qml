@@ -454,7 +454,7 @@ Item {
                     }
                 }
                 PlainLabel { text: qsTrId("charinfo_achievement_sorting") }
-                ComboBox {
+                DravoComboBox {
                     objectName: "charinfoAchievementSorting"
                     readonly property var criteria: achievements && achievements.filterCriterion === AchievementInfoController.Locked
                         ? [AchievementInfoController.Name, AchievementInfoController.Grade]
@@ -635,7 +635,7 @@ Item {
                         onClicked: outfits.typeFilter = modelData.value
                     }
                 }
-                ComboBox {
+                DravoComboBox {
                     objectName: "charinfoOutfitSource"
                     model: typeFilter === OutfitMountSummonSkinsListDataModelSortFilterProxy.Mounts
                         ? [qsTrId("charinfo_mounts_sourcefilter_all"), qsTrId("charinfo_mounts_sourcefilter_quest"), qsTrId("charinfo_mounts_sourcefilter_store")]

@@ -91,7 +91,7 @@ DravoDialog {
                 Layout.fillWidth: true
 
                 Label { text: qsTrId("characterworldtransfer_select_world"); color: DravoStyle.textColor }
-                ComboBox {
+                DravoComboBox {
                     id: worldBox
                     objectName: "worldTransferWorldBox"
                     Layout.fillWidth: true

@@ -72,7 +72,7 @@ Item {
         id: boxes
         anchors.left: parent.left
         anchors.right: parent.right
-        ComboBox {
+        DravoComboBox {
             objectName: "storeFilterBox"
             Layout.preferredWidth: 257
             model: root.controller ? root.controller.filterTagsModel : []
@@ -81,7 +81,7 @@ Item {
             onActivated: root.controller.selectedFilterTagIndex = index
         }
         Item { Layout.fillWidth: true }
-        ComboBox {
+        DravoComboBox {
             objectName: "storeSortBox"
             model: root.controller ? root.controller.sortOrderModel : []
             currentIndex: root.controller ? root.controller.selectedSortOrderIndex : -1
