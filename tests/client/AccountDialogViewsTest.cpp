@@ -3,6 +3,7 @@
 #include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 #include "client/ClientResources.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/view/TCharacterWorldTransferDialogController.h"
 #include "store/view/TMainCharacterChangeDialogController.h"
 #include "support/Eventually.h"
@@ -25,7 +26,11 @@ using logintest::TLoginServiceTestServer;
 
 class AccountDialogViewsTest : public ::testing::Test {
 protected:
-    void SetUp() override { dravo::client::initializeClientResources(); }
+    void SetUp() override
+    {
+        dravo::client::initializeClientResources();
+        dravo::qmlcomponents::registerQmlTypes();
+    }
 
     static QObject *child(QQuickItem *pDialog, const char *name)
     {

@@ -161,6 +161,7 @@ QList<QObject *> buttonsOf(const QQuickItem &item)
 TEST(MessageDialogView, ShowsServerTextAsPlainTextAndRebuildsItsButtons)
 {
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQuickItem dialogParent;
     TMessageDialogController controller(&engine, &dialogParent);
@@ -187,6 +188,7 @@ TEST(MessageDialogView, ShowsServerTextAsPlainTextAndRebuildsItsButtons)
 TEST(ErrorDialogView, ShowsItsTextsAsPlainText)
 {
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/ErrorDialog.qml")));
     QQuickItem parent;

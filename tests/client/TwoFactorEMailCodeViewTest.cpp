@@ -1,5 +1,6 @@
 #include "authentication/view/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "client/ClientResources.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,6 +16,7 @@ using dravo::authentication::TTwoFactorEMailCodeEnterTextDialogController;
 TEST(TwoFactorEMailCodeView, ReceivesTheControllersValues)
 {
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQuickItem dialogParent;
     TTwoFactorEMailCodeEnterTextDialogController controller(&engine, &dialogParent, QStringLiteral("Code"),

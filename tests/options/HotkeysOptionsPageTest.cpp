@@ -7,6 +7,7 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 #include "options/view/hotkeys/TDravoHotkeyActionSettingQmlWrapper.h"
 #include "options/view/hotkeys/THotkeysQMLOptionsPage.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -51,6 +52,8 @@ class HotkeysOptionsPageTest : public testing::Test {
 protected:
     HotkeysOptionsPageTest()
     {
+        // The page's dialogs are made of the interface's controls, as in the client.
+        dravo::qmlcomponents::registerQmlTypes();
         THotkeyOptions hotkeys;
         hotkeys.setCurrentHotkeySet(SetName);
         m_options.setHotkeyOptions(hotkeys);

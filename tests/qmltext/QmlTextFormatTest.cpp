@@ -3,7 +3,8 @@
 // picture in it is fetched. So every text item of src/ that shows data says
 // how it is read, plain text unless its markup is the client's own or the
 // markup of a text that is rich by design; those are listed below, each with
-// the markup it shows.
+// the markup it shows. A control's own label reads its text the same way, so
+// every control that shows data has a plain-text label of the client's.
 #include "QmlTextReader.h"
 #include "support/TestText.h"
 
@@ -211,6 +212,48 @@ const std::vector<TPlanted> PlantedDocuments {
             "    Text {\n        text: {\n            if (a)\n                return b\n"
             "            return \"}\"\n        }\n    }\n}\n" } },
         { "View.qml:7 { if (a) return b return \"}\" } []" } },
+    { "controls drawing their own labels",
+        { { "View",
+            "import QtQuick.Controls 2.15\nColumn {\n    Button { text: model.name }\n"
+            "    CheckBox { text: root.option }\n    ItemDelegate { text: modelData }\n"
+            "    ToolTip { text: root.hint }\n    TabButton { text: qsTrId(\"caption\") }\n}\n" } },
+        { "View.qml:3 model.name []", "View.qml:4 root.option []", "View.qml:5 modelData []",
+            "View.qml:6 root.hint []" } },
+    { "controls with a text label of their own",
+        { { "PlainButton",
+              "import QtQuick.Controls 2.15\nButton {\n    id: root\n"
+              "    contentItem: Row {\n        Text { text: root.text; textFormat: Text.PlainText }\n"
+              "    }\n}\n" },
+            { "StyledButton", "import QtQuick.Controls 2.15\nPlainButton {\n    font.bold: true\n}\n" },
+            { "ButtonLabel",
+                "import QtQuick 2.15\nItem {\n    property string caption\n"
+                "    Text { text: parent.caption; textFormat: Text.PlainText }\n}\n" },
+            { "LabelledButton",
+                "import QtQuick.Controls 2.15\nButton {\n    id: root\n"
+                "    contentItem: ButtonLabel { caption: root.text }\n}\n" },
+            { "View",
+                "import QtQuick.Controls 2.15\nColumn {\n    StyledButton { text: model.name }\n"
+                "    RadioButton {\n        text: root.option\n"
+                "        contentItem: Text { text: parent.text; textFormat: Text.PlainText }\n    }\n"
+                "    MenuItem {\n        text: root.entry\n        contentItem: Image { }\n    }\n"
+                "    Switch {\n        text: root.state\n        contentItem: Label { text: parent.text }\n"
+                "    }\n    LabelledButton { text: model.name }\n}\n" } },
+        { "View.qml:8 root.entry []", "View.qml:14 parent.text []" } },
+    { "drop-down boxes with the style's delegates and their own",
+        { { "PlainBox",
+              "import QtQuick.Controls 2.15\nComboBox {\n    delegate: ItemDelegate {\n"
+              "        contentItem: Text { text: modelData; textFormat: Text.PlainText }\n    }\n}\n" },
+            { "View",
+                "import QtQuick.Controls 2.15\nColumn {\n    ComboBox { model: root.worlds }\n"
+                "    ComboBox { model: [qsTrId(\"a\"), qsTrId(\"b\")] }\n"
+                "    PlainBox { model: root.worlds }\n    ComboBox { model: root.worlds; delegate: row "
+                "}\n}\n" } },
+        { "View.qml:3 model root.worlds []" } },
+    { "a control's text set through an alias",
+        { { "View",
+            "import QtQuick.Controls 2.15\nItem {\n    property alias caption: captionButton.text\n"
+            "    Button { id: captionButton }\n}\n" } },
+        { "View.qml:4 alias caption []" } },
 };
 
 void PrintTo(const TPlanted &planted, std::ostream *pOut)

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace qmltext {
 namespace {
 
@@ -215,11 +217,13 @@ private:
         return m_Text.mid(start, m_Position - start).simplified();
     }
 
-    void readChild(TQmlObject &parent, const QString &type, int startLine, const QString &componentName = {})
+    void readChild(TQmlObject &parent, const QString &type, int startLine, const QString &componentName = {},
+        const QString &property = {})
     {
         TQmlObject child;
         child.type = type;
         child.componentName = componentName;
+        child.property = property;
         child.line = startLine;
         ++m_Position;
         readBody(child);
@@ -266,7 +270,7 @@ private:
             const QString type = readQualifiedName();
             skipSpace();
             if (isTypeName(type) && at(m_Position) == QLatin1Char('{')) {
-                readChild(object, type, startLine);
+                readChild(object, type, startLine, {}, name);
                 return;
             }
             m_Position = start;
@@ -386,6 +390,19 @@ private:
 const QStringList BaseTextTypes { QStringLiteral("Text"), QStringLiteral("Label"), QStringLiteral("TextEdit"),
     QStringLiteral("TextArea") };
 
+// The controls of Qt Quick Controls that show a text property through their
+// style's label.
+const QStringList BaseControlTypes { QStringLiteral("AbstractButton"), QStringLiteral("Button"),
+    QStringLiteral("CheckBox"), QStringLiteral("CheckDelegate"), QStringLiteral("DelayButton"),
+    QStringLiteral("ItemDelegate"), QStringLiteral("MenuBarItem"), QStringLiteral("MenuItem"),
+    QStringLiteral("RadioButton"), QStringLiteral("RadioDelegate"), QStringLiteral("RoundButton"),
+    QStringLiteral("SwipeDelegate"), QStringLiteral("Switch"), QStringLiteral("SwitchDelegate"),
+    QStringLiteral("TabButton"), QStringLiteral("ToolButton"), QStringLiteral("ToolTip") };
+
+// Shows its model's entries in delegates of its style, list entries whose
+// labels read markup, unless it has delegates of its own.
+const QStringList BaseListControlTypes { QStringLiteral("ComboBox") };
+
 QString unqualified(const QString &type)
 {
     return type.section(QLatin1Char('.'), -1);
@@ -400,18 +417,26 @@ void collectInlineComponents(const TQmlObject &object, std::map<QString, const T
     }
 }
 
-// Every type that is a text, with the object that defines it (none for the
-// four of Qt Quick).
-std::map<QString, const TQmlObject *> textTypeDefinitions(const std::map<QString, TQmlObject> &documents)
+// Every type the documents define, by its file name or as an inline
+// component, with the object that defines it.
+std::map<QString, const TQmlObject *> ownTypes(const std::map<QString, TQmlObject> &documents)
+{
+    std::map<QString, const TQmlObject *> types;
+    for (const auto &[name, root] : documents) {
+        types[name] = &root;
+        collectInlineComponents(root, types);
+    }
+    return types;
+}
+
+// Every type made of one of the base types, with the object that defines it
+// (none for the base types of Qt Quick).
+std::map<QString, const TQmlObject *> typeDefinitions(
+    const std::map<QString, const TQmlObject *> &candidates, const QStringList &baseTypes)
 {
     std::map<QString, const TQmlObject *> definitions;
-    for (const QString &type : BaseTextTypes)
+    for (const QString &type : baseTypes)
         definitions[type] = nullptr;
-    std::map<QString, const TQmlObject *> candidates;
-    for (const auto &[name, root] : documents) {
-        candidates[name] = &root;
-        collectInlineComponents(root, candidates);
-    }
     for (bool grown = true; grown;) {
         grown = false;
         for (const auto &[name, pObject] : candidates) {
@@ -446,15 +471,63 @@ bool isPlainTextFormat(const QString &format)
 }
 
 struct TSearch {
-    const std::map<QString, const TQmlObject *> &definitions;
+    const std::map<QString, const TQmlObject *> &ownTypes;
+    const std::map<QString, const TQmlObject *> &textDefinitions;
+    const std::map<QString, const TQmlObject *> &controlDefinitions;
+    const std::map<QString, const TQmlObject *> &listControlDefinitions;
     const QString &file;
     std::vector<TTextFinding> &findings;
 };
 
+// Whether the object is a text item or holds one, of its own or of the type
+// it is made of.
+bool holdsText(const TQmlObject &object, const TSearch &search, int typeDepth = 0)
+{
+    // Deeper than any real nesting of the client's own types.
+    constexpr int MaxTypeDepth = 16;
+    const QString type = unqualified(object.type);
+    if (search.textDefinitions.count(type) != 0)
+        return true;
+    if (std::any_of(object.children.begin(), object.children.end(),
+            [&](const TQmlObject &child) { return holdsText(child, search, typeDepth); }))
+        return true;
+    const auto definition = search.ownTypes.find(type);
+    return definition != search.ownTypes.end() && definition->second != &object && typeDepth < MaxTypeDepth &&
+        holdsText(*definition->second, search, typeDepth + 1);
+}
+
+// Whether the object, or a type it is made of, sets the property, to an
+// object that passes the test or to an expression.
+template<typename ObjectTest>
+bool setsOwn(const TQmlObject &object, const std::map<QString, const TQmlObject *> &definitions,
+    const QString &property, ObjectTest passes)
+{
+    for (const TQmlObject *pObject = &object; pObject != nullptr;) {
+        if (pObject->bindings.count(property) != 0)
+            return true;
+        for (const TQmlObject &child : pObject->children) {
+            if (child.property == property && passes(child))
+                return true;
+        }
+        const auto definition = definitions.find(unqualified(pObject->type));
+        pObject = definition != definitions.end() ? definition->second : nullptr;
+    }
+    return false;
+}
+
+// Whether the control, or a type it is made of, draws its label with a text
+// item of its own.
+bool hasOwnLabel(const TQmlObject &control, const TSearch &search)
+{
+    return setsOwn(control, search.controlDefinitions, QStringLiteral("contentItem"),
+        [&search](const TQmlObject &content) { return holdsText(content, search); });
+}
+
 void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedIds, TSearch &search)
 {
     const QString type = unqualified(object.type);
-    if (search.definitions.count(type) != 0) {
+    const bool isText = search.textDefinitions.count(type) != 0;
+    if (isText || search.controlDefinitions.count(type) != 0) {
         QString text;
         const auto binding = object.bindings.find(QStringLiteral("text"));
         const auto id = object.bindings.find(QStringLiteral("id"));
@@ -462,12 +535,23 @@ void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedI
             text = binding->second;
         else if (id != object.bindings.end() && aliasedIds.count(id->second) != 0)
             text = QStringLiteral("alias ") + aliasedIds.at(id->second);
-        const auto own = object.bindings.find(QStringLiteral("textFormat"));
-        const QString format =
-            own != object.bindings.end() ? own->second : inheritedFormat(type, search.definitions);
-        if (!text.isEmpty() && !isPlainTextFormat(format))
-            search.findings.push_back({ search.file, object.line, type, text, format });
+        if (isText) {
+            const auto own = object.bindings.find(QStringLiteral("textFormat"));
+            const QString format =
+                own != object.bindings.end() ? own->second : inheritedFormat(type, search.textDefinitions);
+            if (!text.isEmpty() && !isPlainTextFormat(format))
+                search.findings.push_back({ search.file, object.line, type, text, format });
+        } else if (!text.isEmpty() && !hasOwnLabel(object, search)) {
+            search.findings.push_back({ search.file, object.line, type, text, QString() });
+        }
     }
+    const auto model = object.bindings.find(QStringLiteral("model"));
+    if (search.listControlDefinitions.count(type) != 0 && model != object.bindings.end() &&
+        isDataBound(model->second) &&
+        !setsOwn(object, search.listControlDefinitions, QStringLiteral("delegate"),
+            [](const TQmlObject &) { return true; }))
+        search.findings.push_back(
+            { search.file, object.line, type, QStringLiteral("model ") + model->second, QString() });
     for (const TQmlObject &child : object.children)
         findIn(child, aliasedIds, search);
 }
@@ -494,13 +578,18 @@ TQmlObject readQmlDocument(const QString &source)
 std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, TQmlObject> &documents, const std::map<QString, QString> &files)
 {
-    const std::map<QString, const TQmlObject *> definitions = textTypeDefinitions(documents);
+    const std::map<QString, const TQmlObject *> types = ownTypes(documents);
+    const std::map<QString, const TQmlObject *> textDefinitions = typeDefinitions(types, BaseTextTypes);
+    const std::map<QString, const TQmlObject *> controlDefinitions = typeDefinitions(types, BaseControlTypes);
+    const std::map<QString, const TQmlObject *> listControlDefinitions =
+        typeDefinitions(types, BaseListControlTypes);
     std::vector<TTextFinding> findings;
     for (const auto &[name, root] : documents) {
         std::map<QString, QString> aliasedIds;
         collectTextAliases(root, aliasedIds);
         const auto file = files.find(name);
-        TSearch search { definitions, file != files.end() ? file->second : name, findings };
+        TSearch search { types, textDefinitions, controlDefinitions, listControlDefinitions,
+            file != files.end() ? file->second : name, findings };
         findIn(root, aliasedIds, search);
     }
     return findings;

@@ -15,6 +15,9 @@ struct TQmlObject {
     QString type;
     // The name an inline component gives it ("component Name: Type {").
     QString componentName;
+    // The property it is the value of ("contentItem: Text {"), empty for a
+    // child of the default property or of a list.
+    QString property;
     int line = 0;
     std::map<QString, QString> bindings;
     std::map<QString, QString> aliases;
@@ -43,6 +46,14 @@ struct TTextFinding {
 // text, with the file the document came from. The text types are Text,
 // Label, TextEdit and TextArea, every document whose root is one of them, by
 // its file name, and every inline component of one.
+// A control with a text (the buttons, check boxes, delegates and tooltips of
+// Qt Quick Controls, and the types made of them in the same way) draws its
+// label with a text of its style that reads markup: a data-bound one is
+// found unless it, or the type it is made of, puts a text item of its own in
+// its contentItem, which is then checked as every text item is. So is a
+// drop-down box (a ComboBox, or a type made of one) with a data-bound model
+// and the style's delegates, whose labels read markup; its text is "model
+// <model>". A control's format is empty.
 std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, TQmlObject> &documents, const std::map<QString, QString> &files);
 

@@ -1,9 +1,11 @@
 #include "shared/textformatting/RichTextResources.h"
 
+#include "HostileRichTextSamples.h"
 #include "support/TestText.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -76,6 +78,12 @@ const TBypass Bypasses[] = {
         "<style>p { color: red; background-image: u\\72l(http://127.0.0.1:1/a.png) }</style><p>x</p>" },
     { "a style sheet imported by a style block",
         "<style>@import url(http://127.0.0.1:1/a.css);</style><p>x</p>" },
+    // The text view reads a file of this machine whole, on the interface's
+    // thread: a device or a pipe never ends. This one does not exist.
+    { "a file imported behind a comment's end",
+        "<style>--> @import url(file:///nonexistent-dravo-test/a.css); p { color: red }</style><p>x</p>" },
+    { "a file imported by an upper-case style block",
+        "<STYLE type=text/css>@IMPORT url(\"file:///nonexistent-dravo-test/a.css\");</STYLE><p>x</p>" },
     { "a table's inline background picture",
         R"x(<table style="background-image:url(http://127.0.0.1:1/a.png)"><tr><td>x</td></tr></table>)x" },
     { "a table's background attribute",
@@ -132,10 +140,9 @@ const TKept KeptForms[] = {
         R"x(<span style="color: #ff0000; background-image: url(x.png); font-weight: bold">x</span>)x",
         R"x(<span style="color: #ff0000; font-weight: bold">x</span>)x" },
     { "a style attribute of nothing harmless", R"x(<p style="x">y</p>)x", "<p>y</p>" },
-    { "a style block's harmless rules",
-        "<style type=\"text/css\">/* news */ h1 { color: gold; background: url(a.png) }\n@import 'x.css';\n"
-        "p.note { font-size: 10pt }</style>",
-        "<style>h1 { color: gold }\np.note { font-size: 10pt }</style>" },
+    { "a style block left out, harmless rules and all",
+        "<style type=\"text/css\">/* news */ h1 { color: gold }\np.note { font-size: 10pt }</style><p>x</p>",
+        "<p>x</p>" },
     { "a table without its background",
         R"x(<table border="1" background="a.png" cellpadding=2><tr><td colspan="2" bgcolor="#202020">x</td></tr></table>)x",
         R"x(<table border="1" cellpadding="2"><tr><td colspan="2" bgcolor="#202020">x</td></tr></table>)x" },
@@ -149,6 +156,22 @@ const TKept KeptForms[] = {
         "<p>x</p>" },
     { "an unknown element's text kept", "<blink>x</blink> <qt>y</qt>", "x y" },
     { "a tag left open at the end", R"x(x<img src="https://example.org/a.png")x", "x" },
+    { "elements left open closed at the end", "<b>Now <i>then", "<b>Now <i>then</i></b>" },
+    { "paragraphs and items ended by the next", "<p>a<p>b<ul><li>c<li>d</ul>",
+        "<p>a</p><p>b</p><ul><li>c</li><li>d</li></ul>" },
+    { "cells and rows ended by the next", "<table><tr><td>a<td>b<tr><th>c</table>",
+        "<table><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>" },
+    { "crossed end tags written nested", "<b><i>x</b>y</i>", "<b><i>x</i></b>y" },
+    { "an end tag that would reach out of a cell left out", "<b><table><tr><td>x</b>y</td></tr></table>z</b>",
+        "<b><table><tr><td>xy</td></tr></table>z</b>" },
+    { "a table three deep standing in its cell as text",
+        "<table><tr><td><table><tr><td><table><tr><td>a</td><td>b</td></tr></table></td></tr></table>"
+        "</td></tr></table>",
+        "<table><tr><td><table><tr><td>  a b</td></tr></table></td></tr></table>" },
+    { "cells outside a row and rows outside a table left out", "<td>a</td><tr>b</tr>", " a b" },
+    { "spans of cells within bounds",
+        R"x(<table><tr><td colspan="100000" rowspan="2">a</td><td colspan="3" rowspan="-1">b</td></tr></table>)x",
+        R"x(<table><tr><td rowspan="2">a</td><td colspan="3">b</td></tr></table>)x" },
 };
 
 void PrintTo(const TKept &kept, std::ostream *pOut)
@@ -165,6 +188,58 @@ TEST_P(RichTextResourcesKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesKeptTest, testing::ValuesIn(KeptForms),
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
+
+using hostilerichtext::TSample;
+
+struct TDepths {
+    int elements = 0;
+    int tables = 0;
+};
+
+// How deep the well-formed markup the filter writes nests.
+TDepths depthsOf(const QString &markup)
+{
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-z0-9]+)[^>]*>"));
+    static const QStringList voidElements { QStringLiteral("br"), QStringLiteral("hr"),
+        QStringLiteral("img") };
+    TDepths deepest;
+    TDepths current;
+    QRegularExpressionMatchIterator tags = tag.globalMatch(markup);
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch match = tags.next();
+        const QString name = match.captured(2);
+        if (voidElements.contains(name))
+            continue;
+        const int step = match.capturedRef(1).isEmpty() ? 1 : -1;
+        current.elements += step;
+        current.tables += name == QLatin1String("table") ? step : 0;
+        deepest.elements = qMax(deepest.elements, current.elements);
+        deepest.tables = qMax(deepest.tables, current.tables);
+    }
+    EXPECT_EQ(current.elements, 0) << "left open";
+    return deepest;
+}
+
+class RichTextResourcesNestingTest : public testing::TestWithParam<TSample> { };
+
+TEST_P(RichTextResourcesNestingTest, TheFilteredTextNestsAndGrowsWithinItsLimits)
+{
+    using dravo::shared::RichTextLimits;
+    const QString filtered = richTextWithoutRemoteResources(GetParam().markup());
+    const TDepths depths = depthsOf(filtered);
+    EXPECT_LE(depths.tables, RichTextLimits::MaxTableDepth);
+    EXPECT_LE(depths.elements, RichTextLimits::MaxElementDepth);
+    EXPECT_LE(filtered.size(), RichTextLimits::MaxLength);
+    EXPECT_LE(filtered.count(QStringLiteral("<td")) + filtered.count(QStringLiteral("<th")),
+        RichTextLimits::MaxTableCells);
+    EXPECT_LE(filtered.count(QStringLiteral("<li")), RichTextLimits::MaxListItems);
+    EXPECT_LE(filtered.count(QStringLiteral("<img")), RichTextLimits::MaxPictures);
+    EXPECT_EQ(filtered.contains(QStringLiteral("heart")), GetParam().heartKept);
+    EXPECT_EQ(richTextWithoutRemoteResources(filtered), filtered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesNestingTest, testing::ValuesIn(hostilerichtext::samples()),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 } // namespace

@@ -74,7 +74,7 @@ DravoDialog {
                 onLinkActivated: Qt.openUrlExternally(link)
             }
         }
-        CheckBox {
+        DravoCheckBox {
             id: checkBox
             visible: root.checkBoxText !== ""
             text: root.checkBoxText
@@ -86,7 +86,7 @@ DravoDialog {
             Repeater {
                 model: root.buttons
 
-                Button {
+                DravoButton {
                     objectName: "messageDialogButton" + index
                     text: modelData.label
                     focusPolicy: Qt.NoFocus

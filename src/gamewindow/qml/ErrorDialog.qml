@@ -49,7 +49,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: DravoStyle.textColor
             }
-            Button {
+            DravoButton {
                 Layout.alignment: Qt.AlignRight
                 text: root.buttonCaption
                 onClicked: root.buttonClicked()

@@ -29,7 +29,7 @@ DravoDialog {
             wrapMode: Text.WordWrap
             color: DravoStyle.textColor
         }
-        CheckBox {
+        DravoCheckBox {
             id: dontShowAgain
             text: root.controller ? root.controller.dontShowAgainText : ""
             checked: root.controller ? !root.controller.showThisDialogAgain : false

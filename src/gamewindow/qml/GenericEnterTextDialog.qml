@@ -60,7 +60,7 @@ DravoDialog {
         RowLayout {
             Layout.alignment: Qt.AlignRight
 
-            Button {
+            DravoButton {
                 text: root.controller ? root.controller.confirmLable : ""
                 highlighted: true
                 onClicked: root.controller.onOkClicked(textField.text)

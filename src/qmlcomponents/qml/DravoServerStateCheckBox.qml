@@ -6,7 +6,7 @@ import QtQuick.Controls 2.15
 // nothing else; a click or the space key only asks for the other state
 // through changeRequested, and the tick changes when serverChecked does, so
 // that it never shows a state that was asked for and then refused.
-CheckBox {
+DravoCheckBox {
     id: root
 
     property bool serverChecked: false

@@ -6,7 +6,17 @@ import QtQuick.Controls 2.15
 // it by. As the shared one (TSharedToolTipClosePolicy), it goes when its
 // control loses the pointer or a press lands outside, and leaves Escape to
 // the dialog it stands in: a tooltip that closed on Escape took the first
-// press from the dialog while it showed.
+// press from the dialog while it showed. Its text is plain text.
 ToolTip {
+    id: root
+
     closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnReleaseOutsideParent
+
+    contentItem: Text {
+        text: root.text
+        textFormat: Text.PlainText
+        font: root.font
+        wrapMode: Text.Wrap
+        color: root.palette.toolTipText
+    }
 }

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -30,8 +31,6 @@ struct TToken {
     QString text;
     std::vector<TAttribute> attributes;
     bool selfClosing = false;
-    // What a style or script element holds, up to its end tag.
-    QString rawContent;
 };
 
 QChar charAt(const QString &text, int position)
@@ -133,7 +132,7 @@ private:
         if (!readAttributes(token))
             return std::nullopt;
         if (hasRawContent(token.name) && !token.selfClosing)
-            token.rawContent = readRawContent(token.name);
+            skipRawContent(token.name);
         return token;
     }
 
@@ -215,7 +214,9 @@ private:
         return m_Html.mid(start, m_Position - start);
     }
 
-    QString readRawContent(const QString &name)
+    // Past what a style or script element holds and its end tag: none of it
+    // is kept.
+    void skipRawContent(const QString &name)
     {
         const QString endTag = QStringLiteral("</") + name;
         int end = m_Position;
@@ -226,14 +227,9 @@ private:
                 break;
             end += endTag.size();
         }
-        const int stop = end < 0 ? m_Html.size() : end;
-        const QString content = m_Html.mid(m_Position, stop - m_Position);
-        m_Position = stop;
-        if (end >= 0) {
-            m_Position += endTag.size();
+        m_Position = end < 0 ? m_Html.size() : end + endTag.size();
+        if (end >= 0)
             skipPast(QLatin1Char('>'));
-        }
-        return content;
     }
 
     const QString &m_Html;
@@ -312,7 +308,7 @@ QString escapedText(const QString &text)
 }
 
 // Only properties that cannot name a resource, and no value that could
-// spell one, an escape or the end of the style element.
+// spell one, an escape or markup.
 bool isHarmlessDeclaration(const QString &property, const QString &value)
 {
     static const QSet<QString> properties = nameSet({ "color", "background-color", "font", "font-family",
@@ -375,55 +371,6 @@ QString filteredDeclarations(const QString &declarations)
     return kept.join(QStringLiteral("; "));
 }
 
-QString withoutCssComments(const QString &css)
-{
-    QString text = css;
-    int start = 0;
-    while ((start = text.indexOf(QLatin1String("/*"), start)) >= 0) {
-        const int end = text.indexOf(QLatin1String("*/"), start + 2);
-        text.remove(start, end < 0 ? text.size() - start : end + 2 - start);
-    }
-    return text;
-}
-
-// The rules of a style element with their harmless declarations; at-rules
-// (imports, fonts, media) are left out whole.
-QString filteredStyleSheet(const QString &css)
-{
-    const QString text = withoutCssComments(css);
-    QStringList rules;
-    int position = 0;
-    while (position < text.size()) {
-        const int open = text.indexOf(QLatin1Char('{'), position);
-        const int semicolon = text.indexOf(QLatin1Char(';'), position);
-        const QString prelude = text.mid(position, (open < 0 ? text.size() : open) - position).trimmed();
-        if (prelude.startsWith(QLatin1Char('@')) && semicolon >= 0 && (open < 0 || semicolon < open)) {
-            position = semicolon + 1;
-            continue;
-        }
-        if (open < 0)
-            break;
-        int close = open + 1;
-        for (int depth = 1; close < text.size() && depth > 0; ++close) {
-            if (text.at(close) == QLatin1Char('{'))
-                ++depth;
-            else if (text.at(close) == QLatin1Char('}'))
-                --depth;
-        }
-        const QString block = text.mid(open + 1, close - open - 2);
-        position = close;
-        const QString selector = prelude.simplified();
-        if (selector.isEmpty() || selector.startsWith(QLatin1Char('@')) ||
-            selector.contains(QLatin1Char('<')) || selector.contains(QLatin1Char('\\')) ||
-            block.contains(QLatin1Char('{')))
-            continue;
-        const QString declarations = filteredDeclarations(block);
-        if (!declarations.isEmpty())
-            rules << selector + QStringLiteral(" { ") + declarations + QStringLiteral(" }");
-    }
-    return rules.join(QLatin1Char('\n'));
-}
-
 // A picture of the program's resources: ":/...", "qrc:/..." or a path that
 // the text view takes from the resources its QML file comes from.
 bool isResourcePicture(const QString &source)
@@ -447,10 +394,10 @@ const QHash<QString, QSet<QString>> &allowedElements()
 {
     static const QHash<QString, QSet<QString>> elements = [] {
         QHash<QString, QSet<QString>> table;
-        for (const char *name : { "b", "big", "blockquote", "br", "center", "cite", "code", "dd", "dfn",
-                 "div", "dl", "dt", "em", "h1", "h2", "h3", "h4", "h5", "h6", "i", "kbd", "li", "nobr", "p",
-                 "pre", "s", "samp", "small", "span", "strong", "sub", "sup", "tbody", "thead", "tfoot", "tt",
-                 "u", "var", "style" })
+        for (const char *name :
+            { "b", "big", "blockquote", "br", "center", "cite", "code", "dd", "dfn", "div", "dl", "dt", "em",
+                "h1", "h2", "h3", "h4", "h5", "h6", "i", "kbd", "li", "nobr", "p", "pre", "s", "samp",
+                "small", "span", "strong", "sub", "sup", "tbody", "thead", "tfoot", "tt", "u", "var" })
             table.insert(QString::fromLatin1(name), {});
         const QSet<QString> cell =
             nameSet({ "width", "height", "bgcolor", "colspan", "rowspan", "valign", "nowrap" });
@@ -470,12 +417,22 @@ const QHash<QString, QSet<QString>> &allowedElements()
     return elements;
 }
 
-// Left out with everything they hold.
+// Left out with everything they hold. A style sheet of the service could
+// import one from anywhere, this machine's files included, which the text
+// view reads whole; none of our texts needs one.
 bool isDroppedWithContent(const QString &name)
 {
-    static const QSet<QString> names = nameSet({ "script", "title", "textarea", "xmp", "iframe", "object",
-        "applet", "frameset", "noframes", "noscript", "template", "svg", "math", "select" });
+    static const QSet<QString> names = nameSet({ "style", "script", "title", "textarea", "xmp", "iframe",
+        "object", "applet", "frameset", "noframes", "noscript", "template", "svg", "math", "select" });
     return names.contains(name);
+}
+
+// A cell's span makes the text view lay out as many columns or rows, held or not.
+bool isBoundedSpan(const QString &value)
+{
+    bool isNumber = false;
+    const int span = value.trimmed().toInt(&isNumber);
+    return isNumber && span >= 1 && span <= RichTextLimits::MaxCellSpan;
 }
 
 // The start tag as it is kept; nothing for a picture from elsewhere.
@@ -501,6 +458,9 @@ std::optional<QString> keptStartTag(const TToken &token, const QSet<QString> &at
             if (value.isEmpty())
                 continue;
         }
+        if ((attribute.name == QLatin1String("colspan") || attribute.name == QLatin1String("rowspan")) &&
+            !isBoundedSpan(value))
+            continue;
         written.insert(attribute.name);
         tag += QLatin1Char(' ') + attribute.name;
         if (attribute.hasValue)
@@ -511,17 +471,268 @@ std::optional<QString> keptStartTag(const TToken &token, const QSet<QString> &at
     return tag + QLatin1Char('>');
 }
 
+bool isTable(const QString &name)
+{
+    return name == QLatin1String("table");
+}
+
+bool isCell(const QString &name)
+{
+    return name == QLatin1String("td") || name == QLatin1String("th");
+}
+
+bool isRowGroup(const QString &name)
+{
+    return name == QLatin1String("thead") || name == QLatin1String("tbody") || name == QLatin1String("tfoot");
+}
+
+// The parts of a table that stand only in their own parent.
+bool isTablePart(const QString &name)
+{
+    return isCell(name) || isRowGroup(name) || name == QLatin1String("tr");
+}
+
+// Whether the start of an element ends the open one before it, as the text
+// view reads it: a paragraph ends at the next block, a cell at the next cell
+// or row. Written out, the end keeps the paragraphs of a long text from
+// counting as nested ones.
+bool endsOpenElement(const QString &open, const QString &next)
+{
+    static const QSet<QString> blocks =
+        nameSet({ "p", "div", "table", "ul", "ol", "dl", "dt", "dd", "li", "h1", "h2", "h3", "h4", "h5", "h6",
+            "blockquote", "pre", "center", "tr", "td", "th", "thead", "tbody", "tfoot" });
+    if (open == QLatin1String("p"))
+        return blocks.contains(next);
+    if (open == QLatin1String("li"))
+        return next == QLatin1String("li");
+    if (open == QLatin1String("dt") || open == QLatin1String("dd"))
+        return next == QLatin1String("dt") || next == QLatin1String("dd");
+    if (isCell(open))
+        return isTablePart(next);
+    if (open == QLatin1String("tr"))
+        return next == QLatin1String("tr") || isRowGroup(next);
+    return isRowGroup(open) && isRowGroup(next);
+}
+
+// Whether a table part may open inside the element: a row in its table or
+// row group, a cell in its row, a row group in its table.
+bool holdsTablePart(const QString &parent, const QString &part)
+{
+    if (isCell(part))
+        return parent == QLatin1String("tr");
+    if (part == QLatin1String("tr"))
+        return isTable(parent) || isRowGroup(parent);
+    return isTable(parent);
+}
+
+// The columns and rows a cell takes, as far as they are kept.
+struct TCellSpan {
+    int columns = 1;
+    int rows = 1;
+};
+
+TCellSpan cellSpan(const TToken &token)
+{
+    TCellSpan span;
+    for (const TAttribute &attribute : token.attributes) {
+        const QString value = decodedAttributeValue(attribute.value);
+        if (!isBoundedSpan(value))
+            continue;
+        if (attribute.name == QLatin1String("colspan"))
+            span.columns = value.trimmed().toInt();
+        else if (attribute.name == QLatin1String("rowspan"))
+            span.rows = value.trimmed().toInt();
+    }
+    return span;
+}
+
+// What is kept, written as well-formed markup that the text view lays out
+// in a time it can afford. Its layout of nested tables about doubles with
+// each level; a table costs it the cells of its whole grid, a list the
+// square of its items, a picture more than a page of text; and any long
+// markup costs it seconds on the interface's thread. So tables nest at most
+// MaxTableDepth deep, a deeper one's cells standing in its cell as text;
+// elements nest at most MaxElementDepth deep, a deeper one's text standing
+// in it; list items and pictures beyond their number are left out, an item's
+// text kept; and the markup ends, its elements closed, where it would grow
+// longer than MaxLength or its tables' grids larger than MaxTableCells.
+class TKeptMarkup {
+public:
+    bool isFull() const { return m_Full; }
+
+    void addText(const QString &text)
+    {
+        if (m_Full || text.isEmpty())
+            return;
+        const int room = RichTextLimits::MaxLength - m_Markup.size() - m_ClosingLength;
+        QString escaped = escapedText(text.left(room));
+        if (escaped.size() > room || text.size() > room) {
+            m_Full = true;
+            escaped.truncate(room);
+            // Not half a character reference, nor half a character.
+            const int reference = escaped.lastIndexOf(QLatin1Char('&'));
+            if (reference >= 0 && escaped.indexOf(QLatin1Char(';'), reference) < 0)
+                escaped.truncate(reference);
+            if (!escaped.isEmpty() && escaped.at(escaped.size() - 1).isHighSurrogate())
+                escaped.chop(1);
+        }
+        m_Markup += escaped;
+    }
+
+    void addVoidElement(const QString &name, const QString &tag)
+    {
+        if (name == QLatin1String("img") && ++m_Pictures > RichTextLimits::MaxPictures)
+            return;
+        if (fits(tag.size()))
+            m_Markup += tag;
+    }
+
+    void open(const QString &name, const QString &tag, TCellSpan span = {})
+    {
+        while (!m_Open.empty() && endsOpenElement(m_Open.back().name, name))
+            closeTop();
+        if (m_Open.size() >= RichTextLimits::MaxElementDepth)
+            return dropTag(name);
+        if (isTablePart(name) &&
+            (m_Open.empty() || !m_Open.back().written || !holdsTablePart(m_Open.back().name, name)))
+            return dropTag(name);
+        if (name == QLatin1String("li") && ++m_ListItems > RichTextLimits::MaxListItems)
+            return dropTag(name);
+        const int closingLength = name.size() + 3;
+        const bool written = !(isTable(name) && m_TableDepth >= RichTextLimits::MaxTableDepth);
+        if (written) {
+            if (!fits(tag.size() + closingLength) || !gridFits(name, span))
+                return;
+            m_Markup += tag;
+            m_ClosingLength += closingLength;
+            m_TableDepth += isTable(name) ? 1 : 0;
+        }
+        m_Open.push_back({ name, written, {} });
+    }
+
+    // An end tag closes its element and every one opened in it; it never
+    // reaches past a cell or a table that does not end with it.
+    void close(const QString &name)
+    {
+        const bool tableEnd = isTable(name) || isTablePart(name);
+        for (std::size_t i = m_Open.size(); i-- > 0;) {
+            const QString &open = m_Open[i].name;
+            if (open == name) {
+                while (m_Open.size() > i)
+                    closeTop();
+                return;
+            }
+            if (isTable(open) || (!tableEnd && isCell(open)))
+                return;
+        }
+    }
+
+    QString finished()
+    {
+        while (!m_Open.empty())
+            closeTop();
+        return m_Markup;
+    }
+
+private:
+    // The grid a table's rows and cells make so far.
+    struct TGrid {
+        int rows = 0;
+        // The rows that the cells' spans reach down to.
+        int spannedRows = 0;
+        int columnsOfRow = 0;
+        int columns = 0;
+
+        int cells() const { return qMax(rows, spannedRows) * columns; }
+    };
+
+    struct TOpenElement {
+        QString name;
+        // False for a table that stands flattened in its cell.
+        bool written = true;
+        TGrid grid;
+    };
+
+    bool fits(int length)
+    {
+        m_Full = m_Full || m_Markup.size() + m_ClosingLength + length > RichTextLimits::MaxLength;
+        return !m_Full;
+    }
+
+    // Grows the grid of the table a row or a cell opens in, if the grids of
+    // the tables stay within their cells.
+    bool gridFits(const QString &name, TCellSpan span)
+    {
+        if (name != QLatin1String("tr") && !isCell(name))
+            return true;
+        auto table = std::find_if(
+            m_Open.rbegin(), m_Open.rend(), [](const TOpenElement &open) { return isTable(open.name); });
+        if (table == m_Open.rend())
+            return true;
+        TGrid grown = table->grid;
+        if (isCell(name)) {
+            grown.columnsOfRow += span.columns;
+            grown.columns = qMax(grown.columns, grown.columnsOfRow);
+            grown.spannedRows = qMax(grown.spannedRows, grown.rows - 1 + span.rows);
+        } else {
+            ++grown.rows;
+            grown.columnsOfRow = 0;
+        }
+        int cells = m_ClosedTableCells + grown.cells() - table->grid.cells();
+        for (const TOpenElement &open : m_Open)
+            cells += isTable(open.name) ? open.grid.cells() : 0;
+        m_Full = m_Full || cells > RichTextLimits::MaxTableCells;
+        if (!m_Full)
+            table->grid = grown;
+        return !m_Full;
+    }
+
+    // A left-out table part or item keeps the texts on either side apart.
+    void dropTag(const QString &name)
+    {
+        if (isTablePart(name) || name == QLatin1String("li"))
+            addText(QStringLiteral(" "));
+    }
+
+    void closeTop()
+    {
+        const TOpenElement &top = m_Open.back();
+        if (top.written) {
+            m_Markup += QStringLiteral("</") + top.name + QLatin1Char('>');
+            m_ClosingLength -= top.name.size() + 3;
+            m_TableDepth -= isTable(top.name) ? 1 : 0;
+        }
+        m_ClosedTableCells += top.grid.cells();
+        m_Open.pop_back();
+    }
+
+    QString m_Markup;
+    std::vector<TOpenElement> m_Open;
+    // What the end tags of the open elements take, kept free for them.
+    int m_ClosingLength = 0;
+    int m_TableDepth = 0;
+    int m_ClosedTableCells = 0;
+    int m_ListItems = 0;
+    int m_Pictures = 0;
+    bool m_Full = false;
+};
+
 } // namespace
 
 QString richTextWithoutRemoteResources(const QString &html)
 {
-    THtmlTokenizer tokenizer(html);
-    QString kept;
-    kept.reserve(html.size());
+    // What is kept is never longer than what it is read from; reading far
+    // beyond it would only cost the time of markup left out.
+    const QString read = html.left(RichTextLimits::MaxReadLength);
+    THtmlTokenizer tokenizer(read);
+    TKeptMarkup kept;
     // While an element is left out with its content: its name and depth.
     QString skipped;
     int skippedDepth = 0;
-    while (const std::optional<TToken> token = tokenizer.next()) {
+    while (!kept.isFull()) {
+        const std::optional<TToken> token = tokenizer.next();
+        if (!token)
+            break;
         const bool start = token->kind == TToken::EKind::StartTag;
         if (skippedDepth > 0) {
             if (token->name == skipped && start && !token->selfClosing)
@@ -531,7 +742,7 @@ QString richTextWithoutRemoteResources(const QString &html)
             continue;
         }
         if (token->kind == TToken::EKind::Text) {
-            kept += escapedText(token->text);
+            kept.addText(token->text);
             continue;
         }
         if (start && isDroppedWithContent(token->name)) {
@@ -544,21 +755,21 @@ QString richTextWithoutRemoteResources(const QString &html)
         const auto element = allowedElements().constFind(token->name);
         if (element == allowedElements().constEnd())
             continue;
+        const bool isVoid = voidElements().contains(token->name);
         if (!start) {
-            if (!voidElements().contains(token->name))
-                kept += QStringLiteral("</") + token->name + QLatin1Char('>');
+            if (!isVoid)
+                kept.close(token->name);
             continue;
         }
-        if (token->name == QLatin1String("style")) {
-            const QString sheet = filteredStyleSheet(token->rawContent);
-            if (!sheet.isEmpty())
-                kept += QStringLiteral("<style>") + sheet + QStringLiteral("</style>");
+        const std::optional<QString> tag = keptStartTag(*token, *element);
+        if (!tag)
             continue;
-        }
-        if (const std::optional<QString> tag = keptStartTag(*token, *element))
-            kept += *tag;
+        if (isVoid)
+            kept.addVoidElement(token->name, *tag);
+        else
+            kept.open(token->name, *tag, isCell(token->name) ? cellSpan(*token) : TCellSpan());
     }
-    return kept;
+    return kept.finished();
 }
 
 } // namespace dravo::shared

@@ -12,6 +12,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "proto/ClientSessionMessages.pb.h"
+#include "shared/textformatting/RichTextResources.h"
 #include "support/TMockGameSession.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
@@ -96,10 +97,10 @@ TEST_F(InspectionDialogsTest, DetailsBecomeATableOfTheirMarkupFetchingNothingAnd
     EXPECT_EQ(data.objectInformation(),
         QStringLiteral(
             "<table width=\"100%\">"
-            "<tr>  <td width=\"150\" style=\"text-align:right; padding-right:5px; padding-top:0px\">"
-            "Attack:</td>  <td style=\"padding-top:0px\">%2 <b>45</b></td></tr>"
-            "<tr>  <td width=\"150\" style=\"text-align:right; padding-right:5px; padding-top:5px\">"
-            "Note:</td>  <td style=\"padding-top:5px\">seen</td></tr></table>"));
+            "<tr>  <td width=\"150\" style=\"text-align: right; padding-right: 5px; padding-top: 0px\">"
+            "Attack:</td>  <td style=\"padding-top: 0px\">%2 <b>45</b></td></tr>"
+            "<tr>  <td width=\"150\" style=\"text-align: right; padding-right: 5px; padding-top: 5px\">"
+            "Note:</td>  <td style=\"padding-top: 5px\">seen</td></tr></table>"));
     QTextDocument shown;
     shown.setHtml(data.objectInformation());
     EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("%2 45"))) << shown.toPlainText().toStdString();
@@ -114,6 +115,19 @@ TEST_F(InspectionDialogsTest, DetailsBecomeATableOfTheirMarkupFetchingNothingAnd
     EXPECT_EQ(data.backgroundImageUrl(), dravo::appearances::getInventorySlotImageUrl(6));
     EXPECT_EQ(TInspectObjectQMLData(inspected("x", 1, {})).objectInformation(),
         QStringLiteral("<table width=\"100%\"></table>"));
+}
+
+// Each detail within the bounds of one text, sixteen of them were sixteen
+// times what the text view lays out quickly.
+TEST_F(InspectionDialogsTest, ManyLongDetailsTogetherStayWithinTheBoundsOfOneText)
+{
+    using dravo::shared::RichTextLimits;
+    const QString longDetail = QStringLiteral("<p>A line.</p>").repeated(4000);
+    const std::vector<std::pair<QString, QString>> details(16, { QStringLiteral("Lore"), longDetail });
+    const QString shown = TInspectObjectQMLData(inspected("x", 1, details)).objectInformation();
+    EXPECT_LE(shown.size(), RichTextLimits::MaxLength);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("<table width=\"100%\"><tr>  <td width=\"150\"")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("</p></td></tr></table>"))) << "closed where it ends";
 }
 
 TEST_F(InspectionDialogsTest, OnlyTheFirstAnswerToARequestOpensTheObjectDialog)

@@ -449,7 +449,7 @@ DravoDialog {
             }
             RowLayout {
                 Label { text: qsTrId("create_account_dialog_world_region_label"); color: DravoStyle.textColor }
-                ComboBox {
+                DravoComboBox {
                     id: regionBox
                     objectName: "createAccountRegionBox"
                     model: root.controller !== null ? root.controller.worldRegions : []
@@ -462,7 +462,7 @@ DravoDialog {
                     }
                 }
                 Label { text: qsTrId("create_account_dialog_pvp_type_label"); color: DravoStyle.textColor }
-                ComboBox {
+                DravoComboBox {
                     id: pvpTypeBox
                     objectName: "createAccountPvPTypeBox"
                     model: root.controller !== null && regionBox.currentText !== ""

@@ -78,7 +78,7 @@ DravoDialog {
         RowLayout {
             id: buttonRow
 
-            Button {
+            DravoButton {
                 visible: root.buttonVisible
                 text: root.buttonDescription
                 ToolTip.visible: hovered

@@ -59,7 +59,7 @@ Item {
                         { property: "showExpertiseBosses", id: "bosscodex_expertise", tooltip: "" },
                         { property: "showMasteryBosses", id: "bosscodex_mastery", tooltip: "" }
                     ]
-                    CheckBox {
+                    DravoCheckBox {
                         objectName: "bosscodexFilter_" + modelData.property
                         text: qsTrId(modelData.id)
                         checked: root.controller ? root.controller[modelData.property] : false

@@ -282,7 +282,7 @@ Item {
             Layout.fillWidth: true
             spacing: DravoStyle.marginNarrow
 
-            Button {
+            DravoButton {
                 objectName: "chatSpeechVolumeButton"
                 text: root.currentSpeechVolume < 0 ? "w" : root.currentSpeechVolume > 0 ? "y" : "s"
                 Layout.preferredWidth: 26
@@ -318,7 +318,7 @@ Item {
                     }
                 }
             }
-            Button {
+            DravoButton {
                 objectName: "chatModeButton"
                 text: root.chatController && root.chatController.chatMode !== 0 ? "on" : "off"
                 Layout.preferredWidth: 32

@@ -46,7 +46,7 @@ DravoDialog {
         Layout.preferredWidth: 1
         spacing: DravoStyle.marginRelated
 
-        CheckBox {
+        DravoCheckBox {
             text: list.activateText
             checked: list.listActive
             palette.windowText: DravoStyle.textColor
@@ -119,7 +119,7 @@ DravoDialog {
                 }
             }
         }
-        CheckBox {
+        DravoCheckBox {
             objectName: list.objectName + "PermanentBox"
             text: list.permanentText
             // The rows go before the box while the dialog closes.

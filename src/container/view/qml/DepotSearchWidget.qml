@@ -82,7 +82,7 @@ DravoSidebarWidget {
         objectName: "depotSearchView"
         visible: !root.detail
 
-        ComboBox {
+        DravoComboBox {
             id: categoryBox
 
             objectName: "depotSearchCategory"
@@ -131,7 +131,7 @@ DravoSidebarWidget {
         }
         RowLayout {
             Layout.fillWidth: true
-            ComboBox {
+            DravoComboBox {
                 objectName: "depotSearchClassification"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -144,7 +144,7 @@ DravoSidebarWidget {
                                                                       flags[1], flags[2], flags[3], flags[4])
                 }
             }
-            ComboBox {
+            DravoComboBox {
                 objectName: "depotSearchTier"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -157,7 +157,7 @@ DravoSidebarWidget {
                                                             flags[2], flags[3], flags[4])
                 }
             }
-            ComboBox {
+            DravoComboBox {
                 objectName: "depotSearchTrader"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -39,7 +39,7 @@ Rectangle {
         RowLayout {
             spacing: DravoStyle.marginUnrelated
 
-            ComboBox {
+            DravoComboBox {
                 objectName: "stashCategoryFilter"
                 Layout.preferredWidth: 190
                 model: root.controller ? root.controller.categoryFilterModel : []
@@ -49,7 +49,7 @@ Rectangle {
                     slotGrid.contentY = 0
                 }
             }
-            ComboBox {
+            DravoComboBox {
                 objectName: "stashTraderFilter"
                 Layout.preferredWidth: 180
                 model: root.controller ? root.controller.traderFilterModel : []

@@ -15,7 +15,7 @@ DravoSidebarWidget {
     maxContentHeight: minContentHeight
     initialContentHeight: minContentHeight
 
-    component SelectorButton: Button {
+    component SelectorButton: DravoButton {
         property string flag
         property string textId
         signal toggleRequested

@@ -446,7 +446,7 @@ Item {
                         { id: "charinfo_achievement_filter_locked", value: AchievementInfoController.Locked },
                         { id: "charinfo_achievement_filter_discovered", value: AchievementInfoController.Discovered }
                     ]
-                    RadioButton {
+                    DravoRadioButton {
                         objectName: "charinfoAchievementFilter" + modelData.value
                         text: qsTrId(modelData.id)
                         checked: achievements && achievements.filterCriterion === modelData.value
@@ -454,7 +454,7 @@ Item {
                     }
                 }
                 PlainLabel { text: qsTrId("charinfo_achievement_sorting") }
-                ComboBox {
+                DravoComboBox {
                     objectName: "charinfoAchievementSorting"
                     readonly property var criteria: achievements && achievements.filterCriterion === AchievementInfoController.Locked
                         ? [AchievementInfoController.Name, AchievementInfoController.Grade]
@@ -526,7 +526,7 @@ Item {
                         { id: "charinfo_items_stash", flag: "showStash" },
                         { id: "charinfo_items_storeinbox", flag: "showStoreInbox" }
                     ]
-                    CheckBox {
+                    DravoCheckBox {
                         objectName: "charinfoItems_" + modelData.flag
                         text: qsTrId(modelData.id)
                         checked: summary ? summary[modelData.flag] : false
@@ -628,14 +628,14 @@ Item {
                         { id: "charinfo_outfitsmounts_typefilter_mounts", value: OutfitMountSummonSkinsListDataModelSortFilterProxy.Mounts },
                         { id: "charinfo_outfitsmounts_typefilter_summonskins", value: OutfitMountSummonSkinsListDataModelSortFilterProxy.SummonSkins }
                     ]
-                    RadioButton {
+                    DravoRadioButton {
                         objectName: "charinfoOutfitType" + modelData.value
                         text: qsTrId(modelData.id)
                         checked: typeFilter === modelData.value
                         onClicked: outfits.typeFilter = modelData.value
                     }
                 }
-                ComboBox {
+                DravoComboBox {
                     objectName: "charinfoOutfitSource"
                     model: typeFilter === OutfitMountSummonSkinsListDataModelSortFilterProxy.Mounts
                         ? [qsTrId("charinfo_mounts_sourcefilter_all"), qsTrId("charinfo_mounts_sourcefilter_quest"), qsTrId("charinfo_mounts_sourcefilter_store")]
@@ -789,7 +789,7 @@ Item {
                         { id: "charinfo_character_title_unlocked", value: TitlesModel.ShowUnlockedTitles },
                         { id: "charinfo_character_title_locked", value: TitlesModel.ShowLockedTitles }
                     ]
-                    RadioButton {
+                    DravoRadioButton {
                         objectName: "charinfoTitleFilter" + modelData.value
                         text: qsTrId(modelData.id)
                         checked: titles && titles.titlesModel.titleFilter === modelData.value

@@ -86,7 +86,7 @@ DravoDialog {
             Repeater {
                 model: root.tabs
 
-                TabButton {
+                DravoTabButton {
                     objectName: "cyclopediaTab_" + modelData.tab
                     text: qsTrId(modelData.id)
                     // The picture as drawn, not tinted in the text's colour.

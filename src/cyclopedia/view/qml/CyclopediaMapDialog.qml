@@ -40,7 +40,7 @@ Item {
 
         width: parent.width
         spacing: DravoStyle.marginNarrow
-        Button {
+        DravoButton {
             objectName: panel.objectName + "Caption"
             width: parent.width
             text: (panel.expanded ? "- " : "+ ") + panel.caption
@@ -67,7 +67,7 @@ Item {
             columns: 4
             Repeater {
                 model: creatures
-                Button {
+                DravoButton {
                     width: 34
                     height: 34
                     enabled: !modelData.isUnknown
@@ -192,7 +192,7 @@ Item {
                     Repeater {
                         model: [ { "x": 0, "y": -1, "text": "N" }, { "x": 1, "y": 0, "text": "E" },
                                  { "x": 0, "y": 1, "text": "S" }, { "x": -1, "y": 0, "text": "W" } ]
-                        Button {
+                        DravoButton {
                             width: 24
                             height: 24
                             // The style's padding leaves a 24-pixel button no room for its letter.

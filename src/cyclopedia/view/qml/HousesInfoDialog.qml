@@ -650,7 +650,7 @@ Item {
             // The button stands beside the town: the row of the two kinds
             // of houses leaves no room for it in the column's width.
             RowLayout {
-                ComboBox {
+                DravoComboBox {
                     objectName: "housesTownFilter"
                     Layout.fillWidth: true
                     model: root.controller ? root.controller.townFilterModel : []
@@ -664,7 +664,7 @@ Item {
                 }
             }
             RowLayout {
-                ComboBox {
+                DravoComboBox {
                     objectName: "housesStateFilter"
                     Layout.fillWidth: true
                     model: root.controller ? root.controller.statesFitlerModel : []
@@ -672,7 +672,7 @@ Item {
                     currentIndex: root.controller ? root.controller.stateFilterCurrentIndex : 0
                     onActivated: root.controller.setStateFilter(model[index].state)
                 }
-                ComboBox {
+                DravoComboBox {
                     objectName: "housesSortOrder"
                     Layout.fillWidth: true
                     model: root.controller ? root.controller.sortOrderModel : []

@@ -196,7 +196,7 @@ Item {
                     text: qsTrId("market_filter_two_hand")
                 }
             }
-            ComboBox {
+            DravoComboBox {
                 objectName: "itemInfoClassification"
                 Layout.fillWidth: true
                 enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false

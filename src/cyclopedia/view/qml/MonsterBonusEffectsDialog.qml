@@ -103,7 +103,7 @@ Item {
                                                   name: root.controller.findMonsterNameByRaceID(root.charm.assignedMonsterRaceID) }]
                        : root.controller.monsterInfos
                 currentIndex: root.controller ? root.controller.temporarySelectedMonsterIndex : -1
-                delegate: ItemDelegate {
+                delegate: DravoItemDelegate {
                     width: raceList.width
                     text: modelData.name
                     highlighted: ListView.isCurrentItem

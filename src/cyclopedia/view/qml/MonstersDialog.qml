@@ -344,7 +344,7 @@ Item {
                 RowLayout {
                     objectName: "monstersCharmArea"
 
-                    ComboBox {
+                    DravoComboBox {
                         id: bonusEffectChoice
 
                         objectName: "monstersBonusEffectChoice"

@@ -237,7 +237,7 @@ DravoDialog {
                             Column {
                                 spacing: DravoStyle.marginNarrow
 
-                                Button {
+                                DravoButton {
                                     objectName: "rewardWallReward_" + index
                                     width: rewardRow.tileSize
                                     height: rewardRow.tileSize
@@ -407,7 +407,7 @@ DravoDialog {
                 onClicked: root.controller.getMoreInstantRewardAccessClicked()
             }
             Item { Layout.fillWidth: true }
-            Button {
+            DravoButton {
                 objectName: "rewardWallHistoryButton"
                 text: root.showingHistory ? qsTrId("back") : qsTrId("history")
                 onClicked: {

@@ -30,7 +30,7 @@ Item {
             ButtonGroup { id: filterGroup }
             Repeater {
                 model: root.filters
-                RadioButton {
+                DravoRadioButton {
                     objectName: "badgeFilter_" + modelData.filter
                     ButtonGroup.group: filterGroup
                     palette.windowText: DravoStyle.textColor

@@ -44,7 +44,7 @@ Item {
             Repeater {
                 model: root.filters
 
-                RadioButton {
+                DravoRadioButton {
                     objectName: "friendListFilter_" + modelData.filter
                     ButtonGroup.group: filterGroup
                     palette.windowText: DravoStyle.textColor

@@ -41,7 +41,7 @@ Item {
             Repeater {
                 model: root.lists
 
-                RadioButton {
+                DravoRadioButton {
                     objectName: "invitesList_" + modelData.type
                     ButtonGroup.group: listGroup
                     palette.windowText: DravoStyle.textColor

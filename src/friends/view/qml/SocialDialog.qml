@@ -78,7 +78,7 @@ DravoDialog {
             Repeater {
                 model: root.tabs
 
-                TabButton {
+                DravoTabButton {
                     objectName: "socialTab_" + modelData.tab
                     text: qsTrId(modelData.caption)
                     icon.source: modelData.icon

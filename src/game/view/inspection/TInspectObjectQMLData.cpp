@@ -56,20 +56,26 @@ void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjec
 
     // The server marks up its details (a lore in italics, a value in bold):
     // keys and values are rich text, with nothing in them that would be
-    // fetched. One arg call per row: a "%2" in a key must not take the
-    // value's place.
-    m_ObjectInformation = QStringLiteral("<table width=\"100%\">");
+    // fetched, each closed within its cell. One arg call per row: a "%2" in a
+    // key must not take the value's place. The table as a whole is bounded
+    // again, as one text: every detail within the bounds of one text is still
+    // more than the text view lays out quickly. So no more details are read
+    // than one text would be.
+    QString table = QStringLiteral("<table width=\"100%\">");
     bool firstRow = true;
+    int unread = shared::RichTextLimits::MaxReadLength;
     for (const auto &[key, value] : data.details) {
-        m_ObjectInformation +=
-            QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
-                           "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
-                .arg(shared::richTextWithoutRemoteResources(key),
-                    shared::richTextWithoutRemoteResources(value), QStringLiteral("5"),
-                    firstRow ? QStringLiteral("0") : QStringLiteral("5"));
+        if (unread <= 0)
+            break;
+        unread -= key.size() + value.size();
+        table += QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
+                                "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
+                     .arg(shared::richTextWithoutRemoteResources(key),
+                         shared::richTextWithoutRemoteResources(value), QStringLiteral("5"),
+                         firstRow ? QStringLiteral("0") : QStringLiteral("5"));
         firstRow = false;
     }
-    m_ObjectInformation += QStringLiteral("</table>");
+    m_ObjectInformation = shared::richTextWithoutRemoteResources(table + QStringLiteral("</table>"));
 
     m_ClipboardText = qtTrId("inspect_inspecting").arg(m_Name) + QLatin1Char('\n');
     for (const auto &[key, value] : data.details)

@@ -204,7 +204,7 @@ DravoDialog {
         RowLayout {
             Layout.alignment: Qt.AlignRight
 
-            Button {
+            DravoButton {
                 objectName: "blessingsHistoryButton"
                 text: root.showHistory ? qsTrId("back") : qsTrId("history")
                 focusPolicy: Qt.NoFocus

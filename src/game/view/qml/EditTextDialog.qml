@@ -149,7 +149,7 @@ DravoDialog {
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.submitNewText(textArea.text)
             }
-            Button {
+            DravoButton {
                 id: cancelButton
 
                 objectName: "editTextCancelButton"

@@ -112,7 +112,7 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
 
-            Button {
+            DravoButton {
                 text: root.showOutfit ? qsTrId("inspect_equipment_details_tooltip") : qsTrId("inspect_player_details_toolitp")
                 font.pixelSize: DravoStyle.fontSizeHeading
                 focusPolicy: Qt.NoFocus

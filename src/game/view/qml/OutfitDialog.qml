@@ -168,7 +168,7 @@ DravoDialog {
                 spacing: DravoStyle.marginRelated
                 Repeater {
                     model: root.upperBoxes
-                    CheckBox {
+                    DravoCheckBox {
                         objectName: "outfitBox_" + modelData
                         text: root.boxCaption(modelData)
                         checked: root.boxSetting(modelData).value
@@ -189,7 +189,7 @@ DravoDialog {
                 spacing: DravoStyle.marginRelated
                 Repeater {
                     model: root.lowerBoxes
-                    CheckBox {
+                    DravoCheckBox {
                         objectName: "outfitBox_" + modelData
                         text: root.boxCaption(modelData)
                         checked: root.boxSetting(modelData).value
@@ -222,7 +222,7 @@ DravoDialog {
                 Repeater {
                     model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
                             qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
-                    TabButton {
+                    DravoTabButton {
                         objectName: "outfitColorTab" + index
                         text: modelData
                         checked: root.colorTab === index
@@ -267,7 +267,7 @@ DravoDialog {
             RowLayout {
                 Repeater {
                     model: root.optionTypes
-                    RadioButton {
+                    DravoRadioButton {
                         objectName: "outfitOption_" + modelData
                         text: root.optionCaption(modelData)
                         checked: root.optionType === modelData

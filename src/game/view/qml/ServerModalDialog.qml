@@ -91,7 +91,7 @@ DravoDialog {
             Repeater {
                 model: root.controller ? root.controller.answerButtons : []
 
-                Button {
+                DravoButton {
                     objectName: "serverModalDialogButton" + index
                     text: modelData
                     focusPolicy: Qt.NoFocus

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 import QtQml 2.15
 
 // A drop-down box of the highscores filters: it shows the controller's
@@ -15,7 +16,7 @@ ComboBox {
         value: root.selectedIndex
         restoreMode: Binding.RestoreNone
     }
-    delegate: ItemDelegate {
+    delegate: DravoItemDelegate {
         objectName: root.objectName + "Choice" + index
         width: parent ? parent.width : 0
         text: modelData

@@ -90,7 +90,7 @@ DravoDialog {
                         Repeater {
                             model: root.controller ? root.controller.worldTypeModel : null
 
-                            CheckBox {
+                            DravoCheckBox {
                                 objectName: "highscoresWorldType_" + model.worldType
                                 height: 17
                                 padding: 0

@@ -117,7 +117,7 @@ DravoDialog {
                 spacing: 6
 
                 RowLayout {
-                    ComboBox {
+                    DravoComboBox {
                         id: categoryBox
 
                         objectName: "imbuingCategoryBox"
@@ -132,7 +132,7 @@ DravoDialog {
                             root.controller.requestSelectImbuementCategory(index)
                         }
                     }
-                    ComboBox {
+                    DravoComboBox {
                         id: imbuementBox
 
                         objectName: "imbuingImbuementBox"

@@ -62,7 +62,7 @@ DravoDialog {
                 { "label": "hotkeys_equip_object", "useType": 4 },
                 { "label": "hotkeys_use_object", "useType": 0 }
             ]
-            delegate: RadioButton {
+            delegate: DravoRadioButton {
                 readonly property int useType: modelData.useType
 
                 ButtonGroup.group: useTypes

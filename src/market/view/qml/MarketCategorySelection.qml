@@ -152,7 +152,7 @@ ColumnLayout {
             value: root.controller ? root.controller.indexOfSelectedClassification : -1
             restoreMode: Binding.RestoreNone
         }
-        delegate: ItemDelegate {
+        delegate: DravoItemDelegate {
             objectName: "marketClassificationChoice" + index
             width: parent ? parent.width : 0
             text: modelData
@@ -171,7 +171,7 @@ ColumnLayout {
             value: root.controller ? root.controller.indexOfSelectedTier : -1
             restoreMode: Binding.RestoreNone
         }
-        delegate: ItemDelegate {
+        delegate: DravoItemDelegate {
             objectName: "marketTierChoice" + index
             width: parent ? parent.width : 0
             text: modelData

@@ -42,7 +42,7 @@ DravoDialog {
             Repeater {
                 model: root.tabs
 
-                Button {
+                DravoButton {
                     objectName: "newsTab" + modelData.tab
                     checkable: true
                     checked: root.controller && root.controller.dialogTab === modelData.tab
@@ -117,7 +117,7 @@ DravoDialog {
                         y: 4
                         spacing: 6
 
-                        Button {
+                        DravoButton {
                             objectName: "newsUnfoldButton" + modelData.id
                             width: 22
                             height: 22

@@ -14,7 +14,7 @@ RowLayout {
         color: DravoStyle.textColor
         ToolTip.text: qsTrId("optionsmenu_antialiasing_mode_help")
     }
-    ComboBox {
+    DravoComboBox {
         objectName: "options_antialiasingModeIndex"
         Layout.fillWidth: true
         model: root.optionsSet ? root.optionsSet.antialiasingModeListModel : []

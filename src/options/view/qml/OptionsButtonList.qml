@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // One of the button-bar page's lists. A click selects a row, Ctrl and a
 // click adds a row to the selection or takes it away, Shift and a click
@@ -82,7 +83,7 @@ ListView {
         onTriggered: if (root.lastSelectedRow >= 0) root.positionViewAtIndex(root.lastSelectedRow, ListView.Contain)
     }
 
-    delegate: ItemDelegate {
+    delegate: DravoItemDelegate {
         objectName: root.rowName + index
         width: root.width - (root.ScrollBar.vertical.visible ? root.ScrollBar.vertical.width : 0)
         text: modelData

@@ -14,7 +14,7 @@ RowLayout {
         color: DravoStyle.textColor
         ToolTip.text: qsTrId("optionsmenu_colorize_loot_help")
     }
-    ComboBox {
+    DravoComboBox {
         objectName: "options_colorizeLootStyleIndex"
         Layout.fillWidth: true
         model: root.optionsSet ? root.optionsSet.colorizeLootStyleListModel : []

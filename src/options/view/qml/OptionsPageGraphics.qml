@@ -19,7 +19,7 @@ DravoOptionsPage {
                 color: DravoStyle.textColor
                 ToolTip.text: qsTrId("optionsmenu_engine_tooltip")
             }
-            ComboBox {
+            DravoComboBox {
                 objectName: "options_rendererIndex"
                 Layout.fillWidth: true
                 model: root.optionsSet ? root.optionsSet.rendererListModel : []

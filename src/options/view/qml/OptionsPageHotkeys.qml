@@ -24,7 +24,7 @@ DravoOptionsPage {
         RowLayout {
             Layout.fillWidth: true
 
-            ComboBox {
+            DravoComboBox {
                 objectName: "hotkeysSetCombo"
                 Layout.fillWidth: true
                 model: root.optionsSet ? root.optionsSet.hotkeySetNamesModel : []

@@ -15,14 +15,14 @@ RowLayout {
         color: DravoStyle.textColor
         ToolTip.text: qsTrId("optionsmenu_mouse_preset_help")
     }
-    ComboBox {
+    DravoComboBox {
         objectName: "options_controlSchemeIndex"
         Layout.fillWidth: true
         model: root.optionsSet ? root.optionsSet.controlSchemeListModel : []
         currentIndex: root.optionsSet ? root.optionsSet.controlSchemeIndex : 0
         onActivated: root.optionsSet.controlSchemeIndex = index
     }
-    ComboBox {
+    DravoComboBox {
         objectName: "options_lootSchemeIndex"
         Layout.fillWidth: true
         visible: root.optionsSet !== null && root.optionsSet.controlSchemeIndex === 0

@@ -104,14 +104,14 @@ Rectangle {
             visible: root.selecting
             spacing: 6
             Text { color: DravoStyle.textColor; textFormat: Text.PlainText; text: qsTrId("preyhuntingtask_hunt_amount_caption") }
-            RadioButton {
+            DravoRadioButton {
                 objectName: "huntingTaskSmall_" + root.slotIndex
                 horizontalPadding: 0
                 checked: !root.bigAmountChosen
                 text: task.smallHuntAmount
                 onClicked: root.bigAmountChosen = false
             }
-            RadioButton {
+            DravoRadioButton {
                 objectName: "huntingTaskBig_" + root.slotIndex
                 horizontalPadding: 0
                 enabled: task.bigHuntAmountUnlocked

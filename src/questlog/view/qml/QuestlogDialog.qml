@@ -48,7 +48,7 @@ DravoDialog {
 
     // As wide as its caption, in a smaller font: the three buttons of the
     // list share the dialog's width.
-    component CompactButton: Button {
+    component CompactButton: DravoButton {
         font.pixelSize: DravoStyle.fontSizeLarge
         implicitWidth: Math.max(64, contentItem.implicitWidth + leftPadding + rightPadding)
     }

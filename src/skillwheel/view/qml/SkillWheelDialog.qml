@@ -74,7 +74,7 @@ DravoDialog {
             Repeater {
                 model: root.tabs
 
-                TabButton {
+                DravoTabButton {
                     readonly property bool available: modelData.tab === SkillWheelDialogController.Wheel
                         || (root.isLocalPlayer && root.tabController(modelData.tab) !== null)
 

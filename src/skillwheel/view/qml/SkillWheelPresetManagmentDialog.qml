@@ -88,7 +88,7 @@ DravoDialog {
                          || (root.controller.manageMode !== SkillWheelPresetManagmentDialogController.CopyPreset
                              && root.controller.manageMode !== SkillWheelPresetManagmentDialogController.ImportPreset)
             }
-            RadioButton {
+            DravoRadioButton {
                 id: copyChoice
 
                 objectName: "skillWheelPresetCopyChoice"

@@ -91,7 +91,7 @@ DravoDialog {
                 Layout.fillWidth: true
 
                 Label { text: qsTrId("characterworldtransfer_select_world"); color: DravoStyle.textColor }
-                ComboBox {
+                DravoComboBox {
                     id: worldBox
                     objectName: "worldTransferWorldBox"
                     Layout.fillWidth: true
@@ -167,7 +167,7 @@ DravoDialog {
                 onClicked: root.page = 1
             }
             Item { Layout.fillWidth: true }
-            Button {
+            DravoButton {
                 objectName: "worldTransferDefaultButton"
                 text: root.page === 1 ? qsTrId("next") : qsTrId("store_buy_now")
                 highlighted: true

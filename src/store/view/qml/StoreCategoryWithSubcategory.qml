@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 import com.veltrak.qmlcomponents 1.0
 
 // A category's button in the store's navigation; its subcategories are
@@ -25,7 +26,7 @@ Column {
 
     spacing: 1
 
-    Button {
+    DravoButton {
         objectName: root.buttonName(text)
         width: root.width
         height: 22
@@ -70,7 +71,7 @@ Column {
     }
     Repeater {
         model: root.subcategorySelected ? root.subcategories : []
-        delegate: Button {
+        delegate: DravoButton {
             objectName: root.buttonName(text)
             x: 12
             width: root.width - 12

@@ -72,7 +72,7 @@ Item {
         id: boxes
         anchors.left: parent.left
         anchors.right: parent.right
-        ComboBox {
+        DravoComboBox {
             objectName: "storeFilterBox"
             Layout.preferredWidth: 257
             model: root.controller ? root.controller.filterTagsModel : []
@@ -81,7 +81,7 @@ Item {
             onActivated: root.controller.selectedFilterTagIndex = index
         }
         Item { Layout.fillWidth: true }
-        ComboBox {
+        DravoComboBox {
             objectName: "storeSortBox"
             model: root.controller ? root.controller.sortOrderModel : []
             currentIndex: root.controller ? root.controller.selectedSortOrderIndex : -1
@@ -193,7 +193,7 @@ Item {
                     spacing: 1
                     // A disabled button takes no hover of its own.
                     HoverHandler { id: quantityHover }
-                    Button {
+                    DravoButton {
                         objectName: "storeBuyButton_" + index
                         text: root.buyText(modelData)
                         highlighted: true

@@ -38,7 +38,7 @@ Control {
 
     // The settings stand close together, each row as high as its field, so
     // that the activity list below them keeps room for several rows.
-    component CompactCheckBox: CheckBox {
+    component CompactCheckBox: DravoCheckBox {
         padding: 0
         spacing: DravoStyle.marginRelated
         indicator.width: 20

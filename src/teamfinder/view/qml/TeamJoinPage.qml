@@ -55,7 +55,7 @@ Control {
                     model: [["druid", "druidWanted"], ["knight", "knightWanted"], ["paladin", "paladinWanted"],
                             ["sorcerer", "sorcererWanted"]]
 
-                    CheckBox {
+                    DravoCheckBox {
                         objectName: "teamJoinWanted_" + modelData[0]
                         text: qsTrId(modelData[0])
                         checked: root.teams ? root.teams[modelData[1]] : false
@@ -86,7 +86,7 @@ Control {
                     model: [["teamfinder_activty_boss", "showBosses"], ["teamfinder_activty_hunt", "showHunts"],
                             ["teamfinder_activty_quest", "showQuests"], ["teamfinder_activty_other", "showOther"]]
 
-                    CheckBox {
+                    DravoCheckBox {
                         objectName: "teamJoinShow_" + modelData[1]
                         text: qsTrId(modelData[0])
                         checked: root.teams ? root.teams[modelData[1]] : true

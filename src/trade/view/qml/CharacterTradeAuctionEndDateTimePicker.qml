@@ -84,7 +84,7 @@ RowLayout {
                 text: qsTrId("charactertrade_end_time")
                 color: DravoStyle.textColor
             }
-            ComboBox {
+            DravoComboBox {
                 id: hourBox
 
                 objectName: "characterTradeEndHour"

@@ -1,0 +1,72 @@
+#include "HostileRichTextSamples.h"
+
+namespace hostilerichtext {
+namespace {
+
+QString repeated(const char *part, int count)
+{
+    return QString::fromLatin1(part).repeated(count);
+}
+
+} // namespace
+
+const std::vector<TSample> &samples()
+{
+    static const std::vector<TSample> forms {
+        { "twenty nested tables",
+            []() -> QString {
+                return repeated("<table><tr><td>", 20) + "heart" + repeated("</td></tr></table>", 20);
+            },
+            true },
+        { "twenty-five nested tables left open",
+            []() -> QString { return repeated("<table><tr><td>", 25) + "heart"; }, true },
+        { "nested tables of row groups and header cells",
+            []() -> QString { return repeated("<table><tbody><tr><th>", 20) + "heart"; }, true },
+        { "tables in tables without cells", []() -> QString { return repeated("<table>", 40) + "heart"; },
+            true },
+        { "a world string ending in nested tables",
+            []() -> QString {
+                return "You see a sword (Atk:14, Def:10).<br><i>It weighs 35.00 oz.</i>" +
+                    repeated("<table><tr><td>", 20) + "heart" + repeated("</td></tr></table>", 20);
+            },
+            true },
+        { "200,000 nested bold elements",
+            []() -> QString { return repeated("<b>", 200000) + "heart" + repeated("</b>", 200000); }, false },
+        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, true },
+        { "nested quotes and divisions",
+            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, true },
+        { "a style sheet importing a device",
+            []() -> QString {
+                return "<style>--> @import url(file:///dev/zero); p { color: red }</style><p>heart</p>";
+            },
+            true },
+        { "a text of 1.4 MB", []() -> QString { return repeated("Words of the news. ", 75000) + "heart"; },
+            false },
+        { "100,000 paragraphs", []() -> QString { return repeated("<p>A line.</p>", 100000) + "heart"; },
+            false },
+        { "a row of 100,000 cells",
+            []() -> QString { return "<table><tr>" + repeated("<td>x</td>", 100000) + "</tr></table>heart"; },
+            false },
+        { "a grid widened by one cell",
+            []() -> QString {
+                return "<table><tr><td colspan=\"16\">x</td></tr>" + repeated("<tr><td>x</td></tr>", 1000) +
+                    "</table>heart";
+            },
+            false },
+        { "3,000 items of a list",
+            []() -> QString { return "<ul>" + repeated("<li>x</li>", 3000) + "</ul>heart"; }, true },
+        { "1,000 pictures of the program",
+            []() -> QString { return repeated("<img src=\":/images/a.png\">", 1000) + "heart"; }, true },
+        { "10,000 line breaks", []() -> QString { return repeated("x<br>", 10000) + "heart"; }, false },
+        { "rows of cells spanning 100,000 columns",
+            []() -> QString {
+                return "<table>" +
+                    repeated("<tr><td colspan=\"100000\" rowspan=\"100000\">x</td></tr>", 100) +
+                    "</table>heart";
+            },
+            true },
+    };
+    return forms;
+}
+
+} // namespace hostilerichtext
