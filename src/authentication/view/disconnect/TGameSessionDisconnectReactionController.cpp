@@ -155,6 +155,10 @@ void TGameSessionDisconnectReactionController::onGameSessionLoginSuccessful()
 
 void TGameSessionDisconnectReactionController::onWorldEntered()
 {
+    // An earlier refusal or lost connection the player did not answer is
+    // over once the character stands in the world; it must not stay over it.
+    m_pLoginErrorDialog->closeDialog();
+    m_pConnectionErrorDialog->closeDialog();
     m_QuitRequested = false;
     m_DisconnectExpected = false;
     m_ShowCharacterSelectionOnDisconnect = true;
