@@ -4687,6 +4687,10 @@ Server time: %2</translation>
         <source>sidebar_manager_remove_tooltip</source>
         <translation>Close the sidebar next to the game window</translation>
     </message>
+    <message id="sidebar_widgets_closed_for_room">
+        <source>sidebar_widgets_closed_for_room</source>
+        <translation>The sidebar had no room left and closed: %1. Close a widget or add a sidebar, then open it again.</translation>
+    </message>
     <message id="sidebar_widget_skills">
         <source>sidebar_widget_skills</source>
         <translation>Skills</translation>
