@@ -233,6 +233,9 @@ void TGameSessionDisconnectReactionController::onConnectionError(const QString &
 void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(const QString &ErrorMessage)
 {
     m_DisconnectExpected = true;
+    // The server closes the connection after a refusal: the character list
+    // comes with the player's answer, not over the question unanswered.
+    m_ShowCharacterSelectionOnDisconnect = false;
     if (isClientTooOldMessage(ErrorMessage)) {
         m_pClientTooOldDialog->setupMessageDialog(qtTrId("info"), qtTrId("client_too_old"),
             { gamewindow::TMessageDialogButton(
