@@ -175,6 +175,8 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
         if (test.aboveHeight == 0) {
             EXPECT_EQ(named.first().at(0).toStringList(), QStringList { QStringLiteral("Above") });
         }
+        // Folded by the sidebar, it is still maximised as the player left it.
+        EXPECT_TRUE(test.aboveHeight == 0 || pAbove->isMaximized());
         m_pManager->removeWidget(pAdded.get());
         // Folded, it comes back at the height it had before.
         if (test.aboveHeight == 19) {
