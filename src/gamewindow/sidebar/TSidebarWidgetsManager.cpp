@@ -8,6 +8,7 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/SidebarWidgetKinds.h"
 #include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 
@@ -68,12 +69,15 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
 }
 
 // A widget the player opened does not vanish without a word: the status line
-// names it and how to have it again.
+// and the server log name it and how to have it again.
 void TSidebarWidgetsManager::onWidgetsClosedToMakeRoom(const QStringList &Titles)
 {
     const QString text = qtTrId("sidebar_widgets_closed_for_room").arg(Titles.join(QStringLiteral(", ")));
     qCInfo(widgetsManagerLog).noquote() << text;
-    emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, QColor(24, 114, 195)));
+    const QColor colour(24, 114, 195);
+    emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, colour));
+    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        input::TGameActionAddTextMessage::SystemChatMessageType, text, colour));
 }
 
 void TSidebarWidgetsManager::registerWidget(EWidgetType type, TWidgetFactory factory)
