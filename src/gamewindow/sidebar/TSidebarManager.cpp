@@ -151,6 +151,7 @@ void TSidebarManager::addWidgetToSidebarWithRoom(TSidebarWidgetControllerBase *p
         // laid out again; a second widget in the same turn must not take it too.
         m_UnusedWidth -= SidebarWidth;
         openAdditionalSidebar(QStringLiteral("right"));
+        emit sidebarMangerOptionsChanged();
         addWidgetToSidebar(static_cast<TSidebarID>(sidebarCount(RightSide) - 1), pWidget);
         return;
     }
