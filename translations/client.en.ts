@@ -4208,6 +4208,14 @@ Store Inbox: %6</translation>
         <source>12h</source>
         <translation>12 h</translation>
     </message>
+    <message id="teamfinder_applied_to_team">
+        <source>teamfinder_applied_to_team</source>
+        <translation>You applied to join the team of %1.</translation>
+    </message>
+    <message id="teamfinder_withdrew_from_team">
+        <source>teamfinder_withdrew_from_team</source>
+        <translation>You withdrew from the team of %1.</translation>
+    </message>
     <message id="teamfinder_unspecified_activity">
         <source>teamfinder_unspecified_activity</source>
         <translation>Unspecified</translation>

@@ -132,7 +132,8 @@ TEST_F(ClientWorldPlayersTourTest, TheVipListKeepsTomasAcrossANewLogin)
 }
 
 // Brenna Ashdown's team for the Old Warden takes knights of levels 30 to 60:
-// Join in its row's menu applies to it, and the row says so.
+// Join in its row's menu applies to it; the row, which stays selected, and
+// the server log say so.
 TEST_F(ClientWorldPlayersTourTest, JoinOnATeamThePlayerFitsAppliesToIt)
 {
     showHoverEffects();
@@ -169,12 +170,21 @@ TEST_F(ClientWorldPlayersTourTest, JoinOnATeamThePlayerFitsAppliesToIt)
 
     ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(JoinTeamOpcode) >= 2; })) << worldsView();
     // Applied to, the team shows first, above Edric Thorne's, which she
-    // applied to before.
+    // applied to before, and stays the one selected.
     EXPECT_TRUE(waitUntil([&] {
         return texts(QStringLiteral("teamJoinRow_0")).contains(QLatin1String("Brenna Ashdown"));
     })) << texts(QStringLiteral("teamJoinTable")).toStdString()
         << " was " << before.toStdString() << "\n"
         << m_output.toStdString() << worldsView();
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("teamJoinTable currentIndex")) == "0"; }))
+        << property(QStringLiteral("teamJoinTable currentIndex")).toStdString();
+    // The server log says what she did.
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("socialDialog")); }));
+    ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("mainChatOutput")).contains(QLatin1String("team of Brenna Ashdown"));
+    })) << texts(QStringLiteral("mainChatOutput")).toStdString();
 }
 
 // At the window's default size, with the sidebar holding the VIP list, the
