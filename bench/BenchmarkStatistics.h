@@ -41,6 +41,21 @@ inline void reportAgainstGoal(
     state.counters[name + "_goal_at_most"] = goalAtMost;
 }
 
+// A figure shown beside one held to a goal (the time of what a ratio
+// compares): its median over the iterations as the counter name, its range
+// as name_min and name_max, and name_beside_goal, by which scripts/bench.sh
+// lists it with the figures held to a goal.
+inline void reportBesideGoal(benchmark::State &state, const std::string &name, std::vector<double> values)
+{
+    if (values.empty())
+        return;
+    std::sort(values.begin(), values.end());
+    state.counters[name] = values[values.size() / 2];
+    state.counters[name + "_min"] = values.front();
+    state.counters[name + "_max"] = values.back();
+    state.counters[name + "_beside_goal"] = 1;
+}
+
 // The seconds a batch of a step takes, for ratios of two steps timed in turn
 // within one iteration, so that both are figures of the same moment.
 template<typename Step>

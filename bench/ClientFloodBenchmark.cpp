@@ -2,7 +2,7 @@
 // as a hostile server may: 2,000 lines of 60,000 characters without a blank
 // into one channel, 100 such texts into every other view of server text,
 // 5,000 channels, 100,000 creatures that come into view
-// and leave it without ever being forgotten. For each flood: how long an
+// and leave it without ever being forgotten, names of 65,000 letters. For each flood: how long an
 // event waits for the client's main thread while the flood arrives (the
 // driver's "latency" command: input is answered no sooner), and the memory
 // the client holds before and after. Each flood starts a client of its own,
@@ -39,6 +39,18 @@ public:
     }
 
     TScriptedWorld &world() { return m_world; }
+
+    // The long lines' channel opened and chosen, as the player reads it.
+    bool showFloodChannel()
+    {
+        m_world.floodWithLongLines(0, 0);
+        const auto tabs = [this] { return runDriverCommand(QStringLiteral("texts chatTabs")).split('|'); };
+        if (!waitUntil([&] { return tabs().contains(QStringLiteral("Flood")); }))
+            return false;
+        const QString click =
+            QStringLiteral("click chatTab%1 10 5").arg(tabs().indexOf(QStringLiteral("Flood")));
+        return runDriverCommand(click) == QLatin1String("ok");
+    }
 
     // The driver's answer, "<events> <median ms> <worst ms>", for the waits
     // from just before the flood is sent until the time is up.
@@ -80,12 +92,17 @@ private:
     void TestBody() override { }
 };
 
-void measureFlood(benchmark::State &state, const std::function<void(TScriptedWorld &)> &flood)
+void measureFlood(benchmark::State &state, const std::function<void(TScriptedWorld &)> &flood,
+    bool inTheFloodChannel = false)
 {
     for (auto _ : state) {
         TFloodedVillage village;
         if (!village.enter()) {
             state.SkipWithError("the client did not come into the village");
+            return;
+        }
+        if (inTheFloodChannel && !village.showFloodChannel()) {
+            state.SkipWithError("the flood's channel could not be chosen");
             return;
         }
         const double before = village.residentMiB();
@@ -111,6 +128,16 @@ void BM_InputWaitWhileLongLinesArrive(benchmark::State &state)
 }
 BENCHMARK(BM_InputWaitWhileLongLinesArrive)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
+void BM_InputWaitWhileLongLinesArriveInTheShownChannel(benchmark::State &state)
+{
+    measureFlood(
+        state, [](TScriptedWorld &world) { world.floodWithLongLines(2000, 60000); }, true);
+}
+BENCHMARK(BM_InputWaitWhileLongLinesArriveInTheShownChannel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
 void BM_InputWaitWhileLongTextsFillEveryView(benchmark::State &state)
 {
     measureFlood(state, [](TScriptedWorld &world) {
@@ -134,6 +161,29 @@ void BM_InputWaitWhileCreaturesComeAndGo(benchmark::State &state)
     measureFlood(state, [](TScriptedWorld &world) { world.floodWithStrangers(100000); });
 }
 BENCHMARK(BM_InputWaitWhileCreaturesComeAndGo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// A name as long as the protocol allows, twenty times, where the world names
+// a channel, a creature, a speaker and a ware.
+void BM_InputWaitWhileLongNamesArrive(benchmark::State &state, TScriptedWorld::ELongName where)
+{
+    measureFlood(state, [where](TScriptedWorld &world) { world.floodWithLongNames(where, 20, 65000); });
+}
+BENCHMARK_CAPTURE(BM_InputWaitWhileLongNamesArrive, channel, TScriptedWorld::ELongName::Channel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_InputWaitWhileLongNamesArrive, creature, TScriptedWorld::ELongName::Creature)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_InputWaitWhileLongNamesArrive, speaker, TScriptedWorld::ELongName::Speaker)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_InputWaitWhileLongNamesArrive, ware, TScriptedWorld::ELongName::Ware)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 

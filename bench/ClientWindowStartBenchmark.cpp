@@ -7,6 +7,7 @@
 // bare window, and the ratio of their times is reported. Taking a start down
 // again is not part of it: each case destroys what it made, and what that
 // left for deletion, untimed.
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
@@ -14,6 +15,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/tooltip/TSharedToolTipClosePolicy.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
@@ -39,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -92,6 +95,7 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
         QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
     for (auto _ : state) {
         auto pStart = std::make_unique<TWindowStart>();
+        new dravo::qmlcomponents::TSharedToolTipClosePolicy(pStart->engine);
         pStart->component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
         pStart->pWindow = createWindow(pStart->component);
         QQuickWindow *pWindow = pStart->pWindow.get();
@@ -167,11 +171,14 @@ const TWindowCase BareWindowCase { [](QQmlComponent &component) {
 
 // Starts of `windowCase`, each right after a start of a bare window, so that
 // the ratio of their times compares figures of the same moment on a shared
-// machine. The case's starts are the time; the bare ones are reported beside.
-void windowBesideBareWindow(benchmark::State &state, const TWindowCase &windowCase)
+// machine. The case's starts are the time; the bare ones are reported beside,
+// and with a goal the ratio of each pair, as times_bare_window, against it.
+void windowBesideBareWindow(
+    benchmark::State &state, const TWindowCase &windowCase, std::optional<double> goalAtMost = {})
 {
     double window = 0;
     double bare = 0;
+    std::vector<double> ratios;
     const char *pError = nullptr;
     for (auto _ : state) {
         const std::optional<double> bareStart = millisecondsToFirstFrame(BareWindowCase, pError);
@@ -183,10 +190,13 @@ void windowBesideBareWindow(benchmark::State &state, const TWindowCase &windowCa
         }
         bare += *bareStart;
         window += *windowStart;
+        ratios.push_back(*windowStart / *bareStart);
         state.SetIterationTime(*windowStart / 1000.0);
     }
     state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = window / bare;
+    if (goalAtMost)
+        dravo::bench::reportAgainstGoal(state, "times_bare_window", ratios, *goalAtMost);
 }
 
 void loadClientWindow(QQmlComponent &component)
@@ -195,10 +205,11 @@ void loadClientWindow(QQmlComponent &component)
 }
 
 // The client window's own QML, the shell the game client fills, to its
-// first frame: what the window itself costs beside a bare one.
+// first frame: what the window itself costs beside a bare one, held to 1.2
+// times the bare window.
 void BM_ClientWindowShellToFirstFrame(benchmark::State &state)
 {
-    windowBesideBareWindow(state, { loadClientWindow, {} });
+    windowBesideBareWindow(state, { loadClientWindow, {} }, 1.2);
 }
 BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 

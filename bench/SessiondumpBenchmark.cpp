@@ -1,6 +1,6 @@
 // Session dumps: the replay's reading of a 50 MB dump from its file, against
 // plain protobuf parsing of the same messages (the ratio is reported with
-// the reading), and the recorder on 100,000 messages of a live session.
+// the reading, and both times beside it), and the recorder on 100,000 messages of a live session.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "proto/GameserverMessage.pb.h"
@@ -110,6 +110,8 @@ void BM_ReplayFiftyMegabyteDump(benchmark::State &state)
     const TLargeDump &dump = largeDump();
     QElapsedTimer elapsed;
     std::vector<double> ratios;
+    std::vector<double> replayMilliseconds;
+    std::vector<double> parseMilliseconds;
     for (auto _ : state) {
         state.PauseTiming();
         elapsed.start();
@@ -123,10 +125,16 @@ void BM_ReplayFiftyMegabyteDump(benchmark::State &state)
             state.SkipWithError("the replay did not hand on every message");
         ratios.push_back(static_cast<double>(readingNanoseconds) /
             static_cast<double>(std::max<qint64>(parsingNanoseconds, 1)));
+        replayMilliseconds.push_back(static_cast<double>(readingNanoseconds) / 1e6);
+        parseMilliseconds.push_back(static_cast<double>(parsingNanoseconds) / 1e6);
     }
     state.SetBytesProcessed(state.iterations() * dump.size);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(dump.messages.size()));
     dravo::bench::reportAgainstGoal(state, "times_protobuf_parsing", ratios, 2.0);
+    // The ratio moves with either side: the replay's own time, and the
+    // parse's, are shown beside it.
+    dravo::bench::reportBesideGoal(state, "replay_ms", replayMilliseconds);
+    dravo::bench::reportBesideGoal(state, "protobuf_parsing_ms", parseMilliseconds);
 }
 // At least nine replays, each beside its parse.
 BENCHMARK(BM_ReplayFiftyMegabyteDump)->Unit(benchmark::kMillisecond)->Iterations(11);

@@ -5,11 +5,10 @@
 // ground and back. The things are of the generated appearances, so that the
 // factory finds every type as it does in play. A full map of fields
 // described empty shows what the map pays for those alone. The goals: a full
-// map applied within 1.3 times its translation, a scroll or a floor change
-// within 1.5 times; those three rows are also measured against their
-// translation in the same iterations. The scroll benchmarks also count the
-// allocations (every allocation function) per scroll once the map has
-// settled.
+// map applied within 1.3 times its translation, re-sent or with other
+// things on every field, a scroll or a floor change within 1.5 times; those
+// rows are also measured against their translation in the same iterations. The scroll benchmarks also count
+// the allocations (every allocation function) per scroll once the map has settled.
 #include "AllocationCounter.h"
 #include "AllocatorState.h"
 #include "AppearancesWriter.h"
@@ -73,6 +72,16 @@ std::vector<mg::TThing> tenThings(const mg::TPosition &)
     std::vector<mg::TThing> things { mg::TObject { ids::Ground }, mg::TObject { ids::Wall } };
     for (const std::uint32_t id :
         { ids::Bag, ids::Vial, ids::Torch, ids::Rope, ids::Sword, ids::Bag, ids::Vial, ids::Rope })
+        things.push_back(mg::TObject { static_cast<std::uint16_t>(id) });
+    return things;
+}
+
+// The same number of things, of which the eight on top differ.
+std::vector<mg::TThing> tenOtherThings(const mg::TPosition &)
+{
+    std::vector<mg::TThing> things { mg::TObject { ids::Ground }, mg::TObject { ids::Wall } };
+    for (const std::uint32_t id :
+        { ids::Rope, ids::Sword, ids::Torch, ids::Vial, ids::Bag, ids::Sword, ids::Rope, ids::Vial })
         things.push_back(mg::TObject { static_cast<std::uint16_t>(id) });
     return things;
 }
@@ -338,6 +347,16 @@ void BM_ApplyFullMapAgainstTranslatingIt(benchmark::State &state)
     applyingAgainstTranslating(state, {}, fullMapBytes(), 2, 1.3);
 }
 BENCHMARK(BM_ApplyFullMapAgainstTranslatingIt)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// A full map whose every field holds other things than before, as after a
+// teleport: the map described anew and back again, so that no field keeps
+// its things. The row above re-sends the map the client shows, whose fields
+// keep theirs.
+void BM_ApplyChangedFullMapAgainstTranslatingIt(benchmark::State &state)
+{
+    applyingAgainstTranslating(state, fullMapBytes(), fullMapBytes(tenOtherThings) + fullMapBytes(), 1, 1.3);
+}
+BENCHMARK(BM_ApplyChangedFullMapAgainstTranslatingIt)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_ApplyScrollAgainstTranslatingIt(benchmark::State &state)
 {

@@ -1,6 +1,8 @@
 #include "AssetFileCorpus.h"
 
 #include "AssetFileReading.h"
+#include "MapWriter.h"
+#include "StaticDataWriter.h"
 #include "TAssetGenerator.h"
 #include "shared/memoryblob/TPackedStreamUnpacker.h"
 
@@ -125,6 +127,10 @@ std::vector<TSelectedSeed> assetFileSeeds()
         changedCatalog(soundCatalog, 0, QStringLiteral("type"), QStringLiteral("music")), false);
     seeds.add(QStringLiteral("catalog-cut"), EAssetFileKind::ContentCatalog,
         contentCatalog.left(contentCatalog.size() / 2), false);
+    // As fuzzing found them: a few hundred bytes whose bounds took a minute to cover.
+    for (const auto &oversized : dravo::assetgenerator::makeOversizedMaps())
+        seeds.add(QString::fromLatin1(oversized.name), EAssetFileKind::Map,
+            dravo::assetgenerator::serialize(oversized.map), false);
     seeds.addFilesOf(content, contentCatalog);
     seeds.addFilesOf(sounds, soundCatalog);
     return seeds.take();

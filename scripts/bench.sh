@@ -3,7 +3,8 @@
 #   scripts/bench.sh [benchmark filter regex]
 # Ends with the figures that are held to a goal: each one's median over its
 # iterations, its range and the goal (the counters <name>, <name>_min,
-# <name>_max and <name>_goal_at_most of a benchmark).
+# <name>_max and <name>_goal_at_most of a benchmark), and the figures shown
+# beside them (<name>_beside_goal: the times a ratio compares).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,23 +21,29 @@ for benchmark in build-bench/bench/bench_*; do
     "$benchmark" --benchmark_filter="${1:-.}" | tee -a "$output"
 done
 
-# One line a goal: "<benchmark>: <name> <median> [<min>-<max>] (goal <= <goal>)".
+# One line a goal: "<benchmark>: <name> <median> [<min>-<max>] (goal <= <goal>)",
+# and one a figure beside them: "<benchmark>: <name> <median> [<min>-<max>]".
 echo
-echo "Figures held to a goal (median [range] over the iterations):"
+echo "Figures held to a goal, and the times beside them (median [range] over the iterations):"
 while read -r line; do
     benchmark=${line%% *}
+    value() {
+        local pattern=" $1=" rest
+        rest=${line#*"$pattern"}
+        echo "${rest%% *}"
+    }
     for field in $line; do
         case $field in
         *_goal_at_most=*)
             name=${field%_goal_at_most=*}
-            value() {
-                local pattern=" $1=" rest
-                rest=${line#*"$pattern"}
-                echo "${rest%% *}"
-            }
             printf '%s: %s %s [%s-%s] (goal <= %s)\n' "$benchmark" "$name" "$(value "$name")" \
                 "$(value "${name}_min")" "$(value "${name}_max")" "$(value "${name}_goal_at_most")"
             ;;
+        *_beside_goal=*)
+            name=${field%_beside_goal=*}
+            printf '%s: %s %s [%s-%s]\n' "$benchmark" "$name" "$(value "$name")" \
+                "$(value "${name}_min")" "$(value "${name}_max")"
+            ;;
         esac
     done
-done < <(grep '_goal_at_most=' "$output" || true)
+done < <(grep -E '_goal_at_most=|_beside_goal=' "$output" || true)

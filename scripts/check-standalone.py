@@ -12,17 +12,22 @@ launcher.
 Which files: those changed since a base commit (committed or not), and for a
 changed header the source file of the same name beside it. The base is, in
 this order, --base or DRAVO_STANDALONE_BASE, the last tag reachable from HEAD
-(a release), or the commit recorded in scripts/check-standalone.base. Move
-that record forward (or tag a release) when the files changed since have grown
-many, after a run with --all, which checks every file of every batch. Files
+(a release), or the commit recorded in scripts/check-standalone.base. Files
 that the build already compiles on their own are not checked again.
 
-    scripts/check-standalone.py [--base <commit>] [--all] [-j jobs] [build dir]
+Each file costs a second or two of a core, so the check must not grow with
+the history: with the recorded base or a tag, more than --most changed files
+(100, about a minute and a half on two cores) fail the check with a request
+to move the base. `--all --record` checks every file of every batch and, when
+all compile and the checkout has no uncommitted change, records HEAD as the
+new base: the record moves only with a run that checked everything it skips.
+
+    scripts/check-standalone.py [--base <commit>] [--all [--record]] [--most N] [-j jobs] [build dir]
 
 Exits with 0 when every file compiles, 1 when one does not (each is listed
-with the compiler's report), 2 on a usage error, and 77 when there is no base
-to compare with (no git checkout, or a clone without the base's history): the
-test suite counts that as skipped.
+with the compiler's report) or when the base lags, 2 on a usage error, and 77
+when there is no base to compare with (no git checkout, or a clone without the
+base's history): the test suite counts that as skipped.
 """
 
 import argparse
@@ -36,6 +41,8 @@ import sys
 import time
 
 SKIPPED = 77
+MOST_CHANGED_FILES = 100
+BASE_RECORD = os.path.join("scripts", "check-standalone.base")
 SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx")
 HEADER_SUFFIXES = (".h", ".hpp")
 
@@ -46,9 +53,8 @@ def git(source_dir, *arguments):
 
 
 def recorded_base(source_dir):
-    path = os.path.join(source_dir, "scripts", "check-standalone.base")
     try:
-        with open(path, encoding="utf-8") as file:
+        with open(os.path.join(source_dir, BASE_RECORD), encoding="utf-8") as file:
             for line in file:
                 line = line.strip()
                 if line and not line.startswith("#"):
@@ -56,6 +62,19 @@ def recorded_base(source_dir):
     except OSError:
         pass
     return None
+
+
+def has_uncommitted_changes(source_dir):
+    return git(source_dir, "status", "--porcelain", "--untracked-files=no") != ""
+
+
+def record_base(source_dir, head):
+    """Records head as the commit every file of every batch compiled on its own at."""
+    with open(os.path.join(source_dir, BASE_RECORD), "w", encoding="utf-8") as file:
+        file.write("# The commit scripts/check-standalone.py compares with when no tag is\n"
+                   "# reachable: every file of every unity batch compiled on its own there\n"
+                   "# (written by `scripts/check-standalone.py --all --record`).\n"
+                   "%s\n" % head)
 
 
 def find_base(source_dir, requested):
@@ -151,12 +170,22 @@ def main():
     parser.add_argument("--base", default=os.environ.get("DRAVO_STANDALONE_BASE"),
                         help="check the files changed since this commit")
     parser.add_argument("--all", action="store_true", help="check every file of every batch")
+    parser.add_argument("--record", action="store_true",
+                        help="with --all: record HEAD as the base when every file compiles")
+    parser.add_argument("--most", type=int, default=MOST_CHANGED_FILES,
+                        help="changed files the recorded base may lag by (default: %(default)s)")
     parser.add_argument("--source-dir", default=os.path.dirname(os.path.dirname(os.path.realpath(__file__))),
                         help="the checkout (default: this script's)")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count(), help="compilers at once")
     options = parser.parse_args()
+    if options.record and not options.all:
+        parser.error("--record goes with --all")
 
     source_dir = os.path.realpath(options.source_dir)
+    if options.record and has_uncommitted_changes(source_dir):
+        print("check-standalone: --record needs a checkout without uncommitted changes: the files checked must be "
+              "HEAD's", file=sys.stderr)
+        return 2
     build_dir = os.path.realpath(options.build_dir)
     if not os.path.isfile(os.path.join(build_dir, "compile_commands.json")):
         print("check-standalone: %s has no compile_commands.json; configure it first" % build_dir,
@@ -189,6 +218,11 @@ def main():
         selected = sorted(path for path in (os.path.realpath(p) for p in wanted) if path in sources)
         print("check-standalone: %d files of the unity batches changed since %s (%s)"
               % (len(selected), base[:12], how))
+        if not options.base and len(selected) > options.most:
+            print("check-standalone: the base lags: more than %d changed files make this check too slow for CI's "
+                  "two cores; run `scripts/check-standalone.py --all --record` on a checkout without "
+                  "uncommitted changes and commit %s" % (options.most, BASE_RECORD))
+            return 1
 
     launchers = compiler_launchers(build_dir)
     started = time.monotonic()
@@ -205,7 +239,13 @@ def main():
           % (len(selected) - len(failed), len(selected), time.monotonic() - started))
     for path in sorted(failed):
         print("  does not compile on its own: %s" % path)
-    return 1 if failed else 0
+    if failed:
+        return 1
+    if options.record:
+        head = git(source_dir, "rev-parse", "HEAD")
+        record_base(source_dir, head)
+        print("check-standalone: recorded %s as the base in %s" % (head, BASE_RECORD))
+    return 0
 
 
 if __name__ == "__main__":

@@ -13373,6 +13373,18 @@ Special: %4</translation>
         <source>optionsmenu_file_import_info_text</source>
         <translation>The settings were imported. Some of them take effect after a restart of the client.</translation>
     </message>
+    <message id="optionsmenu_file_import_progress_caption">
+        <source>optionsmenu_file_import_progress_caption</source>
+        <translation>Importing Settings</translation>
+    </message>
+    <message id="optionsmenu_file_import_progress_reading">
+        <source>optionsmenu_file_import_progress_reading</source>
+        <translation>Reading the backup...</translation>
+    </message>
+    <message id="optionsmenu_file_import_progress_text">
+        <source>optionsmenu_file_import_progress_text</source>
+        <translation>%1 of %2 files restored.</translation>
+    </message>
     <message id="optionsmenu_file_import_success_caption">
         <source>optionsmenu_file_import_success_caption</source>
         <translation>Import Done</translation>

@@ -145,6 +145,38 @@ TEST_F(AppearanceInstanceFactoryTest, HangableObjectsTakeTheirHookDirection)
     EXPECT_EQ(getObjectDisplayProperties(instance).m_HookDirection, 5);
 }
 
+// Only what createObjectInstance makes of a type id counts as a plain object
+// of that id: a field described again with it keeps the thing.
+TEST_F(AppearanceInstanceFactoryTest, APlainObjectIsTheKindAndTypeThatItsIdMakes)
+{
+    TAppearanceType picture = m_pManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::GoldCoin);
+    picture.m_ID = 800;
+    picture.m_IsHangable = true;
+    m_pManager->insertAppearanceType(APPEARANCE_CATEGORY_OBJECT, 800, picture);
+    struct Row {
+        const char *label;
+        std::shared_ptr<TWorldMapAppearanceInstance> instance;
+        std::uint16_t typeID;
+        bool plain;
+    };
+    const Row rows[] = {
+        { "a plain object", m_Factory.createObjectInstance(ids::Bag, m_Field, {}), ids::Bag, true },
+        { "a hangable one", m_Factory.createObjectInstance(800, m_Field, {}), 800, true },
+        { "another id", m_Factory.createObjectInstance(ids::Bag, m_Field, {}), ids::Rope, false },
+        { "a pile of the id", m_Factory.createCumulativeObjectInstance(ids::GoldCoin, 5, {}), ids::GoldCoin,
+            false },
+        { "a worn-out object of the id", m_Factory.createWearoutObjectInstance(ids::Rope, 7, true, {}),
+            ids::Rope, false },
+        // Both are of the empty built-in type.
+        { "another unknown id", m_Factory.createObjectInstance(60000, m_Field, {}), 60001, true },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        ASSERT_TRUE(row.instance);
+        EXPECT_EQ(m_Factory.isPlainObjectInstanceOf(*row.instance, row.typeID), row.plain);
+    }
+}
+
 TEST_F(AppearanceInstanceFactoryTest, KindSpecificCreations)
 {
     const auto container = m_Factory.createContainerObjectInstance(

@@ -122,6 +122,43 @@ TEST_F(AppearanceInstanceTrackerTest, ReleasesOnManyThreadsWhileThisOneMakesKeep
     EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
 }
 
+// An instance that outlives its tracker would later report its end to freed
+// memory; the tracker stops the program where the fault is made, in the builds
+// that are shipped and tested too.
+TEST_F(AppearanceInstanceTrackerTest, ATrackerEndingBeforeItsInstancesAborts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            auto pTracker = std::make_unique<TAppearanceInstanceTracker>(m_pMapping);
+            const auto pLive = pTracker->make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+            pTracker.reset();
+        },
+        "Appearance instances outlive the tracker");
+    auto pTracker = std::make_unique<TAppearanceInstanceTracker>(m_pMapping);
+    pTracker->make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {}).reset();
+    pTracker.reset();
+}
+
+// Things made on another thread are counted as they are made, ask for their
+// sheets at once, and count their sheets once this thread has counted them.
+TEST_F(AppearanceInstanceTrackerTest, ThingsMadeOnAnotherThreadAreCountedAndAskForTheirSheets)
+{
+    QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    std::vector<std::shared_ptr<TObjectAppearanceInstance>> made;
+    std::thread([&] {
+        for (int i = 0; i < 3; ++i)
+            made.push_back(m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {}));
+    }).join();
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 3U);
+    EXPECT_TRUE(requested(spy).contains(QStringLiteral("a.png")));
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 1);
+    // Dropped here, the type's last things release its sheets.
+    made.clear();
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 0);
+}
+
 TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
 {
     TAppearanceInstanceCounts::TCounter &counter = m_Tracker.registerInstance(m_Other);
@@ -299,13 +336,20 @@ TEST(AppearanceInstanceCountsTest, LiveInstancesAreSeenUntilTheLastCountReturnsT
     later.m_ID = 40000;
     TAppearanceInstanceCounts counts;
     EXPECT_FALSE(counts.hasLiveInstances()) << "nothing counted yet";
-    counts.counter(first).fetch_add(1);
-    counts.counter(later).fetch_add(1);
+    counts.counter(first).m_Counted.store(1);
+    counts.counter(later).m_Counted.store(1);
     EXPECT_TRUE(counts.hasLiveInstances());
-    counts.decrement(first);
+    ASSERT_FALSE(TAppearanceInstanceCounts::decrementUnlessLast(counts.counter(first)));
+    counts.counter(first).m_Counted.store(0);
     EXPECT_TRUE(counts.hasLiveInstances()) << "a type in another block still lives";
-    counts.decrement(later);
+    // Ended on another thread, not folded in yet.
+    counts.counter(later).m_Elsewhere.fetch_add(1);
     EXPECT_FALSE(counts.hasLiveInstances());
+    EXPECT_EQ(counts.count(later), 0U);
+    const TAppearanceInstanceCounts::TFold fold = TAppearanceInstanceCounts::fold(counts.counter(later));
+    EXPECT_EQ(fold.before, 1U);
+    EXPECT_EQ(fold.after, 0U);
+    EXPECT_FALSE(fold.belowZero);
 }
 
 } // namespace

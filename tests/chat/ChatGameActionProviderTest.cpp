@@ -11,6 +11,7 @@
 #include "input/chatidentifiers/TServerLogChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "inputhandling/providers/TGenericChatGameActionProvider.h"
 #include "network/ManualClock.h"
@@ -111,7 +112,12 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnkn
     m_pChannels->getChatChannel(pIdentifier)->setMuted(true);
     m_pChannels->getChatChannel(pIdentifier)->setServerLogSubscribed(true);
     const TGameActionList actions = m_Provider.getChannelGameActions(pIdentifier);
-    EXPECT_EQ(typesOf(actions), (std::vector<int> { 2, 48, 57, 46, 50, 84, 85, 55, 52 }));
+    EXPECT_EQ(typesOf(actions),
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+            input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
+            input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL, input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL,
+            input::GAME_ACTION_HIDE_AS_SECONDARY_CHAT, input::GAME_ACTION_UNMUTE_CHAT_CHANNEL }));
     for (const std::size_t index : { 2u, 5u, 6u }) {
         const auto pVisible = std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(actions[index]);
         ASSERT_NE(pVisible, nullptr) << index;
@@ -123,7 +129,9 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnkn
 
     const TGameActionList unknown =
         m_Provider.getChannelGameActions(std::make_shared<chat::TMessageToChatChannelIdentifier>("Nobody"));
-    EXPECT_EQ(typesOf(unknown), (std::vector<int> { 2, 48, 57, 46 }));
+    EXPECT_EQ(typesOf(unknown),
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+            input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL }));
     EXPECT_FALSE(
         std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(unknown[2])->isSecondaryView());
 }
@@ -135,12 +143,12 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewChoosesAmongAllChannelsByCapt
     const TGameActionList actions = m_Provider.getChannelGameActions(nullptr);
     std::vector<QString> captions;
     for (std::size_t index = 1; index < actions.size(); ++index) {
-        EXPECT_EQ(actions[index]->getActionType(), 54);
+        EXPECT_EQ(actions[index]->getActionType(), input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT);
         captions.push_back(std::dynamic_pointer_cast<input::TGameActionChatChannel>(actions[index])
                                ->getIdentifier()
                                ->getDisplayText());
     }
-    EXPECT_EQ(actions[0]->getActionType(), 2);
+    EXPECT_EQ(actions[0]->getActionType(), input::GAME_ACTION_CONTEXT_MENU);
     EXPECT_EQ(captions,
         (std::vector<QString> {
             "A", "a", "b", "chat_channel_name_local_chat", "chat_channel_name_server_log" }));
@@ -150,15 +158,26 @@ TEST_F(ChatGameActionProviderTest, ALinesMenuDependsOnWhoSpoke)
 {
     using Kind = chat::EChatEntryKind;
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Mira"), true))),
-        (std::vector<int> { 2, 58, 59, 60, 163 }))
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD, input::GAME_ACTION_RECENTLY_TRADED }))
         << "the player's own statement";
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")))),
-        (std::vector<int> { 2, 58, 59, 60, 45, 150, 124, 149 }));
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD,
+            input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, input::GAME_ACTION_REPORT_NAME,
+            input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_REPORT_STATEMENT }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED, QStringLiteral("Alma")))),
-        (std::vector<int> { 2, 58, 59, 60, 171 }));
-    EXPECT_EQ(typesOf(entryMenu(entry(Kind::PLAIN, QString()))), (std::vector<int> { 2, 58, 59, 171 }));
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD, input::GAME_ACTION_REPORT_TYPO }));
+    EXPECT_EQ(typesOf(entryMenu(entry(Kind::PLAIN, QString()))),
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD, input::GAME_ACTION_REPORT_TYPO }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::LOOT, QString()), QStringLiteral("cheese"))),
-        (std::vector<int> { 2, 58, 59, 142 }));
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD, input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD }));
 
     const TGameActionList actions = entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")));
     const auto pCopy = std::dynamic_pointer_cast<input::TGameActionCopyTextToClipboard>(actions[2]);
@@ -176,7 +195,13 @@ TEST_F(ChatGameActionProviderTest, AnotherPlayersStatementOffersAnInvitationWhil
 {
     openServerChannel(300, true);
     EXPECT_EQ(typesOf(entryMenu(entry(chat::EChatEntryKind::NAMED_WITH_LEVEL, QStringLiteral("Tom"), true))),
-        (std::vector<int> { 2, 58, 59, 60, 45, 62, 150, 124, 149, 163 }));
+        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD,
+            input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+            input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_REPORT_NAME,
+            input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_REPORT_STATEMENT,
+            input::GAME_ACTION_RECENTLY_TRADED }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "client/about/TAboutDialogController.h"
 #include "game/view/edittext/TEditTextController.h"
 #include "game/view/edittext/TEditTextUIData.h"
+#include "input/gameactions/GameActionType.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
@@ -50,8 +51,8 @@ TEST(AboutDialog, OpensTheWebPageAndShowsTheLicencesReadOnly)
     QSignalSpy published(&about, &TAboutDialogController::publishGameAction);
     about.requestOpenWebsite();
     ASSERT_EQ(published.size(), 1);
-    EXPECT_EQ(
-        published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(), 174);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_OPEN_GAME_PAGE);
 
     about.requestShowLicensesDialog();
     EXPECT_EQ(about.licensesDialog().data().editText(), QStringLiteral("Library A\n\nLibrary B"));

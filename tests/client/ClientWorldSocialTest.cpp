@@ -44,6 +44,19 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(item)), QStringLiteral("ok"));
     }
 
+    // The account search's name erased key by key, the next one typed and sent.
+    void searchAgainFor(const QString &name)
+    {
+        const QString field = QStringLiteral("accountSearchField");
+        click(field);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key End")), QStringLiteral("ok"));
+        for (int typed = property(field + QStringLiteral(" length")).toInt(); typed > 0; --typed)
+            ASSERT_EQ(runDriverCommand(QStringLiteral("key Backspace")), QStringLiteral("ok"));
+        ASSERT_EQ(property(field + QStringLiteral(" text")), QString());
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type %1 %2").arg(field, name)), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
     // The friend-system actions the world read, as hex after the opcode.
     std::vector<std::string> friendActions() const
     {
@@ -253,8 +266,18 @@ TEST_F(ClientWorldSocialTest, TheAccountSearchShowsTheFoundAccountOrNoResults)
     EXPECT_EQ(property(QStringLiteral("accountSearchInvite enabled")), QStringLiteral("false"))
         << "Mira is a friend already";
 
-    ASSERT_EQ(runDriverCommand(QStringLiteral("type accountSearchField Nobody")), QStringLiteral("ok"));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    // A player who stands in the village is found too, and may be invited.
+    searchAgainFor(QStringLiteral("Tomas Ashdown"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForVisible(QStringLiteral("accountCharacter_3006")))
+        << ::testing::PrintToString(friendActions());
+    EXPECT_TRUE(waitForShown(QStringLiteral("accountSearchResult"),
+        { QStringLiteral("Online"), QStringLiteral("Tomas Ashdown"), QStringLiteral("12"),
+            QStringLiteral("Druid") }));
+    EXPECT_EQ(property(QStringLiteral("accountSearchInvite enabled")), QStringLiteral("true"));
+
+    searchAgainFor(QStringLiteral("Nobody"));
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("accountSearchExplanation text")) == QStringLiteral("No results");
     })) << property(QStringLiteral("accountSearchExplanation text")).toStdString();

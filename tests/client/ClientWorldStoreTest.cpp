@@ -4,6 +4,8 @@
 // is bought through its confirmation, and coins go to another character.
 #include "ClientWorldStoreFixture.h"
 
+#include <QDate>
+
 namespace {
 
 class ClientWorldStoreTest : public clienttest::ClientWorldStoreFixture { };
@@ -133,6 +135,20 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
         << m_output.toStdString();
     EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("220")));
     EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("75"));
+    click(QStringLiteral("messageDialogButton0"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("messageText")));
+
+    // The history lists the purchase first, on the day it was made.
+    click(QStringLiteral("storeHistoryButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("2")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_0 text")), QStringLiteral("Fresh Cake"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("-5"));
+    EXPECT_TRUE(property(QStringLiteral("storeHistoryDate_0 text"))
+                    .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
+        << property(QStringLiteral("storeHistoryDate_0 text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_1 text")), QStringLiteral("Fresh Cake"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
 }
 
 } // namespace

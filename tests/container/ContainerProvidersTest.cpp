@@ -6,6 +6,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
@@ -84,7 +85,9 @@ TEST_F(ContainerProvidersTest, AnInventorySlotOffersItsObjectsActionsInTheInvent
     // The context menu, then in the inventory's order: look, open, open in a
     // new window, move, target, smart click and manage the loot containers.
     EXPECT_EQ(typesOfActions(m_Provider.getInventorySlotGameActions(6)),
-        (std::vector<int> { 2, 9, 27, 28, 40, 79, 195, 247 }));
+        (std::vector<int> { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK, GAME_ACTION_OPEN,
+            GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
+            GAME_ACTION_SMART_CLICK, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS }));
 }
 
 TEST_F(ContainerProvidersTest, AContainerSlotOffersAMoveUpFirstWhereTheContainerLiesInAnother)
@@ -179,10 +182,11 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
 
     m_pLootList->addObjectType(ids::GoldCoin);
     EXPECT_EQ(typesOfActions(m_Provider.getStoredObjectTypeGameActions(ids::GoldCoin, 0)),
-        (std::vector<int> { 2, 257 }));
+        (std::vector<int> { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST }));
     m_Session.pStorage->setMarketAvailable(true);
     const auto marketActions = m_Provider.getObjectTypeGameActions(ids::Bag, true, 2);
-    ASSERT_EQ(typesOfActions(marketActions), (std::vector<int> { 2, 272 }));
+    ASSERT_EQ(typesOfActions(marketActions),
+        (std::vector<int> { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_MARKET_BROWSE }));
     const auto pBrowse = std::dynamic_pointer_cast<TGameActionMarketBrowse>(marketActions.back());
     EXPECT_TRUE(pBrowse->getObjectType().tierPresent);
     EXPECT_EQ(pBrowse->getObjectType().tier, 2);
@@ -190,7 +194,7 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
     TContainerGameActionProvider withoutLootList { nullptr, m_Session.pStorage, m_Session.pStash,
         m_Session.pDetailList, m_pObjectActions, m_Session.generated.pManager };
     EXPECT_EQ(typesOfActions(withoutLootList.getStoredObjectTypeGameActions(ids::GoldCoin, 0)),
-        (std::vector<int> { 2 }));
+        (std::vector<int> { GAME_ACTION_CONTEXT_MENU }));
 }
 
 TEST_F(ContainerProvidersTest, ADepotSearchResultOffersItsParentContainerLast)
@@ -205,7 +209,8 @@ TEST_F(ContainerProvidersTest, ADepotSearchResultOffersItsParentContainerLast)
     const auto types = typesOfActions(m_Provider.getDepotSearchItemGameActions(0, 0));
     ASSERT_GE(types.size(), 3u);
     EXPECT_EQ(types.at(0), 9);
-    EXPECT_EQ(std::vector<int>(types.end() - 2, types.end()), (std::vector<int> { 29, 2 }));
+    EXPECT_EQ(std::vector<int>(types.end() - 2, types.end()),
+        (std::vector<int> { GAME_ACTION_OPEN_PARENT_CONTAINER, GAME_ACTION_CONTEXT_MENU }));
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(0, 1).empty());
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(1, 0).empty());
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(2, 0).empty());

@@ -9,6 +9,7 @@
 #include "input/gameactioncontexts/TLocationBattleListGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
 #include <QSignalSpy>
@@ -184,7 +185,7 @@ protected:
         EXPECT_EQ(m_Published.size(), 1U);
         const auto pAttack = std::dynamic_pointer_cast<TGameActionCreature>(m_Published.front());
         EXPECT_NE(pAttack, nullptr);
-        EXPECT_EQ(pAttack->getActionType(), 34);
+        EXPECT_EQ(pAttack->getActionType(), dravo::input::GAME_ACTION_ATTACK);
         return pAttack ? pAttack->getCreatureID() : 0;
     }
 

@@ -216,7 +216,7 @@ TEST_P(GreetTest, OnlyANearbyCreatureOnTheSameFloorIsGreeted)
     if (GetParam().greets) {
         const auto pOpen = std::dynamic_pointer_cast<TGameActionChatChannel>(m_published[0]);
         ASSERT_TRUE(pOpen);
-        EXPECT_EQ(pOpen->getActionType(), 44);
+        EXPECT_EQ(pOpen->getActionType(), GAME_ACTION_OPEN_CHAT_CHANNEL);
         EXPECT_EQ(pOpen->getIdentifier()->getKind(), 0);
         EXPECT_EQ(m_sent, std::vector<std::string> { hex("ee 05000010") });
     } else {

@@ -5,6 +5,7 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/TStaticMapIndexes.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
@@ -126,7 +127,7 @@ TEST(CyclopediaMapActionsTest, TheWalkGoesToTheFieldSeenOnTheShownFloor)
             actions[0]);
         EXPECT_EQ(static_cast<const dravo::input::TGameActionTeleportToCoordinate &>(*actions[2]).getValue(),
             position);
-        EXPECT_EQ(actions[3]->getActionType(), 2);
+        EXPECT_EQ(actions[3]->getActionType(), dravo::input::GAME_ACTION_CONTEXT_MENU);
         EXPECT_EQ(static_cast<const dravo::input::TGameActionShowDialogCreateMinimapMarker &>(*actions[4])
                       .getCoordinate(),
             position);

@@ -2,6 +2,7 @@
 #include "StaticDataWriter.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
+#include "support/TestText.h"
 
 #include <QSignalSpy>
 
@@ -184,6 +185,41 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ABrokenMapIsRefusedAsAWhole)
     }
     EXPECT_TRUE(m_Storage.getAreas().empty());
     EXPECT_EQ(m_Requests.count(), 0);
+}
+
+// Each would cover the world with minimap blocks on every floor, a minute of
+// work for a few hundred bytes; the map loaded before stays.
+TEST_F(CyclopediaMapStaticDataStorageTest, BoundsWiderOrHigherThanAnyWorldAreRefused)
+{
+    m_Storage.loadStaticMapData(serialize(makeMap()));
+    const struct {
+        const char *name;
+        const char *error;
+    } expected[] = {
+        { "map-bounds-of-the-whole-world",
+            "Map bounds of 65535 x 65535 fields exceed the largest map of 4096 x 4096." },
+        { "map-areas-under-bounds-to-the-world-end",
+            "Map bounds of 33536 x 33536 fields exceed the largest map of 4096 x 4096." },
+        { "map-bounds-across-the-world",
+            "Map bounds of 32300 x 101 fields exceed the largest map of 4096 x 4096." },
+    };
+    const std::vector<TOversizedMap> maps = makeOversizedMaps();
+    ASSERT_EQ(maps.size(), std::size(expected));
+    for (std::size_t index = 0; index < maps.size(); ++index) {
+        SCOPED_TRACE(maps[index].name);
+        EXPECT_STREQ(maps[index].name, expected[index].name);
+        EXPECT_EQ(dravo::test::errorOf([&] { m_Storage.loadStaticMapData(serialize(maps[index].map)); }),
+            expected[index].error);
+    }
+    EXPECT_EQ(m_Storage.getAreas().size(), 2u);
+    EXPECT_EQ(m_Storage.getMapBounds().extent().width(), 301);
+
+    // The largest map there may be is taken.
+    dravo::protobuf::map::Map largest = makeMap();
+    largest.mutable_bottom_right_tile_coordinate()->set_x(31999 + 4096);
+    largest.mutable_bottom_right_tile_coordinate()->set_y(31999 + 4096);
+    m_Storage.loadStaticMapData(serialize(largest));
+    EXPECT_EQ(m_Storage.getMapBounds().extent().width(), 4096);
 }
 
 std::vector<QString> subAreaNamesIn(

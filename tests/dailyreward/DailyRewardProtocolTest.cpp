@@ -8,6 +8,7 @@
 #include "dailyreward/storage/TDailyRewardStorage.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/RewardMessages.pb.h"
 #include "support/Eventually.h"
@@ -177,7 +178,7 @@ TEST_F(DailyRewardProtocolTest, TheStreakStateBringsItsOwnJokersAndEnd)
         m_Actions.clear();
         m_Rig.deliver(openWall(0, row.wire, 4, 1700003600));
         EXPECT_EVENTUALLY(!m_Actions.empty());
-        EXPECT_EQ(m_Actions, (std::vector<int> { 234 })) << row.wire;
+        EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_OPENED })) << row.wire;
         EXPECT_EQ(m_pStorage->getDailyRewardStreakState(), row.state) << row.wire;
         EXPECT_EQ(m_pStorage->getJokersNeededForCollecting(), row.jokers) << row.wire;
         EXPECT_EQ(m_pStorage->getRewardStreakEndTime(), row.end) << row.wire;
@@ -237,7 +238,10 @@ TEST_F(DailyRewardProtocolTest, BalancesHistoryStateAndMessagesOfTheFeature)
     EXPECT_EQ(m_pStorage->getDailyRewardJokerAmount(), 4464);
     EXPECT_EQ(m_pStorage->getInstantRewardAccessAmount(), 3);
     EXPECT_TRUE(m_pStorage->isDailyRewardReadyToPickUp());
-    EXPECT_EQ(m_Actions, (std::vector<int> { 241, 241, 237, 235 }));
+    EXPECT_EQ(m_Actions,
+        (std::vector<int> { dravo::input::GAME_ACTION_DAILY_REWARD_READY,
+            dravo::input::GAME_ACTION_DAILY_REWARD_READY, dravo::input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE,
+            dravo::input::GAME_ACTION_REWARD_WALL_CLOSED }));
     EXPECT_EQ(m_pStorage->getDailyRewardHistory()[0].kind, 1);
     EXPECT_EQ(m_pStorage->getDailyRewardHistory()[0].newRewardStreakLength, 5);
     // An entry of an unknown kind refuses the whole history.
@@ -256,7 +260,7 @@ TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
         return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
     };
     m_GameActions.handleGameAction(simple(233));
-    EXPECT_EQ(m_Actions, (std::vector<int> { 236 }));
+    EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
     m_pPlayerData->setRewardWallAndPreyAccessible(true);
     m_GameActions.handleGameAction(simple(233));
     m_GameActions.handleGameAction(simple(238));
@@ -288,7 +292,7 @@ TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
             "c8"
             "bb0b"
             "64" }));
-    EXPECT_EQ(m_Actions, (std::vector<int> { 236 }));
+    EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
 }
 
 } // namespace

@@ -62,7 +62,8 @@ TEST_F(PlayerGameActionHandlerTest, TheToggleMountsByWayOfTheRouter)
     m_pPlayer->setMounted(1);
     act(std::make_shared<TGameActionToggleMounted>());
     ASSERT_EQ(published.count(), 1);
-    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 66);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        GAME_ACTION_UNMOUNT_PLAYER);
     m_pPlayer->setMounted(0);
     act(std::make_shared<TGameActionToggleMounted>());
     EXPECT_EQ(m_Rig.sentPayloads,

@@ -11,6 +11,7 @@
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 
@@ -429,7 +430,7 @@ TEST_F(PlayerProtocolHandlerTest, TheWorldAndThePresetsPublishTheirActions)
     QSignalSpy entered(m_pHandler.get(), &TPlayerProtocolMessageHandler::worldEntered);
     m_Rig.deliver("0f");
     ASSERT_EQ(m_Published.count(), 1);
-    EXPECT_EQ(publishedAction(0)->getActionType(), 20);
+    EXPECT_EQ(publishedAction(0)->getActionType(), dravo::input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT);
     EXPECT_EQ(entered.count(), 1);
 
     m_Rig.deliver("9d" + uintHex(0, 4));
@@ -446,7 +447,8 @@ TEST_F(PlayerProtocolHandlerTest, TheWorldAndThePresetsPublishTheirActions)
         m_pData, m_pCreatures, m_pCooldowns, m_pOutfitDialogs, m_pClock, true);
     QSignalSpy published(&allowing, &TPlayerProtocolMessageHandler::publishGameAction);
     allowing.handleWorldEnteredMessage({});
-    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 19);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT);
 }
 
 TEST_F(PlayerProtocolHandlerTest, SnapBackAndStopGoToTheMovementLogicWhenThereIsOne)

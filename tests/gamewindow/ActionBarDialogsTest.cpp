@@ -198,7 +198,8 @@ TEST(ObjectDialogTest, PickingHidesTheDialogAndItsEndBringsItBack)
 
     dialog.showForActionButton(6);
     ASSERT_EQ(published.count(), 1);
-    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 78);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        GAME_ACTION_START_TARGET_SELECTION);
     EXPECT_TRUE(dialog.isWaitingForTargetSelection());
     EXPECT_EQ(dialog.getButtonId(), 6u);
 

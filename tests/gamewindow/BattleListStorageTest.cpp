@@ -385,7 +385,7 @@ TEST_F(BattleListStorageTest, HoveringARowShowsWhatALeftClickDoesAndMarksTheCrea
     EXPECT_EQ(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_ATTACK);
     ASSERT_EQ(published.count(), 1);
     const auto pMark = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
-    EXPECT_EQ(pMark->getActionType(), 38);
+    EXPECT_EQ(pMark->getActionType(), dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE);
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionCreature>(pMark)->getCreatureID(), 7U);
 
     pList->onCurrentlyHoveredCreatureChanged(0);
@@ -416,10 +416,14 @@ TEST_F(BattleListStorageTest, TheRowMenuNamesTheModifierClicksOfItsOwnList)
     using dravo::input::MouseContextPartyBattleList;
     auto pMapper = std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
     pMapper->setSchemeMappings(dravo::input::ControlSchemeClassic,
-        { { MouseContextBattleList, Qt::RightButton, Qt::NoModifier, { 2 } },
-            { MouseContextPartyBattleList, Qt::RightButton, Qt::NoModifier, { 2 } },
-            { MouseContextBattleList, Qt::LeftButton, Qt::ShiftModifier, { 34 } },
-            { MouseContextPartyBattleList, Qt::LeftButton, Qt::ShiftModifier, { 35 } } });
+        { { MouseContextBattleList, Qt::RightButton, Qt::NoModifier,
+              { dravo::input::GAME_ACTION_CONTEXT_MENU } },
+            { MouseContextPartyBattleList, Qt::RightButton, Qt::NoModifier,
+                { dravo::input::GAME_ACTION_CONTEXT_MENU } },
+            { MouseContextBattleList, Qt::LeftButton, Qt::ShiftModifier,
+                { dravo::input::GAME_ACTION_ATTACK } },
+            { MouseContextPartyBattleList, Qt::LeftButton, Qt::ShiftModifier,
+                { dravo::input::GAME_ACTION_STOP_ATTACK } } });
     pMapper->applyControlAndLootScheme(
         dravo::input::ControlSchemeClassic, dravo::input::LootSchemeRightClick);
     m_Storage.setMouseMapper(pMapper);

@@ -11,6 +11,7 @@
 #include "gamewindow/buttonbar/TButtonBarController.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "input/gameactions/CyclopediaGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
@@ -258,8 +259,10 @@ TEST(ButtonBarHighlights, TheBarPassesItsButtonsClicksAndSessionsOn)
         published.at(0).at(0).value<std::shared_ptr<IGameAction>>());
     ASSERT_TRUE(pBosscodex);
     EXPECT_EQ(pBosscodex->getValue().monsterRaceID, 55);
-    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 279);
-    EXPECT_EQ(published.at(2).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 243);
+    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_OPEN_SOCIAL_DIALOG);
+    EXPECT_EQ(published.at(2).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA);
 }
 
 } // namespace

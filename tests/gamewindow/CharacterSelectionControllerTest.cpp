@@ -6,6 +6,7 @@
 #include "config/clientoptions/EClientOption.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "game/premium/TPremiumMessage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
@@ -365,10 +366,10 @@ TEST_F(CharacterSelectionFixture, WebsiteButtonsPublishTheirActions)
     };
     const auto getPremium = std::dynamic_pointer_cast<dravo::input::TGameActionOpenGetPremiumUrl>(action(0));
     ASSERT_TRUE(getPremium);
-    EXPECT_EQ(getPremium->getActionType(), 172);
+    EXPECT_EQ(getPremium->getActionType(), dravo::input::GAME_ACTION_OPEN_GET_PREMIUM_PAGE);
     EXPECT_EQ(getPremium->getValue(), 0);
-    EXPECT_EQ(action(1)->getActionType(), 176);
-    EXPECT_EQ(action(2)->getActionType(), 182);
+    EXPECT_EQ(action(1)->getActionType(), dravo::input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE);
+    EXPECT_EQ(action(2)->getActionType(), dravo::input::GAME_ACTION_OPEN_PREMIUM_FEATURES_PAGE);
 }
 
 // ---- Confirmation ---------------------------------------------------------

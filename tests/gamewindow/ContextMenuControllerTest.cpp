@@ -79,9 +79,12 @@ protected:
 TEST_F(ContextMenuControllerTest, GameActionsBecomeEntriesWithTheirModifierLabels)
 {
     const TGameActionList actions = { simple(9), simple(1), simple(3), simple(222), simple(999) };
-    // Shift: 77 is not offered, so the next bound type (use) gets the label.
+    // Shift: attack is not offered, so the next bound type (use) gets the label.
     // Look is bound to Ctrl and Alt: the Alt label wins.
-    m_menu.setEntriesFromGameActions(actions, { 77, 3 }, { 9 }, { 9, 3 });
+    m_menu.setEntriesFromGameActions(actions,
+        { dravo::input::GAME_ACTION_ATTACK, dravo::input::GAME_ACTION_USE },
+        { dravo::input::GAME_ACTION_LOOK },
+        { dravo::input::GAME_ACTION_LOOK, dravo::input::GAME_ACTION_USE });
 
     using ::testing::ElementsAre;
     EXPECT_THAT(rowsOf(m_menu),
@@ -221,7 +224,7 @@ TEST_F(ContextMenuControllerTest, CutCopiesTheSelectionAndRemovesIt)
     EXPECT_EQ(input.calls, (QStringList { "remove 4 13", "deselect" }));
     const auto pCopy = std::dynamic_pointer_cast<dravo::input::TGameActionCopyTextToClipboard>(pPublished);
     ASSERT_TRUE(pCopy);
-    EXPECT_EQ(pCopy->getActionType(), 142);
+    EXPECT_EQ(pCopy->getActionType(), dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD);
     EXPECT_EQ(pCopy->getText(), QStringLiteral("gold coin"));
 }
 

@@ -3,6 +3,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QCoreApplication>
@@ -96,7 +97,13 @@ TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
     m_controller.twitchLogoPressed();
     m_controller.youTubeLogoPressed();
     m_controller.requestOpenCalendar();
-    EXPECT_EQ(types, (std::vector<int> { 82, 181, 175, 185, 176, 177, 174, 183, 184, 86 }));
+    EXPECT_EQ(types,
+        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG,
+            dravo::input::GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE,
+            dravo::input::GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE, dravo::input::GAME_ACTION_OPEN_URL,
+            dravo::input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE, dravo::input::GAME_ACTION_OPEN_MAKER_PAGE,
+            dravo::input::GAME_ACTION_OPEN_GAME_PAGE, dravo::input::GAME_ACTION_OPEN_TWITCH_PAGE,
+            dravo::input::GAME_ACTION_OPEN_YOUTUBE_PAGE, dravo::input::GAME_ACTION_OPEN_EVENT_CALENDAR }));
 }
 
 TEST_F(GameWindowControllerTest, EveryScreenSwitchTellsTheSoundWhichScreenShows)

@@ -17,6 +17,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
@@ -173,10 +174,10 @@ TEST_F(InventorySlotsTest, ClicksRunTheMouseMappingsActionForTheSlot)
 
     m_Published.clear();
     m_Panel.onStoreInboxButtonClicked();
-    EXPECT_EQ(published(), std::vector<int> { 28 });
+    EXPECT_EQ(published(), std::vector<int> { dravo::input::GAME_ACTION_OPEN_IN_NEW_WINDOW });
     m_Published.clear();
     m_Panel.onSlotTargetSelected(6);
-    EXPECT_EQ(published(), std::vector<int> { 79 });
+    EXPECT_EQ(published(), std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTED });
 }
 
 TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)

@@ -533,7 +533,8 @@ TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughT
 {
     m_Panel.onStopButtonClicked();
     ASSERT_EQ(m_Published.count(), 1);
-    EXPECT_EQ(m_Published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 189);
+    EXPECT_EQ(m_Published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_STOP_ALL);
 
     QSignalSpy minimized(&m_Panel, &Panel::inventoryMinimizedChanged);
     m_Panel.setInventoryMinimized(true);

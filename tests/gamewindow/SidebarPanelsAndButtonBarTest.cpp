@@ -11,6 +11,7 @@
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebarwidgets/TStandInPanelController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -200,8 +201,10 @@ TEST_F(ButtonBarTest, WidgetButtonsToggleTheirWidgetInAnySidebar)
         EXPECT_EQ(pToggle->getWidgetType(), widget);
         EXPECT_EQ(pToggle->getSidebar(), dravo::gamewindow::NoSidebar);
     }
-    EXPECT_EQ(clicked(TButtonBarController::QUEST_DIALOG)->getActionType(), 148);
-    EXPECT_EQ(clicked(TButtonBarController::HIGHSCORES_DIALOG)->getActionType(), 281);
+    EXPECT_EQ(clicked(TButtonBarController::QUEST_DIALOG)->getActionType(),
+        dravo::input::GAME_ACTION_SHOW_QUEST_LOG);
+    EXPECT_EQ(clicked(TButtonBarController::HIGHSCORES_DIALOG)->getActionType(),
+        dravo::input::GAME_ACTION_OPEN_HIGHSCORES_DIALOG);
 }
 
 TEST_F(ButtonBarTest, ThePartyListButtonOpensTheStoreWithoutPremium)

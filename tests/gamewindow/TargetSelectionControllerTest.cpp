@@ -1,5 +1,6 @@
 #include "FrameTestWindow.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 
 #include <QSignalSpy>
@@ -72,8 +73,10 @@ TEST_F(TargetSelectionControllerTest, ALeftClickSelectsTheTopmostTargetAndThenEn
     EXPECT_TRUE(selections("map").isEmpty());
     EXPECT_EQ(clicks("presses"), 0) << "clicks do not reach the game during a selection";
     EXPECT_EQ(clicks("releases"), 0);
-    EXPECT_TRUE(eventually([&] { return m_published == std::vector<int> { 80 }; }));
-    EXPECT_EQ(m_published, std::vector<int> { 80 });
+    EXPECT_TRUE(eventually([&] {
+        return m_published == std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+    }));
+    EXPECT_EQ(m_published, std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
     EXPECT_FALSE(m_controller.isSelecting());
 
     QTest::mouseClick(m_window.window(), Qt::LeftButton, {}, QPoint(60, 70));
@@ -90,8 +93,10 @@ TEST_F(TargetSelectionControllerTest, OtherButtonsAndEscapeEndWithoutTarget)
         m_published.clear();
         start();
         enders[i](m_window.window());
-        EXPECT_TRUE(eventually([&] { return m_published == std::vector<int> { 80 }; }));
-        EXPECT_EQ(m_published, std::vector<int> { 80 });
+        EXPECT_TRUE(eventually([&] {
+            return m_published == std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+        }));
+        EXPECT_EQ(m_published, std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
         EXPECT_TRUE(selections("map").isEmpty()) << "ender " << i;
         EXPECT_EQ(clicks("releases"), 0);
     }
@@ -107,8 +112,10 @@ TEST_F(TargetSelectionControllerTest, TheReleaseOfAPressUnderWayPassesAndStillSe
 
     EXPECT_EQ(clicks("releases"), 1) << "the press that was under way gets its release";
     EXPECT_EQ(selections("map"), QStringList { "150,150" });
-    EXPECT_TRUE(eventually([&] { return m_published == std::vector<int> { 80 }; }));
-    EXPECT_EQ(m_published, std::vector<int> { 80 });
+    EXPECT_TRUE(eventually([&] {
+        return m_published == std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+    }));
+    EXPECT_EQ(m_published, std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
 }
 
 TEST_F(TargetSelectionControllerTest, TheTargetIsSelectedBeforeTheEndIsPublished)

@@ -141,7 +141,7 @@ TEST_F(VipWidgetControllerTest, TheAddGroupDialogNamesTheGroupsLeftOrTheMessageS
     EXPECT_EQ(m_Widget.addGroupDialog().caption(), qtTrId("add_new_vip_group_caption").arg(3));
     m_Widget.addGroupDialog().onOkClicked(QStringLiteral("hunters"));
     ASSERT_EQ(m_Published.count(), 1);
-    EXPECT_EQ(published(0)->getActionType(), 129);
+    EXPECT_EQ(published(0)->getActionType(), dravo::input::GAME_ACTION_ADD_NEW_VIP_GROUP);
     EXPECT_EQ(static_cast<const in::TGameActionVipGroup &>(*published(0)).getGroupName(),
         QStringLiteral("hunters"));
 

@@ -10,6 +10,7 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/CyclopediaGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/LenshelpGameActions.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
@@ -178,7 +179,8 @@ std::map<int, TMake> producers()
         { 132, make<TGameActionRequestVipGroupUpdate>(TVipGroupUpdateData {}) },
         { 140, make<TGameActionSelectAllText>() },
         { 141, make<TGameActionRequestCopySelectedTextToClipboard>() },
-        { 142, make<TGameActionCopyTextToClipboard>(142, QStringLiteral("hi")) },
+        { 142,
+            make<TGameActionCopyTextToClipboard>(GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("hi")) },
         { 143, make<TGameActionCopyTrustedTextToClipboard>(QStringLiteral("hi")) },
         { 144, make<TGameActionRequestConformationForCopyingTextToClipboard>(QStringLiteral("a.b")) },
         { 145, [] { return std::make_shared<TGameActionPlayerTradeItem>(place(), thing(), 0u); } },
@@ -187,8 +189,12 @@ std::map<int, TMake> producers()
         { 152, make<TGameActionReportHireling>(QStringLiteral("Hal"), 9) },
         { 153, make<TGameActionReportText>(QStringLiteral("Ana"), 1, QStringLiteral("hi")) },
         { 154, onObject<TGameActionGetTextForReport>() },
-        { 157, make<TGameActionAddTextMessage>(157, QStringLiteral("hi"), QColor()) },
-        { 158, make<TGameActionAddTextMessage>(158, QStringLiteral("hi"), QColor()) },
+        { 157,
+            make<TGameActionAddTextMessage>(
+                GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE, QStringLiteral("hi"), QColor()) },
+        { 158,
+            make<TGameActionAddTextMessage>(
+                GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, QStringLiteral("hi"), QColor()) },
         { 159, make<TGameActionAttackNextTarget>() },
         { 160, make<TGameActionAttackPreviousTarget>() },
         { 161, make<TGameActionIgnoreName>(QStringLiteral("Ana")) },
@@ -209,17 +215,19 @@ std::map<int, TMake> producers()
                     std::make_shared<TGameActionLook>(place(), thing()));
             } },
         { 196, make<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hi"), 1) },
-        { 197, make<TGameActionSendChatMessage>(197, QStringLiteral("#b hi")) },
+        { 197,
+            make<TGameActionSendChatMessage>(
+                GAME_ACTION_SEND_GAMEMASTER_BROADCAST, QStringLiteral("#b hi")) },
         { 198, make<TGameActionSendChatMessageWithChannelID>(QStringLiteral("hi"), std::uint16_t(5), false) },
         { 199,
             make<TGameActionSendChatMessageWithRecipient>(
                 QStringLiteral("hi"), QStringLiteral("Ana"), TPrivateMessageDetails {}) },
         { 200, make<TGameActionSendChatMessageToNpc>(QStringLiteral("hi"), QString(), 0) },
-        { 201, make<TGameActionPreySystem>(201, std::uint8_t(0)) },
+        { 201, make<TGameActionPreySystem>(GAME_ACTION_PREY_REROLL_CREATURE_LIST, std::uint8_t(0)) },
         { 202, make<TGameActionSelectPreyMonsterFromList>(std::uint8_t(0), std::uint8_t(2)) },
-        { 203, make<TGameActionPreySystem>(203, std::uint8_t(0)) },
+        { 203, make<TGameActionPreySystem>(GAME_ACTION_PREY_REROLL_BONUS, std::uint8_t(0)) },
         { 204, make<TGameActionChangeAutoPreyExtendType>(std::uint8_t(0), 2) },
-        { 205, make<TGameActionPreySystem>(205, std::uint8_t(0)) },
+        { 205, make<TGameActionPreySystem>(GAME_ACTION_PREY_CONFIRM, std::uint8_t(0)) },
         { 206, make<TGameActionSelectPreyMonsterFromBestiary>(std::uint8_t(0), std::uint16_t(40)) },
         { 207, make<TGameActionSwitchClientOptions>(1) },
         { 208, make<TGameActionSessiondumpStart>() },
@@ -243,7 +251,8 @@ std::map<int, TMake> producers()
         { 229, make<TGameActionToggleActionBar>(std::uint8_t(1)) },
         { 230, make<TGameActionToggleActionBars>(0) },
         { 231, make<TGameActionActionButtonTriggered>(std::uint8_t(1), 12u) },
-        { 237, make<TGameActionShowMessageDialog>(237, QStringLiteral("hi")) },
+        { 237,
+            make<TGameActionShowMessageDialog>(GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE, QStringLiteral("hi")) },
         { 240, make<TGameActionCollectPickItemsDailyReward>(std::any()) },
         { 243, make<TGameActionOpenCyclopedia>(TCyclopediaPage {}) },
         { 245, make<TGameActionChangeTrackedQuestflags>(TTrackedQuestflagsChange { { 1, 2 }, 0 }) },
@@ -254,8 +263,12 @@ std::map<int, TMake> producers()
         { 253, make<TGameActionClearObtainContainer>(3) },
         { 254, make<TGameActionOpenObtainContainer>(3) },
         { 255, make<TGameActionSetLootContainerFallback>(true) },
-        { 256, make<TGameActionToggleBlackWhitelistStatus>(256, std::uint16_t(3031)) },
-        { 257, make<TGameActionToggleBlackWhitelistStatus>(257, std::uint16_t(3031)) },
+        { 256,
+            make<TGameActionToggleBlackWhitelistStatus>(
+                GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, std::uint16_t(3031)) },
+        { 257,
+            make<TGameActionToggleBlackWhitelistStatus>(
+                GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, std::uint16_t(3031)) },
         { 259, make<TGameActionUpdateLocateOptions>(TLocateOptionsData {}) },
         { 261, make<TGameActionVip>(QStringLiteral("Ana"), 261) },
         { 262, make<TGameActionVip>(QStringLiteral("Ana"), 262) },
@@ -293,9 +306,13 @@ std::map<int, TMake> producers()
         { 290, make<TGameActionExaltationForgeConvergenceFusion>(TForgeConvergenceFusionData {}) },
         { 291, make<TGameActionExaltationForgeTransfer>(TForgeTransferData {}) },
         { 295, make<TGameActionShowExaltationResultDialog>(std::any()) },
-        { 296, make<TGameActionShowMessageDialog>(296, QStringLiteral("hi")) },
+        { 296,
+            make<TGameActionShowMessageDialog>(
+                GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG, QStringLiteral("hi")) },
         { 297, make<TGameActionSetCreaturePodiumConfiguration>(TCreaturePodiumConfigurationData {}) },
-        { 298, make<TGameActionShowMessageDialog>(298, QStringLiteral("hi")) },
+        { 298,
+            make<TGameActionShowMessageDialog>(
+                GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG, QStringLiteral("hi")) },
         { 299, make<TGameActionSoundTrigger>(std::any()) },
         { 301, onObject<gameactions::TGameActionGatherAll>() },
         { 307, make<TGameActionSaveSkillWheel>(std::any()) },
@@ -372,15 +389,15 @@ TEST(GameActionCatalogueTest, EveryTypeHasItsClassProducerAndHandler)
 
 TEST(GameActionCatalogueTest, AnActionOfAnotherClassIsNotOfTheTypesClass)
 {
-    const TGameActionSimple plainLook(9);
+    const TGameActionSimple plainLook(GAME_ACTION_LOOK);
     EXPECT_FALSE(findGameActionTypeInfo(9)->isOfClass(plainLook));
     // A subclass of the simple action does not pass for the simple action.
     EXPECT_FALSE(findGameActionTypeInfo(13)->isOfClass(TGameActionMountPlayer()));
     // Opening is a use, but not every use is an open.
     EXPECT_FALSE(findGameActionTypeInfo(3)->isOfClass(TGameActionOpen(place(), thing())));
     // The skill wheel's export copy comes as the plain copy class with the trusted type.
-    EXPECT_TRUE(
-        findGameActionTypeInfo(143)->isOfClass(TGameActionCopyTextToClipboard(143, QStringLiteral("x"))));
+    EXPECT_TRUE(findGameActionTypeInfo(143)->isOfClass(
+        TGameActionCopyTextToClipboard(GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD, QStringLiteral("x"))));
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST(MovementIntentTest, IntentsAreEqualByKindAndValue)
 TEST(MovementIntentTest, AWalkToAFieldCarriesItsTargetIntent)
 {
     const auto pWalk = makePlayerMovementIntentToCoordinate(TWorldMapCoordinate(100, 200, 7), false);
-    EXPECT_EQ(pWalk->getActionType(), 42);
+    EXPECT_EQ(pWalk->getActionType(), GAME_ACTION_PLAYER_MOVEMENT_INTENT);
     EXPECT_EQ(pWalk->getIntentKind(), TPlayerMovementIntent::TargetCoordinate);
     const auto pIntent = std::dynamic_pointer_cast<TMovementIntentTargetCoordinate>(pWalk->getIntent());
     ASSERT_TRUE(pIntent);

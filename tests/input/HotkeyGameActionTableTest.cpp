@@ -2,6 +2,7 @@
 
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/gameactions/CyclopediaGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
@@ -142,19 +143,19 @@ TEST(HotkeyGameActionTableTest, WidgetTogglesNameTheirWidgetAndLeaveTheSidebarOp
         { "ToggleSkillsWidget", 0 }, { "ToggleXPAnalyserWidget", 15 }, { "ImbuementTrackerWidget", 23 } };
     for (const Row &row : rows) {
         const auto &toggle = actionOf<TGameActionToggleWidget>(row.name);
-        EXPECT_EQ(toggle.getActionType(), 73) << row.name;
+        EXPECT_EQ(toggle.getActionType(), GAME_ACTION_TOGGLE_WIDGET) << row.name;
         EXPECT_EQ(toggle.getWidgetType(), row.widgetType) << row.name;
         EXPECT_EQ(toggle.getSidebar(), 255) << row.name;
     }
 
     const auto &secondary =
         actionOf<TGameActionOpenSecondaryBattleListInSpecificSidebar>("OpenSecondaryBattleList");
-    EXPECT_EQ(secondary.getActionType(), 75);
+    EXPECT_EQ(secondary.getActionType(), GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR);
     EXPECT_EQ(secondary.getSidebar(), 255);
     EXPECT_EQ(secondary.getBattleListId(), 255);
 
     const auto &outfits = actionOf<TGameActionRequestOutfitsFromServer>("RequestOutfitsFromServer");
-    EXPECT_EQ(outfits.getActionType(), 103);
+    EXPECT_EQ(outfits.getActionType(), GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER);
     EXPECT_EQ(outfits.getRequestKind(), 0);
     EXPECT_EQ(outfits.getTypeId(), 0);
     EXPECT_EQ(outfits.getCreatureId(), 0u);
@@ -174,7 +175,7 @@ TEST(HotkeyGameActionTableTest, ChannelHotkeysOpenTheirChannel)
         { "OpenLootChannel", 6, "chat_channel_name_loot" } };
     for (const Row &row : rows) {
         const auto &open = actionOf<TGameActionChatChannel>(row.name);
-        EXPECT_EQ(open.getActionType(), 44) << row.name;
+        EXPECT_EQ(open.getActionType(), GAME_ACTION_OPEN_CHAT_CHANNEL) << row.name;
         ASSERT_NE(open.getIdentifier(), nullptr) << row.name;
         EXPECT_EQ(open.getIdentifier()->getKind(), row.kind) << row.name;
         EXPECT_EQ(open.getIdentifier()->getDisplayText(), QString::fromLatin1(row.caption)) << row.name;
@@ -193,7 +194,7 @@ TEST(HotkeyGameActionTableTest, OnlyTheScreenshotWorksWhileADialogHasTheFocus)
                 << name.toStdString();
         }
     }
-    EXPECT_EQ(lookUp("TakeScreenshot")->getActionType(), 263);
+    EXPECT_EQ(lookUp("TakeScreenshot")->getActionType(), GAME_ACTION_TAKE_MANUAL_SCREENSHOT);
 }
 
 TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
@@ -206,7 +207,7 @@ TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
     for (const Row row : { Row { "TriggerActionButton_1.1", 1, 1 }, Row { "TriggerActionButton_4.7", 4, 7 },
              Row { "TriggerActionButton_9.50", 9, 50 } }) {
         const auto &trigger = actionOf<TGameActionActionButtonTriggered>(row.name);
-        EXPECT_EQ(trigger.getActionType(), 231) << row.name;
+        EXPECT_EQ(trigger.getActionType(), GAME_ACTION_ACTION_BUTTON_TRIGGERED) << row.name;
         EXPECT_EQ(trigger.getActionBar(), row.bar) << row.name;
         EXPECT_EQ(trigger.getButton(), static_cast<std::uint32_t>(row.button)) << row.name;
     }
@@ -236,7 +237,7 @@ TEST(HotkeyGameActionTableTest, CyclopediaPagesGiveNeitherPlaceNorZoom)
     for (const Row row : { Row { "ShowItemInformation", 0 }, Row { "ShowBestiary", 1 },
              Row { "ShowCharacterInfo", 2 }, Row { "ShowCharms", 3 }, Row { "ShowCyclopediaMap", 4 } }) {
         const auto &open = actionOf<TGameActionOpenCyclopedia>(row.name);
-        EXPECT_EQ(open.getActionType(), 243) << row.name;
+        EXPECT_EQ(open.getActionType(), GAME_ACTION_OPEN_CYCLOPEDIA) << row.name;
         EXPECT_EQ(open.getValue().page, row.page) << row.name;
         EXPECT_EQ(open.getValue().coordinate.x, 0) << row.name;
         EXPECT_EQ(open.getValue().objectTypeID, 0) << row.name;

@@ -1,6 +1,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "inputhandling/actionbuttons/TActionButtonGameActionHandler.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(ActionButtonGameActionHandlerTest, AnObjectIsUsedAndANamedActionIsTheHotk
     press(4, 49);
     ASSERT_EQ(m_published.size(), 2u);
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionTryToEquip>(m_published[0])->getObjectTypeID(), 3350);
-    EXPECT_EQ(m_published[1]->getActionType(), 189);
+    EXPECT_EQ(m_published[1]->getActionType(), GAME_ACTION_STOP_ALL);
 }
 
 TEST_F(ActionButtonGameActionHandlerTest, AButtonWithoutAssignmentPublishesNothing)

@@ -72,7 +72,8 @@ TEST(HotkeyActionMakerTest, ChatTextComesBeforeTheNamedAction)
 {
     THotkeyActionSetting setting = chatText(QStringLiteral("hi"));
     setting.action = QStringLiteral("StopPlayer");
-    EXPECT_EQ(makeGameActionForHotkey(knowsExuraVita, setting)->getActionType(), 70);
+    EXPECT_EQ(makeGameActionForHotkey(knowsExuraVita, setting)->getActionType(),
+        GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT);
 }
 
 TEST(HotkeyActionMakerTest, ANamedActionIsTheTablesSharedActionAndMovementNamesGiveNone)
@@ -159,7 +160,7 @@ TEST(HotkeyActionMakerTest, EquippingNamesTheObjectKindWithItsLiquidOrTier)
         const auto pEquip =
             std::dynamic_pointer_cast<TGameActionTryToEquip>(makeGameActionForHotkey({}, setting));
         ASSERT_TRUE(pEquip) << row.name;
-        EXPECT_EQ(pEquip->getActionType(), 8);
+        EXPECT_EQ(pEquip->getActionType(), GAME_ACTION_TRY_TO_EQUIP);
         EXPECT_EQ(pEquip->getObjectTypeID(), 3160);
         EXPECT_EQ(pEquip->getObjectKind(), row.kind) << row.name;
         EXPECT_EQ(pEquip->getLiquidType(), row.liquidType) << row.name;
@@ -201,13 +202,27 @@ TEST_P(ContextMenuArrangementTest, EntriesFollowTheLayout)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ContextMenuArrangementTest,
     ::testing::Values(
-        ArrangeRow { "SeparatorBetweenOfferedGroups", { 39, 34 }, { 71, 34, 1, 45, 1, 39 }, { 34, 1, 39 } },
-        ArrangeRow { "NoSeparatorFirst", { 34 }, { 1, 34 }, { 34 } },
-        ArrangeRow { "TwoSeparatorsInARowGiveOne", { 34, 39 }, { 34, 1, 1, 39 }, { 34, 1, 39 } },
-        ArrangeRow { "TrailingSeparatorBeforeAMissingTypeIsDropped", { 34 }, { 34, 1, 39 }, { 34 } },
-        ArrangeRow { "UnlistedTypesAreNotShown", { 34, 35, 36 }, { 36, 34 }, { 36, 34 } },
-        ArrangeRow { "ATypeListedTwiceShowsTwice", { 34 }, { 34, 34 }, { 34, 34 } },
-        ArrangeRow { "NothingOffered", {}, { 34, 1, 39 }, {} }),
+        ArrangeRow { "SeparatorBetweenOfferedGroups", { GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_ATTACK },
+            { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+                GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+                GAME_ACTION_COPY_CREATURE_NAME },
+            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME } },
+        ArrangeRow { "NoSeparatorFirst", { GAME_ACTION_ATTACK },
+            { GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_ATTACK }, { GAME_ACTION_ATTACK } },
+        ArrangeRow { "TwoSeparatorsInARowGiveOne", { GAME_ACTION_ATTACK, GAME_ACTION_COPY_CREATURE_NAME },
+            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+                GAME_ACTION_COPY_CREATURE_NAME },
+            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME } },
+        ArrangeRow { "TrailingSeparatorBeforeAMissingTypeIsDropped", { GAME_ACTION_ATTACK },
+            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME },
+            { GAME_ACTION_ATTACK } },
+        ArrangeRow { "UnlistedTypesAreNotShown",
+            { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW },
+            { GAME_ACTION_FOLLOW, GAME_ACTION_ATTACK }, { GAME_ACTION_FOLLOW, GAME_ACTION_ATTACK } },
+        ArrangeRow { "ATypeListedTwiceShowsTwice", { GAME_ACTION_ATTACK },
+            { GAME_ACTION_ATTACK, GAME_ACTION_ATTACK }, { GAME_ACTION_ATTACK, GAME_ACTION_ATTACK } },
+        ArrangeRow { "NothingOffered", {},
+            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME }, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ContextMenuArrangementTest, OfSeveralActionsOfOneTypeOnlyTheFirstIsShownAndEmptyEntriesAreSkipped)
@@ -215,9 +230,10 @@ TEST(ContextMenuArrangementTest, OfSeveralActionsOfOneTypeOnlyTheFirstIsShownAnd
     const auto pFirst = std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 1u);
     const TGameActionList offered { nullptr, pFirst,
         std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 2u) };
-    EXPECT_EQ(arrangeContextMenuGameActions(offered, { 34, 34 }), (TGameActionList { pFirst, pFirst }));
-    EXPECT_EQ(findGameActionOfType(offered, 34), pFirst);
-    EXPECT_FALSE(findGameActionOfType(offered, 35));
+    EXPECT_EQ(arrangeContextMenuGameActions(offered, { GAME_ACTION_ATTACK, GAME_ACTION_ATTACK }),
+        (TGameActionList { pFirst, pFirst }));
+    EXPECT_EQ(findGameActionOfType(offered, GAME_ACTION_ATTACK), pFirst);
+    EXPECT_FALSE(findGameActionOfType(offered, GAME_ACTION_STOP_ATTACK));
 }
 
 TEST(ContextMenuArrangementTest, TheFindersPickTheirClassAndType)

@@ -19,6 +19,7 @@
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/LenshelpGameActions.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
@@ -176,7 +177,11 @@ TEST_F(GameActionProvidersTest, AMovablePickableItemOnAField)
         t.m_LensHelpID = 1104;
     });
     const auto actions = objectActions(instanceOf(sword), onField());
-    EXPECT_EQ(typesOf(actions), (std::vector<int> { 9, 11, 3, 145, 257, 40, 79, 192, 195 }));
+    EXPECT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE,
+            GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
+            GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
+            GAME_ACTION_SMART_CLICK }));
     const auto pLens = firstOf<TGameActionShowLenshelp>(actions, 192);
     EXPECT_EQ(pLens->getValue().topic, 1104);
     EXPECT_EQ(pLens->getValue().coordinate, TWorldMapCoordinate(100, 200, 7));
@@ -196,7 +201,11 @@ TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
     const auto pStack = std::make_shared<dravo::appearances::TCumulativeObjectAppearanceInstance>(
         coins, std::uint8_t(37), dravo::appearances::TAnimationInfo {});
     const auto actions = objectActions(pStack, inSlot(), true, true);
-    EXPECT_EQ(typesOf(actions), (std::vector<int> { 9, 11, 4, 145, 256, 40, 79, 195, 265, 268, 272 }));
+    EXPECT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE_WITH,
+            GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, GAME_ACTION_MOVE_OBJECT,
+            GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_TYPE,
+            GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, GAME_ACTION_MARKET_BROWSE }));
     EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, 40)->getAmount(), 37);
     EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, 268)->getInnerAction()->getAmount(), 37);
     EXPECT_FALSE(firstOf<TGameActionMarketBrowse>(actions, 272)->getObjectType().tierPresent);
@@ -209,10 +218,15 @@ TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindo
         t.m_IsUsable = true;
     });
     const auto inContainer = objectActions(instanceOf(bag), inSlot(), true);
-    EXPECT_EQ(typesOf(inContainer), (std::vector<int> { 9, 27, 28, 247, 40, 79, 195, 266 }));
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, 195)->getInnerAction()->getActionType(), 27);
+    EXPECT_EQ(typesOf(inContainer),
+        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
+            GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
+            GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_CONTAINER_CONTENT }));
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, 195)->getInnerAction()->getActionType(),
+        GAME_ACTION_OPEN);
     const auto onMap = objectActions(instanceOf(bag), onField());
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(onMap, 195)->getInnerAction()->getActionType(), 28);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(onMap, 195)->getInnerAction()->getActionType(),
+        GAME_ACTION_OPEN_IN_NEW_WINDOW);
     // Without a lens id of its own a container has the container lens.
     EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, 192)->getValue().topic, 1002);
 }
@@ -224,15 +238,21 @@ TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
         t.m_IsUsable = true;
     });
     const auto actions = objectActions(instanceOf(stash), onField(), true);
-    EXPECT_EQ(typesOf(actions), (std::vector<int> { 9, 27, 247, 40, 79, 192, 195 }));
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(), 27);
+    EXPECT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
+            GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
+            GAME_ACTION_SMART_CLICK }));
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(), GAME_ACTION_OPEN);
 }
 
 TEST_F(GameActionProvidersTest, AShowOffSocketRotatesRightAfterItsConfiguration)
 {
     const TAppearanceType socket = objectType(100, [](TAppearanceType &t) { t.m_IsShowOffSocket = true; });
     EXPECT_EQ(typesOf(objectActions(instanceOf(socket), inSlot())),
-        (std::vector<int> { 9, 3, 24, 23, 40, 79, 195 }));
+        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
+            GAME_ACTION_ROTATE, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
+            GAME_ACTION_SMART_CLICK }));
 }
 
 TEST_F(GameActionProvidersTest, CorpsesAreNeverOnTheLootListAndPlayerCorpsesAreNotLooted)
@@ -255,7 +275,7 @@ TEST_F(GameActionProvidersTest, QuickLootInAContainerNeedsACorpseFlagOrPremium)
 {
     const TAppearanceType ham = objectType(3582, [](TAppearanceType &) {});
     const auto offered = [&](const TGameActionContextPointer &pSlot) {
-        return findGameActionOfType(objectActions(instanceOf(ham), pSlot), 12) != nullptr;
+        return findGameActionOfType(objectActions(instanceOf(ham), pSlot), GAME_ACTION_QUICK_LOOT) != nullptr;
     };
     EXPECT_FALSE(offered(inSlot(1, 0)));
     m_objectProvider.setPremiumStatusProvider(std::make_shared<Premium>(false));
@@ -266,8 +286,10 @@ TEST_F(GameActionProvidersTest, QuickLootInAContainerNeedsACorpseFlagOrPremium)
 
     const TAppearanceType corpse =
         objectType(4240, [](TAppearanceType &t) { t.m_IsContainer = t.m_IsCorpse = true; });
-    EXPECT_TRUE(findGameActionOfType(objectActions(instanceOf(corpse), inSlot(0, 1)), 12) != nullptr);
-    EXPECT_FALSE(findGameActionOfType(objectActions(instanceOf(corpse), inSlot(0, 0)), 12) != nullptr);
+    EXPECT_TRUE(findGameActionOfType(
+                    objectActions(instanceOf(corpse), inSlot(0, 1)), GAME_ACTION_QUICK_LOOT) != nullptr);
+    EXPECT_FALSE(findGameActionOfType(
+                     objectActions(instanceOf(corpse), inSlot(0, 0)), GAME_ACTION_QUICK_LOOT) != nullptr);
 }
 
 struct DefaultActionRow {
@@ -322,7 +344,8 @@ TEST_F(GameActionProvidersTest, CreaturesOnTheMapHaveTheirLensAndTarget)
     ASSERT_TRUE(pTarget);
     EXPECT_EQ(pTarget->getCreatureID(), Rat);
     // Attacking a monster is its smart click.
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, 195)->getInnerAction()->getActionType(), 34);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, 195)->getInnerAction()->getActionType(),
+        GAME_ACTION_ATTACK);
 
     const auto ownActions = objectActions(placeholderOf(Player), onField());
     EXPECT_EQ(firstOf<TGameActionShowLenshelp>(ownActions, 192)->getValue().topic, 1001);
@@ -331,11 +354,16 @@ TEST_F(GameActionProvidersTest, CreaturesOnTheMapHaveTheirLensAndTarget)
 
 TEST_F(GameActionProvidersTest, TheOwnCreatureOffersOutfitMountAndPreyButNoAttack)
 {
-    EXPECT_EQ(typesOf(creatureActions(Player)), (std::vector<int> { 103, 65, 83, 17, 39, 79, 10, 195, 38 }));
+    EXPECT_EQ(typesOf(creatureActions(Player)),
+        (std::vector<int> { GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER, GAME_ACTION_MOUNT_PLAYER,
+            GAME_ACTION_OPEN_PREY_DIALOG, GAME_ACTION_INSPECT_PLAYER, GAME_ACTION_COPY_CREATURE_NAME,
+            GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
+            GAME_ACTION_HIGHLIGHT_CREATURE }));
     m_pPlayer->setMounted(1);
     const auto actions = creatureActions(Player);
-    EXPECT_EQ(actions[1]->getActionType(), 66);
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(), 10);
+    EXPECT_EQ(actions[1]->getActionType(), GAME_ACTION_UNMOUNT_PLAYER);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+        GAME_ACTION_LOOK_AT_CREATURE);
 }
 
 TEST_F(GameActionProvidersTest, AnotherPlayerGetsTheNameEntriesAndCanBeAttackedOrFollowed)
@@ -343,13 +371,22 @@ TEST_F(GameActionProvidersTest, AnotherPlayerGetsTheNameEntriesAndCanBeAttackedO
     m_pCreatures->setAttackTarget(Knight);
     m_pNames->setWhiteBlacklist(std::make_shared<Blacklist>());
     EXPECT_EQ(typesOf(creatureActions(Knight)),
-        (std::vector<int> { 35, 36, 45, 62, 150, 161, 124, 151, 111, 15, 14, 39, 79, 10, 195, 38 }));
+        (std::vector<int> { GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW,
+            GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
+            GAME_ACTION_REPORT_NAME, GAME_ACTION_IGNORE_NAME, GAME_ACTION_ADD_NEW_VIP, GAME_ACTION_REPORT_BOT,
+            GAME_ACTION_INVITE_TO_PARTY, GAME_ACTION_ASK_TO_INSPECT_PLAYER,
+            GAME_ACTION_INVITE_TO_INSPECT_PLAYER, GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED,
+            GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
 }
 
 TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed)
 {
     const auto actions = creatureActions(Hireling);
-    EXPECT_EQ(typesOf(actions), (std::vector<int> { 71, 103, 152, 222, 39, 79, 10, 195, 38 }));
+    EXPECT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
+            GAME_ACTION_REPORT_HIRELING, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE,
+            GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE,
+            GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
     const auto pOutfits = firstOf<TGameActionRequestOutfitsFromServer>(actions, 103);
     EXPECT_EQ(pOutfits->getRequestKind(), 2);
     EXPECT_EQ(pOutfits->getCreatureId(), Hireling);
@@ -357,13 +394,14 @@ TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed
     EXPECT_EQ(offers.openAction, 1);
     EXPECT_EQ(offers.categoryType, 7);
     EXPECT_EQ(offers.offerType, -1);
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(), 71);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+        GAME_ACTION_START_TALKING_TO_NPC);
 }
 
 TEST_F(GameActionProvidersTest, AnUnknownCreatureOnlyClearsTheHighlight)
 {
     const auto actions = creatureActions(0x20000000);
-    ASSERT_EQ(typesOf(actions), std::vector<int> { 38 });
+    ASSERT_EQ(typesOf(actions), std::vector<int> { GAME_ACTION_HIGHLIGHT_CREATURE });
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0u);
 }
 
@@ -374,10 +412,16 @@ TEST_F(GameActionProvidersTest, NamesOnTheVipListOrTheBlacklistAreOfferedTheirOp
     m_pNames->setWhiteBlacklist(std::make_shared<Blacklist>());
     TGameActionList vip;
     m_pNames->addPlayerNameGameActions(vip, QStringLiteral("Ana"));
-    EXPECT_EQ(typesOf(vip), (std::vector<int> { 45, 62, 150, 161 }));
+    EXPECT_EQ(typesOf(vip),
+        (std::vector<int> { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+            GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
+            GAME_ACTION_IGNORE_NAME }));
     TGameActionList ignored;
     m_pNames->addPlayerNameGameActions(ignored, QStringLiteral("sPAMMER"));
-    EXPECT_EQ(typesOf(ignored), (std::vector<int> { 45, 62, 150, 162, 124 }));
+    EXPECT_EQ(typesOf(ignored),
+        (std::vector<int> { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+            GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
+            GAME_ACTION_UNIGNORE_NAME, GAME_ACTION_ADD_NEW_VIP }));
     EXPECT_EQ(
         std::dynamic_pointer_cast<TGameActionInvitePlayerToPrivateChatChannel>(ignored[1])->getChannelID(),
         42);
@@ -388,14 +432,22 @@ TEST_F(GameActionProvidersTest, TheBattleListAddsItsMenuToTheCreaturesActions)
     dravo::creatures::TBattleListGameActionProvider battleList(
         std::shared_ptr<TGenericObjectGameActionProvider>(&m_objectProvider, [](auto *) {}));
     const auto actions = battleList.getGameActions(Rat);
-    EXPECT_EQ(actions.back()->getActionType(), 2);
-    EXPECT_EQ(typesOf(actions), (std::vector<int> { 34, 36, 39, 79, 10, 195, 38, 2 }));
+    EXPECT_EQ(actions.back()->getActionType(), GAME_ACTION_CONTEXT_MENU);
+    EXPECT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_ATTACK, GAME_ACTION_FOLLOW, GAME_ACTION_COPY_CREATURE_NAME,
+            GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
+            GAME_ACTION_HIGHLIGHT_CREATURE, GAME_ACTION_CONTEXT_MENU }));
 }
 
 TEST_F(GameActionProvidersTest, AMenuLayoutArrangesTheOfferedActions)
 {
-    const auto menu = arrangeContextMenuGameActions(creatureActions(Rat), { 71, 34, 1, 45, 1, 39 });
-    EXPECT_EQ(typesOf(menu), (std::vector<int> { 34, 1, 39 }));
+    const auto menu = arrangeContextMenuGameActions(creatureActions(Rat),
+        { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+            GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+            GAME_ACTION_COPY_CREATURE_NAME });
+    EXPECT_EQ(typesOf(menu),
+        (std::vector<int> {
+            GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME }));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
@@ -129,11 +130,14 @@ TEST(MouseSchemeTest, LootEditsStartFromTheBuiltInTableEachTime)
     EXPECT_EQ(freshRight.size(), 31u);
     mapper.applyControlAndLootScheme(Classic, LootLeft);
     EXPECT_EQ(mapper.getCurrentMappings().size(), 29u);
-    EXPECT_EQ(mapper.findMouseActionTypeList(0, Left, None), (std::vector<int> { 12, 42 }));
+    EXPECT_EQ(mapper.findMouseActionTypeList(0, Left, None),
+        (std::vector<int> { GAME_ACTION_QUICK_LOOT, GAME_ACTION_PLAYER_MOVEMENT_INTENT }));
     mapper.applyControlAndLootScheme(Classic, LootRight);
     EXPECT_EQ(mapper.getCurrentMappings(), freshRight);
     EXPECT_EQ(mapper.findMouseActionTypeList(0, Right, None),
-        (std::vector<int> { 34, 35, 3, 12, 5, 4, 27, 28, 158 }));
+        (std::vector<int> { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_USE,
+            GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH, GAME_ACTION_OPEN,
+            GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE }));
     mapper.applyControlAndLootScheme(Classic, LootShiftRight);
     EXPECT_EQ(mapper.getCurrentMappings(), TMouseInputToGameActionMapper::classicMappings());
 
@@ -171,7 +175,8 @@ TEST(MouseSchemeTest, OptionListIndexesOutsideTheListsAreClamped)
 TEST(MouseSchemeTest, OrderingKeepsTheFirstOfEachTypeInTypeOrder)
 {
     const TGameActionList available = offered({ 27, 3, 158, 3 });
-    const TGameActionList ordered = orderGameActionsByTypes(available, { 158, 5, 3 });
+    const TGameActionList ordered = orderGameActionsByTypes(available,
+        { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE });
     ASSERT_EQ(ordered.size(), 2u);
     EXPECT_EQ(ordered[0], available[2]);
     EXPECT_EQ(ordered[1], available[1]);

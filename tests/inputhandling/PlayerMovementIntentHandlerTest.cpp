@@ -521,7 +521,9 @@ protected:
 TEST_F(PlayerMovementGameActionHandlerTest, AClickLeavesChaseAndFollowBeforeTheWalk)
 {
     handle(dravo::input::makePlayerMovementIntentToCoordinate(at(3, 0), true));
-    EXPECT_EQ(m_Published, (std::vector<int> { 147, 37 }));
+    EXPECT_EQ(m_Published,
+        (std::vector<int> {
+            dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND, dravo::input::GAME_ACTION_STOP_FOLLOW }));
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 3" }));
 
     m_Published.clear();

@@ -4,6 +4,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/usewith/TGatherAllGameActionHandler.h"
 #include "inputhandling/usewith/TGatherAllProtocolMessageHandler.h"
@@ -66,7 +67,8 @@ TEST_F(UseWithGameActionHandlerTest, PickingACreatureUsesTheObjectOnIt)
     m_handler.handleGameAction(std::make_shared<TGameActionUseWith>(inBackpack(0), rope()));
     pick(std::make_shared<TLocationWorldMapCoordinateContext>(dravo::worldmap::TWorldMapCoordinate(1, 1, 7)),
         std::make_shared<TObjectCreatureGameActionContext>(0x10000005u));
-    EXPECT_EQ(publishedTypes(), (std::vector<int> { 78, 5 }));
+    EXPECT_EQ(publishedTypes(),
+        (std::vector<int> { GAME_ACTION_START_TARGET_SELECTION, GAME_ACTION_USE_ON_CREATURE }));
     EXPECT_EQ(m_sent, std::vector<std::string> { hex("84 ffff 4100 00 bb0b 00  05000010") });
 }
 

@@ -141,7 +141,7 @@ TEST_F(LocateOptionsProtocolTest, TheToggleAsksForTheOtherValueAndSaysSo)
     const auto *pStatus = dynamic_cast<const dravo::input::TGameActionSetStatusLine *>(m_Seen[0].get());
     ASSERT_NE(pStatus, nullptr);
     EXPECT_EQ(pStatus->getText(), QStringLiteral("locateoptions_toggle_allow_everyone_to_true"));
-    EXPECT_EQ(m_Seen[1]->getActionType(), 260);
+    EXPECT_EQ(m_Seen[1]->getActionType(), dravo::input::GAME_ACTION_LOCATE_SUPPRESSED);
     EXPECT_FALSE(m_pStorage->getAllowEveryone());
 }
 

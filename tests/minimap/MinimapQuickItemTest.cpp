@@ -1,4 +1,5 @@
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
@@ -175,7 +176,11 @@ TEST(MinimapGameActionProviderTest, OffersTheActionsOfAFieldAndOfAMarker)
         return result;
     };
     const auto forField = provider.getGameActionsForCoordinate(field);
-    EXPECT_EQ(types(forField), (std::vector<int> { 42, 195, 25, 2, 87 }));
+    EXPECT_EQ(types(forField),
+        (std::vector<int> { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+            dravo::input::GAME_ACTION_SMART_CLICK, dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE,
+            dravo::input::GAME_ACTION_CONTEXT_MENU,
+            dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER }));
     const auto &smartClick = static_cast<const dravo::input::TGameActionSmartClick &>(*forField.at(1));
     EXPECT_EQ(smartClick.getInnerAction(), forField.at(0));
     EXPECT_EQ(static_cast<const dravo::input::TGameActionTeleportToCoordinate &>(*forField.at(2)).getValue(),
@@ -187,7 +192,11 @@ TEST(MinimapGameActionProviderTest, OffersTheActionsOfAFieldAndOfAMarker)
     const dravo::minimap::TMinimapMarker marker { field, 7, QStringLiteral("Temple"),
         QDateTime::fromMSecsSinceEpoch(5) };
     const auto forMarker = provider.getGameActionsForMarker(marker);
-    EXPECT_EQ(types(forMarker), (std::vector<int> { 42, 195, 25, 2, 88, 90 }));
+    EXPECT_EQ(types(forMarker),
+        (std::vector<int> { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+            dravo::input::GAME_ACTION_SMART_CLICK, dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE,
+            dravo::input::GAME_ACTION_CONTEXT_MENU, dravo::input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
+            dravo::input::GAME_ACTION_DELETE_MINIMAP_MARKER }));
     const auto &edit =
         static_cast<const dravo::input::TGameActionShowDialogEditMinimapMarker &>(*forMarker.at(4));
     EXPECT_EQ(edit.getMarker().coordinate, field);

@@ -157,6 +157,20 @@ TEST_F(CreatureHUDRecordsTest, EachKindShowsWhatItsOptionsAllow)
     EXPECT_TRUE(ownOnly[0].isOwnCharacter);
 }
 
+// The name is drawn over the map in every frame: a server's name as long as
+// the protocol allows shows its start only.
+TEST_F(CreatureHUDRecordsTest, ALongNameIsShortenedAndAShortOneKeptWhole)
+{
+    creatureAt({ 101, 100, 7 }, 2, 1)->setName(QString(65000, QLatin1Char('n')));
+    creatureAt({ 102, 100, 7 }, 3, 1);
+    const auto records = provider().getCreatureHUDRenderInfos();
+    ASSERT_NE(recordOf(records, 2), nullptr);
+    // The creature capitalises its name.
+    EXPECT_EQ(recordOf(records, 2)->name.toStdString(),
+        QString(QLatin1Char('N') + QString(999, QLatin1Char('n')) + QChar(0x2026)).toStdString());
+    EXPECT_EQ(recordOf(records, 3)->name.toStdString(), "Creature 3");
+}
+
 TEST_F(CreatureHUDRecordsTest, OwnCharacterOffScreenStillGetsItsHUD)
 {
     creatureAt(TRenderProviderWorld::Player, 2, 1);

@@ -89,7 +89,8 @@ std::optional<TWorldMapCoordinate> walkTarget(const std::shared_ptr<IGameAction>
 
 std::shared_ptr<IGameAction> smartClickOf(const TGameActionList &actions)
 {
-    const auto pSmart = std::dynamic_pointer_cast<TGameActionSmartClick>(findGameActionOfType(actions, 195));
+    const auto pSmart = std::dynamic_pointer_cast<TGameActionSmartClick>(
+        findGameActionOfType(actions, GAME_ACTION_SMART_CLICK));
     return pSmart ? pSmart->getInnerAction() : nullptr;
 }
 
@@ -124,7 +125,7 @@ protected:
 TEST_F(WorldMapGameActionProviderTest, NothingToPickOffersOnlyTheHighlightOfNobody)
 {
     const auto actions = actionsAt({ 4, 4, 7 });
-    ASSERT_EQ(typesOf(actions), std::vector<int> { 38 });
+    ASSERT_EQ(typesOf(actions), std::vector<int> { GAME_ACTION_HIGHLIGHT_CREATURE });
     EXPECT_EQ(std::static_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0U);
 }
 
@@ -134,7 +135,10 @@ TEST_F(WorldMapGameActionProviderTest, ADarkFieldOnlySaysYouSeeNothing)
     put({ 4, 4, 7 }, takeableType);
     m_pLight->m_lightness[TWorldMapCoordinate(4, 4, 7)] = 0;
     const auto actions = actionsAt({ 4, 4, 7 });
-    ASSERT_EQ(typesOf(actions), (std::vector<int> { 42, 158, 195, 38 }));
+    ASSERT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+            GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_SMART_CLICK,
+            GAME_ACTION_HIGHLIGHT_CREATURE }));
     EXPECT_EQ(walkTarget(actions[0]), TWorldMapCoordinate(4, 4, 7));
     const auto pText = std::static_pointer_cast<TGameActionAddTextMessage>(actions[1]);
     EXPECT_EQ(pText->getText(), qtTrId("you_see_nothing"));
@@ -152,7 +156,12 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
     const auto actions = actionsAt(field);
     // walk, browse, report, menu, smart click; look group (look, inspect);
     // use group (use, trade); move; target; highlight; loot-list toggle.
-    ASSERT_EQ(typesOf(actions), (std::vector<int> { 42, 26, 170, 2, 195, 9, 11, 3, 145, 40, 79, 38, 256 }));
+    ASSERT_EQ(typesOf(actions),
+        (std::vector<int> { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_BROWSE_FIELD,
+            GAME_ACTION_REPORT_MAP_BUG, GAME_ACTION_CONTEXT_MENU, GAME_ACTION_SMART_CLICK, GAME_ACTION_LOOK,
+            GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE, GAME_ACTION_PLAYER_TRADE_ITEM,
+            GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_HIGHLIGHT_CREATURE,
+            GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST }));
     const auto pBrowse = std::static_pointer_cast<TGameActionBrowseField>(actions[1]);
     EXPECT_EQ(
         std::static_pointer_cast<TLocationWorldMapCoordinateContext>(pBrowse->getLocation())->getCoordinate(),
@@ -180,7 +189,8 @@ TEST_F(WorldMapGameActionProviderTest, ActionsNameThePickedFieldNotTheCursorFiel
     const auto actions = actionsAt({ 4, 4, 7 });
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(walkTarget(actions.front()), TWorldMapCoordinate(4, 4, 7));
-    const auto pLook = std::static_pointer_cast<TGameActionLook>(findGameActionOfType(actions, 9));
+    const auto pLook =
+        std::static_pointer_cast<TGameActionLook>(findGameActionOfType(actions, GAME_ACTION_LOOK));
     EXPECT_EQ(
         std::static_pointer_cast<TLocationWorldMapCoordinateWithStackPositionContext>(pLook->getLocation())
             ->getCoordinate(),
@@ -294,7 +304,8 @@ TEST_F(WorldMapGameActionProviderTest, ACreatureUnderTheMouseGetsItsActions)
     put(field, flags::ground);
     creatureAt(field, Rat, 1);
     const auto actions = actionsAt(field);
-    const auto pHighlight = std::static_pointer_cast<TGameActionCreature>(findGameActionOfType(actions, 38));
+    const auto pHighlight = std::static_pointer_cast<TGameActionCreature>(
+        findGameActionOfType(actions, GAME_ACTION_HIGHLIGHT_CREATURE));
     ASSERT_TRUE(pHighlight);
     EXPECT_EQ(pHighlight->getCreatureID(), Rat);
     EXPECT_EQ(typesOf(actions).front(), 42);

@@ -1,6 +1,7 @@
 #include "../network/ManualClock.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionTakeManualScreenshot.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -275,10 +276,10 @@ TEST_F(ScreenshotManagerTest, TheHotkeyWritesAPngWithItsTextKeysAndTellsThePlaye
     EXPECT_EQ(image.size(), QSize(64, 32));
     EXPECT_EQ(image.pixel(40, 20), QColor("#2040c0").rgb());
     ASSERT_EQ(published.count(), 2);
-    EXPECT_EQ(
-        published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(), 157);
-    EXPECT_EQ(
-        published.at(1).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(), 299);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE);
+    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_SOUND_TRIGGER);
 }
 
 TEST_F(ScreenshotManagerTest, ABossEventWritesTheBacklogBeforeItsOwnFrameAndKeepsTheBacklog)

@@ -135,7 +135,7 @@ TEST_F(SkillWheelGameActionHandler, InspectingTheOwnCreatureTakesTheOwnChecks)
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, PlayerID));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, OtherID));
-    EXPECT_EQ(m_Published, std::vector<int> { 304 });
+    EXPECT_EQ(m_Published, std::vector<int> { dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER });
     EXPECT_EQ(m_Requests, std::vector<std::uint32_t> { OtherID });
 }
 

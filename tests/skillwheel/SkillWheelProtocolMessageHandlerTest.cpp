@@ -1,6 +1,7 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/storage/TCharacterInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/ClientFeatureMessages.pb.h"
@@ -129,7 +130,7 @@ TEST_F(SkillWheelProtocolMessageHandler, TheWheelOfAKnownCreatureReachesTheStora
     EXPECT_EQ(m_pStorage->getModGrades().basicModGrades, (std::map<std::int32_t, std::int32_t> { { 3, 2 } }));
     EXPECT_EQ(modList.count(), 1);
     EXPECT_FALSE(m_pStorage->getCurrentSkillWheel()) << "the dialog sets the edited wheel";
-    EXPECT_EQ(actionTypes(), std::vector<int> { 302 });
+    EXPECT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL });
 }
 
 TEST_F(SkillWheelProtocolMessageHandler, AnUnknownCharacterIsNamedByTheCyclopediaOrNotAtAll)
@@ -159,7 +160,10 @@ TEST_F(SkillWheelProtocolMessageHandler, NoWheelMeansAction303AndAnUntouchedStor
     pp::GameserverMessageSkillWheel noVocation = knightsWheel();
     noVocation.set_vocation(0);
     m_Handler.handleSkillWheelMessage(noVocation);
-    EXPECT_EQ(actionTypes(), (std::vector<int> { 303, 303, 303, 303 }));
+    EXPECT_EQ(actionTypes(),
+        (std::vector<int> { dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
+            dravo::input::GAME_ACTION_NO_SKILL_WHEEL, dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
+            dravo::input::GAME_ACTION_NO_SKILL_WHEEL }));
     EXPECT_FALSE(m_pStorage->getServerSkillWheel());
 }
 

@@ -87,6 +87,10 @@ check(nothingChangedSinceTheRecordedBase 0 none
     NOT_EXPECTING "FAILED")
 check(aChangedFileThatIncludesWhatItUses 0 [[file(APPEND "${source}/a.cpp" "int a2() { return 0; }\n")]]
     EXPECTING "1 of 1 files compile on their own")
+check(aBaseLaggingByMoreFilesThanTheCheckTakes 1 none ARGS --most 0
+    EXPECTING "the base lags" "--all --record" NOT_EXPECTING "compile on their own")
+check(recordingNeedsACheckoutWithoutChanges 2 none ARGS --all --record
+    EXPECTING "without uncommitted changes" NOT_EXPECTING "recorded")
 check(aChangeLeavingOutAnIncludeANeighbourHas 1
     [[file(WRITE "${source}/b.cpp" "std::vector<int> b() { return { 2 }; }\n")]]
     EXPECTING "FAILED: b.cpp compiles only inside its unity batch" "vector" "does not compile on its own: b.cpp"
@@ -104,8 +108,15 @@ check(aGivenBaseComesFirst 0 [[commit("c.h grows")
     file(WRITE "${source}/b.cpp" "${selfContainedB}")]] ARGS --base HEAD
     EXPECTING "(given HEAD)" "1 of 1 files")
 check(aGivenBaseThatIsNoCommit 2 none ARGS --base no-such-commit EXPECTING "no-such-commit")
-check(noBaseToCompareWith 77 [[run(git tag -d v0.2)
-    file(REMOVE "${source}/scripts/check-standalone.base")
+check(aFailingFileRecordsNothing 1 [[commit("b includes what it uses again")]] ARGS --all --record
+    EXPECTING "does not compile on its own: c.cpp" NOT_EXPECTING "recorded")
+check(recordingAfterEveryFileCompiled 0 [[run(git tag -d v0.2)
+    file(WRITE "${source}/c.cpp" "#include \"c.h\"\n#include <vector>\nint c() { return std::vector<int>(3).size(); }\n")
+    commit("c includes what it uses")]] ARGS --all --record
+    EXPECTING "3 of 3 files" "recorded")
+check(theRecordedBaseMovedToWhereEveryFileCompiled 0 none
+    EXPECTING "0 files of the unity batches changed since" "(the recorded base")
+check(noBaseToCompareWith 77 [[file(REMOVE "${source}/scripts/check-standalone.base")
     commit("no base recorded")]] EXPECTING "skipped")
 
 if(failures)

@@ -3,6 +3,7 @@
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "proto/ClientContainerMessages.pb.h"
@@ -59,7 +60,7 @@ TEST_F(PlayerTradeGameActionHandlerTest, AnOfferWaitsForAnotherPlayerAndThenReac
 {
     m_Handler.handleGameAction(tradeSword(0));
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published.front()->getActionType(), 78);
+    EXPECT_EQ(m_Published.front()->getActionType(), dravo::input::GAME_ACTION_START_TARGET_SELECTION);
     EXPECT_TRUE(m_Sent.empty());
 
     m_Handler.handleGameAction(picked(OtherPlayer));

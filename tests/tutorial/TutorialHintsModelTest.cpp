@@ -1,6 +1,7 @@
 #include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 #include "input/chatidentifiers/TServerLogChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
@@ -67,7 +68,7 @@ TEST(TutorialHintsModelTest, AChannelSwitchGoesToTheServerLogOrTheLocalChat)
         const auto actions = pHint->takeGameActionsToPublish();
         EXPECT_TRUE(pHint->isCompleted());
         ASSERT_EQ(actions.size(), 1u);
-        EXPECT_EQ(actions.front()->getActionType(), 44);
+        EXPECT_EQ(actions.front()->getActionType(), dravo::input::GAME_ACTION_OPEN_CHAT_CHANNEL);
         const auto &pIdentifier =
             static_cast<const dravo::input::TGameActionChatChannel &>(*actions.front()).getIdentifier();
         EXPECT_EQ(std::dynamic_pointer_cast<dravo::chat::TServerLogChannelIdentifier>(pIdentifier) != nullptr,

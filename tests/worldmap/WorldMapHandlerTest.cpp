@@ -520,6 +520,55 @@ TEST_F(WorldMapHandlerTest, TheThingsOfOneMessageStartTheirAnimationsTogether)
         *scrolledStarts.rbegin());
 }
 
+// A field described again with the plain objects it holds, in their order,
+// keeps them: their ids and animations go on, and nobody hears the field
+// change. Any other description gives the field new things.
+TEST_F(WorldMapHandlerTest, AFieldDescribedAsItStandsKeepsItsThings)
+{
+    struct Row {
+        const char *label;
+        std::vector<mg::TThing> described;
+        bool kept;
+    };
+    const std::vector<mg::TThing> standing { mg::TObject { Ground }, mg::TObject { ids::Wall },
+        mg::TObject { ids::Bag } };
+    const Row rows[] = {
+        { "the same things", standing, true },
+        { "another type on top",
+            { mg::TObject { Ground }, mg::TObject { ids::Wall }, mg::TObject { ids::Rope } }, false },
+        { "another order", { mg::TObject { Ground }, mg::TObject { ids::Bag }, mg::TObject { ids::Wall } },
+            false },
+        { "a thing less", { mg::TObject { Ground }, mg::TObject { ids::Wall } }, false },
+        { "a thing more",
+            { mg::TObject { Ground }, mg::TObject { ids::Wall }, mg::TObject { ids::Bag },
+                mg::TObject { ids::Bag } },
+            false },
+        { "a creature beside them",
+            { mg::TObject { Ground }, mg::TObject { ids::Wall }, mg::TObject { ids::Bag },
+                mg::TNewCreature { Knight, "Knight" } },
+            false },
+    };
+    const TWorldMapCoordinate c(101, 100, 7);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.label);
+        makeMap();
+        apply(mg::TMapMessageWriter()
+                  .fullMap({ 100, 100, 7 }, groundEverywhere)
+                  .fieldData({ c.x, c.y, c.z }, standing));
+        const std::shared_ptr<TWorldMapField> pField = field(c);
+        ASSERT_NE(pField, nullptr);
+        const auto before = pField->appearanceInstances();
+        QSignalSpy changed(pField.get(), &TWorldMapField::appearanceInstancesChanged);
+        apply(mg::TMapMessageWriter().fieldData({ c.x, c.y, c.z }, row.described));
+        ASSERT_EQ(field(c), pField);
+        const auto &after = pField->appearanceInstances();
+        ASSERT_EQ(after.size(), row.described.size());
+        for (std::size_t place = 0; place < std::min(before.size(), after.size()); ++place)
+            EXPECT_EQ(after[place] == before[place], row.kept) << "thing " << place;
+        EXPECT_EQ(changed.isEmpty(), row.kept);
+    }
+}
+
 // A field described without things is removed wherever it stood, the minimap
 // hears of it, and whoever hears the storage sees what making and removing
 // the field shows: where none stood, a field that appears and goes again.

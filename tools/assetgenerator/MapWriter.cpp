@@ -119,4 +119,21 @@ pb::map::Map makeVillageMap()
     return map;
 }
 
+std::vector<TOversizedMap> makeOversizedMaps()
+{
+    constexpr std::uint32_t WorldEnd = 0xFFFF;
+    std::vector<TOversizedMap> maps;
+    pb::map::Map world;
+    setCoordinate(*world.mutable_top_left_tile_coordinate(), 0, 0, 0);
+    setCoordinate(*world.mutable_bottom_right_tile_coordinate(), WorldEnd, WorldEnd, 15);
+    maps.push_back({ "map-bounds-of-the-whole-world", world });
+    pb::map::Map stretched = makeMap();
+    setCoordinate(*stretched.mutable_bottom_right_tile_coordinate(), WorldEnd, WorldEnd, 7);
+    maps.push_back({ "map-areas-under-bounds-to-the-world-end", stretched });
+    pb::map::Map strip = makeMap();
+    setCoordinate(*strip.mutable_top_left_tile_coordinate(), 0, 31999, 7);
+    maps.push_back({ "map-bounds-across-the-world", strip });
+    return maps;
+}
+
 } // namespace dravo::assetgenerator

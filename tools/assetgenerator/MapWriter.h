@@ -3,6 +3,8 @@
 #include "MapPictures.h"
 #include "map.pb.h"
 
+#include <vector>
+
 namespace dravo::assetgenerator {
 
 // The scripted village's name, as its map, its houses and its traders give it.
@@ -29,5 +31,13 @@ protobuf::map::Map makeMap();
 // fields (the square with a mask), Alma, the shopkeeper, under the ids the
 // village's world file gives, and the village's two pictures.
 protobuf::map::Map makeVillageMap();
+
+// Bounds no real map has, over little data, as fuzzing the asset files found
+// them: the reader refuses them.
+struct TOversizedMap {
+    const char *name;
+    protobuf::map::Map map;
+};
+std::vector<TOversizedMap> makeOversizedMaps();
 
 } // namespace dravo::assetgenerator

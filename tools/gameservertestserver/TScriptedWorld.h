@@ -199,6 +199,12 @@ public:
     // A stranger beside the player whose name is that many letters 'n', and
     // the daily reward's message box with as many letters 'm'.
     void floodNameAndMessageWithLongTexts(int length);
+    // Where the world names something, that many names of as many letters:
+    // channels the player is put into, strangers who step beside the player,
+    // speakers of a line in the long lines' channel, a ware of the first
+    // trader's offers.
+    enum class ELongName { Channel, Creature, Speaker, Ware };
+    void floodWithLongNames(ELongName where, int names, int length);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.
@@ -330,12 +336,14 @@ public:
     // sent to Rurik, Grumbold on the blacklist, three badges of which one is
     // locked, and what each group may see. A search finds the account of any
     // of their characters (Mira's online with badges and two characters,
-    // Ansgar's offline); any other name finds nothing. Every action is
+    // Ansgar's offline) and Tomas Ashdown's, who stands in the village; any
+    // other name finds nothing. Every action is
     // answered with the list it changed.
     static constexpr quint32 MiraAccountID = 2001;
     static constexpr quint32 BertramAccountID = 2002;
     static constexpr quint32 AnsgarAccountID = 2003;
     static constexpr quint32 OdoAccountID = 2004;
+    static constexpr quint32 TomasAccountID = 2005;
     static constexpr quint32 HellaAccountID = 2010;
     static constexpr quint32 RurikAccountID = 2011;
     static constexpr quint32 GrumboldAccountID = 2020;
@@ -815,6 +823,7 @@ private:
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
+    std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StorePurchases;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;
     QString m_TextTag;

@@ -83,6 +83,47 @@ void TScriptedWorld::floodNameAndMessageWithLongTexts(int length)
     });
 }
 
+void TScriptedWorld::floodWithLongNames(ELongName where, int names, int length)
+{
+    const QString name(std::clamp(length, 0, 0xffff), QLatin1Char('n'));
+    if (where == ELongName::Speaker)
+        sendToClient([](TWriter &writer) {
+            writer.openChannel({ FloodChannelID, QStringLiteral("Flood") });
+        });
+    const auto trader = std::find_if(
+        m_Npcs.begin(), m_Npcs.end(), [](const TWorldDescription::TNpc &npc) { return !npc.wares.empty(); });
+    const TWorldPosition beside = fieldBesideThePlayer();
+    // A long name fills a frame alone.
+    for (int sent = 0; sent < names; ++sent) {
+        sendToClient([&](TWriter &writer) {
+            switch (where) {
+            case ELongName::Channel:
+                writer.openChannel({ static_cast<quint16>(FirstFloodedChannelID + sent), name });
+                break;
+            case ELongName::Creature: {
+                TCreatureDescription stranger = creature(MonsterID);
+                stranger.name = name;
+                stranger.id = m_NextCreatureID++;
+                addCreature(stranger, beside);
+                placeCreature(stranger.id, beside, writer);
+                break;
+            }
+            case ELongName::Speaker:
+                writer.talk({ name, 20, ChannelMode, {}, FloodChannelID, QStringLiteral("hello") });
+                break;
+            case ELongName::Ware:
+                if (trader != m_Npcs.end()) {
+                    const TWorldDescription::TWare &ware = trader->wares.front();
+                    writer.npcOffer(trader->creature.name,
+                        worldobjects::findObjectType(QLatin1String("gold coin"))->id,
+                        { { ware.typeID, 0, name, 0, ware.buyPrice, ware.sellPrice } });
+                }
+                break;
+            }
+        });
+    }
+}
+
 TWorldPosition TScriptedWorld::fieldBesideThePlayer() const
 {
     const TWorldPosition player = playerPosition();

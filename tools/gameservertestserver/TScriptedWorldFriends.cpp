@@ -70,6 +70,9 @@ const std::vector<TKnownAccount> &knownAccounts()
             { character(TScriptedWorld::AnsgarAccountID, 3004, "Ansgar", "Sorcerer", 25) } },
         { TScriptedWorld::OdoAccountID, false, true, QString(), {},
             { character(TScriptedWorld::OdoAccountID, 3005, "Odo", "Knight", 40) } },
+        // The player who stands in the village, as his inspection shows him.
+        { TScriptedWorld::TomasAccountID, true, false, QString(), {},
+            { character(TScriptedWorld::TomasAccountID, 3006, "Tomas Ashdown", "Druid", 12) } },
         { TScriptedWorld::HellaAccountID, true, false, QString(), {},
             { character(TScriptedWorld::HellaAccountID, 3010, "Hella", "Druid", 19) } },
         { TScriptedWorld::RurikAccountID, false, false, QString(), {},

@@ -1,7 +1,8 @@
 // The store of the scripted world: potions (with a subcategory of mana
 // potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
-// over every offer's name, a line of description for each offer, two pages of coin history, purchases paid
-// from the account's coins and coins given to the village's other player.
+// over every offer's name, a line of description for each offer, a coin history that lists the purchases
+// made in this world before the account's older entries, purchases paid from the account's coins and coins
+// given to the village's other player.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -119,18 +120,21 @@ void TScriptedWorld::writeStoreOfferDescription(quint32 offerID, TWriter &writer
 
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
 {
-    constexpr quint32 Pages = 2;
-    const quint32 FirstTime = m_StartTime - FirstTransactionAge;
-    if (page >= Pages)
+    constexpr std::size_t EntriesPerPage = 2;
+    const quint32 firstTime = m_StartTime - FirstTransactionAge;
+    // What the player bought in this world comes first, newest first, before the account's older history.
+    std::vector<TServerMessageWriter::TStoreHistoryEntry> entries(
+        m_StorePurchases.rbegin(), m_StorePurchases.rend());
+    entries.insert(entries.end(),
+        { { 2, firstTime + 60, -5, QStringLiteral("Fresh Cake") },
+            { CoinsBoughtTransactionID, firstTime, 250, QStringLiteral("Coins bought"), true },
+            { 0, firstTime - 60, -30, QStringLiteral("Great Mana Potion") } });
+    const auto pages = static_cast<quint32>((entries.size() + EntriesPerPage - 1) / EntriesPerPage);
+    if (page >= pages)
         return;
-    std::vector<TServerMessageWriter::TStoreHistoryEntry> entries;
-    if (page == 0) {
-        entries = { { 2, FirstTime + 60, -5, QStringLiteral("Fresh Cake") },
-            { CoinsBoughtTransactionID, FirstTime, 250, QStringLiteral("Coins bought"), true } };
-    } else {
-        entries = { { 0, FirstTime - 60, -30, QStringLiteral("Great Mana Potion") } };
-    }
-    writer.storeTransactionHistory(page, Pages, entries);
+    const auto first = entries.cbegin() + static_cast<std::ptrdiff_t>(page * EntriesPerPage);
+    const auto last = page + 1 < pages ? first + EntriesPerPage : entries.cend();
+    writer.storeTransactionHistory(page, pages, { first, last });
 }
 
 void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer)
@@ -168,6 +172,8 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
         return;
     }
     m_StoreCoins -= price;
+    m_StorePurchases.push_back(
+        { 0, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), -price, pOffer->name + choice });
     // Coins that may be given away are spent last.
     m_TransferableStoreCoins = std::min(m_TransferableStoreCoins, m_StoreCoins);
     writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);

@@ -10,6 +10,7 @@
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/instances/TObjectOutfitAppearanceInstance.h"
+#include "appearances/instances/TPatternObjectAppearanceInstance.h"
 #include "appearances/instances/TShowOffSocketAppearanceInstance.h"
 #include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
@@ -20,6 +21,8 @@
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "appearances/types/AppearanceConversion.h"
 #include "proto/SharedStructures.pb.h"
+
+#include <typeinfo>
 
 namespace dravo::appearances {
 
@@ -110,6 +113,17 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
     if (type.m_IsHangable)
         return m_pTracker->make_shared<THangableObjectAppearanceInstance>(type, animationInfo);
     return m_pTracker->make_shared<TPatternObjectAppearanceInstance>(type, field, animationInfo);
+}
+
+bool TAppearanceInstanceFactory::isPlainObjectInstanceOf(
+    const TWorldMapAppearanceInstance &instance, std::uint16_t typeID) const
+{
+    const TAppearanceType &type = typeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID);
+    if (&instance.getConstructedAppearanceType() != &type)
+        return false;
+    // The kinds that derive from these carry more than the type id.
+    return type.m_IsHangable ? typeid(instance) == typeid(THangableObjectAppearanceInstance)
+                             : typeid(instance) == typeid(TPatternObjectAppearanceInstance);
 }
 
 std::shared_ptr<TCumulativeObjectAppearanceInstance>

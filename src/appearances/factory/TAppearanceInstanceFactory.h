@@ -37,6 +37,7 @@ class TOutfitAppearanceInstance;
 class TTutorialFieldEffectInstance;
 class TUpgradeableObjectAppearanceInstance;
 class TWearoutObjectAppearanceInstance;
+class TWorldMapAppearanceInstance;
 
 // The one place where appearance instances are made. Unknown ids never
 // fail: they give an instance of the empty built-in type of their category.
@@ -50,6 +51,10 @@ public:
 
     virtual std::shared_ptr<TObjectAppearanceInstance> createObjectInstance(std::uint16_t typeID,
         const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo);
+    // Whether the instance is of the kind and type that createObjectInstance
+    // makes of the type id, so that a field described again with the same
+    // plain objects can keep the things it holds.
+    bool isPlainObjectInstanceOf(const TWorldMapAppearanceInstance &instance, std::uint16_t typeID) const;
     virtual std::shared_ptr<TCumulativeObjectAppearanceInstance> createCumulativeObjectInstance(
         std::uint16_t typeID, std::uint8_t count, const TAnimationInfo &animationInfo);
     virtual std::shared_ptr<TLiquidObjectAppearanceInstance> createLiquidObjectInstance(

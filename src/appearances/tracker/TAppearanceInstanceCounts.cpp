@@ -32,23 +32,32 @@ TAppearanceInstanceCounts::TCounter &TAppearanceInstanceCounts::counter(const TA
     return (*pBlock)[type.m_ID % IdsPerBlock];
 }
 
+std::uint32_t TAppearanceInstanceCounts::liveOf(const TCounter &counter)
+{
+    const std::int64_t live = std::int64_t(counter.m_Counted.load(std::memory_order_relaxed)) -
+        counter.m_Elsewhere.load(std::memory_order_relaxed);
+    return live > 0 ? static_cast<std::uint32_t>(live) : 0;
+}
+
 std::uint32_t TAppearanceInstanceCounts::count(const TAppearanceType &type) const
 {
     const TCounter *pCounter = findCounter(type);
-    return pCounter ? pCounter->load(std::memory_order_relaxed) : 0;
+    return pCounter ? liveOf(*pCounter) : 0;
 }
 
-std::optional<std::uint32_t> TAppearanceInstanceCounts::decrement(const TAppearanceType &type)
+TAppearanceInstanceCounts::TFold TAppearanceInstanceCounts::fold(TCounter &counter)
 {
-    TCounter *pCounter = findCounter(type);
-    if (!pCounter)
-        return std::nullopt;
-    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
-    while (count != 0) {
-        if (pCounter->compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
-            return count - 1;
-    }
-    return std::nullopt;
+    TFold fold;
+    fold.before = counter.m_Counted.load(std::memory_order_relaxed);
+    fold.after = fold.before;
+    const std::int32_t elsewhere = counter.m_Elsewhere.exchange(0, std::memory_order_relaxed);
+    if (elsewhere == 0)
+        return fold;
+    const std::int64_t after = std::int64_t(fold.before) - elsewhere;
+    fold.belowZero = after < 0;
+    fold.after = fold.belowZero ? 0 : static_cast<std::uint32_t>(after);
+    counter.m_Counted.store(fold.after, std::memory_order_relaxed);
+    return fold;
 }
 
 bool TAppearanceInstanceCounts::hasLiveInstances() const
@@ -57,7 +66,7 @@ bool TAppearanceInstanceCounts::hasLiveInstances() const
         for (const std::atomic<TBlock *> &slot : blocks) {
             const TBlock *pBlock = slot.load(std::memory_order_acquire);
             if (pBlock && std::any_of(pBlock->begin(), pBlock->end(), [](const TCounter &counter) {
-                    return counter.load(std::memory_order_relaxed) != 0;
+                    return liveOf(counter) != 0;
                 }))
                 return true;
         }

@@ -5,14 +5,17 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <optional>
 
 namespace dravo::appearances {
 
 // The live instances of every appearance type, one counter per category and
-// type id. Counters change without a lock, since every thing the map makes
-// and drops is counted; their storage is made in blocks on first use and kept
-// to the end.
+// type id, made in blocks on first use and kept to the end. Every thing the
+// map makes and drops is counted, nearly always on the one thread that counts
+// (the tracker's), which changes its counts with plain loads and stores: a
+// read-modify-write on every thing made and dropped took a quarter of a
+// scroll. What other threads make and end goes into a second, atomic count of
+// the type, which the counting thread folds into its own; a type's live
+// instances are the first count less the second.
 class TAppearanceInstanceCounts {
 public:
     TAppearanceInstanceCounts() = default;
@@ -20,24 +23,40 @@ public:
     TAppearanceInstanceCounts &operator=(const TAppearanceInstanceCounts &) = delete;
     ~TAppearanceInstanceCounts();
 
-    // One type's count. It lasts as long as the counts, so that a thing can
-    // keep the counter of its type from its making to its end.
-    using TCounter = std::atomic<std::uint32_t>;
+    // One type's counts. They last as long as the counts, so that a thing
+    // can keep the counter of its type from its making to its end.
+    struct TCounter {
+        // Written by the counting thread only, read by any.
+        std::atomic<std::uint32_t> m_Counted { 0 };
+        // The ends less the makings on other threads not folded in yet.
+        std::atomic<std::int32_t> m_Elsewhere { 0 };
+    };
 
+    // What folding the other threads' makings and ends in changed: the
+    // counting thread's count before and after (none below zero).
+    struct TFold {
+        std::uint32_t before = 0;
+        std::uint32_t after = 0;
+        // More ended than were counted.
+        bool belowZero = false;
+    };
+
+    // Live instances: what the counting thread counted less what ended
+    // elsewhere since.
     std::uint32_t count(const TAppearanceType &type) const;
-    // Raises a count that does not start at zero and hands out its counter,
-    // or lowers, on the counter handed out, one that does not end at zero and
-    // says whether it did. The first and the last instance of a type are left
-    // to the caller, who orders them under a lock of its own. Inline, as
-    // every thing made and dropped asks.
+    // On the counting thread only: raises a count that does not start at
+    // zero and hands out its counter, or lowers, on the counter handed out,
+    // one that does not end at zero and says whether it did. The first and
+    // the last instance of a type are left to the caller, who orders them
+    // under a lock of its own. Inline, as every thing made and dropped asks.
     TCounter *incrementUnlessFirst(const TAppearanceType &type);
     static bool decrementUnlessLast(TCounter &counter);
-    // Made on first use; throws std::out_of_range for a category outside 0
-    // to 3.
+    // On the counting thread only.
+    static TFold fold(TCounter &counter);
+    // Made on first use, on any thread; throws std::out_of_range for a
+    // category outside 0 to 3.
     TCounter &counter(const TAppearanceType &type);
-    // The count after; none when it was zero already.
-    std::optional<std::uint32_t> decrement(const TAppearanceType &type);
-    // Whether any type's count is above zero; walks every block made.
+    // Whether any type has live instances; walks every block made.
     bool hasLiveInstances() const;
 
 private:
@@ -48,6 +67,7 @@ private:
 
     // None when the type's block is not made yet.
     TCounter *findCounter(const TAppearanceType &type) const;
+    static std::uint32_t liveOf(const TCounter &counter);
 
     std::array<std::array<std::atomic<TBlock *>, BlocksPerCategory>, Categories> m_Blocks {};
 };
@@ -68,22 +88,20 @@ inline TAppearanceInstanceCounts::TCounter *TAppearanceInstanceCounts::increment
     TCounter *pCounter = findCounter(type);
     if (!pCounter)
         return nullptr;
-    std::uint32_t count = pCounter->load(std::memory_order_relaxed);
-    while (count != 0) {
-        if (pCounter->compare_exchange_weak(count, count + 1, std::memory_order_relaxed))
-            return pCounter;
-    }
-    return nullptr;
+    const std::uint32_t count = pCounter->m_Counted.load(std::memory_order_relaxed);
+    if (count == 0)
+        return nullptr;
+    pCounter->m_Counted.store(count + 1, std::memory_order_relaxed);
+    return pCounter;
 }
 
 inline bool TAppearanceInstanceCounts::decrementUnlessLast(TCounter &counter)
 {
-    std::uint32_t count = counter.load(std::memory_order_relaxed);
-    while (count > 1) {
-        if (counter.compare_exchange_weak(count, count - 1, std::memory_order_relaxed))
-            return true;
-    }
-    return false;
+    const std::uint32_t count = counter.m_Counted.load(std::memory_order_relaxed);
+    if (count <= 1)
+        return false;
+    counter.m_Counted.store(count - 1, std::memory_order_relaxed);
+    return true;
 }
 
 } // namespace dravo::appearances

@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace dravo::sprites {
@@ -74,9 +76,13 @@ private:
 
 // Counts the live instances of every appearance type. The first instance of
 // a type asks for the type's sprite sheets, so they are decoded before it is
-// drawn. Instances may be released on any thread: a count moves without a
-// lock, only the first and the last instance of a type take one, so that the
-// sheets' use counts follow the types' in the order they happen.
+// drawn. The thread that made the tracker counts: there a count moves without
+// a lock or a read-modify-write, only the first and the last instance of a
+// type take the lock, so that the sheets' use counts follow the types' in the
+// order they happen. Instances may be made and released on any other thread
+// too: those counts are folded into the counting thread's when it next
+// counts the type, reads the sheets' use counts, or turns its event loop.
+// A thing made elsewhere asks for its sheets at once.
 class TAppearanceInstanceTracker : public QObject {
     Q_OBJECT
 
@@ -84,7 +90,7 @@ public:
     explicit TAppearanceInstanceTracker(
         std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping);
     // Every instance it made has ended before: one that ends later would
-    // report to freed memory. Debug builds check it.
+    // report to freed memory. Ending with live instances logs and aborts.
     ~TAppearanceInstanceTracker() override;
 
     // Inline: every thing made and dropped is counted, and only the first and
@@ -92,20 +98,23 @@ public:
     // counter, for the instance's unregistering.
     TAppearanceInstanceCounts::TCounter &registerInstance(const TAppearanceType &type)
     {
-        if (TAppearanceInstanceCounts::TCounter *pCounter = m_InstanceCounts.incrementUnlessFirst(type))
-            return *pCounter;
+        if (isCountingThread()) {
+            if (TAppearanceInstanceCounts::TCounter *pCounter = m_InstanceCounts.incrementUnlessFirst(type))
+                return *pCounter;
+        }
         return registerFirstInstance(type);
     }
     virtual void requestSpritesheets(const std::set<const TAppearanceType *> &types);
     // On the counter that registerInstance handed out for the type.
     void unregisterInstance(const TAppearanceType &type, TAppearanceInstanceCounts::TCounter &typeCounter)
     {
-        if (!TAppearanceInstanceCounts::decrementUnlessLast(typeCounter))
-            unregisterLastInstance(type);
+        if (!isCountingThread() || !TAppearanceInstanceCounts::decrementUnlessLast(typeCounter))
+            unregisterLastInstance(type, typeCounter);
     }
     virtual std::uint32_t getInstanceCount(const TAppearanceType &type);
 
-    // Number of types with live instances that draw from the sheet.
+    // Number of types with live instances that draw from the sheet. On the
+    // counting thread, what other threads made and ended is counted first.
     int getSpritesheetUseCount(const sprites::TSpritesheetID &spritesheetID);
 
     // Makes an instance whose last owner reports its end to this tracker,
@@ -127,10 +136,22 @@ signals:
     void loadSpritesheetWithID(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
-    // Under the lock, where the count may yet have moved on another thread.
+    bool isCountingThread() const { return std::this_thread::get_id() == m_CountingThread; }
+    // The first instance of a type or one made on another thread.
     TAppearanceInstanceCounts::TCounter &registerFirstInstance(const TAppearanceType &type);
-    void unregisterLastInstance(const TAppearanceType &type);
+    // The last instance of a type or one ended on another thread.
+    void unregisterLastInstance(
+        const TAppearanceType &type, TAppearanceInstanceCounts::TCounter &typeCounter);
+    // From another thread: has the counting thread fold the type's counts.
+    void foldLater(const TAppearanceType &type);
+    // On the counting thread.
+    void foldEverythingPending();
+    // Under the sheets' lock, on the counting thread.
+    void foldLocked(const TAppearanceType &type, TAppearanceInstanceCounts::TCounter &typeCounter);
+    void countSheetsOf(const TAppearanceType &type);
+    void releaseSheetsOf(const TAppearanceType &type);
 
+    const std::thread::id m_CountingThread = std::this_thread::get_id();
     TAppearanceInstanceCounts m_InstanceCounts;
     // Guards the sheets' use counts and every count leaving or reaching zero.
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
@@ -139,6 +160,10 @@ private:
     // The sheets of the last request, kept for their storage.
     std::vector<sprites::TSpritesheetID> m_RequestedSpritesheets;
     std::mutex m_RequestedSpritesheetsMutex;
+    // The types other threads made or ended things of since the counting
+    // thread last folded, by category and id: a type may be gone by then.
+    std::vector<std::pair<std::int32_t, std::uint16_t>> m_PendingFolds;
+    std::mutex m_PendingFoldsMutex;
 };
 
 // Hands the tracker's sheet requests to the manager: asking for a sheet starts

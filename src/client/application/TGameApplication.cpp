@@ -15,6 +15,7 @@
 #include "client/logging/QtMessageLogging.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "qmlcomponents/tooltip/TSharedToolTipClosePolicy.h"
 #include "renderer/GraphicsBackend.h"
 #include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
@@ -119,6 +120,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     setUpGraphics();
     m_pQmlEngine = new QQmlEngine;
     m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
+    new qmlcomponents::TSharedToolTipClosePolicy(*m_pQmlEngine);
     parseCommandLine();
     setUpCrashHandling();
     registerExternalResources();

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 
 Window {
@@ -46,11 +45,5 @@ Window {
 
         objectName: "placeholder"
         anchors.fill: parent
-        // The controls' tooltips are one shared popup. It goes as its control
-        // loses the pointer; Escape is the dialog's, which it closes, even
-        // while the pointer rests on one of the dialog's tabs. A control's
-        // own tooltip, a DravoToolTip, closes alike.
-        Component.onCompleted: ToolTip.toolTip.closePolicy = Popup.CloseOnPressOutsideParent
-                               | Popup.CloseOnReleaseOutsideParent
     }
 }

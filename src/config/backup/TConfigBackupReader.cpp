@@ -121,8 +121,9 @@ std::vector<TConfigBackupReader::TEntry> TConfigBackupReader::unpack(const QByte
     return entries;
 }
 
-QStringList TConfigBackupReader::restore(
-    const std::vector<TEntry> &entries, const std::function<QDir(const QString &)> &baseDirectoryOf) const
+QStringList TConfigBackupReader::restore(const std::vector<TEntry> &entries,
+    const std::function<QDir(const QString &)> &baseDirectoryOf,
+    const std::function<void(int written)> &progress) const
 {
     struct TStaged {
         QString target;
@@ -156,6 +157,8 @@ QStringList TConfigBackupReader::restore(
         }
         staged.push_back({ target, stagedPath });
         names.append(entry.name);
+        if (progress)
+            progress(names.size());
     }
     for (const TStaged &file : staged) {
         QFile::remove(file.target);

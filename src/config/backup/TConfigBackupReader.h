@@ -42,9 +42,11 @@ public:
 
     // The entries of the archive inside the accepted folders, names cleaned.
     std::vector<TEntry> unpack(const QByteArray &archive) const;
-    // Writes each entry below the base directory of its folder; returns their names.
+    // Writes each entry below the base directory of its folder; returns their
+    // names. The progress hears the count of files written after each one.
     QStringList restore(const std::vector<TEntry> &entries,
-        const std::function<QDir(const QString &)> &baseDirectoryOf) const;
+        const std::function<QDir(const QString &)> &baseDirectoryOf,
+        const std::function<void(int written)> &progress = {}) const;
 
 private:
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;

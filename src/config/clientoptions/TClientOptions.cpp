@@ -560,6 +560,15 @@ QByteArray TClientOptions::toCompressedBase64() const
 
 void TClientOptions::saveToJsonFile()
 {
+    try {
+        writeToJsonFile();
+    } catch (const std::runtime_error &error) {
+        emit failedToSaveClientOptions(QString::fromUtf8(error.what()));
+    }
+}
+
+void TClientOptions::writeToJsonFile()
+{
     // The tutorial's own options are never written; the player's that could not
     // be written before the tutorial began are tried again.
     if (!m_pFileSystemHelper || (isTutorialOptionsModeActive() && !m_unsavedPlayerOptions))
@@ -579,8 +588,9 @@ void TClientOptions::saveToJsonFile()
         m_unsavedPlayerOptions.reset();
     } catch (const std::runtime_error &error) {
         m_lastSaveFailed = true;
-        emit failedToSaveClientOptions(QStringLiteral("Dravo could not save your configuration:\n%1")
-                                           .arg(QString::fromUtf8(error.what())));
+        throw std::runtime_error(QStringLiteral("Dravo could not save your configuration:\n%1")
+                                     .arg(QString::fromUtf8(error.what()))
+                                     .toStdString());
     }
 }
 

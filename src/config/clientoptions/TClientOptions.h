@@ -111,6 +111,11 @@ public:
 
     void resetToDefaults(bool keepSoundOptions);
 
+    // As saveToJsonFile, but a failure reaches the caller as std::runtime_error
+    // with the text the signal would carry: a caller that goes on to use the
+    // file on disk must not take the older one for the current options.
+    void writeToJsonFile();
+
 signals:
     void clientWindowOptionsChanged();
     void buttonBarOptionsChanged();

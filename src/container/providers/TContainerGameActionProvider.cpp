@@ -26,16 +26,31 @@ namespace {
 // The actions an inventory slot keeps, by type, in this order; others are dropped.
 const std::vector<int> &inventoryActionTypes()
 {
-    static const std::vector<int> types { 9, 11, 243, 3, 4, 27, 28, 40, 145, 79, 195, 247, 256, 257, 266, 268,
-        272, 154 };
+    static const std::vector<int> types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
+        input::GAME_ACTION_OPEN, input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_MOVE_OBJECT,
+        input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_TARGET_SELECTED,
+        input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
+        input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
+        input::GAME_ACTION_STASH_STOW_CONTAINER_CONTENT, input::GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG,
+        input::GAME_ACTION_MARKET_BROWSE, input::GAME_ACTION_GET_TEXT_FOR_REPORT };
     return types;
 }
 
 // The same for a container slot and a depot-search result.
 const std::vector<int> &containerActionTypes()
 {
-    static const std::vector<int> types { 9, 11, 243, 3, 4, 27, 28, 21, 22, 23, 24, 12, 40, 145, 79, 195, 247,
-        256, 257, 265, 266, 268, 272, 1, 154 };
+    static const std::vector<int> types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
+        input::GAME_ACTION_OPEN, input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_WRAP,
+        input::GAME_ACTION_UNWRAP, input::GAME_ACTION_ROTATE, input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
+        input::GAME_ACTION_QUICK_LOOT, input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_PLAYER_TRADE_ITEM,
+        input::GAME_ACTION_TARGET_SELECTED, input::GAME_ACTION_SMART_CLICK,
+        input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, input::GAME_ACTION_STASH_STOW_TYPE,
+        input::GAME_ACTION_STASH_STOW_CONTAINER_CONTENT, input::GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG,
+        input::GAME_ACTION_MARKET_BROWSE, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+        input::GAME_ACTION_GET_TEXT_FOR_REPORT };
     return types;
 }
 

@@ -5,7 +5,7 @@
 namespace dravo::container {
 
 // The context menu of an object slot, in inventory and container windows
-// alike, by action type; 1 stands for a separator.
+// alike, by action type, with separators between groups.
 const std::vector<int> &objectSlotContextMenuLayout();
 
 } // namespace dravo::container

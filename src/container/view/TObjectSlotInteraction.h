@@ -35,7 +35,7 @@ public:
         int mouseContext;
         // The cursor region of a hovered slot.
         int cursorRegion;
-        // The context menu's entries by action type; 1 is a separator.
+        // The context menu's entries by action type, with separators.
         const std::vector<int> *pMenuLayout;
     };
 

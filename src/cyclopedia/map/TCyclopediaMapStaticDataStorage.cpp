@@ -92,6 +92,10 @@ worldmap::TWorldMapCuboid singleField(const worldmap::TWorldMapCoordinate &posit
 
 // The client's minimap tiles: blocks of 256 fields drawn at 1/32 of a field.
 constexpr int MinimapTileFields = 256;
+// The world is some 2,600 by 2,100 fields. The bounds are covered with
+// minimap blocks on every floor whatever the map holds: bounds across the
+// whole world would make a million of them, a minute of work.
+constexpr int LargestMapSide = 16 * MinimapTileFields;
 constexpr float MinimapTileScale = 0.03125F;
 constexpr float MaskScale = 0.03125F;
 
@@ -119,6 +123,15 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     // is refused as a whole.
     if (!map.ParseFromArray(fileContents.constData(), fileContents.size()))
         throw std::runtime_error("Invalid map data.");
+    const worldmap::TWorldMapCoordinate topLeft = coordinateOf(map.top_left_tile_coordinate());
+    const worldmap::TWorldMapCoordinate bottomRight = coordinateOf(map.bottom_right_tile_coordinate());
+    if (bottomRight.x - topLeft.x > LargestMapSide || bottomRight.y - topLeft.y > LargestMapSide)
+        throw std::runtime_error(
+            QStringLiteral("Map bounds of %1 x %2 fields exceed the largest map of %3 x %3.")
+                .arg(bottomRight.x - topLeft.x)
+                .arg(bottomRight.y - topLeft.y)
+                .arg(LargestMapSide)
+                .toStdString());
 
     // A map loaded again replaces the old one instead of adding to it.
     const worldmap::TWorldMapAreaIndex minimapMarkers = std::move(m_pIndexes->minimapMarkers);
@@ -129,8 +142,6 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     m_Areas.clear();
     m_SubAreas.clear();
 
-    const worldmap::TWorldMapCoordinate topLeft = coordinateOf(map.top_left_tile_coordinate());
-    const worldmap::TWorldMapCoordinate bottomRight = coordinateOf(map.bottom_right_tile_coordinate());
     m_MapBounds =
         worldmap::TWorldMapCuboid(topLeft, { bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, 1 });
 

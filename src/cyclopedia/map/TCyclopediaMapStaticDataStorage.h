@@ -56,8 +56,9 @@ public:
         std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage = nullptr);
     ~TCyclopediaMapStaticDataStorage() override;
 
-    // Throws std::runtime_error when the bytes are no map; nothing is kept
-    // then. A new map replaces the one loaded before.
+    // Throws std::runtime_error when the bytes are no map or bound a map
+    // wider or higher than any world; nothing is kept then. A new map
+    // replaces the one loaded before.
     void loadStaticMapData(const QByteArray &fileContents) override;
     // One marker per house and floor of the house's map area, all at the
     // same place of the sheared plane.

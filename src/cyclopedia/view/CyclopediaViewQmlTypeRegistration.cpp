@@ -6,6 +6,7 @@
 #include "cyclopedia/view/characterinfo/TCharacterInfoDialogController.h"
 #include "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "cyclopedia/view/houses/THouseActionForm.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
@@ -22,6 +23,7 @@ void registerCyclopediaViewQmlTypes()
     qRegisterMetaType<TCyclopediaDialogContext>("dravo::cyclopedia::TCyclopediaDialogContext");
     gamewindow::registerControllerType<TCyclopediaDialogController>("CyclopediaDialogController");
     gamewindow::registerControllerType<TMonsterDialogController>("MonsterDialogController");
+    gamewindow::registerControllerType<THouseActionForm>("HouseAction");
     gamewindow::registerControllerType<TCharacterInfoDialogController>("CharacterInfoDialogController");
     gamewindow::registerControllerType<TAchievementInfoController>("AchievementInfoController");
     gamewindow::registerControllerType<TTitlesSortProxyModel>("TitlesModel");

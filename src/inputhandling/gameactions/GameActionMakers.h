@@ -27,8 +27,9 @@ std::shared_ptr<IGameAction> makeGameActionForHotkey(
     const TSpellIDFromText &spellIDFromText, const config::THotkeyActionSetting &setting);
 
 // The entries of a context menu: the offered actions in the order of the
-// layout's types, the first action of a type counting; type 1 in the layout
-// is a separator, which never starts or ends the menu or follows another.
+// layout's types, the first action of a type counting; a separator in the
+// layout (GAME_ACTION_CONTEXT_MENU_SEPARATOR) never starts or ends the menu or
+// follows another.
 TGameActionList arrangeContextMenuGameActions(
     const TGameActionList &available, const std::vector<int> &layout);
 

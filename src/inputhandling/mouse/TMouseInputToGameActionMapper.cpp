@@ -1,5 +1,6 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 
+#include "input/gameactions/GameActionType.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 
@@ -26,16 +27,19 @@ constexpr int CtrlShift = Ctrl | Shift;
 constexpr int CtrlAlt = Ctrl | Alt;
 constexpr int Any = TMouseActionMapping::AnyModifiers;
 
-constexpr int QuickLoot = 12;
-constexpr int Use = 3;
-
-const std::vector<int> Walk { 42 };
-const std::vector<int> Look { 9, 10, 158 };
-const std::vector<int> UseOrOpen { 3, 5, 4, 27, 28, 158 };
-const std::vector<int> UseOrOpenWithoutMessage { 3, 5, 4, 27, 28 };
-const std::vector<int> AttackOrMessage { 34, 35, 158 };
-const std::vector<int> SmartRight { 34, 35, 3, 5, 4, 27, 28, 158 };
-const std::vector<int> Menu { 2 };
+const std::vector<int> Walk { GAME_ACTION_PLAYER_MOVEMENT_INTENT };
+const std::vector<int> Look { GAME_ACTION_LOOK, GAME_ACTION_LOOK_AT_CREATURE,
+    GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
+const std::vector<int> UseOrOpen { GAME_ACTION_USE, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH,
+    GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
+const std::vector<int> UseOrOpenWithoutMessage { GAME_ACTION_USE, GAME_ACTION_USE_ON_CREATURE,
+    GAME_ACTION_USE_WITH, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW };
+const std::vector<int> AttackOrMessage { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK,
+    GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
+const std::vector<int> SmartRight { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_USE,
+    GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
+    GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
+const std::vector<int> Menu { GAME_ACTION_CONTEXT_MENU };
 
 } // namespace mousetable
 
@@ -48,14 +52,14 @@ TMouseActionMappings sharedElementMappings()
         { 4, Right, Any, Menu },
         { 5, Right, Any, Menu },
         { 6, Right, Any, Menu },
-        { 6, Left, CtrlShift, { 25 } },
+        { 6, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
         { 6, Left, Any, Walk },
         { 7, Right, Any, Menu },
-        { 8, Left, None, { 270 } },
+        { 8, Left, None, { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG } },
         { 8, Right, None, Menu },
-        { 9, Left, None, { 276 } },
+        { 9, Left, None, { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM } },
         { 9, Right, Any, Menu },
-        { 9, Left, CtrlShift, { 25 } },
+        { 9, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
         { 9, Left, Shift, Walk },
         { 10, Right, None, Menu },
     };
@@ -91,7 +95,7 @@ TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::u
     if (lootScheme == LootSchemeLeftClick) {
         const auto leftClick = findRow(mappings, 0, Left, None);
         if (leftClick != mappings.end())
-            leftClick->actionTypes.insert(leftClick->actionTypes.begin(), QuickLoot);
+            leftClick->actionTypes.insert(leftClick->actionTypes.begin(), GAME_ACTION_QUICK_LOOT);
         const auto shiftRightClick = findRow(mappings, 0, Right, Shift);
         if (shiftRightClick != mappings.end())
             mappings.erase(shiftRightClick);
@@ -99,8 +103,8 @@ TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::u
         const auto rightClick = findRow(mappings, 0, Right, None);
         if (rightClick != mappings.end()) {
             std::vector<int> &types = rightClick->actionTypes;
-            const auto use = std::find(types.begin(), types.end(), Use);
-            types.insert(use == types.end() ? types.end() : use + 1, QuickLoot);
+            const auto use = std::find(types.begin(), types.end(), GAME_ACTION_USE);
+            types.insert(use == types.end() ? types.end() : use + 1, GAME_ACTION_QUICK_LOOT);
         }
         const auto shiftRightClick = findRow(mappings, 0, Right, Shift);
         if (shiftRightClick != mappings.end())
@@ -122,20 +126,20 @@ TMouseActionMappings TMouseInputToGameActionMapper::classicMappings()
         { 0, Left, None, Walk },
         { 0, Middle, None, Look },
         { 0, Left, Shift, Look },
-        { 0, Left, Ctrl, { 2, 158 } },
-        { 0, Left, Alt, { 34, 158 } },
-        { 0, Left, CtrlAlt, { 34, 158 } },
+        { 0, Left, Ctrl, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Left, Alt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Left, CtrlAlt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
         { 0, Right, None, SmartRight },
-        { 0, Right, Ctrl, { 2, 158 } },
-        { 0, Right, Shift, { QuickLoot } },
-        { 1, Left, None, { 34, 35 } },
+        { 0, Right, Ctrl, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
+        { 1, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
         { 1, Right, None, Menu },
         { 2, Left, None, Look },
         { 2, Right, None, Menu },
-        { 3, Left, None, { QuickLoot } },
+        { 3, Left, None, { GAME_ACTION_QUICK_LOOT } },
         { 3, Left, Alt, UseOrOpenWithoutMessage },
         { 3, Left, CtrlAlt, UseOrOpenWithoutMessage },
-        { 3, Right, Shift, { 158 } },
+        { 3, Right, Shift, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
     });
 }
 
@@ -149,17 +153,17 @@ TMouseActionMappings TMouseInputToGameActionMapper::legacyMappings()
         { 0, Left, Ctrl, UseOrOpen },
         { 0, Left, Alt, AttackOrMessage },
         { 0, Left, CtrlAlt, AttackOrMessage },
-        { 0, Right, Any, { 158 } },
+        { 0, Right, Any, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
         { 0, Right, Ctrl, UseOrOpen },
-        { 0, Right, None, { 2, 158 } },
-        { 0, Right, Shift, { QuickLoot } },
-        { 1, Left, None, { 34, 35 } },
+        { 0, Right, None, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
+        { 1, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
         { 1, Left, Ctrl, Menu },
         { 2, Left, None, Look },
         { 2, Left, Ctrl, Menu },
         { 3, Left, Alt, Menu },
         { 3, Left, CtrlAlt, Menu },
-        { 3, Right, Shift, { QuickLoot } },
+        { 3, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
     });
 }
 
@@ -167,23 +171,25 @@ TMouseActionMappings TMouseInputToGameActionMapper::leftSmartClickMappings()
 {
     using namespace mousetable;
     return {
-        { 0, Left, None, { 195 } },
+        { 0, Left, None, { GAME_ACTION_SMART_CLICK } },
         { 0, Left, Shift, Look },
-        { 0, Left, Ctrl, { 42, 158 } },
-        { 0, Left, Alt, { QuickLoot, 158 } },
-        { 0, Middle, None, { 42, 158 } },
-        { 0, Right, None, { 2, 158 } },
-        { 3, Left, Ctrl, { 28 } },
-        { 3, Left, Alt, { QuickLoot } },
-        { 6, Left, CtrlShift, { 25 } },
+        { 0, Left, Ctrl,
+            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Left, Alt, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Middle, None,
+            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 0, Right, None, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        { 3, Left, Ctrl, { GAME_ACTION_OPEN_IN_NEW_WINDOW } },
+        { 3, Left, Alt, { GAME_ACTION_QUICK_LOOT } },
+        { 6, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
         { 4, Right, Any, Menu },
         { 5, Right, Any, Menu },
         { 7, Right, Any, Menu },
-        { 8, Left, None, { 270 } },
+        { 8, Left, None, { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG } },
         { 8, Right, None, Menu },
-        { 9, Left, None, { 276 } },
+        { 9, Left, None, { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM } },
         { 9, Right, Any, Menu },
-        { 9, Left, CtrlShift, { 25 } },
+        { 9, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
         { 9, Left, Shift, Walk },
         { 10, Right, None, Menu },
     };

@@ -1,6 +1,6 @@
 #include "options/view/TOptionsMenuDialogController.h"
 
-#include "config/backup/TConfigBackupReader.h"
+#include "config/backup/TConfigBackupImport.h"
 #include "config/backup/TConfigBackupWriter.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -125,6 +125,9 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
     , m_ResetAllConfirmation(pEngine, pParentItem)
     , m_ResultMessage(pEngine, pParentItem)
     , m_ImportConfirmation(pEngine, pParentItem)
+    , m_ImportProgress(pEngine, pParentItem)
+    , m_pBackupImport(std::make_unique<config::TConfigBackupImport>(
+          m_pFileSystemHelper ? m_pFileSystemHelper->getFileSystemHelper() : nullptr))
     , m_GraphicsPage(activeRenderer)
     , m_EffectsPage(activeRenderer)
     , m_HotkeysPage(pEngine, pParentItem, std::move(pEventFilterManager), pSpellInfoStorage)
@@ -134,6 +137,22 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
         pDialog->setCloseOnButtonClick(true);
     connect(&m_ImportConfirmation, &TMessageDialogController::acceptClicked, this,
         &TOptionsMenuDialogController::importAllOptions);
+    connect(m_pBackupImport.get(), &config::TConfigBackupImport::progressed, this,
+        &TOptionsMenuDialogController::showImportProgress);
+    connect(m_pBackupImport.get(), &config::TConfigBackupImport::finished, this,
+        [this](const config::TConfigBackupImport::TOutcome &outcome) {
+            m_ImportProgress.closeDialog();
+            QString error = outcome.error;
+            if (error.isEmpty()) {
+                try {
+                    finishImport(outcome.names);
+                } catch (const std::runtime_error &reloadError) {
+                    error = QString::fromStdString(reloadError.what());
+                }
+            }
+            if (!error.isEmpty())
+                showInfoMessage(qtTrId("optionsmenu_file_import_error_caption"), error);
+        });
     m_SoundPage.setSoundEngineCheck(&sound::isSoundEngineInitialized);
     connect(&m_ResetPageConfirmation, &TMessageDialogController::acceptClicked, this,
         &TOptionsMenuDialogController::resetCurrentPageToDefault);
@@ -509,8 +528,10 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
     if (!m_pClientOptions || !m_pFileSystemHelper)
         return;
     exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
-        // The player's own file keeps the address; only the backup's copy is without it.
-        m_pClientOptions->saveToJsonFile();
+        // The player's own file keeps the address; only the backup's copy is
+        // without it. Options that cannot be written fail the export: the file
+        // on disk would be an older one.
+        m_pClientOptions->writeToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
             m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
         const QDir base = baseDirectory(*m_pFileSystemHelper);
@@ -557,53 +578,50 @@ void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputF
 
 void TOptionsMenuDialogController::importAllOptions()
 {
-    if (!m_pClientOptions || !m_pFileSystemHelper)
+    if (!m_pClientOptions || !m_pFileSystemHelper || m_pBackupImport->isRunning())
         return;
-    using TConfigBackupException = config::TConfigBackupReader::TConfigBackupException;
-    try {
-        const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
-        QByteArray archive;
-        try {
-            archive = pFiles->readFile(QUrl(m_PendingImportFile).toLocalFile());
-        } catch (const std::runtime_error &error) {
-            throw TConfigBackupException(qtTrId("configbackup_read_backup_failed")
-                                             .arg(QString::fromStdString(error.what()))
-                                             .toStdString());
-        }
-        const config::TConfigBackupReader reader(pFiles);
-        const std::vector<config::TConfigBackupReader::TEntry> entries = reader.unpack(archive);
-        awaitMinimapSaves();
-        const QStringList names = reader.restore(entries, [this](const QString &name) {
-            return name.startsWith(QLatin1String("minimap/")) ? minimapBaseDirectory(*m_pFileSystemHelper)
-                                                              : baseDirectory(*m_pFileSystemHelper);
-        });
-        const auto contains = [&names](const char *pText) {
-            return std::any_of(names.begin(), names.end(),
-                [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
-        };
-        if (contains("minimap")) {
-            if (m_pMinimapDiskIO)
-                m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
-            if (m_pMinimapTileStorage)
-                emit m_pMinimapTileStorage->reloadVisibleMinimap();
-        }
-        if (contains("conf") || contains("characterdata")) {
-            const bool vSync = m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled);
-            const int renderer = m_pClientOptions->getRendererIndex();
-            m_pClientOptions->loadFromFile();
-            loadAllPagesFromOptions();
-            reloadCharacterConfiguration();
-            if (vSync == m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) &&
-                renderer == m_pClientOptions->getRendererIndex())
-                showInfoMessage(qtTrId("optionsmenu_file_import_success_caption"),
-                    qtTrId("optionsmenu_file_import_success_text"));
-            else
-                showRestartPrompt(qtTrId("optionsmenu_file_import_info_caption"),
-                    qtTrId("optionsmenu_file_import_info_text"));
-        }
-    } catch (const std::runtime_error &error) {
-        showInfoMessage(
-            qtTrId("optionsmenu_file_import_error_caption"), QString::fromStdString(error.what()));
+    awaitMinimapSaves();
+    // The worker asks for the folders of the entries: it gets them as values.
+    const QDir base = baseDirectory(*m_pFileSystemHelper);
+    const QDir minimapBase = minimapBaseDirectory(*m_pFileSystemHelper);
+    m_ImportProgress.setupMessageDialog(qtTrId("optionsmenu_file_import_progress_caption"),
+        qtTrId("optionsmenu_file_import_progress_reading"), {});
+    m_pBackupImport->start(QUrl(m_PendingImportFile).toLocalFile(), [base, minimapBase](const QString &name) {
+        return name.startsWith(QLatin1String("minimap/")) ? minimapBase : base;
+    });
+}
+
+void TOptionsMenuDialogController::showImportProgress(int written, int total)
+{
+    m_ImportProgress.setupMessageDialog(qtTrId("optionsmenu_file_import_progress_caption"),
+        qtTrId("optionsmenu_file_import_progress_text").arg(written).arg(total), {});
+}
+
+void TOptionsMenuDialogController::finishImport(const QStringList &names)
+{
+    const auto contains = [&names](const char *pText) {
+        return std::any_of(names.begin(), names.end(),
+            [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
+    };
+    if (contains("minimap")) {
+        if (m_pMinimapDiskIO)
+            m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+        if (m_pMinimapTileStorage)
+            emit m_pMinimapTileStorage->reloadVisibleMinimap();
+    }
+    if (contains("conf") || contains("characterdata")) {
+        const bool vSync = m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled);
+        const int renderer = m_pClientOptions->getRendererIndex();
+        m_pClientOptions->loadFromFile();
+        loadAllPagesFromOptions();
+        reloadCharacterConfiguration();
+        if (vSync == m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) &&
+            renderer == m_pClientOptions->getRendererIndex())
+            showInfoMessage(qtTrId("optionsmenu_file_import_success_caption"),
+                qtTrId("optionsmenu_file_import_success_text"));
+        else
+            showRestartPrompt(
+                qtTrId("optionsmenu_file_import_info_caption"), qtTrId("optionsmenu_file_import_info_text"));
     }
 }
 

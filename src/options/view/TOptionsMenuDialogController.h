@@ -30,6 +30,7 @@
 
 namespace dravo::config {
 class TClientOptions;
+class TConfigBackupImport;
 class TConfigBackupWriter;
 } // namespace dravo::config
 
@@ -172,6 +173,7 @@ public:
     gamewindow::TMessageDialogController &ruleViolationHelp() { return m_RuleViolationHelp; }
     gamewindow::TMessageDialogController &resultMessage() { return m_ResultMessage; }
     gamewindow::TMessageDialogController &importConfirmation() { return m_ImportConfirmation; }
+    gamewindow::TMessageDialogController &importProgress() { return m_ImportProgress; }
 
 signals:
     void showAdvancedOptionsChanged();
@@ -227,6 +229,9 @@ private:
     // Pending minimap saves land before its folder is packed or replaced.
     void awaitMinimapSaves();
     void reloadCharacterConfiguration();
+    void showImportProgress(int written, int total);
+    // Reloads what the restore wrote, on the thread of the options.
+    void finishImport(const QStringList &names);
     // Packs what addFiles lists into the file and tells the player how it went.
     void exportArchive(
         const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles);
@@ -252,7 +257,10 @@ private:
     gamewindow::TMessageDialogController m_ResetAllConfirmation;
     gamewindow::TMessageDialogController m_ResultMessage;
     gamewindow::TMessageDialogController m_ImportConfirmation;
+    gamewindow::TMessageDialogController m_ImportProgress;
     QString m_PendingImportFile;
+    // After the dialogs it reports to: it waits for a running restore when it goes.
+    std::unique_ptr<config::TConfigBackupImport> m_pBackupImport;
 
     config::TActionBarsQMLOptionsPage m_ActionBarsPage;
     config::TButtonBarQMLOptionsPage m_ButtonBarPage;

@@ -65,13 +65,16 @@ void TPreyDialogController::connectToGameSession(std::shared_ptr<game::IGameSess
     m_SessionConnections.disconnectAll();
     m_pPreyStorage.reset();
     m_pPreyHuntingTaskStorage.reset();
+    m_pPlayerData.reset();
+    // The pages get an ended session too: what they show and hold is the last
+    // character's, and the session must go with it.
+    m_pPreyPage->connectToGameSession(m_pGameSession);
+    m_pHuntingTasksPage->connectToGameSession(m_pGameSession);
     if (!m_pGameSession)
         return;
     m_pPreyStorage = m_pGameSession->getPreyStorage();
     m_pPreyHuntingTaskStorage = m_pGameSession->getPreyHuntingTaskStorage();
     m_pPlayerData = m_pGameSession->getPlayerData();
-    m_pPreyPage->connectToGameSession(m_pGameSession);
-    m_pHuntingTasksPage->connectToGameSession(m_pGameSession);
     if (m_pPreyStorage)
         m_SessionConnections.add(connect(m_pPreyStorage.get(), &TPreyStorage::preyWildcardAmountChanged, this,
             &TPreyDialogController::preyWildcardAmountChanged));

@@ -48,9 +48,12 @@ TPreyPreyPageController::~TPreyPreyPageController() = default;
 
 void TPreyPreyPageController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    m_StorageConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     m_pPreyStorage = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
     m_pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    // The slots are the session's: none are shown without one.
+    updateRenderInfos();
 }
 
 gamewindow::TMessageDialogController &TPreyPreyPageController::confirmation(EConfirmation which) const

@@ -35,9 +35,8 @@ QtObject {
     // What an outfit is coloured with while it has no colours of its own.
     readonly property color noOutfitColor: "black"
 
-    // The store's offers and balances
-    readonly property color storeSaleColor: "#ff4d4d"
-    readonly property color storeSpentColor: "#ff4d4d"
+    // The store's reductions: an offer's price on sale, coins spent.
+    readonly property color storeReductionColor: "#ff4d4d"
     // Light enough to read on the store's dark pages.
     readonly property color storeTooExpensiveColor: "#ff6b6b"
 
@@ -61,25 +60,4 @@ QtObject {
     readonly property int marginNarrow: 2
     readonly property int marginRelated: 4
     readonly property int marginUnrelated: 8
-
-    // The colour of a store offer's highlight state (TOffer's STATE_ values:
-    // the style cannot import the store's module, so they are numbers here).
-    function storeHighlightColor(highlightState) {
-        switch (highlightState) {
-        case 1: return positiveColor
-        case 2: return storeSaleColor
-        case 3: return attentionColor
-        default: return textColor
-        }
-    }
-
-    // The colour of a store history entry's balance by its transaction type
-    // (THistoryEntry's values): gained, spent, or a gift or refund.
-    function storeBalanceColor(transactionType) {
-        switch (transactionType) {
-        case 0: return positiveColor
-        case 1: return storeSpentColor
-        default: return attentionColor
-        }
-    }
 }

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 
 // A tooltip of a control's own, where the controls' one shared tooltip does
 // not serve: a text that must stay plain, a place of its own, a name to find
-// it by. As the shared one (the client window sets it up), it goes when its
+// it by. As the shared one (TSharedToolTipClosePolicy), it goes when its
 // control loses the pointer or a press lands outside, and leaves Escape to
 // the dialog it stands in: a tooltip that closed on Escape took the first
 // press from the dialog while it showed.

@@ -8,6 +8,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
 #include "renderer/provider/TWorldMapRenderProvider.h"
+#include "shared/textformatting/ShortenedText.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -134,7 +135,8 @@ TCreatureHUDRenderInfo TCreatureHUDRenderProvider::createCreatureHUDRenderInfo(
     const creatures::TCreatureID playerId = m_pCreatureStorage->getPlayerCreatureID();
     TCreatureHUDRenderInfo info;
     info.creatureId = creature.getID();
-    info.name = creature.getName();
+    // Every frame draws the name over the map glyph by glyph.
+    info.name = shared::shortenedText(creature.getName());
     info.showName = m_Options.creatureShowName;
     info.isOwnCharacter = creature.getID() == playerId;
 

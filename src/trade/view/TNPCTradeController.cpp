@@ -21,6 +21,7 @@
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "shared/textformatting/ShortenedText.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/view/TradeObjectQmlValues.h"
 
@@ -381,7 +382,7 @@ void TNPCTradeController::updateTradableGoods()
     std::set<std::uint16_t> typeIds;
     for (const TNPCTradeOffer &offer : m_pStorage->getTradableOffers()) {
         TTradableGood good;
-        good.name = offer.name;
+        good.name = shared::shortenedText(offer.name);
         good.tradePrice = selling ? offer.sellPrice : offer.buyPrice;
         good.weight = offer.weight;
         good.maximumTradeAmount = computeMaximumTradeAmount(offer);

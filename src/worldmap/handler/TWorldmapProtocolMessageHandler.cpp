@@ -3,6 +3,7 @@
 #include "appearances/factory/PlainProtocolObject.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/types/TAppearanceType.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -23,6 +24,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -335,19 +337,49 @@ void TWorldmapProtocolMessageHandler::applyMapField(const pp::MapField &mapField
     const std::shared_ptr<TWorldMapField> pField = m_pWorldMapStorage->fieldOrCreate(coordinate);
     if (!pField)
         return;
-    m_FieldEntries.clear();
-    for (const pp::AppearanceInstance &entry : mapField.things()) {
-        if (std::shared_ptr<appearances::TWorldMapAppearanceInstance> pInstance =
-                makeAppearanceInstance(entry, coordinate, animationInfo))
-            m_FieldEntries.push_back(std::move(pInstance));
+    // A field described as it stands keeps its things, their animations
+    // and ids: a scroll re-sends the fields the map kept beside its view, and
+    // a full map those the player saw before.
+    if (!holdsAlready(*pField, mapField)) {
+        m_FieldEntries.clear();
+        for (const pp::AppearanceInstance &entry : mapField.things()) {
+            if (std::shared_ptr<appearances::TWorldMapAppearanceInstance> pInstance =
+                    makeAppearanceInstance(entry, coordinate, animationInfo))
+                m_FieldEntries.push_back(std::move(pInstance));
+        }
+        if (m_FieldEntries.empty())
+            m_pWorldMapStorage->setField(coordinate, nullptr);
+        else
+            pField->setAppearanceInstances(std::move(m_FieldEntries));
+        // The field took the entries, the list keeps its room for the next field.
+        m_FieldEntries.clear();
     }
-    if (m_FieldEntries.empty())
-        m_pWorldMapStorage->setField(coordinate, nullptr);
-    else
-        pField->setAppearanceInstances(std::move(m_FieldEntries));
-    // The field took the entries, the list keeps its room for the next field.
-    m_FieldEntries.clear();
     notifyMinimap(coordinate);
+}
+
+bool TWorldmapProtocolMessageHandler::holdsAlready(
+    const TWorldMapField &field, const pp::MapField &mapField) const
+{
+    const TWorldMapFieldEntries &entries = field.heldAppearanceInstances();
+    const auto &things = mapField.things();
+    // A field described empty goes, even an empty one.
+    if (things.empty() || entries.size() != static_cast<std::size_t>(things.size()))
+        return false;
+    // The ids first: they tell most fields described otherwise at the least cost.
+    const auto sameId = [](const TWorldMapField::TEntry &entry, const pp::AppearanceInstance &thing) {
+        return entry->getConstructedAppearanceType().m_ID == thing.type_id();
+    };
+    if (!std::equal(entries.begin(), entries.end(), things.begin(), sameId))
+        return false;
+    auto entry = entries.begin();
+    for (const pp::AppearanceInstance &thing : things) {
+        if (!appearances::carriesTypeIdAlone(thing) ||
+            !m_pAppearanceInstanceFactory->isPlainObjectInstanceOf(
+                **entry, static_cast<std::uint16_t>(thing.type_id())))
+            return false;
+        ++entry;
+    }
+    return true;
 }
 
 appearances::TAnimationInfo TWorldmapProtocolMessageHandler::animationStartingNow() const

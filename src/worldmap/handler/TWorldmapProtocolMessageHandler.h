@@ -56,6 +56,7 @@ namespace dravo::worldmap {
 
 class ICreatureProtocolMessageHandler;
 class TAmbientLightStorage;
+class TWorldMapField;
 class TWorldMapStorage;
 class TWorldMapViewport;
 
@@ -113,6 +114,9 @@ private:
         const protobuf::protocol::MapFieldData &data, const TWorldMapCuboid &volume, bool underground);
     void applyMapField(const protobuf::protocol::MapField &mapField, const TWorldMapCoordinate &coordinate,
         const appearances::TAnimationInfo &animationInfo);
+    // Whether the field holds, in their order, the plain objects the
+    // description names, and nothing else.
+    bool holdsAlready(const TWorldMapField &field, const protobuf::protocol::MapField &mapField) const;
     // The things of one message start their animations at the same moment:
     // the clock is read once a message, not once a thing.
     appearances::TAnimationInfo animationStartingNow() const;

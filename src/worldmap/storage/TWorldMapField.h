@@ -58,6 +58,10 @@ public:
     virtual bool isEmpty() const;
     virtual const TWorldMapCoordinate &coordinate() const;
     virtual const TWorldMapFieldEntries &appearanceInstances() const;
+    // The same entries, their elevations not summed first: for telling which
+    // things the field holds, which a field about to be described anew would
+    // sum for nothing.
+    const TWorldMapFieldEntries &heldAppearanceInstances() const { return m_AppearanceInstances; }
     // The stack's entries in drawing order. They own nothing: each is valid
     // while the stack holds it, and whoever keeps one takes it from the stack.
     virtual const TWorldMapFieldEntries &appearanceInstancesInDrawOrder() const;

@@ -66,6 +66,16 @@ TEST_F(ChatChannelTabControllerTest, TheStorageChannelsAreTabsWithTheFirstCurren
     EXPECT_EQ(highlight(0), EChatChannelTabHighlight::NONE);
 }
 
+// A tab lays its name out whole: a server's name as long as the protocol
+// allows shows its start only.
+TEST_F(ChatChannelTabControllerTest, ALongChannelNameIsShortenedInItsTab)
+{
+    m_pStorage->openChatChannel(
+        std::make_shared<TMessageToChatChannelIdentifier>(QString(65000, QLatin1Char('n'))), true);
+    ASSERT_EQ(m_Tabs.rowCount(), 3);
+    EXPECT_EQ(name(2), QString(1000, QLatin1Char('n')) + QChar(0x2026));
+}
+
 TEST_F(ChatChannelTabControllerTest, ChannelsOpenedRightAfterTheSessionStartsStayInTheBackground)
 {
     m_Tabs.setMakeNewTabsCurrent(false);

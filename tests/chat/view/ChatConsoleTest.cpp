@@ -349,7 +349,7 @@ TEST_F(ChatConsoleTest, TheSavedChannelsAreTheLowServerChannelsAndTheLootTab)
     emit m_pSession->gameLoginSuccessful();
     ASSERT_EQ(m_Published.size(), 3u);
     const auto pOpen = published<TGameActionChatChannel>(dravo::input::GAME_ACTION_CONTEXT_MENU_SEPARATOR);
-    EXPECT_EQ(pOpen->getActionType(), 44);
+    EXPECT_EQ(pOpen->getActionType(), GAME_ACTION_OPEN_CHAT_CHANNEL);
     EXPECT_EQ(
         std::dynamic_pointer_cast<TChannelIDChatChannelIdentifier>(pOpen->getIdentifier())->getChannelId(),
         5);
@@ -404,7 +404,7 @@ TEST_F(ChatConsoleTest, TheCloseActionClosesOnlyClosableTabs)
     m_Published.clear();
     m_Console.handleGameAction(std::make_shared<TGameActionCloseCurrentChatChannel>());
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published[0]->getActionType(), 46);
+    EXPECT_EQ(m_Published[0]->getActionType(), GAME_ACTION_CLOSE_CHAT_CHANNEL);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "exaltation/storage/TExaltationStorage.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "support/TMockGameSession.h"
 
@@ -319,13 +320,13 @@ TEST_F(DepotSearchWidgetTest, TheDetailListShowsTotalsAndClosingClearsTheCounts)
     EXPECT_FALSE(m_Widget.isAppearanceAllowedToRetrieve()) << "containers are not retrieved";
 
     m_Widget.onLevelUpClicked();
-    EXPECT_EQ(m_Published.back()->getActionType(), 31);
+    EXPECT_EQ(m_Published.back()->getActionType(), dravo::input::GAME_ACTION_OPEN_DEPOT_SEARCH);
     EXPECT_FALSE(m_Widget.showDetailList());
 
     m_pCounts->setObjectCounts({ { { DepotSearchBread, 0 }, 3 } });
     QSignalSpy closed(&m_Widget, &TDepotSearchWidgetController::widgetClosed);
     m_Widget.onRequestClose();
-    EXPECT_EQ(m_Published.back()->getActionType(), 32);
+    EXPECT_EQ(m_Published.back()->getActionType(), dravo::input::GAME_ACTION_CLOSE_DEPOT_SEARCH);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(m_pCounts->getObjectCounts().empty()) << "the search list no longer shows depot counts";
 }

@@ -116,8 +116,12 @@ TEST_F(CyclopediaDialogTest, OpenActionsAreHandedToTheMapAndBossListTabsWhatever
         dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA));
 
     EXPECT_EQ(dialog.dialogTab(), Tab::NoTabInitialState) << "the close action closes the dialog";
-    EXPECT_EQ(pMapTab->actionTypes, (std::vector<int> { 243, 243, 244 }));
-    EXPECT_EQ(pBosscodexTab->actionTypes, (std::vector<int> { 243, 243, 244 }));
+    EXPECT_EQ(pMapTab->actionTypes,
+        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
+            dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA, dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA }));
+    EXPECT_EQ(pBosscodexTab->actionTypes,
+        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
+            dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA, dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA }));
 }
 
 TEST_F(CyclopediaDialogTest, AnOpenActionForAMissingTabOpensNoTab)

@@ -5,6 +5,7 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
+#include "cyclopedia/view/houses/THouseActionForm.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
@@ -12,6 +13,7 @@
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
@@ -394,6 +396,129 @@ TEST_F(HousesTabTest, MoveOutAndTransferDatesAreTheServerSaveOfTheDay)
     EXPECT_EQ(lastMessage.value_4(), 3000000000ULL);
 }
 
+// The controller asks about the open form's action with the fields as the
+// view hands them in, and drops a move-out or transfer on a refused day.
+TEST_F(HousesTabTest, TheOpenFormsActionIsAskedAboutWithItsFields)
+{
+    tab.selectHouse(4);
+    const QDate lastSave = dravo::shared::lastServerSaveDateTime().date();
+    const QString tomorrow = lastSave.addDays(1).toString(Qt::ISODate);
+    tab.actionForm()->openAction(HouseActionMoveOut);
+    tab.sendActionForm(0, lastSave.addDays(31).toString(Qt::ISODate), QString(), QString());
+    EXPECT_TRUE(tab.confirmationDialog().message().isEmpty()) << "too late a day is never asked about";
+    tab.sendActionForm(0, tomorrow, QString(), QString());
+    EXPECT_TRUE(tab.confirmationDialog().message().startsWith(QStringLiteral("leave Loft on ")));
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(lastMessage.action(), HouseActionMoveOut);
+    EXPECT_FALSE(tab.actionForm()->isOpen()) << "a confirmed action closes its form";
+
+    tab.actionForm()->openAction(HouseActionTransfer);
+    tab.sendActionForm(0, tomorrow, QStringLiteral(" Zed "), QStringLiteral("3000"));
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(lastMessage.action(), HouseActionTransfer);
+    EXPECT_EQ(lastMessage.text_6(), "Zed");
+    EXPECT_EQ(lastMessage.value_4(), 3000ULL);
+}
+
+// Each action's form asks for its own fields and shows its own texts.
+TEST(HouseActionFormTest, EachActionAsksForItsOwnFields)
+{
+    const struct {
+        int action;
+        bool date;
+        bool terms;
+        bool pendingMoveOut;
+        bool pendingTransfer;
+        const char *pCaption;
+        const char *pName;
+    } rows[] = {
+        { HouseActionBid, false, false, false, false, "houses_action_auction_dialog_caption",
+            "houses_action_name_bid" },
+        { HouseActionMoveOut, true, false, false, false, "houses_action_move_out_dialog_caption",
+            "houses_action_name_move_out" },
+        { HouseActionTransfer, true, true, false, false, "houses_action_transfer_dialog_caption",
+            "houses_action_name_transfer" },
+        { HouseActionCancelMoveOut, false, false, true, false, "houses_action_cancel_move_out_dialog_caption",
+            "houses_action_name_cancel_move_out" },
+        { HouseActionCancelTransfer, false, false, false, true,
+            "houses_action_cancel_transfer_dialog_caption", "houses_action_name_cancel_transfer" },
+        { HouseActionAcceptTransfer, false, false, false, true,
+            "houses_action_accept_transfer_dialog_caption", "houses_action_name_accept_transfer" },
+        { HouseActionRejectTransfer, false, false, false, true,
+            "houses_action_reject_transfer_dialog_caption", "houses_action_name_reject_transfer" },
+    };
+    THouseActionForm form;
+    QSignalSpy changed(&form, &THouseActionForm::actionChanged);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.pName);
+        form.openAction(row.action);
+        EXPECT_EQ(form.action(), row.action);
+        EXPECT_EQ(form.needsDate(), row.date);
+        EXPECT_EQ(form.needsTransferTerms(), row.terms);
+        EXPECT_EQ(form.showsPendingMoveOut(), row.pendingMoveOut);
+        EXPECT_EQ(form.showsPendingTransfer(), row.pendingTransfer);
+        EXPECT_EQ(form.caption(), QLatin1String(row.pCaption));
+        EXPECT_EQ(form.actionName(), QLatin1String(row.pName));
+    }
+    EXPECT_EQ(changed.count(), 7);
+    form.openAction(_EHouseAction_AfterLast);
+    EXPECT_FALSE(form.isOpen()) << "no such action";
+    form.close();
+    EXPECT_EQ(changed.count(), 8) << "closing a closed form changes nothing";
+    EXPECT_EQ(form.caption(), QString());
+}
+
+// A form may be sent once what its action needs is filled in: a covered bid,
+// a day after the last server save and at most 30 days on, and for a
+// transfer a new owner, a price and a guild hall's rules read.
+TEST(HouseActionFormTest, AFormMayBeSentOnceItsFieldsAreComplete)
+{
+    const QDate lastSave = dravo::shared::lastServerSaveDateTime().date();
+    const QString tomorrow = lastSave.addDays(1).toString(Qt::ISODate);
+    const QString lastPossible = lastSave.addDays(30).toString(Qt::ISODate);
+    const QString tooLate = lastSave.addDays(31).toString(Qt::ISODate);
+    const QString past = lastSave.toString(Qt::ISODate);
+    const struct {
+        int action;
+        bool bidCovered;
+        QString day;
+        const char *pNewOwner;
+        const char *pPrice;
+        bool guildHall;
+        bool rulesRead;
+        bool mayBeSent;
+    } rows[] = {
+        { HouseActionNone, true, tomorrow, "Zed", "1", false, false, false },
+        { HouseActionBid, true, QString(), "", "", false, false, true },
+        { HouseActionBid, false, tomorrow, "", "", false, false, false },
+        { HouseActionMoveOut, false, tomorrow, "", "", false, false, true },
+        { HouseActionMoveOut, false, lastPossible, "", "", false, false, true },
+        { HouseActionMoveOut, false, tooLate, "", "", false, false, false },
+        { HouseActionMoveOut, false, past, "", "", false, false, false },
+        { HouseActionMoveOut, false, QStringLiteral("tomorrow"), "", "", false, false, false },
+        { HouseActionTransfer, false, tomorrow, "Zed", "0", false, false, true },
+        { HouseActionTransfer, false, tomorrow, "  ", "0", false, false, false },
+        { HouseActionTransfer, false, tomorrow, "Zed", "", false, false, false },
+        { HouseActionTransfer, false, tomorrow, "Zed", "0", true, false, false },
+        { HouseActionTransfer, false, tomorrow, "Zed", "0", true, true, true },
+        { HouseActionTransfer, false, tooLate, "Zed", "0", false, false, false },
+        { HouseActionCancelMoveOut, false, QString(), "", "", false, false, true },
+        { HouseActionRejectTransfer, false, QString(), "", "", false, false, true },
+    };
+    THouseActionForm form;
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.action) + " " + row.day.toStdString() + " " + row.pNewOwner);
+        form.openAction(row.action);
+        EXPECT_EQ(form.maySend(row.bidCovered, row.day, QLatin1String(row.pNewOwner),
+                      QLatin1String(row.pPrice), row.guildHall, row.rulesRead),
+            row.mayBeSent);
+    }
+    EXPECT_EQ(form.dayProblem(QString()), QString()) << "nothing written yet";
+    EXPECT_EQ(form.dayProblem(tomorrow), QString());
+    EXPECT_EQ(form.dayProblem(past), QStringLiteral("houses_action_dialog_date_not_in_future_hover_text"));
+    EXPECT_EQ(form.dayProblem(tooLate), QStringLiteral("houses_error_message_own_house18"));
+}
+
 TEST_F(HousesTabTest, AFailedBidExplainsItselfWithTheStoragesCurrentCounts)
 {
     pHouses->setCharacterHousesInfo(0, 1, 1, 0);
@@ -487,7 +612,7 @@ protected:
     {
         tab.selectHouse(houseId);
         EXPECT_EVENTUALLY(currentHouseId() == houseId);
-        m_pView->setProperty("activeActionType", action);
+        tab.actionForm()->openAction(action);
     }
 
     TSidebarTestWindow m_Window;
@@ -543,7 +668,7 @@ TEST_F(HousesTabViewTest, TheBidFormAllowsWhatTheBalancesCoverUpToTheLargestBid)
         EXPECT_EQ(shown("housesActionConfirm", "enabled").toBool(), row.possible);
         EXPECT_EQ(shown("housesBidHelp", "text").toString(), QString::fromLatin1(row.pHelp));
         EXPECT_EQ(shown("housesBidIncreaseHelp", "visible"), true);
-        m_pView->setProperty("activeActionType", HouseActionNone);
+        tab.actionForm()->close();
     }
 }
 
@@ -578,13 +703,13 @@ TEST_F(HousesTabViewTest, ATransferShowsTheAnswersOfWhoeverItConcerns)
     }
 
     tab.selectHouse(4);
-    m_pView->setProperty("activeActionType", HouseActionTransfer);
+    tab.actionForm()->openAction(HouseActionTransfer);
     EXPECT_EQ(m_pView->property("needsTabNavigation"), false);
     auto *pNewOwner = m_pView->findChild<QQuickItem *>(QStringLiteral("housesActionNewOwner"));
     ASSERT_NE(pNewOwner, nullptr);
     pNewOwner->forceActiveFocus();
     EXPECT_EQ(m_pView->property("needsTabNavigation"), true);
-    m_pView->setProperty("activeActionType", HouseActionNone);
+    tab.actionForm()->close();
     EXPECT_EQ(m_pView->property("needsTabNavigation"), false);
 }
 
@@ -702,7 +827,7 @@ TEST_F(HousesTabViewTest, EachStateAndFormKeepsWithinThePageAndScrollsToItsLowes
         }
         EXPECT_TRUE(within(rectOf(row.pLowest), shown)) << row.pLowest;
         EXPECT_TRUE(within(rectOf(row.pLowest), page)) << row.pLowest;
-        m_pView->setProperty("activeActionType", HouseActionNone);
+        tab.actionForm()->close();
     }
 }
 

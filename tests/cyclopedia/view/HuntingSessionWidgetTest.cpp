@@ -2,6 +2,7 @@
 #include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "cyclopedia/view/analytics/THuntingSessionWidgetController.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "support/Eventually.h"
 
@@ -196,7 +197,7 @@ TEST_F(HuntingSessionWidgetTest, TheMenuResetsTogglesBaseXpAndCopies)
     emit menuEntry(QStringLiteral("huntinganalyser_reset_session"))->triggered();
     emit menuEntry(QStringLiteral("copy_to_clipboard"))->triggered();
     ASSERT_EQ(m_Actions.size(), 2U);
-    EXPECT_EQ(m_Actions[0]->getActionType(), 246);
+    EXPECT_EQ(m_Actions[0]->getActionType(), dravo::input::GAME_ACTION_RESET_HUNTING_SESSION);
     auto pCopy = std::dynamic_pointer_cast<dravo::input::TGameActionCopyTrustedTextToClipboard>(m_Actions[1]);
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->getText().section(QLatin1Char('\n'), 1),

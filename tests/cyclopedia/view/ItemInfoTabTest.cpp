@@ -415,7 +415,7 @@ TEST_F(ItemInfoTrackingTest, ThePremiumStoreAndTheOwnValueFollowThePremiumTime)
     ASSERT_EQ(m_Actions.size(), 1u);
     const auto *pOpen = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[0].get());
     ASSERT_NE(pOpen, nullptr);
-    EXPECT_EQ(pOpen->getActionType(), 220);
+    EXPECT_EQ(pOpen->getActionType(), dravo::input::GAME_ACTION_OPEN_STORE);
     EXPECT_TRUE(pOpen->getValue().opensAt(dravo::store::EStoreOpenAction::CategoryType))
         << "the premium-time offers";
     EXPECT_EQ(pOpen->getValue().categoryType, dravo::store::PremiumCategoryType);
@@ -534,7 +534,7 @@ TEST_F(ItemInfoTrackingTest, TheViewTakesTheOwnValueOnlyWithPremiumTimeAndOffers
     ASSERT_NE(pStore, nullptr);
     QMetaObject::invokeMethod(pStore, "clicked");
     ASSERT_EQ(m_Actions.size(), 1u);
-    EXPECT_EQ(m_Actions.front()->getActionType(), 220);
+    EXPECT_EQ(m_Actions.front()->getActionType(), dravo::input::GAME_ACTION_OPEN_STORE);
 
     // The box follows what the tracking list announces.
     m_pItemTracking->trackItem(Sword, false, true);

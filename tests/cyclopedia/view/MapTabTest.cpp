@@ -690,7 +690,7 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
     tab.onClickAtPixelCoordinate(5, 5, Qt::LeftButton, Qt::NoModifier);
     ASSERT_EQ(published.count(), 1);
     const auto pSelection = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
-    EXPECT_EQ(pSelection->getActionType(), 276);
+    EXPECT_EQ(pSelection->getActionType(), dravo::input::GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM);
     tab.handleGameAction(pSelection);
     auto *pDocks = selected<TCyclopediaMapSelectionInfoSubArea>();
     ASSERT_NE(pDocks, nullptr);
@@ -698,7 +698,8 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
 
     tab.onClickAtPixelCoordinate(5, 5, Qt::LeftButton, Qt::ShiftModifier);
     ASSERT_EQ(published.count(), 2);
-    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 42);
+    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT);
 
     // A walk within 110 fields of the player on the player's floor, else refused.
     using TCursors = dravo::gamewindow::TMouseCursorController;

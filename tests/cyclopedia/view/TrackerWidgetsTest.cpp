@@ -10,6 +10,7 @@
 #include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/storage/TCreatureTrackerStorage.h"
 #include "input/gameactions/CyclopediaGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/valuetypes/TOutfitQmlModel.h"
@@ -288,7 +289,7 @@ TEST_F(TrackerWidgetsTest, WithoutBossesTheTrackerSaysSoAndAClickOpensTheBosscod
 
     widget.requestOpenBosscodex(1200);
     ASSERT_EQ(m_Actions.size(), 1U);
-    EXPECT_EQ(m_Actions[0]->getActionType(), 243);
+    EXPECT_EQ(m_Actions[0]->getActionType(), dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA);
     EXPECT_EQ(openedPage(0).page, 6);
     EXPECT_EQ(openedPage(0).monsterRaceID, 1200);
 }

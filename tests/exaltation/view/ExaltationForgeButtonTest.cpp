@@ -4,6 +4,7 @@
 #include "exaltation/storage/TExaltationStorage.h"
 #include "exaltation/view/TExaltationForgeButtonController.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "support/TMockGameSession.h"
 
@@ -65,8 +66,8 @@ TEST(ExaltationForgeButton, TheBarLightsTheForgeWhileTheDustReachesItsLimit)
     QSignalSpy published(&bar, &TButtonBarController::publishGameAction);
     bar.onButtonClicked(TButtonBarController::EXALTATION_FORGE_DIALOG);
     ASSERT_EQ(published.count(), 1);
-    EXPECT_EQ(
-        published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(), 285);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_OPEN_EXALTATION_FORGE);
 }
 
 } // namespace

@@ -129,7 +129,7 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
 
     m_Dialog.requestClose();
     EXPECT_FALSE(m_Dialog.dialogItem());
-    EXPECT_EQ(actionTypes(), std::vector<int> { 288 });
+    EXPECT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED });
 }
 
 TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheServer)
@@ -204,7 +204,9 @@ TEST_F(ExaltationForgeDialogTest, TheHistoryShowsTheNewestFirstAndEscapesWhatItC
 
     m_pHistory->requestNextPage();
     m_pHistory->requestPreviousPage();
-    EXPECT_EQ(actionTypes(), (std::vector<int> { 293, 294 }));
+    EXPECT_EQ(actionTypes(),
+        (std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE,
+            dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE }));
 }
 
 TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTheChosenOne)
@@ -240,7 +242,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
 
     m_pFusion->fusionObjectSelected(sword, 0);
     m_pFusion->requestFusion(true, false);
-    ASSERT_EQ(actionTypes(), std::vector<int> { 289 });
+    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_FUSION });
     const auto &fusion =
         std::static_pointer_cast<dravo::input::TGameActionExaltationForgeFusion>(m_Actions[0])->getValue();
     EXPECT_EQ(fusion.objectTypeID, sword);
@@ -288,7 +290,7 @@ TEST_F(ExaltationForgeDialogTest, TheTransferPagePassesATierLessOneToAnotherKind
         << "the source's own kind is never a target, and the other kind is no upgradeable object here";
 
     m_pTransfer->requestTransfer();
-    ASSERT_EQ(actionTypes(), std::vector<int> { 291 });
+    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_TRANSFER });
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionExaltationForgeTransfer>(m_Actions[0])
                   ->getValue()
                   .donorTier,

@@ -1,6 +1,7 @@
 #include "FriendsViewFixture.h"
 #include "friends/view/TFriendsFriendListPageController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 namespace friendsview {
@@ -129,8 +130,8 @@ TEST_F(FriendListPageTest, AClickOnARowSearchesTheFriendsMainCharacter)
         return std::static_pointer_cast<dravo::input::TGameActionFriendsDialogSearchAccount>(pAction)
             ->getValue();
     };
-    EXPECT_EQ(
-        published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(), 280);
+    EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
+        dravo::input::GAME_ACTION_FRIENDS_DIALOG_SEARCH_ACCOUNT);
     EXPECT_EQ(searched(0), "Carl");
     EXPECT_TRUE(searched(1).isEmpty()) << "an account no longer listed searches an empty name";
 }

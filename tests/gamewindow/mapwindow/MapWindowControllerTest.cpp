@@ -232,8 +232,14 @@ struct ClickCase {
 };
 
 // A usable item, and a creature, as the map offers them.
-const std::vector<int> ItemField { 42, 26, 2, 195, 9, 3, 145, 40, 79, 38 };
-const std::vector<int> CreatureField { 42, 2, 195, 9, 34, 40, 79, 38 };
+const std::vector<int> ItemField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT, input::GAME_ACTION_BROWSE_FIELD,
+    input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
+    input::GAME_ACTION_USE, input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_MOVE_OBJECT,
+    input::GAME_ACTION_TARGET_SELECTED, input::GAME_ACTION_HIGHLIGHT_CREATURE };
+const std::vector<int> CreatureField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+    input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
+    input::GAME_ACTION_ATTACK, input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
+    input::GAME_ACTION_HIGHLIGHT_CREATURE };
 
 class MapWindowClickTest : public MapWindowControllerTest,
                            public ::testing::WithParamInterface<ClickCase> { };
@@ -304,7 +310,7 @@ TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
     QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     EXPECT_TRUE(m_Published.empty()) << "nothing while a button is held";
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 9 });
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_LOOK });
 }
 
 TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
@@ -337,7 +343,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
     QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
     QTest::mouseMove(window(), at(43, 40));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(43, 40));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 42 });
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT });
     EXPECT_FALSE(m_dragAndDrop.isDragging());
     m_Published.clear();
 
@@ -352,7 +358,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
     QTest::mouseMove(window(), at(2 * 32 + 5, 5));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(2 * 32 + 5, 5));
     ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
-    ASSERT_EQ(typesOf(m_Published), std::vector<int> { 40 });
+    ASSERT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_MOVE_OBJECT });
     const auto pDropped = std::static_pointer_cast<input::TGameActionMoveObject>(m_Published.front());
     EXPECT_EQ(pDropped->getLocation(), pMove->getLocation());
     const auto pDestination =
@@ -418,7 +424,8 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
     select(at(10, 40));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 79 }) << "and no click besides";
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_TARGET_SELECTED })
+        << "and no click besides";
     ASSERT_FALSE(m_pOffered->m_Positions.empty());
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
 
@@ -497,7 +504,7 @@ TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
     m_pOffered->m_Actions = { simpleAction(42) };
     m_controller.updateMouseHover();
     m_controller.updateMouseHover();
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 193 });
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_HIDE_LENSHELP });
 }
 
 TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)

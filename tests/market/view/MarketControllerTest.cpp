@@ -7,6 +7,7 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "market/handlers/TMarketProtocolMessageHandler.h"
 #include "market/storage/TMarketStorage.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
@@ -184,7 +185,7 @@ TEST_F(MarketControllerTest, TheStoreLinkOfPotionsAndRunesClosesTheMarketAndOpen
     m_Published.clear();
     m_Controller.onGetCoinsButtonClicked();
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published.front()->getActionType(), 173);
+    EXPECT_EQ(m_Published.front()->getActionType(), dravo::input::GAME_ACTION_OPEN_GET_COINS_PAGE);
 }
 
 // The locker-only choice follows the client option both ways.

@@ -3,6 +3,7 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
 #include "minimap/markers/TMinimapMarker.h"
 #include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
@@ -196,7 +197,8 @@ TEST_F(MinimapContextMenuTest, AFieldOffersAMarkerAndAMarkerOffersEditingAndDele
         [&](std::shared_ptr<dravo::input::IGameAction> pAction) { published.push_back(pAction); });
     m_rig.panel().onMinimapMarkerClick(&info, Qt::LeftButton, Qt::NoModifier);
     ASSERT_EQ(published.size(), 1U);
-    EXPECT_EQ(published[0]->getActionType(), 42) << "a left click walks to the marker";
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT)
+        << "a left click walks to the marker";
 }
 
 // The marker dialog as the client runs it: shown over a placeholder, closed

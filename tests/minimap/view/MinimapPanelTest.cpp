@@ -1,5 +1,6 @@
 #include "MinimapPanelRig.h"
 #include "input/gameactions/CyclopediaGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -190,14 +191,14 @@ TEST_F(MinimapPanelTest, ClicksRunWhatTheControlSchemePicks)
 
     click(Qt::LeftButton, Qt::NoModifier, pixel);
     ASSERT_EQ(m_published.size(), 1U);
-    ASSERT_EQ(m_published[0]->getActionType(), 42);
+    ASSERT_EQ(m_published[0]->getActionType(), dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT);
     const auto &walk = static_cast<const dravo::input::TGameActionPlayerMovementIntent &>(*m_published[0]);
     EXPECT_TRUE(
         *walk.getIntent() == *dravo::input::makePlayerMovementIntentToCoordinate(field, 0)->getIntent());
 
     click(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, pixel);
     ASSERT_EQ(m_published.size(), 2U);
-    ASSERT_EQ(m_published[1]->getActionType(), 25);
+    ASSERT_EQ(m_published[1]->getActionType(), dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE);
 }
 
 TEST_F(MinimapPanelTest, DraggingTheMapScrollsItWithoutAClick)

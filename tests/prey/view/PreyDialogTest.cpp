@@ -1,8 +1,10 @@
 #include "PreyViewFixture.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "prey/view/TPreyDialogController.h"
+#include "prey/view/TPreyHuntingTasksPageController.h"
 #include "prey/view/TPreyPreyPageController.h"
 #include "prey/view/TPreyRenderInfo.h"
 
@@ -50,7 +52,11 @@ TEST_F(PreyDialogTest, OpeningAsksForTheBalancesItShows)
     QSignalSpy tab(&m_Dialog, &TPreyDialogController::activeTabChanged);
     open(1);
     EXPECT_EQ(m_Dialog.activeTab(), TPreyDialogController::HuntingTasks);
-    EXPECT_EQ(actionTypes(m_Published), (std::vector<int> { 228, 228, 228, 228 }));
+    EXPECT_EQ(actionTypes(m_Published),
+        (std::vector<int> { dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE,
+            dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE,
+            dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE,
+            dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE }));
     std::vector<int> balances;
     for (int index = 0; index < m_Published.count(); ++index)
         balances.push_back(
@@ -78,15 +84,33 @@ TEST_F(PreyDialogTest, TheDialogWaitsForTheMainWorldAndForEverySlot)
     fresh.connectToGameSession(m_pSession);
     QSignalSpy published(&fresh, &TPreyDialogController::publishGameAction);
     fresh.handleGameAction(std::make_shared<TGameActionOpenPreyDialog>(0));
-    ASSERT_EQ(actionTypes(published), (std::vector<int> { 100 })) << "only the status line, no balances";
+    ASSERT_EQ(actionTypes(published), (std::vector<int> { dravo::input::GAME_ACTION_SET_STATUS_LINE }))
+        << "only the status line, no balances";
     EXPECT_EQ(action<dravo::input::TGameActionSetStatusLine>(published, 0)->getText(),
         QStringLiteral("prey_information_not_available"));
     EXPECT_EQ(fresh.activeTab(), TPreyDialogController::NoTabInitialState);
+}
 
-    // Without a session the dialog has no storage and stays closed.
-    m_Dialog.connectToGameSession(nullptr);
+// After the session ends, the dialog and both pages hold nothing of it: not
+// the session, not the last character's slots, not its player data.
+TEST_F(PreyDialogTest, AnEndedSessionIsLetGoWithAllItShowed)
+{
     open(0);
-    EXPECT_EQ(actionTypes(m_Published), (std::vector<int> { 100 }));
+    ASSERT_EQ(page().preyList()->rowCount(), 3);
+    ASSERT_EQ(m_Dialog.huntingTasksPage().huntingTaskSlots()->rowCount(), 3);
+    const std::weak_ptr<dravo::game::IGameSession> pEnded = m_pSession;
+    m_Dialog.connectToGameSession(nullptr);
+    m_pSession.reset();
+    EXPECT_EQ(pEnded.use_count(), 0);
+    EXPECT_EQ(page().preyList()->rowCount(), 0);
+    EXPECT_EQ(m_Dialog.huntingTasksPage().huntingTaskSlots()->rowCount(), 0);
+
+    m_Published.clear();
+    open(0);
+    EXPECT_EQ(m_Dialog.mainWorldNotice().caption(), QStringLiteral("prey_need_to_reach_main_caption"))
+        << "no player data, so no character in the main world";
+    EXPECT_EQ(m_Dialog.activeTab(), TPreyDialogController::NoTabInitialState);
+    EXPECT_EQ(m_Published.count(), 0);
 }
 
 // A confirmation acts on the slot it asked about, whatever was asked later.
@@ -102,7 +126,9 @@ TEST_F(PreyDialogTest, EachConfirmationSendsForItsOwnSlot)
         confirmation(Confirmation::ListReroll).message(), QStringLiteral("prey_confirm_list_reroll_normal"));
     accept(Confirmation::ListReroll);
     accept(Confirmation::BonusReroll);
-    ASSERT_EQ(actionTypes(m_Published), (std::vector<int> { 201, 203 }));
+    ASSERT_EQ(actionTypes(m_Published),
+        (std::vector<int> { dravo::input::GAME_ACTION_PREY_REROLL_CREATURE_LIST,
+            dravo::input::GAME_ACTION_PREY_REROLL_BONUS }));
     EXPECT_EQ(action<dravo::input::TGameActionPreySystem>(m_Published, 0)->getPreySlot(), 0);
     EXPECT_EQ(action<dravo::input::TGameActionPreySystem>(m_Published, 1)->getPreySlot(), 2);
 }
@@ -146,7 +172,8 @@ TEST_F(PreyDialogTest, SwitchingAnExtensionOffNeedsNoConfirmation)
     page().onRequestChangeAutoExtendType(1, EPreyAutomaticExtendType::BonusReroll);
     EXPECT_EQ(m_Published.count(), 0) << "the type the slot has";
     page().onRequestChangeAutoExtendType(1, EPreyAutomaticExtendType::None);
-    ASSERT_EQ(actionTypes(m_Published), (std::vector<int> { 204 }));
+    ASSERT_EQ(actionTypes(m_Published),
+        (std::vector<int> { dravo::input::GAME_ACTION_PREY_CHANGE_AUTO_EXTEND_TYPE }));
     EXPECT_EQ(action<dravo::input::TGameActionChangeAutoPreyExtendType>(m_Published, 0)->getValue(), 0);
     page().onRequestChangeAutoExtendType(1, EPreyAutomaticExtendType::LockPrey);
     EXPECT_EQ(m_Published.count(), 1) << "switching on asks first";

@@ -1,6 +1,7 @@
 #include "SkillWheelViewRig.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "proto/ClientFeatureMessages.pb.h"
 #include "shared/paginationproxymodel/TPaginationProxyModel.h"
 #include "skillwheel/SkillWheelTestTranslation.h"
@@ -265,7 +266,7 @@ TEST_F(GemAtelierPageControllerTest, AModOfTheGemLeadsToTheWorkshopAndGradesHave
     const auto *pSupreme = dynamic_cast<const Select *>(published[0].get());
     const auto *pBasic = dynamic_cast<const Select *>(published[1].get());
     ASSERT_TRUE(pSupreme && pBasic);
-    EXPECT_EQ(pSupreme->getActionType(), 309);
+    EXPECT_EQ(pSupreme->getActionType(), dravo::input::GAME_ACTION_SELECT_FRAGMENT_WORKSHOP_MOD);
     EXPECT_EQ(pSupreme->getValue().modID, 12);
     EXPECT_FALSE(pSupreme->getValue().flag) << "the flag names a basic mod";
     EXPECT_TRUE(pBasic->getValue().flag);

@@ -2,6 +2,7 @@
 #include "creatures/creature/TCreature.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/paginationproxymodel/TPaginationProxyModel.h"
@@ -119,7 +120,7 @@ TEST_F(SkillWheelDialogControllerTest, OkSavesTheOwnWheelAndTheAnswerDoesNotReop
     dialog.wheelPage()->fillSkill(13);
     dialog.onOkClicked();
     ASSERT_EQ(published.size(), 1U);
-    EXPECT_EQ(published[0]->getActionType(), 307);
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_SAVE_SKILL_WHEEL);
     EXPECT_TRUE(dialog.isSkippingNextOpen());
     EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
 
@@ -163,7 +164,7 @@ TEST_F(SkillWheelDialogControllerTest, PreviewOfferShowsAnEmptyWheelOnOk)
     dialog.handleGameAction(action(304));
     emit dialog.messageDialog()->acceptClicked(false);
     ASSERT_EQ(published.size(), 5U);
-    EXPECT_EQ(published[0]->getActionType(), 302);
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL);
     std::vector<std::int32_t> resources;
     for (std::size_t i = 1; i < published.size(); ++i) {
         const auto pRequest =

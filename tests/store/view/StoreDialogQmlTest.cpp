@@ -90,6 +90,18 @@ protected:
         return pObject ? pObject->property(property) : QVariant();
     }
     QString loadedPage() const { return read("storePageLoader", "source").toUrl().toString(); }
+    // A colour of the shared style, read as the views read it.
+    QColor styleColor(const char *name)
+    {
+        QByteArray source("import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\n"
+                          "QtObject { readonly property color value: DravoStyle.");
+        source += name;
+        source += " }\n";
+        QQmlComponent component(&m_Engine);
+        component.setData(source, QUrl(QStringLiteral("qrc:/test/StyleColor.qml")));
+        const std::unique_ptr<QObject> pReader(component.create());
+        return pReader ? pReader->property("value").value<QColor>() : QColor();
+    }
 
     void openWithHomePage()
     {
@@ -261,12 +273,23 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
     EXPECT_EQ(loadedPage(), "qrc:/qml/StoreTransactionHistoryPage.qml");
     EXPECT_FALSE(read("storeHistoryButton", "enabled").toBool()) << "loading";
 
+    // Coins spent, coins gained and a gift, each balance in its own colour.
+    const struct {
+        std::int32_t amount;
+        EStoreTransactionType type;
+        const char *color;
+    } rows[] = {
+        { -25, EStoreTransactionType::Regular, "storeReductionColor" },
+        { 250, EStoreTransactionType::Regular, "positiveColor" },
+        { 25, EStoreTransactionType::Gift, "attentionColor" },
+    };
     TStoreTransactionHistory history;
     history.numberOfPages = 2;
-    for (int i = 0; i < 3; ++i) {
+    for (const auto &row : rows) {
         TStoreTransactionHistoryEntry entry;
-        entry.transactionID = i + 1;
-        entry.amount = -25;
+        entry.transactionID = static_cast<std::int32_t>(history.entries.size() + 1);
+        entry.amount = row.amount;
+        entry.type = row.type;
         entry.description = QStringLiteral("<b>Cake</b>");
         history.entries.push_back(entry);
     }
@@ -275,6 +298,11 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
     EXPECT_EQ(loadedPage(), "qrc:/qml/StoreTransactionHistoryPage.qml") << "no category stays selected";
     EXPECT_FALSE(read("storeCategory_Home", "checked").toBool());
     EXPECT_EVENTUALLY(read("storeHistoryTable", "count").toInt() == 3);
+    for (int index = 0; index < 3; ++index) {
+        const QString change = QStringLiteral("storeHistoryChange_%1").arg(index);
+        EXPECT_EQ(read(change, "color").value<QColor>(), styleColor(rows[index].color)) << rows[index].color;
+    }
+    EXPECT_NE(styleColor("storeReductionColor"), styleColor("positiveColor"));
     EXPECT_EQ(read("storeHistoryPageNumber", "text").toString(), "1 / 2");
     EXPECT_TRUE(read("storeHistoryNextPage", "visible").toBool());
     EXPECT_FALSE(read("storeHistoryPreviousPage", "visible").toBool());
@@ -370,6 +398,14 @@ TEST_F(StoreDialogQmlTest, EachPriceShowsItsCoinsItsSaleAndWhetherTheCoinsReachI
             EXPECT_TRUE(read("storeCurrentOfferPrice_0_base", "font").value<QFont>().strikeOut());
         }
     }
+    // The list names an offer on sale in the colour of reductions, a plain one in the text's.
+    const auto nameColor = [this](int index) {
+        auto *pOffer = qobject_cast<QQuickItem *>(find(QStringLiteral("storeOffer_%1").arg(index)));
+        QQuickItem *pName = pOffer ? findQuickItem(pOffer, QStringLiteral("storeOfferName")) : nullptr;
+        return pName ? pName->property("color").value<QColor>() : QColor();
+    };
+    EXPECT_EQ(nameColor(4), styleColor("storeReductionColor"));
+    EXPECT_EQ(nameColor(0), styleColor("textColor"));
     // The list shows the same price line for the first offer.
     EXPECT_TRUE(read("storeOfferDisplayPrice_0", "tooExpensive").toBool());
     EXPECT_EQ(read("storeOfferDisplayPrice_0", "iconSource").toString(), "/images/icon-dravocoin.png");

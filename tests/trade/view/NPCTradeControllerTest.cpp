@@ -232,6 +232,20 @@ TEST_F(NPCTradeControllerTest, BuyingListsTheTradersGoodsWithTheirLargestAmounts
     EXPECT_EQ(m_Controller.amountPreselected(), 0) << "without money nothing can be bought";
 }
 
+// Each row lays its ware's name out whole: a server's name as long as the
+// protocol allows shows its start only.
+TEST_F(NPCTradeControllerTest, ALongWareNameIsShortenedInItsRow)
+{
+    pp::GameserverMessageNPCOffer offer;
+    offer.set_text_1("Tomas");
+    offer.set_value_3(TradeGold);
+    const std::string name(65000, 'n');
+    addNPCTradeWare(offer, TradeArrow, name.c_str(), 70, 3, 0);
+    m_pHandler->handleNPCOfferMessage(offer);
+    m_Controller.updateTradableGoods();
+    EXPECT_EQ(shownNames(), std::vector<QString> { QString(1000, QLatin1Char('n')) + QChar(0x2026) });
+}
+
 TEST_F(NPCTradeControllerTest, SellingPreselectsTheWholeStockAndSendsTheTrade)
 {
     m_Controller.traderObjectSelected(TradeCheese, 0);

@@ -1,6 +1,7 @@
 #include "chat/view/dialogs/TOpenChatChannelDialogController.h"
 
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
+#include "shared/textformatting/ShortenedText.h"
 
 namespace dravo::chat {
 
@@ -22,7 +23,7 @@ void TOpenChatChannelDialogController::showAvailableChannels(const TChatChannelI
     m_Channels = channels;
     m_ChannelNames.clear();
     for (const auto &pChannel : m_Channels)
-        m_ChannelNames.append(pChannel ? pChannel->getDisplayText() : QString());
+        m_ChannelNames.append(pChannel ? shared::shortenedText(pChannel->getDisplayText()) : QString());
     if (QQuickItem *pItem = dialogItem())
         pItem->setProperty("channelsModel", m_ChannelNames);
     showDialog();

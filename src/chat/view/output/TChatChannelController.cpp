@@ -81,8 +81,16 @@ QString formattedMessage(EChatEntryKind kind, const QString &text)
 
 } // namespace
 
-const std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124, 161, 162, 1, 58, 142, 59, 1,
-    149, 150, 1, 171, 163, 1, 1, 60 };
+const std::vector<int> TChatChannelController::ContextMenuLayout = {
+    input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
+    input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME,
+    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
+    input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_REPORT_STATEMENT,
+    input::GAME_ACTION_REPORT_NAME, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_REPORT_TYPO,
+    input::GAME_ACTION_RECENTLY_TRADED, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD
+};
 
 TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper, bool isSecondary, QObject *pParent)
@@ -167,7 +175,8 @@ bool TChatChannelController::canBeClosed() const
 
 QString TChatChannelController::channelName() const
 {
-    return m_pChatChannel ? m_pChatChannel->getIdentifier()->getDisplayText() : QString();
+    return m_pChatChannel ? shared::shortenedText(m_pChatChannel->getIdentifier()->getDisplayText())
+                          : QString();
 }
 
 void TChatChannelController::setChatChannel(const std::shared_ptr<TChatChannel> &pChannel)

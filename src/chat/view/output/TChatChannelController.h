@@ -47,7 +47,7 @@ public:
         TutorialMarkerRole,
     };
 
-    // The context-menu layout of a row's actions; 1 is a separator.
+    // The context-menu layout of a row's actions, with separators.
     static const std::vector<int> ContextMenuLayout;
     static constexpr int ChatEntryMouseContext = 5;
 

@@ -3,6 +3,7 @@
 #include "chat/channel/TChatChannel.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "input/chatidentifiers/TChatChannelIdentifierBase.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ QVariant TChatChannelTabController::data(const QModelIndex &index, int role) con
     const auto &pTab = m_Tabs.at(index.row());
     switch (role) {
     case ChannelNameRole:
-        return pTab->getIdentifier()->getDisplayText();
+        return shared::shortenedText(pTab->getIdentifier()->getDisplayText());
     case TabHighlightRole:
         return static_cast<uint>(pTab->getHighlight());
     default:

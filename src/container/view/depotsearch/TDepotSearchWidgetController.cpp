@@ -47,19 +47,30 @@ constexpr std::array<int, 25> DepotSearchCategories { 1, 2, 3, 4, 5, 6, 7, 8, 9,
 
 const std::vector<int> &depotSearchMenuLayout()
 {
-    static const std::vector<int> layout { 9, 11, 243, 1, 271, 1, 272 };
+    static const std::vector<int> layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+        input::GAME_ACTION_DEPOT_SEARCH_RETRIEVE, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+        input::GAME_ACTION_MARKET_BROWSE };
     return layout;
 }
 
 const std::vector<int> &depotStashMenuLayout()
 {
-    static const std::vector<int> layout { 270, 1, 243, 1, 272, 1, 256, 257 };
+    static const std::vector<int> layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
     return layout;
 }
 
 const std::vector<int> &depotSearchListMenuLayout()
 {
-    static const std::vector<int> layout { 33, 1, 243, 1, 272, 1, 256, 257 };
+    static const std::vector<int> layout { input::GAME_ACTION_REQUEST_SEARCH_TYPE_IN_DEPOT,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
     return layout;
 }
 

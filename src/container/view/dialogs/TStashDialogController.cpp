@@ -37,10 +37,14 @@ Q_LOGGING_CATEGORY(stashDialogLog, "dravo.gamewindow.stash")
 constexpr int CreatureProductsCategory = 24;
 constexpr int LeastCreatureProductsOfAStashTrader = 10;
 
-// The stash slot's context menu by action type; 1 stands for a separator.
+// The stash slot's context menu by action type, with separators between groups.
 const std::vector<int> &stashContextMenuLayout()
 {
-    static const std::vector<int> layout { 270, 1, 243, 1, 272, 1, 256, 257 };
+    static const std::vector<int> layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
     return layout;
 }
 

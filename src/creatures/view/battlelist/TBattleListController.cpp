@@ -12,6 +12,7 @@
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -36,11 +37,22 @@ Q_LOGGING_CATEGORY(battleListInputLog, "dravo.gamewindow.battlelist.input")
 constexpr std::uint32_t MaxNameLength = 30;
 constexpr std::uint8_t AnySidebarOrId = 255;
 
-// The creature's context menu by action type; 1 stands for a separator.
+// The creature's context menu by action type, with separators between groups.
 const std::vector<int> &creatureContextMenuLayout()
 {
-    static const std::vector<int> layout { 71, 34, 35, 36, 37, 9, 10, 1, 45, 62, 124, 161, 162, 111, 112, 113,
-        114, 110, 17, 15, 14, 16, 18, 1, 150, 151, 152, 1, 39 };
+    static const std::vector<int> layout { input::GAME_ACTION_START_TALKING_TO_NPC, input::GAME_ACTION_ATTACK,
+        input::GAME_ACTION_STOP_ATTACK, input::GAME_ACTION_FOLLOW, input::GAME_ACTION_STOP_FOLLOW,
+        input::GAME_ACTION_LOOK, input::GAME_ACTION_LOOK_AT_CREATURE,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+        input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_ADD_NEW_VIP,
+        input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME, input::GAME_ACTION_INVITE_TO_PARTY,
+        input::GAME_ACTION_JOIN_PARTY, input::GAME_ACTION_REVOKE_PARTY_INVITATION,
+        input::GAME_ACTION_PASS_PARTY_LEADERSHIP, input::GAME_ACTION_JOIN_AGGRESSION,
+        input::GAME_ACTION_INSPECT_PLAYER, input::GAME_ACTION_ASK_TO_INSPECT_PLAYER,
+        input::GAME_ACTION_INVITE_TO_INSPECT_PLAYER, input::GAME_ACTION_ALLOW_TO_INSPECT_PLAYER,
+        input::GAME_ACTION_REVOKE_INSPECT_PLAYER, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
+        input::GAME_ACTION_REPORT_NAME, input::GAME_ACTION_REPORT_BOT, input::GAME_ACTION_REPORT_HIRELING,
+        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_COPY_CREATURE_NAME };
     return layout;
 }
 

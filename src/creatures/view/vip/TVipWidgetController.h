@@ -34,7 +34,7 @@ class TVipWidgetController : public gamewindow::TSidebarWidgetControllerBase {
 public:
     static constexpr const char *QmlFile = "qrc:/qml/vipwidget.qml";
     static constexpr int MaxNameLength = 29;
-    // The order in which the context menu lists what applies; 1 is a separator.
+    // The order in which the context menu lists what applies, with separators.
     static const std::vector<int> &contextMenuLayout();
 
     // Throws std::runtime_error when the widget's item cannot be made.

@@ -20,6 +20,7 @@
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "worldmap/light/TAmbientLightStorage.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -233,16 +234,6 @@ int THousesInfoDialogController::sortOrderCurrentIndex() const
 uint THousesInfoDialogController::currentHouseId() const
 {
     return m_sortProxy.rowCount() == 0 ? 0 : m_currentHouseId;
-}
-
-QDateTime THousesInfoDialogController::lastServerSave()
-{
-    return shared::lastServerSaveDateTime();
-}
-
-QDateTime THousesInfoDialogController::in30DaysServerSave()
-{
-    return shared::lastServerSaveDateTime().addDays(30);
 }
 
 template<typename Value>
@@ -625,6 +616,41 @@ void THousesInfoDialogController::onActionRejectTransferClicked()
             .arg(escaped(house.name), escaped(house.getRentalInfo().renterName)));
 }
 
+void THousesInfoDialogController::sendActionForm(
+    qulonglong bidLimit, const QString &dayText, const QString &newOwner, const QString &price)
+{
+    const QDate day = THouseActionForm::dayOf(dayText);
+    if (m_actionForm.needsDate() && !THouseActionForm::isPossibleDay(day)) {
+        qCWarning(housesTabLog) << "Refusing a house action on" << dayText;
+        return;
+    }
+    switch (m_actionForm.action()) {
+    case HouseActionBid:
+        onActionBidClicked(bidLimit);
+        break;
+    case HouseActionMoveOut:
+        onActionMoveOutClicked(day);
+        break;
+    case HouseActionTransfer:
+        onActionTransferClicked(day, newOwner.trimmed(), price.toULongLong());
+        break;
+    case HouseActionCancelMoveOut:
+        onActionCancelMoveOutClicked();
+        break;
+    case HouseActionCancelTransfer:
+        onActionCancelTransferClicked();
+        break;
+    case HouseActionAcceptTransfer:
+        onActionAcceptTransferClicked();
+        break;
+    case HouseActionRejectTransfer:
+        onActionRejectTransferClicked();
+        break;
+    default:
+        break;
+    }
+}
+
 void THousesInfoDialogController::onHouseActionConfirmed()
 {
     const TPendingHouseAction action = std::exchange(m_pendingAction, {});
@@ -657,6 +683,7 @@ void THousesInfoDialogController::onHouseActionConfirmed()
             break;
         }
     }
+    m_actionForm.close();
     emit houseActionConfirmed();
 }
 

@@ -2,11 +2,11 @@
 
 #include "cyclopedia/storage/THousesStorage.h"
 #include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
+#include "cyclopedia/view/houses/THouseActionForm.h"
 #include "cyclopedia/view/houses/THousesModel.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -62,8 +62,7 @@ class THousesInfoDialogController : public ICyclopediaDialogTab {
     Q_PROPERTY(int maximumHouseLayer READ maximumHouseLayer NOTIFY restrictingLayersChanged)
     Q_PROPERTY(int minimumHouseLayer READ minimumHouseLayer NOTIFY restrictingLayersChanged)
     Q_PROPERTY(double timeOfDayNormalized READ timeOfDayNormalized NOTIFY timeOfDayChanged)
-    Q_PROPERTY(QDateTime lastServerSave READ lastServerSave CONSTANT)
-    Q_PROPERTY(QDateTime in30DaysServerSave READ in30DaysServerSave CONSTANT)
+    Q_PROPERTY(QObject *actionForm READ actionForm CONSTANT)
 
 public:
     static constexpr int DynamicDataRequestDelayMs = 5;
@@ -88,13 +87,18 @@ public:
     uint currentHouseId() const;
     bool disableQmlSelect() const { return m_disableQmlSelect; }
     double timeOfDayNormalized() const { return m_timeOfDay; }
-    static QDateTime lastServerSave();
-    static QDateTime in30DaysServerSave();
 
     THousesSortProxyModel &sortProxy() { return m_sortProxy; }
     gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
     gamewindow::TMessageDialogController &resultDialog() const { return *m_pResultDialog; }
     const std::shared_ptr<game::TGameWorldVolumeStorage> &houseWorld() const { return m_pHouseWorld; }
+    THouseActionForm *actionForm() { return &m_actionForm; }
+
+    // Asks to confirm the open form's action with the fields the view hands
+    // in as written; a move-out or transfer on a day the form refuses is
+    // logged and dropped.
+    Q_INVOKABLE void sendActionForm(
+        qulonglong bidLimit, const QString &dayText, const QString &newOwner, const QString &price);
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -197,6 +201,7 @@ private:
     bool m_disableQmlSelect = false;
     double m_timeOfDay = 0.0;
     TPendingHouseAction m_pendingAction;
+    THouseActionForm m_actionForm;
 };
 
 } // namespace dravo::cyclopedia

@@ -14,9 +14,10 @@ Item {
     property Item initialFocusItem: houseList
     readonly property var selected: houseList.currentItem
     readonly property var currentModel: selected ? selected.rowData : null
-    // The action whose form stands in place of the list; none (-1) while the
-    // list is shown. Nothing is sent before the form is confirmed.
-    property int activeActionType: -1
+    // The form of the action that stands in place of the list while one is
+    // open. Nothing is sent before the form is confirmed.
+    readonly property QtObject actionForm: controller ? controller.actionForm : null
+    readonly property int activeAction: actionForm ? actionForm.action : HouseAction.None
     // Set once the transfer form's new-owner field had the keys: from then on
     // Tab moves between the form's fields.
     property bool needsTabNavigation: false
@@ -24,9 +25,6 @@ Item {
     readonly property int minimumHouseLayer: controller ? controller.minimumHouseLayer : 0
     readonly property int maximumHouseLayer: controller ? controller.maximumHouseLayer : 0
     readonly property var _currentHouseId: controller ? controller.currentHouseId : 0
-    readonly property var lastServerSave: controller ? controller.lastServerSave : new Date()
-    readonly property var in30DaysDate: controller ? controller.in30DaysServerSave
-                                                   : new Date(Date.now() + 30 * 24 * 3600 * 1000)
     // The scale the preview is zooming to; it follows the preview's scale
     // while no zoom runs.
     property real targetScale: 0.5
@@ -92,30 +90,21 @@ Item {
         function onTownFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onStateFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onHouseTypeFilterChanged() { Qt.callLater(root.showCurrentHouse) }
-        function onHouseActionConfirmed() { root.activeActionType = -1 }
     }
     // Another house shows its details from their top.
     onCurrentModelChanged: {
-        activeActionType = -1
+        if (actionForm)
+            actionForm.close()
         detailsScroller.contentY = 0
     }
-    onActiveActionTypeChanged: {
+    onActiveActionChanged: {
         needsTabNavigation = false
-        if (activeActionType === -1)
+        if (activeAction === HouseAction.None)
             houseList.forceActiveFocus()
     }
     onCurrentLayerChanged: {
         if (previewCamera.centerSubfieldCoordinate.z !== currentLayer)
             previewCamera.translateToLayer(currentLayer)
-    }
-
-    // The day a date field names, or an invalid date.
-    function dayOf(text) {
-        return Date.fromLocaleString(Qt.locale("C"), text, "yyyy-MM-dd")
-    }
-    // A move or transfer lies after the last server save and at most 30 days on.
-    function isPossibleDay(day) {
-        return !isNaN(day.getTime()) && day > root.lastServerSave && day <= root.in30DaysDate
     }
 
     // A round mark that explains itself on hovering; hidden without a text.
@@ -281,7 +270,7 @@ Item {
             objectName: "housesBid"
             text: qsTrId("houses_action_name_bid")
             disabledReason: parent.house ? parent.house.disableBidReasonString : ""
-            onClicked: root.activeActionType = 1
+            onClicked: root.actionForm.openAction(HouseAction.Bid)
         }
     }
 
@@ -350,42 +339,42 @@ Item {
                 visible: parent.houseState === 2 && parent.own
                 text: qsTrId("houses_action_name_move_out")
                 disabledReason: parent.house ? parent.house.disableMoveOutReasonString : ""
-                onClicked: root.activeActionType = 2
+                onClicked: root.actionForm.openAction(HouseAction.MoveOut)
             }
             DravoHouseActionButton {
                 objectName: "housesTransfer"
                 visible: parent.houseState === 2 && parent.own
                 text: qsTrId("houses_action_name_transfer")
                 disabledReason: parent.house ? parent.house.disableTransferReasonString : ""
-                onClicked: root.activeActionType = 3
+                onClicked: root.actionForm.openAction(HouseAction.Transfer)
             }
             DravoHouseActionButton {
                 objectName: "housesCancelMoveOut"
                 visible: parent.houseState === 4 && parent.own
                 text: qsTrId("houses_action_name_cancel_move_out")
                 disabledReason: parent.house ? parent.house.disableCancelMoveOutReasonString : ""
-                onClicked: root.activeActionType = 4
+                onClicked: root.actionForm.openAction(HouseAction.CancelMoveOut)
             }
             DravoHouseActionButton {
                 objectName: "housesCancelTransfer"
                 visible: parent.houseState === 3 && parent.own
                 text: qsTrId("houses_action_name_cancel_transfer")
                 disabledReason: parent.house ? parent.house.disableCancelTransferReasonString : ""
-                onClicked: root.activeActionType = 5
+                onClicked: root.actionForm.openAction(HouseAction.CancelTransfer)
             }
             DravoHouseActionButton {
                 objectName: "housesAcceptTransfer"
                 visible: parent.houseState === 3 && parent.house !== null && parent.house.isHouseOfferedToMe
                 text: qsTrId("houses_action_name_accept_transfer")
                 disabledReason: parent.house ? parent.house.disableAcceptTransferReasonString : ""
-                onClicked: root.activeActionType = 6
+                onClicked: root.actionForm.openAction(HouseAction.AcceptTransfer)
             }
             DravoHouseActionButton {
                 objectName: "housesRejectTransfer"
                 visible: parent.houseState === 3 && parent.house !== null && parent.house.isHouseOfferedToMe
                 text: qsTrId("houses_action_name_reject_transfer")
                 disabledReason: parent.house ? parent.house.disableRejectTransferReasonString : ""
-                onClicked: root.activeActionType = 7
+                onClicked: root.actionForm.openAction(HouseAction.RejectTransfer)
             }
         }
     }
@@ -394,13 +383,14 @@ Item {
     // and the confirmation, which the controller asks about once more.
     component HouseActionForm: ColumnLayout {
         readonly property var house: root.currentModel
-        readonly property int action: root.activeActionType
-        readonly property bool needsDate: action === 2 || action === 3
-        readonly property var day: root.dayOf(dateField.text)
-        readonly property bool actionPossible: house !== null && (action === 1 ? bidSection.possible : !needsDate
-            || (root.isPossibleDay(day)
-                && (action !== 3 || (newOwner.text.trim() !== "" && price.text !== ""
-                    && (!house.isGuildHall || guildHallRead.checked)))))
+        readonly property QtObject form: root.actionForm
+        readonly property int action: root.activeAction
+        readonly property bool needsDate: form !== null && form.needsDate
+        readonly property bool needsTransferTerms: form !== null && form.needsTransferTerms
+        // Read the action here too: the call alone would not follow its changes.
+        readonly property bool actionPossible: house !== null && form !== null && action !== HouseAction.None
+            && form.maySend(bidSection.possible, dateField.text, newOwner.text, price.text, house.isGuildHall,
+                            guildHallRead.checked)
 
         objectName: "housesActionForm"
         spacing: DravoStyle.marginRelated
@@ -415,10 +405,8 @@ Item {
         Label {
             font.bold: true
             color: DravoStyle.textColor
-            text: [qsTrId("houses_action_auction_dialog_caption"), qsTrId("houses_action_move_out_dialog_caption"),
-                   qsTrId("houses_action_transfer_dialog_caption"), qsTrId("houses_action_cancel_move_out_dialog_caption"),
-                   qsTrId("houses_action_cancel_transfer_dialog_caption"), qsTrId("houses_action_accept_transfer_dialog_caption"),
-                   qsTrId("houses_action_reject_transfer_dialog_caption")][parent.action - 1] || ""
+            textFormat: Text.PlainText
+            text: parent.form ? parent.form.caption : ""
         }
         KeyValue { key: qsTrId("houses_label_name"); value: parent.house ? parent.house.name : "" }
         KeyValue {
@@ -455,7 +443,7 @@ Item {
             function fillLater() { fill.restart() }
 
             Layout.fillWidth: true
-            visible: parent.action === 1
+            visible: parent.action === HouseAction.Bid
             onHighestBidChanged: fillLater()
             onOwnLimitChanged: fillLater()
 
@@ -541,28 +529,28 @@ Item {
             }
         }
         KeyValue {
-            visible: parent.action >= 2
+            visible: parent.action !== HouseAction.Bid
             key: qsTrId("houses_label_paid_until")
             value: parent.house ? parent.house.paidUntilString : ""
         }
         KeyValue {
-            visible: parent.action === 4
+            visible: parent.form !== null && parent.form.showsPendingMoveOut
             key: qsTrId("houses_label_move_date")
             value: parent.house ? parent.house.moveOutTimestampString : ""
         }
         KeyValue {
-            visible: parent.action >= 5
+            visible: parent.form !== null && parent.form.showsPendingTransfer
             key: qsTrId("houses_label_new_owner")
             value: parent.house ? parent.house.newOwnerName : ""
         }
         KeyValue {
-            visible: parent.action >= 5
+            visible: parent.form !== null && parent.form.showsPendingTransfer
             key: qsTrId("houses_label_transfer_date")
             value: parent.house ? parent.house.transferTimestampString : ""
         }
         KeyValue {
             objectName: "housesActionTransferPrice"
-            visible: parent.action >= 5
+            visible: parent.form !== null && parent.form.showsPendingTransfer
             key: qsTrId("houses_label_price")
             value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.transferPrice) : ""
             gold: true
@@ -573,7 +561,8 @@ Item {
                 Layout.preferredWidth: 100
                 color: DravoStyle.secondaryTextColor
                 textFormat: Text.PlainText
-                text: parent.parent.action === 2 ? qsTrId("houses_label_move_date") : qsTrId("houses_label_transfer_date")
+                text: parent.parent.action === HouseAction.MoveOut ? qsTrId("houses_label_move_date")
+                                                                   : qsTrId("houses_label_transfer_date")
             }
             TextField {
                 id: dateField
@@ -584,16 +573,16 @@ Item {
             }
         }
         Label {
-            visible: parent.needsDate && dateField.text !== "" && !root.isPossibleDay(parent.day)
+            objectName: "housesActionDateProblem"
+            visible: parent.needsDate && text !== ""
             color: DravoStyle.errorTextColor
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             textFormat: Text.PlainText
-            text: !isNaN(parent.day.getTime()) && parent.day <= root.lastServerSave
-                  ? qsTrId("houses_action_dialog_date_not_in_future_hover_text") : qsTrId("houses_error_message_own_house18")
+            text: parent.form ? parent.form.dayProblem(dateField.text) : ""
         }
         RowLayout {
-            visible: parent.action === 3
+            visible: parent.needsTransferTerms
             Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_new_owner") }
             TextField {
                 id: newOwner
@@ -607,7 +596,7 @@ Item {
             }
         }
         RowLayout {
-            visible: parent.action === 3
+            visible: parent.needsTransferTerms
             Label { Layout.preferredWidth: 100; color: DravoStyle.secondaryTextColor; text: qsTrId("houses_label_transfer_price") }
             TextField {
                 id: price
@@ -623,46 +612,27 @@ Item {
         CheckBox {
             id: guildHallRead
 
-            visible: parent.action === 3 && parent.house !== null && parent.house.isGuildHall
+            visible: parent.needsTransferTerms && parent.house !== null && parent.house.isGuildHall
             text: qsTrId("houses_action_dialog_guhildhall_info_read_information")
         }
         Label {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             color: DravoStyle.textColor
-            text: [ "", qsTrId("houses_action_dialog_move_empties_house"), qsTrId("houses_action_dialog_transfer_information"),
-                    qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
-                    qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
-                    qsTrId("houses_action_dialog_accept_transfer_information"),
-                    qsTrId("houses_action_dialog_reject_transfer_information") ][parent.action - 1] || ""
+            textFormat: Text.PlainText
+            text: parent.form ? parent.form.information : ""
         }
         RowLayout {
             DravoHouseActionButton {
-                id: confirm
-
                 objectName: "housesActionConfirm"
-                readonly property int formAction: parent.parent.action
-                text: [qsTrId("houses_action_name_bid"), qsTrId("houses_action_name_move_out"),
-                       qsTrId("houses_action_name_transfer"), qsTrId("houses_action_name_cancel_move_out"),
-                       qsTrId("houses_action_name_cancel_transfer"), qsTrId("houses_action_name_accept_transfer"),
-                       qsTrId("houses_action_name_reject_transfer")][formAction - 1] || qsTrId("dummy_unknown")
+                text: parent.parent.form ? parent.parent.form.actionName : qsTrId("dummy_unknown")
                 disabledReason: parent.parent.actionPossible ? "" : qsTrId("houses_action_dialog_form_not_completed_tooltip")
-                onClicked: {
-                    switch (formAction) {
-                    case 1: root.controller.onActionBidClicked(bidSection.limit); break
-                    case 2: root.controller.onActionMoveOutClicked(parent.parent.day); break
-                    case 3: root.controller.onActionTransferClicked(parent.parent.day, newOwner.text.trim(), Number(price.text)); break
-                    case 4: root.controller.onActionCancelMoveOutClicked(); break
-                    case 5: root.controller.onActionCancelTransferClicked(); break
-                    case 6: root.controller.onActionAcceptTransferClicked(); break
-                    case 7: root.controller.onActionRejectTransferClicked(); break
-                    }
-                }
+                onClicked: root.controller.sendActionForm(bidSection.limit, dateField.text, newOwner.text, price.text)
             }
             DravoButton {
                 objectName: "housesActionCancel"
                 text: qsTrId("cancel")
-                onClicked: root.activeActionType = -1
+                onClicked: root.actionForm.close()
             }
         }
     }
@@ -736,7 +706,7 @@ Item {
                 objectName: "housesActionFormScroller"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: root.activeActionType !== -1 && root.currentModel !== null
+                visible: root.activeAction !== HouseAction.None && root.currentModel !== null
 
                 HouseActionForm { Layout.fillWidth: true }
             }
@@ -744,7 +714,7 @@ Item {
                 objectName: "housesNoResults"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: root.activeActionType === -1 && houseList.count === 0
+                visible: root.activeAction === HouseAction.None && houseList.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 color: DravoStyle.textColor
@@ -756,7 +726,7 @@ Item {
                 objectName: "housesList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: root.activeActionType === -1 && count > 0
+                visible: root.activeAction === HouseAction.None && count > 0
                 clip: true
                 currentIndex: -1
                 model: root.controller ? root.controller.housesModel : null

@@ -101,7 +101,10 @@ DravoDialog {
                 text: root.data ? root.data.editText : ""
                 textFormat: TextEdit.PlainText
                 readOnly: !(root.data && root.data.textIsEditable)
-                wrapMode: root.data && root.data.textWrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
+                // Until the data come, the text is empty: wrapping anywhere then keeps
+                // the text that comes with them from being laid out once at word
+                // boundaries, in time that grows with the square of a long run.
+                wrapMode: !root.data || root.data.textWrapsAnywhere ? TextEdit.WrapAnywhere : TextEdit.Wrap
                 color: DravoStyle.textColor
                 onActiveFocusChanged: {
                     if (!activeFocus)

@@ -10,6 +10,7 @@
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "imbuing/handlers/TImbuingProtocolMessageHandler.h"
 #include "imbuing/storage/TImbuementDurationsStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 #include "shared/textformatting/DurationFormatting.h"
@@ -32,7 +33,8 @@ const QChar LengthVariantSeparator(0x9c);
 
 // The game actions of an item's menu, in this order: look, inspect, open in
 // the cyclopedia, manage the container.
-const std::vector<int> ObjectMenuActionTypes { 9, 11, 243, 247 };
+const std::vector<int> ObjectMenuActionTypes { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS };
 
 } // namespace
 

@@ -3,11 +3,8 @@ import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // Names the highlight of an offer in its own colour; hidden for plain offers.
-Text {
-    property int highlightState: TOffer.STATE_NONE
-
+StoreHighlightText {
     visible: highlightState !== TOffer.STATE_NONE
-    textFormat: Text.PlainText
     text: {
         switch (highlightState) {
         case TOffer.STATE_NEW: return qsTrId("store_offer_state_new")
@@ -16,5 +13,4 @@ Text {
         default: return ""
         }
     }
-    color: DravoStyle.storeHighlightColor(highlightState)
 }

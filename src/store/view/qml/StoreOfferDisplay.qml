@@ -64,23 +64,21 @@ MouseArea {
         anchors.topMargin: 4
         spacing: DravoStyle.marginNarrow
         opacity: root.contentOpacity
-        Text {
+        StoreHighlightText {
             objectName: "storeOfferName"
             width: parent.width
             text: root.offer ? root.offer.name : ""
-            textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: DravoStyle.storeHighlightColor(root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE)
+            highlightState: root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE
         }
         Repeater {
             model: root.quantities
             delegate: Row {
                 spacing: DravoStyle.marginRelated
-                Text {
+                StoreHighlightText {
                     width: 30
                     text: root.quantities.length > 1 || modelData.quantity > 1 ? modelData.quantity + "x" : ""
-                    textFormat: Text.PlainText
-                    color: DravoStyle.storeHighlightColor(modelData.highlightState)
+                    highlightState: modelData.highlightState
                 }
                 StorePriceView {
                     objectName: "storeOfferDisplayPrice_" + index

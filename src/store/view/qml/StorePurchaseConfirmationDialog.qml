@@ -130,7 +130,7 @@ DravoDialog {
                             visible: root.quantity !== null && root.quantity.isOnSale
                             text: "(" + (root.quantity ? root.quantity.saleStringShort : "") + ")"
                             textFormat: Text.PlainText
-                            color: DravoStyle.storeSaleColor
+                            color: DravoStyle.storeReductionColor
                         }
                     }
                 }

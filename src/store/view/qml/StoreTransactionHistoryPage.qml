@@ -18,6 +18,15 @@ Item {
     // The rows are 15 pixels high: their texts are set small enough to fit.
     readonly property int rowFontPixels: 11
 
+    // A gain, coins spent, or a gift or refund.
+    function balanceColor(entry) {
+        switch (entry.transactionType) {
+        case THistoryEntry.TRANSACTION_TYPE_POSITIVE: return DravoStyle.positiveColor
+        case THistoryEntry.TRANSACTION_TYPE_NEGATIVE: return DravoStyle.storeReductionColor
+        default: return DravoStyle.attentionColor
+        }
+    }
+
     function currencyIcon(entry) {
         if (entry.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND || entry.changeValue === 0)
             return ""
@@ -62,6 +71,7 @@ Item {
             color: index % 2 === 0 ? DravoStyle.rowColor : "#404040"
             Row {
                 Text {
+                    objectName: "storeHistoryDate_" + index
                     width: root.columnWidths[0]
                     text: entry ? entry.dateString : ""
                     textFormat: Text.PlainText
@@ -76,7 +86,7 @@ Item {
                         textFormat: Text.PlainText
                         objectName: "storeHistoryChange_" + index
                         font.pixelSize: root.rowFontPixels
-                        color: entry ? DravoStyle.storeBalanceColor(entry.transactionType) : DravoStyle.textColor
+                        color: entry ? root.balanceColor(entry) : DravoStyle.textColor
                     }
                     Image {
                         source: entry ? root.currencyIcon(entry) : ""
@@ -84,6 +94,7 @@ Item {
                     }
                 }
                 Text {
+                    objectName: "storeHistoryDescription_" + index
                     width: root.columnWidths[2]
                     text: entry ? entry.description : ""
                     textFormat: Text.StyledText
