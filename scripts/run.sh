@@ -20,6 +20,21 @@ if [ "${1:-}" = "--scripted-world" ]; then
     shift
 fi
 
+# The client draws its window with OpenGL on a desktop: without one, Qt would
+# abort after the whole build. Say what to do instead, before building.
+if [ "${QT_QPA_PLATFORM:-}" = offscreen ] ||
+    { [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; }; then
+    cat >&2 <<'EOF'
+run.sh: there is no display to show the client's window on (DISPLAY and
+WAYLAND_DISPLAY are not set, or QT_QPA_PLATFORM is "offscreen").
+Start run.sh in a terminal of a graphical desktop, or from another machine
+through "ssh -X" so that the window opens on that machine's screen.
+Without any screen, scripts/screenshots.sh and scripts/gallery.sh play the
+demonstration under a virtual X server (Xvfb) and save pictures of it.
+EOF
+    exit 1
+fi
+
 scripts/install-deps.sh
 # Only what this script starts, in the configuration CI builds and tests
 # (scripts/ci-options.sh), so that scripts/test.sh finds the same build.

@@ -4208,6 +4208,14 @@ Store Inbox: %6</translation>
         <source>12h</source>
         <translation>12 h</translation>
     </message>
+    <message id="teamfinder_applied_to_team">
+        <source>teamfinder_applied_to_team</source>
+        <translation>You applied to join the team of %1.</translation>
+    </message>
+    <message id="teamfinder_withdrew_from_team">
+        <source>teamfinder_withdrew_from_team</source>
+        <translation>You withdrew from the team of %1.</translation>
+    </message>
     <message id="teamfinder_unspecified_activity">
         <source>teamfinder_unspecified_activity</source>
         <translation>Unspecified</translation>
@@ -4686,6 +4694,10 @@ Server time: %2</translation>
     <message id="sidebar_manager_remove_tooltip">
         <source>sidebar_manager_remove_tooltip</source>
         <translation>Close the sidebar next to the game window</translation>
+    </message>
+    <message id="sidebar_widgets_closed_for_room">
+        <source>sidebar_widgets_closed_for_room</source>
+        <translation>The sidebar had no room left and closed: %1. Close a widget or add a sidebar, then open it again.</translation>
     </message>
     <message id="sidebar_widget_skills">
         <source>sidebar_widget_skills</source>

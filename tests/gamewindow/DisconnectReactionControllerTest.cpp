@@ -147,6 +147,34 @@ TEST_F(DisconnectReactionControllerTest, AConnectionLostAfterTheLoginReturnsToTh
     EXPECT_FALSE(m_controller.connectionErrorDialog().isOnDialogStack()) << "it closes itself";
 }
 
+// The server closes the connection after refusing the login; the refusal
+// stays in front until the player answers it, then the characters come.
+TEST_F(DisconnectReactionControllerTest, ARefusedLoginStaysInFrontOfTheCharactersUntilOk)
+{
+    emit m_pSession->gameLoginChallengeMessage();
+    emit m_pSession->gameLoginErrorMessage(QStringLiteral("Too many players online."));
+    emit m_pSession->disconnected();
+    EXPECT_EQ(m_pLoginFlow->characterSelections, 0) << "the dialog's answer decides";
+    EXPECT_TRUE(m_controller.loginErrorDialog().isOnDialogStack());
+
+    press(m_controller.loginErrorDialog(), EButton::OK);
+    EXPECT_EQ(m_pLoginFlow->characterSelections, 1);
+    EXPECT_FALSE(m_controller.loginErrorDialog().isOnDialogStack());
+}
+
+// A refusal or a lost connection left unanswered goes once the character
+// stands in the world again.
+TEST_F(DisconnectReactionControllerTest, EnteringTheWorldClosesAnUnansweredRefusal)
+{
+    emit m_pSession->gameLoginErrorMessage(QStringLiteral("Too many players online."));
+    emit m_pSession->connectionError(QStringLiteral("reset by peer"));
+    emit m_pSession->gameLoginChallengeMessage();
+    emit m_pSession->gameLoginSuccessful();
+    emit m_pSession->worldEntered();
+    EXPECT_FALSE(m_controller.loginErrorDialog().isOnDialogStack());
+    EXPECT_FALSE(m_controller.connectionErrorDialog().isOnDialogStack());
+}
+
 TEST_F(DisconnectReactionControllerTest, AWaitingListCountsDownAndThenConnectsAgain)
 {
     QSignalSpy loginAgain(

@@ -124,10 +124,19 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     EXPECT_EVENTUALLY_EQ(sidebar(101)->remainingHeight(), 10);
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());
     EXPECT_EQ(pTall->parentSidebarId(), 101);
+
+    // Where the game view leaves the width for one, a new sidebar takes it.
+    m_pManager->removeWidget(pTall.get());
+    m_pManager->onUnusedWidthChanged(176);
+    m_pManager->addWidgetToSidebarWithRoom(pTall.get());
+    EXPECT_EQ(pTall->parentSidebarId(), 3);
+    EXPECT_EQ(openIds(), (std::vector<TSidebarID> { 0, 1, 2, 3, 100, 101 }));
 }
 
 // A widget added to a full sidebar stays: it shrinks itself when that makes
-// the room, else the widgets above it shrink and then close first.
+// the room, else the widgets above it shrink, then fold to their headers and
+// unfold once the room is back; only a widget whose header does not fit
+// either closes, and the sidebar names it.
 TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt)
 {
     struct TCase {
@@ -138,15 +147,18 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
     // The sidebar is 600 pixels high; each widget has a 19-pixel frame.
     for (const TCase &test : { TCase { "the added one shrinks itself", 300, 38, 350, 38, 319, 281 },
              TCase { "the one above shrinks", 300, 38, 400, 350, 231, 369 },
-             TCase { "the one above closes", 300, 280, 400, 350, 0, 419 } }) {
+             TCase { "the one above folds", 300, 280, 400, 350, 19, 419 },
+             TCase { "the one above closes", 300, 280, 570, 570, 0, 589 } }) {
         SCOPED_TRACE(test.name);
         auto pAbove = makeWidget(test.aboveContent, test.aboveMinContent);
         QObject::connect(pAbove.get(), &TSidebarWidgetControllerBase::widgetClosed, m_pManager.get(),
             [&] { m_pManager->removeWidget(pAbove.get()); });
         m_pManager->addWidgetToSidebar(0, pAbove.get());
         EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 19 - test.aboveContent);
+        pAbove->widgetQuickItem()->setProperty("title", QStringLiteral("Above"));
         auto pAdded = makeWidget(test.addedContent, test.addedMinContent);
         QSignalSpy addedClosed(pAdded.get(), &TSidebarWidgetControllerBase::widgetClosed);
+        QSignalSpy named(m_pManager.get(), &TSidebarManager::widgetsClosedToMakeRoom);
         m_pManager->addWidgetToSidebar(0, pAdded.get());
 
         const auto height = [](TSidebarWidgetControllerBase &widget) {
@@ -159,7 +171,17 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
         QTest::qWait(20);
         EXPECT_EQ(height(*pAdded), test.addedHeight);
         EXPECT_EQ(addedClosed.count(), 0);
+        ASSERT_EQ(named.count(), test.aboveHeight == 0 ? 1 : 0);
+        if (test.aboveHeight == 0) {
+            EXPECT_EQ(named.first().at(0).toStringList(), QStringList { QStringLiteral("Above") });
+        }
+        // Folded by the sidebar, it is still maximised as the player left it.
+        EXPECT_TRUE(test.aboveHeight == 0 || pAbove->isMaximized());
         m_pManager->removeWidget(pAdded.get());
+        // Folded, it comes back at the height it had before.
+        if (test.aboveHeight == 19) {
+            EXPECT_EVENTUALLY_EQ(height(*pAbove), 19 + test.aboveContent);
+        }
         m_pManager->removeWidget(pAbove.get());
     }
 }

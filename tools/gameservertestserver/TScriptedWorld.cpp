@@ -161,6 +161,11 @@ void TScriptedWorld::deliver(const QByteArray &messages)
     emit sentToClient(messages);
 }
 
+void TScriptedWorld::refuseNextLogin(const QString &reason)
+{
+    m_LoginRefusal = reason;
+}
+
 void TScriptedWorld::setEnterWorldAtLogin(bool enterAtLogin)
 {
     m_EnterWorldAtLogin = enterAtLogin;
@@ -406,6 +411,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writePreySystem(writer);
     }
     writePartyState(writer);
+    writeVipList(writer);
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);
     writeBugReportPermission(writer);
@@ -681,6 +687,13 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     const auto opcode = static_cast<quint8>(message.at(0));
     switch (opcode) {
     case LoginOpcode: {
+        if (!m_LoginRefusal.isEmpty() && m_pServer) {
+            TWriter writer(m_TextTag);
+            writer.loginError(std::exchange(m_LoginRefusal, QString()));
+            m_pServer->sendMessages(endpoint, writer.takeBytes());
+            m_pServer->closeConnection(endpoint);
+            return {};
+        }
         m_GameEndpoint = endpoint;
         m_PendingPath.clear();
         m_UseAtPathsEnd.reset();

@@ -64,6 +64,9 @@ public:
     void setEnterWorldAtLogin(bool enterAtLogin);
     // Pings go unanswered, as from a server that hangs after the login.
     void setSilent(bool silent);
+    // The next login is refused with this reason, as a full world refuses
+    // one, and its connection closed; the logins after it are let in.
+    void refuseNextLogin(const QString &reason);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // Time between two rounds of a fight.
@@ -459,8 +462,12 @@ private:
     void writePlayerInspection(TWriter &writer) const;
     void writeTomasInspection(TWriter &writer) const;
     // A name added to the VIP list comes back as the world's entry of that
-    // player, or with the reason it cannot be added (TScriptedWorldFriends.cpp).
+    // player, or with the reason it cannot be added; the names added are the
+    // character's and come back at every later login (TScriptedWorldFriends.cpp).
     void addVip(const QString &name, TWriter &writer);
+    // The player of that name as a VIP entry, online or not; id 0 for none.
+    TServerMessageWriter::TBuddy vipEntry(const QString &name) const;
+    void writeVipList(TWriter &writer) const;
     // The cyclopedia's question about an object type (TScriptedWorldItemInformation.cpp).
     static constexpr quint8 CyclopediaInspectionKind = 3;
     void inspectObjectType(TClientMessageReader &reader, TWriter &writer);
@@ -818,6 +825,7 @@ private:
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StorePurchases;
     QString m_StoreImageBaseUrl;
+    QString m_LoginRefusal;
     QString m_TextTag;
     bool m_PreyStarted = false;
     std::array<TServerMessageWriter::TPreySlot, 3> m_PreySlots;

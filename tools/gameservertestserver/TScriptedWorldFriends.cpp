@@ -263,7 +263,7 @@ void TScriptedWorld::answerFriendSystemAction(TClientMessageReader &reader, TWri
     }
 }
 
-void TScriptedWorld::addVip(const QString &name, TWriter &writer)
+TServerMessageWriter::TBuddy TScriptedWorld::vipEntry(const QString &name) const
 {
     constexpr quint8 Offline = 0, Online = 1, PlayerType = 0;
     TServerMessageWriter::TBuddy buddy;
@@ -285,10 +285,16 @@ void TScriptedWorld::addVip(const QString &name, TWriter &writer)
             }
         }
     }
+    return buddy;
+}
+
+void TScriptedWorld::addVip(const QString &name, TWriter &writer)
+{
     if (name.compare(creature(PlayerID).name, Qt::CaseInsensitive) == 0) {
         refuse(QStringLiteral("You cannot add yourself to your VIP list."), writer);
         return;
     }
+    const TServerMessageWriter::TBuddy buddy = vipEntry(name);
     if (buddy.id == 0) {
         refuse(QStringLiteral("A player with this name does not exist."), writer);
         return;
@@ -298,6 +304,15 @@ void TScriptedWorld::addVip(const QString &name, TWriter &writer)
         return;
     }
     writer.buddyData(buddy);
+}
+
+void TScriptedWorld::writeVipList(TWriter &writer) const
+{
+    for (const QString &name : m_VipNames) {
+        const TServerMessageWriter::TBuddy buddy = vipEntry(name);
+        if (buddy.id != 0)
+            writer.buddyData(buddy);
+    }
 }
 
 } // namespace dravo::testserver

@@ -369,10 +369,13 @@ void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
         qtTrId("login_advice_dialog_caption"), LoginAdvice, gamewindow::makeOkButton());
 }
 
+// The disconnect reactions show the refusal in their login error dialog, the
+// one the player answers to get back to the character list; a popup of its
+// own here would tell it a second time and outlast the next entry.
 void TGameClient::onGameSessionLoginError(QString LoginError)
 {
     m_pConnectingDialog->closeDialog();
-    emit showErrorAsPopupAndCriticalLog(LoginError);
+    qWarning().noquote() << "The game world refused the login:" << LoginError;
 }
 
 void TGameClient::onShowCharacterSelectionDialogRequested()

@@ -23,6 +23,9 @@ Rectangle {
     property int maxContentHeight: 100000
     property int initialContentHeight: 38
     property bool maximized: true
+    // Folded to its header by its sidebar to make room; the sidebar unfolds
+    // it again when there is room. Unfolded in any way, it is not any more.
+    property bool foldedForRoom: false
     // The content height the widget comes back to when it is maximised again.
     property int maximizedContentHeight: initialContentHeight
     readonly property int frameHeight: 19
@@ -114,7 +117,11 @@ Rectangle {
             widgetController.onSetDragActive(false)
     }
 
-    onMaximizedChanged: currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
+    onMaximizedChanged: {
+        currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
+        if (maximized)
+            foldedForRoom = false
+    }
 
     Layout.row: identifier
     Layout.fillWidth: true
@@ -167,7 +174,13 @@ Rectangle {
             property bool freeDrag: false
 
             anchors.fill: parent
-            onDoubleClicked: root.maximized = !root.maximized
+            // Unfolded by the player, it keeps its place: its sidebar makes
+            // the room as for a widget just added.
+            onDoubleClicked: {
+                root.maximized = !root.maximized
+                if (root.maximized)
+                    root.neededHeightApplied(root)
+            }
             onPressed: {
                 pressPoint = mapToItem(null, mouse.x, mouse.y)
                 freeDrag = false

@@ -4,7 +4,9 @@ import "qrc:/qmlcomponents"
 
 // One sidebar: the fixed panels above, the widgets below in the order of
 // their identifiers, and the room that is left. When the widgets no longer
-// fit, the lowest ones are closed.
+// fit, the lowest ones shrink, then fold to their headers, and unfold again
+// once there is room; only when not even the headers fit are the lowest ones
+// closed, and the sidebar says which.
 Rectangle {
     id: root
 
@@ -47,9 +49,10 @@ Rectangle {
         return widgets
     }
 
-    // Shrinks the widgets from the bottom up, then closes them, until the
-    // room needed is freed; the kept widget is left as it is. Returns what
-    // is still missing, less than zero when a closed widget freed more.
+    // Shrinks the widgets from the bottom up, then folds them to their
+    // headers, then closes them, until the room needed is freed; the kept
+    // widget is left as it is. Returns what is still missing, less than zero
+    // when a folded or closed widget freed more.
     function freeRoom(needed, kept) {
         const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
         for (let i = 0; i < widgets.length && needed > 0; ++i) {
@@ -58,12 +61,43 @@ Rectangle {
             widget.currentHeight -= taken
             needed -= taken
         }
+        for (let k = 0; k < widgets.length && needed > 0; ++k) {
+            const folded = widgets[k]
+            if (!folded.maximized)
+                continue
+            needed -= folded.currentHeight - folded.frameHeight
+            folded.maximized = false
+            folded.foldedForRoom = true
+        }
+        const closed = []
         for (let j = 0; j < widgets.length && needed > 0; ++j) {
             needed -= widgets[j].currentHeight
+            closed.push(widgets[j].title)
             if (widgets[j].widgetController)
                 widgets[j].widgetController.onRequestClose()
         }
+        if (closed.length > 0 && controller)
+            controller.onWidgetsClosedToMakeRoom(closed)
         return needed
+    }
+
+    // A widget folded for room unfolds, the highest first, once the room
+    // for its least height is there again, as high as that room allows.
+    function unfoldWhereRoom() {
+        if (!checkBoundsEnabled)
+            return
+        const room = height - upperPane.implicitHeight - lowerPane.implicitHeight
+        const widgets = widgetsBottomUp().reverse()
+        for (let i = 0; i < widgets.length; ++i) {
+            const widget = widgets[i]
+            if (!widget.foldedForRoom || widget.maximized)
+                continue
+            if (room < widget.minHeight - widget.frameHeight)
+                return
+            widget.maximized = true
+            widget.currentHeight = Math.min(widget.currentHeight, widget.frameHeight + room)
+            return
+        }
     }
 
     function possibleShrink(widget) {
@@ -134,7 +168,10 @@ Rectangle {
             enableTimer.restart()
     }
 
-    onHeightChanged: updateRemainingHeight()
+    onHeightChanged: {
+        updateRemainingHeight()
+        Qt.callLater(root.unfoldWhereRoom)
+    }
     Component.onCompleted: updateRemainingHeight()
 
     Layout.fillHeight: true
@@ -198,6 +235,7 @@ Rectangle {
             onImplicitHeightChanged: {
                 root.updateRemainingHeight()
                 Qt.callLater(root.fitLowerPane)
+                Qt.callLater(root.unfoldWhereRoom)
                 root.onApplyWindowBounds()
             }
             onChildrenChanged: {

@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/SidebarTypes.h"
 
 #include <QObject>
+#include <QStringList>
 
 class QQmlEngine;
 class QQuickItem;
@@ -36,9 +37,17 @@ public:
     // False when the widget is not in this sidebar.
     bool removeWidget(TSidebarWidgetControllerBase *pWidget);
 
+    // The sidebar item had to close these widgets, by their titles, as not
+    // even their headers fitted any more.
+    Q_INVOKABLE void onWidgetsClosedToMakeRoom(const QStringList &Titles)
+    {
+        emit widgetsClosedToMakeRoom(Titles);
+    }
+
 signals:
     void checkBounds();
     void acceptsWidgetDropsChanged();
+    void widgetsClosedToMakeRoom(const QStringList &Titles);
 
 private:
     QQmlEngine *m_pEngine;

@@ -74,6 +74,8 @@ void TSidebarManager::openSidebar(int side)
         static_cast<TSidebarID>(left ? FirstLeftSidebar + sidebarCount(LeftSide) : sidebarCount(RightSide));
     auto pSidebar =
         std::make_shared<TSidebarController>(id, m_pEngine, left ? m_pLeftPlaceholder : m_pRightPlaceholder);
+    connect(pSidebar.get(), &TSidebarController::widgetsClosedToMakeRoom, this,
+        &TSidebarManager::widgetsClosedToMakeRoom);
     m_Sidebars[id] = std::move(pSidebar);
     ++m_SidebarCounts[left ? LeftSide : RightSide];
     enqueueWidgetConfigurationChangedToBeEmitted();
@@ -135,16 +137,28 @@ void TSidebarManager::addWidgetToSidebarWithRoom(TSidebarWidgetControllerBase *p
     if (m_Sidebars.empty())
         return;
     const int needed = pWidget->neededHeight();
-    const int leftCount = sidebarCount(LeftSide);
-    TSidebarID chosen = static_cast<TSidebarID>(
-        leftCount > 0 ? FirstLeftSidebar - 1 + leftCount : sidebarCount(RightSide) - 1);
     for (const auto &[id, pSidebar] : m_Sidebars) {
         if (pSidebar->remainingHeight() >= needed) {
-            chosen = id;
-            break;
+            addWidgetToSidebar(id, pWidget);
+            return;
         }
     }
-    addWidgetToSidebar(chosen, pWidget);
+    // No sidebar has the room: a new one beside the map where the game view
+    // leaves the width for it, rather than shrinking and folding the widgets
+    // the player already has.
+    if (canOpenSidebar()) {
+        // The map window reports the width left over only once it has been
+        // laid out again; a second widget in the same turn must not take it too.
+        m_UnusedWidth -= SidebarWidth;
+        openAdditionalSidebar(QStringLiteral("right"));
+        emit sidebarMangerOptionsChanged();
+        addWidgetToSidebar(static_cast<TSidebarID>(sidebarCount(RightSide) - 1), pWidget);
+        return;
+    }
+    const int leftCount = sidebarCount(LeftSide);
+    addWidgetToSidebar(static_cast<TSidebarID>(
+                           leftCount > 0 ? FirstLeftSidebar - 1 + leftCount : sidebarCount(RightSide) - 1),
+        pWidget);
 }
 
 void TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetControllerBase *pWidget)

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstddef>
@@ -72,6 +73,8 @@ signals:
     void numberOfSidebarsChanged(std::size_t NewNumber);
     void panelConfigurationChanged();
     void widgetConfigurationChanged();
+    // A sidebar closed these widgets, by their titles, for want of room.
+    void widgetsClosedToMakeRoom(const QStringList &Titles);
 
 public slots:
     void onUnusedWidthChanged(int UnusedWidth);

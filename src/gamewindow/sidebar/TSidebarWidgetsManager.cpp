@@ -8,9 +8,11 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/SidebarWidgetKinds.h"
 #include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 
+#include <QColor>
 #include <QLoggingCategory>
 #include <QQuickItem>
 
@@ -59,9 +61,23 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
         m_LifetimeConnections.add(
             connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
                 &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+        m_LifetimeConnections.add(connect(m_pSidebarManager.get(), &TSidebarManager::widgetsClosedToMakeRoom,
+            this, &TSidebarWidgetsManager::onWidgetsClosedToMakeRoom));
     }
     m_KeyedWidgets[VipList];
     m_KeyedWidgets[ImbuementTracker];
+}
+
+// A widget the player opened does not vanish without a word: the status line
+// and the server log name it and how to have it again.
+void TSidebarWidgetsManager::onWidgetsClosedToMakeRoom(const QStringList &Titles)
+{
+    const QString text = qtTrId("sidebar_widgets_closed_for_room").arg(Titles.join(QStringLiteral(", ")));
+    qCInfo(widgetsManagerLog).noquote() << text;
+    const QColor colour(24, 114, 195);
+    emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, colour));
+    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        input::TGameActionAddTextMessage::SystemChatMessageType, text, colour));
 }
 
 void TSidebarWidgetsManager::registerWidget(EWidgetType type, TWidgetFactory factory)

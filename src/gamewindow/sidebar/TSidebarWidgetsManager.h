@@ -6,6 +6,7 @@
 #include "shared/valuetypes/TimeTypes.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -99,6 +100,7 @@ private slots:
     // The layout is saved and widgetHidden emitted also for a kind that was not open.
     void onWidgetClosed(dravo::gamewindow::EWidgetType Type, bool SaveWidgetOptions);
     void onPremiumTimeChanged();
+    void onWidgetsClosedToMakeRoom(const QStringList &Titles);
 
 private:
     using TWidgetMap = std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>>;

@@ -155,6 +155,10 @@ void TGameSessionDisconnectReactionController::onGameSessionLoginSuccessful()
 
 void TGameSessionDisconnectReactionController::onWorldEntered()
 {
+    // An earlier refusal or lost connection the player did not answer is
+    // over once the character stands in the world; it must not stay over it.
+    m_pLoginErrorDialog->closeDialog();
+    m_pConnectionErrorDialog->closeDialog();
     m_QuitRequested = false;
     m_DisconnectExpected = false;
     m_ShowCharacterSelectionOnDisconnect = true;
@@ -229,6 +233,9 @@ void TGameSessionDisconnectReactionController::onConnectionError(const QString &
 void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(const QString &ErrorMessage)
 {
     m_DisconnectExpected = true;
+    // The server closes the connection after a refusal: the character list
+    // comes with the player's answer, not over the question unanswered.
+    m_ShowCharacterSelectionOnDisconnect = false;
     if (isClientTooOldMessage(ErrorMessage)) {
         m_pClientTooOldDialog->setupMessageDialog(qtTrId("info"), qtTrId("client_too_old"),
             { gamewindow::TMessageDialogButton(

@@ -5,11 +5,15 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
 #include "teamfinder/names/TTeamfinderActivityNameResolver.h"
 #include "teamfinder/storage/TTeamFinderStorage.h"
 #include "teamfinder/view/join/TeamsListModels.h"
+
+#include <QColor>
 
 namespace dravo::teamfinder {
 
@@ -28,23 +32,41 @@ void sendJoinTeam(TTeamFinderProtocolMessageHandler &handler, int action, std::u
     emit handler.sendTeamFinderJoinTeam(message);
 }
 
-// A menu entry outlives neither the session nor its handler: after a logout
-// it sends nothing.
-void offerJoinEntry(gamewindow::TContextMenuController &menu, const char *textId,
-    std::weak_ptr<TTeamFinderProtocolMessageHandler> pHandler, std::uint32_t teamId, std::int32_t newStatus,
-    int action)
+const QColor ConfirmationColor(0xF0, 0xF0, 0xF0);
+
+QString leaderOf(const TTeamFinderStorage &storage, std::uint32_t teamId)
 {
-    QObject::connect(menu.addEntry(qtTrId(textId)), &gamewindow::TContextMenuEntryItem::triggered,
-        [pHandler = std::move(pHandler), teamId, newStatus, action] {
-            const auto pLocked = pHandler.lock();
-            if (!pLocked)
-                return;
-            pLocked->getTeamFinderStorage()->setTeamStatus(teamId, newStatus);
-            sendJoinTeam(*pLocked, action, teamId);
-        });
+    for (const TTeamData &team : storage.getTeams()) {
+        if (team.teamId == teamId)
+            return team.leaderName;
+    }
+    return {};
 }
 
 } // namespace
+
+// A menu entry outlives neither the session nor its handler: after a logout
+// it sends nothing. What it did is said on the status line and in the server
+// log, the row's small status icon being easy to miss.
+void TTeamJoinPageController::offerJoinEntry(gamewindow::TContextMenuController &menu, const char *textId,
+    const char *confirmationId, std::weak_ptr<TTeamFinderProtocolMessageHandler> pHandler,
+    std::uint32_t teamId, std::int32_t newStatus, int action)
+{
+    connect(menu.addEntry(qtTrId(textId)), &gamewindow::TContextMenuEntryItem::triggered, this,
+        [this, confirmationId, pHandler = std::move(pHandler), teamId, newStatus, action] {
+            const auto pLocked = pHandler.lock();
+            if (!pLocked)
+                return;
+            const std::shared_ptr<TTeamFinderStorage> pStorage = pLocked->getTeamFinderStorage();
+            const QString confirmation = qtTrId(confirmationId).arg(leaderOf(*pStorage, teamId));
+            pStorage->setTeamStatus(teamId, newStatus);
+            sendJoinTeam(*pLocked, action, teamId);
+            emit publishGameAction(
+                std::make_shared<input::TGameActionSetStatusLine>(confirmation, ConfirmationColor));
+            emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+                input::TGameActionAddTextMessage::SystemChatMessageType, confirmation, ConfirmationColor));
+        });
+}
 
 TTeamJoinPageController::TTeamJoinPageController()
     : m_pTeamsList(std::make_unique<TTeamsListSortProxyModel>())
@@ -125,13 +147,14 @@ void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint Curren
     pMenu->clearEntries();
     switch (CurrentStatusRaw) {
     case TeamFinderStatusNotInTeam:
-        offerJoinEntry(*pMenu, "temfinder_join", pHandler, TeamIDRaw, TeamFinderStatusRequest, ApplyAction);
+        offerJoinEntry(*pMenu, "temfinder_join", "teamfinder_applied_to_team", pHandler, TeamIDRaw,
+            TeamFinderStatusRequest, ApplyAction);
         break;
     case TeamFinderStatusRequest:
     case TeamFinderStatusInvited:
     case TeamFinderStatusAccepted:
-        offerJoinEntry(
-            *pMenu, "temfinder_leave", pHandler, TeamIDRaw, TeamFinderStatusNotInTeam, WithdrawAction);
+        offerJoinEntry(*pMenu, "temfinder_leave", "teamfinder_withdrew_from_team", pHandler, TeamIDRaw,
+            TeamFinderStatusNotInTeam, WithdrawAction);
         break;
     default:
         break;

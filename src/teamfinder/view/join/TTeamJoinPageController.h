@@ -2,10 +2,16 @@
 
 #include "teamfinder/view/TTeamFinderPageBase.h"
 
+#include <cstdint>
 #include <memory>
+
+namespace dravo::gamewindow {
+class TContextMenuController;
+}
 
 namespace dravo::teamfinder {
 
+class TTeamFinderProtocolMessageHandler;
 class TTeamFinderStorage;
 class TTeamsListSortProxyModel;
 
@@ -31,6 +37,10 @@ public slots:
     void onTeamsChanged();
 
 private:
+    void offerJoinEntry(gamewindow::TContextMenuController &menu, const char *textId,
+        const char *confirmationId, std::weak_ptr<TTeamFinderProtocolMessageHandler> pHandler,
+        std::uint32_t teamId, std::int32_t newStatus, int action);
+
     ::shared::TQtConnectionManager m_connections;
     std::shared_ptr<TTeamFinderStorage> m_pTeamFinderStorage;
     std::unique_ptr<TTeamsListSortProxyModel> m_pTeamsList;

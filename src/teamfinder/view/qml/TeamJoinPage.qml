@@ -190,15 +190,43 @@ Control {
                 currentIndex: -1
                 highlight: Rectangle { color: "#2c4060" }
                 highlightMoveDuration: 0
+                // The selection stays on its team when the list sorts anew,
+                // as it does once the player has applied to it.
+                property var selectedTeamId: undefined
+
+                function reselect() {
+                    if (selectedTeamId === undefined)
+                        return
+                    for (let i = 0; i < count; ++i) {
+                        const row = itemAtIndex(i)
+                        if (row && row.teamId === selectedTeamId) {
+                            currentIndex = i
+                            return
+                        }
+                    }
+                    currentIndex = -1
+                }
+
+                Connections {
+                    target: root.teams
+                    function onModelReset() { Qt.callLater(table.reselect) }
+                    function onLayoutChanged() { Qt.callLater(table.reselect) }
+                    function onRowsInserted() { Qt.callLater(table.reselect) }
+                    function onRowsRemoved() { Qt.callLater(table.reselect) }
+                }
 
                 delegate: Item {
                     objectName: "teamJoinRow_" + index
+                    readonly property var teamId: model.teamId
                     width: table.width
                     height: 22
 
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: table.currentIndex = index
+                        onClicked: {
+                            table.currentIndex = index
+                            table.selectedTeamId = model.teamId
+                        }
                     }
                     Row {
                         anchors.fill: parent
