@@ -1,9 +1,9 @@
 // Leaks a block in a function of ours, reached the ways the client's own code
 // is reached: straight from main, from an event of the window system (below
-// the offscreen platform's event dispatcher) and from Qt's picture cache asking an image
-// provider of ours. The suppression test runs it with the sanitized suite's
-// suppressions and expects the report to name the function.
-//   plantedleak main|eventloop|picture
+// the offscreen platform's event dispatcher) and from Qt's picture cache
+// asking an image provider of ours. The suppression test runs it with the
+// sanitized suite's suppressions and expects the report to name the function.
+//   plantedleak main|windowevent|picture
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     const QByteArray place = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (place == "main") {
         plantedProjectLeak();
-    } else if (place == "eventloop") {
+    } else if (place == "windowevent") {
         TLeakingWindow window;
         window.resize(20, 20);
         window.show();

@@ -50,7 +50,7 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
 
 INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
     ::testing::Values(TLeakCase { "main", false }, TLeakCase { "main", true },
-        TLeakCase { "eventloop", false }, TLeakCase { "eventloop", true }, TLeakCase { "picture", false },
+        TLeakCase { "windowevent", false }, TLeakCase { "windowevent", true }, TLeakCase { "picture", false },
         TLeakCase { "picture", true }));
 
 } // namespace
