@@ -3,9 +3,11 @@
 # undefined-behaviour sanitizers in build-asan and runs the suite under ctest.
 # A memory fault, a leak or undefined behaviour in our code fails the run:
 # the test that shows it, and the count of reports at the end, which also
-# holds what the client programs the tests start report. What Qt's offscreen
-# platform keeps to the end of the process is suppressed; each entry of
-# tools/sanitizers/leak-suppressions.txt says what and why. The benchmarks
+# holds what the client programs the tests start report. What Qt and the
+# system libraries it loads keep to the end of the process is suppressed; each
+# entry of tools/sanitizers/leak-suppressions.txt says what and why, and
+# test_sanitizers checks that a leak of ours is still reported with them,
+# however far its stack is unwound. The benchmarks
 # are left out: they count allocations by replacing malloc, as the
 # sanitizers do, and an instrumented build measures nothing of ours.
 #   scripts/sanitize.sh [ctest options...]    (for example -R test_appearances)

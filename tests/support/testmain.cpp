@@ -1,3 +1,5 @@
+#include "shared/scenegraph/LeftoverTextures.h"
+
 #include <QApplication>
 #include <QEvent>
 
@@ -34,5 +36,9 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TDeferredDeleteFlush);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Whatever order a test's fixture ended its windows in, the textures of
+    // their last pictures go here rather than with the program.
+    ::shared::freeLeftoverTextures();
+    return result;
 }

@@ -23,6 +23,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
 
 #include <QCommandLineParser>
@@ -118,7 +119,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
-    m_pQmlEngine = new QQmlEngine;
+    m_pQmlEngine = std::make_unique<QQmlEngine>();
     m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
     new qmlcomponents::TSharedToolTipClosePolicy(*m_pQmlEngine);
     parseCommandLine();
@@ -222,7 +223,7 @@ void TGameApplication::start()
 
 bool TGameApplication::createClientWindow()
 {
-    QQmlComponent component(m_pQmlEngine, QUrl(ClientWindowUrl), this);
+    QQmlComponent component(m_pQmlEngine.get(), QUrl(ClientWindowUrl), this);
     if (component.isError()) {
         qCritical().noquote() << "Component creation error for " << ClientWindowUrl << "\n"
                               << component.errors();
@@ -260,8 +261,8 @@ bool TGameApplication::createClientWindow()
 
 void TGameApplication::createGameClient()
 {
-    auto *pGameClient = new TGameClient(
-        m_pQmlEngine, m_pFileSystemHelper, m_pClientOptions, m_pConfig, m_pPlaceholderItem, m_pDownloadPool);
+    auto *pGameClient = new TGameClient(m_pQmlEngine.get(), m_pFileSystemHelper, m_pClientOptions, m_pConfig,
+        m_pPlaceholderItem, m_pDownloadPool);
     if (m_pPlaceholderItem != nullptr)
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     m_pGameClient = pGameClient;
@@ -303,7 +304,7 @@ void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
         m_HeldBackErrors.append(ErrorMessage);
         return;
     }
-    QQmlComponent component(m_pQmlEngine, QUrl(ErrorDialogUrl));
+    QQmlComponent component(m_pQmlEngine.get(), QUrl(ErrorDialogUrl));
     QObject *pDialog = component.beginCreate(m_pQmlEngine->rootContext());
     if (pDialog == nullptr) {
         qCritical() << "Component creation error for " << ErrorDialogUrl << component.errors();
@@ -343,6 +344,9 @@ void TGameApplication::onAboutToQuit()
 
 void TGameApplication::tearDown()
 {
+    // Done at quit already.
+    if (m_pQmlEngine == nullptr)
+        return;
     // The game client goes first: its controllers let the items they made go
     // and reach into the window's items while they do. The window then takes
     // the rest of the items with it, and the engine goes last, with what its
@@ -354,8 +358,11 @@ void TGameApplication::tearDown()
     m_pPlaceholderItem = nullptr;
     delete std::exchange(m_pClientWindow, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete std::exchange(m_pQmlEngine, nullptr);
+    m_pQmlEngine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window's last pictures are cached beyond it, and the software
+    // scene graph would keep their textures to the end of the program.
+    ::shared::freeLeftoverTextures();
 }
 
 void TGameApplication::startClientWindowChangedReactionTimer()

@@ -82,7 +82,8 @@ private:
     // instance reports its end to the tracker.
     std::shared_ptr<appearances::TAppearanceInstanceTracker> m_pAppearanceInstanceTracker;
     TGameClient *m_pGameClient = nullptr;
-    QQmlEngine *m_pQmlEngine = nullptr;
+    // Owned from the start: a start that throws in the constructor ends it.
+    std::unique_ptr<QQmlEngine> m_pQmlEngine;
     QQuickWindow *m_pClientWindow = nullptr;
     QQuickItem *m_pPlaceholderItem = nullptr;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;

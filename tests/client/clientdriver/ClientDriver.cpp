@@ -31,6 +31,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -55,6 +56,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <dlfcn.h>
 #include <functional>
 #include <map>
 #include <set>
@@ -1058,8 +1060,32 @@ private:
     QHash<QQuickItem *, QString> m_reported;
 };
 
+// The programs the client starts inherit its environment, and Qt
+// WebEngine's helper process would load the driver as well: a copy of it
+// there drives nothing, and in a sanitized build, where the driver needs the
+// sanitizer runtime linked into the client, the helper cannot load it and no
+// page shows. So the driver leaves the preload list once it is in.
+void leavePreloadList()
+{
+    Dl_info library {};
+    if (dladdr(reinterpret_cast<const void *>(&leavePreloadList), &library) == 0 ||
+        library.dli_fname == nullptr)
+        return;
+    const QString driver = QFileInfo(QString::fromLocal8Bit(library.dli_fname)).canonicalFilePath();
+    QStringList preloads = qEnvironmentVariable("LD_PRELOAD")
+                               .split(QRegularExpression(QStringLiteral("[: ]")), Qt::SkipEmptyParts);
+    preloads.erase(std::remove_if(preloads.begin(), preloads.end(),
+                       [&](const QString &path) { return QFileInfo(path).canonicalFilePath() == driver; }),
+        preloads.end());
+    if (preloads.isEmpty())
+        qunsetenv("LD_PRELOAD");
+    else
+        qputenv("LD_PRELOAD", preloads.join(QLatin1Char(':')).toLocal8Bit());
+}
+
 void startClientDriver()
 {
+    leavePreloadList();
     TUntranslatedIds::instance();
     if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
         !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))

@@ -1,0 +1,91 @@
+// Leaks a block in a function of ours, reached the ways the client's own code
+// is reached: straight from main, from an event of the window system (below
+// the offscreen platform's event dispatcher) and from Qt's picture cache
+// asking an image provider of ours. The suppression test runs it with the
+// sanitized suite's suppressions and expects the report to name the function.
+//   plantedleak main|windowevent|picture
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The block's address passes through here, which the optimiser must keep,
+// and is then dropped.
+char *volatile pPlanted = nullptr;
+
+// Kept from the inliner, so that the report has a frame of this name.
+__attribute__((noinline)) void plantedProjectLeak()
+{
+    pPlanted = new char[77];
+    std::memset(pPlanted, 1, 77);
+    pPlanted = nullptr;
+}
+
+class TLeakingProvider : public QQuickImageProvider {
+public:
+    TLeakingProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+
+    QImage requestImage(const QString &, QSize *pSize, const QSize &) override
+    {
+        plantedProjectLeak();
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        *pSize = image.size();
+        return image;
+    }
+};
+
+// Shown by the offscreen platform, whose event dispatcher hands the window
+// its expose event, as it hands the client's window its input.
+class TLeakingWindow : public QWindow {
+protected:
+    void exposeEvent(QExposeEvent *) override
+    {
+        if (!isExposed())
+            return;
+        plantedProjectLeak();
+        QCoreApplication::quit();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    const QByteArray place = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (place == "main") {
+        plantedProjectLeak();
+    } else if (place == "windowevent") {
+        TLeakingWindow window;
+        window.resize(20, 20);
+        window.show();
+        return QGuiApplication::exec();
+    } else if (place == "picture") {
+        QQmlEngine engine;
+        engine.addImageProvider(QStringLiteral("leaking"), new TLeakingProvider);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick 2.15\nImage { asynchronous: false; source: \"image://leaking/a\" }", QUrl());
+        const std::unique_ptr<QObject> pImage(component.create());
+        if (pImage == nullptr || pImage->property("status").toInt() != 1) {
+            std::fprintf(stderr, "the picture did not load: %s\n", qPrintable(component.errorString()));
+            return 2;
+        }
+    } else {
+        std::fprintf(stderr, "unknown place %s\n", place.constData());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,56 @@
+// The sanitized suite's leak suppressions leave out what Qt and the system
+// libraries keep; a leak of ours must still be reported, wherever our code
+// runs and however far the stack is unwound: by frame pointers, which stop
+// at the first frame of Qt, or in full, which passes through every library
+// between main and the leaking call.
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+struct TLeakCase {
+    const char *pPlace;
+    bool fullUnwinding;
+};
+
+void PrintTo(const TLeakCase &leak, std::ostream *pOut)
+{
+    *pOut << leak.pPlace << (leak.fullUnwinding ? " unwound in full" : " unwound by frame pointers");
+}
+
+class SuppressionsTest : public ::testing::TestWithParam<TLeakCase> { };
+
+TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The report goes to the standard error here, not among the suite's:
+    // the suite's options are replaced, log_path with them.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        QStringLiteral("detect_leaks=1 fast_unwind_on_malloc=%1 malloc_context_size=40")
+            .arg(GetParam().fullUnwinding ? 0 : 1));
+    environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("halt_on_error=1 print_stacktrace=1"));
+    environment.insert(QStringLiteral("LSAN_OPTIONS"),
+        QStringLiteral("suppressions=" DRAVO_LEAK_SUPPRESSIONS " print_suppressions=0"));
+    QProcess planted;
+    planted.setProcessEnvironment(environment);
+    planted.setProcessChannelMode(QProcess::MergedChannels);
+    planted.start(QStringLiteral(DRAVO_PLANTED_LEAK), { QString::fromLatin1(GetParam().pPlace) });
+    ASSERT_TRUE(planted.waitForFinished(120000));
+    const QString report = QString::fromLocal8Bit(planted.readAll());
+
+    EXPECT_NE(planted.exitCode(), 0) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("ERROR: LeakSanitizer"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("77 byte(s) in 1 object(s)"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("plantedProjectLeak"))) << report.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
+    ::testing::Values(TLeakCase { "main", false }, TLeakCase { "main", true },
+        TLeakCase { "windowevent", false }, TLeakCase { "windowevent", true }, TLeakCase { "picture", false },
+        TLeakCase { "picture", true }));
+
+} // namespace
