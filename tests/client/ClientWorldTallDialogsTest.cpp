@@ -1,7 +1,10 @@
-// The dialogs laid out taller than the map of a 1280x800 window, in the
-// demonstration as scripts/run.sh --scripted-world starts it: each opens over
-// the map, no taller than it, and scrolls by the wheel to its lowest control,
-// which a click then reaches; in a larger window it stands whole again.
+// The dialogs laid out taller than the map of a 1280x800 window, the
+// window's size at a first start, in the demonstration as scripts/run.sh
+// --scripted-world starts it: each opens over the map, no taller than it,
+// with its caption, its tabs and its footer in sight, and closes by a click
+// on its Close where the player sees it; its content scrolls between them by
+// the wheel, which moves neither tabs nor Close. In a larger window it stands
+// whole again.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 
@@ -13,8 +16,9 @@
 
 namespace {
 
-// A dialog by its item, the steps that open it as a newcomer does and its
-// lowest control, which closes it. Steps are driver commands, and the test's
+// A dialog by its item, the steps that open it as a newcomer does, its first
+// tab (none for a dialog without tabs) and its Close. Steps are driver
+// commands, and the test's
 // own: "bar <id>" presses a button of the bar, "await <object> <property>
 // <value>" waits for the property to show the value, "menu <item> <x> <y>
 // <entry>" right-clicks the item there, the item "field" taking the x and
@@ -23,32 +27,42 @@ namespace {
 struct TTallDialog {
     const char *dialog;
     QStringList opening;
-    const char *lowestControl;
+    const char *firstTab;
+    const char *close;
 };
 
 const std::vector<TTallDialog> TallDialogs {
-    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeCloseButton" },
-    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, "highscoresClose" },
-    { "newsDialog", { "bar 13", "await newsEntryList visible true" }, "newsCloseButton" },
+    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton" },
+    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose" },
+    { "newsDialog", { "bar 13", "await newsEntryList visible true" }, nullptr, "newsCloseButton" },
     { "outfitDialog", { "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
-        "outfitDialogCancel" },
-    { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyDialogClose" },
-    { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, "rewardWallCloseButton" },
+        nullptr, "outfitDialogCancel" },
+    { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyTabPreyCreatures",
+        "preyDialogClose" },
+    { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
+        "rewardWallCloseButton" },
     // The first wheel becomes the default preset, which a notice tells in front of it.
     { "skillWheelDialog", { "bar 5", "await messageDialogButton0 visible true", "key Return" },
-        "skillWheelClose" },
-    { "socialDialog", { "bar 21" }, "socialClose" },
+        "skillWheelTab_1", "skillWheelClose" },
+    { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose" },
     // On its first page, the items.
-    { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaClose" },
-    { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" },
+    { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaTab_1",
+        "cyclopediaClose" },
+    { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" }, nullptr,
         "storeCloseButton" },
     // At the village's first locker, by its market.
     { "marketDialog",
         { "goto 32005 32026", "menu field -1 0 context_open_new_window",
             "await containerSlot1 objectAppearanceInstanceTypeId 2592",
             "menu containerSlot1 16 16 context_use" },
-        "marketCloseButton" },
+        nullptr, "marketCloseButton" },
 };
+
+const TTallDialog &tallDialog(const char *name)
+{
+    return *std::find_if(TallDialogs.cbegin(), TallDialogs.cend(),
+        [name](const TTallDialog &dialog) { return QLatin1String(dialog.dialog) == QLatin1String(name); });
+}
 
 const QSize LowWindow { 1280, 800 };
 const QSize HighWindow { 1600, 1000 };
@@ -134,29 +148,49 @@ protected:
 
     // The part of the dialog's content the player sees.
     QRectF shownContent() { return itemRect(QStringLiteral("dialogContentScroller@0")); }
+    QString contentScrolledBy() { return property(QStringLiteral("dialogContentScroller@0 contentY")); }
 
-    // Wheel notches over the left margin of the dialog's content until the
-    // control shows whole; false when it never does.
-    bool scrollDownTo(const char *control)
+    // Wheel notches over the left margin of the dialog's content until it
+    // scrolls no further that way; false when a notch could not be given.
+    bool scrollTheContentToItsEnd(const char *direction = "down")
     {
         // More than the tallest of them needs, 40 pixels a notch.
         constexpr int MostNotches = 20;
         for (int notch = 0; notch < MostNotches; ++notch) {
-            const QRectF shown = shownContent();
-            if (liesWithin(itemRect(QLatin1String(control)), shown))
-                return true;
-            if (!ok(QStringLiteral("wheel dialogContentScroller@0 6 %1 down")
-                        .arg(qRound(shown.height() / 2))))
+            const QString before = contentScrolledBy();
+            if (!ok(QStringLiteral("wheel dialogContentScroller@0 6 %1 %2")
+                        .arg(qRound(shownContent().height() / 2))
+                        .arg(QLatin1String(direction))))
                 return false;
+            if (contentScrolledBy() == before)
+                return true;
         }
-        return liesWithin(itemRect(QLatin1String(control)), shownContent());
+        return true;
     }
 
+    // The dialog's caption, first tab and Close stand whole inside the
+    // dialog, which stands inside the window.
+    void expectTheFrameInSight(const TTallDialog &dialog)
+    {
+        const QRectF shownDialog = itemRect(QLatin1String(dialog.dialog));
+        EXPECT_TRUE(liesWithin(shownDialog, itemRect(QStringLiteral("dialogPlaceholder"))));
+        for (const char *piece : { "dialogCaptionBar@0", dialog.firstTab, dialog.close }) {
+            if (piece != nullptr) {
+                EXPECT_TRUE(liesWithin(itemRect(QLatin1String(piece)), shownDialog))
+                    << piece << " at " << rectText(itemRect(QLatin1String(piece))) << " in "
+                    << rectText(shownDialog);
+            }
+        }
+    }
+
+    // A click at the middle of its Close, where the player sees it, with
+    // nothing scrolled on the way there.
     void closeWith(const TTallDialog &dialog)
     {
-        EXPECT_TRUE(ok(QStringLiteral("click %1 5 5").arg(QLatin1String(dialog.lowestControl))));
+        const QPointF middle = itemRect(QLatin1String(dialog.close)).center();
+        EXPECT_TRUE(ok(QStringLiteral("click dialogPlaceholder %1 %2").arg(middle.x()).arg(middle.y())));
         EXPECT_TRUE(waitUntil([&] { return !shown(QLatin1String(dialog.dialog)); }))
-            << dialog.lowestControl << " does not close the dialog";
+            << dialog.close << " does not close the dialog";
         // Whatever failed, the next dialog needs the way clear.
         if (shown(QLatin1String(dialog.dialog)))
             runDriverCommand(QStringLiteral("key Escape"));
@@ -164,9 +198,11 @@ protected:
     }
 };
 
-// Each over the map, with a scroll bar, its lowest control out of sight at
-// first and reached by the wheel.
-TEST_F(ClientWorldTallDialogsTest, EachStaysOverTheLowMapAndScrollsToItsLowestControl)
+// Each over the map, its content scrolling by a bar and the wheel, its
+// caption, tabs and Close in sight before and after the content is scrolled
+// to its end, and closed, scrolled back to its top, by its Close as it
+// stands.
+TEST_F(ClientWorldTallDialogsTest, EachKeepsItsFrameInSightOverTheLowMapAndClosesByItsClose)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
@@ -178,13 +214,16 @@ TEST_F(ClientWorldTallDialogsTest, EachStaysOverTheLowMapAndScrollsToItsLowestCo
             << "dialog " << runDriverCommand(QStringLiteral("rect ") + dialog.dialog).toStdString()
             << ", map " << runDriverCommand(QStringLiteral("rect mapWindowPane")).toStdString();
         EXPECT_EQ(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
-        EXPECT_FALSE(liesWithin(itemRect(QLatin1String(dialog.lowestControl)), shownContent()))
-            << "the whole dialog shows: it needs no scrolling at this size";
-        EXPECT_TRUE(scrollDownTo(dialog.lowestControl))
-            << dialog.lowestControl << " at "
-            << runDriverCommand(QStringLiteral("rect ") + dialog.lowestControl).toStdString()
-            << ", content shown at "
-            << runDriverCommand(QStringLiteral("rect dialogContentScroller@0")).toStdString();
+        expectTheFrameInSight(dialog);
+        const QRectF closeBefore = itemRect(QLatin1String(dialog.close));
+        ASSERT_TRUE(scrollTheContentToItsEnd());
+        EXPECT_NE(contentScrolledBy().toStdString(), "0") << "the wheel does not scroll the content";
+        expectTheFrameInSight(dialog);
+        EXPECT_EQ(rectText(itemRect(QLatin1String(dialog.close))), rectText(closeBefore))
+            << "the Close moves with the content";
+        // Back at the top, as the dialog opened.
+        ASSERT_TRUE(scrollTheContentToItsEnd("up"));
+        ASSERT_EQ(contentScrolledBy().toStdString(), "0");
         closeWith(dialog);
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -196,13 +235,11 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
-    const TTallDialog &prey =
-        *std::find_if(TallDialogs.cbegin(), TallDialogs.cend(), [](const TTallDialog &dialog) {
-            return QLatin1String(dialog.dialog) == QLatin1String("preyDialog");
-        });
+    const TTallDialog &prey = tallDialog("preyDialog");
     open(prey);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(scrollDownTo(prey.lowestControl));
+    ASSERT_TRUE(scrollTheContentToItsEnd());
+    ASSERT_NE(contentScrolledBy().toStdString(), "0");
     ASSERT_TRUE(resize(HighWindow));
 
     EXPECT_TRUE(standsOverTheMap(prey.dialog));
@@ -212,7 +249,7 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
     })) << property(QStringLiteral("preyDialog height")).toStdString();
     // No scroll bar shows.
     EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
-    EXPECT_EQ(property(QStringLiteral("dialogContentScroller@0 contentY")).toStdString(), "0");
+    EXPECT_EQ(contentScrolledBy().toStdString(), "0");
     EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("preySlotCaption_0")), shownContent()));
     closeWith(prey);
 }
