@@ -229,6 +229,28 @@ TEST_F(ClientWorldTallDialogsTest, EachKeepsItsFrameInSightOverTheLowMapAndClose
     }
 }
 
+// The cyclopedia's content scrolls by the wheel over its page, where the
+// page takes no wheel of its own, and its tabs stay where they are.
+TEST_F(ClientWorldTallDialogsTest, TheWheelOverTheCyclopediasPageScrollsItsContentUnderItsTabs)
+{
+    enterWithTheWindowAt(LowWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    const TTallDialog &cyclopedia = tallDialog("cyclopediaDialog");
+    open(cyclopedia);
+    ASSERT_FALSE(HasFatalFailure());
+    // The items tab's right half: the empty space below the item's details.
+    const QRectF page = itemRect(QStringLiteral("cyclopediaPageArea"));
+    const QRectF tab = itemRect(QStringLiteral("cyclopediaTab_1"));
+    ASSERT_FALSE(page.isEmpty());
+    ASSERT_TRUE(ok(QStringLiteral("wheel dialogPlaceholder %1 %2 down")
+                       .arg(page.x() + page.width() * 3 / 4)
+                       .arg(page.y() + page.height() / 2)));
+    EXPECT_TRUE(waitUntil([&] { return contentScrolledBy() != QLatin1String("0"); }))
+        << "the content stays at its top";
+    EXPECT_EQ(rectText(itemRect(QStringLiteral("cyclopediaTab_1"))), rectText(tab));
+    closeWith(cyclopedia);
+}
+
 // Scrolled to its end in the low window, the dialog shows whole from its top
 // once the window is larger, without a scroll bar, as high as it is laid out.
 TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
