@@ -29,6 +29,9 @@ struct TTallDialog {
     QStringList opening;
     const char *firstTab;
     const char *close;
+    // Its pages scroll what does not fit them: its content takes the room
+    // between header and footer, which the frame then need not scroll.
+    bool pagesScroll = false;
 };
 
 const std::vector<TTallDialog> TallDialogs {
@@ -47,9 +50,9 @@ const std::vector<TTallDialog> TallDialogs {
     { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose" },
     // On its first page, the items.
     { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaTab_1",
-        "cyclopediaClose" },
+        "cyclopediaClose", true },
     { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" }, nullptr,
-        "storeCloseButton" },
+        "storeCloseButton", true },
     // At the village's first locker, by its market.
     { "marketDialog",
         { "goto 32005 32026", "menu field -1 0 context_open_new_window",
@@ -65,6 +68,7 @@ const TTallDialog &tallDialog(const char *name)
 }
 
 const QSize LowWindow { 1280, 800 };
+const QSize LowerWindow { 1280, 720 };
 const QSize HighWindow { 1600, 1000 };
 
 // Half a pixel either way is rounding.
@@ -198,9 +202,10 @@ protected:
     }
 };
 
-// Each over the map, its content scrolling by a bar and the wheel, its
-// caption, tabs and Close in sight before and after the content is scrolled
-// to its end, and closed, scrolled back to its top, by its Close as it
+// Each over the map, its caption, tabs and Close in sight, its pages in the
+// room between them or, where they do not fit it, its content scrolling by a
+// bar and the wheel, the frame in sight before and after the content is
+// scrolled to its end; closed, scrolled back to its top, by its Close as it
 // stands.
 TEST_F(ClientWorldTallDialogsTest, EachKeepsItsFrameInSightOverTheLowMapAndClosesByItsClose)
 {
@@ -213,27 +218,33 @@ TEST_F(ClientWorldTallDialogsTest, EachKeepsItsFrameInSightOverTheLowMapAndClose
         EXPECT_TRUE(standsOverTheMap(dialog.dialog))
             << "dialog " << runDriverCommand(QStringLiteral("rect ") + dialog.dialog).toStdString()
             << ", map " << runDriverCommand(QStringLiteral("rect mapWindowPane")).toStdString();
-        EXPECT_EQ(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
         expectTheFrameInSight(dialog);
-        const QRectF closeBefore = itemRect(QLatin1String(dialog.close));
-        ASSERT_TRUE(scrollTheContentToItsEnd());
-        EXPECT_NE(contentScrolledBy().toStdString(), "0") << "the wheel does not scroll the content";
-        expectTheFrameInSight(dialog);
-        EXPECT_EQ(rectText(itemRect(QLatin1String(dialog.close))), rectText(closeBefore))
-            << "the Close moves with the content";
-        // Back at the top, as the dialog opened.
-        ASSERT_TRUE(scrollTheContentToItsEnd("up"));
-        ASSERT_EQ(contentScrolledBy().toStdString(), "0");
+        if (dialog.pagesScroll) {
+            EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true")
+                << "the frame scrolls pages that fit the room";
+        } else {
+            EXPECT_EQ(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
+            const QRectF closeBefore = itemRect(QLatin1String(dialog.close));
+            ASSERT_TRUE(scrollTheContentToItsEnd());
+            EXPECT_NE(contentScrolledBy().toStdString(), "0") << "the wheel does not scroll the content";
+            expectTheFrameInSight(dialog);
+            EXPECT_EQ(rectText(itemRect(QLatin1String(dialog.close))), rectText(closeBefore))
+                << "the Close moves with the content";
+            // Back at the top, as the dialog opened.
+            ASSERT_TRUE(scrollTheContentToItsEnd("up"));
+            ASSERT_EQ(contentScrolledBy().toStdString(), "0");
+        }
         closeWith(dialog);
         ASSERT_FALSE(HasFatalFailure());
     }
 }
 
-// The cyclopedia's content scrolls by the wheel over its page, where the
-// page takes no wheel of its own, and its tabs stay where they are.
+// In a window lower still, where the cyclopedia's pages do not fit the room
+// between tabs and footer, its content scrolls by the wheel over its page,
+// where the page takes no wheel of its own, and its tabs stay where they are.
 TEST_F(ClientWorldTallDialogsTest, TheWheelOverTheCyclopediasPageScrollsItsContentUnderItsTabs)
 {
-    enterWithTheWindowAt(LowWindow);
+    enterWithTheWindowAt(LowerWindow);
     ASSERT_FALSE(HasFatalFailure());
     const TTallDialog &cyclopedia = tallDialog("cyclopediaDialog");
     open(cyclopedia);

@@ -309,6 +309,29 @@ TEST_F(DravoDialogFrameTest, ALowDialogScrollsItsContentBetweenHeaderAndFooter)
     EXPECT_EQ(sceneRect("buttons"), buttons);
 }
 
+// A dialog whose content can be laid out lower gives it the room between
+// header and footer, and nothing scrolls.
+TEST_F(DravoDialogFrameTest, ALowDialogLaysOutContentThatMayBeLowerInTheRoomItHas)
+{
+    QQuickItem parent;
+    parent.setSize(QSizeF(800, 300));
+    QQuickItem *pDialog = makeDialog(&parent,
+        "    width: 400\n"
+        "    layoutHeight: frameHeight + 400\n"
+        "    minimumContentHeight: 100\n"
+        "    header: Rectangle { height: 30 }\n"
+        "    footer: Rectangle { height: 40 }\n"
+        "    Rectangle { objectName: \"page\"; anchors.fill: parent }\n");
+    ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
+    EXPECT_EQ(pDialog->height(), 300);
+    const auto *pPage = pDialog->findChild<QQuickItem *>(QStringLiteral("page"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->height(), 300 - pDialog->property("frameHeight").toReal());
+    EXPECT_FALSE(pDialog->findChild<QQuickItem *>(QStringLiteral("dialogContentScroller"))
+                     ->property("scrolls")
+                     .toBool());
+}
+
 TEST_F(DravoDialogFrameTest, KeysGoToTheDialogsFunctions)
 {
     QQuickItem parent;

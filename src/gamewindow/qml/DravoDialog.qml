@@ -45,6 +45,12 @@ Rectangle {
     readonly property real frameHeight: captionBarHeight + 2 * contentMargin
                                         + (header ? header.height + sectionSpacing : 0)
                                         + (footer ? footer.height + sectionSpacing : 0)
+    readonly property real laidOutContentHeight: (layoutHeight > 0 ? layoutHeight : height) - frameHeight
+    // The least height the content can be laid out in. A dialog whose pages
+    // scroll what does not fit them gives less than its layout's, so that
+    // over a lower map its content takes the room between header and footer
+    // and the frame scrolls it only below that.
+    property real minimumContentHeight: laidOutContentHeight
     // A few dialogs wear an animated dragon on their top edge.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
@@ -237,7 +243,8 @@ Rectangle {
             x: root.contentMargin
             y: contentScroller.topInset
             width: root.width - 2 * root.contentMargin
-            height: (root.layoutHeight > 0 ? root.layoutHeight : root.height) - root.frameHeight
+            height: Math.max(root.minimumContentHeight,
+                             Math.min(root.laidOutContentHeight, root.height - root.frameHeight))
         }
     }
 }

@@ -60,6 +60,8 @@ DravoDialog {
     objectName: "cyclopediaDialog"
     width: 700
     layoutHeight: frameHeight + content.implicitHeight
+    // Each page scrolls what does not fit it.
+    minimumContentHeight: 340
     caption: qsTrId("cyclopedia_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }
@@ -98,14 +100,13 @@ DravoDialog {
         }
     }
 
-    // Each page lays itself out within this area and scrolls what is
-    // taller than it.
+    // Each page lays itself out within this area, as high as the room
+    // between tabs and footer allows, and scrolls what is taller than it.
     Item {
         id: content
 
         objectName: "cyclopediaPageArea"
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.fill: parent
         implicitHeight: 420
 
         Loader {

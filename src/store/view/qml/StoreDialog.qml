@@ -46,6 +46,8 @@ DravoDialog {
     caption: qsTrId("store_caption")
     width: 780
     layoutHeight: frameHeight + content.implicitHeight
+    // The categories and each page scroll what does not fit them.
+    minimumContentHeight: 340
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onSelectedCategoryNameChanged: showSelectedCategory()
@@ -54,15 +56,14 @@ DravoDialog {
     RowLayout {
         id: content
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
         ColumnLayout {
             Layout.preferredWidth: 180
             Layout.maximumWidth: 180
             Layout.preferredHeight: 450
+            Layout.fillHeight: true
             Flickable {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -115,6 +116,7 @@ DravoDialog {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 450
+            Layout.fillHeight: true
             color: "transparent"
             border.color: DravoStyle.innerFrameColor
             Loader {
