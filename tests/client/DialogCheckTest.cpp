@@ -153,6 +153,19 @@ const TDialogCheckCase Cases[] {
                Button { y: 200; text: "Buy" } }
            Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40; Button { text: "Close" } })",
         "", true },
+    { "an amount in the footer, alone",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Text { objectName: "gold"; text: "1,078" } Button { x: 300; text: "Close" } })",
+        "frame gold \"1,078\": a bare number", true },
+    { "an amount in the footer beside its picture",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Row { spacing: 2; Image { source: "%1" } Text { text: "150/100" } }
+               Button { x: 300; text: "Close" } })",
+        "", true },
     { "a dialog whose content fits, its buttons at the bottom",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 200; clip: true
                readonly property bool scrolls: false

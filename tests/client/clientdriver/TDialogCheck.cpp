@@ -30,6 +30,8 @@ constexpr qreal Overlap = 1.0;
 constexpr qreal CoveringAlpha = 0.5;
 // A control's edge on its frame's line still reads as inside the frame.
 constexpr qreal FrameLine = 2.0;
+// A picture or caption this near an amount, left or right, says what it is.
+constexpr qreal Beside = 8.0;
 
 bool isText(const QQuickItem *pItem)
 {
@@ -350,6 +352,30 @@ QRectF sceneRect(const QQuickItem *pItem)
     return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
 }
 
+// An amount and nothing else: digits with their separators, a slash
+// between two, a shortening "k".
+bool isBareNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[\\d.,/ ]*\\d[\\d.,/ ]*k*$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+// What tells a player what an amount is: a loaded picture or a text with a
+// word, shown in the item.
+void collectExplanations(QQuickItem *pItem, std::vector<QRectF> &explanations)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    static const QRegularExpression word(QStringLiteral("\\p{L}"));
+    const QRectF painted = paintedRect(pItem);
+    const bool picture = pItem->inherits("QQuickImageBase") && !hasText(pItem);
+    if (!painted.isEmpty() &&
+        (picture || (hasText(pItem) && pItem->property("text").toString().contains(word))))
+        explanations.push_back(pItem->mapRectToScene(painted));
+    for (QQuickItem *pChild : pItem->childItems())
+        collectExplanations(pChild, explanations);
+}
+
 // The pieces lowest in the area: those that reach below the top of the
 // lowest one.
 QList<QQuickItem *> bottomRow(const QList<QQuickItem *> &pieces)
@@ -475,6 +501,8 @@ void TDialogCheck::checkFrame(QStringList &findings) const
 {
     const QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
     const QRectF window(0, 0, m_pWindowContent->width(), m_pWindowContent->height());
+    std::vector<QRectF> explanations;
+    collectExplanations(m_pDialog, explanations);
     QSet<QQuickItem *> told;
     for (QQuickItem *pPiece : framePieces()) {
         if (told.contains(pPiece))
@@ -495,6 +523,16 @@ void TDialogCheck::checkFrame(QStringList &findings) const
         if (!shown.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(drawn))
             findings << QStringLiteral("frame %1: cut, %2 of it shows in %3")
                             .arg(describe(pPiece), rectText(drawn), rectText(shown));
+        // A balance or a count at the dialog's foot stands beside its
+        // picture or its caption: "1,078 12" says nothing.
+        if (hasText(pPiece) && isBareNumber(pPiece->property("text").toString())) {
+            const QRectF beside = drawn.adjusted(-Beside, 0, Beside, 0);
+            const bool explained = std::any_of(explanations.cbegin(), explanations.cend(),
+                [&](const QRectF &explanation) { return overlaps(beside, explanation); });
+            if (!explained)
+                findings << QStringLiteral("frame %1: a bare number, no picture or caption beside it")
+                                .arg(describe(pPiece));
+        }
     }
 }
 
