@@ -166,6 +166,13 @@ const TDialogCheckCase Cases[] {
                Row { spacing: 2; Image { source: "%1" } Text { text: "150/100" } }
                Button { x: 300; text: "Close" } })",
         "", true },
+    { "a page count between the buttons that turn the pages",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Row { spacing: 6; Button { text: "<"; width: 32 } Text { text: "1 / 2" }
+                   Button { text: ">"; width: 32 } } })",
+        "", true },
     { "a dialog whose content fits, its buttons at the bottom",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 200; clip: true
                readonly property bool scrolls: false

@@ -353,10 +353,11 @@ QRectF sceneRect(const QQuickItem *pItem)
 }
 
 // An amount and nothing else: digits with their separators, a slash
-// between two, a shortening "k".
+// between two, a shortening "k". "2 / 5", spaced, is a count of a total,
+// a page among pages between the buttons that turn them, not an amount.
 bool isBareNumber(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^[\\d.,/ ]*\\d[\\d.,/ ]*k*$"));
+    static const QRegularExpression number(QStringLiteral("^[\\d.,]+(/[\\d.,]+)?k*$"));
     return number.match(text.trimmed()).hasMatch();
 }
 
