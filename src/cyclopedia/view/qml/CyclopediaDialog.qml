@@ -57,6 +57,31 @@ DravoDialog {
         return tabList.indexOf(activeTab) >= 0
     }
 
+    // An amount of the footer: the picture of what it counts before it, and
+    // what it is while the pointer rests on it.
+    component FooterAmount: Row {
+        property alias picture: picture.source
+        property alias amount: amount
+        property string caption
+
+        spacing: DravoStyle.marginNarrow
+        ToolTip.visible: hover.hovered
+        ToolTip.text: caption
+
+        HoverHandler { id: hover }
+        Image {
+            id: picture
+
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            id: amount
+
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+        }
+    }
+
     objectName: "cyclopediaDialog"
     width: 700
     layoutHeight: frameHeight + content.implicitHeight
@@ -132,33 +157,36 @@ DravoDialog {
         objectName: "cyclopediaFooter"
         spacing: DravoStyle.marginUnrelated
 
-        Label {
-            objectName: "cyclopediaGoldBalance"
+        FooterAmount {
             visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
                                    CyclopediaDialogController.Map, CyclopediaDialogController.CharacterInfo,
                                    CyclopediaDialogController.BossSlots])
-            textFormat: Text.PlainText
-            text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
-            color: "gold"
+            picture: "/images/icon-goldcoin.png"
+            caption: qsTrId("balance_view_total_gold")
+            amount.objectName: "cyclopediaGoldBalance"
+            amount.text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
+            amount.color: "gold"
         }
-        Label {
-            objectName: "cyclopediaBonusPoints"
+        FooterAmount {
             visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
                                    CyclopediaDialogController.CharacterInfo])
-            textFormat: Text.PlainText
-            text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
-            color: DravoStyle.textColor
+            picture: "/images/icon-cyclopedia-monsterbonusinfo.png"
+            caption: qsTrId("balance_view_charm_points")
+            amount.objectName: "cyclopediaBonusPoints"
+            amount.text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
+            amount.color: DravoStyle.textColor
         }
         DravoButton {
             visible: root.activeTab === CyclopediaDialogController.ItemInfo
             text: qsTrId("managecontainer_caption")
             onClicked: root.controller.requestOpenManageQuickLootDialog()
         }
-        Label {
+        FooterAmount {
             visible: root.activeTab === CyclopediaDialogController.Houses
-            textFormat: Text.PlainText
-            text: root.controller ? root.controller.bankGoldBalanceString : ""
-            color: "gold"
+            picture: "/images/icon-goldcoin.png"
+            caption: qsTrId("balance_view_bank_gold")
+            amount.text: root.controller ? root.controller.bankGoldBalanceString : ""
+            amount.color: "gold"
         }
         DravoButton {
             objectName: "cyclopediaOpenTracker"

@@ -379,6 +379,9 @@ DravoDialog {
     }
 
     footer: RowLayout {
+        Image {
+            source: "/images/dailyreward/icon-jokers.png"
+        }
         Text {
             objectName: "rewardWallJokerBalance"
             color: DravoStyle.textColor

@@ -127,9 +127,7 @@ DravoDialog {
 
     footer: RowLayout {
         DravoCurrentBalanceView { balanceType: "GoldCoin" }
-        Image { source: "/images/icon-goldcoin.png" }
         DravoCurrentBalanceView { balanceType: "DravoCoinTransferable" }
-        Image { source: "/images/icon-dravocointransferable.png" }
         DravoGetCoinsButton {
             objectName: "marketGetCoinsButton"
             onClicked: root.controller.onGetCoinsButtonClicked()

@@ -142,10 +142,7 @@ DravoDialog {
                     objectName: "skillWheelBalance" + modelData.type
                     rightPadding: 8
                     balanceType: modelData.type
-                    ToolTip.text: qsTrId(modelData.caption)
-                    ToolTip.visible: balanceHover.hovered
-
-                    HoverHandler { id: balanceHover }
+                    caption: qsTrId(modelData.caption)
                 }
             }
             DravoButton {
