@@ -292,7 +292,6 @@ const std::vector<TStripPicture> StripPictures = {
     // pressed frames.
     { "animations/animation-purchasecomplete-idle.png", { 108, 108 }, 6, 53, ECellStyle::Filled },
     { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
-    { "animations/animation-dragonheader.png", { 192, 48 }, 8, 41, ECellStyle::Filled },
 };
 
 // The highscores' paging arrows and the team finder's marks of leaders,
