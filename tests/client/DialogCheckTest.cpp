@@ -153,6 +153,13 @@ const TDialogCheckCase Cases[] {
                Button { y: 200; text: "Buy" } }
            Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40; Button { text: "Close" } })",
         "", true },
+    { "a field of the content grown over a footer's button",
+        R"(Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Button { objectName: "close"; x: 300; text: "Close" } }
+           Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false
+               TextField { x: 280; y: 125; width: 100; height: 30 } })",
+        "frame close \"Close\": under", true },
     { "an amount in the footer, alone",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
                readonly property bool scrolls: false }

@@ -524,6 +524,8 @@ void TDialogCheck::checkFrame(QStringList &findings) const
         if (!shown.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(drawn))
             findings << QStringLiteral("frame %1: cut, %2 of it shows in %3")
                             .arg(describe(pPiece), rectText(drawn), rectText(shown));
+        if (pPiece->isEnabled() && (pPiece->inherits("QQuickAbstractButton") || isClickable(pPiece)))
+            checkUncovered(pPiece, drawn.intersected(shown), findings);
         // A balance or a count at the dialog's foot stands beside its
         // picture or its caption: "1,078 12" says nothing.
         if (hasText(pPiece) && isBareNumber(pPiece->property("text").toString())) {
@@ -533,6 +535,30 @@ void TDialogCheck::checkFrame(QStringList &findings) const
             if (!explained)
                 findings << QStringLiteral("frame %1: a bare number, no picture or caption beside it")
                                 .arg(describe(pPiece));
+        }
+    }
+}
+
+// A press anywhere on a button of the frame reaches it, not content that
+// has grown over it: its middle and each corner, a few pixels in.
+void TDialogCheck::checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const
+{
+    constexpr qreal Inset = 3.0;
+    const QRectF inner = shown.adjusted(Inset, Inset, -Inset, -Inset);
+    if (inner.isEmpty())
+        return;
+    for (const QPointF &point :
+        { inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight() }) {
+        const QQuickItem *pReached = topmostMouseItem(m_pWindowContent, point, true);
+        const QQuickItem *pItem = pReached;
+        while (pItem != nullptr && pItem != pButton)
+            pItem = pItem->parentItem();
+        if (pItem == nullptr) {
+            findings << QStringLiteral("frame %1: under %2 at %3,%4")
+                            .arg(describe(pButton), pReached ? describe(pReached) : QStringLiteral("nothing"))
+                            .arg(point.x())
+                            .arg(point.y());
+            return;
         }
     }
 }

@@ -53,6 +53,7 @@ private:
     void checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
     void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
     void checkFrame(QStringList &findings) const;
+    void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;
     QList<QQuickItem *> framePieces() const;
 
     // What an item paints where it is shown, in the order the window draws
