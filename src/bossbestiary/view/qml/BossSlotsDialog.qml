@@ -87,6 +87,7 @@ Item {
                 spacing: DravoStyle.marginNarrow
 
                 Image {
+                    objectName: "bossSlotResetPriceCoin_" + slotView.slotNumber
                     anchors.verticalCenter: parent.verticalCenter
                     source: "/images/icon-goldcoin.png"
                 }
