@@ -4,10 +4,11 @@
 # options), shows the bar's hidden buttons through the options and opens every
 # dialog and widget of the gallery's table (tests/client/ClientWorldGalleryTest.cpp)
 # one after another, checks each at 1600x1000 and 1280x800 (texts and controls
-# inside their dialog, no text cut off, every picture loaded, text contrast at
-# least 3:1, no translation id shown as it stands, no control captioned by a
-# bare number, every list and page shown from its start, no dialog over the
-# chat or the action bars) and saves a screenshot of each,
+# inside their dialog, a dialog's caption, tabs and footer whole in the window
+# and not scrolled with its content, no text cut off, every picture loaded,
+# text contrast at least 3:1, no translation id shown as it stands, no control
+# captioned by a bare number, every list and page shown from its start, no
+# dialog over the chat or the action bars) and saves a screenshot of each,
 # <view>-<width>x<height>.png. CI runs the same checks without the screenshots
 # as part of the test suite. doc/gallery keeps a few of them: the outfit,
 # store, market and prey views at both sizes.

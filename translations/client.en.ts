@@ -3760,6 +3760,38 @@ Store Inbox: %6</translation>
         <source>currency_view_preywildcard_tooltip</source>
         <translation>Prey Wildcards</translation>
     </message>
+    <message id="balance_view_total_gold">
+        <source>balance_view_total_gold</source>
+        <translation>Gold in your inventory and bank account</translation>
+    </message>
+    <message id="balance_view_charm_points">
+        <source>balance_view_charm_points</source>
+        <translation>Charm points</translation>
+    </message>
+    <message id="balance_view_bank_gold">
+        <source>balance_view_bank_gold</source>
+        <translation>Gold in your bank account</translation>
+    </message>
+    <message id="balance_view_guild_bank_gold">
+        <source>balance_view_guild_bank_gold</source>
+        <translation>Gold in your guild's bank account</translation>
+    </message>
+    <message id="balance_view_hunting_task_points">
+        <source>balance_view_hunting_task_points</source>
+        <translation>Hunting Task Points</translation>
+    </message>
+    <message id="balance_view_dust">
+        <source>balance_view_dust</source>
+        <translation>Dust, of the most you can hold</translation>
+    </message>
+    <message id="balance_view_slivers">
+        <source>balance_view_slivers</source>
+        <translation>Slivers</translation>
+    </message>
+    <message id="balance_view_exalted_cores">
+        <source>balance_view_exalted_cores</source>
+        <translation>Exalted Cores</translation>
+    </message>
     <message id="disabled">
         <source>disabled</source>
         <translation>disabled</translation>

@@ -163,13 +163,27 @@ TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAw
         compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
         return compass.width() > 50;
     })) << runDriverCommand(QStringLiteral("texts cyclopediaMapInformation")).toStdString();
+    // Below the display panel, in a low window the wheel over the column
+    // brings it into sight.
+    const QRectF column = rectOf(QStringLiteral("cyclopediaMapInformation"));
+    const auto bringTheCompassIntoSight = [&] {
+        for (int notch = 0; notch < 10 && !column.contains(compass); ++notch) {
+            ASSERT_EQ(runDriverCommand(QStringLiteral("wheel cyclopediaMapInformation 10 10 down")), "ok");
+            compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
+        }
+        ASSERT_TRUE(column.contains(compass))
+            << "compass at " << rectText(compass) << " in " << rectText(column);
+    };
+    bringTheCompassIntoSight();
+    if (HasFatalFailure())
+        return;
 
     // Two points of the dial between its buttons, on opposite sides: the hand
     // of the time of day can cover only one of them.
-    const QPointF centre = compass.center();
-    const QPoint dial[] = { (centre + QPointF(21, 21)).toPoint(), (centre - QPointF(21, 21)).toPoint() };
     const QColor Dial(0x30, 0x30, 0x30);
     const auto dialShown = [&](const QImage &grab) {
+        const QPointF centre = compass.center();
+        const QPoint dial[] = { (centre + QPointF(21, 21)).toPoint(), (centre - QPointF(21, 21)).toPoint() };
         return std::any_of(std::begin(dial), std::end(dial),
             [&](const QPoint &point) { return grab.pixelColor(point) == Dial; });
     };
@@ -177,7 +191,8 @@ TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAw
     EXPECT_TRUE(waitUntil([&] {
         grab = grabWindow();
         return !grab.isNull() && dialShown(grab);
-    })) << (grab.isNull() ? std::string("no grab") : grab.pixelColor(dial[0]).name().toStdString());
+    })) << (grab.isNull() ? std::string("no grab")
+                          : grab.pixelColor(compass.center().toPoint()).name().toStdString());
 
     // A click on the caption folds the panel: the dial is gone, and the
     // character's settings keep it folded.
@@ -194,6 +209,13 @@ TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAw
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapNavigationPanelCaption 5 5")),
         QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
+        return compass.width() > 50;
+    }));
+    bringTheCompassIntoSight();
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(waitUntil([&] {
         grab = grabWindow();
         return !grab.isNull() && dialShown(grab);

@@ -342,6 +342,14 @@ TEST_F(ClientWorldCyclopediaTest, TheBossSlotsShowTheWorldsSlotsAndClearingAsksT
     EXPECT_TRUE(waitForTexts(QStringLiteral("bossSlotNotActive_2"), { QStringLiteral("1500") }))
         << "the second slot is locked behind 1500 points";
     EXPECT_TRUE(waitForTexts(QStringLiteral("boostedBoss"), { QStringLiteral("The Old Warden") }));
+    // Under Remove its price, which the gold coin before it says is gold.
+    const QRectF price = itemRect(QStringLiteral("bossSlotResetPrice_1"));
+    const QRectF coin = itemRect(QStringLiteral("bossSlotResetPriceCoin_1"));
+    // QQuickImageBase::Ready
+    EXPECT_EQ(property(QStringLiteral("bossSlotResetPriceCoin_1 status")).toStdString(), "1");
+    EXPECT_TRUE(!coin.isEmpty() && coin.right() <= price.left() && price.left() - coin.right() < 8 &&
+        coin.bottom() > price.top() && coin.top() < price.bottom())
+        << "coin at " << rectText(coin) << ", price at " << rectText(price);
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click bossSlotClear_1 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return framesWithOpcode(EditBossSlotOpcode) == 1; })) << receivedOpcodes();

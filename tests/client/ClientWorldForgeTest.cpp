@@ -1,7 +1,8 @@
 // The real client at the village's exaltation forge: using it opens the
 // forge with the world's balances on its fusion page; a fusion of the two
 // steel axes of tier 0 and a transfer of a tier to the sword go out with
-// their exact bytes and the result dialog shows the world's outcome; a dust
+// their exact bytes and the result dialog shows the world's outcome, its
+// button captioned and Escape closing it from the start; a dust
 // conversion changes the balances shown; the history page lists it all.
 #include "ClientWorldMapWindowFixture.h"
 
@@ -100,9 +101,14 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_TRUE(
         waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
     EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
-    ASSERT_TRUE(
-        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
+    // From the start the result's button says what it does, and Escape
+    // closes the result, not the forge behind it.
+    EXPECT_EQ(property(QStringLiteral("exaltationResultButton text")).toStdString(), "Close");
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error");
+    })) << "Escape leaves the result open";
+    ASSERT_EQ(property(QStringLiteral("exaltationForgeDialog visible")).toStdString(), "true");
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeTab_3 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {

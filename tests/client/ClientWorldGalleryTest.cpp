@@ -3,7 +3,9 @@
 // by its newcomer, who shows the bar's hidden buttons through the options,
 // walks about the village and opens its dialogs and widgets one after another.
 // The driver checks each at both window sizes a player is likely to use: every
-// text and control inside its dialog, no text cut off, every picture loaded,
+// text and control inside its dialog, the caption, tabs and footer of a
+// dialog whole in the window and not scrolled with its content (a Close
+// out of sight is out of reach), no text cut off, every picture loaded,
 // every text readable against what lies beneath it, no translation id shown
 // as it stands, no control captioned by a bare number, every list and page
 // shown from its start, no dialog over the chat or the action bars.

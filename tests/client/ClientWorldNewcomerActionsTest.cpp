@@ -306,6 +306,13 @@ TEST_F(ClientWorldNewcomerActionsTest, AnOutfitColourShowsInThePreviewAndInTheWo
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click outfitColorGrid %1 %2").arg(15 * 15 + 7).arg(4 * 15 + 7)),
         QStringLiteral("ok"));
+    // In a low window the grid lies below the preview's sight: the pointer
+    // goes back up to the preview, the wheel bringing it into sight.
+    const QRectF shownPreview = preview();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move outfitDialogPreview %1 %2")
+                                   .arg(shownPreview.width() / 2)
+                                   .arg(shownPreview.height() / 2)),
+        QStringLiteral("ok"));
     int inThePreview = 0;
     EXPECT_TRUE(waitUntil([&] { return (inThePreview = magentaPixels(grabWindow(), preview())) > 30; }))
         << inThePreview << " magenta pixels in the preview";

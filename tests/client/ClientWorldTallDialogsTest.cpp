@@ -1,7 +1,10 @@
-// The dialogs laid out taller than the map of a 1280x800 window, in the
-// demonstration as scripts/run.sh --scripted-world starts it: each opens over
-// the map, no taller than it, and scrolls by the wheel to its lowest control,
-// which a click then reaches; in a larger window it stands whole again.
+// The dialogs laid out taller than the map of a 1280x800 window, the
+// window's size at a first start, in the demonstration as scripts/run.sh
+// --scripted-world starts it: each opens over the map, no taller than it,
+// with its caption, its tabs and its footer in sight, and closes by a click
+// on its Close where the player sees it; its content scrolls between them by
+// the wheel, which moves neither tabs nor Close. In a larger window it stands
+// whole again.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 
@@ -13,8 +16,9 @@
 
 namespace {
 
-// A dialog by its item, the steps that open it as a newcomer does and its
-// lowest control, which closes it. Steps are driver commands, and the test's
+// A dialog by its item, the steps that open it as a newcomer does, its first
+// tab (none for a dialog without tabs) and its Close. Steps are driver
+// commands, and the test's
 // own: "bar <id>" presses a button of the bar, "await <object> <property>
 // <value>" waits for the property to show the value, "menu <item> <x> <y>
 // <entry>" right-clicks the item there, the item "field" taking the x and
@@ -23,34 +27,48 @@ namespace {
 struct TTallDialog {
     const char *dialog;
     QStringList opening;
-    const char *lowestControl;
+    const char *firstTab;
+    const char *close;
+    // Its pages scroll what does not fit them: its content takes the room
+    // between header and footer, which the frame then need not scroll.
+    bool pagesScroll = false;
 };
 
 const std::vector<TTallDialog> TallDialogs {
-    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeCloseButton" },
-    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, "highscoresClose" },
-    { "newsDialog", { "bar 13", "await newsEntryList visible true" }, "newsCloseButton" },
+    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton" },
+    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose" },
+    { "newsDialog", { "bar 13", "await newsEntryList visible true" }, nullptr, "newsCloseButton" },
     { "outfitDialog", { "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
-        "outfitDialogCancel" },
-    { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyDialogClose" },
-    { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, "rewardWallCloseButton" },
+        nullptr, "outfitDialogCancel" },
+    { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyTabPreyCreatures",
+        "preyDialogClose" },
+    { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
+        "rewardWallCloseButton" },
     // The first wheel becomes the default preset, which a notice tells in front of it.
     { "skillWheelDialog", { "bar 5", "await messageDialogButton0 visible true", "key Return" },
-        "skillWheelClose" },
-    { "socialDialog", { "bar 21" }, "socialClose" },
+        "skillWheelTab_1", "skillWheelClose" },
+    { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose" },
     // On its first page, the items.
-    { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaClose" },
-    { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" },
-        "storeCloseButton" },
+    { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaTab_1",
+        "cyclopediaClose", true },
+    { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" }, nullptr,
+        "storeCloseButton", true },
     // At the village's first locker, by its market.
     { "marketDialog",
         { "goto 32005 32026", "menu field -1 0 context_open_new_window",
             "await containerSlot1 objectAppearanceInstanceTypeId 2592",
             "menu containerSlot1 16 16 context_use" },
-        "marketCloseButton" },
+        nullptr, "marketCloseButton" },
 };
 
+const TTallDialog &tallDialog(const char *name)
+{
+    return *std::find_if(TallDialogs.cbegin(), TallDialogs.cend(),
+        [name](const TTallDialog &dialog) { return QLatin1String(dialog.dialog) == QLatin1String(name); });
+}
+
 const QSize LowWindow { 1280, 800 };
+const QSize LowerWindow { 1280, 720 };
 const QSize HighWindow { 1600, 1000 };
 
 // Half a pixel either way is rounding.
@@ -134,29 +152,49 @@ protected:
 
     // The part of the dialog's content the player sees.
     QRectF shownContent() { return itemRect(QStringLiteral("dialogContentScroller@0")); }
+    QString contentScrolledBy() { return property(QStringLiteral("dialogContentScroller@0 contentY")); }
 
-    // Wheel notches over the left margin of the dialog's content until the
-    // control shows whole; false when it never does.
-    bool scrollDownTo(const char *control)
+    // Wheel notches over the left margin of the dialog's content until it
+    // scrolls no further that way; false when a notch could not be given.
+    bool scrollTheContentToItsEnd(const char *direction = "down")
     {
         // More than the tallest of them needs, 40 pixels a notch.
         constexpr int MostNotches = 20;
         for (int notch = 0; notch < MostNotches; ++notch) {
-            const QRectF shown = shownContent();
-            if (liesWithin(itemRect(QLatin1String(control)), shown))
-                return true;
-            if (!ok(QStringLiteral("wheel dialogContentScroller@0 6 %1 down")
-                        .arg(qRound(shown.height() / 2))))
+            const QString before = contentScrolledBy();
+            if (!ok(QStringLiteral("wheel dialogContentScroller@0 6 %1 %2")
+                        .arg(qRound(shownContent().height() / 2))
+                        .arg(QLatin1String(direction))))
                 return false;
+            if (contentScrolledBy() == before)
+                return true;
         }
-        return liesWithin(itemRect(QLatin1String(control)), shownContent());
+        return true;
     }
 
+    // The dialog's caption, first tab and Close stand whole inside the
+    // dialog, which stands inside the window.
+    void expectTheFrameInSight(const TTallDialog &dialog)
+    {
+        const QRectF shownDialog = itemRect(QLatin1String(dialog.dialog));
+        EXPECT_TRUE(liesWithin(shownDialog, itemRect(QStringLiteral("dialogPlaceholder"))));
+        for (const char *piece : { "dialogCaptionBar@0", dialog.firstTab, dialog.close }) {
+            if (piece != nullptr) {
+                EXPECT_TRUE(liesWithin(itemRect(QLatin1String(piece)), shownDialog))
+                    << piece << " at " << rectText(itemRect(QLatin1String(piece))) << " in "
+                    << rectText(shownDialog);
+            }
+        }
+    }
+
+    // A click at the middle of its Close, where the player sees it, with
+    // nothing scrolled on the way there.
     void closeWith(const TTallDialog &dialog)
     {
-        EXPECT_TRUE(ok(QStringLiteral("click %1 5 5").arg(QLatin1String(dialog.lowestControl))));
+        const QPointF middle = itemRect(QLatin1String(dialog.close)).center();
+        EXPECT_TRUE(ok(QStringLiteral("click dialogPlaceholder %1 %2").arg(middle.x()).arg(middle.y())));
         EXPECT_TRUE(waitUntil([&] { return !shown(QLatin1String(dialog.dialog)); }))
-            << dialog.lowestControl << " does not close the dialog";
+            << dialog.close << " does not close the dialog";
         // Whatever failed, the next dialog needs the way clear.
         if (shown(QLatin1String(dialog.dialog)))
             runDriverCommand(QStringLiteral("key Escape"));
@@ -164,9 +202,12 @@ protected:
     }
 };
 
-// Each over the map, with a scroll bar, its lowest control out of sight at
-// first and reached by the wheel.
-TEST_F(ClientWorldTallDialogsTest, EachStaysOverTheLowMapAndScrollsToItsLowestControl)
+// Each over the map, its caption, tabs and Close in sight, its pages in the
+// room between them or, where they do not fit it, its content scrolling by a
+// bar and the wheel, the frame in sight before and after the content is
+// scrolled to its end; closed, scrolled back to its top, by its Close as it
+// stands.
+TEST_F(ClientWorldTallDialogsTest, EachKeepsItsFrameInSightOverTheLowMapAndClosesByItsClose)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
@@ -177,17 +218,48 @@ TEST_F(ClientWorldTallDialogsTest, EachStaysOverTheLowMapAndScrollsToItsLowestCo
         EXPECT_TRUE(standsOverTheMap(dialog.dialog))
             << "dialog " << runDriverCommand(QStringLiteral("rect ") + dialog.dialog).toStdString()
             << ", map " << runDriverCommand(QStringLiteral("rect mapWindowPane")).toStdString();
-        EXPECT_EQ(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
-        EXPECT_FALSE(liesWithin(itemRect(QLatin1String(dialog.lowestControl)), shownContent()))
-            << "the whole dialog shows: it needs no scrolling at this size";
-        EXPECT_TRUE(scrollDownTo(dialog.lowestControl))
-            << dialog.lowestControl << " at "
-            << runDriverCommand(QStringLiteral("rect ") + dialog.lowestControl).toStdString()
-            << ", content shown at "
-            << runDriverCommand(QStringLiteral("rect dialogContentScroller@0")).toStdString();
+        expectTheFrameInSight(dialog);
+        if (dialog.pagesScroll) {
+            EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true")
+                << "the frame scrolls pages that fit the room";
+        } else {
+            EXPECT_EQ(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
+            const QRectF closeBefore = itemRect(QLatin1String(dialog.close));
+            ASSERT_TRUE(scrollTheContentToItsEnd());
+            EXPECT_NE(contentScrolledBy().toStdString(), "0") << "the wheel does not scroll the content";
+            expectTheFrameInSight(dialog);
+            EXPECT_EQ(rectText(itemRect(QLatin1String(dialog.close))), rectText(closeBefore))
+                << "the Close moves with the content";
+            // Back at the top, as the dialog opened.
+            ASSERT_TRUE(scrollTheContentToItsEnd("up"));
+            ASSERT_EQ(contentScrolledBy().toStdString(), "0");
+        }
         closeWith(dialog);
         ASSERT_FALSE(HasFatalFailure());
     }
+}
+
+// In a window lower still, where the cyclopedia's pages do not fit the room
+// between tabs and footer, its content scrolls by the wheel over its page,
+// where the page takes no wheel of its own, and its tabs stay where they are.
+TEST_F(ClientWorldTallDialogsTest, TheWheelOverTheCyclopediasPageScrollsItsContentUnderItsTabs)
+{
+    enterWithTheWindowAt(LowerWindow);
+    ASSERT_FALSE(HasFatalFailure());
+    const TTallDialog &cyclopedia = tallDialog("cyclopediaDialog");
+    open(cyclopedia);
+    ASSERT_FALSE(HasFatalFailure());
+    // The items tab's right half: the empty space below the item's details.
+    const QRectF page = itemRect(QStringLiteral("cyclopediaPageArea"));
+    const QRectF tab = itemRect(QStringLiteral("cyclopediaTab_1"));
+    ASSERT_FALSE(page.isEmpty());
+    ASSERT_TRUE(ok(QStringLiteral("wheel dialogPlaceholder %1 %2 down")
+                       .arg(page.x() + page.width() * 3 / 4)
+                       .arg(page.y() + page.height() / 2)));
+    EXPECT_TRUE(waitUntil([&] { return contentScrolledBy() != QLatin1String("0"); }))
+        << "the content stays at its top";
+    EXPECT_EQ(rectText(itemRect(QStringLiteral("cyclopediaTab_1"))), rectText(tab));
+    closeWith(cyclopedia);
 }
 
 // Scrolled to its end in the low window, the dialog shows whole from its top
@@ -196,13 +268,11 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
 {
     enterWithTheWindowAt(LowWindow);
     ASSERT_FALSE(HasFatalFailure());
-    const TTallDialog &prey =
-        *std::find_if(TallDialogs.cbegin(), TallDialogs.cend(), [](const TTallDialog &dialog) {
-            return QLatin1String(dialog.dialog) == QLatin1String("preyDialog");
-        });
+    const TTallDialog &prey = tallDialog("preyDialog");
     open(prey);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(scrollDownTo(prey.lowestControl));
+    ASSERT_TRUE(scrollTheContentToItsEnd());
+    ASSERT_NE(contentScrolledBy().toStdString(), "0");
     ASSERT_TRUE(resize(HighWindow));
 
     EXPECT_TRUE(standsOverTheMap(prey.dialog));
@@ -212,7 +282,7 @@ TEST_F(ClientWorldTallDialogsTest, AScrolledDialogStandsWholeInALargerWindow)
     })) << property(QStringLiteral("preyDialog height")).toStdString();
     // No scroll bar shows.
     EXPECT_NE(property(QStringLiteral("dialogContentScrollBar@0 visible")).toStdString(), "true");
-    EXPECT_EQ(property(QStringLiteral("dialogContentScroller@0 contentY")).toStdString(), "0");
+    EXPECT_EQ(contentScrolledBy().toStdString(), "0");
     EXPECT_TRUE(liesWithin(itemRect(QStringLiteral("preySlotCaption_0")), shownContent()));
     closeWith(prey);
 }

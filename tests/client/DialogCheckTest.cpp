@@ -2,7 +2,8 @@
 // the window draws after it over its glyphs, and a control is outside its
 // frame only where a player sees it leave the box. The stricter check also
 // finds what a newcomer stumbles on: an id for a text, a number for a
-// caption, a page shown from its middle, a dialog over the chat.
+// caption, a page shown from its middle, a dialog over the chat, the tabs or
+// buttons of a dialog's frame cut off or scrolling with its content.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -127,6 +128,64 @@ const TDialogCheckCase Cases[] {
         "", true },
     { "a dialog grown over the chat below it", R"(Item { Component.onCompleted: parent.height = 240 })",
         "covers the chat", true },
+    // A dialog's frame: its content scroller, with what the frame holds
+    // above and below it; the frame keeps its own pieces in sight.
+    { "a dialog's bottom row in its scrolling content",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 200; clip: true
+               contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               Button { objectName: "close"; y: 150; text: "Close" } })",
+        "frame close \"Close\": scrolls with the content", true },
+    { "tabs in the scrolling content, above the footer",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140; clip: true
+               contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               TabBar { objectName: "tabs"; width: 300; TabButton { text: "Items" } } }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40; Button { text: "Close" } })",
+        "frame tabs: scrolls with the content", true },
+    { "a footer's button cut by the footer",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 140; width: 400; height: 40; clip: true
+               Button { objectName: "close"; y: 10; text: "Close" } })",
+        "frame close \"Close\": cut", true },
+    { "a footer below the content that scrolls, the content's buttons scrolled away",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140; clip: true
+               contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               Button { y: 200; text: "Buy" } }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40; Button { text: "Close" } })",
+        "", true },
+    { "a field of the content grown over a footer's button",
+        R"(Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Button { objectName: "close"; x: 300; text: "Close" } }
+           Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false
+               TextField { x: 280; y: 125; width: 100; height: 30 } })",
+        "frame close \"Close\": under", true },
+    { "an amount in the footer, alone",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Text { objectName: "gold"; text: "1,078" } Button { x: 300; text: "Close" } })",
+        "frame gold \"1,078\": a bare number", true },
+    { "an amount in the footer beside its picture",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Row { spacing: 2; Image { source: "%1" } Text { text: "150/100" } }
+               Button { x: 300; text: "Close" } })",
+        "", true },
+    { "a page count between the buttons that turn the pages",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+               readonly property bool scrolls: false }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Row { spacing: 6; Button { text: "<"; width: 32 } Text { text: "1 / 2" }
+                   Button { text: ">"; width: 32 } } })",
+        "", true },
+    { "a dialog whose content fits, its buttons at the bottom",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 200; clip: true
+               readonly property bool scrolls: false
+               TabBar { width: 300; TabButton { text: "Items" } }
+               Button { y: 150; text: "Close" } })",
+        "", true },
 };
 
 class DialogCheckTest : public ::testing::TestWithParam<TDialogCheckCase> {

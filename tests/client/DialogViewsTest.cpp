@@ -216,21 +216,21 @@ protected:
         dravo::qmlcomponents::registerQmlTypes();
     }
 
-    QQuickItem *makeDialog(QQuickItem *pParent)
+    QQuickItem *makeDialog(QQuickItem *pParent,
+        const QByteArray &body = "    width: 200; height: 100\n"
+                                 "    property int returns: 0\n"
+                                 "    property int cancels: 0\n"
+                                 "    property int lastKey: 0\n"
+                                 "    initialFocusItem: field\n"
+                                 "    onReturnPressedFunction: function() { returns++ }\n"
+                                 "    onCancelPressedFunction: function() { cancels++ }\n"
+                                 "    onKeyPressedFunction: function(key, modifiers) { lastKey = key }\n"
+                                 "    TextInput { id: field; objectName: \"field\" }\n")
     {
         m_component.setData("import QtQuick 2.15\n"
                             "import \"qrc:/qmlcomponents\"\n"
-                            "DravoDialog {\n"
-                            "    width: 200; height: 100\n"
-                            "    property int returns: 0\n"
-                            "    property int cancels: 0\n"
-                            "    property int lastKey: 0\n"
-                            "    initialFocusItem: field\n"
-                            "    onReturnPressedFunction: function() { returns++ }\n"
-                            "    onCancelPressedFunction: function() { cancels++ }\n"
-                            "    onKeyPressedFunction: function(key, modifiers) { lastKey = key }\n"
-                            "    TextInput { id: field; objectName: \"field\" }\n"
-                            "}\n",
+                            "DravoDialog {\n" +
+                body + "}\n",
             QUrl(QStringLiteral("qrc:/test/FrameDialog.qml")));
         auto *pDialog = qobject_cast<QQuickItem *>(m_component.beginCreate(m_engine.rootContext()));
         if (pDialog == nullptr)
@@ -271,6 +271,67 @@ TEST_F(DravoDialogFrameTest, NeverBeyondTheTopOrLeftEdgeOfASmallParent)
     QQuickItem *pDialog = makeDialog(&parent);
     ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
     EXPECT_EQ(pDialog->position(), QPointF(0, 0));
+}
+
+// Laid out higher than its parent, the dialog is as high as the parent; its
+// header and footer stand whole inside it, and only the content between
+// them scrolls.
+TEST_F(DravoDialogFrameTest, ALowDialogScrollsItsContentBetweenHeaderAndFooter)
+{
+    QQuickItem parent;
+    parent.setSize(QSizeF(800, 300));
+    QQuickItem *pDialog = makeDialog(&parent,
+        "    width: 400\n"
+        "    layoutHeight: frameHeight + 400\n"
+        "    header: Rectangle { objectName: \"tabs\"; height: 30 }\n"
+        "    footer: Rectangle { objectName: \"buttons\"; height: 40 }\n"
+        "    Rectangle { objectName: \"page\"; anchors.fill: parent }\n");
+    ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
+    EXPECT_EQ(pDialog->height(), 300);
+    const auto sceneRect = [pDialog](const char *name) {
+        const auto *pItem = pDialog->findChild<QQuickItem *>(QLatin1String(name));
+        return pItem ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())) : QRectF();
+    };
+    const QRectF dialog = pDialog->mapRectToScene(QRectF(0, 0, pDialog->width(), pDialog->height()));
+    const QRectF tabs = sceneRect("tabs");
+    const QRectF buttons = sceneRect("buttons");
+    EXPECT_EQ(tabs.width(), 400 - 2 * 16);
+    EXPECT_TRUE(dialog.contains(tabs)) << tabs.y();
+    EXPECT_TRUE(dialog.contains(buttons)) << buttons.y();
+    EXPECT_EQ(sceneRect("page").height(), 400);
+
+    auto *pScroller = pDialog->findChild<QQuickItem *>(QStringLiteral("dialogContentScroller"));
+    ASSERT_NE(pScroller, nullptr);
+    EXPECT_TRUE(pScroller->property("scrolls").toBool());
+    const QRectF content = sceneRect("dialogContentScroller");
+    EXPECT_GE(content.top(), tabs.bottom());
+    EXPECT_LE(content.bottom(), buttons.top());
+    pScroller->setProperty("contentY", 100);
+    EXPECT_EQ(sceneRect("tabs"), tabs);
+    EXPECT_EQ(sceneRect("buttons"), buttons);
+}
+
+// A dialog whose content can be laid out lower gives it the room between
+// header and footer, and nothing scrolls.
+TEST_F(DravoDialogFrameTest, ALowDialogLaysOutContentThatMayBeLowerInTheRoomItHas)
+{
+    QQuickItem parent;
+    parent.setSize(QSizeF(800, 300));
+    QQuickItem *pDialog = makeDialog(&parent,
+        "    width: 400\n"
+        "    layoutHeight: frameHeight + 400\n"
+        "    minimumContentHeight: 100\n"
+        "    header: Rectangle { height: 30 }\n"
+        "    footer: Rectangle { height: 40 }\n"
+        "    Rectangle { objectName: \"page\"; anchors.fill: parent }\n");
+    ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
+    EXPECT_EQ(pDialog->height(), 300);
+    const auto *pPage = pDialog->findChild<QQuickItem *>(QStringLiteral("page"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->height(), 300 - pDialog->property("frameHeight").toReal());
+    EXPECT_FALSE(pDialog->findChild<QQuickItem *>(QStringLiteral("dialogContentScroller"))
+                     ->property("scrolls")
+                     .toBool());
 }
 
 TEST_F(DravoDialogFrameTest, KeysGoToTheDialogsFunctions)

@@ -292,7 +292,6 @@ const std::vector<TStripPicture> StripPictures = {
     // pressed frames.
     { "animations/animation-purchasecomplete-idle.png", { 108, 108 }, 6, 53, ECellStyle::Filled },
     { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
-    { "animations/animation-dragonheader.png", { 192, 48 }, 8, 41, ECellStyle::Filled },
 };
 
 // The highscores' paging arrows and the team finder's marks of leaders,
@@ -305,6 +304,19 @@ const TBadgePicture HighscoresAndTeamFinderIcons[] = {
     { "images/icon-leader.png", { 12, 12 }, QColor(0xd0, 0xa0, 0x30), 'L' },
     { "images/icon-pending.png", { 12, 12 }, QColor(0xc0, 0xa0, 0x40), '?' },
     { "images/icon-invite.png", { 12, 12 }, QColor(0x40, 0x80, 0xc0), 'I' },
+};
+
+// The pictures of the balances the dialogs' footers show beside their
+// counts: prey wildcards, the forge's dust, slivers and exalted cores, the
+// skill wheel's lesser and greater fragments and the reward wall's jokers.
+const TBadgePicture BalanceIcons[] = {
+    { "images/dailyreward/icon-jokers.png", { 12, 12 }, QColor(0x40, 0x90, 0x60), 'J' },
+    { "images/icon-preywildcards.png", { 12, 12 }, QColor(0x90, 0x40, 0x30), 'W' },
+    { "images/icon-exaltation-dust.png", { 12, 12 }, QColor(0x80, 0x70, 0x60), 'D' },
+    { "images/icon-exaltation-slivers.png", { 12, 12 }, QColor(0x50, 0x80, 0xb0), 'S' },
+    { "images/icon-exaltation-cores.png", { 12, 12 }, QColor(0xb0, 0x50, 0x90), 'C' },
+    { "images/skillwheel/icon-lesser-fragments.png", { 12, 12 }, QColor(0x60, 0xa0, 0x90), 'L' },
+    { "images/skillwheel/icon-greater-fragments.png", { 12, 12 }, QColor(0x40, 0x80, 0xb0), 'G' },
 };
 
 } // namespace
@@ -332,6 +344,7 @@ std::vector<TBadgePicture> badgePictures()
     pictures.insert(
         pictures.end(), std::begin(HighscoresAndTeamFinderIcons), std::end(HighscoresAndTeamFinderIcons));
     pictures.insert(pictures.end(), std::begin(PreyIcons), std::end(PreyIcons));
+    pictures.insert(pictures.end(), std::begin(BalanceIcons), std::end(BalanceIcons));
     for (const char *name : PreyBonusNames) {
         pictures.push_back({ QStringLiteral("images/prey-bonus-%1.png").arg(QLatin1String(name)), { 32, 32 },
             QColor(0xa0, 0x80, 0x30), name[0] });

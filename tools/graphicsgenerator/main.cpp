@@ -307,6 +307,54 @@ std::function<void(QPainter &, const QSize &)> cellStrip(
     };
 }
 
+// The dragon that a few dialogs wear on their top edge, in eight frames of
+// 192 by 48 pixels: a red dragon seen from the side, its wings beating from
+// high to low and back, on a clear ground.
+void drawDragonHeaderStrip(QPainter &painter, const QSize &size)
+{
+    constexpr int Frames = 8;
+    const int width = size.width() / Frames;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 1.5));
+    for (int frame = 0; frame < Frames; ++frame) {
+        painter.save();
+        painter.translate(frame * width, 0);
+        // From 8 pixels below the top at the wings' highest to 30 at their lowest.
+        const double tip = 19 - 11 * std::cos(frame * 2 * M_PI / Frames);
+        QPainterPath wings;
+        wings.moveTo(78, 32);
+        wings.lineTo(52, tip);
+        wings.lineTo(70, tip + 6);
+        wings.lineTo(96, 30);
+        wings.lineTo(122, tip + 6);
+        wings.lineTo(140, tip);
+        wings.lineTo(114, 32);
+        wings.closeSubpath();
+        painter.setBrush(QColor(0x70, 0x18, 0x18));
+        painter.drawPath(wings);
+        QPainterPath body;
+        // Tail, back, neck, head with its snout, and back along the belly;
+        // the tail swings on, so that the beat's way up differs from its way
+        // down.
+        const double tail = 26 + 2 * frame;
+        body.moveTo(tail, 40);
+        body.quadTo(60, 30, 80, 32);
+        body.quadTo(110, 26, 130, 24);
+        body.lineTo(150, 22);
+        body.lineTo(162, 26);
+        body.lineTo(150, 30);
+        body.quadTo(132, 32, 118, 40);
+        body.quadTo(90, 44, 66, 40);
+        body.quadTo(48, 40, tail, 40);
+        painter.setBrush(QColor(0xa8, 0x24, 0x20));
+        painter.drawPath(body);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xf0, 0xd0, 0x40));
+        painter.drawEllipse(QPointF(151, 25), 1.5, 1.5);
+        painter.restore();
+    }
+}
+
 // The blessings button in one of its colours: a framed face with a cross;
 // pressed, it is darker and the cross sits one pixel lower.
 std::function<void(QPainter &, const QSize &)> blessingsButton(QColor colour, bool pressed)
@@ -707,6 +755,9 @@ int main(int argc, char **argv)
                 cellStrip(strip.cell, strip.hueStep, strip.style)))
             return 1;
     }
+    if (!write(
+            QStringLiteral("animations/animation-dragonheader.png"), { 192 * 8, 48 }, drawDragonHeaderStrip))
+        return 1;
     if (!write(QStringLiteral("animations/button-store-animation.png"),
             { dravo::graphicsgenerator::GlintStripCell.width() * dravo::graphicsgenerator::GlintStripFrames,
                 dravo::graphicsgenerator::GlintStripCell.height() },

@@ -5,8 +5,10 @@ import "qrc:/qmlcomponents"
 // The frame every dialog is built on. It starts hidden: the dialog stack
 // shows the topmost dialog only. Shown, it takes the keyboard focus and hands
 // Return, Escape and every other key to the functions its dialog gives it.
-// The content goes below the caption bar, whose drag moves the dialog; it
-// scrolls where the dialog is lower than the height it is laid out for.
+// Below the caption bar, whose drag moves the dialog, stand the dialog's
+// header (its tabs, say), its content and its footer (its buttons, Close
+// among them). Where the dialog is lower than the height it is laid out for,
+// only the content scrolls: caption, header and footer stay in sight.
 Rectangle {
     id: root
 
@@ -28,12 +30,27 @@ Rectangle {
     function boundedHeight(wanted) {
         return maximumHeight > 0 ? Math.min(wanted, maximumHeight) : wanted
     }
-    // The height the dialog lays its content out for (0: its own height).
-    // A dialog that gives it is that high where there is room; over a lower
-    // map it is bounded by the map, and its content scrolls by a bar and the
-    // wheel, so that every control stays within reach.
+    // The height the dialog lays itself out for (0: its own height), its
+    // frame's included. A dialog that gives it is that high where there is
+    // room; over a lower map it is bounded by the map, and its content
+    // scrolls between header and footer by a bar and the wheel.
     property real layoutHeight: 0
     height: layoutHeight > 0 ? boundedHeight(layoutHeight) : implicitHeight
+    // Items the frame holds above and below the content, as wide as it;
+    // each is as high as it is laid out.
+    property Item header: null
+    property Item footer: null
+    readonly property int sectionSpacing: DravoStyle.marginUnrelated
+    // What the frame takes of the dialog's height around its content.
+    readonly property real frameHeight: captionBarHeight + 2 * contentMargin
+                                        + (header ? header.height + sectionSpacing : 0)
+                                        + (footer ? footer.height + sectionSpacing : 0)
+    readonly property real laidOutContentHeight: (layoutHeight > 0 ? layoutHeight : height) - frameHeight
+    // The least height the content can be laid out in. A dialog whose pages
+    // scroll what does not fit them gives less than its layout's, so that
+    // over a lower map its content takes the room between header and footer
+    // and the frame scrolls it only below that.
+    property real minimumContentHeight: laidOutContentHeight
     // A few dialogs wear an animated dragon on their top edge.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
@@ -88,6 +105,21 @@ Rectangle {
     onHeightChanged: {
         if (movedByPlayer && parent && y + height > parent.height)
             y = Math.max(0, parent.height - height)
+    }
+
+    function placeInFrame(item, area) {
+        if (!item)
+            return
+        item.parent = area
+        item.x = 0
+        item.y = 0
+        item.width = Qt.binding(function() { return area.width })
+    }
+    onHeaderChanged: placeInFrame(header, headerArea)
+    onFooterChanged: placeInFrame(footer, footerArea)
+    Component.onCompleted: {
+        placeInFrame(header, headerArea)
+        placeInFrame(footer, footerArea)
     }
 
     onVisibleChanged: {
@@ -166,28 +198,53 @@ Rectangle {
         }
     }
 
+    Item {
+        id: headerArea
+
+        objectName: "dialogHeader"
+        x: root.contentMargin
+        y: root.captionBarHeight + root.contentMargin
+        width: root.width - 2 * root.contentMargin
+        height: root.header ? root.header.height : 0
+    }
+
+    Item {
+        id: footerArea
+
+        objectName: "dialogFooter"
+        x: root.contentMargin
+        y: root.height - root.contentMargin - height
+        width: root.width - 2 * root.contentMargin
+        height: root.footer ? root.footer.height : 0
+    }
+
+    // Between header and footer, or the frame's edges where there is none;
+    // the margin next to an edge scrolls with the content.
     DravoWheelScroller {
         id: contentScroller
 
+        readonly property real topInset: root.header ? root.sectionSpacing : root.contentMargin
+        readonly property real bottomInset: root.footer ? root.sectionSpacing : root.contentMargin - 1
+
         objectName: "dialogContentScroller"
-        anchors.fill: parent
-        anchors.topMargin: root.captionBarHeight
-        anchors.rightMargin: 1
-        anchors.bottomMargin: 1
+        x: 0
+        y: root.header ? headerArea.y + headerArea.height : root.captionBarHeight
+        width: root.width - 1
+        height: (root.footer ? footerArea.y : root.height - 1) - y
         clip: scrolls
         // The dialog is the outermost area: the wheel goes no further.
         keepsWheel: true
-        contentHeight: contentArea.height + 2 * root.contentMargin - 1
+        contentHeight: topInset + contentArea.height + bottomInset
         scrollBar.objectName: "dialogContentScrollBar"
 
         Item {
             id: contentArea
 
             x: root.contentMargin
-            y: root.contentMargin
+            y: contentScroller.topInset
             width: root.width - 2 * root.contentMargin
-            height: (root.layoutHeight > 0 ? root.layoutHeight : root.height) - root.captionBarHeight
-                    - 2 * root.contentMargin
+            height: Math.max(root.minimumContentHeight,
+                             Math.min(root.laidOutContentHeight, root.height - root.frameHeight))
         }
     }
 }

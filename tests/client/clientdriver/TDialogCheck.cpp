@@ -8,10 +8,13 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -27,6 +30,8 @@ constexpr qreal Overlap = 1.0;
 constexpr qreal CoveringAlpha = 0.5;
 // A control's edge on its frame's line still reads as inside the frame.
 constexpr qreal FrameLine = 2.0;
+// A picture or caption this near an amount, left or right, says what it is.
+constexpr qreal Beside = 8.0;
 
 bool isText(const QQuickItem *pItem)
 {
@@ -316,6 +321,79 @@ QString rectText(const QRectF &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+QQuickItem *childNamed(const QQuickItem *pItem, const QString &name)
+{
+    const QList<QQuickItem *> children = pItem->childItems();
+    const auto found = std::find_if(children.cbegin(), children.cend(),
+        [&](const QQuickItem *pChild) { return pChild->objectName() == name; });
+    return found == children.cend() ? nullptr : *found;
+}
+
+// What a player presses or reads in an area: its shown controls, click areas
+// and texts, a control's own texts with it. A list or page that scrolls by
+// itself holds rows, not pieces of the area, unless asked for.
+void collectPieces(QQuickItem *pItem, bool intoScrollers, QList<QQuickItem *> &pieces)
+{
+    // A scroll bar belongs to the area it scrolls.
+    if (!pItem->isVisible() || pItem->opacity() <= 0 || pItem->inherits("QQuickScrollBar"))
+        return;
+    if (isControl(pItem) || isClickable(pItem) || hasText(pItem)) {
+        pieces << pItem;
+        return;
+    }
+    if (!intoScrollers && pItem->inherits("QQuickFlickable"))
+        return;
+    for (QQuickItem *pChild : pItem->childItems())
+        collectPieces(pChild, intoScrollers, pieces);
+}
+
+QRectF sceneRect(const QQuickItem *pItem)
+{
+    return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+}
+
+// An amount and nothing else: digits with their separators, a slash
+// between two, a shortening "k". "2 / 5", spaced, is a count of a total,
+// a page among pages between the buttons that turn them, not an amount.
+bool isBareNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[\\d.,]+(/[\\d.,]+)?k*$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+// What tells a player what an amount is: a loaded picture or a text with a
+// word, shown in the item.
+void collectExplanations(QQuickItem *pItem, std::vector<QRectF> &explanations)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    static const QRegularExpression word(QStringLiteral("\\p{L}"));
+    const QRectF painted = paintedRect(pItem);
+    const bool picture = pItem->inherits("QQuickImageBase") && !hasText(pItem);
+    if (!painted.isEmpty() &&
+        (picture || (hasText(pItem) && pItem->property("text").toString().contains(word))))
+        explanations.push_back(pItem->mapRectToScene(painted));
+    for (QQuickItem *pChild : pItem->childItems())
+        collectExplanations(pChild, explanations);
+}
+
+// The pieces lowest in the area: those that reach below the top of the
+// lowest one.
+QList<QQuickItem *> bottomRow(const QList<QQuickItem *> &pieces)
+{
+    const auto lowest =
+        std::max_element(pieces.cbegin(), pieces.cend(), [](const QQuickItem *pA, const QQuickItem *pB) {
+            return sceneRect(pA).bottom() < sceneRect(pB).bottom();
+        });
+    if (lowest == pieces.cend())
+        return {};
+    const qreal top = sceneRect(*lowest).top();
+    QList<QQuickItem *> row;
+    std::copy_if(pieces.cbegin(), pieces.cend(), std::back_inserter(row),
+        [top](const QQuickItem *pPiece) { return sceneRect(pPiece).center().y() > top; });
+    return row;
+}
+
 } // namespace
 
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
@@ -363,12 +441,126 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
 {
     QStringList found = findings();
     checkNewcomersItem(m_pDialog, everywhere(), found);
+    checkFrame(found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
             found << QStringLiteral("covers %1: %2 at %3 over %4")
                          .arg(name, describe(m_pDialog), rectText(m_DialogRect), rectText(area));
     }
     return found;
+}
+
+// The pieces of a dialog's frame: what its caption bar, header and footer
+// show. A dialog that puts no footer into its frame has the bottom row of its
+// content for one, where its buttons stand; one without a header has the tab
+// bars of its content for one. Empty for an item that is no dialog frame.
+QList<QQuickItem *> TDialogCheck::framePieces() const
+{
+    QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
+    if (pContent == nullptr)
+        return {};
+    QList<QQuickItem *> pieces;
+    if (QQuickItem *pCaption = childNamed(m_pDialog, QStringLiteral("dialogCaptionBar")))
+        collectPieces(pCaption, true, pieces);
+    const QQuickItem *pHeader = childNamed(m_pDialog, QStringLiteral("dialogHeader"));
+    const QQuickItem *pFooter = childNamed(m_pDialog, QStringLiteral("dialogFooter"));
+    const auto holds = [](const QQuickItem *pArea) {
+        return pArea != nullptr && !pArea->childItems().isEmpty();
+    };
+    QList<QQuickItem *> content;
+    for (QQuickItem *pChild : pContent->childItems())
+        collectPieces(pChild, false, content);
+    if (holds(pHeader)) {
+        for (QQuickItem *pChild : pHeader->childItems())
+            collectPieces(pChild, true, pieces);
+    } else {
+        const std::function<void(QQuickItem *)> collectTabBars = [&](QQuickItem *pItem) {
+            if (!pItem->isVisible())
+                return;
+            if (pItem->inherits("QQuickTabBar")) {
+                collectPieces(pItem, true, pieces);
+                return;
+            }
+            for (QQuickItem *pChild : pItem->childItems())
+                collectTabBars(pChild);
+        };
+        collectTabBars(pContent);
+    }
+    if (holds(pFooter)) {
+        for (QQuickItem *pChild : pFooter->childItems())
+            collectPieces(pChild, true, pieces);
+    } else {
+        pieces << bottomRow(content);
+    }
+    return pieces;
+}
+
+// Title, tabs and the footer's buttons stand whole in the window whatever
+// its size: cut by the window's edge or by an area around them, or scrolled
+// with the content, they are out of the player's reach, Close among them.
+void TDialogCheck::checkFrame(QStringList &findings) const
+{
+    const QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
+    const QRectF window(0, 0, m_pWindowContent->width(), m_pWindowContent->height());
+    std::vector<QRectF> explanations;
+    collectExplanations(m_pDialog, explanations);
+    QSet<QQuickItem *> told;
+    for (QQuickItem *pPiece : framePieces()) {
+        if (told.contains(pPiece))
+            continue;
+        told << pPiece;
+        const QRectF drawn = isText(pPiece) ? pPiece->mapRectToScene(glyphRect(pPiece)) : drawnRect(pPiece);
+        QRectF shown = window;
+        bool scrolls = false;
+        for (const QQuickItem *pAround = pPiece->parentItem(); pAround != nullptr;
+             pAround = pAround->parentItem()) {
+            if (pAround->clip())
+                shown = shown.intersected(sceneRect(pAround));
+            if (pAround == pContent)
+                scrolls = pContent->property("scrolls").toBool();
+        }
+        if (scrolls)
+            findings << QStringLiteral("frame %1: scrolls with the content").arg(describe(pPiece));
+        if (!shown.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(drawn))
+            findings << QStringLiteral("frame %1: cut, %2 of it shows in %3")
+                            .arg(describe(pPiece), rectText(drawn), rectText(shown));
+        if (pPiece->isEnabled() && (pPiece->inherits("QQuickAbstractButton") || isClickable(pPiece)))
+            checkUncovered(pPiece, drawn.intersected(shown), findings);
+        // A balance or a count at the dialog's foot stands beside its
+        // picture or its caption: "1,078 12" says nothing.
+        if (hasText(pPiece) && isBareNumber(pPiece->property("text").toString())) {
+            const QRectF beside = drawn.adjusted(-Beside, 0, Beside, 0);
+            const bool explained = std::any_of(explanations.cbegin(), explanations.cend(),
+                [&](const QRectF &explanation) { return overlaps(beside, explanation); });
+            if (!explained)
+                findings << QStringLiteral("frame %1: a bare number, no picture or caption beside it")
+                                .arg(describe(pPiece));
+        }
+    }
+}
+
+// A press anywhere on a button of the frame reaches it, not content that
+// has grown over it: its middle and each corner, a few pixels in.
+void TDialogCheck::checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const
+{
+    constexpr qreal Inset = 3.0;
+    const QRectF inner = shown.adjusted(Inset, Inset, -Inset, -Inset);
+    if (inner.isEmpty())
+        return;
+    for (const QPointF &point :
+        { inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight() }) {
+        const QQuickItem *pReached = topmostMouseItem(m_pWindowContent, point, true);
+        const QQuickItem *pItem = pReached;
+        while (pItem != nullptr && pItem != pButton)
+            pItem = pItem->parentItem();
+        if (pItem == nullptr) {
+            findings << QStringLiteral("frame %1: under %2 at %3,%4")
+                            .arg(describe(pButton), pReached ? describe(pReached) : QStringLiteral("nothing"))
+                            .arg(point.x())
+                            .arg(point.y());
+            return;
+        }
+    }
 }
 
 // A page or list the player opens starts at its top: one shown from its

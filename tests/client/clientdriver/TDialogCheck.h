@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QStringList>
 
@@ -35,8 +36,10 @@ public:
 
     // The findings, and what else a newcomer stumbles on: a translation id
     // shown as it stands, a control whose only caption is a bare number, a
-    // list or page not shown from its start, and the dialog over one of the
-    // named areas it must leave free (the chat, the action bars).
+    // list or page not shown from its start, the dialog over one of the
+    // named areas it must leave free (the chat, the action bars), and a
+    // control or text of the dialog's frame cut off or scrolled with the
+    // content (see checkFrame).
     using TKeptFree = std::vector<std::pair<QString, QRectF>>;
     QStringList strictFindings(const TKeptFree &keptFree) const;
 
@@ -49,6 +52,9 @@ private:
     void checkCovered(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
     void checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
     void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
+    void checkFrame(QStringList &findings) const;
+    void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;
+    QList<QQuickItem *> framePieces() const;
 
     // What an item paints where it is shown, in the order the window draws
     // it: each text is checked against what comes after it.

@@ -1,6 +1,7 @@
 // The result dialog's animation, stepped by hand: the input object blinks
 // while the arrows fill and empty, then the object left standing, the
-// outcome's colours and text, the button, and the bonus stage of a fusion.
+// outcome's colours and text, the button, the bonus stage of a fusion, and
+// the keys that leave it.
 #include "ForgeQmlTypes.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "exaltation/storage/TExaltationResultInfo.h"
@@ -10,6 +11,7 @@
 #include <QAnimationDriver>
 #include <QColor>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
@@ -127,8 +129,8 @@ TEST_F(ExaltationResultDialogTest, TheInputBlinksWhileTheArrowsFillThenEmptyOneA
     at(10);
     EXPECT_EQ(overlay("exaltationResultInput"), Transparent);
     EXPECT_EQ(arrows(), QStringList({ "empty", "empty", "empty" }));
-    EXPECT_EQ(button(), QString()) << "no way out before the outcome";
-    EXPECT_FALSE(read("exaltationResultButton", "enabled").toBool());
+    EXPECT_EQ(button(), QStringLiteral("close")) << "the button says at once what it does";
+    EXPECT_TRUE(read("exaltationResultButton", "enabled").toBool());
 
     // From one second on: clear and white by turns, 200 ms a phase four
     // times, then 100 ms four times; an arrow changes every 400 ms. Each
@@ -158,7 +160,7 @@ TEST_F(ExaltationResultDialogTest, TheInputBlinksWhileTheArrowsFillThenEmptyOneA
             EXPECT_EQ(overlay("exaltationResultInput"), overlayAt[moment]) << "at " << moment;
         }
     }
-    EXPECT_EQ(button(), QString());
+    EXPECT_EQ(button(), QStringLiteral("close"));
 }
 
 struct TOutcomeRow {
@@ -264,6 +266,29 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, ExaltationResultBonusTest,
             "exaltation_result_bonus_tier_loss_prevention_triggered_tier0" },
         TBonusRow { FusionBonusEffectBackfillDust, 0, 3700, 0, "exaltation_result_bonus_backfill_dust" }));
 
+// While the arrows still fill, Return does what the button says, the bonus
+// coming at once, and Escape closes the dialog, as it closes every other.
+TEST_F(ExaltationResultDialogTest, ReturnPressesTheButtonAndEscapeClosesAtAnyStage)
+{
+    const auto press = [this](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Dialog.dialogItem(), &event);
+    };
+    show(outcome(true, true, FusionBonusEffectNoGoldCost));
+    at(1500);
+    ASSERT_EQ(button(), QStringLiteral("next"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(read("exaltationResultBonusObject", "visible").toBool());
+    EXPECT_EQ(button(), QStringLiteral("close"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(m_Dialog.dialogItem());
+
+    show(outcome(true, false));
+    at(m_Now + 500);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(m_Dialog.dialogItem()) << "Escape is refused before the outcome";
+}
+
 TEST_F(ExaltationResultDialogTest, ASecondResultStartsTheAnimationAgainWithItsOwnValues)
 {
     show(outcome(true, true));
@@ -274,7 +299,6 @@ TEST_F(ExaltationResultDialogTest, ASecondResultStartsTheAnimationAgainWithItsOw
     failed.inputObjectTypeID = 3264;
     show(failed);
     EXPECT_EQ(read("exaltationResultInput", "typeId").toInt(), 3264);
-    EXPECT_EQ(button(), QString());
     EXPECT_TRUE(read("exaltationResultObject", "visible").toBool());
     at(m_Now + 4700);
     EXPECT_FALSE(read("exaltationResultObject", "visible").toBool());

@@ -82,11 +82,21 @@ Item {
                 ToolTip.visible: hovered
                 onClicked: root.controller.onClearClicked(slotView.slotNumber)
             }
-            Label {
-                objectName: "bossSlotResetPrice_" + slotView.slotNumber
-                textFormat: Text.PlainText
-                text: slotView.slot ? slotView.slot.priceForReset : ""
-                color: root.controller && slotView.slot && root.controller.playerGold < slotView.slot.resetPriceNumber ? DravoStyle.negativeColor : DravoStyle.textColor
+            // What Remove costs, in gold.
+            Row {
+                spacing: DravoStyle.marginNarrow
+
+                Image {
+                    objectName: "bossSlotResetPriceCoin_" + slotView.slotNumber
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "/images/icon-goldcoin.png"
+                }
+                Label {
+                    objectName: "bossSlotResetPrice_" + slotView.slotNumber
+                    textFormat: Text.PlainText
+                    text: slotView.slot ? slotView.slot.priceForReset : ""
+                    color: root.controller && slotView.slot && root.controller.playerGold < slotView.slot.resetPriceNumber ? DravoStyle.negativeColor : DravoStyle.textColor
+                }
             }
         }
 

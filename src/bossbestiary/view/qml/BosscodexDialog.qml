@@ -71,77 +71,86 @@ Item {
             }
         }
 
-        Grid {
-            objectName: "bosscodexGrid"
-            columns: 4
-            spacing: DravoStyle.marginRelated
+        // Two rows of cards, more than a low window's page has room for: the
+        // cards scroll, the filters and page buttons stay.
+        DravoWheelScroller {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: grid.height
 
-            Repeater {
-                model: root.controller ? root.controller.bosses : []
+            Grid {
+                id: grid
 
-                Rectangle {
-                    objectName: "bosscodexCard_" + index
-                    width: 159
-                    height: 151
-                    color: DravoStyle.rowColor
-                    border.color: "#707070"
+                objectName: "bosscodexGrid"
+                columns: 4
+                spacing: DravoStyle.marginRelated
 
-                    ColumnLayout {
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        spacing: DravoStyle.marginNarrow
+                Repeater {
+                    model: root.controller ? root.controller.bosses : []
 
-                        RowLayout {
-                            Image {
-                                source: model.bossRaritySource
-                                Layout.preferredWidth: 16
-                                Layout.preferredHeight: 16
-                                ToolTip.text: model.bossRarityTooltip
-                                ToolTip.visible: rarityHover.hovered
-                                HoverHandler { id: rarityHover }
+                    Rectangle {
+                        objectName: "bosscodexCard_" + index
+                        width: 159
+                        height: 151
+                        color: DravoStyle.rowColor
+                        border.color: "#707070"
+
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            spacing: DravoStyle.marginNarrow
+
+                            RowLayout {
+                                Image {
+                                    source: model.bossRaritySource
+                                    Layout.preferredWidth: 16
+                                    Layout.preferredHeight: 16
+                                    ToolTip.text: model.bossRarityTooltip
+                                    ToolTip.visible: rarityHover.hovered
+                                    HoverHandler { id: rarityHover }
+                                }
+                                Label {
+                                    objectName: "bosscodexBossName"
+                                    Layout.fillWidth: true
+                                    color: DravoStyle.textColor
+                                    // The village's longest boss name fits the card in full.
+                                    font.pixelSize: DravoStyle.fontSizeLarge
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                    text: model.kills > 0 ? model.name : qsTrId("bosscodex_unknown_boss_name")
+                                }
                             }
                             Label {
-                                objectName: "bosscodexBossName"
-                                Layout.fillWidth: true
+                                objectName: "bosscodexKills"
                                 color: DravoStyle.textColor
-                                // The village's longest boss name fits the card in full.
-                                font.pixelSize: DravoStyle.fontSizeLarge
-                                elide: Text.ElideRight
                                 textFormat: Text.PlainText
-                                text: model.kills > 0 ? model.name : qsTrId("bosscodex_unknown_boss_name")
+                                text: qsTrId("bosscodex_total_kills") + " " + model.kills
                             }
-                        }
-                        Label {
-                            objectName: "bosscodexKills"
-                            color: DravoStyle.textColor
-                            textFormat: Text.PlainText
-                            text: qsTrId("bosscodex_total_kills") + " " + model.kills
-                        }
-                        BosscodexUnlockProgress {
-                            Layout.fillWidth: true
-                            kills: model.kills
-                            killsForProwess: model.killsForProwess
-                            killsForExpertise: model.killsForExpertise
-                            killsForMastery: model.killsForMastery
-                        }
-                        Item { Layout.fillHeight: true }
-                        DravoServerStateCheckBox {
-                            id: trackBox
+                            BosscodexUnlockProgress {
+                                Layout.fillWidth: true
+                                kills: model.kills
+                                killsForProwess: model.killsForProwess
+                                killsForExpertise: model.killsForExpertise
+                                killsForMastery: model.killsForMastery
+                            }
+                            Item { Layout.fillHeight: true }
+                            DravoServerStateCheckBox {
+                                id: trackBox
 
-                            objectName: "bosscodexTrackBox"
-                            text: qsTrId("bosscodex_track_boss_checkbox")
-                            serverChecked: model.tracked
-                            enabled: checked || (root.controller && root.controller.canTrackMoreBosses)
-                            ToolTip.text: qsTrId(model.tracked ? "bosscodex_untrack_boss_tooltip" : "bosscodex_track_boss_tooltip")
-                            ToolTip.visible: hovered
-                            onChangeRequested: root.controller.requestToggleBosscodexTracking(model.bossRaceId, checked)
+                                objectName: "bosscodexTrackBox"
+                                text: qsTrId("bosscodex_track_boss_checkbox")
+                                serverChecked: model.tracked
+                                enabled: checked || (root.controller && root.controller.canTrackMoreBosses)
+                                ToolTip.text: qsTrId(model.tracked ? "bosscodex_untrack_boss_tooltip" : "bosscodex_track_boss_tooltip")
+                                ToolTip.visible: hovered
+                                onChangeRequested: root.controller.requestToggleBosscodexTracking(model.bossRaceId, checked)
+                            }
                         }
                     }
                 }
             }
         }
-
-        Item { Layout.fillHeight: true }
 
         RowLayout {
             Layout.fillWidth: true

@@ -57,131 +57,154 @@ DravoDialog {
         return tabList.indexOf(activeTab) >= 0
     }
 
+    // An amount of the footer: the picture of what it counts before it, and
+    // what it is while the pointer rests on it.
+    component FooterAmount: Row {
+        property alias picture: picture.source
+        property alias amount: amount
+        property string caption
+
+        spacing: DravoStyle.marginNarrow
+        ToolTip.visible: hover.hovered
+        ToolTip.text: caption
+
+        HoverHandler { id: hover }
+        Image {
+            id: picture
+
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            id: amount
+
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+        }
+    }
+
     objectName: "cyclopediaDialog"
     width: 700
-    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: frameHeight + content.implicitHeight
+    // Each page scrolls what does not fit it.
+    minimumContentHeight: 340
     caption: qsTrId("cyclopedia_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }
 
-    ColumnLayout {
+    header: TabBar {
+        id: tabBar
+
+        objectName: "cyclopediaTabBar"
+        currentIndex: {
+            for (var i = 0; i < root.tabs.length; ++i) {
+                if (root.tabs[i].tab === root.activeTab)
+                    return i
+            }
+            return -1
+        }
+
+        Repeater {
+            model: root.tabs
+
+            DravoTabButton {
+                objectName: "cyclopediaTab_" + modelData.tab
+                text: qsTrId(modelData.id)
+                // The picture as drawn, not tinted in the text's colour.
+                icon.source: modelData.icon
+                icon.color: "transparent"
+                // Compact: eight captions share the dialog's width.
+                font.pixelSize: DravoStyle.fontSizeNormal
+                leftPadding: 2
+                rightPadding: 2
+                spacing: DravoStyle.marginNarrow
+                enabled: root.tabController(modelData.tab) !== null
+                ToolTip.text: qsTrId(modelData.id)
+                ToolTip.visible: hovered
+                onClicked: root.controller.requestTabSwitch(modelData.tab)
+            }
+        }
+    }
+
+    // Each page lays itself out within this area, as high as the room
+    // between tabs and footer allows, and scrolls what is taller than it.
+    Item {
         id: content
 
+        objectName: "cyclopediaPageArea"
         anchors.fill: parent
+        implicitHeight: 420
+
+        Loader {
+            id: tabLoader
+
+            objectName: "cyclopediaTabLoader"
+            anchors.fill: parent
+            source: root.tabFile(root.activeTab)
+            onLoaded: {
+                // The page lets go of its controller as soon as another tab
+                // becomes active, before the loader replaces it.
+                const loadedTab = root.activeTab
+                item.controller = Qt.binding(function() {
+                    return root.activeTab === loadedTab ? root.tabController(loadedTab) : null
+                })
+                if (item.initialFocusItem)
+                    item.initialFocusItem.forceActiveFocus()
+            }
+        }
+    }
+
+    footer: RowLayout {
+        objectName: "cyclopediaFooter"
         spacing: DravoStyle.marginUnrelated
 
-        TabBar {
-            id: tabBar
-
-            objectName: "cyclopediaTabBar"
-            Layout.fillWidth: true
-            currentIndex: {
-                for (var i = 0; i < root.tabs.length; ++i) {
-                    if (root.tabs[i].tab === root.activeTab)
-                        return i
-                }
-                return -1
-            }
-
-            Repeater {
-                model: root.tabs
-
-                DravoTabButton {
-                    objectName: "cyclopediaTab_" + modelData.tab
-                    text: qsTrId(modelData.id)
-                    // The picture as drawn, not tinted in the text's colour.
-                    icon.source: modelData.icon
-                    icon.color: "transparent"
-                    // Compact: eight captions share the dialog's width.
-                    font.pixelSize: DravoStyle.fontSizeNormal
-                    leftPadding: 2
-                    rightPadding: 2
-                    spacing: DravoStyle.marginNarrow
-                    enabled: root.tabController(modelData.tab) !== null
-                    ToolTip.text: qsTrId(modelData.id)
-                    ToolTip.visible: hovered
-                    onClicked: root.controller.requestTabSwitch(modelData.tab)
-                }
-            }
+        FooterAmount {
+            visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
+                                   CyclopediaDialogController.Map, CyclopediaDialogController.CharacterInfo,
+                                   CyclopediaDialogController.BossSlots])
+            picture: "/images/icon-goldcoin.png"
+            caption: qsTrId("balance_view_total_gold")
+            amount.objectName: "cyclopediaGoldBalance"
+            amount.text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
+            amount.color: "gold"
         }
-
-        // Each page lays itself out within this area and scrolls what is
-        // taller than it.
-        Item {
-            objectName: "cyclopediaPageArea"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 420
-
-            Loader {
-                id: tabLoader
-
-                objectName: "cyclopediaTabLoader"
-                anchors.fill: parent
-                source: root.tabFile(root.activeTab)
-                onLoaded: {
-                    // The page lets go of its controller as soon as another tab
-                    // becomes active, before the loader replaces it.
-                    const loadedTab = root.activeTab
-                    item.controller = Qt.binding(function() {
-                        return root.activeTab === loadedTab ? root.tabController(loadedTab) : null
-                    })
-                    if (item.initialFocusItem)
-                        item.initialFocusItem.forceActiveFocus()
-                }
-            }
+        FooterAmount {
+            visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
+                                   CyclopediaDialogController.CharacterInfo])
+            picture: "/images/icon-cyclopedia-monsterbonusinfo.png"
+            caption: qsTrId("balance_view_charm_points")
+            amount.objectName: "cyclopediaBonusPoints"
+            amount.text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
+            amount.color: DravoStyle.textColor
         }
-
-        RowLayout {
-            objectName: "cyclopediaFooter"
-            Layout.fillWidth: true
-            spacing: DravoStyle.marginUnrelated
-
-            Label {
-                objectName: "cyclopediaGoldBalance"
-                visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
-                                       CyclopediaDialogController.Map, CyclopediaDialogController.CharacterInfo,
-                                       CyclopediaDialogController.BossSlots])
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
-                color: "gold"
-            }
-            Label {
-                objectName: "cyclopediaBonusPoints"
-                visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
-                                       CyclopediaDialogController.CharacterInfo])
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
-                color: DravoStyle.textColor
-            }
-            DravoButton {
-                visible: root.activeTab === CyclopediaDialogController.ItemInfo
-                text: qsTrId("managecontainer_caption")
-                onClicked: root.controller.requestOpenManageQuickLootDialog()
-            }
-            Label {
-                visible: root.activeTab === CyclopediaDialogController.Houses
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.bankGoldBalanceString : ""
-                color: "gold"
-            }
-            DravoButton {
-                objectName: "cyclopediaOpenTracker"
-                visible: root.activeTab === CyclopediaDialogController.Monsters
-                text: qsTrId("monsters_open_tracker")
-                onClicked: root.controller.monstersDialogController.requestOpenBestiaryTrackerWidget()
-            }
-            Item { Layout.fillWidth: true }
-            DravoButton {
-                objectName: "cyclopediaBack"
-                text: qsTrId("back")
-                enabled: root.controller ? root.controller.backPossible : false
-                onClicked: root.controller.requestBack()
-            }
-            DravoButton {
-                objectName: "cyclopediaClose"
-                text: qsTrId("close")
-                onClicked: root.controller.requestClose()
-            }
+        DravoButton {
+            visible: root.activeTab === CyclopediaDialogController.ItemInfo
+            text: qsTrId("managecontainer_caption")
+            onClicked: root.controller.requestOpenManageQuickLootDialog()
+        }
+        FooterAmount {
+            visible: root.activeTab === CyclopediaDialogController.Houses
+            picture: "/images/icon-goldcoin.png"
+            caption: qsTrId("balance_view_bank_gold")
+            amount.text: root.controller ? root.controller.bankGoldBalanceString : ""
+            amount.color: "gold"
+        }
+        DravoButton {
+            objectName: "cyclopediaOpenTracker"
+            visible: root.activeTab === CyclopediaDialogController.Monsters
+            text: qsTrId("monsters_open_tracker")
+            onClicked: root.controller.monstersDialogController.requestOpenBestiaryTrackerWidget()
+        }
+        Item { Layout.fillWidth: true }
+        DravoButton {
+            objectName: "cyclopediaBack"
+            text: qsTrId("back")
+            enabled: root.controller ? root.controller.backPossible : false
+            onClicked: root.controller.requestBack()
+        }
+        DravoButton {
+            objectName: "cyclopediaClose"
+            text: qsTrId("close")
+            onClicked: root.controller.requestClose()
         }
     }
 }

@@ -245,13 +245,16 @@ Item {
             }
         }
 
-        ScrollView {
+        // Where the details fit, the wheel over them scrolls the dialog.
+        DravoWheelScroller {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            contentWidth: availableWidth
+            contentHeight: details.implicitHeight
 
             ColumnLayout {
+                id: details
+
                 width: parent.width
                 spacing: 6
 

@@ -160,14 +160,18 @@ Item {
             }
         }
 
-        ScrollView {
+        // At either end of the details the wheel goes on to the dialog.
+        DravoWheelScroller {
             objectName: "monstersRaceDetails"
             visible: root.dialogState === MonsterDialogController.SingleMonster && root.race !== null
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            contentHeight: raceDetails.implicitHeight
 
             ColumnLayout {
+                id: raceDetails
+
                 width: root.width - 20
                 spacing: DravoStyle.marginRelated
 

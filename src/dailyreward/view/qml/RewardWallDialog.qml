@@ -21,7 +21,7 @@ DravoDialog {
 
     objectName: "rewardWallDialog"
     width: 506 + 2 * 4
-    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: frameHeight + content.implicitHeight
     caption: qsTrId("rewardwall_caption")
     onReturnPressedFunction: function() { }
     onCancelPressedFunction: function() { if (root.controller) root.controller.closeButtonClicked() }
@@ -376,51 +376,53 @@ DravoDialog {
                 }
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
+    }
 
-            Text {
-                objectName: "rewardWallJokerBalance"
-                color: DravoStyle.textColor
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.dailyRewardJokerAmount : 0
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
-                }
+    footer: RowLayout {
+        Image {
+            source: "/images/dailyreward/icon-jokers.png"
+        }
+        Text {
+            objectName: "rewardWallJokerBalance"
+            color: DravoStyle.textColor
+            textFormat: Text.PlainText
+            text: root.controller ? root.controller.dailyRewardJokerAmount : 0
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: root.explain(root.controller.jokersNeededCurrencyViewhHoverText())
             }
-            Image {
-                source: "/images/icon-instantrewardaccess.png"
+        }
+        Image {
+            source: "/images/icon-instantrewardaccess.png"
+        }
+        Text {
+            objectName: "rewardWallInstantAccessBalance"
+            color: DravoStyle.textColor
+            textFormat: Text.PlainText
+            text: root.controller ? root.controller.instantRewardAccessAmount : 0
+        }
+        Button {
+            objectName: "rewardWallStoreButton"
+            text: "+"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
+            onClicked: root.controller.getMoreInstantRewardAccessClicked()
+        }
+        Item { Layout.fillWidth: true }
+        DravoButton {
+            objectName: "rewardWallHistoryButton"
+            text: root.showingHistory ? qsTrId("back") : qsTrId("history")
+            onClicked: {
+                if (!root.showingHistory)
+                    root.controller.historyButtonClicked()
+                root.showingHistory = !root.showingHistory
             }
-            Text {
-                objectName: "rewardWallInstantAccessBalance"
-                color: DravoStyle.textColor
-                textFormat: Text.PlainText
-                text: root.controller ? root.controller.instantRewardAccessAmount : 0
-            }
-            Button {
-                objectName: "rewardWallStoreButton"
-                text: "+"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("rewardwall_get_more_instant_reward_access_tooltip")
-                onClicked: root.controller.getMoreInstantRewardAccessClicked()
-            }
-            Item { Layout.fillWidth: true }
-            DravoButton {
-                objectName: "rewardWallHistoryButton"
-                text: root.showingHistory ? qsTrId("back") : qsTrId("history")
-                onClicked: {
-                    if (!root.showingHistory)
-                        root.controller.historyButtonClicked()
-                    root.showingHistory = !root.showingHistory
-                }
-            }
-            Button {
-                objectName: "rewardWallCloseButton"
-                text: qsTrId("close")
-                onClicked: root.controller.closeButtonClicked()
-            }
+        }
+        Button {
+            objectName: "rewardWallCloseButton"
+            text: qsTrId("close")
+            onClicked: root.controller.closeButtonClicked()
         }
     }
 }

@@ -36,66 +36,61 @@ DravoDialog {
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }
 
-    ColumnLayout {
+    header: RowLayout {
+        spacing: DravoStyle.marginRelated
+
+        Repeater {
+            model: root.pages
+
+            delegate: DravoButton {
+                objectName: "exaltationForgeTab_" + modelData.tab
+                checkable: true
+                checked: root.controller !== null && root.controller.dialogTab === modelData.tab
+                enabled: root.controller !== null && root.controller[modelData.page] !== null
+                text: qsTrId(modelData.caption)
+                icon.source: modelData.icon
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(modelData.caption)
+                onClicked: root.controller.requestTabSwitch(modelData.tab)
+            }
+        }
+    }
+
+    Loader {
+        id: pageLoader
+
+        objectName: "exaltationForgePage"
         anchors.fill: parent
-        spacing: DravoStyle.marginUnrelated
-
-        RowLayout {
-            spacing: DravoStyle.marginRelated
-
-            Repeater {
-                model: root.pages
-
-                delegate: DravoButton {
-                    objectName: "exaltationForgeTab_" + modelData.tab
-                    checkable: true
-                    checked: root.controller !== null && root.controller.dialogTab === modelData.tab
-                    enabled: root.controller !== null && root.controller[modelData.page] !== null
-                    text: qsTrId(modelData.caption)
-                    icon.source: modelData.icon
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId(modelData.caption)
-                    onClicked: root.controller.requestTabSwitch(modelData.tab)
-                }
-            }
-        }
-        Loader {
-            id: pageLoader
-
-            objectName: "exaltationForgePage"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            source: root.shownPage && root.controller && root.controller[root.shownPage.page] ? root.shownPage.file : ""
-            onLoaded: {
-                item.controller = Qt.binding(function() {
-                    return root.controller && root.shownPage ? root.controller[root.shownPage.page] : null
+        source: root.shownPage && root.controller && root.controller[root.shownPage.page] ? root.shownPage.file : ""
+        onLoaded: {
+            item.controller = Qt.binding(function() {
+                return root.controller && root.shownPage ? root.controller[root.shownPage.page] : null
+            })
+            if (item.hasOwnProperty("readOnlyMode"))
+                item.readOnlyMode = Qt.binding(function() { return root.controller ? root.controller.readOnlyMode : true })
+            if (item.hasOwnProperty("smoothTextureFiltering"))
+                item.smoothTextureFiltering = Qt.binding(function() {
+                    return root.controller ? root.controller.smoothTextureFiltering : false
                 })
-                if (item.hasOwnProperty("readOnlyMode"))
-                    item.readOnlyMode = Qt.binding(function() { return root.controller ? root.controller.readOnlyMode : true })
-                if (item.hasOwnProperty("smoothTextureFiltering"))
-                    item.smoothTextureFiltering = Qt.binding(function() {
-                        return root.controller ? root.controller.smoothTextureFiltering : false
-                    })
+        }
+    }
+
+    footer: RowLayout {
+        spacing: 12
+
+        Repeater {
+            model: ["GoldCoin", "Dust", "Slivers", "ExaltedCore"]
+
+            delegate: DravoCurrentBalanceView {
+                objectName: "exaltationForgeBalance" + modelData
+                balanceType: modelData
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-
-            Repeater {
-                model: ["GoldCoin", "Dust", "Slivers", "ExaltedCore"]
-
-                delegate: DravoCurrentBalanceView {
-                    objectName: "exaltationForgeBalance" + modelData
-                    balanceType: modelData
-                }
-            }
-            Item { Layout.fillWidth: true }
-            DravoButton {
-                objectName: "exaltationForgeCloseButton"
-                text: qsTrId("close")
-                onClicked: root.controller.requestClose()
-            }
+        Item { Layout.fillWidth: true }
+        DravoButton {
+            objectName: "exaltationForgeCloseButton"
+            text: qsTrId("close")
+            onClicked: root.controller.requestClose()
         }
     }
 }

@@ -6,8 +6,10 @@ import "qrc:/qmlcomponents"
 
 // The outcome of a fusion or a transfer: the input object blinks while the
 // arrows fill, then turns into the result, or stays, and the outcome is
-// told; after a fusion with a bonus a second stage tells the bonus. Only its
-// button closes it.
+// told; after a fusion with a bonus a second stage tells the bonus. Its
+// button says from the start what it does: it closes the dialog, or, with
+// a bonus, ends the animation and goes on to the bonus. Return presses it;
+// Escape closes the dialog at any stage, as it does every other dialog.
 DravoDialog {
     id: root
 
@@ -30,12 +32,11 @@ DravoDialog {
     property int filledArrows: 0
     property int emptiedArrows: 0
     property bool bonusStage: false
-    property string buttonText
+    readonly property string buttonText: hasBonus && !bonusStage ? qsTrId("next") : qsTrId("close")
 
     function restart() {
         outcome.stop()
         bonusStage = false
-        buttonText = ""
         filledArrows = 0
         emptiedArrows = 0
         resultText.opacity = 0
@@ -85,8 +86,8 @@ DravoDialog {
                                                                     : "exaltation_result_fusion_caption")
                     : qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_transfer_caption"
                                                                     : "exaltation_result_transfer_caption")
-    onReturnPressedFunction: function() {}
-    onCancelPressedFunction: function() {}
+    onReturnPressedFunction: function() { button.clicked() }
+    onCancelPressedFunction: function() { if (root.controller) root.controller.requestClose() }
     onVisibleChanged: if (visible) restart()
     onFusionChanged: restart()
     onSuccessfulChanged: restart()
@@ -153,7 +154,6 @@ DravoDialog {
         }
         ScriptAction { script: root.showFinalObjects(false) }
         NumberAnimation { target: resultText; property: "opacity"; to: 1; duration: 50 }
-        ScriptAction { script: root.buttonText = root.hasBonus ? qsTrId("next") : qsTrId("close") }
     }
 
     ColumnLayout {
@@ -236,16 +236,17 @@ DravoDialog {
         }
         Item { Layout.fillHeight: true }
         DravoButton {
+            id: button
+
             objectName: "exaltationResultButton"
             Layout.alignment: Qt.AlignHCenter
             text: root.buttonText
-            enabled: text !== ""
             onClicked: {
                 if (root.bonusStage || !root.hasBonus) {
                     root.controller.requestClose()
                 } else {
+                    outcome.complete()
                     root.bonusStage = true
-                    root.buttonText = qsTrId("close")
                 }
             }
         }

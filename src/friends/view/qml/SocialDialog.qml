@@ -51,74 +51,74 @@ DravoDialog {
 
     objectName: "socialDialog"
     width: 753
-    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: frameHeight + content.implicitHeight
     caption: qsTrId("social_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }
 
-    ColumnLayout {
+    header: TabBar {
+        id: tabBar
+
+        objectName: "socialTabBar"
+        currentIndex: {
+            for (var i = 0; i < root.tabs.length; ++i) {
+                if (root.tabs[i].tab === root.activeTab)
+                    return i
+            }
+            return -1
+        }
+
+        Repeater {
+            model: root.tabs
+
+            DravoTabButton {
+                objectName: "socialTab_" + modelData.tab
+                text: qsTrId(modelData.caption)
+                icon.source: modelData.icon
+                icon.color: "transparent"
+                // Compact, each as wide as its caption: seven share the dialog's width.
+                width: implicitWidth
+                font.pixelSize: DravoStyle.fontSizeNormal
+                leftPadding: 2
+                rightPadding: 2
+                spacing: DravoStyle.marginNarrow
+                enabled: root.tabController(modelData.tab) !== null
+                ToolTip.text: qsTrId(modelData.tooltip)
+                ToolTip.visible: hovered
+                onClicked: root.controller.requestTabSwitch(modelData.tab)
+            }
+        }
+    }
+
+    Item {
         id: content
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        implicitHeight: 420
+
+        Loader {
+            id: pageLoader
+
+            objectName: "socialPageLoader"
+            anchors.fill: parent
+            source: root.tabFile(root.activeTab)
+            onLoaded: {
+                // The page lets go of its controller as soon as another tab
+                // becomes active, before the loader replaces it.
+                const loadedTab = root.activeTab
+                item.controller = Qt.binding(function() {
+                    return root.activeTab === loadedTab ? root.tabController(loadedTab) : null
+                })
+                if (item.initialFocusItem)
+                    item.initialFocusItem.forceActiveFocus()
+            }
+        }
+    }
+
+    // The buttons, below a line that parts them from the page.
+    footer: ColumnLayout {
         spacing: DravoStyle.marginUnrelated
-
-        TabBar {
-            id: tabBar
-
-            objectName: "socialTabBar"
-            Layout.fillWidth: true
-            currentIndex: {
-                for (var i = 0; i < root.tabs.length; ++i) {
-                    if (root.tabs[i].tab === root.activeTab)
-                        return i
-                }
-                return -1
-            }
-
-            Repeater {
-                model: root.tabs
-
-                DravoTabButton {
-                    objectName: "socialTab_" + modelData.tab
-                    text: qsTrId(modelData.caption)
-                    icon.source: modelData.icon
-                    icon.color: "transparent"
-                    // Compact, each as wide as its caption: seven share the dialog's width.
-                    width: implicitWidth
-                    font.pixelSize: DravoStyle.fontSizeNormal
-                    leftPadding: 2
-                    rightPadding: 2
-                    spacing: DravoStyle.marginNarrow
-                    enabled: root.tabController(modelData.tab) !== null
-                    ToolTip.text: qsTrId(modelData.tooltip)
-                    ToolTip.visible: hovered
-                    onClicked: root.controller.requestTabSwitch(modelData.tab)
-                }
-            }
-        }
-
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 420
-
-            Loader {
-                id: pageLoader
-
-                objectName: "socialPageLoader"
-                anchors.fill: parent
-                source: root.tabFile(root.activeTab)
-                onLoaded: {
-                    // The page lets go of its controller as soon as another tab
-                    // becomes active, before the loader replaces it.
-                    const loadedTab = root.activeTab
-                    item.controller = Qt.binding(function() {
-                        return root.activeTab === loadedTab ? root.tabController(loadedTab) : null
-                    })
-                    if (item.initialFocusItem)
-                        item.initialFocusItem.forceActiveFocus()
-                }
-            }
-        }
 
         Rectangle {
             Layout.fillWidth: true

@@ -91,7 +91,7 @@ DravoDialog {
 
     width: 760
     // As tall as the left column's panels need, the colour grid included.
-    layoutHeight: Math.max(560, captionBarHeight + 2 * contentMargin + leftColumn.implicitHeight)
+    layoutHeight: Math.max(560, frameHeight + leftColumn.implicitHeight)
     caption: qsTrId(captionId)
     onReturnPressedFunction: function() { Logic.confirm(root) }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
@@ -480,22 +480,23 @@ DravoDialog {
                     onClicked: Logic.paste(root)
                 }
             }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                DravoButton {
-                    objectName: "outfitDialogOk"
-                    visible: root.okVisible
-                    enabled: root.canConfirm
-                    text: qsTrId("ok")
-                    onClicked: Logic.confirm(root)
-                }
-                DravoButton {
-                    objectName: "outfitDialogCancel"
-                    text: root.controller && root.controller.dialogMode === Logic.Mode.SelectOutfit ? qsTrId("cancel")
-                                                                                                    : qsTrId("close")
-                    onClicked: root.controller.onCancelClicked()
-                }
-            }
+        }
+    }
+
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
+        DravoButton {
+            objectName: "outfitDialogOk"
+            visible: root.okVisible
+            enabled: root.canConfirm
+            text: qsTrId("ok")
+            onClicked: Logic.confirm(root)
+        }
+        DravoButton {
+            objectName: "outfitDialogCancel"
+            text: root.controller && root.controller.dialogMode === Logic.Mode.SelectOutfit ? qsTrId("cancel")
+                                                                                            : qsTrId("close")
+            onClicked: root.controller.onCancelClicked()
         }
     }
 }

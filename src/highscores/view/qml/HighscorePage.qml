@@ -17,7 +17,7 @@ DravoDialog {
 
     objectName: "highscoresDialog"
     width: 700
-    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: frameHeight + content.implicitHeight
     caption: qsTrId("highscores_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
 
@@ -226,6 +226,10 @@ DravoDialog {
                 }
             }
         }
+    }
+
+    footer: ColumnLayout {
+        spacing: DravoStyle.marginUnrelated
 
         RowLayout {
             Layout.fillWidth: true
@@ -290,7 +294,6 @@ DravoDialog {
                 color: "#a0a8b0"
             }
         }
-
         Button {
             objectName: "highscoresClose"
             Layout.alignment: Qt.AlignRight

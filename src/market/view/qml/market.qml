@@ -83,90 +83,81 @@ DravoDialog {
         State { name: "OFFERHISTORY" }
     ]
 
-    ColumnLayout {
+    RowLayout {
         anchors.fill: parent
-        anchors.margins: root.contentMargin
+        spacing: DravoStyle.marginUnrelated
 
-        RowLayout {
+        MarketCategorySelection {
+            id: categories
+            Layout.preferredWidth: 160
+            Layout.maximumWidth: 160
+            Layout.fillHeight: true
+            visible: root.state === "OFFERS" || root.state === "DETAILS"
+            controller: root.controller
+        }
+        MarketOffersView {
+            id: offers
+            objectName: "marketOffersView"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: DravoStyle.marginUnrelated
+            visible: root.state === "OFFERS"
+            controller: root.controller
+        }
+        MarketDetailsView {
+            id: details
+            controller: root.controller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.state === "DETAILS"
+        }
+        MarketOwnOffers {
+            id: ownOffers
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.state === "MYOFFERS"
+            controller: root.controller
+        }
+        MarketHistoryView {
+            id: history
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: root.state === "OFFERHISTORY"
+        }
+    }
 
-            MarketCategorySelection {
-                id: categories
-                Layout.preferredWidth: 160
-                Layout.maximumWidth: 160
-                Layout.fillHeight: true
-                visible: root.state === "OFFERS" || root.state === "DETAILS"
-                controller: root.controller
-            }
-            MarketOffersView {
-                id: offers
-                objectName: "marketOffersView"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.state === "OFFERS"
-                controller: root.controller
-            }
-            MarketDetailsView {
-                id: details
-                controller: root.controller
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.state === "DETAILS"
-            }
-            MarketOwnOffers {
-                id: ownOffers
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.state === "MYOFFERS"
-                controller: root.controller
-            }
-            MarketHistoryView {
-                id: history
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                visible: root.state === "OFFERHISTORY"
+    footer: RowLayout {
+        DravoCurrentBalanceView { balanceType: "GoldCoin" }
+        DravoCurrentBalanceView { balanceType: "DravoCoinTransferable" }
+        DravoGetCoinsButton {
+            objectName: "marketGetCoinsButton"
+            onClicked: root.controller.onGetCoinsButtonClicked()
+        }
+        Item { Layout.fillWidth: true }
+        Repeater {
+            model: root.state === "MYOFFERS" || root.state === "OFFERHISTORY"
+                   ? [{ text: "market_current_offers_button", state: "MYOFFERS" },
+                      { text: "market_offer_history", state: "OFFERHISTORY" }]
+                   : [{ text: "market_offers_button", state: "OFFERS" }, { text: "details", state: "DETAILS" },
+                      { text: "market_my_offers", state: "MYOFFERS" }]
+            DravoButton {
+                objectName: "marketStateButton_" + modelData.state
+                implicitWidth: 75
+                // Captions as long as "Current offers" fit the 75 pixels.
+                padding: 1
+                leftPadding: 0
+                rightPadding: 0
+                font.pixelSize: DravoStyle.fontSizeCompact
+                text: qsTrId(modelData.text)
+                onClicked: root.state = modelData.state
             }
         }
-
-        RowLayout {
-            Layout.fillWidth: true
-            DravoCurrentBalanceView { balanceType: "GoldCoin" }
-            Image { source: "/images/icon-goldcoin.png" }
-            DravoCurrentBalanceView { balanceType: "DravoCoinTransferable" }
-            Image { source: "/images/icon-dravocointransferable.png" }
-            DravoGetCoinsButton {
-                objectName: "marketGetCoinsButton"
-                onClicked: root.controller.onGetCoinsButtonClicked()
-            }
-            Item { Layout.fillWidth: true }
-            Repeater {
-                model: root.state === "MYOFFERS" || root.state === "OFFERHISTORY"
-                       ? [{ text: "market_current_offers_button", state: "MYOFFERS" },
-                          { text: "market_offer_history", state: "OFFERHISTORY" }]
-                       : [{ text: "market_offers_button", state: "OFFERS" }, { text: "details", state: "DETAILS" },
-                          { text: "market_my_offers", state: "MYOFFERS" }]
-                DravoButton {
-                    objectName: "marketStateButton_" + modelData.state
-                    implicitWidth: 75
-                    // Captions as long as "Current offers" fit the 75 pixels.
-                    padding: 1
-                    leftPadding: 0
-                    rightPadding: 0
-                    font.pixelSize: DravoStyle.fontSizeCompact
-                    text: qsTrId(modelData.text)
-                    onClicked: root.state = modelData.state
-                }
-            }
-            DravoButton {
-                objectName: "marketCloseButton"
-                implicitWidth: 75
-                padding: 1
-                font.pixelSize: DravoStyle.fontSizeCompact
-                text: root.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
-                onClicked: root.cancel()
-            }
+        DravoButton {
+            objectName: "marketCloseButton"
+            implicitWidth: 75
+            padding: 1
+            font.pixelSize: DravoStyle.fontSizeCompact
+            text: root.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
+            onClicked: root.cancel()
         }
     }
 }

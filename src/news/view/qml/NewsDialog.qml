@@ -31,180 +31,172 @@ DravoDialog {
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 6
+    header: Row {
+        objectName: "newsTabBar"
+        spacing: DravoStyle.marginRelated
 
-        Row {
-            objectName: "newsTabBar"
-            spacing: DravoStyle.marginRelated
+        Repeater {
+            model: root.tabs
 
-            Repeater {
-                model: root.tabs
-
-                DravoButton {
-                    objectName: "newsTab" + modelData.tab
-                    checkable: true
-                    checked: root.controller && root.controller.dialogTab === modelData.tab
-                    // Five tabs with their icons share the dialog's width.
-                    leftPadding: 6
-                    rightPadding: 6
-                    font.pixelSize: DravoStyle.fontSizeLarge
-                    text: qsTrId(modelData.name)
-                    icon.source: modelData.icon
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId(modelData.name + "_tooltip")
-                    onClicked: root.controller.requestTabSwitch(modelData.tab)
-                }
+            DravoButton {
+                objectName: "newsTab" + modelData.tab
+                checkable: true
+                checked: root.controller && root.controller.dialogTab === modelData.tab
+                // Five tabs with their icons share the dialog's width.
+                leftPadding: 6
+                rightPadding: 6
+                font.pixelSize: DravoStyle.fontSizeLarge
+                text: qsTrId(modelData.name)
+                icon.source: modelData.icon
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(modelData.name + "_tooltip")
+                onClicked: root.controller.requestTabSwitch(modelData.tab)
             }
         }
+    }
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            color: "#101820"
-            border.color: DravoStyle.frameColor
+    Rectangle {
+        anchors.fill: parent
+        color: "#101820"
+        border.color: DravoStyle.frameColor
 
-            ListView {
-                id: entryView
+        ListView {
+            id: entryView
 
-                objectName: "newsEntryList"
-                anchors.fill: parent
-                anchors.margins: 4
-                clip: true
-                spacing: DravoStyle.marginRelated
-                model: root.controller ? root.controller.entryList : []
+            objectName: "newsEntryList"
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            spacing: DravoStyle.marginRelated
+            model: root.controller ? root.controller.entryList : []
 
-                NumberAnimation {
-                    id: scrollAnimation
+            NumberAnimation {
+                id: scrollAnimation
 
-                    target: entryView
-                    property: "contentY"
-                    duration: 400
-                    easing.type: Easing.OutCubic
+                target: entryView
+                property: "contentY"
+                duration: 400
+                easing.type: Easing.OutCubic
+            }
+
+            delegate: Rectangle {
+                id: entryBox
+
+                property bool unfolded: false
+
+                function unfold() {
+                    entryBox.unfolded = true
+                    root.controller.openedNewsEntry(modelData.id)
                 }
 
-                delegate: Rectangle {
-                    id: entryBox
+                objectName: "newsEntry" + modelData.id
+                width: entryView.width
+                height: headlineRow.height + body.height + 8
+                color: "#1c2632"
+                border.color: DravoStyle.frameColor
 
-                    property bool unfolded: false
-
-                    function unfold() {
-                        entryBox.unfolded = true
-                        root.controller.openedNewsEntry(modelData.id)
+                Component.onCompleted: {
+                    if (root.controller && modelData.id === root.controller.autoOpenNewsEntryID) {
+                        entryBox.unfold()
+                        const extent = headline.height + body.implicitHeight
+                        scrollAnimation.to = Math.max(0, entryBox.y
+                            - (entryView.height - Math.min(extent, entryView.height)) / 4)
+                        scrollAnimation.start()
                     }
+                }
 
-                    objectName: "newsEntry" + modelData.id
-                    width: entryView.width
-                    height: headlineRow.height + body.height + 8
-                    color: "#1c2632"
-                    border.color: DravoStyle.frameColor
+                Row {
+                    id: headlineRow
 
-                    Component.onCompleted: {
-                        if (root.controller && modelData.id === root.controller.autoOpenNewsEntryID) {
-                            entryBox.unfold()
-                            const extent = headline.height + body.implicitHeight
-                            scrollAnimation.to = Math.max(0, entryBox.y
-                                - (entryView.height - Math.min(extent, entryView.height)) / 4)
-                            scrollAnimation.start()
-                        }
-                    }
+                    x: 4
+                    y: 4
+                    spacing: 6
 
-                    Row {
-                        id: headlineRow
-
-                        x: 4
-                        y: 4
-                        spacing: 6
-
-                        DravoButton {
-                            objectName: "newsUnfoldButton" + modelData.id
-                            width: 22
-                            height: 22
-                            // The sign alone: the default padding would cut it off.
-                            padding: 0
-                            text: entryBox.unfolded ? "-" : "+"
-                            highlighted: !modelData.isRead
-                            onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()
-                        }
-                        Text {
-                            id: headline
-
-                            objectName: "newsHeadline" + modelData.id
-                            width: entryBox.width - 40
-                            height: 22
-                            clip: true
-                            elide: Text.ElideRight
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.RichText
-                            text: modelData.stylesheet + modelData.headline
-                            color: modelData.isRead ? "#c0c8d0" : DravoStyle.textColor
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: root.controller.linkHoverChanged(true)
-                                onExited: root.controller.linkHoverChanged(false)
-                                onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()
-                            }
-                        }
+                    DravoButton {
+                        objectName: "newsUnfoldButton" + modelData.id
+                        width: 22
+                        height: 22
+                        // The sign alone: the default padding would cut it off.
+                        padding: 0
+                        text: entryBox.unfolded ? "-" : "+"
+                        highlighted: !modelData.isRead
+                        onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()
                     }
                     Text {
-                        id: body
+                        id: headline
 
-                        objectName: "newsBody" + modelData.id
-                        anchors.top: headlineRow.bottom
-                        x: 8
-                        width: entryBox.width - 16
-                        height: entryBox.unfolded ? implicitHeight : 0
+                        objectName: "newsHeadline" + modelData.id
+                        width: entryBox.width - 40
+                        height: 22
                         clip: true
-                        wrapMode: Text.WordWrap
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                         textFormat: Text.RichText
-                        text: modelData.stylesheet + modelData.text
-                        color: DravoStyle.textColor
-                        onLinkActivated: root.controller.linkClicked(link)
-                        onLinkHovered: root.controller.linkHoverChanged(link !== "")
+                        text: modelData.stylesheet + modelData.headline
+                        color: modelData.isRead ? "#c0c8d0" : DravoStyle.textColor
 
-                        Behavior on height {
-                            NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: root.controller.linkHoverChanged(true)
+                            onExited: root.controller.linkHoverChanged(false)
+                            onClicked: entryBox.unfolded ? entryBox.unfolded = false : entryBox.unfold()
                         }
+                    }
+                }
+                Text {
+                    id: body
+
+                    objectName: "newsBody" + modelData.id
+                    anchors.top: headlineRow.bottom
+                    x: 8
+                    width: entryBox.width - 16
+                    height: entryBox.unfolded ? implicitHeight : 0
+                    clip: true
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.RichText
+                    text: modelData.stylesheet + modelData.text
+                    color: DravoStyle.textColor
+                    onLinkActivated: root.controller.linkClicked(link)
+                    onLinkHovered: root.controller.linkHoverChanged(link !== "")
+
+                    Behavior on height {
+                        NumberAnimation { duration: 400; easing.type: Easing.OutCubic }
                     }
                 }
             }
         }
+    }
 
-        RowLayout {
+    footer: RowLayout {
+        Button {
+            objectName: "newsPreviousPage"
+            text: qsTrId("previous_page")
+            enabled: root.controller && root.controller.queriedEntriesBegin > 0
+            onClicked: root.controller.showNewsWithLowerIndex()
+        }
+        Label {
+            objectName: "newsPageText"
             Layout.fillWidth: true
-
-            Button {
-                objectName: "newsPreviousPage"
-                text: qsTrId("previous_page")
-                enabled: root.controller && root.controller.queriedEntriesBegin > 0
-                onClicked: root.controller.showNewsWithLowerIndex()
-            }
-            Label {
-                objectName: "newsPageText"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                color: DravoStyle.textColor
-                textFormat: Text.PlainText
-                text: root.controller
-                      ? Math.ceil((root.controller.queriedEntriesBegin + 1) / root.controller.maxEntriesPerPage)
-                        + " / " + Math.ceil(root.controller.maxEntryCount / root.controller.maxEntriesPerPage)
-                      : ""
-            }
-            Button {
-                objectName: "newsNextPage"
-                text: qsTrId("next_page")
-                enabled: root.controller && root.controller.queriedEntriesEnd < root.controller.maxEntryCount
-                onClicked: root.controller.showNewsWithHigherIndex()
-            }
-            Button {
-                objectName: "newsCloseButton"
-                text: qsTrId("close")
-                onClicked: root.controller.requestClose()
-            }
+            horizontalAlignment: Text.AlignHCenter
+            color: DravoStyle.textColor
+            textFormat: Text.PlainText
+            text: root.controller
+                  ? Math.ceil((root.controller.queriedEntriesBegin + 1) / root.controller.maxEntriesPerPage)
+                    + " / " + Math.ceil(root.controller.maxEntryCount / root.controller.maxEntriesPerPage)
+                  : ""
+        }
+        Button {
+            objectName: "newsNextPage"
+            text: qsTrId("next_page")
+            enabled: root.controller && root.controller.queriedEntriesEnd < root.controller.maxEntryCount
+            onClicked: root.controller.showNewsWithHigherIndex()
+        }
+        Button {
+            objectName: "newsCloseButton"
+            text: qsTrId("close")
+            onClicked: root.controller.requestClose()
         }
     }
 }

@@ -27,76 +27,69 @@ DravoDialog {
             root.controller.requestTabSwitch(next)
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: DravoStyle.marginUnrelated
-
-        Row {
-            spacing: DravoStyle.marginRelated
-            Repeater {
-                model: [
-                    { tab: PreyDialogController.PreyCreatures, text: "prey_preyview_function",
-                      icon: "/images/icon-prey-preycreature.png", name: "preyTabPreyCreatures" },
-                    { tab: PreyDialogController.HuntingTasks, text: "prey_huntingtask_function",
-                      icon: "/images/icon-prey-preythuntingtask.png", name: "preyTabHuntingTasks" }
-                ]
-                delegate: DravoButton {
-                    objectName: modelData.name
-                    text: qsTrId(modelData.text)
-                    icon.source: modelData.icon
-                    checkable: true
-                    checked: root.activeTab === modelData.tab
-                    onClicked: {
-                        checked = Qt.binding(function() { return root.activeTab === modelData.tab })
-                        if (root.controller)
-                            root.controller.requestTabSwitch(modelData.tab)
-                    }
+    header: Row {
+        spacing: DravoStyle.marginRelated
+        Repeater {
+            model: [
+                { tab: PreyDialogController.PreyCreatures, text: "prey_preyview_function",
+                  icon: "/images/icon-prey-preycreature.png", name: "preyTabPreyCreatures" },
+                { tab: PreyDialogController.HuntingTasks, text: "prey_huntingtask_function",
+                  icon: "/images/icon-prey-preythuntingtask.png", name: "preyTabHuntingTasks" }
+            ]
+            delegate: DravoButton {
+                objectName: modelData.name
+                text: qsTrId(modelData.text)
+                icon.source: modelData.icon
+                checkable: true
+                checked: root.activeTab === modelData.tab
+                onClicked: {
+                    checked = Qt.binding(function() { return root.activeTab === modelData.tab })
+                    if (root.controller)
+                        root.controller.requestTabSwitch(modelData.tab)
                 }
             }
         }
+    }
 
-        Loader {
-            id: content
+    Loader {
+        id: content
 
-            objectName: "preyDialogContent"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            readonly property QtObject pageController: !root.controller ? null
-                : root.activeTab === PreyDialogController.PreyCreatures ? root.controller.preyPageController
-                : root.activeTab === PreyDialogController.HuntingTasks ? root.controller.huntingTasksPageController
-                : null
-            onPageControllerChanged: {
-                if (item)
-                    item.controller = null
-                source = root.activeTab === PreyDialogController.PreyCreatures ? "qrc:/qml/PreyPreyPage.qml"
-                       : root.activeTab === PreyDialogController.HuntingTasks ? "qrc:/qml/PreyHuntingTasksPage.qml"
-                       : ""
-            }
-            onLoaded: item.controller = Qt.binding(function() { return content.pageController })
+        objectName: "preyDialogContent"
+        anchors.fill: parent
+        readonly property QtObject pageController: !root.controller ? null
+            : root.activeTab === PreyDialogController.PreyCreatures ? root.controller.preyPageController
+            : root.activeTab === PreyDialogController.HuntingTasks ? root.controller.huntingTasksPageController
+            : null
+        onPageControllerChanged: {
+            if (item)
+                item.controller = null
+            source = root.activeTab === PreyDialogController.PreyCreatures ? "qrc:/qml/PreyPreyPage.qml"
+                   : root.activeTab === PreyDialogController.HuntingTasks ? "qrc:/qml/PreyHuntingTasksPage.qml"
+                   : ""
         }
+        onLoaded: item.controller = Qt.binding(function() { return content.pageController })
+    }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-            DravoCurrentBalanceView { balanceType: "GoldCoin" }
-            DravoCurrentBalanceView { balanceType: "PreyWildcards" }
-            DravoButton {
-                objectName: "preyGetMoreWildcards"
-                text: "+"
-                ToolTip.text: qsTrId("prey_get_more_prey_wildcards_tooltip")
-                ToolTip.visible: hovered
-                onClicked: if (root.controller) root.controller.getMorePreyWildcardsClicked()
-            }
-            DravoCurrentBalanceView {
-                visible: root.activeTab === PreyDialogController.HuntingTasks
-                balanceType: "PreyHuntingTaskTokens"
-            }
-            Item { Layout.fillWidth: true }
-            DravoButton {
-                objectName: "preyDialogClose"
-                text: qsTrId("close")
-                onClicked: if (root.controller) root.controller.requestClose()
-            }
+    footer: RowLayout {
+        spacing: 12
+        DravoCurrentBalanceView { balanceType: "GoldCoin" }
+        DravoCurrentBalanceView { balanceType: "PreyWildcards" }
+        DravoButton {
+            objectName: "preyGetMoreWildcards"
+            text: "+"
+            ToolTip.text: qsTrId("prey_get_more_prey_wildcards_tooltip")
+            ToolTip.visible: hovered
+            onClicked: if (root.controller) root.controller.getMorePreyWildcardsClicked()
+        }
+        DravoCurrentBalanceView {
+            visible: root.activeTab === PreyDialogController.HuntingTasks
+            balanceType: "PreyHuntingTaskTokens"
+        }
+        Item { Layout.fillWidth: true }
+        DravoButton {
+            objectName: "preyDialogClose"
+            text: qsTrId("close")
+            onClicked: if (root.controller) root.controller.requestClose()
         }
     }
 }

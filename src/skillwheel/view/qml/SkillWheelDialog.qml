@@ -45,12 +45,43 @@ DravoDialog {
 
     objectName: "skillWheelDialog"
     width: 1000
-    layoutHeight: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    layoutHeight: frameHeight + content.implicitHeight
     caption: (!isLocalPlayer && wheelPage ? qsTrId("skill_wheel_dialog_caption_name_prefix").arg(wheelPage.playerName) : "")
         + qsTrId("skill_wheel_dialog_caption")
         + (isLocalPlayer && isPreview ? qsTrId("skill_wheel_dialog_caption_preview_postfix") : "")
     onReturnPressedFunction: function() { if (root.isLocalPlayer) root.controller.onOkClicked() }
     onCancelPressedFunction: function() { root.controller.requestClose() }
+
+    header: TabBar {
+        id: tabBar
+
+        objectName: "skillWheelTabBar"
+        currentIndex: {
+            for (var i = 0; i < root.tabs.length; ++i) {
+                if (root.tabs[i].tab === root.activeTab)
+                    return i
+            }
+            return -1
+        }
+
+        Repeater {
+            model: root.tabs
+
+            DravoTabButton {
+                readonly property bool available: modelData.tab === SkillWheelDialogController.Wheel
+                    || (root.isLocalPlayer && root.tabController(modelData.tab) !== null)
+
+                objectName: "skillWheelTab_" + modelData.tab
+                text: qsTrId(modelData.caption)
+                icon.source: modelData.icon
+                icon.color: "transparent"
+                enabled: available
+                ToolTip.text: available || modelData.disabledTooltip === "" ? qsTrId(modelData.tooltip) : qsTrId(modelData.disabledTooltip)
+                ToolTip.visible: hovered
+                onClicked: root.controller.requestTabSwitch(modelData.tab)
+            }
+        }
+    }
 
     ColumnLayout {
         id: content
@@ -58,37 +89,6 @@ DravoDialog {
         anchors.fill: parent
         spacing: 6
 
-        TabBar {
-            id: tabBar
-
-            objectName: "skillWheelTabBar"
-            Layout.fillWidth: true
-            currentIndex: {
-                for (var i = 0; i < root.tabs.length; ++i) {
-                    if (root.tabs[i].tab === root.activeTab)
-                        return i
-                }
-                return -1
-            }
-
-            Repeater {
-                model: root.tabs
-
-                DravoTabButton {
-                    readonly property bool available: modelData.tab === SkillWheelDialogController.Wheel
-                        || (root.isLocalPlayer && root.tabController(modelData.tab) !== null)
-
-                    objectName: "skillWheelTab_" + modelData.tab
-                    text: qsTrId(modelData.caption)
-                    icon.source: modelData.icon
-                    icon.color: "transparent"
-                    enabled: available
-                    ToolTip.text: available || modelData.disabledTooltip === "" ? qsTrId(modelData.tooltip) : qsTrId(modelData.disabledTooltip)
-                    ToolTip.visible: hovered
-                    onClicked: root.controller.requestTabSwitch(modelData.tab)
-                }
-            }
-        }
 
         Loader {
             id: pageLoader
@@ -108,13 +108,16 @@ DravoDialog {
                     item.isPremium = Qt.binding(function() { return root.isPremium })
             }
         }
+    }
+
+    footer: ColumnLayout {
+        spacing: 6
 
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             color: "#5a5a5a"
         }
-
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
@@ -139,10 +142,7 @@ DravoDialog {
                     objectName: "skillWheelBalance" + modelData.type
                     rightPadding: 8
                     balanceType: modelData.type
-                    ToolTip.text: qsTrId(modelData.caption)
-                    ToolTip.visible: balanceHover.hovered
-
-                    HoverHandler { id: balanceHover }
+                    caption: qsTrId(modelData.caption)
                 }
             }
             DravoButton {

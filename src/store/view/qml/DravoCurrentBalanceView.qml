@@ -4,14 +4,55 @@ import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One of the player's balances, chosen by balanceType, from the program's
-// balance helper.
-Column {
+// balance helper: the picture of what it counts, then the amount, and while
+// the pointer rests on it, what it is. A bare number says nothing.
+Row {
     id: root
 
     property string balanceType: "GoldCoin"
     readonly property QtObject helper: typeof storeAndResourceBalanceHelper !== "undefined"
                                        ? storeAndResourceBalanceHelper : null
     readonly property QtObject coins: helper ? helper.storeBalance : null
+    // The long coin line brings its own pictures.
+    readonly property var pictures: ({
+        "GoldCoin": "/images/icon-goldcoin.png",
+        "BankGoldCoin": "/images/icon-goldcoin.png",
+        "GuildBankGoldCoin": "/images/icon-goldcoin.png",
+        "DravoCoin": "/images/icon-dravocoin.png",
+        "DravoCoinTransferable": "/images/icon-dravocointransferable.png",
+        "PreyHuntingTaskTokens": "/images/preyhuntingtask-tokens.png",
+        "PreyWildcards": "/images/icon-preywildcards.png",
+        "Dust": "/images/icon-exaltation-dust.png",
+        "Slivers": "/images/icon-exaltation-slivers.png",
+        "ExaltedCore": "/images/icon-exaltation-cores.png",
+        "LesserFragments": "/images/skillwheel/icon-lesser-fragments.png",
+        "GreaterFragments": "/images/skillwheel/icon-greater-fragments.png"
+    })
+    readonly property var captionIds: ({
+        "BankGoldCoin": "balance_view_bank_gold",
+        "GuildBankGoldCoin": "balance_view_guild_bank_gold",
+        "DravoCoin": "currency_view_dravocoins_tooltip",
+        "DravoCoinTransferable": "currency_view_dravocoins_transferable_tooltip",
+        "PreyHuntingTaskTokens": "balance_view_hunting_task_points",
+        "PreyWildcards": "currency_view_preywildcard_tooltip",
+        "Dust": "balance_view_dust",
+        "Slivers": "balance_view_slivers",
+        "ExaltedCore": "balance_view_exalted_cores",
+        "LesserFragments": "skill_wheel_dialog_balance_lesser_fragments",
+        "GreaterFragments": "skill_wheel_dialog_balance_greater_fragments"
+    })
+    // What the balance is; the gold tells inventory and bank apart.
+    property string caption: {
+        if (balanceType === "GoldCoin")
+            return helper ? qsTrId("gold_balance_tooltip").arg(helper.inventoryGoldBalanceString)
+                                                          .arg(helper.bankGoldBalanceString) : ""
+        return captionIds[balanceType] !== undefined ? qsTrId(captionIds[balanceType]) : ""
+    }
+
+    spacing: DravoStyle.marginNarrow
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered && caption !== ""
+    ToolTip.text: caption
 
     function coinText(amountString) {
         if (!root.coins)
@@ -21,7 +62,16 @@ Column {
         return root.coins.isValid ? amountString : "-"
     }
 
+    Image {
+        objectName: "balanceViewPicture_" + root.balanceType
+        anchors.verticalCenter: parent.verticalCenter
+        visible: line.item !== null && source.toString() !== ""
+        source: root.pictures[root.balanceType] !== undefined ? root.pictures[root.balanceType] : ""
+    }
     Loader {
+        id: line
+
+        anchors.verticalCenter: parent.verticalCenter
         sourceComponent: {
             switch (root.balanceType) {
             case "GoldCoin":
@@ -59,13 +109,6 @@ Column {
                         root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalance
                         : root.balanceType === "GuildBankGoldCoin" ? root.helper.guildBankGoldBalance
                         : root.helper.totalGoldBalance, false)
-            HoverHandler { id: goldHover }
-            ToolTip.visible: goldHover.hovered && root.balanceType === "GoldCoin"
-            // Inventory, then bank.
-            ToolTip.text: root.helper && ToolTip.visible
-                          ? qsTrId("gold_balance_tooltip").arg(root.helper.inventoryGoldBalanceString)
-                                                          .arg(root.helper.bankGoldBalanceString)
-                          : ""
         }
     }
     Component {

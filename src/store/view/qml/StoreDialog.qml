@@ -45,136 +45,134 @@ DravoDialog {
 
     caption: qsTrId("store_caption")
     width: 780
-    layoutHeight: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
+    layoutHeight: frameHeight + content.implicitHeight
+    // The categories and each page scroll what does not fit them.
+    minimumContentHeight: 340
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onSelectedCategoryNameChanged: showSelectedCategory()
     Component.onCompleted: showSelectedCategory()
 
-    ColumnLayout {
+    RowLayout {
         id: content
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: DravoStyle.marginUnrelated
-            ColumnLayout {
-                Layout.preferredWidth: 180
-                Layout.maximumWidth: 180
-                Layout.preferredHeight: 450
-                Flickable {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    clip: true
-                    contentHeight: categories.implicitHeight
-                    Column {
-                        id: categories
-                        objectName: "storeCategories"
-                        width: parent.width
-                        spacing: DravoStyle.marginNarrow
-                        Repeater {
-                            model: root.controller ? root.controller.categoryList : []
-                            delegate: StoreCategoryWithSubcategory {
-                                width: categories.width
-                                category: modelData
-                                dynamicallyLoadedImageManager: root.controller
-                                    ? root.controller.dynamicallyLoadedImageManager : null
-                                selectedCategoryName: root.selectedCategoryName
-                                clickFunction: function(name) { root.controller.selectCategory(name) }
-                            }
-                        }
-                        StoreCategoryWithSubcategory {
+        ColumnLayout {
+            Layout.preferredWidth: 180
+            Layout.maximumWidth: 180
+            Layout.preferredHeight: 450
+            Layout.fillHeight: true
+            Flickable {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentHeight: categories.implicitHeight
+                Column {
+                    id: categories
+                    objectName: "storeCategories"
+                    width: parent.width
+                    spacing: DravoStyle.marginNarrow
+                    Repeater {
+                        model: root.controller ? root.controller.categoryList : []
+                        delegate: StoreCategoryWithSubcategory {
                             width: categories.width
-                            visible: root.selectedCategoryName === root.searchResultName
-                            category: root.controller ? root.controller.searchResultCategory : null
+                            category: modelData
+                            dynamicallyLoadedImageManager: root.controller
+                                ? root.controller.dynamicallyLoadedImageManager : null
                             selectedCategoryName: root.selectedCategoryName
+                            clickFunction: function(name) { root.controller.selectCategory(name) }
                         }
                     }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    TextField {
-                        id: searchField
-                        objectName: "storeSearchField"
-                        Layout.fillWidth: true
-                        // The navigation column is narrow; the hint fits in full.
-                        font.pixelSize: DravoStyle.fontSizeLarge
-                        placeholderText: qsTrId("type_to_search_placeholder")
-                        onAccepted: root.search()
-                    }
-                    DravoButton {
-                        objectName: "storeSearchButton"
-                        Layout.preferredWidth: root.iconButtonWidth
-                        icon.source: "/images/icon-search.png"
-                        enabled: searchField.text.length >= 3
-                        onClicked: root.search()
+                    StoreCategoryWithSubcategory {
+                        width: categories.width
+                        visible: root.selectedCategoryName === root.searchResultName
+                        category: root.controller ? root.controller.searchResultCategory : null
+                        selectedCategoryName: root.selectedCategoryName
                     }
                 }
             }
-            Rectangle {
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 450
-                color: "transparent"
-                border.color: DravoStyle.innerFrameColor
-                Loader {
-                    id: pageLoader
-                    objectName: "storePageLoader"
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    onLoaded: {
-                        item.controller = Qt.binding(function() { return root.controller })
-                        item.parentFocusItem = searchField
-                        if (item.initialFocusItem)
-                            item.initialFocusItem.forceActiveFocus()
-                    }
+                TextField {
+                    id: searchField
+                    objectName: "storeSearchField"
+                    Layout.fillWidth: true
+                    // The navigation column is narrow; the hint fits in full.
+                    font.pixelSize: DravoStyle.fontSizeLarge
+                    placeholderText: qsTrId("type_to_search_placeholder")
+                    onAccepted: root.search()
+                }
+                DravoButton {
+                    objectName: "storeSearchButton"
+                    Layout.preferredWidth: root.iconButtonWidth
+                    icon.source: "/images/icon-search.png"
+                    enabled: searchField.text.length >= 3
+                    onClicked: root.search()
                 }
             }
         }
-        RowLayout {
+        Rectangle {
             Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            DravoCurrentBalanceView {
-                balanceType: "DravoCoinLong"
-            }
-            DravoGetCoinsButton {
-                objectName: "storeGetCoinsButton"
-                onClicked: root.controller.openGetCoinsUrl()
-            }
-            DravoButton {
-                objectName: "storeTransferCoinsButton"
-                Layout.preferredWidth: root.iconButtonWidth
-                icon.source: "/images/skin/classic/icon-transfercoins.png"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("store_transfer_coins_tooltip")
-                onClicked: root.controller.requestTransferCredits()
-            }
-            DravoButton {
-                objectName: "storeTradeCharacterButton"
-                Layout.preferredWidth: root.iconButtonWidth
-                icon.source: "/images/icon-charactertrade.png"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("store_trade_character_tooltip")
-                onClicked: root.controller.requestTradeCharacter()
-            }
-            Item { Layout.preferredWidth: 20 }
-            Button {
-                objectName: "storeHistoryButton"
-                text: qsTrId("history")
-                enabled: root.controller !== null && !root.controller.transactionHistoryLoading
-                onClicked: {
-                    root.loadPage("qrc:/qml/StoreTransactionHistoryPage.qml")
-                    root.controller.openTransactionHistory()
+            Layout.preferredHeight: 450
+            Layout.fillHeight: true
+            color: "transparent"
+            border.color: DravoStyle.innerFrameColor
+            Loader {
+                id: pageLoader
+                objectName: "storePageLoader"
+                anchors.fill: parent
+                anchors.margins: 4
+                onLoaded: {
+                    item.controller = Qt.binding(function() { return root.controller })
+                    item.parentFocusItem = searchField
+                    if (item.initialFocusItem)
+                        item.initialFocusItem.forceActiveFocus()
                 }
             }
-            Button {
-                objectName: "storeCloseButton"
-                text: qsTrId("close")
-                onClicked: root.controller.requestClose()
+        }
+    }
+
+    footer: RowLayout {
+        Item { Layout.fillWidth: true }
+        DravoCurrentBalanceView {
+            balanceType: "DravoCoinLong"
+        }
+        DravoGetCoinsButton {
+            objectName: "storeGetCoinsButton"
+            onClicked: root.controller.openGetCoinsUrl()
+        }
+        DravoButton {
+            objectName: "storeTransferCoinsButton"
+            Layout.preferredWidth: root.iconButtonWidth
+            icon.source: "/images/skin/classic/icon-transfercoins.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("store_transfer_coins_tooltip")
+            onClicked: root.controller.requestTransferCredits()
+        }
+        DravoButton {
+            objectName: "storeTradeCharacterButton"
+            Layout.preferredWidth: root.iconButtonWidth
+            icon.source: "/images/icon-charactertrade.png"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("store_trade_character_tooltip")
+            onClicked: root.controller.requestTradeCharacter()
+        }
+        Item { Layout.preferredWidth: 20 }
+        Button {
+            objectName: "storeHistoryButton"
+            text: qsTrId("history")
+            enabled: root.controller !== null && !root.controller.transactionHistoryLoading
+            onClicked: {
+                root.loadPage("qrc:/qml/StoreTransactionHistoryPage.qml")
+                root.controller.openTransactionHistory()
             }
+        }
+        Button {
+            objectName: "storeCloseButton"
+            text: qsTrId("close")
+            onClicked: root.controller.requestClose()
         }
     }
 }
