@@ -19,7 +19,7 @@ struct TGameActionTypeInfo {
     const char *handledBy;
 };
 
-// Every type in use, ascending, from 1 to 313; 68, 77, 89 and 232 are unused.
+// Every type in use, ascending; the numbers it skips are unused.
 const std::vector<TGameActionTypeInfo> &getGameActionCatalogue();
 
 // The entry of a type, or null for a type outside the number space.
