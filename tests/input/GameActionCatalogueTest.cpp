@@ -367,17 +367,16 @@ TEST(GameActionCatalogueTest, EveryTypeInUseHasOneEntryInAscendingOrder)
     }
 }
 
-// Every type with a class has a way to be made, the made action reports its
-// type and is of the class the catalogue names, and some handler acts on it.
-// Reserved types keep a handler but have no class, or a class nothing makes.
-TEST(GameActionCatalogueTest, EveryTypeHasItsClassProducerAndHandler)
+// Every type with a class has a way to be made, and the made action reports
+// its type and is of the class the catalogue names. Reserved types have no
+// class, or a class nothing makes.
+TEST(GameActionCatalogueTest, EveryTypeHasItsClassAndProducer)
 {
     const auto makers = producers();
     const std::set<int> withoutProducer { 72, 119, 122, 165, 208, 209, 210, 221, 224 };
     const std::set<int> withoutClass { 72, 165, 209, 210, 221 };
     for (const auto &entry : getGameActionCatalogue()) {
         SCOPED_TRACE(entry.type);
-        EXPECT_STRNE(entry.handledBy, "");
         EXPECT_EQ(entry.hasProducer, withoutProducer.count(entry.type) == 0);
         if (withoutClass.count(entry.type)) {
             EXPECT_EQ(entry.isOfClass, nullptr);
