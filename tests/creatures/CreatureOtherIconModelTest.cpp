@@ -1,5 +1,7 @@
 #include "creatures/hud/TCreatureOtherIconModel.h"
 
+#include <QSignalSpy>
+
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,11 +30,16 @@ struct IconListCase {
 
 class CreatureOtherIconModelTest : public testing::TestWithParam<IconListCase> { };
 
+// Every frame offers the icons anew; only a real difference reaches QML.
 TEST_P(CreatureOtherIconModelTest, ComparesImageValueAndShowValueInOrder)
 {
     TCreatureOtherIconModel model;
     model.setElements(GetParam().shown);
-    EXPECT_EQ(model.differsFrom(GetParam().offered), GetParam().differs);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.setElements(GetParam().offered);
+    EXPECT_EQ(changed.count() + inserted.count() + removed.count() > 0, GetParam().differs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, CreatureOtherIconModelTest,

@@ -49,7 +49,7 @@ TEST_F(CharacterInfoMessagesTest, DeathsAndKillsKeepTheirPages)
     m_Rig.deliver(characterInfo("04") + "0100 0100 0100 00e1f505" + textHex("Fought Ann") + "04");
     // A kill of kind 5 refuses the answer; the kills stored before stay.
     EXPECT_EQ(m_Rig.refusal(characterInfo("04") + "0100 0100 0100 00e1f505" + textHex("?") + "05"),
-        "Invalid enum value");
+        "unhandled enum value of kill kind");
     ASSERT_EQ(pCharacterInfo->getRecentPvpKills().size(), 1U);
     EXPECT_EQ(pCharacterInfo->getRecentPvpKills()[0].kind, 4);
 

@@ -11,6 +11,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "proto/RewardMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "support/Eventually.h"
 #include "support/GeneratedAppearances.h"
 
@@ -203,7 +204,7 @@ TEST_F(DailyRewardProtocolTest, AnUnknownRestrictionStopsAfterThePlaceOfTheRewar
     message.set_next_reward_position(5);
     message.set_notice_kind(3);
     message.set_streak_state(0);
-    EXPECT_THROW(m_Handler.handleOpenRewardWallMessage(message), std::invalid_argument);
+    EXPECT_THROW(m_Handler.handleOpenRewardWallMessage(message), dravo::shared::TUnhandledEnumValue);
     EXPECT_EQ(m_pStorage->getNextDailyRewardPosition(), 5);
     EXPECT_EQ(m_pStorage->getDailyRewardStreakState(), EDailyRewardStreakState::Running);
     EXPECT_EQ(m_pStorage->getCollectionRestrictionKind(), 1);
@@ -248,7 +249,7 @@ TEST_F(DailyRewardProtocolTest, BalancesHistoryStateAndMessagesOfTheFeature)
     dravo::protobuf::protocol::GameserverMessageDailyRewardHistory history;
     history.add_entries()->set_description("new");
     history.add_entries()->set_entry_kind(3);
-    EXPECT_THROW(m_Handler.handleDailyRewardHistoryMessage(history), std::invalid_argument);
+    EXPECT_THROW(m_Handler.handleDailyRewardHistoryMessage(history), dravo::shared::TUnhandledEnumValue);
     EXPECT_EQ(m_pStorage->getDailyRewardHistory()[0].description, QStringLiteral("fixed"));
 }
 

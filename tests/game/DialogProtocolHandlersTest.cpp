@@ -5,6 +5,7 @@
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/edittext/TEditTextProtocolMessageHandler.h"
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "support/GeneratedAppearances.h"
 
 #include <QRegularExpression>
@@ -76,7 +77,7 @@ TEST_F(EditTextHandlerTest, AListOfAnUnknownTypeIsRefused)
     EXPECT_THAT(m_Rig.refusal("97"
                               "04" +
                     uintHex(9, 4) + textHex("Anna")),
-        testing::HasSubstr("Invalid enum value"));
+        testing::HasSubstr("unhandled enum value of EEditListType"));
     EXPECT_EQ(requested.count(), 0);
 
     m_Rig.deliver("97"
@@ -104,8 +105,8 @@ TEST_F(EditTextHandlerTest, AnswersTravelTheSendSignalsToTheServer)
         (std::vector<std::string> { "8a"
                                     "02" +
             uintHex(9, 4) + textHex("Anna") }));
-    EXPECT_THROW(toEditListType(4), std::invalid_argument);
-    EXPECT_THROW(toEditListType(-1), std::invalid_argument);
+    EXPECT_THROW(toEditListType(4), dravo::shared::TUnhandledEnumValue);
+    EXPECT_THROW(toEditListType(-1), dravo::shared::TUnhandledEnumValue);
 }
 
 TEST(ServerModalDialogHandlerTest, KeepsButtonsAndChoicesInOrderAndTheTextRaw)
@@ -224,10 +225,10 @@ TEST_F(BlessingsHandlerTest, SkullAndAmuletAddTheirSentences)
 
 TEST_F(BlessingsHandlerTest, UnknownBlessingsAndEventsDropTheWholeMessage)
 {
-    EXPECT_THAT(
-        m_Rig.refusal(message("01" + uintHex(3, 2) + "0000", "00")), testing::EndsWith("Invalid enum value"));
+    EXPECT_THAT(m_Rig.refusal(message("01" + uintHex(3, 2) + "0000", "00")),
+        testing::EndsWith("unhandled enum value of blessing"));
     EXPECT_THAT(m_Rig.refusal(message("00", "01" + uintHex(5, 4) + "07" + textHex("?"))),
-        testing::EndsWith("invalid enum value"));
+        testing::EndsWith("unhandled enum value of blessing event kind"));
     EXPECT_EQ(m_Requested.count(), 0);
 
     m_Rig.deliver(message("00", "00"));

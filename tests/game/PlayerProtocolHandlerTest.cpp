@@ -401,7 +401,8 @@ TEST_F(PlayerProtocolHandlerTest, BlessingsAreStoredBeforeTheirStatusIsChecked)
     EXPECT_EQ(m_pData->getBlessings(), (std::set<std::int32_t> { 1, 256 }));
     EXPECT_EQ(m_pData->getBlessingStatus(), 1);
 
-    EXPECT_THAT(m_Rig.refusal("9c" + uintHex(2, 2) + "04"), testing::EndsWith("invalid enum value"));
+    EXPECT_THAT(m_Rig.refusal("9c" + uintHex(2, 2) + "04"),
+        testing::EndsWith("unhandled enum value of blessing status"));
     EXPECT_EQ(m_pData->getBlessings(), (std::set<std::int32_t> { 2 }));
     EXPECT_EQ(m_pData->getBlessingStatus(), 1);
 }

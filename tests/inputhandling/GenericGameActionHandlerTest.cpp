@@ -9,6 +9,7 @@
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionCatalogue.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/PlayerGameActions.h"
@@ -27,6 +28,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace inputhandling {
 namespace {
@@ -232,20 +235,36 @@ void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &mess
         g_warnings << message;
 }
 
+// The first and the last number that the catalogue leaves unused.
+std::pair<int, int> unusedTypes()
+{
+    std::vector<int> gaps;
+    int expected = 1;
+    for (const auto &entry : getGameActionCatalogue()) {
+        for (; expected < entry.type; ++expected)
+            gaps.push_back(expected);
+        expected = entry.type + 1;
+    }
+    return { gaps.front(), gaps.back() };
+}
+
 // Types nobody knows are logged; other handlers' types and actions of the
 // wrong class change nothing.
 TEST_F(GenericGameActionHandlerTest, ForeignTypesAndClassesAreIgnored)
 {
+    const auto [firstUnused, lastUnused] = unusedTypes();
+    const int beyond = getGameActionCatalogue().back().type + 1;
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
-    for (const int type : { 68, 232, 400, 34, 10 })
+    for (const int type : { firstUnused, lastUnused, beyond, 34, 10 })
         m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(type));
     m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(TGameActionLook::ActionType));
     m_handler.handleGameAction(nullptr);
     qInstallMessageHandler(previous);
     EXPECT_EQ(g_warnings,
-        (QStringList {
-            "Unknown Game Action (68)", "Unknown Game Action (232)", "Unknown Game Action (400)" }));
+        (QStringList { QStringLiteral("Unknown Game Action (%1)").arg(firstUnused),
+            QStringLiteral("Unknown Game Action (%1)").arg(lastUnused),
+            QStringLiteral("Unknown Game Action (%1)").arg(beyond) }));
     EXPECT_TRUE(m_sent.empty());
     EXPECT_TRUE(m_published.empty());
 }

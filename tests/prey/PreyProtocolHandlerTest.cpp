@@ -6,6 +6,7 @@
 #include "prey/handlers/TPreyProtocolMessageHandler.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/PreyMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "support/Eventually.h"
 
 #include <QSignalSpy>
@@ -117,23 +118,25 @@ TEST_F(PreyProtocolHandlerTest, ValuesOutOfRangeThrowBeforeAnythingChanges)
     m_Rig.deliver(activeSlot(0, "rat", 1, 100));
     QSignalSpy anyState(&slot(0), &TPreyData::stateChanged);
     QSignalSpy anyBonus(&slot(0), &TPreyData::bonusChanged);
-    EXPECT_EQ(m_Rig.refusal(activeSlot(0, "demon", 4, 100)), "Invalid enum value")
+    EXPECT_EQ(m_Rig.refusal(activeSlot(0, "demon", 4, 100)), "unhandled enum value of EPreyBonusType")
         << "an active prey without bonus";
-    EXPECT_EQ(m_Rig.refusal(activeSlot(0, "demon", 1, 100, 0, 3)), "Invalid enum value") << "extend type 3";
+    EXPECT_EQ(m_Rig.refusal(activeSlot(0, "demon", 1, 100, 0, 3)),
+        "unhandled enum value of EPreyAutomaticExtendType")
+        << "extend type 3";
     EXPECT_EQ(m_Rig.refusal("e8"
                             "00"
                             "00"
                             "02"
                             "00000000"
                             "00"),
-        "Invalid enum value")
+        "unhandled enum value of EPreyUnlockOption")
         << "unlock option 2";
     EXPECT_EQ(m_Rig.refusal("e8"
                             "00"
                             "01"
                             "00000000"
                             "03"),
-        "Invalid enum value")
+        "unhandled enum value of EPreyAutomaticExtendType")
         << "inactive, extend type 3";
     EXPECT_EQ(anyState.count() + anyBonus.count(), 0);
     EXPECT_EQ(slot(0).monsterInformation.name, QStringLiteral("Rat"));
@@ -141,7 +144,7 @@ TEST_F(PreyProtocolHandlerTest, ValuesOutOfRangeThrowBeforeAnythingChanges)
 
     pp::GameserverMessagePreyData unknownState;
     unknownState.set_state(7);
-    EXPECT_THROW(m_Handler.handlePreyDataMessage(unknownState), std::invalid_argument);
+    EXPECT_THROW(m_Handler.handlePreyDataMessage(unknownState), dravo::shared::TUnhandledEnumValue);
 }
 
 // The race difficulties and the reward table arrive in one message: a bad
@@ -394,7 +397,7 @@ TEST_F(PreyProtocolHandlerTest, RequestsGoOutAsTheirExactMessages)
     m_Handler.sendSelectFromBestiaryRequest(2, 1234);
     m_Handler.sendAutomaticExtendTypeRequest(0, EPreyAutomaticExtendType::None);
     EXPECT_THROW(m_Handler.sendAutomaticExtendTypeRequest(0, static_cast<EPreyAutomaticExtendType>(3)),
-        std::invalid_argument);
+        dravo::shared::TUnhandledEnumValue);
     m_Handler.sendHuntingTaskListRerollRequest(0);
     m_Handler.sendRerollHuntingTaskRewardRequest(1);
     m_Handler.sendHuntingTaskRaceSelectionRequest(2);

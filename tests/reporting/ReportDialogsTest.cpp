@@ -22,6 +22,7 @@
 #include "reporting/storage/TReportingStorage.h"
 #include "reporting/view/TBugReportDialogController.h"
 #include "reporting/view/TReportViolationController.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "support/TMockGameSession.h"
 
 #include <QSignalSpy>
@@ -53,16 +54,16 @@ TEST(RuleViolationReasonsTest, EachKindListsItsReasonsWithItsExampleTexts)
     EXPECT_EQ(bot[0].description, "using_unofficial_software_to_play_bot_example");
     EXPECT_EQ(bot[0].code, 13);
     EXPECT_TRUE(getRuleViolationReasons(ERuleViolationReportKind(5)).empty());
-    EXPECT_THROW(getRuleViolationDialogType(ERuleViolationReportKind(5)), std::invalid_argument);
+    EXPECT_THROW(getRuleViolationDialogType(ERuleViolationReportKind(5)), dravo::shared::TUnhandledEnumValue);
 
     TRuleViolationProtocolMessageHandler handler(
         std::make_shared<dravo::protocol::TGameActionContextHelper>());
     EXPECT_THROW(emitRuleViolationReport(handler, ERuleViolationReportKind(7), 0, {}, {}, {}, 0, 0, 0),
-        std::runtime_error);
+        dravo::shared::TUnhandledEnumValue);
     EXPECT_THROW(emitRuleViolationReport(handler, ERuleViolationReportKind::NAME, 21, {}, {}, {}, 0, 0, 0),
-        std::invalid_argument);
+        dravo::shared::TUnhandledEnumValue);
     EXPECT_THROW(emitRuleViolationReport(handler, ERuleViolationReportKind::NAME, -1, {}, {}, {}, 0, 0, 0),
-        std::invalid_argument);
+        dravo::shared::TUnhandledEnumValue);
 }
 
 // A session whose report handlers are real.

@@ -27,7 +27,7 @@ struct ReplaceRow {
 
 class SimpleVectorModelTest : public ::testing::TestWithParam<ReplaceRow> { };
 
-TEST_P(SimpleVectorModelTest, ReplacingChangesOnlyTheDifferenceAndNeverResets)
+TEST_P(SimpleVectorModelTest, ReplacingReportsOnlyTheRowsThatDifferAndNeverResets)
 {
     TNumbersModel model;
     model.setElements(GetParam().before);
@@ -56,12 +56,20 @@ TEST_P(SimpleVectorModelTest, ReplacingChangesOnlyTheDifferenceAndNeverResets)
     EXPECT_FALSE(model.data(model.index(model.rowCount()), Qt::UserRole + 1).isValid());
 }
 
+// Surplus rows go before the common rows are compared, new rows come after.
 INSTANTIATE_TEST_SUITE_P(Replacements, SimpleVectorModelTest,
-    ::testing::Values(ReplaceRow { "Longer", { 1, 2 }, { 3, 4, 5, 6 }, { "inserted 2-3", "changed 0-1" } },
-        ReplaceRow { "Shorter", { 1, 2, 3 }, { 9 }, { "removed 1-2", "changed 0-0" } },
-        ReplaceRow { "SameCount", { 1, 2 }, { 7, 8 }, { "changed 0-1" } },
-        ReplaceRow { "FromEmpty", {}, { 1 }, { "inserted 0-0" } },
-        ReplaceRow { "ToEmpty", { 1, 2 }, {}, { "removed 0-1" } }, ReplaceRow { "EmptyToEmpty", {}, {}, {} }),
+    ::testing::Values(ReplaceRow { "SameRows", { 1, 2, 3 }, { 1, 2, 3 }, {} },
+        ReplaceRow { "OneChanged", { 1, 2, 3 }, { 1, 9, 3 }, { "changed 1-1" } },
+        ReplaceRow {
+            "TwoRunsOfChanges", { 1, 2, 3, 4, 5 }, { 9, 2, 8, 7, 5 }, { "changed 0-0", "changed 2-3" } },
+        ReplaceRow { "AllChanged", { 1, 2 }, { 7, 8 }, { "changed 0-1" } },
+        ReplaceRow { "Grown", { 1, 2 }, { 1, 2, 3 }, { "inserted 2-2" } },
+        ReplaceRow { "GrownAndChanged", { 1, 2, 3 }, { 1, 9, 3, 4 }, { "changed 1-1", "inserted 3-3" } },
+        ReplaceRow { "Shrunk", { 1, 2, 3 }, { 1 }, { "removed 1-2" } },
+        ReplaceRow { "ShrunkAndChanged", { 1, 2, 3, 4, 5 }, { 7, 2, 8 },
+            { "removed 3-4", "changed 0-0", "changed 2-2" } },
+        ReplaceRow { "FromEmpty", {}, { 1, 2 }, { "inserted 0-1" } },
+        ReplaceRow { "Emptied", { 1, 2 }, {}, { "removed 0-1" } }, ReplaceRow { "EmptyToEmpty", {}, {}, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 namespace {
@@ -80,6 +81,28 @@ TEST(CheckedEnumTest, PassesValuesInRangeAndRefusesTheRest)
     } catch (const std::runtime_error &error) {
         EXPECT_STREQ(error.what(), "unhandled enum value") << "the message boundary logs this text";
     }
+}
+
+// The log line of a dropped message says which enumeration the value missed,
+// whether the range check or a thrower of its own refused it.
+TEST(CheckedEnumTest, TheRefusalNamesTheEnumeration)
+{
+    using dravo::shared::checkedEnum;
+    using dravo::shared::TUnhandledEnumValue;
+    using ::shared::EVocation;
+    const auto textOf = [](auto refuse) {
+        try {
+            refuse();
+        } catch (const TUnhandledEnumValue &error) {
+            return std::string(error.what());
+        }
+        return std::string("no throw");
+    };
+    EXPECT_EQ(textOf([] { checkedEnum(5, EVocation::None, EVocation::Druid, "EVocation"); }),
+        "unhandled enum value of EVocation");
+    EXPECT_EQ(
+        textOf([] { throw TUnhandledEnumValue("EEditListType"); }), "unhandled enum value of EEditListType");
+    EXPECT_EQ(checkedEnum(4, EVocation::None, EVocation::Druid, "EVocation"), EVocation::Druid);
 }
 
 } // namespace

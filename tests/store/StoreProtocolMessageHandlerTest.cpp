@@ -3,6 +3,7 @@
 #include "proto/SessionMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "proto/StoreMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/handlers/TStoreGameActionHandler.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -70,7 +71,7 @@ TEST_F(StoreProtocolMessageHandlerTest, CategoryMessageIsCheckedWholeBeforeTheTr
     pChild->set_value_3(2);
 
     pChild->set_value_3(4);
-    EXPECT_THROW(m_Handler.handleStoreCategoriesMessage(message), std::invalid_argument);
+    EXPECT_THROW(m_Handler.handleStoreCategoriesMessage(message), dravo::shared::TUnhandledEnumValue);
     EXPECT_TRUE(m_pStorage->getCategories().empty());
     EXPECT_FALSE(m_pStorage->isCategoriesLoaded());
 
@@ -433,7 +434,7 @@ TEST_F(StoreProtocolMessageHandlerTest, HistoryAndDetailsAreStoredOnlyWhenWhole)
     pEntry->set_text("Bought a sword");
     pEntry->set_flag_7(true);
     history.add_entries()->set_value_3(3);
-    EXPECT_THROW(m_Handler.handleTransactionHistoryMessage(history), std::invalid_argument);
+    EXPECT_THROW(m_Handler.handleTransactionHistoryMessage(history), dravo::shared::TUnhandledEnumValue);
     EXPECT_EQ(historyChanged.count(), 2);
     history.mutable_entries(1)->set_value_3(1);
     m_Handler.handleTransactionHistoryMessage(history);

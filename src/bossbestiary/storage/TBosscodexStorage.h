@@ -29,6 +29,12 @@ struct TBosscodexEntry {
     EBosscodexCategory category = EBosscodexCategory::Bane;
     std::int32_t kills = 0;
     bool tracked = false;
+
+    bool operator==(const TBosscodexEntry &other) const
+    {
+        return raceId == other.raceId && name == other.name && category == other.category &&
+            kills == other.kills && tracked == other.tracked;
+    }
 };
 
 // A boss the player may put into a boss slot.

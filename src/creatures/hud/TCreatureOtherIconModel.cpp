@@ -12,15 +12,6 @@ QHash<int, QByteArray> TCreatureOtherIconModel::roleNames() const
     return { { ImageRole, "image" }, { ValueRole, "value" }, { ShowValueRole, "showValue" } };
 }
 
-bool TCreatureOtherIconModel::differsFrom(const std::vector<TQmlCreatureOtherIconEntry> &entries) const
-{
-    const std::vector<TQmlCreatureOtherIconEntry> &shown = elements();
-    return !std::equal(shown.begin(), shown.end(), entries.begin(), entries.end(),
-        [](const TQmlCreatureOtherIconEntry &a, const TQmlCreatureOtherIconEntry &b) {
-            return a.image == b.image && a.value == b.value && a.showValue == b.showValue;
-        });
-}
-
 QVariant TCreatureOtherIconModel::elementData(const TQmlCreatureOtherIconEntry &element, int role) const
 {
     switch (role) {

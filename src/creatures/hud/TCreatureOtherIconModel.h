@@ -21,9 +21,6 @@ public:
     explicit TCreatureOtherIconModel(QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
-    // Every frame brings the icons anew; only a real difference is worth
-    // touching the rows that QML shows.
-    virtual bool differsFrom(const std::vector<TQmlCreatureOtherIconEntry> &entries) const;
 
 protected:
     QVariant elementData(const TQmlCreatureOtherIconEntry &element, int role) const override;

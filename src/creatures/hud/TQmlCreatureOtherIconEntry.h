@@ -9,6 +9,11 @@ struct TQmlCreatureOtherIconEntry {
     QString image;
     int value = 0;
     bool showValue = false;
+
+    bool operator==(const TQmlCreatureOtherIconEntry &other) const
+    {
+        return image == other.image && value == other.value && showValue == other.showValue;
+    }
 };
 
 } // namespace dravo::creatures

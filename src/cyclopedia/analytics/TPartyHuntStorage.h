@@ -21,6 +21,14 @@ struct TPartyMemberData {
     std::int64_t m_balance = 0;
     std::int64_t m_damageDealt = 0;
     std::int64_t m_healingDone = 0;
+
+    bool operator==(const TPartyMemberData &other) const
+    {
+        return m_characterID == other.m_characterID && m_name == other.m_name &&
+            m_isInParty == other.m_isInParty && m_gain == other.m_gain && m_waste == other.m_waste &&
+            m_balance == other.m_balance && m_damageDealt == other.m_damageDealt &&
+            m_healingDone == other.m_healingDone;
+    }
 };
 
 // The party's shared hunting session as the server reports it: when it

@@ -21,6 +21,15 @@ struct TItemInformation {
     std::uint32_t m_StashAmount = 0;
     std::uint32_t m_InboxAmount = 0;
     std::uint32_t m_StoreInboxAmount = 0;
+
+    bool operator==(const TItemInformation &other) const
+    {
+        return m_TypeID == other.m_TypeID && m_HasTier == other.m_HasTier && m_Tier == other.m_Tier &&
+            m_Name == other.m_Name && m_LootValueClass == other.m_LootValueClass &&
+            m_InventoryAmount == other.m_InventoryAmount && m_DepotAmount == other.m_DepotAmount &&
+            m_StashAmount == other.m_StashAmount && m_InboxAmount == other.m_InboxAmount &&
+            m_StoreInboxAmount == other.m_StoreInboxAmount;
+    }
 };
 
 } // namespace dravo::cyclopedia

@@ -187,8 +187,7 @@ void TCyclopediaProtocolMessageHandler::handleCyclopediaCharacterInfoMessage(
     case ECharacterInfoDataType::RecentPvpKills: {
         std::vector<TCharacterInfoKillData> kills;
         for (const pp::CharacterInfoKill &kill : message.kills()) {
-            if (kill.kill_kind() < 0 || kill.kill_kind() > HighestKillKind)
-                throw std::invalid_argument("Invalid enum value");
+            shared::checkedEnum<int>(kill.kill_kind(), 0, HighestKillKind, "kill kind");
             kills.push_back({ static_cast<std::int32_t>(kill.timestamp()), textOf(kill.description()),
                 kill.kill_kind() });
         }

@@ -79,12 +79,19 @@ struct TCharacterInfoCombatStatistics {
 struct TNameAndCount {
     QString name;
     std::int32_t count = 0;
+
+    bool operator==(const TNameAndCount &other) const { return name == other.name && count == other.count; }
 };
 
 struct THouseItem {
     std::uint16_t typeId = 0;
     QString name;
     std::int32_t count = 0;
+
+    bool operator==(const THouseItem &other) const
+    {
+        return typeId == other.typeId && name == other.name && count == other.count;
+    }
 };
 
 struct TStorePurchasesStorage {
@@ -112,6 +119,12 @@ struct TCharacterInfoPlayerOutfitData {
     // Bit 0 the first, bit 1 the second addon.
     std::uint8_t addons = 0;
     EOutfitSource source = 0;
+
+    bool operator==(const TCharacterInfoPlayerOutfitData &other) const
+    {
+        return id == other.id && name == other.name && storeOfferId == other.storeOfferId &&
+            addons == other.addons && source == other.source;
+    }
 };
 
 struct TCharacterInfoMountData {
@@ -119,6 +132,12 @@ struct TCharacterInfoMountData {
     QString name;
     std::uint32_t storeOfferId = 0;
     EOutfitSource source = 0;
+
+    bool operator==(const TCharacterInfoMountData &other) const
+    {
+        return id == other.id && name == other.name && storeOfferId == other.storeOfferId &&
+            source == other.source;
+    }
 };
 
 using TCharacterInfoSummonSkinData = TCharacterInfoMountData;
@@ -186,6 +205,12 @@ struct TCharacterTitle {
     QString description;
     bool permanent = false;
     bool unlocked = false;
+
+    bool operator==(const TCharacterTitle &other) const
+    {
+        return id == other.id && name == other.name && description == other.description &&
+            permanent == other.permanent && unlocked == other.unlocked;
+    }
 };
 
 struct TCharacterTitlesInfoStorage {

@@ -56,6 +56,14 @@ struct THouseAuctionInfo {
     std::int64_t timeUntilAuctionEnd = 0;
     std::uint64_t highestBid = 0;
     std::uint64_t ownBidLimit = 0;
+
+    bool operator==(const THouseAuctionInfo &other) const
+    {
+        return highestBidderName == other.highestBidderName && ownLimitSet == other.ownLimitSet &&
+            bidDisableReason == other.bidDisableReason && auctionEnd == other.auctionEnd &&
+            timeUntilAuctionEnd == other.timeUntilAuctionEnd && highestBid == other.highestBid &&
+            ownBidLimit == other.ownBidLimit;
+    }
 };
 
 struct THouseRentalInfo {
@@ -64,6 +72,13 @@ struct THouseRentalInfo {
     bool isOwnHouse = false;
     std::uint8_t moveOutDisableReason = 0;
     std::uint8_t transferDisableReason = 0;
+
+    bool operator==(const THouseRentalInfo &other) const
+    {
+        return renterName == other.renterName && paidUntil == other.paidUntil &&
+            isOwnHouse == other.isOwnHouse && moveOutDisableReason == other.moveOutDisableReason &&
+            transferDisableReason == other.transferDisableReason;
+    }
 };
 
 struct THouseTransferInfo {
@@ -75,11 +90,27 @@ struct THouseTransferInfo {
     std::uint8_t acceptTransferDisableReason = 0;
     std::uint8_t rejectTransferDisableReason = 0;
     std::uint8_t cancelTransferDisableReason = 0;
+
+    bool operator==(const THouseTransferInfo &other) const
+    {
+        return transferTimestamp == other.transferTimestamp && newOwnerName == other.newOwnerName &&
+            hasNewOwnerAccepted == other.hasNewOwnerAccepted && transferPrice == other.transferPrice &&
+            isHouseOfferedToMe == other.isHouseOfferedToMe &&
+            acceptTransferDisableReason == other.acceptTransferDisableReason &&
+            rejectTransferDisableReason == other.rejectTransferDisableReason &&
+            cancelTransferDisableReason == other.cancelTransferDisableReason;
+    }
 };
 
 struct THouseMoveOutInfo {
     std::uint32_t moveOutTimestamp = 0;
     std::uint8_t cancelMoveOutDisableReason = 0;
+
+    bool operator==(const THouseMoveOutInfo &other) const
+    {
+        return moveOutTimestamp == other.moveOutTimestamp &&
+            cancelMoveOutDisableReason == other.cancelMoveOutDisableReason;
+    }
 };
 
 // One house: its static facts and the state the server last reported.
@@ -108,6 +139,16 @@ struct THouseInformation {
     const THouseAuctionInfo &getAuctionInfo() const;
     const THouseRentalInfo &getRentalInfo() const;
     const THouseTransferInfo &getTransferInfo() const;
+
+    bool operator==(const THouseInformation &other) const
+    {
+        return state == other.state && isRentable == other.isRentable && auction == other.auction &&
+            rental == other.rental && transfer == other.transfer && moveOut == other.moveOut &&
+            houseId == other.houseId && name == other.name && description == other.description &&
+            size == other.size && maxBeds == other.maxBeds && rent == other.rent && town == other.town &&
+            isGuildHall == other.isGuildHall && isShop == other.isShop && entrance == other.entrance &&
+            mapStatus == other.mapStatus;
+    }
 };
 
 struct TCharacterHousesInfo {

@@ -11,6 +11,7 @@
 #include "proto/DialogMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
 #include "proto/RewardMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 #include "shared/valuetypes/EResourceType.h"
 
 #include <stdexcept>
@@ -120,8 +121,7 @@ void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(
         static_cast<std::uint8_t>(message.next_reward_position()));
     m_pDailyRewardStorage->setDailyRewardUnlockTime(message.next_reward_unlock_time());
     m_pDailyRewardStorage->setUsingRewardShrine(message.is_using_reward_shrine());
-    if (message.notice_kind() < 0 || message.notice_kind() > LastRestrictionKind)
-        throw std::invalid_argument("invalid enum value");
+    shared::checkedEnum(message.notice_kind(), 0, LastRestrictionKind, "daily reward restriction kind");
     m_pDailyRewardStorage->setCollectionRestriction(message.notice_kind(), textOf(message.notice_text()));
     const TStreak streak = streakOf(message);
     m_pDailyRewardStorage->setDailyRewardStreakState(streak.state);
@@ -212,8 +212,7 @@ void TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage(
     std::vector<TDailyRewardHistoryEntry> history;
     history.reserve(static_cast<std::size_t>(message.entries_size()));
     for (const pp::DailyRewardHistoryEntry &entry : message.entries()) {
-        if (entry.entry_kind() < 0 || entry.entry_kind() > LastHistoryKind)
-            throw std::invalid_argument("invalid enum value");
+        shared::checkedEnum(entry.entry_kind(), 0, LastHistoryKind, "daily reward history kind");
         history.push_back({ entry.timestamp(), entry.entry_kind(), textOf(entry.description()),
             static_cast<std::uint16_t>(entry.new_streak_length()) });
     }

@@ -56,7 +56,7 @@ public:
 public slots:
     virtual void handleRestingAreaStateMessage(
         const dravo::protobuf::protocol::GameserverMessageRestingAreaState &message);
-    // A restriction kind outside 0 to 2 throws std::invalid_argument after
+    // A restriction kind outside 0 to 2 throws shared::TUnhandledEnumValue after
     // the position, unlock time and shrine flag were stored.
     virtual void handleOpenRewardWallMessage(
         const dravo::protobuf::protocol::GameserverMessageOpenRewardWall &message);
@@ -68,7 +68,7 @@ public slots:
     // is stored: the wall keeps its rewards and bonuses.
     virtual void handleDailyRewardBasicMessage(
         const dravo::protobuf::protocol::GameserverMessageDailyRewardBasic &message);
-    // An entry of an unknown kind throws std::invalid_argument; the history stays.
+    // An entry of an unknown kind throws shared::TUnhandledEnumValue; the history stays.
     virtual void handleDailyRewardHistoryMessage(
         const dravo::protobuf::protocol::GameserverMessageDailyRewardHistory &message);
     virtual void handleDailyRewardCollectionStateMessage(

@@ -28,6 +28,12 @@ struct TAccountBadge {
     QString description;
     bool isUnlocked = true;
     bool isVisible = true;
+
+    bool operator==(const TAccountBadge &other) const
+    {
+        return badgeId == other.badgeId && name == other.name && description == other.description &&
+            isUnlocked == other.isUnlocked && isVisible == other.isVisible;
+    }
 };
 
 } // namespace dravo::friends

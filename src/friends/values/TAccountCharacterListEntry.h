@@ -30,6 +30,16 @@ struct TAccountCharacterListEntry {
     bool addon2 = false;
     // Only an account search tells it; false in friend entries.
     bool isOnline = false;
+
+    bool operator==(const TAccountCharacterListEntry &other) const
+    {
+        return isMainCharacter == other.isMainCharacter && accountId == other.accountId &&
+            characterId == other.characterId && name == other.name && title == other.title &&
+            world == other.world && vocation == other.vocation && level == other.level &&
+            outfitId == other.outfitId && headColor == other.headColor && torsoColor == other.torsoColor &&
+            legsColor == other.legsColor && detailColor == other.detailColor && addon1 == other.addon1 &&
+            addon2 == other.addon2 && isOnline == other.isOnline;
+    }
 };
 
 } // namespace dravo::friends

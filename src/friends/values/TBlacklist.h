@@ -17,6 +17,13 @@ struct TBlacklist {
         QString mainCharacterName;
         // Seconds since the Unix epoch.
         std::uint32_t blacklistDate = 0;
+
+        bool operator==(const TBlacklistEntry &other) const
+        {
+            return isMainCharacter == other.isMainCharacter && accountId == other.accountId &&
+                characterId == other.characterId && mainCharacterName == other.mainCharacterName &&
+                blacklistDate == other.blacklistDate;
+        }
     };
 };
 

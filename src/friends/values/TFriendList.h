@@ -14,6 +14,12 @@ struct TFriendList {
     // A befriended account, shown by its main character.
     struct TFriendEntry : TAccountCharacterListEntry {
         EFriendGroup friendGroup = EFriendGroup::NoFriend;
+
+        bool operator==(const TFriendEntry &other) const
+        {
+            return static_cast<const TAccountCharacterListEntry &>(*this) == other &&
+                friendGroup == other.friendGroup;
+        }
     };
 };
 

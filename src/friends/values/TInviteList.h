@@ -20,6 +20,13 @@ struct TInviteList {
         QString inviterName;
         // Seconds since the Unix epoch.
         std::uint32_t inviteDate = 0;
+
+        bool operator==(const TInviteListEntry &other) const
+        {
+            return isMainCharacter == other.isMainCharacter && accountId == other.accountId &&
+                characterId == other.characterId && mainCharacterName == other.mainCharacterName &&
+                title == other.title && inviterName == other.inviterName && inviteDate == other.inviteDate;
+        }
     };
 };
 

@@ -10,6 +10,12 @@ struct TVisibilitySetting {
     bool showCharacterInfo = false;
     bool showAccountInfo = false;
     bool allowInspect = false;
+
+    bool operator==(const TVisibilitySetting &other) const
+    {
+        return group == other.group && showCharacterInfo == other.showCharacterInfo &&
+            showAccountInfo == other.showAccountInfo && allowInspect == other.allowInspect;
+    }
 };
 
 } // namespace dravo::friends

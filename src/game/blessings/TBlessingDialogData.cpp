@@ -1,6 +1,6 @@
 #include "game/blessings/TBlessingDialogData.h"
 
-#include <stdexcept>
+#include "shared/valuetypes/CheckedEnum.h"
 
 namespace dravo::game {
 
@@ -10,7 +10,7 @@ std::int32_t toBlessing(std::int32_t value)
         if (value == blessing)
             return value;
     }
-    throw std::invalid_argument("Invalid enum value");
+    throw shared::TUnhandledEnumValue("blessing");
 }
 
 } // namespace dravo::game

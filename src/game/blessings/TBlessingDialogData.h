@@ -8,8 +8,8 @@
 
 namespace dravo::game {
 
-// The nine blessings are single bits; throws std::invalid_argument for any
-// other value.
+// The nine blessings are single bits; throws shared::TUnhandledEnumValue for
+// any other value.
 std::int32_t toBlessing(std::int32_t value);
 constexpr std::int32_t AdventurersBlessing = 1;
 

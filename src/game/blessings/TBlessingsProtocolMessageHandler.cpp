@@ -2,9 +2,9 @@
 
 #include "proto/ClientCombatMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace dravo::game {
 
@@ -33,8 +33,7 @@ void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
         data.blessings.push_back(
             { toBlessing(count.blessing()), boundedByte(count.count_a()), boundedByte(count.count_b()) });
     for (const auto &entry : message.history()) {
-        if (entry.kind() < 0 || entry.kind() > LastBlessingEventKind)
-            throw std::invalid_argument("invalid enum value");
+        shared::checkedEnum(entry.kind(), 0, LastBlessingEventKind, "blessing event kind");
         data.history.push_back({ entry.value_1(), entry.kind(), QString::fromStdString(entry.text()) });
     }
     data.promotionLossReduction = boundedByte(message.value_3());

@@ -7,17 +7,15 @@
 #include "proto/ClientChatMessages.pb.h"
 #include "proto/DialogMessages.pb.h"
 #include "shared/clock/IClockService.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace dravo::game {
 
 EEditListType toEditListType(std::int32_t value)
 {
-    if (value < EditListType0 || value > EditListType3)
-        throw std::invalid_argument("Invalid enum value");
-    return static_cast<EEditListType>(value);
+    return shared::checkedEnum(value, EditListType0, EditListType3, "EEditListType");
 }
 
 TEditTextProtocolMessageHandler::TEditTextProtocolMessageHandler(

@@ -38,7 +38,7 @@ enum EEditListType : std::int32_t {
     EditListType3 = 3,
 };
 
-// Throws std::invalid_argument for a value outside 0..3.
+// Throws shared::TUnhandledEnumValue for a value outside 0..3.
 EEditListType toEditListType(std::int32_t value);
 
 // Puts the server's texts in front of the player for reading or editing and

@@ -17,6 +17,11 @@ struct TOutfitColors {
     std::uint8_t torso = 0;
     std::uint8_t legs = 0;
     std::uint8_t detail = 0;
+
+    bool operator==(const TOutfitColors &other) const
+    {
+        return head == other.head && torso == other.torso && legs == other.legs && detail == other.detail;
+    }
 };
 
 enum EOutfitType : std::int32_t {
@@ -94,12 +99,23 @@ struct TPodiumOutfit {
     bool firstAddOn = false;
     bool secondAddOn = false;
     bool isObjectOutfit = false;
+
+    bool operator==(const TPodiumOutfit &other) const
+    {
+        return outfitId == other.outfitId && colors == other.colors && firstAddOn == other.firstAddOn &&
+            secondAddOn == other.secondAddOn && isObjectOutfit == other.isObjectOutfit;
+    }
 };
 
 struct TBossSkinData {
     QString name;
     std::uint32_t race = 0;
     TPodiumOutfit outfit;
+
+    bool operator==(const TBossSkinData &other) const
+    {
+        return name == other.name && race == other.race && outfit == other.outfit;
+    }
 };
 
 // The server's request to configure a creature podium.

@@ -399,8 +399,7 @@ void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pp::GameserverM
         blessings.insert(toBlessing(blessing));
     m_pPlayerData->setBlessings(std::move(blessings));
     const std::int32_t status = message.blessing_state() - 1;
-    if (status < 0 || status > 2)
-        throw std::invalid_argument("invalid enum value");
+    shared::checkedEnum(status, 0, 2, "blessing status");
     m_pPlayerData->setBlessingStatus(status);
 }
 

@@ -53,6 +53,11 @@ struct TWorldTypeRow {
     int worldType = 0;
     QString name;
     bool checked = false;
+
+    bool operator==(const TWorldTypeRow &other) const
+    {
+        return worldType == other.worldType && name == other.name && checked == other.checked;
+    }
 };
 
 class TWorldTypeModel : public shared::TSimpleVectorAbstractListModel<TWorldTypeRow> {

@@ -56,6 +56,12 @@ struct TImbuementDurationInformation {
     std::int64_t remainingTime = 0;
     // Kept as the server sends it; nothing reads it.
     bool extraFlag = false;
+
+    bool operator==(const TImbuementDurationInformation &other) const
+    {
+        return isUsed == other.isUsed && name == other.name && iconID == other.iconID &&
+            remainingTime == other.remainingTime && extraFlag == other.extraFlag;
+    }
 };
 
 // One imbued item the character wears.
@@ -64,6 +70,12 @@ struct TImbuedObjectInformation {
     std::int32_t inventoryPosition = 0;
     std::shared_ptr<appearances::TAppearanceInstance> appearanceInstance;
     std::vector<TImbuementDurationInformation> imbuements;
+
+    bool operator==(const TImbuedObjectInformation &other) const
+    {
+        return inventoryPosition == other.inventoryPosition &&
+            appearanceInstance == other.appearanceInstance && imbuements == other.imbuements;
+    }
 };
 
 } // namespace dravo::imbuing

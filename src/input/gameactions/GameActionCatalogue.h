@@ -6,8 +6,8 @@ namespace dravo::input {
 
 class IGameAction;
 
-// One type of the game-action number space: the class that carries it, whether
-// anything in the client makes it, and which handlers act on it.
+// One type of the game-action number space: the class that carries it and
+// whether anything in the client makes it.
 struct TGameActionTypeInfo {
     int type;
     // Empty for the reserved types that have a handler but no class.
@@ -16,10 +16,9 @@ struct TGameActionTypeInfo {
     // ignore an action of another class. Null where there is no class.
     bool (*isOfClass)(const IGameAction &action);
     bool hasProducer;
-    const char *handledBy;
 };
 
-// Every type in use, ascending, from 1 to 313; 68, 77, 89 and 232 are unused.
+// Every type in use, ascending; the numbers it skips are unused.
 const std::vector<TGameActionTypeInfo> &getGameActionCatalogue();
 
 // The entry of a type, or null for a type outside the number space.

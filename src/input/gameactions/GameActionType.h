@@ -4,7 +4,7 @@ namespace dravo::input {
 
 // Every game-action type, the one name that code uses for each number. The
 // catalogue (GameActionCatalogue.h) holds, by these names, the class that
-// carries a type and the handlers that act on it; 68, 77, 89 and 232 are unused.
+// carries a type; the numbers it skips are unused.
 enum EGameActionType : int {
     GAME_ACTION_CONTEXT_MENU_SEPARATOR = 1,
     // Offered by every context-menu provider as the action of the menu button.

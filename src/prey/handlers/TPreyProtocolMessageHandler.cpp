@@ -14,7 +14,6 @@
 #include "shared/valuetypes/EResourceType.h"
 
 #include <functional>
-#include <stdexcept>
 
 namespace dravo::prey {
 
@@ -56,16 +55,14 @@ std::uint8_t slotOf(std::uint32_t slot)
 }
 
 template<typename TEnum>
-TEnum checkedEnum(std::int32_t value, TEnum last)
+TEnum checkedEnum(std::int32_t value, TEnum last, const char *enumeration)
 {
-    if (value < 0 || value > static_cast<std::int32_t>(last))
-        throw std::invalid_argument("Invalid enum value");
-    return static_cast<TEnum>(value);
+    return shared::checkedEnum(value, static_cast<TEnum>(0), last, enumeration);
 }
 
 EPreyBonusType bonusTypeOf(const pp::GameserverMessagePreyData &message)
 {
-    return checkedEnum(message.value_5(), EPreyBonusType::ImprovedLoot);
+    return checkedEnum(message.value_5(), EPreyBonusType::ImprovedLoot, "EPreyBonusType");
 }
 
 // The server's difficulties 0 to 5; 6 is the client's own "unknown".
@@ -126,7 +123,8 @@ void TPreyProtocolMessageHandler::sendSelectFromBestiaryRequest(TPreyId slot, TM
 void TPreyProtocolMessageHandler::sendAutomaticExtendTypeRequest(
     TPreyId slot, const EPreyAutomaticExtendType &type)
 {
-    const auto checked = checkedEnum(static_cast<std::int32_t>(type), EPreyAutomaticExtendType::LockPrey);
+    const auto checked = checkedEnum(
+        static_cast<std::int32_t>(type), EPreyAutomaticExtendType::LockPrey, "EPreyAutomaticExtendType");
     sendPreyActionOf(slot, ChangeAutomaticExtendType,
         [checked](auto &message) { message.set_value_5(static_cast<std::int32_t>(checked)); });
 }
@@ -194,7 +192,8 @@ void TPreyProtocolMessageHandler::handlePreyTimeLeftMessage(const pp::Gameserver
 void TPreyProtocolMessageHandler::handlePreyDataMessage(const pp::GameserverMessagePreyData &message)
 {
     const TPreyId slot = slotOf(message.slot());
-    const auto extendType = checkedEnum(message.value_10(), EPreyAutomaticExtendType::LockPrey);
+    const auto extendType =
+        checkedEnum(message.value_10(), EPreyAutomaticExtendType::LockPrey, "EPreyAutomaticExtendType");
     const auto monsters = [&] {
         std::vector<TPreyMonsterInformation> list;
         list.reserve(static_cast<std::size_t>(message.names_and_outfits_size()));
@@ -211,9 +210,10 @@ void TPreyProtocolMessageHandler::handlePreyDataMessage(const pp::GameserverMess
     };
     const auto bonusValue = static_cast<std::uint16_t>(message.value_6());
     const auto bonusGrade = static_cast<std::uint8_t>(message.value_7());
-    switch (checkedEnum(message.state(), EPreyState::ListSelectionWithBonus)) {
+    switch (checkedEnum(message.state(), EPreyState::ListSelectionWithBonus, "EPreyState")) {
     case EPreyState::Locked:
-        m_pPreyStorage->setLocked(slot, checkedEnum(message.value_3(), EPreyUnlockOption::Store));
+        m_pPreyStorage->setLocked(
+            slot, checkedEnum(message.value_3(), EPreyUnlockOption::Store, "EPreyUnlockOption"));
         break;
     case EPreyState::Inactive:
         m_pPreyStorage->setInactive(slot);
@@ -297,7 +297,8 @@ void TPreyProtocolMessageHandler::handlePreyHuntingTaskDataMessage(
     };
     switch (message.state()) {
     case static_cast<std::int32_t>(EPreyHuntingTaskState::Locked):
-        m_pPreyHuntingTaskStorage->setLocked(slot, checkedEnum(message.value_3(), EPreyUnlockOption::Store));
+        m_pPreyHuntingTaskStorage->setLocked(
+            slot, checkedEnum(message.value_3(), EPreyUnlockOption::Store, "EPreyUnlockOption"));
         break;
     case static_cast<std::int32_t>(EPreyHuntingTaskState::Exhausted):
         m_pPreyHuntingTaskStorage->setExhausted(slot);

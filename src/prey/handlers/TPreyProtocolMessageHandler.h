@@ -48,7 +48,7 @@ public:
     // Asks for the races to choose from with prey wildcards.
     virtual void sendShowBestiaryMonstersRequest(TPreyId slot);
     virtual void sendSelectFromBestiaryRequest(TPreyId slot, TMonsterRaceID race);
-    // A type out of range throws std::invalid_argument and sends nothing.
+    // A type out of range throws shared::TUnhandledEnumValue and sends nothing.
     virtual void sendAutomaticExtendTypeRequest(TPreyId slot, const EPreyAutomaticExtendType &type);
     virtual void sendHuntingTaskListRerollRequest(TPreyHuntingTaskID slot);
     virtual void sendHuntingTaskRaceSelectionRequest(TPreyHuntingTaskID slot);

@@ -117,6 +117,12 @@ struct TPreyHuntingTaskReward {
     std::uint16_t smallReward = 0;
     std::uint16_t bigAmount = 0;
     std::uint16_t bigReward = 0;
+
+    bool operator==(const TPreyHuntingTaskReward &other) const
+    {
+        return difficulty == other.difficulty && rating == other.rating && smallAmount == other.smallAmount &&
+            smallReward == other.smallReward && bigAmount == other.bigAmount && bigReward == other.bigReward;
+    }
 };
 
 // One race of a hunting-task slot.
@@ -128,6 +134,12 @@ struct TPreyHuntingTaskRaceInfo {
     bool bigAmountUnlocked = false;
     // The race is the monster of an active prey slot.
     bool isPreySelected = false;
+
+    bool operator==(const TPreyHuntingTaskRaceInfo &other) const
+    {
+        return raceId == other.raceId && name == other.name && rewards == other.rewards &&
+            bigAmountUnlocked == other.bigAmountUnlocked && isPreySelected == other.isPreySelected;
+    }
 };
 
 } // namespace dravo::prey

@@ -53,6 +53,12 @@ struct TBestiarySelectionInfo {
     QString name;
     // A running hunting task hunts it.
     bool isHuntingTaskSelected = false;
+
+    bool operator==(const TBestiarySelectionInfo &other) const
+    {
+        return raceId == other.raceId && name == other.name &&
+            isHuntingTaskSelected == other.isHuntingTaskSelected;
+    }
 };
 
 class TPreyBestiarySelectionModel : public shared::TSimpleVectorAbstractListModel<TBestiarySelectionInfo> {

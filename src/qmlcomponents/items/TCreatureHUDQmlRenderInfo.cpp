@@ -155,8 +155,9 @@ void TCreatureHUDQmlRenderInfo::applyIcons()
                   playerIcon ? creaturehudinfo::OtherPlayerIcons : creaturehudinfo::OtherCreatureIcons),
                 icon.value, icon.value != 0 || playerIcon });
     }
-    if (m_pOtherIcons->differsFrom(rows))
-        m_pOtherIcons->setElements(std::move(rows));
+    // Every frame brings the icons anew; the model touches only the rows
+    // that really differ.
+    m_pOtherIcons->setElements(std::move(rows));
     emit horizontalCreatureIconsChanged();
     emit verticalCreatureIconsChanged();
     emit fiendishMonsterChanged();

@@ -1,7 +1,8 @@
 #include "reporting/handlers/RuleViolationReasons.h"
 
+#include "shared/valuetypes/CheckedEnum.h"
+
 #include <array>
-#include <stdexcept>
 
 namespace dravo::reporting {
 
@@ -104,7 +105,7 @@ QString getRuleViolationDialogType(ERuleViolationReportKind kind)
     case ERuleViolationReportKind::TEXT:
         return QStringLiteral("text");
     }
-    throw std::invalid_argument("Invalid enumeration value");
+    throw shared::TUnhandledEnumValue("ERuleViolationReportKind");
 }
 
 } // namespace dravo::reporting

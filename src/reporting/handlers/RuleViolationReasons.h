@@ -34,7 +34,7 @@ struct TRuleViolationReportTarget {
 // kind outside the enumeration.
 std::vector<TRuleViolationReason> getRuleViolationReasons(ERuleViolationReportKind kind);
 // "name", "statement", "bot", "hireling" or "text"; throws
-// std::invalid_argument for a kind outside the enumeration.
+// shared::TUnhandledEnumValue for a kind outside the enumeration.
 QString getRuleViolationDialogType(ERuleViolationReportKind kind);
 
 } // namespace dravo::reporting

@@ -5,8 +5,8 @@
 #include "proto/ClientFeatureMessages.pb.h"
 #include "proto/MiscellaneousMessages.pb.h"
 #include "protocol/writer/TGameActionContextHelper.h"
+#include "shared/valuetypes/CheckedEnum.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace dravo::reporting {
@@ -41,11 +41,10 @@ void emitRuleViolationReport(TRuleViolationProtocolMessageHandler &handler, ERul
     std::int32_t statementID, std::int32_t hirelingID, std::int32_t textID)
 {
     const auto wireKind = static_cast<std::int32_t>(kind);
-    if (wireKind < static_cast<std::int32_t>(ERuleViolationReportKind::NAME) ||
-        wireKind > static_cast<std::int32_t>(ERuleViolationReportKind::TEXT))
-        throw std::runtime_error("unhandled enum value");
+    shared::checkedEnum(
+        wireKind, ERuleViolationReportKind::NAME, ERuleViolationReportKind::TEXT, "ERuleViolationReportKind");
     if (static_cast<std::uint32_t>(reason) > HighestReasonCode)
-        throw std::invalid_argument("Invalid enum value");
+        throw shared::TUnhandledEnumValue("rule violation reason");
     dravo::protobuf::protocol::GameclientMessageRuleViolationReport message;
     message.set_kind(wireKind);
     message.set_value_2(static_cast<std::uint32_t>(reason));

@@ -54,8 +54,7 @@ private:
 };
 
 // Builds the report message and sends it through the handler. Throws
-// std::runtime_error "unhandled enum value" for a kind outside the
-// enumeration and std::invalid_argument "Invalid enum value" for a reason
+// shared::TUnhandledEnumValue for a kind outside the enumeration or a reason
 // outside 0 to 20.
 void emitRuleViolationReport(TRuleViolationProtocolMessageHandler &handler, ERuleViolationReportKind kind,
     std::int32_t reason, const QString &characterName, const QString &comment, const QString &translation,

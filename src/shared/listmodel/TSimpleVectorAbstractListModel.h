@@ -2,15 +2,19 @@
 
 #include <QAbstractListModel>
 
-#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace dravo::shared {
 
 // A list model over a vector of plain values. Replacing the values inserts or
-// removes only the rows by which the count changes and reports the rows both
-// vectors have as changed, so that views keep their state instead of
-// rebuilding on every update.
+// removes only the rows by which the count changes and reports as changed only
+// the rows whose value differs, one notification for each run of them, so
+// that views redraw what changed and keep their state everywhere else. A
+// model whose rows show more than their element reports that state's changes
+// itself.
 template<typename TElement>
 class TSimpleVectorAbstractListModel : public QAbstractListModel {
 public:
@@ -21,22 +25,31 @@ public:
 
     void setElements(std::vector<TElement> elements)
     {
-        const int oldCount = rowCount();
-        const int newCount = static_cast<int>(elements.size());
-        if (newCount < oldCount) {
-            beginRemoveRows(QModelIndex(), newCount, oldCount - 1);
-            m_elements = std::move(elements);
+        const std::size_t newCount = elements.size();
+        if (newCount < m_elements.size()) {
+            beginRemoveRows(
+                QModelIndex(), static_cast<int>(newCount), static_cast<int>(m_elements.size()) - 1);
+            m_elements.resize(newCount);
             endRemoveRows();
-        } else if (newCount > oldCount) {
-            beginInsertRows(QModelIndex(), oldCount, newCount - 1);
-            m_elements = std::move(elements);
-            endInsertRows();
-        } else {
-            m_elements = std::move(elements);
         }
-        const int commonCount = std::min(oldCount, newCount);
-        if (commonCount > 0)
-            emit dataChanged(index(0), index(commonCount - 1));
+        const std::size_t commonCount = m_elements.size();
+        std::size_t row = 0;
+        while (row < commonCount) {
+            if (m_elements[row] == elements[row]) {
+                ++row;
+                continue;
+            }
+            const std::size_t first = row;
+            for (; row < commonCount && !(m_elements[row] == elements[row]); ++row)
+                m_elements[row] = std::move(elements[row]);
+            emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(row) - 1));
+        }
+        if (newCount > commonCount) {
+            beginInsertRows(QModelIndex(), static_cast<int>(commonCount), static_cast<int>(newCount) - 1);
+            std::move(elements.begin() + static_cast<std::ptrdiff_t>(commonCount), elements.end(),
+                std::back_inserter(m_elements));
+            endInsertRows();
+        }
     }
 
     void clear() { setElements({}); }

@@ -18,6 +18,12 @@ struct TEffectInfo {
     QString additionalInfo;
     QUrl imageSource;
     bool isSeparator = false;
+
+    bool operator==(const TEffectInfo &other) const
+    {
+        return label == other.label && effect == other.effect && additionalInfo == other.additionalInfo &&
+            imageSource == other.imageSource && isSeparator == other.isSeparator;
+    }
 };
 
 using TEffectInfoList = std::vector<TEffectInfo>;
@@ -43,6 +49,8 @@ protected:
 struct TPresetInfo {
     QString name;
     TSkillWheelData wheel;
+
+    bool operator==(const TPresetInfo &other) const { return name == other.name && wheel == other.wheel; }
 };
 
 // The presets with the points each leaves of the total.

@@ -13,6 +13,25 @@ namespace {
 // vessels whose gem does not fit their level.
 constexpr std::int32_t MismatchedBezelOffset = 12;
 
+enum ETileRole {
+    TileIdRole = Qt::UserRole + 1,
+    TileFillPercentRole,
+    TileUnlockedRole,
+    TileMediumPerkIdRole,
+    TileSmallPerkIdRole,
+    TileLargeImageRole,
+    TileModTypeRole,
+};
+
+enum ECornerRole {
+    CornerIdRole = Qt::UserRole + 1,
+    CornerFillPercentRole,
+    CornerLevelRole,
+    CornerLargePerkIdRole,
+    CornerGemImageSourceRole,
+    CornerSocketBezelSourceRole,
+};
+
 } // namespace
 
 std::optional<int> slotOfGridTile(int gridTile)
@@ -70,30 +89,60 @@ bool TSkillWheelCornerQMLInfo::operator==(const TSkillWheelCornerQMLInfo &other)
         largePerk == other.largePerk && gemImage == other.gemImage && socketBezel == other.socketBezel;
 }
 
-TSkillWheelTileModel::TSkillWheelTileModel(QObject *pParent)
-    : TValueRowListModel(
-          { { "id", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.tile; } },
-              { "fillPercent", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.fill; } },
-              { "unlocked", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.unlocked; } },
-              { "mediumPerkId", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.mediumPerk; } },
-              { "smallPerkId", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.smallPerk; } },
-              { "largeImage", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.largeImage; } },
-              { "modType", [](const TSkillWheelTileQMLInfo &t) -> QVariant { return t.modType; } } },
-          pParent)
+QHash<int, QByteArray> TSkillWheelTileModel::roleNames() const
 {
+    return { { TileIdRole, "id" }, { TileFillPercentRole, "fillPercent" }, { TileUnlockedRole, "unlocked" },
+        { TileMediumPerkIdRole, "mediumPerkId" }, { TileSmallPerkIdRole, "smallPerkId" },
+        { TileLargeImageRole, "largeImage" }, { TileModTypeRole, "modType" } };
 }
 
-TSkillWheelCornerModel::TSkillWheelCornerModel(QObject *pParent)
-    : TValueRowListModel(
-          { { "id", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.corner; } },
-              { "fillPercent", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.fill; } },
-              { "level", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.level; } },
-              { "largePerkId", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.largePerk; } },
-              { "gemImageSource", [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.gemImage; } },
-              { "socketBezelSource",
-                  [](const TSkillWheelCornerQMLInfo &c) -> QVariant { return c.socketBezel; } } },
-          pParent)
+QVariant TSkillWheelTileModel::elementData(const TSkillWheelTileQMLInfo &tile, int role) const
 {
+    switch (role) {
+    case TileIdRole:
+        return tile.tile;
+    case TileFillPercentRole:
+        return tile.fill;
+    case TileUnlockedRole:
+        return tile.unlocked;
+    case TileMediumPerkIdRole:
+        return tile.mediumPerk;
+    case TileSmallPerkIdRole:
+        return tile.smallPerk;
+    case TileLargeImageRole:
+        return tile.largeImage;
+    case TileModTypeRole:
+        return tile.modType;
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> TSkillWheelCornerModel::roleNames() const
+{
+    return { { CornerIdRole, "id" }, { CornerFillPercentRole, "fillPercent" }, { CornerLevelRole, "level" },
+        { CornerLargePerkIdRole, "largePerkId" }, { CornerGemImageSourceRole, "gemImageSource" },
+        { CornerSocketBezelSourceRole, "socketBezelSource" } };
+}
+
+QVariant TSkillWheelCornerModel::elementData(const TSkillWheelCornerQMLInfo &corner, int role) const
+{
+    switch (role) {
+    case CornerIdRole:
+        return corner.corner;
+    case CornerFillPercentRole:
+        return corner.fill;
+    case CornerLevelRole:
+        return corner.level;
+    case CornerLargePerkIdRole:
+        return corner.largePerk;
+    case CornerGemImageSourceRole:
+        return corner.gemImage;
+    case CornerSocketBezelSourceRole:
+        return corner.socketBezel;
+    default:
+        return QVariant();
+    }
 }
 
 TQmlSocketedGem::TQmlSocketedGem(std::int32_t domain, std::int32_t vesselLevel, std::int32_t vocation,

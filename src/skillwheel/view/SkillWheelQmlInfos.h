@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 #include "skillwheel/values/SkillWheelRecords.h"
-#include "skillwheel/view/TValueRowListModel.h"
 
 #include <QObject>
 #include <QUrl>
@@ -133,16 +133,27 @@ struct TSkillWheelCornerQMLInfo {
 // The drawn tiles, in the order QML draws them, under the roles "id",
 // "fillPercent", "unlocked", "mediumPerkId", "smallPerkId", "largeImage" and
 // "modType".
-class TSkillWheelTileModel : public TValueRowListModel<TSkillWheelTileQMLInfo> {
+class TSkillWheelTileModel : public dravo::shared::TSimpleVectorAbstractListModel<TSkillWheelTileQMLInfo> {
 public:
-    explicit TSkillWheelTileModel(QObject *pParent = nullptr);
+    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant elementData(const TSkillWheelTileQMLInfo &tile, int role) const override;
 };
 
 // The four corners under the roles "id", "fillPercent", "level",
 // "largePerkId", "gemImageSource" and "socketBezelSource".
-class TSkillWheelCornerModel : public TValueRowListModel<TSkillWheelCornerQMLInfo> {
+class TSkillWheelCornerModel
+    : public dravo::shared::TSimpleVectorAbstractListModel<TSkillWheelCornerQMLInfo> {
 public:
-    explicit TSkillWheelCornerModel(QObject *pParent = nullptr);
+    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
+
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant elementData(const TSkillWheelCornerQMLInfo &corner, int role) const override;
 };
 
 // A vessel's socket as the gem atelier and the wheel's corners draw it.

@@ -137,8 +137,8 @@ void TSkillWheelBoard::updateWheelParameters()
             corners.push_back(std::move(values));
         }
     }
-    m_Tiles.setRows(std::move(tiles));
-    m_Corners.setRows(std::move(corners));
+    m_Tiles.setElements(std::move(tiles));
+    m_Corners.setElements(std::move(corners));
 }
 
 void TSkillWheelBoard::updateSummaries()

@@ -65,9 +65,8 @@ TStoreOfferQuantityConfiguration convertStoreQuantity(
 
 EStoreHighlightState convertStoreHighlightState(std::int32_t value)
 {
-    if (value < 0 || value > 3)
-        throw std::invalid_argument("Invalid enum value");
-    return static_cast<EStoreHighlightState>(value);
+    return shared::checkedEnum(
+        value, EStoreHighlightState::None, EStoreHighlightState::Timed, "EStoreHighlightState");
 }
 
 EStoreSortOrder convertStoreSortOrder(std::int32_t value)
@@ -208,9 +207,8 @@ TStoreTransactionHistory convertStoreTransactionHistory(
         TStoreTransactionHistoryEntry converted;
         converted.transactionID = static_cast<std::int32_t>(entry.value_1());
         converted.time = entry.value_2();
-        if (entry.value_3() < 0 || entry.value_3() > 2)
-            throw std::invalid_argument("Invalid enum value");
-        converted.type = static_cast<EStoreTransactionType>(entry.value_3());
+        converted.type = shared::checkedEnum(entry.value_3(), EStoreTransactionType::Regular,
+            EStoreTransactionType::Refund, "EStoreTransactionType");
         converted.amount = entry.value_4();
         converted.description = storeText(entry.text());
         converted.currency = convertStoreCurrency(entry.value_6());

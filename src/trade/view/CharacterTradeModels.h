@@ -40,6 +40,12 @@ struct THighlightItem {
     QString name;
     QString description;
     std::uint32_t amount = 0;
+
+    bool operator==(const THighlightItem &other) const
+    {
+        return objectTypeId == other.objectTypeId && upgradeTier == other.upgradeTier && name == other.name &&
+            description == other.description && amount == other.amount;
+    }
 };
 
 struct TTextualHighlight {
@@ -47,11 +53,22 @@ struct TTextualHighlight {
     QString category;
     std::uint32_t highlightId = 0;
     QString highlight;
+
+    bool operator==(const TTextualHighlight &other) const
+    {
+        return categoryIcon == other.categoryIcon && category == other.category &&
+            highlightId == other.highlightId && highlight == other.highlight;
+    }
 };
 
 struct TCharacterTradeNotification {
     QString notification;
     qmlcomponents::TDravoEnumsQmlType::EYesNoWarning status = qmlcomponents::TDravoEnumsQmlType::Yes;
+
+    bool operator==(const TCharacterTradeNotification &other) const
+    {
+        return notification == other.notification && status == other.status;
+    }
 };
 
 class TItemHighlightsAbstractListModel : public shared::TSimpleVectorAbstractListModel<THighlightItem> {

@@ -269,6 +269,23 @@ TEST_F(HousesTabTest, DisableReasonsNameTheirCountsAndUnknownCodesAreInternal)
     EXPECT_EQ(formatIncomingTransferDisableReason(0), QString());
 }
 
+// A bid's refusal names the character's counts and the limits, which come in
+// their own messages: each redraws the rows, though the houses stay as they were.
+TEST_F(HousesTabTest, TheCountsAndLimitsRedrawTheBidRefusals)
+{
+    auto &model = tab.sortProxy().housesModel();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    pHouses->setCharacterHousesInfo(0, 2, 1, 0);
+    pHouses->setHousesLimits(3, 2, 1);
+    ASSERT_EQ(changed.count(), 2);
+    for (const QList<QVariant> &arguments : changed) {
+        EXPECT_EQ(arguments.at(0).value<QModelIndex>().row(), 0);
+        EXPECT_EQ(arguments.at(1).value<QModelIndex>().row(), model.rowCount() - 1);
+    }
+    EXPECT_EQ(role(5, THousesModel::DisableBidReasonStringRole).toString(),
+        QStringLiteral("has 1 houses_amount_singular of 2 houses_amount_plural"));
+}
+
 TEST_F(HousesTabTest, RentsAndAmountsAreWrittenInTheirShortAndFullForms)
 {
     const std::pair<std::uint32_t, const char *> rents[] = { { 9999, "9,999" }, { 10000, "10 k" },

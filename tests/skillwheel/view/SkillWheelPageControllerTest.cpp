@@ -63,7 +63,7 @@ protected:
 
     const TSkillWheelTileQMLInfo *tileOf(int slot) const
     {
-        const auto &tiles = page.board()->skillParameters()->rows();
+        const auto &tiles = page.board()->skillParameters()->elements();
         const auto found = std::find_if(tiles.begin(), tiles.end(),
             [slot](const TSkillWheelTileQMLInfo &tile) { return tile.tile == slot; });
         return found == tiles.end() ? nullptr : &*found;
@@ -71,7 +71,7 @@ protected:
 
     const TSkillWheelCornerQMLInfo *cornerOf(int quarter) const
     {
-        const auto &corners = page.board()->cornerParameters()->rows();
+        const auto &corners = page.board()->cornerParameters()->elements();
         return quarter < static_cast<int>(corners.size()) ? &corners[static_cast<std::size_t>(quarter)]
                                                           : nullptr;
     }
@@ -183,8 +183,8 @@ TEST_F(SkillWheelPageControllerTest, WithoutASessionEverythingIsEmpty)
 {
     page.connectToGameSession(nullptr);
     EXPECT_EQ(page.vocation(), ::shared::EVocation::None);
-    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
-    EXPECT_TRUE(page.board()->cornerParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->skillParameters()->elements().empty());
+    EXPECT_TRUE(page.board()->cornerParameters()->elements().empty());
     EXPECT_EQ(page.totalModGradesSkillPoints(), 0);
     EXPECT_EQ(static_cast<QAbstractItemModel *>(page.presets()->presetsInfoModel())->rowCount(), 0);
 }
@@ -246,7 +246,7 @@ TEST_F(SkillWheelPageControllerTest, EmptyWheelUnlocksExactlyTheSlotsThatMayBeFi
     }
     // The smallest slots come first: QML draws them in that order.
     const auto maximumOfEntry = [this](int index) {
-        return maxOf(page.board()->skillParameters()->rows().at(static_cast<std::size_t>(index)).tile);
+        return maxOf(page.board()->skillParameters()->elements().at(static_cast<std::size_t>(index)).tile);
     };
     EXPECT_EQ(maximumOfEntry(0), 50);
     EXPECT_EQ(maximumOfEntry(SlotCount - 1), 200);
@@ -256,7 +256,7 @@ TEST_F(SkillWheelPageControllerTest, PointStepReportsOnlyTheTilesItChanged)
 {
     setWheel(TSkillWheelData {}, 100);
     TSkillWheelTileModel &tiles = *page.board()->skillParameters();
-    const std::vector<TSkillWheelTileQMLInfo> before = tiles.rows();
+    const std::vector<TSkillWheelTileQMLInfo> before = tiles.elements();
     QSignalSpy changed(&tiles, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&tiles, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(&tiles, &QAbstractItemModel::rowsInserted);
@@ -272,7 +272,7 @@ TEST_F(SkillWheelPageControllerTest, PointStepReportsOnlyTheTilesItChanged)
     }
     std::set<int> differing;
     for (std::size_t row = 0; row < before.size(); ++row) {
-        if (!(before[row] == tiles.rows()[row]))
+        if (!(before[row] == tiles.elements()[row]))
             differing.insert(static_cast<int>(row));
     }
     EXPECT_EQ(reported, differing);
@@ -281,7 +281,7 @@ TEST_F(SkillWheelPageControllerTest, PointStepReportsOnlyTheTilesItChanged)
     EXPECT_EQ(reset.size() + inserted.size() + removed.size(), 0);
 
     // QML reads the rows by their role names.
-    const int row = static_cast<int>(std::distance(tiles.rows().data(), tileOf(14)));
+    const int row = static_cast<int>(std::distance(tiles.elements().data(), tileOf(14)));
     const QHash<int, QByteArray> roles = tiles.roleNames();
     EXPECT_EQ(tiles.data(tiles.index(row), roles.key("id")).toInt(), 14);
     EXPECT_EQ(tiles.data(tiles.index(row), roles.key("fillPercent")).toDouble(), 1.0);
@@ -450,7 +450,7 @@ TEST_F(SkillWheelPageControllerTest, SummariesFollowTheWheel)
     page.clearData();
     EXPECT_EQ(pSmall->rowCount(), 0);
     EXPECT_FALSE(rig.pStorage->getCurrentSkillWheel());
-    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->skillParameters()->elements().empty());
 }
 
 // The own wheel with a gem of the atelier in its first vessel.
@@ -618,7 +618,7 @@ TEST_F(SkillWheelPagePresetTest, ThePageOfAnEndedSessionShowsNothing)
     EXPECT_GE(presetData.count(), 1);
     EXPECT_TRUE(page.presets()->currentPresetName().isEmpty());
     EXPECT_TRUE(tableNames().isEmpty());
-    EXPECT_TRUE(page.board()->skillParameters()->rows().empty());
+    EXPECT_TRUE(page.board()->skillParameters()->elements().empty());
     EXPECT_FALSE(page.presets()->isPresetDirty());
     EXPECT_FALSE(page.presets()->morePresetsPossible());
     EXPECT_EQ(page.board()->selectedTileInformation()->property("maximumSkillPoints").toInt(), 0);

@@ -23,6 +23,13 @@ struct WorldData {
     QString creationDate;
     bool premiumOnly = false;
     QString transferType;
+
+    bool operator==(const WorldData &other) const
+    {
+        return name == other.name && region == other.region && pvpType == other.pvpType &&
+            playersOnline == other.playersOnline && creationDate == other.creationDate &&
+            premiumOnly == other.premiumOnly && transferType == other.transferType;
+    }
 };
 
 // The worlds of a status reply with the entries of the two filter boxes.

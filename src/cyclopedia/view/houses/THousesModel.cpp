@@ -75,6 +75,24 @@ QString houseShortStatusString(const THouseInformation &house)
     return words.join(QLatin1Char(' '));
 }
 
+void THousesModel::setCharacterHousesInfo(const TCharacterHousesInfo &info)
+{
+    m_characterHousesInfo = info;
+    showStateChange();
+}
+
+void THousesModel::setHousesLimits(const THousesLimits &limits)
+{
+    m_housesLimits = limits;
+    showStateChange();
+}
+
+void THousesModel::showStateChange()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 QHash<int, QByteArray> THousesModel::roleNames() const
 {
     QHash<int, QByteArray> roles = QAbstractListModel::roleNames();

@@ -107,8 +107,10 @@ public:
 
     using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
 
-    void setCharacterHousesInfo(const TCharacterHousesInfo &info) { m_characterHousesInfo = info; }
-    void setHousesLimits(const THousesLimits &limits) { m_housesLimits = limits; }
+    // The rows' bid and transfer states depend on both; a change redraws
+    // every row.
+    void setCharacterHousesInfo(const TCharacterHousesInfo &info);
+    void setHousesLimits(const THousesLimits &limits);
 
     QHash<int, QByteArray> roleNames() const override;
 
@@ -116,6 +118,8 @@ protected:
     QVariant elementData(const THouseInformation &house, int role) const override;
 
 private:
+    void showStateChange();
+
     TCharacterHousesInfo m_characterHousesInfo;
     THousesLimits m_housesLimits;
 };

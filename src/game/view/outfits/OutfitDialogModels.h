@@ -30,6 +30,14 @@ struct TCustomiseCharacterOutfitData {
     std::int32_t gender = OutfitGenderUnknown;
     // The same outfit for the other gender; 0 for mounts and summons.
     std::uint16_t otherGenderId = 0;
+
+    bool operator==(const TCustomiseCharacterOutfitData &other) const
+    {
+        return outfitId == other.outfitId && name == other.name && addOns == other.addOns &&
+            source == other.source && type == other.type && offerId == other.offerId &&
+            canBeColorized == other.canBeColorized && gender == other.gender &&
+            otherGenderId == other.otherGenderId;
+    }
 };
 
 class TCustomiseCharacterModel

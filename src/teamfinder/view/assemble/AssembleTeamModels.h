@@ -14,6 +14,12 @@ struct TActivity {
     QString typeName;
     QString name;
     QString alias;
+
+    bool operator==(const TActivity &other) const
+    {
+        return activity == other.activity && typeName == other.typeName && name == other.name &&
+            alias == other.alias;
+    }
 };
 
 class TActivitiesModel : public shared::TSimpleVectorAbstractListModel<TActivity> {
