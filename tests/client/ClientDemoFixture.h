@@ -43,6 +43,11 @@ protected:
         return property(name + QStringLiteral(" visible")) == QLatin1String("true");
     }
     QString click(const QString &name) { return runDriverCommand(QStringLiteral("click %1 5 5").arg(name)); }
+    bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
+    bool showsSoon(const QString &item)
+    {
+        return waitUntil([&] { return shown(item); });
+    }
 
     // Logs in as the README says, answers the survey the first login brings
     // and picks Mira Stonehand, the first of the account's characters.
@@ -66,6 +71,16 @@ protected:
                 runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
         }
         ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("buttonBarOptions")); }));
+    }
+
+    // A button of the bar, the bar unfolded first when it is folded.
+    void pressBarButton(int id)
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString button = QStringLiteral("buttonBarButton%1").arg(id);
+        ASSERT_TRUE(showsSoon(button)) << button.toStdString();
+        ASSERT_EQ(click(button), QStringLiteral("ok"));
     }
 
     // The options dialog from the bar's Options button, at its button-bar page.

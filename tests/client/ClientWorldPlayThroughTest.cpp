@@ -56,14 +56,9 @@ protected:
     // The client reports where the world puts the player.
     clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
 
-    bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
     bool showsProperty(const QString &objectAndName, const QString &value)
     {
         return waitUntil([&] { return property(objectAndName) == value; });
-    }
-    bool showsSoon(const QString &item)
-    {
-        return waitUntil([&] { return shown(item); });
     }
 
     // The trade window's balance: long numbers carry shorter variants after the first.
@@ -79,16 +74,6 @@ protected:
     {
         ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));
         ASSERT_TRUE(ok(QStringLiteral("key Return")));
-    }
-
-    // A button of the bar, the bar unfolded first when it is folded.
-    void pressBarButton(int id)
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        const QString button = QStringLiteral("buttonBarButton%1").arg(id);
-        ASSERT_TRUE(showsSoon(button)) << button.toStdString();
-        ASSERT_EQ(click(button), QStringLiteral("ok"));
     }
 
     // What the server log shows, once it shows the line.

@@ -20,21 +20,6 @@ constexpr quint8 JoinTeamOpcode = 45;
 
 class ClientWorldPlayersTourTest : public clienttest::ClientDemoFixture {
 protected:
-    bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
-    bool showsSoon(const QString &item)
-    {
-        return waitUntil([&] { return shown(item); });
-    }
-
-    void pressBarButton(int id)
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        const QString button = QStringLiteral("buttonBarButton%1").arg(id);
-        ASSERT_TRUE(showsSoon(button)) << button.toStdString();
-        ASSERT_EQ(click(button), QStringLiteral("ok"));
-    }
-
     // A right click on an item and the row of its menu that holds the text.
     // Right after a step the map may still glide: a menu without the row is
     // closed and the click given again.

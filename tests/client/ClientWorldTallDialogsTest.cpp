@@ -82,8 +82,6 @@ protected:
     // The client reports where the world puts the player.
     clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
 
-    bool ok(const QString &command) { return runDriverCommand(command) == QLatin1String("ok"); }
-
     // In the village with every button of the bar shown, the window at the size.
     void enterWithTheWindowAt(const QSize &size)
     {
