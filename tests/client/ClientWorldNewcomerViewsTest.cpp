@@ -2,7 +2,8 @@
 // uses: dialogs open over the map, clear of the chat and the action bars,
 // also after the window changed its size; the trader's list shows her wares
 // and scrolls; the reward pick closes without script errors; a container on
-// the ground closes once she walks away from it.
+// the ground closes once she walks away from it; the calendar's buttons stay
+// put while she pages.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 
@@ -296,6 +297,50 @@ TEST_F(ClientWorldNewcomerViewsTest, AContainerOnTheGroundClosesWhenThePlayerWal
     ASSERT_TRUE(walk(QStringLiteral("Up")));
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow visible")) != "true"; }))
         << "the container stays open out of reach";
+}
+
+// The calendar on the login screen pages through its twelve months, forth
+// in the larger window and back in the smaller one: its "<" and ">" stay
+// where they are whatever the month's name, so that the newcomer clicks on
+// without following them.
+TEST_F(ClientWorldNewcomerViewsTest, TheCalendarsButtonsStayPutWhileItPages)
+{
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER login form shown"))) << m_output.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("startScreenCalendarButton"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("calendarGrid"))) << m_output.toStdString();
+
+    const std::pair<QSize, const char *> pagings[] { { WindowSizes.at(0), "calendarNextMonth" },
+        { WindowSizes.at(1), "calendarPreviousMonth" } };
+    for (const auto &[size, button] : pagings) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        // The dialog is centred anew in the resized window.
+        QRectF next;
+        ASSERT_TRUE(waitUntil([&] {
+            const QRectF before = itemRect(QStringLiteral("calendarNextMonth"));
+            const bool settled = !before.isEmpty() && before == next;
+            next = before;
+            return settled;
+        }));
+        const QRectF previous = itemRect(QStringLiteral("calendarPreviousMonth"));
+        for (int page = 0; page < 11; ++page) {
+            const QString month = property(QStringLiteral("calendarMonth text"));
+            ASSERT_TRUE(clickOn(QLatin1String(button)));
+            ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("calendarMonth text")) != month; }))
+                << "the calendar stays on " << month.toStdString();
+            const QString shown = property(QStringLiteral("calendarMonth text"));
+            EXPECT_EQ(itemRect(QStringLiteral("calendarNextMonth")).x(), next.x())
+                << "\">\" moved on to " << shown.toStdString();
+            EXPECT_EQ(itemRect(QStringLiteral("calendarPreviousMonth")).x(), previous.x())
+                << "\"<\" moved on to " << shown.toStdString();
+            EXPECT_LE(property(QStringLiteral("calendarMonth implicitWidth")).toDouble(),
+                itemRect(QStringLiteral("calendarMonth")).width())
+                << shown.toStdString() << " is cut";
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@ import "qrc:/qmlcomponents"
 // The month navigation over a QtQuick Controls 1 calendar: back and forth by
 // a month as far as the calendar's range allows, and the shown month's name
 // and year. Whatever the bar is given as children stands at its right end.
+// The name takes the width of the widest month of the calendar's years, so
+// that the buttons stay where the pointer left them while it pages.
 RowLayout {
     id: root
 
@@ -15,6 +17,20 @@ RowLayout {
     default property alias rightEnd: rightEndRow.data
     readonly property var locale: Qt.locale("en_GB")
     readonly property date firstOfShownMonth: new Date(calendar.visibleYear, calendar.visibleMonth, 1)
+    readonly property real widestMonth: {
+        var widest = 0
+        for (var year of [calendar.minimumDate.getFullYear(), calendar.maximumDate.getFullYear()]) {
+            for (var m = 0; m < 12; ++m)
+                widest = Math.max(widest, monthMetrics.advanceWidth(locale.standaloneMonthName(m) + " " + year))
+        }
+        return Math.ceil(widest) + month.leftPadding + month.rightPadding
+    }
+
+    FontMetrics {
+        id: monthMetrics
+
+        font: month.font
+    }
 
     Button {
         objectName: root.namePrefix + "PreviousMonth"
@@ -23,7 +39,11 @@ RowLayout {
         onClicked: root.calendar.showPreviousMonth()
     }
     Label {
+        id: month
+
         objectName: root.namePrefix + "Month"
+        Layout.preferredWidth: root.widestMonth
+        horizontalAlignment: Text.AlignHCenter
         color: DravoStyle.textColor
         textFormat: Text.PlainText
         text: root.locale.standaloneMonthName(root.calendar.visibleMonth) + " " + root.calendar.visibleYear
