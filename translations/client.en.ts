@@ -5135,6 +5135,14 @@ Server time: %2</translation>
         <source>imbuing_time_locked_slot_tooltip</source>
         <translation>This item has no further imbuement slot.</translation>
     </message>
+    <message id="imbuing_slot_empty_caption">
+        <source>imbuing_slot_empty_caption</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="imbuing_slot_locked_caption">
+        <source>imbuing_slot_locked_caption</source>
+        <translation>Locked</translation>
+    </message>
     <message id="imbuing_item_existing_slot_caption">
         <source>imbuing_item_existing_slot_caption</source>
         <translation>Imbuement: %1</translation>

@@ -2,7 +2,8 @@
 // tracker open, using the shrine opens the dialog for the armour the player
 // wears; the first imbuement is chosen with the protection charm, asked
 // about and sent as it was chosen; the world's answer shows the slot imbued
-// with its time, and the tracker lists the armour with its imbuement.
+// with its time and named after its imbuement, and the tracker lists the
+// armour with its imbuement.
 #include "ClientWorldMapWindowFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -101,6 +102,9 @@ TEST_F(ClientWorldImbuingTest, TheShrineImbuesTheWornArmourWithTheCharmAndTheTra
         << "the slot holds the imbuement now";
     EXPECT_EQ(property(QStringLiteral("imbuingRemainingTime text")), QStringLiteral("20h 0min"));
     EXPECT_EQ(property(QStringLiteral("imbuingClearButton visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("imbuingSlotCaption_0 text")), QStringLiteral("Basic Vampirism"))
+        << "the slot names what it holds";
+    EXPECT_EQ(property(QStringLiteral("imbuingSlotCaption_1 text")), QStringLiteral("Empty"));
 
     EXPECT_TRUE(
         waitForShown(QStringLiteral("imbuementTrackerEntry_0_1 name"), QStringLiteral("Basic Vampirism")))

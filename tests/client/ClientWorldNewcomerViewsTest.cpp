@@ -2,8 +2,8 @@
 // uses: dialogs open over the map, clear of the chat and the action bars,
 // also after the window changed its size; the trader's list shows her wares
 // and scrolls; the reward pick closes without script errors; a container on
-// the ground closes once she walks away from it; the calendar's buttons stay
-// put while she pages.
+// the ground closes once she walks away from it; the imbuing shrine's slots
+// say what they are; the calendar's buttons stay put while she pages.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 
@@ -297,6 +297,44 @@ TEST_F(ClientWorldNewcomerViewsTest, AContainerOnTheGroundClosesWhenThePlayerWal
     ASSERT_TRUE(walk(QStringLiteral("Up")));
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow visible")) != "true"; }))
         << "the container stays open out of reach";
+}
+
+// At the village's imbuing shrine the newcomer reads under each of the
+// armour's slots what it is: its two slots empty, the third locked.
+TEST_F(ClientWorldNewcomerViewsTest, TheImbuingSlotsSayWhetherTheyAreEmptyOrLocked)
+{
+    m_world.setRoamInterval(0);
+    // North of the shrine from the start, where no step leaves the map
+    // gliding under the click.
+    m_playerX = 32025;
+    m_playerY = 32026;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseOnField(0, 1, QStringLiteral("Use"))) << m_output.toStdString();
+    ASSERT_TRUE(shows(QStringLiteral("imbuingDialog"))) << m_output.toStdString();
+
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        const char *const captions[] = { "Empty", "Empty", "Locked" };
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(slot);
+            const QString caption = QStringLiteral("imbuingSlotCaption_%1").arg(slot);
+            EXPECT_TRUE(showsProperty(caption + QStringLiteral(" text"), QLatin1String(captions[slot])))
+                << property(caption + QStringLiteral(" text")).toStdString();
+            // Under its own slot, whole and inside the dialog.
+            const QRectF picture = itemRect(QStringLiteral("imbuingSlot_%1").arg(slot));
+            const QRectF text = itemRect(caption);
+            ASSERT_FALSE(picture.isEmpty());
+            ASSERT_FALSE(text.isEmpty());
+            EXPECT_GE(text.top(), picture.bottom());
+            EXPECT_LE(std::abs(text.center().x() - picture.center().x()), 1.0);
+            EXPECT_LE(property(caption + QStringLiteral(" implicitWidth")).toDouble(), text.width());
+            EXPECT_TRUE(liesWithin(caption, QStringLiteral("imbuingDialog")));
+        }
+    }
+    EXPECT_EQ(untranslatedIds(), "none");
 }
 
 // The calendar on the login screen pages through its twelve months, forth

@@ -53,6 +53,11 @@ void TQmlImbuementSlots::setImageSource(const QString &source)
     write(m_ImageSource, source);
 }
 
+void TQmlImbuementSlots::setImbuementName(const QString &name)
+{
+    write(m_ImbuementName, name);
+}
+
 TQmlAstralSource::TQmlAstralSource(QString name, std::shared_ptr<appearances::TAppearanceInstance> pInstance,
     std::uint32_t requiredCount, std::uint32_t availableCount)
     : m_Name(std::move(name))

@@ -23,6 +23,8 @@ class TQmlImbuementSlots : public QObject {
     Q_PROPERTY(bool isAvailableForImbuement READ isAvailableForImbuement WRITE setIsAvailableForImbuement
             NOTIFY changed)
     Q_PROPERTY(QString imageSource READ imageSource WRITE setImageSource NOTIFY changed)
+    // The name of the imbuement the slot holds; empty while it holds none.
+    Q_PROPERTY(QString imbuementName READ imbuementName WRITE setImbuementName NOTIFY changed)
 
 public:
     TQmlImbuementSlots() = default;
@@ -31,11 +33,13 @@ public:
     bool isActiveInUi() const { return m_IsActiveInUi; }
     bool isAvailableForImbuement() const { return m_IsAvailableForImbuement; }
     QString imageSource() const { return m_ImageSource; }
+    QString imbuementName() const { return m_ImbuementName; }
     // Each writes only a new value, and then says so once.
     void setSlotId(uint slotId);
     void setIsActiveInUi(bool active);
     void setIsAvailableForImbuement(bool available);
     void setImageSource(const QString &source);
+    void setImbuementName(const QString &name);
 
 signals:
     void changed();
@@ -48,6 +52,7 @@ private:
     bool m_IsActiveInUi = false;
     bool m_IsAvailableForImbuement = false;
     QString m_ImageSource;
+    QString m_ImbuementName;
 };
 
 // One required astral source of the imbuement shown, with what the player

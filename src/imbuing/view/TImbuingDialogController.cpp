@@ -215,6 +215,7 @@ void TImbuingDialogController::updateSlotObjects(const TImbuingStorage &storage)
         pSlot->setSlotId(static_cast<uint>(i));
         pSlot->setIsActiveInUi(i == m_SelectedSlot);
         pSlot->setIsAvailableForImbuement(available);
+        pSlot->setImbuementName(available ? slotRecords[i].imbuement.name : QString());
         if (!available)
             pSlot->setImageSource(QStringLiteral("/images/imbuing/imbuing-slot-locked.png"));
         else if (slotRecords[i].imbuement.id != 0)

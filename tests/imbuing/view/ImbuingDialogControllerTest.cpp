@@ -142,6 +142,20 @@ TEST_F(ImbuingDialogControllerTest, AnItemWithOneSlotShowsTwoLockedSlotsAndForge
     }
 }
 
+// A slot names the imbuement it holds, and forgets it once a refresh shows it
+// cleared; empty and locked slots name none.
+TEST_F(ImbuingDialogControllerTest, EachSlotNamesTheImbuementItHoldsUntilItIsCleared)
+{
+    refresh({ occupied(Vampirism, 60), {} }, { Void });
+    EXPECT_EQ(slotObject(0).imbuementName(), "Basic Vampirism");
+    EXPECT_EQ(slotObject(1).imbuementName(), "");
+    EXPECT_EQ(slotObject(2).imbuementName(), "");
+
+    refresh({ {}, occupied(Void, 60) }, { Void });
+    EXPECT_EQ(slotObject(0).imbuementName(), "");
+    EXPECT_EQ(slotObject(1).imbuementName(), "Basic Void");
+}
+
 TEST_F(ImbuingDialogControllerTest, WithoutAnythingToImbueThePlaceholderIsShown)
 {
     // A refresh without any slot cannot select one: three locked slots.

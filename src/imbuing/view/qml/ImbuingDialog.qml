@@ -77,31 +77,55 @@ DravoDialog {
                 Repeater {
                     model: root.controller ? root.controller.imbuementSlots : []
 
-                    delegate: Rectangle {
+                    // Each slot names under its picture what it is: the
+                    // imbuement it holds, empty or locked.
+                    delegate: ColumnLayout {
+                        id: slotCell
+
                         readonly property QtObject slot: modelData
 
-                        objectName: "imbuingSlot_" + index
-                        Layout.preferredWidth: 66
-                        Layout.preferredHeight: 66
-                        color: "#10161f"
-                        border.color: slot && slot.isActiveInUi ? "#e0c060" : DravoStyle.frameColor
-                        border.width: slot && slot.isActiveInUi ? 3 : 1
+                        Layout.alignment: Qt.AlignTop
+                        spacing: DravoStyle.marginNarrow
 
-                        Image {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            source: parent.slot ? parent.slot.imageSource : ""
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onContainsMouseChanged: root.helpText = !containsMouse ? ""
-                                : qsTrId(parent.slot && parent.slot.isAvailableForImbuement
-                                         ? "imbuing_time_available_slot_tooltip" : "imbuing_time_locked_slot_tooltip")
-                            onClicked: {
-                                if (parent.slot && parent.slot.isAvailableForImbuement)
-                                    root.controller.requestSelectImbuementSlot(parent.slot.slotId)
+                        Rectangle {
+                            objectName: "imbuingSlot_" + index
+                            Layout.preferredWidth: 66
+                            Layout.preferredHeight: 66
+                            Layout.alignment: Qt.AlignHCenter
+                            color: "#10161f"
+                            border.color: slotCell.slot && slotCell.slot.isActiveInUi ? "#e0c060" : DravoStyle.frameColor
+                            border.width: slotCell.slot && slotCell.slot.isActiveInUi ? 3 : 1
+
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: 3
+                                source: slotCell.slot ? slotCell.slot.imageSource : ""
                             }
+                            MouseArea {
+                                readonly property QtObject slot: slotCell.slot
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onContainsMouseChanged: root.helpText = !containsMouse ? ""
+                                    : qsTrId(slot && slot.isAvailableForImbuement
+                                             ? "imbuing_time_available_slot_tooltip" : "imbuing_time_locked_slot_tooltip")
+                                onClicked: {
+                                    if (slot && slot.isAvailableForImbuement)
+                                        root.controller.requestSelectImbuementSlot(slot.slotId)
+                                }
+                            }
+                        }
+                        Label {
+                            objectName: "imbuingSlotCaption_" + index
+                            Layout.preferredWidth: 80
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            textFormat: Text.PlainText
+                            color: DravoStyle.textColor
+                            text: !slotCell.slot ? ""
+                                : !slotCell.slot.isAvailableForImbuement ? qsTrId("imbuing_slot_locked_caption")
+                                : slotCell.slot.imbuementName !== "" ? slotCell.slot.imbuementName
+                                : qsTrId("imbuing_slot_empty_caption")
                         }
                     }
                 }
