@@ -15,7 +15,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
-#include "qmlcomponents/tooltip/TSharedToolTipClosePolicy.h"
+#include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
@@ -95,7 +95,7 @@ void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
         QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
     for (auto _ : state) {
         auto pStart = std::make_unique<TWindowStart>();
-        new dravo::qmlcomponents::TSharedToolTipClosePolicy(pStart->engine);
+        new dravo::qmlcomponents::TSharedToolTipSetup(pStart->engine);
         pStart->component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
         pStart->pWindow = createWindow(pStart->component);
         QQuickWindow *pWindow = pStart->pWindow.get();

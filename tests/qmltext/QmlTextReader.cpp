@@ -545,6 +545,14 @@ void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedI
             search.findings.push_back({ search.file, object.line, type, text, QString() });
         }
     }
+    // The controls' shared tooltip reads the text of an item's ToolTip.text as
+    // plain text unless the item says otherwise.
+    const auto toolTip = object.bindings.find(QStringLiteral("ToolTip.text"));
+    const auto toolTipFormat = object.bindings.find(QStringLiteral("SharedToolTip.textFormat"));
+    if (toolTip != object.bindings.end() && isDataBound(toolTip->second) &&
+        toolTipFormat != object.bindings.end() && !isPlainTextFormat(toolTipFormat->second))
+        search.findings.push_back(
+            { search.file, object.line, QStringLiteral("ToolTip"), toolTip->second, toolTipFormat->second });
     const auto model = object.bindings.find(QStringLiteral("model"));
     if (search.listControlDefinitions.count(type) != 0 && model != object.bindings.end() &&
         isDataBound(model->second) &&

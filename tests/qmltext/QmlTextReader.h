@@ -53,7 +53,10 @@ struct TTextFinding {
 // its contentItem, which is then checked as every text item is. So is a
 // drop-down box (a ComboBox, or a type made of one) with a data-bound model
 // and the style's delegates, whose labels read markup; its text is "model
-// <model>". A control's format is empty.
+// <model>". A control's format is empty. An item's attached ToolTip.text,
+// which the controls' shared tooltip shows, is found with its type
+// "ToolTip" when the item says it is read other than as plain text
+// ("SharedToolTip.textFormat").
 std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, TQmlObject> &documents, const std::map<QString, QString> &files);
 

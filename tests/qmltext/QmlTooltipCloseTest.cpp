@@ -1,6 +1,6 @@
 // A tooltip popup that closes on Escape takes the key while it shows: the
 // dialog under the pointer then stays open at the first press. The controls'
-// shared tooltip leaves Escape alone (TSharedToolTipClosePolicy); a
+// shared tooltip leaves Escape alone (TSharedToolTipSetup); a
 // tooltip of a file's own says how it closes, and never on Escape.
 #include "QmlTextReader.h"
 

@@ -84,6 +84,9 @@ const TBypass Bypasses[] = {
         "<style>--> @import url(file:///nonexistent-dravo-test/a.css); p { color: red }</style><p>x</p>" },
     { "a file imported by an upper-case style block",
         "<STYLE type=text/css>@IMPORT url(\"file:///nonexistent-dravo-test/a.css\");</STYLE><p>x</p>" },
+    // The engine is never asked for a text's pictures: the text view reads a
+    // picture of this machine's files itself.
+    { "a picture of this machine's files", R"x(<img src="file:///nonexistent-dravo-test/a.png">)x" },
     { "a table's inline background picture",
         R"x(<table style="background-image:url(http://127.0.0.1:1/a.png)"><tr><td>x</td></tr></table>)x" },
     { "a table's background attribute",

@@ -15,7 +15,7 @@
 #include "client/logging/QtMessageLogging.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
-#include "qmlcomponents/tooltip/TSharedToolTipClosePolicy.h"
+#include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "renderer/GraphicsBackend.h"
 #include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
@@ -121,7 +121,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     setUpGraphics();
     m_pQmlEngine = std::make_unique<QQmlEngine>();
     m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
-    new qmlcomponents::TSharedToolTipClosePolicy(*m_pQmlEngine);
+    new qmlcomponents::TSharedToolTipSetup(*m_pQmlEngine);
     parseCommandLine();
     setUpCrashHandling();
     registerExternalResources();

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One day of a calendar: its number, the seasonal events' icon with their
@@ -72,6 +73,8 @@ Rectangle {
 
             ToolTip.visible: seasonalArea.containsMouse
             ToolTip.text: root.seasonalTooltip
+            // The events' escaped titles and filtered descriptions.
+            SharedToolTip.textFormat: Text.RichText
 
             MouseArea {
                 id: seasonalArea
@@ -111,6 +114,7 @@ Rectangle {
                 }
                 ToolTip.visible: barArea.containsMouse && root.tooltip !== ""
                 ToolTip.text: root.tooltip
+                SharedToolTip.textFormat: Text.RichText
 
                 MouseArea {
                     id: barArea

@@ -2,11 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A tooltip of a control's own, where the controls' one shared tooltip does
-// not serve: a text that must stay plain, a place of its own, a name to find
-// it by. As the shared one (TSharedToolTipClosePolicy), it goes when its
-// control loses the pointer or a press lands outside, and leaves Escape to
-// the dialog it stands in: a tooltip that closed on Escape took the first
-// press from the dialog while it showed. Its text is plain text.
+// not serve: a place of its own, a name to find it by. As the shared one
+// (TSharedToolTipSetup), it goes when its control loses the pointer or a
+// press lands outside, and leaves Escape to the dialog it stands in: a
+// tooltip that closed on Escape took the first press from the dialog while
+// it showed. Its text is plain text.
 ToolTip {
     id: root
 

@@ -14,6 +14,7 @@
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "qmlcomponents/tooltip/TSharedToolTipFormat.h"
 #include "qmlcomponents/tooltip/TTooltipQuickItem.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
@@ -167,6 +168,8 @@ void registerModuleTypes()
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
+    registerUncreatable<TSharedToolTip>(
+        "SharedToolTip", QStringLiteral("SharedToolTip only says how the shared tooltip reads a text"));
     registerCreatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
 }
 

@@ -148,6 +148,8 @@ Item {
                                      ? "/images/icon-boxed.png" : "/images/icon-loot-container.png")
             ToolTip.visible: lootIconHover.hovered && root.managedContainerTooltipText !== ""
             ToolTip.text: root.managedContainerTooltipText
+            // The client's captions and category names, a line each.
+            SharedToolTip.textFormat: Text.StyledText
             HoverHandler { id: lootIconHover }
         }
         Image {

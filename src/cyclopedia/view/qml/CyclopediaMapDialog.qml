@@ -310,6 +310,8 @@ Item {
                         text: qsTrId("area_donation_text")
                         ToolTip.visible: donationTextArea.containsMouse
                         ToolTip.text: parent.item ? parent.item.areaDonationsTooltip : ""
+                        // A table of the escaped area names and their sums.
+                        SharedToolTip.textFormat: Text.RichText
                         MouseArea { id: donationTextArea; anchors.fill: parent; hoverEnabled: true }
                     }
                     ProgressBar {

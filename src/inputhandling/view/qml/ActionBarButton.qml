@@ -192,6 +192,8 @@ Item {
         // Made only while the pointer rests on the button.
         ToolTip.text: containsMouse && root.button ? root.button.tooltip : ""
         ToolTip.delay: 500
+        // The button's table of what it does, its texts of data escaped.
+        SharedToolTip.textFormat: Text.RichText
     }
     // Holding the button uses it again and again; texts are sent less often.
     Timer {

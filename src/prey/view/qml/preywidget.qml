@@ -87,6 +87,8 @@ DravoSidebarWidget {
                               + "<br>" + model.prey.automaticExtendTypeText + "<br>" + model.prey.preyDescription
                               + "<br>" + qsTrId("prey_widget_tooltip_click_widget")
                         : qsTrId("prey_widget_tooltip_inactive")
+                    // The hover texts' lines around the escaped creature name.
+                    SharedToolTip.textFormat: Text.StyledText
                     HoverHandler { id: preyHover }
                     TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyDialog() }
                 }
@@ -143,6 +145,7 @@ DravoSidebarWidget {
                               + "<br>" + qsTrId("preyhuntingtask_widget_tooltip_click_widget")
                         : task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted ? qsTrId("preyhuntingtask_widget_tooltip_exhausted")
                         : qsTrId("preyhuntingtask_widget_tooltip_inactive")
+                    SharedToolTip.textFormat: Text.StyledText
                     HoverHandler { id: taskHover }
                     TapHandler { onTapped: if (root.controller) root.controller.requestOpenPreyHuntingTasksDialog() }
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The pane of a quarter's large perk: its points towards the next level,
@@ -30,6 +31,8 @@ ColumnLayout {
         color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.largePerkHover : ""
         ToolTip.visible: largeMouse.containsMouse && ToolTip.text !== ""
+        // The client's perk texts, their values in the stages' colours.
+        SharedToolTip.textFormat: Text.StyledText
 
         MouseArea { id: largeMouse; anchors.fill: parent; hoverEnabled: true }
     }
@@ -51,6 +54,7 @@ ColumnLayout {
         color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.detailedInformation : ""
         ToolTip.visible: detailMouse.containsMouse && ToolTip.text !== ""
+        SharedToolTip.textFormat: Text.StyledText
 
         MouseArea { id: detailMouse; anchors.fill: parent; hoverEnabled: true }
     }

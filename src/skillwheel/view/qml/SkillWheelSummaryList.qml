@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One framed list of a wheel summary: a label and its effect per row, a help
@@ -102,6 +103,8 @@ Rectangle {
                 color: DravoStyle.secondaryTextColor
                 ToolTip.text: model.additionalInfo
                 ToolTip.visible: rowMouse.containsMouse && model.additionalInfo !== ""
+                // The client's perk texts, a line each.
+                SharedToolTip.textFormat: Text.StyledText
 
                 MouseArea { id: rowMouse; anchors.fill: parent; hoverEnabled: true }
             }

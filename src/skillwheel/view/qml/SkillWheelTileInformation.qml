@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The pane of a slot: its points, its small perk and its medium perk.
@@ -31,6 +32,8 @@ ColumnLayout {
         color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.smallPerkHover : ""
         ToolTip.visible: smallMouse.containsMouse && ToolTip.text !== ""
+        // The client's perk texts, a line each.
+        SharedToolTip.textFormat: Text.StyledText
 
         MouseArea { id: smallMouse; anchors.fill: parent; hoverEnabled: true }
     }
@@ -48,6 +51,7 @@ ColumnLayout {
         color: DravoStyle.highlightColor
         ToolTip.text: root.informationSet ? root.informationSet.mediumPerkHover : ""
         ToolTip.visible: mediumMouse.containsMouse && ToolTip.text !== ""
+        SharedToolTip.textFormat: Text.StyledText
 
         MouseArea { id: mediumMouse; anchors.fill: parent; hoverEnabled: true }
     }
@@ -79,6 +83,8 @@ ColumnLayout {
                 color: DravoStyle.secondaryTextColor
                 ToolTip.text: index === 0 ? root.informationSet.aug1InfoHover : root.informationSet.aug2InfoHover
                 ToolTip.visible: augMouse.containsMouse
+                // The augmentation's state in its colour before its effect.
+                SharedToolTip.textFormat: Text.StyledText
 
                 MouseArea { id: augMouse; anchors.fill: parent; hoverEnabled: true }
             }

@@ -202,6 +202,8 @@ Item {
                         readonly property string disabledText: root.disabledText(modelData)
                         ToolTip.visible: quantityHover.hovered && disabledText !== ""
                         ToolTip.text: disabledText
+                        // A line a reason, each escaped.
+                        SharedToolTip.textFormat: Text.StyledText
                     }
                     StorePriceView {
                         objectName: "storeCurrentOfferPrice_" + index

@@ -17,5 +17,5 @@ ContainerSlot {
     objectAppearanceInstanceUpgradeTier: root.upgradeTier
     objectAppearanceInstanceCumulativeCount: root.amount
     slotText: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(root.amount)
-    slotTooltip: root.description !== "" ? root.name + "<br/>" + root.description : root.name
+    slotTooltip: root.description !== "" ? root.name + "\n" + root.description : root.name
 }
