@@ -1,0 +1,112 @@
+// The demonstration as scripts/run.sh --scripted-world starts it, toured for
+// what premium time and the days bring, with the mouse and the keys alone: the
+// premium the login tells is the premium the world tells, so neither the prey
+// dialog nor the reward wall offers premium to a player who has it, while a
+// free player is offered it until her premium arrives.
+#include "ClientDemoFixture.h"
+
+#include <QDateTime>
+
+namespace {
+
+class ClientWorldPremiumTourTest : public clienttest::ClientDemoFixture {
+protected:
+    void SetUp() override
+    {
+        ClientDemoFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+
+    bool showsProperty(const QString &objectAndName, const QString &value)
+    {
+        return waitUntil([&] { return property(objectAndName) == value; });
+    }
+
+    // The account and its character without premium time, as a new
+    // account starts.
+    void playAFreeAccount()
+    {
+        m_service.setPremium(false);
+        m_world.setPlayerPremium(false);
+    }
+
+    // In the village with every button of the bar shown.
+    void enterWithEveryButton()
+    {
+        enterTheVillage();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+    }
+
+    void openThePreyDialog()
+    {
+        pressBarButton(9);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QStringLiteral("preySlotCaption_2"))) << m_output.toStdString();
+        ASSERT_TRUE(showsProperty(QStringLiteral("preySlotCaption_2 text"), QStringLiteral("Locked")));
+    }
+
+    void openTheRewardWall()
+    {
+        pressBarButton(11);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QStringLiteral("rewardWallPremiumText"))) << m_output.toStdString();
+    }
+
+    void close(const QString &button)
+    {
+        ASSERT_EQ(click(button), QStringLiteral("ok")) << button.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !shown(button); })) << button.toStdString();
+    }
+
+    // The third prey slot's offers and the reward wall's premium line, as the
+    // player sees them with or without premium time.
+    void expectPremiumOffers(bool offered)
+    {
+        const QString visible = offered ? QStringLiteral("true") : QStringLiteral("false");
+        openThePreyDialog();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(property(QStringLiteral("preySlotUnlockPermanently_2 visible")), QStringLiteral("true"));
+        EXPECT_TRUE(showsProperty(QStringLiteral("preySlotUnlockTemporarily_2 visible"), visible))
+            << "\"Unlock with Premium\" offered: " << offered;
+        close(QStringLiteral("preyDialogClose"));
+        ASSERT_FALSE(HasFatalFailure());
+
+        openTheRewardWall();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(showsProperty(QStringLiteral("rewardWallPremiumText text"),
+            offered ? QStringLiteral("Get better rewards with premium time.")
+                    : QStringLiteral("Your premium rewards are active.")));
+        EXPECT_EQ(
+            property(QStringLiteral("rewardWallPremiumButton visible")).toStdString(), visible.toStdString())
+            << "\"Get Premium\" offered: " << offered;
+        close(QStringLiteral("rewardWallCloseButton"));
+    }
+};
+
+// Mira Stonehand has the month of premium time the login tells of: the
+// locked prey slot is hers to buy for good, and the reward wall's premium
+// rewards are active without an offer to get premium.
+TEST_F(ClientWorldPremiumTourTest, APremiumPlayerIsOfferedNoPremium)
+{
+    enterWithEveryButton();
+    ASSERT_FALSE(HasFatalFailure());
+    expectPremiumOffers(false);
+}
+
+// A free account is offered premium in the prey dialog and on the reward
+// wall. Premium time that arrives once the prey slots have been described,
+// as after buying it, takes both offers back without the slots coming again.
+TEST_F(ClientWorldPremiumTourTest, AFreePlayerIsOfferedPremiumUntilItArrives)
+{
+    playAFreeAccount();
+    enterWithEveryButton();
+    ASSERT_FALSE(HasFatalFailure());
+    expectPremiumOffers(true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    m_world.grantPremium(static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 30 * 24 * 3600));
+    expectPremiumOffers(false);
+}
+
+} // namespace
