@@ -2,10 +2,12 @@
 // what premium time and the days bring, with the mouse and the keys alone: the
 // premium the login tells is the premium the world tells, so neither the prey
 // dialog nor the reward wall offers premium to a player who has it, while a
-// free player is offered it until her premium arrives.
+// free player is offered it until her premium arrives; the house the village
+// rents out is paid until a day to come.
 #include "ClientDemoFixture.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <QRegularExpression>
 
 namespace {
 
@@ -107,6 +109,26 @@ TEST_F(ClientWorldPremiumTourTest, AFreePlayerIsOfferedPremiumUntilItArrives)
 
     m_world.grantPremium(static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + 30 * 24 * 3600));
     expectPremiumOffers(false);
+}
+
+// The Cellar House, rented by Tomas, is paid until a day after today.
+TEST_F(ClientWorldPremiumTourTest, TheRentedHouseIsPaidUntilADayToCome)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheCyclopediaTab(6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return texts(QStringLiteral("housesList")).contains("Cellar House"); }))
+        << texts(QStringLiteral("housesList")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("housesRow0")), QStringLiteral("ok"));
+    static const QRegularExpression paidUntil(QStringLiteral("Paid until:\\|(\\d{4}-\\d{2}-\\d{2})"));
+    QRegularExpressionMatch match;
+    ASSERT_TRUE(waitUntil([&] {
+        match = paidUntil.match(texts(QStringLiteral("housesInfoDialog")));
+        return match.hasMatch();
+    })) << texts(QStringLiteral("housesInfoDialog")).toStdString();
+    EXPECT_GT(QDate::fromString(match.captured(1), Qt::ISODate), QDate::currentDate())
+        << "paid until " << match.captured(1).toStdString();
 }
 
 } // namespace
