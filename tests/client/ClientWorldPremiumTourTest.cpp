@@ -3,7 +3,8 @@
 // premium the login tells is the premium the world tells, so neither the prey
 // dialog nor the reward wall offers premium to a player who has it, while a
 // free player is offered it until her premium arrives; the house the village
-// rents out is paid until a day to come.
+// rents out is paid until a day to come; the hunting task names its creatures
+// as the world does.
 #include "ClientDemoFixture.h"
 
 #include <QDate>
@@ -129,6 +130,27 @@ TEST_F(ClientWorldPremiumTourTest, TheRentedHouseIsPaidUntilADayToCome)
     })) << texts(QStringLiteral("housesInfoDialog")).toStdString();
     EXPECT_GT(QDate::fromString(match.captured(1), Qt::ISODate), QDate::currentDate())
         << "paid until " << match.captured(1).toStdString();
+}
+
+// The hunting tasks name the sewer rat and the frostdrake as the world
+// names them, in the dialog and in the prey widget.
+TEST_F(ClientWorldPremiumTourTest, TheHuntingTasksNameTheirCreaturesPlainly)
+{
+    enterWithEveryButton();
+    ASSERT_FALSE(HasFatalFailure());
+    openThePreyDialog();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("preyTabHuntingTasks")), QStringLiteral("ok"));
+    EXPECT_TRUE(
+        showsProperty(QStringLiteral("huntingTaskCaption_1 text"), QStringLiteral("Hunting Frostdrake")))
+        << texts(QStringLiteral("preyHuntingTasksPage")).toStdString();
+    EXPECT_EQ(texts(QStringLiteral("huntingTaskRaces_0")).toStdString(), "Frostdrake|Sewer Rat");
+    close(QStringLiteral("preyDialogClose"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    pressBarButton(10);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(showsProperty(QStringLiteral("preyWidgetTaskName_1 text"), QStringLiteral("Frostdrake")));
 }
 
 } // namespace
