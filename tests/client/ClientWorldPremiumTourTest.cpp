@@ -4,16 +4,23 @@
 // dialog nor the reward wall offers premium to a player who has it, while a
 // free player is offered it until her premium arrives; the house the village
 // rents out is paid until a day to come; the hunting task names its creatures
-// as the world does.
+// as the world does; a daily reward collected at the altar waits no more
+// after the next login.
 #include "ClientDemoFixture.h"
+#include "ClientLoggingRules.h"
 
 #include <QDate>
 #include <QRegularExpression>
 
 namespace {
 
+constexpr quint8 CollectDailyRewardOpcode = 218;
+
 class ClientWorldPremiumTourTest : public clienttest::ClientDemoFixture {
 protected:
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+
     void SetUp() override
     {
         ClientDemoFixture::SetUp();
@@ -60,6 +67,15 @@ protected:
     {
         ASSERT_EQ(click(button), QStringLiteral("ok")) << button.toStdString();
         ASSERT_TRUE(waitUntil([&] { return !shown(button); })) << button.toStdString();
+    }
+
+    void logOutToTheCharacterList()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarLogout")), QStringLiteral("ok"));
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
     }
 
     // The third prey slot's offers and the reward wall's premium line, as the
@@ -151,6 +167,47 @@ TEST_F(ClientWorldPremiumTourTest, TheHuntingTasksNameTheirCreaturesPlainly)
     pressBarButton(10);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(showsProperty(QStringLiteral("preyWidgetTaskName_1 text"), QStringLiteral("Frostdrake")));
+}
+
+// The reward wall's button lights while the day's reward waits. At the
+// temple's altar it is collected; the button goes dark, the character list
+// tells that the reward is collected, and it waits no more when she enters
+// the world again.
+TEST_F(ClientWorldPremiumTourTest, ACollectedDailyRewardWaitsNoMoreAfterTheNextLogin)
+{
+    enterWithEveryButton();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(showsProperty(QStringLiteral("buttonBarButton11 highlighted"), QStringLiteral("true")))
+        << "the day's reward waits";
+
+    ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+    openTheRewardWall();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), QStringLiteral("true")));
+    ASSERT_EQ(click(QStringLiteral("rewardWallReward_1")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("pickItemsOkButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("pickItemsAll_0")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsProperty(QStringLiteral("pickItemsOkButton enabled"), QStringLiteral("true")));
+    ASSERT_EQ(click(QStringLiteral("pickItemsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return messagesWithOpcode(CollectDailyRewardOpcode).size() == 1; }))
+        << worldsView();
+    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallStreakLength text"), QStringLiteral("2")));
+    EXPECT_TRUE(showsProperty(QStringLiteral("buttonBarButton11 highlighted"), QStringLiteral("false")));
+    close(QStringLiteral("rewardWallCloseButton"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    logOutToTheCharacterList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(property(QStringLiteral("dailyRewardStatus_0 dailyRewardState")).toStdString(), "0")
+        << "collected today";
+
+    // The world remembers: entering again, nothing waits.
+    ASSERT_TRUE(ok(QStringLiteral("doubleclick characterRow0 40 10")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("buttonBarButton11 highlighted")).toStdString(), "false");
+    logOutToTheCharacterList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(property(QStringLiteral("dailyRewardStatus_0 dailyRewardState")).toStdString(), "0");
 }
 
 } // namespace

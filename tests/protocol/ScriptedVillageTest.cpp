@@ -291,6 +291,22 @@ TEST_F(ScriptedVillageTest, EnteringTellsThePremiumTimeAndTheLockedPreySlotsOffe
     EXPECT_EQ(lockedSlotsUnlockOption(entered), 1) << "in the store";
 }
 
+// Each entering tells whether the day's reward waits: once collected at the
+// temple's altar, it waits no more at the next entering.
+TEST_F(ScriptedVillageTest, EnteringTellsWhetherTheDaysRewardWaits)
+{
+    const auto rewardWaits = [](const std::vector<pp::GameserverMessage> &messages) {
+        constexpr int DailyRewardCollectionStateOpcode = 222;
+        return first(messages, DailyRewardCollectionStateOpcode)
+            .GetExtension(pp::gameserver_daily_reward_collection_state)
+            .ready_to_collect();
+    };
+    EXPECT_TRUE(rewardWaits(enterAt(at(21, 11))));
+    EXPECT_FALSE(
+        rewardWaits(send(make(pp::gameclient_collect_daily_reward, [](auto *p) { p->set_flag_1(false); }))));
+    EXPECT_FALSE(rewardWaits(enterAt(at(21, 25))));
+}
+
 TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
 {
     struct TCase {

@@ -408,6 +408,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeMonsterTracker(writer);
         writeBossTrackers(writer);
         writePreySystem(writer);
+        // The reward wall is open to the same characters as prey.
+        writer.dailyRewardCollectionState(dailyRewardWaits());
     }
     writePartyState(writer);
     writeVipList(writer);

@@ -670,6 +670,8 @@ private:
     // streak, collected for free at the temple's altar, the reward shrine,
     // and refused elsewhere, where the character has no instant reward access.
     bool atRewardShrine() const;
+    // Today's reward is still to be collected.
+    bool dailyRewardWaits() const;
     void writeRewardWall(TWriter &writer) const;
     void collectDailyReward(TClientMessageReader &reader, TWriter &writer);
     // The locate-spell options (TScriptedWorldLocateOptions.cpp): the character
