@@ -26,7 +26,7 @@ protected:
         // On the village square, where the village puts her.
         m_playerX = 32021;
         m_playerY = 32025;
-        m_world.setPlayerPremium(true);
+        m_world.setPlayerPremium(true, static_cast<quint32>(logintest::demonstration::premiumUntil()));
         m_world.setPlayerLevel(logintest::demonstration::Level);
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));

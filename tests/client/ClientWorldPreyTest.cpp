@@ -168,7 +168,7 @@ TEST_F(ClientWorldPreyTest, AHuntingTaskStartsAndTheWidgetShowsThePreyAndTheHunt
     EXPECT_TRUE(waitForProperty(QStringLiteral("preyWidgetPreyName_0 text"), QStringLiteral("Rat")));
     EXPECT_EQ(property(QStringLiteral("preyWidgetPrey_2 visible")), QStringLiteral("false"))
         << "a locked slot has no line";
-    EXPECT_EQ(property(QStringLiteral("preyWidgetTaskName_1 text")), QStringLiteral("Frostdrake \u00c9"));
+    EXPECT_EQ(property(QStringLiteral("preyWidgetTaskName_1 text")), QStringLiteral("Frostdrake"));
     EXPECT_EQ(property(QStringLiteral("preyWidgetTaskName_0 text")), QStringLiteral("Sewer Rat"));
 }
 

@@ -13,6 +13,7 @@
 #include "game/player/TGeneralPlayerStatisticsProvider.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -270,7 +271,10 @@ TEST_F(VillageCyclopediaTest, TheTownsHousesAreRentedOrEmpty)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return pHouses->getHouseInformation(201).state == dravo::cyclopedia::HouseStateRented; }));
     EXPECT_EQ(pHouses->getHouseInformation(201).getRentalInfo().renterName, QStringLiteral("Tomas Ashdown"));
-    EXPECT_EQ(pHouses->getHouseInformation(201).getRentalInfo().paidUntil, 1790000000U);
+    // Twenty days of rent paid from the world's start.
+    const qint64 paidUntil = pHouses->getHouseInformation(201).getRentalInfo().paidUntil;
+    EXPECT_GT(paidUntil, QDateTime::currentSecsSinceEpoch() + 19 * 24 * 3600);
+    EXPECT_LE(paidUntil, QDateTime::currentSecsSinceEpoch() + 20 * 24 * 3600);
     EXPECT_EQ(pHouses->getHouseInformation(201).name, QStringLiteral("Cellar House"));
     EXPECT_EQ(pHouses->getHouseInformation(201).town, QStringLiteral("Greenhollow"));
     EXPECT_EQ(pHouses->getHouseInformation(202).state, dravo::cyclopedia::HouseStateUnoccupied);

@@ -262,6 +262,51 @@ TEST_F(ScriptedVillageTest, EnteringTellsTheGoldInTheBankAndTheGoldCarried)
     EXPECT_EQ(balances[CarriedBalance], 80u);
 }
 
+// Each entering tells the premium time the login tells of, with its end. The
+// locked prey slot is offered to a player without premium time for premium
+// too, to one with it for good only.
+TEST_F(ScriptedVillageTest, EnteringTellsThePremiumTimeAndTheLockedPreySlotsOffer)
+{
+    constexpr int PlayerDataBasicOpcode = 159;
+    const auto lockedSlotsUnlockOption = [](const std::vector<pp::GameserverMessage> &messages) {
+        int option = -1;
+        for (const pp::GameserverMessage &message : messages) {
+            if (message.HasExtension(pp::gameserver_prey_data) &&
+                message.GetExtension(pp::gameserver_prey_data).slot() == 2)
+                option = message.GetExtension(pp::gameserver_prey_data).value_3();
+        }
+        return option;
+    };
+
+    std::vector<pp::GameserverMessage> entered = enterAt(at(21, 25));
+    EXPECT_FALSE(
+        first(entered, PlayerDataBasicOpcode).GetExtension(pp::gameserver_player_data_basic).premium());
+    EXPECT_EQ(lockedSlotsUnlockOption(entered), 0) << "with premium or in the store";
+
+    m_World.setPlayerPremium(true, 1900000000);
+    entered = enterAt(at(21, 25));
+    const auto &basic = first(entered, PlayerDataBasicOpcode).GetExtension(pp::gameserver_player_data_basic);
+    EXPECT_TRUE(basic.premium());
+    EXPECT_EQ(basic.premium_until(), 1900000000u);
+    EXPECT_EQ(lockedSlotsUnlockOption(entered), 1) << "in the store";
+}
+
+// Each entering tells whether the day's reward waits: once collected at the
+// temple's altar, it waits no more at the next entering.
+TEST_F(ScriptedVillageTest, EnteringTellsWhetherTheDaysRewardWaits)
+{
+    const auto rewardWaits = [](const std::vector<pp::GameserverMessage> &messages) {
+        constexpr int DailyRewardCollectionStateOpcode = 222;
+        return first(messages, DailyRewardCollectionStateOpcode)
+            .GetExtension(pp::gameserver_daily_reward_collection_state)
+            .ready_to_collect();
+    };
+    EXPECT_TRUE(rewardWaits(enterAt(at(21, 11))));
+    EXPECT_FALSE(
+        rewardWaits(send(make(pp::gameclient_collect_daily_reward, [](auto *p) { p->set_flag_1(false); }))));
+    EXPECT_FALSE(rewardWaits(enterAt(at(21, 25))));
+}
+
 TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
 {
     struct TCase {

@@ -126,12 +126,23 @@ pb::staticdata::StaticMapData makeStaticMapDataWithVillage()
 pb::staticdata::StaticData makeStaticDataWithVillage()
 {
     pb::staticdata::StaticData data = makeStaticData();
-    const std::pair<std::uint32_t, const char *> races[] = { { 38, "rat" }, { 27, "wolf" } };
-    for (const auto &[raceID, name] : races) {
+    // The village's races stand alone as well: the tests' own, with a name
+    // beyond ASCII and a race id cut to its 16 bits, would be shown to the
+    // player as the village's creatures. Beside the bestiary's rat and wolf,
+    // the sewer rat and the frostdrake of the hunting tasks.
+    data.clear_monsters();
+    struct TVillageRace {
+        std::uint32_t id;
+        const char *name;
+        const char *outfit;
+    };
+    const TVillageRace races[] = { { 38, "rat", "rat" }, { 27, "wolf", "wolf" }, { 21, "Sewer Rat", "rat" },
+        { 4464, "Frostdrake", "" } };
+    for (const TVillageRace &race : races) {
         pb::staticdata::Monster &monster = *data.add_monsters();
-        monster.set_race_id(raceID);
-        monster.set_name(name);
-        const worldobjects::TOutfitType *pOutfit = worldobjects::findOutfitType(QLatin1String(name));
+        monster.set_race_id(race.id);
+        monster.set_name(race.name);
+        const worldobjects::TOutfitType *pOutfit = worldobjects::findOutfitType(QLatin1String(race.outfit));
         setOutfit(*monster.mutable_outfit(), pOutfit ? pOutfit->id : 0, 0, 0);
     }
     // The village's houses stand alone in its house list: the tests' own, a

@@ -396,8 +396,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     reopenCarriedContainers(wasOpen, writer);
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
-    // Only the village has left the island where prey is not offered yet.
-    writer.playerDataBasic(m_PlayerPremium, m_PlayerVocation, m_Cyclopedia.has_value());
+    writePlayerDataBasic(writer);
     writer.playerDataCurrent(m_PlayerValues);
     writer.playerSkills(playerSkills());
     for (const auto &[slot, object] : m_Inventory)
@@ -409,6 +408,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeMonsterTracker(writer);
         writeBossTrackers(writer);
         writePreySystem(writer);
+        // The reward wall is open to the same characters as prey.
+        writer.dailyRewardCollectionState(dailyRewardWaits());
     }
     writePartyState(writer);
     writeVipList(writer);

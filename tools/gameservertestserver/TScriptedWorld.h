@@ -85,8 +85,12 @@ public:
     void setRespawnDelay(int milliseconds);
     // Shown from the next map that describes the creature.
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
-    // The character has premium time from the next entering of the world.
-    void setPlayerPremium(bool premium);
+    // The character has premium time from the next entering of the world,
+    // until the given time in seconds since the epoch (0: without an end).
+    void setPlayerPremium(bool premium, quint32 premiumUntil = 0);
+    // The character gets premium time at once, as after buying it: the world
+    // tells the client its premium state and nothing else.
+    void grantPremium(quint32 premiumUntil);
     // The character's level, with the experience of just having reached it,
     // as the client, the highscores and the cyclopedia learn it from the
     // next entering of the world (TScriptedWorldHighscores.cpp).
@@ -666,6 +670,8 @@ private:
     // streak, collected for free at the temple's altar, the reward shrine,
     // and refused elsewhere, where the character has no instant reward access.
     bool atRewardShrine() const;
+    // Today's reward is still to be collected.
+    bool dailyRewardWaits() const;
     void writeRewardWall(TWriter &writer) const;
     void collectDailyReward(TClientMessageReader &reader, TWriter &writer);
     // The locate-spell options (TScriptedWorldLocateOptions.cpp): the character
@@ -673,6 +679,9 @@ private:
     // what the client asks and answers with what changed.
     void writeLocateOptions(TWriter &writer) const;
     void updateLocateOptions(TClientMessageReader &reader, TWriter &writer);
+    // The character's premium time and vocation, and whether it has left the
+    // island where neither prey nor the reward wall is offered.
+    void writePlayerDataBasic(TWriter &writer) const;
     // The prey slots and hunting tasks (TScriptedWorldPrey.cpp), sent on
     // entering the village.
     void startPrey();
@@ -739,6 +748,7 @@ private:
     TServerMessageWriter::TPlayerValues m_PlayerValues;
     TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;
+    quint32 m_PlayerPremiumUntil = 0;
     quint8 m_PlayerVocation = 1;
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.

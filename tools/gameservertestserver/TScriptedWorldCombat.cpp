@@ -40,9 +40,22 @@ int sign(int value)
 
 } // namespace
 
-void TScriptedWorld::setPlayerPremium(bool premium)
+void TScriptedWorld::setPlayerPremium(bool premium, quint32 premiumUntil)
 {
     m_PlayerPremium = premium;
+    m_PlayerPremiumUntil = premiumUntil;
+}
+
+void TScriptedWorld::writePlayerDataBasic(TWriter &writer) const
+{
+    // Only the village has left the island where prey is not offered yet.
+    writer.playerDataBasic(m_PlayerPremium, m_PlayerPremiumUntil, m_PlayerVocation, m_Cyclopedia.has_value());
+}
+
+void TScriptedWorld::grantPremium(quint32 premiumUntil)
+{
+    setPlayerPremium(true, premiumUntil);
+    sendToClient([this](TWriter &writer) { writePlayerDataBasic(writer); });
 }
 
 void TScriptedWorld::setPlayerVocation(quint8 vocation)

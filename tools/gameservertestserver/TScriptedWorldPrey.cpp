@@ -26,6 +26,8 @@ constexpr TServerMessageWriter::TPreyPrices Prices { 200, 1, 5, 300, 500, 5, 1 }
 // A free list reroll comes back after a day.
 constexpr quint32 SecondsUntilFreeReroll = 20 * 3600;
 constexpr quint16 PreyDuration = 2 * 3600;
+constexpr quint8 LockedSlot = 0;
+constexpr quint8 UnlockWithPremiumOrInStore = 0, UnlockInStore = 1;
 
 // The races of the generated static data.
 constexpr quint16 SewerRatRace = 21;
@@ -94,14 +96,13 @@ void TScriptedWorld::startPrey()
     choice.monsters = { monster("wolf"), monster("rat"), monster("citizen") };
     TPreySlot &locked = m_PreySlots[2];
     locked.slot = 2;
-    locked.state = 0;
-    locked.unlockOption = 0;
+    locked.state = LockedSlot;
 
     m_HuntingTasks[0] = offeringTask(0, 0);
     m_HuntingTasks[1] = runningTask(1, FrostdrakeRace, false, 40, 13, 3);
     m_HuntingTasks[2].slot = 2;
-    m_HuntingTasks[2].state = 0;
-    m_HuntingTasks[2].unlockOption = 1;
+    m_HuntingTasks[2].state = LockedSlot;
+    m_HuntingTasks[2].unlockOption = UnlockInStore;
 }
 
 void TScriptedWorld::writePreySystem(TWriter &writer)
@@ -121,8 +122,13 @@ void TScriptedWorld::writePreySystem(TWriter &writer)
     writer.preyPrices(Prices);
     writer.resourceBalance(PreyWildcardsBalance, m_PreyWildcards);
     writer.resourceBalance(HuntingTaskTokensBalance, m_HuntingTaskTokens);
-    for (const TPreySlot &slot : m_PreySlots)
+    for (TPreySlot &slot : m_PreySlots) {
+        // Premium time opens a locked slot while it lasts: who has it can
+        // only buy the slot for good.
+        if (slot.state == LockedSlot)
+            slot.unlockOption = m_PlayerPremium ? UnlockInStore : UnlockWithPremiumOrInStore;
         writer.preyData(slot);
+    }
     for (const THuntingTaskSlot &task : m_HuntingTasks)
         writer.preyHuntingTaskData(task);
 }

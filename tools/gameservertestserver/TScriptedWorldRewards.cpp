@@ -3,7 +3,8 @@
 // running for three more hours; two jokers and no instant reward access. The
 // altar of the temple is the reward shrine: there a reward is collected for
 // free, elsewhere it is refused. One reward a day: once today's is
-// collected, the next unlocks a day later.
+// collected, the next unlocks a day later. Each entering of the world tells
+// whether a reward waits.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
@@ -84,7 +85,12 @@ void TScriptedWorld::writeRewardWall(TWriter &writer) const
     wall.streakEnd = static_cast<quint32>(now + StreakSecondsLeft);
     wall.streakLength = m_NextDailyReward;
     writer.openRewardWall(wall);
-    writer.dailyRewardCollectionState(!collectedToday && m_NextDailyReward < villageRewards().size());
+    writer.dailyRewardCollectionState(dailyRewardWaits());
+}
+
+bool TScriptedWorld::dailyRewardWaits() const
+{
+    return m_DailyRewardCollectedAt == 0 && m_NextDailyReward < villageRewards().size();
 }
 
 void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &writer)

@@ -513,11 +513,12 @@ void TServerMessageWriter::worldTime(quint8 hour, quint8 minute)
     append(mg::TMapMessageWriter().time(hour, minute).bytes());
 }
 
-void TServerMessageWriter::playerDataBasic(bool premium, quint8 vocation, bool preyAccessible)
+void TServerMessageWriter::playerDataBasic(
+    bool premium, quint32 premiumUntil, quint8 vocation, bool preyAccessible)
 {
     u8(PlayerDataBasic);
     u8(premium ? 1 : 0);
-    u32(0);
+    u32(premiumUntil);
     u8(vocation);
     // Whether the character has reached the main world: the reward wall and prey are open to it.
     u8(preyAccessible ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "WorldObjectTypes.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -356,8 +357,13 @@ private:
             state.renter = house.value(QStringLiteral("renter")).toString();
             // A house with a renter is rented, any other stands empty.
             state.state = state.renter.isEmpty() ? 1 : 2;
-            state.paidUntil = static_cast<quint32>(number(house.value(QStringLiteral("paidUntil")), 0, 0,
-                0x7FFFFFFF, QStringLiteral("a house's rent")));
+            // The rent is paid for days from the world's start, so that it
+            // runs out after today whenever the world is played.
+            const int paidForDays = number(house.value(QStringLiteral("paidForDays")), 0, 0, 3650,
+                QStringLiteral("a house's days of rent"));
+            if (paidForDays > 0)
+                state.paidUntil = static_cast<quint32>(
+                    QDateTime::currentSecsSinceEpoch() + qint64(paidForDays) * 24 * 3600);
             cyclopedia.houses.push_back(state);
         }
         return cyclopedia;

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     TScriptedWorld &world = *pWorld;
     world.setEnterWorldAtLogin(parser.isSet(enterAtLogin));
     // The README's account plays Mira Stonehand with premium time.
-    world.setPlayerPremium(true);
+    world.setPlayerPremium(true, static_cast<quint32>(logintest::demonstration::premiumUntil()));
     world.setPlayerLevel(logintest::demonstration::Level);
     world.attach(server);
     httptest::TStoreImageService storeImages;

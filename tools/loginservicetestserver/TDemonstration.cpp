@@ -12,6 +12,12 @@ constexpr qint64 Day = 24 * 3600;
 
 } // namespace
 
+qint64 premiumUntil()
+{
+    return QDateTime(QDateTime::currentDateTimeUtc().date().addDays(31), QTime(0, 0), Qt::UTC)
+        .toSecsSinceEpoch();
+}
+
 TLoginServiceTestServer::TAccount account(int aureliaPort)
 {
     TLoginServiceTestServer::TAccount account;
@@ -25,7 +31,7 @@ TLoginServiceTestServer::TAccount account(int aureliaPort)
         TLoginServiceTestServer::character(
             QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };
     account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), true);
-    account.session[QStringLiteral("premiumuntil")] = QDateTime::currentSecsSinceEpoch() + 30 * Day;
+    account.session[QStringLiteral("premiumuntil")] = premiumUntil();
     return account;
 }
 

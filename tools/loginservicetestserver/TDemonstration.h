@@ -21,6 +21,11 @@ namespace demonstration {
 // finder are hers to try.
 constexpr int Level = 55;
 
+// The end of the account's month of premium time, in seconds since the
+// epoch: midnight, so that the login service and the world, started each on
+// its own, tell the same end.
+qint64 premiumUntil();
+
 // The README's account: Mira Stonehand, the scripted village's player, on
 // "Aurelia" at the given port, and two more characters; a premium account
 // for a month from now.

@@ -1,5 +1,6 @@
 // The prey dialog, which the button bar, the prey widget and the hotkeys open;
-// it follows every session.
+// it follows every session and the client's premium time, which unlocks a
+// prey slot.
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "prey/view/TPreyDialogController.h"
@@ -16,8 +17,10 @@ void TGameClient::createPreyDialog()
 
 void TGameClient::handPreyGameSession()
 {
-    if (m_pPreyDialog)
-        m_pPreyDialog->connectToGameSession(m_pCurrentGameSession);
+    if (!m_pPreyDialog)
+        return;
+    m_pPreyDialog->connectToGameSession(m_pCurrentGameSession);
+    m_pPreyDialog->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 } // namespace dravo::client

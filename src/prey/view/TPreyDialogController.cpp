@@ -2,6 +2,7 @@
 
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
+#include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -88,6 +89,19 @@ void TPreyDialogController::connectToGameSession(std::shared_ptr<game::IGameSess
                 &TPreyDialogController::onRequestShowMessageDialog));
 }
 
+void TPreyDialogController::connectToPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    disconnect(m_PremiumConnection);
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage) {
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TPreyDialogController::premiumStatusChanged);
+    }
+    emit premiumStatusChanged();
+}
+
 void TPreyDialogController::createDialog()
 {
     if (!dialogItem())
@@ -114,6 +128,11 @@ int TPreyDialogController::preyHuntingTaskTokens() const
     return m_pPreyHuntingTaskStorage
         ? static_cast<int>(m_pPreyHuntingTaskStorage->getPreyHuntingTaskTokensAmount())
         : 0;
+}
+
+bool TPreyDialogController::isPremium() const
+{
+    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
 gamewindow::IDialogTabPage *TPreyDialogController::page(EDialogTab tab) const

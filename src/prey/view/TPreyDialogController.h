@@ -13,6 +13,7 @@ class TClientOptions;
 namespace dravo::game {
 class IGameSession;
 class TPlayerData;
+class TPremiumTimeStorage;
 } // namespace dravo::game
 
 namespace dravo::gamewindow {
@@ -37,6 +38,9 @@ class TPreyDialogController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(QObject *huntingTasksPageController READ huntingTasksPageController CONSTANT)
     Q_PROPERTY(int preyWildcards READ preyWildcards NOTIFY preyWildcardAmountChanged)
     Q_PROPERTY(int preyHuntingTaskTokens READ preyHuntingTaskTokens NOTIFY preyHuntingTaskTokensAmountChanged)
+    // Premium time opens a locked slot while it lasts: the slots offer that
+    // only to a player without it, whenever the premium state arrives.
+    Q_PROPERTY(bool isPremium READ isPremium NOTIFY premiumStatusChanged)
 
 public:
     enum EDialogTab { NoTabInitialState = 0, PreyCreatures = 1, HuntingTasks = 2 };
@@ -49,6 +53,7 @@ public:
     // Closes the dialog and its messages; without a session the pages keep
     // the old one until the next.
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
     void createDialog() override;
     using TDialogControllerBase::showDialog;
@@ -58,6 +63,7 @@ public:
     QObject *huntingTasksPageController() const;
     int preyWildcards() const;
     int preyHuntingTaskTokens() const;
+    bool isPremium() const;
 
     TPreyPreyPageController &preyPage() const { return *m_pPreyPage; }
     TPreyHuntingTasksPageController &huntingTasksPage() const { return *m_pHuntingTasksPage; }
@@ -68,6 +74,7 @@ signals:
     void activeTabChanged();
     void preyWildcardAmountChanged();
     void preyHuntingTaskTokensAmountChanged();
+    void premiumStatusChanged();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
@@ -91,6 +98,8 @@ private:
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    QMetaObject::Connection m_PremiumConnection;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pMainWorldNotice;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pServerMessageDialog;
     std::unique_ptr<TPreyPreyPageController> m_pPreyPage;

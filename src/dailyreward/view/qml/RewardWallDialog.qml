@@ -309,6 +309,7 @@ DravoDialog {
             Layout.fillWidth: true
 
             Text {
+                objectName: "rewardWallPremiumText"
                 Layout.fillWidth: true
                 color: DravoStyle.textColor
                 textFormat: Text.PlainText
@@ -316,8 +317,10 @@ DravoDialog {
                                                                    : qsTrId("rewardwall_get_better_rewards_with_premium")
                 wrapMode: Text.WordWrap
             }
+            // Offered only to a player without premium time, as the line beside it says.
             Button {
                 objectName: "rewardWallPremiumButton"
+                visible: !(root.controller && root.controller.isPremium)
                 text: qsTrId("rewardwall_get_premium")
                 onClicked: root.controller.getPremiumClicked()
             }

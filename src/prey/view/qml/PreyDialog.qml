@@ -67,7 +67,10 @@ DravoDialog {
                    : root.activeTab === PreyDialogController.HuntingTasks ? "qrc:/qml/PreyHuntingTasksPage.qml"
                    : ""
         }
-        onLoaded: item.controller = Qt.binding(function() { return content.pageController })
+        onLoaded: {
+            item.controller = Qt.binding(function() { return content.pageController })
+            item.isPremium = Qt.binding(function() { return root.controller ? root.controller.isPremium : false })
+        }
     }
 
     footer: RowLayout {

@@ -9,6 +9,7 @@ Item {
     id: root
 
     property QtObject controller
+    property bool isPremium
     property string helpText
 
     objectName: "preyHuntingTasksPage"
@@ -28,6 +29,7 @@ Item {
                     Layout.fillHeight: true
                     controller: model.taskSlot
                     slotIndex: index
+                    isPremium: root.isPremium
                     goldRerollPrice: root.controller ? root.controller.goldRerollPrice : 0
                     raceSelectionPrice: root.controller ? root.controller.raceSelectionPrice : 0
                     cancelHuntingTaskPrice: root.controller ? root.controller.cancelHuntingTaskPrice : 0

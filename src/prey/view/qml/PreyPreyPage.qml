@@ -9,6 +9,7 @@ Item {
     id: root
 
     property QtObject controller
+    property bool isPremium
     property string helpText
 
     objectName: "preyPreyPage"
@@ -27,6 +28,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     preyViewModel: model.prey
+                    isPremium: root.isPremium
                     clientSettingSmoothFiltering: root.controller ? root.controller.clientSettingSmoothFiltering : false
                     listRerollPrice: root.controller ? root.controller.listRerollPrice : "?"
                     listRerollTooExpensive: root.controller ? root.controller.listRerollTooExpensive : false

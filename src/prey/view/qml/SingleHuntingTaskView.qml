@@ -16,6 +16,9 @@ Rectangle {
     property int raceSelectionPrice: 0
     property int cancelHuntingTaskPrice: 0
     property int rerollRewardPrice: 0
+    // Premium time opens a locked slot while it lasts, so a player who has
+    // it is not offered that.
+    property bool isPremium: false
     property bool bigAmountChosen: false
 
     signal hoverTextChanged(string text)
@@ -224,6 +227,7 @@ Rectangle {
                 buttonName: "huntingTaskUnlockTemporarily_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.slotState === PreyEnums.EPreyHuntingTaskState.Locked && task.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore
+                         && !root.isPremium
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.controller.unlockSlotWithPremium()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_unlock_slot_temporarily"))

@@ -19,6 +19,9 @@ Rectangle {
     property bool bonusRerollTooExpensive: false
     property string choosePreyPrice: "?"
     property bool choosePreyTooExpensive: false
+    // Premium time opens a locked slot while it lasts, so a player who has
+    // it is not offered that.
+    property bool isPremium: false
     property int pickedIndex: -1
     property int pickedRace: 0
     property string pickedName
@@ -293,7 +296,7 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "preySlotUnlockTemporarily_" + root.slotId
                 Layout.fillWidth: true
-                visible: root.info && root.info.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore
+                visible: root.info && root.info.unlockOption === PreyEnums.EPreyUnlockOption.PremiumOrStore && !root.isPremium
                 text: qsTrId("prey_unlock_temporarily")
                 onClicked: root.info.unlockWithPermiumClicked()
                 onEntered: root.hover(qsTrId("prey_hover_unlock_temporarily"))
