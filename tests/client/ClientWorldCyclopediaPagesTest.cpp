@@ -1,8 +1,9 @@
 // The cyclopedia's pages as a new player opens them from the button bar: the
 // character's general statistics beside the character's card, the charms from
 // the top of their page, the village's houses by name and within the dialog,
-// and an item with its lore as the world marks it up and the trader of the
-// village who deals in it.
+// the items tab with no category chosen until the player picks one, and an
+// item with its lore as the world marks it up and the trader of the village
+// who deals in it.
 #include "ClientWorldNewPlayerFixture.h"
 
 #include <QTextCursor>
@@ -136,6 +137,56 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheHousesPageKeepsWithinTheDialogAtBothSi
             }
             EXPECT_EQ(runDriverCommand(QStringLiteral("check cyclopediaDialog")).toStdString(), "ok");
         }
+    }
+}
+
+// The items tab opens on no category and lists no item; no category stands
+// out then, as if it were chosen. The one the player picks stands out and
+// its items are listed; opened anew, the tab starts afresh.
+TEST_F(ClientWorldCyclopediaPagesTest, TheItemsTabHighlightsOnlyTheCategoryItLists)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    // The colours of the categories the list shows, first to last.
+    const auto categoryColours = [this] {
+        QStringList colours;
+        for (int row = 0;; ++row) {
+            const QString colour = property(QStringLiteral("itemInfoCategory%1 color").arg(row));
+            if (colour.startsWith(QLatin1String("error")))
+                return colours;
+            colours << colour;
+        }
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        openTab(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(shows(QStringLiteral("itemInfoCategory1"))) << m_output.toStdString();
+        EXPECT_EQ(property(QStringLiteral("itemInfoTypes count")), QStringLiteral("0"));
+        const QStringList opened = categoryColours();
+        ASSERT_GT(opened.size(), 2);
+        EXPECT_EQ(opened.count(opened.at(1)), opened.size()) << opened.join(QLatin1Char(' ')).toStdString();
+
+        // Armors, the first: the leather armor among them.
+        ASSERT_TRUE(clickOn(QStringLiteral("itemInfoCategory0")));
+        EXPECT_TRUE(waitUntil([&] {
+            return texts(QStringLiteral("itemInfoTypes")).contains(QLatin1String("leather armor"));
+        })) << texts(QStringLiteral("itemInfoTypes")).toStdString();
+        const QStringList chosen = categoryColours();
+        ASSERT_EQ(chosen.size(), opened.size());
+        EXPECT_NE(chosen.at(0), opened.at(1));
+        EXPECT_EQ(chosen.count(opened.at(1)), chosen.size() - 1)
+            << chosen.join(QLatin1Char(' ')).toStdString();
+
+        // A name typed in lists by name: no category is chosen any more.
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type itemInfoNameFilter leather")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsProperty(QStringLiteral("itemInfoTypeName0 text"), "leather armor"));
+        EXPECT_EQ(categoryColours().join(QLatin1Char(' ')).toStdString(),
+            opened.join(QLatin1Char(' ')).toStdString());
+
+        ASSERT_TRUE(clickOn(QStringLiteral("cyclopediaClose")));
+        ASSERT_TRUE(
+            waitUntil([this] { return property(QStringLiteral("cyclopediaDialog visible")) != "true"; }));
     }
 }
 

@@ -190,12 +190,9 @@ const std::vector<TGalleryView> VillageViews {
         { "click bugReportCancel 5 5" } },
     { "inspect-player", { "world inspect-self", "await inspectPlayerDialog visible true" }, "",
         { "click inspectPlayerCloseButton 5 5" } },
-    // The own wheel from the bar; the first wheel becomes the default
-    // preset, which a notice tells in front of it.
-    { "skill-wheel",
-        { "bar buttonBarButton5", "await messageDialogButton0 visible true", "key Return",
-            "await skillWheelDialog visible true" },
-        "skillWheelDialog", {} },
+    // The own wheel from the bar; the first wheel becomes the default preset.
+    { "skill-wheel", { "bar buttonBarButton5", "await skillWheelDialog visible true" }, "skillWheelDialog",
+        {} },
     { "skill-wheel-tile", { "click skillWheelTile_13 5 5", "await skillWheelTilePoints text 75 / 75" },
         "skillWheelDialog", {} },
     // The top-left vessel, which holds the world's greater gem, in the middle of its corner's socket.

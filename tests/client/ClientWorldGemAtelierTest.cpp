@@ -42,12 +42,6 @@ protected:
         ASSERT_TRUE(waitForProperty(QStringLiteral("inspectPlayerDialog visible"), QStringLiteral("true")))
             << worldsView();
         click(QStringLiteral("inspectPlayerSkillWheelButton"));
-        // The first wheel becomes the character's default preset, which a notice tells.
-        ASSERT_TRUE(waitUntil([this] {
-            return m_output.contains(
-                QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Info"));
-        })) << worldsView();
-        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
         ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelDialog visible"), QStringLiteral("true")))
             << worldsView();
     }

@@ -2,10 +2,15 @@
 // bar opens the dialog on the player's own world, the paging buttons and the
 // filters ask the world for pages with the bytes the protocol defines, and
 // the table shows the world's rows with their scores grouped by thousands
-// under the age of the list.
+// under the age of the list. In the demonstration each page button shows
+// its arrow.
+#include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
+#include <QImage>
 #include <QRegularExpression>
+
+#include <map>
 
 namespace {
 
@@ -107,6 +112,72 @@ TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProto
     click(QStringLiteral("highscoresClose"));
     ASSERT_TRUE(
         waitUntil([&] { return property(QStringLiteral("highscoresDialog visible")).startsWith("error"); }));
+}
+
+// The demonstration as a newcomer pages through it, at the window sizes a
+// player uses.
+class ClientDemoHighscoresTest : public clienttest::ClientDemoFixture {
+protected:
+    // The middle of a button as the window shows it, where its picture stands.
+    static QImage middleOf(const QImage &shown, const QRectF &button)
+    {
+        constexpr int Side = 8;
+        return shown
+            .copy(int(button.center().x()) - Side / 2, int(button.center().y()) - Side / 2, Side, Side)
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The colours that more than a stray pixel of the picture shows.
+    static int coloursShown(const QImage &picture)
+    {
+        std::map<QRgb, int> pixels;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ++pixels[picture.pixel(x, y)];
+        }
+        int colours = 0;
+        for (const auto &[colour, count] : pixels)
+            colours += count > 2 ? 1 : 0;
+        return colours;
+    }
+};
+
+// A page button drawn as a square of one colour says nothing: each shows an
+// arrow, a glyph in a colour of its own, and no two of them look alike.
+TEST_F(ClientDemoHighscoresTest, EachPageButtonShowsItsArrowAtBothSizes)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(23);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("highscoresPageCount text")) == QLatin1String("1 / 2") &&
+            property(QStringLiteral("highscoresDialog loading")) == QLatin1String("false");
+    })) << m_output.toStdString();
+    const QStringList buttons { QStringLiteral("highscoresFirstPage"),
+        QStringLiteral("highscoresPreviousPage"), QStringLiteral("highscoresNextPage"),
+        QStringLiteral("highscoresLastPage") };
+    for (const QSize &size : { QSize(1600, 1000), QSize(1280, 800) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())));
+        ASSERT_TRUE(
+            waitUntil([&] { return itemRect(QStringLiteral("dialogPlaceholder")).width() == size.width(); }));
+        const QImage shown = grabWindow();
+        ASSERT_FALSE(shown.isNull());
+        std::vector<QImage> middles;
+        for (const QString &button : buttons) {
+            SCOPED_TRACE(button.toStdString());
+            const QRectF rect = itemRect(button);
+            ASSERT_FALSE(rect.isEmpty());
+            middles.push_back(middleOf(shown, rect));
+            EXPECT_GE(coloursShown(middles.back()), 2) << "a plain square at " << rectText(rect);
+        }
+        for (std::size_t one = 0; one < middles.size(); ++one) {
+            for (std::size_t other = one + 1; other < middles.size(); ++other)
+                EXPECT_TRUE(middles[one] != middles[other])
+                    << buttons[int(one)].toStdString() << " looks like " << buttons[int(other)].toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -102,7 +102,8 @@ class ClientWorldNewcomerSkillWheelTest : public ClientWorldNewcomerActionsTest,
 
 // The demonstration's character is a premium knight above level 50: the
 // bar's button asks the world for her wheel. A free character is offered an
-// empty wheel to look at, of its own vocation, which OK shows.
+// empty wheel of its own vocation to look at. Neither has made presets, and
+// neither is told of presets adjusted.
 TEST_P(ClientWorldNewcomerSkillWheelTest, TheBarsButtonOpensTheWheel)
 {
     const TWheelCase &wheel = GetParam();
@@ -115,18 +116,9 @@ TEST_P(ClientWorldNewcomerSkillWheelTest, TheBarsButtonOpensTheWheel)
     ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_EQ(click(QStringLiteral("buttonBarButton5")), QStringLiteral("ok"));
-    if (!wheel.premium) {
-        ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("messageDialogButton0")); }))
-            << m_output.toStdString();
-        ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
-    }
-    // The own wheel may first tell that the stored presets were adjusted to it.
-    EXPECT_TRUE(waitUntil([this] {
-        if (shown(QStringLiteral("messageDialogButton0")))
-            click(QStringLiteral("messageDialogButton0"));
-        return shown(QStringLiteral("skillWheelDialog"));
-    })) << m_output.toStdString()
-        << worldsView();
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("skillWheelDialog")); }))
+        << m_output.toStdString() << worldsView();
+    EXPECT_FALSE(shown(QStringLiteral("messageDialogButton0")));
     EXPECT_FALSE(m_output.contains(QLatin1String("invalid vocation"))) << m_output.toStdString();
 }
 

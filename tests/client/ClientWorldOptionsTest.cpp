@@ -4,7 +4,9 @@
 // player confirms, and the options file keeps them. The settings backup is
 // a ZIP file that Debian's unzip reads, an import brings the settings back
 // and a crafted backup writes nothing outside; a key recorded on the
-// hotkeys page works in the world, and the frame-rate limit holds.
+// hotkeys page works in the world, and the frame-rate limit holds. In the
+// demonstration the Help page's descriptions wrap within the page.
+#include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
 #include <QBuffer>
@@ -431,6 +433,46 @@ TEST_F(ClientWorldOptionsTest, ACustomTextHotkeyMadeOnTheHotkeysPageIsSaidInTheW
     EXPECT_EQ(said(), 0);
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return said() == 1; })) << worldsView();
+}
+
+// The demonstration with a first start's options, at the window sizes a
+// player uses.
+class ClientDemoOptionsTest : public clienttest::ClientDemoFixture { };
+
+// Each help offer and file action says what it does beside its button, every
+// word of it within the page: a long description wraps onto more lines.
+TEST_F(ClientDemoOptionsTest, TheHelpDescriptionsWrapWithinThePageAtBothSizes)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    unfoldTheButtonBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("optionsCategory15"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("optionsCategory15")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("optionsHelpText_showAboutDialog"))) << m_output.toStdString();
+    const char *const offers[] { "activateLensehelp", "openHelpChannel", "showCompendium",
+        "showRuleViolationsText", "openManuelUrl", "openFaqUrl", "showAboutDialog", "requestExportAllOptions",
+        "requestExportMinimap", "requestImportAllOptions" };
+    bool wrapped = false;
+    for (const QSize &size : { QSize(1600, 1000), QSize(1280, 800) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())));
+        const QRectF page = itemRect(QStringLiteral("optionsPageArea"));
+        ASSERT_FALSE(page.isEmpty());
+        for (const char *offer : offers) {
+            SCOPED_TRACE(offer);
+            const QString text = QStringLiteral("optionsHelpText_") + QLatin1String(offer);
+            const QRectF shown = itemRect(text);
+            EXPECT_GE(shown.left(), itemRect(QStringLiteral("optionsHelp_") + QLatin1String(offer)).right());
+            EXPECT_LE(shown.right(), page.right() + 0.5) << rectText(shown) << " in " << rectText(page);
+            // The lines laid out fill no more than the label's own width and height.
+            EXPECT_LE(property(text + QStringLiteral(" contentWidth")).toDouble(), shown.width() + 0.5);
+            EXPECT_LE(property(text + QStringLiteral(" contentHeight")).toDouble(), shown.height() + 0.5);
+            wrapped = wrapped || property(text + QStringLiteral(" lineCount")).toInt() > 1;
+        }
+    }
+    EXPECT_TRUE(wrapped) << "no description is long enough to wrap: the test shows nothing";
 }
 
 } // namespace

@@ -358,20 +358,34 @@ TEST_F(ClientWorldPlayThroughTest, TheLootOfARatsCorpseArrivesInTheBackpack)
     EXPECT_EQ(totalGoldShown(), goldBefore + (m_world.carriedGold() - carriedBefore));
 }
 
-// The wheel from the bar's skill wheel button: a notice tells that the
-// first wheel becomes the default preset, and OK shows the knight's wheel.
-TEST_F(ClientWorldPlayThroughTest, TheSkillWheelOpensFromTheBar)
+// The wheel from the bar's skill wheel button: the knight's wheel becomes her
+// default preset without a word, as she made no presets that could have
+// changed; opened again, it still tells her nothing.
+TEST_F(ClientWorldPlayThroughTest, TheSkillWheelOpensFromTheBarWithoutANoticeOfPresets)
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
     showEveryButtonOfTheBar();
     ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(5);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon(QStringLiteral("messageDialogButton0"))) << m_output.toStdString();
-    ASSERT_TRUE(ok(QStringLiteral("key Return")));
-    EXPECT_TRUE(showsSoon(QStringLiteral("skillWheelDialog"))) << m_output.toStdString();
-    EXPECT_FALSE(m_output.contains(QLatin1String("invalid vocation"))) << m_output.toStdString();
+    const QString info = QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Info");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        pressBarButton(5);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([this] {
+            return shown(QStringLiteral("skillWheelDialog")) &&
+                property(QStringLiteral("skillWheelCurrentPreset text"))
+                    .endsWith(QLatin1String("Default-Preset"));
+        })) << m_output.toStdString();
+        // A notice would have come with the wheel, and the driver reports the
+        // dialogs it sees before it answers a command.
+        EXPECT_FALSE(shown(QStringLiteral("messageDialogButton0")));
+        EXPECT_FALSE(m_output.contains(info)) << m_output.toStdString();
+        EXPECT_FALSE(m_output.contains(QLatin1String("invalid vocation"))) << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("skillWheelClose")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("skillWheelDialog")); }))
+            << m_output.toStdString();
+    }
 }
 
 } // namespace

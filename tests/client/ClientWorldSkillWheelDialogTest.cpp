@@ -66,16 +66,15 @@ protected:
         click(QStringLiteral("inspectPlayerSkillWheelButton"));
     }
 
-    // Without presets the wheel becomes the default preset, and the player is
-    // told in front of the wheel.
-    void confirmTheDefaultPreset()
+    // Without presets the wheel becomes the default preset; as no preset of
+    // the player's changed, nothing is said of it.
+    void expectTheDefaultPreset()
     {
         ASSERT_TRUE(waitUntil([this] {
-            return m_output.contains(
-                QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Info"));
+            return property(QStringLiteral("skillWheelCurrentPreset text"))
+                .endsWith(QLatin1String("Default-Preset"));
         })) << worldsView();
-        run(QStringLiteral("key Return"));
-        ASSERT_TRUE(waitForShown(QStringLiteral("skillWheelDialog"))) << worldsView();
+        EXPECT_NE(property(QStringLiteral("messageDialogButton0 visible")), QStringLiteral("true"));
     }
 
     // The world's wheel as a premium player of level 120 first opens it, its
@@ -87,7 +86,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
         openTheWheel();
-        confirmTheDefaultPreset();
+        expectTheDefaultPreset();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(waitUntil([this] { return tileFill(14) == 1.0; }));
     }
@@ -247,12 +246,10 @@ TEST_F(ClientWorldSkillWheelDialogTest, APresetRenamedExportedImportedAndApplied
     ASSERT_FALSE(HasFatalFailure());
     m_world.changePlayerValues([](TSkillWheelPlayerValues &values) { values.level = 120; });
     openTheWheel();
-    confirmTheDefaultPreset();
+    expectTheDefaultPreset();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_LesserFragments text"), QStringLiteral("17")));
     EXPECT_EQ(property(QStringLiteral("balanceView_GreaterFragments text")), QStringLiteral("3"));
-    EXPECT_TRUE(
-        property(QStringLiteral("skillWheelCurrentPreset text")).endsWith(QStringLiteral("Default-Preset")));
 
     // Renamed: the name field starts with the preset's name.
     click(QStringLiteral("skillWheelPresetRename"));

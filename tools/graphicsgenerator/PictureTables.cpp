@@ -294,13 +294,8 @@ const std::vector<TStripPicture> StripPictures = {
     { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
 };
 
-// The highscores' paging arrows and the team finder's marks of leaders,
-// applications, invitations and editing.
-const TBadgePicture HighscoresAndTeamFinderIcons[] = {
-    { "images/icon-arrowskip.png", { 12, 12 }, QColor(0x70, 0x88, 0xa8), '|' },
-    { "images/icon-arrow.png", { 12, 12 }, QColor(0x70, 0x88, 0xa8), '<' },
-    { "images/icon-arrowskip-disabled.png", { 12, 12 }, QColor(0x48, 0x50, 0x5c), '|' },
-    { "images/icon-arrow-disabled.png", { 12, 12 }, QColor(0x48, 0x50, 0x5c), '<' },
+// The team finder's marks of leaders, applications, invitations and editing.
+const TBadgePicture TeamFinderIcons[] = {
     { "images/icon-leader.png", { 12, 12 }, QColor(0xd0, 0xa0, 0x30), 'L' },
     { "images/icon-pending.png", { 12, 12 }, QColor(0xc0, 0xa0, 0x40), '?' },
     { "images/icon-invite.png", { 12, 12 }, QColor(0x40, 0x80, 0xc0), 'I' },
@@ -341,8 +336,7 @@ std::vector<TBadgePicture> badgePictures()
     pictures.insert(pictures.end(), std::begin(SkillWheelIcons), std::end(SkillWheelIcons));
     pictures.insert(pictures.end(), std::begin(MapIcons), std::end(MapIcons));
     pictures.insert(pictures.end(), std::begin(SocialIcons), std::end(SocialIcons));
-    pictures.insert(
-        pictures.end(), std::begin(HighscoresAndTeamFinderIcons), std::end(HighscoresAndTeamFinderIcons));
+    pictures.insert(pictures.end(), std::begin(TeamFinderIcons), std::end(TeamFinderIcons));
     pictures.insert(pictures.end(), std::begin(PreyIcons), std::end(PreyIcons));
     pictures.insert(pictures.end(), std::begin(BalanceIcons), std::end(BalanceIcons));
     for (const char *name : PreyBonusNames) {

@@ -202,6 +202,28 @@ std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar 
     };
 }
 
+// The highscores' paging arrows: a badge with a triangle pointing left, and
+// a bar before it on the arrow that goes to the first page. The dialog shows
+// them mirrored for the next and the last page.
+std::function<void(QPainter &, const QSize &)> pagingArrow(QColor colour, QColor arrow, bool toTheEnd)
+{
+    return [colour, arrow, toTheEnd](QPainter &painter, const QSize &size) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour.darker(170), 1));
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0), 2, 2);
+        const qreal width = size.width();
+        const qreal height = size.height();
+        const qreal tip = toTheEnd ? width * 0.42 : width * 0.28;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(arrow);
+        painter.drawPolygon(QPolygonF({ QPointF(tip, height / 2), QPointF(width * 0.75, height * 0.22),
+            QPointF(width * 0.75, height * 0.78) }));
+        if (toTheEnd)
+            painter.drawRect(QRectF(width * 0.22, height * 0.22, width * 0.14, height * 0.56));
+    };
+}
+
 // A round coin of one colour with a darker rim: the store's currencies.
 std::function<void(QPainter &, const QSize &)> coinPicture(QColor colour)
 {
@@ -694,6 +716,18 @@ int main(int argc, char **argv)
         { QStringLiteral("images/icon-instantrewardaccess.png"), coinPicture(QColor(0x40, 0xc0, 0x70)) },
     };
 
+    // The highscores' paging arrows, enabled and disabled.
+    const QColor pagingColour(0x70, 0x88, 0xa8);
+    const QColor disabledPagingColour(0x48, 0x50, 0x5c);
+    const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> pagingArrows {
+        { QStringLiteral("images/icon-arrowskip.png"), pagingArrow(pagingColour, Qt::white, true) },
+        { QStringLiteral("images/icon-arrow.png"), pagingArrow(pagingColour, Qt::white, false) },
+        { QStringLiteral("images/icon-arrowskip-disabled.png"),
+            pagingArrow(disabledPagingColour, QColor(0x90, 0x98, 0xa0), true) },
+        { QStringLiteral("images/icon-arrow-disabled.png"),
+            pagingArrow(disabledPagingColour, QColor(0x90, 0x98, 0xa0), false) },
+    };
+
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -715,6 +749,9 @@ int main(int argc, char **argv)
             return 1;
     for (const auto &[path, draw] : coinIcons)
         if (!write(path, { 12, 12 }, draw))
+            return 1;
+    for (const auto &[path, draw] : pagingArrows)
+        if (!write(path, { 16, 16 }, draw))
             return 1;
     for (const ImageRow &row : rows)
         if (!write(QString::fromLatin1(row.path), row.size, row.draw))

@@ -265,7 +265,7 @@ void TSkillWheelPresetController::validatePresets()
     m_Data.storage()->setPresets(validation.presets);
     if (empty)
         storeWheelAsDefaultPreset();
-    else if (validation.changed)
+    if (validation.changed)
         showPresetsAdjustedInfo();
 }
 
@@ -274,16 +274,26 @@ void TSkillWheelPresetController::storeWheelAsDefaultPreset()
     if (!mayKeepPresets())
         return;
     TSkillWheelPresets presets = m_Data.storage()->getPresets();
+    // Only a preset the player had that is lost or overwritten is worth a
+    // notice; a character's first default preset, made beside the others or
+    // as the only one, is no news.
+    bool adjusted = false;
     if (presets.size() >= static_cast<std::size_t>(PresetLimit) && presets.count(DefaultPresetName) == 0) {
         const auto fewest =
             std::min_element(presets.begin(), presets.end(), [](const auto &a, const auto &b) {
                 return spentSkillPoints(a.second) < spentSkillPoints(b.second);
             });
         presets.erase(fewest);
+        adjusted = true;
     }
-    presets[DefaultPresetName] = *m_Data.currentWheel();
+    const TSkillWheelData wheel = *m_Data.currentWheel();
+    if (const auto stored = presets.find(DefaultPresetName);
+        stored != presets.end() && stored->second != wheel)
+        adjusted = true;
+    presets[DefaultPresetName] = wheel;
     m_Data.storage()->setPresets(presets);
-    showPresetsAdjustedInfo();
+    if (adjusted)
+        showPresetsAdjustedInfo();
     selectPresetByName(DefaultPresetName, true);
 }
 

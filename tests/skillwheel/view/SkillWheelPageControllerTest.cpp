@@ -534,10 +534,29 @@ INSTANTIATE_TEST_SUITE_P(SkillWheelPage, BestMatchingPresetTest,
             { { QStringLiteral("a"), wheelWith({ { 14, 50 }, { 15, 50 } }) },
                 { QStringLiteral("b"), gemmedWheel({ { 14, 50 }, { 15, 50 } }) } },
             QStringLiteral("b"), true },
+        // The player's presets stay as they were: a new preset is no news.
         TMatchCase { "NoneFitsUnderTheWheel",
             { { QStringLiteral("c"), gemmedWheel({ { 14, 50 }, { 15, 50 }, { 13, 20 } }) } },
-            QStringLiteral("Default-Preset"), true }),
+            QStringLiteral("Default-Preset"), false },
+        TMatchCase { "NoPresetsYet", {}, QStringLiteral("Default-Preset"), false },
+        TMatchCase { "TheDefaultPresetNoLongerFits",
+            { { QStringLiteral("Default-Preset"), gemmedWheel({ { 14, 50 }, { 15, 50 }, { 13, 20 } }) } },
+            QStringLiteral("Default-Preset"), true },
+        TMatchCase { "TheDefaultPresetIsTheWheel", { { QStringLiteral("Default-Preset"), OwnWheel } },
+            QStringLiteral("Default-Preset"), false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The player's only preset is of another vocation: it goes, the wheel becomes
+// the default preset, and the player is told.
+TEST_F(SkillWheelPagePresetTest, APresetOfAnotherVocationGoesWithANotice)
+{
+    TSkillWheelData druids = gemmedWheel({ { 14, 50 } });
+    druids.vocation = WheelDruid;
+    openWith({ { QStringLiteral("Druid"), druids } });
+    EXPECT_FALSE(rig.pStorage->hasPreset(QStringLiteral("Druid")));
+    EXPECT_EQ(page.presets()->currentPresetName(), QStringLiteral("Default-Preset"));
+    EXPECT_EQ(page.questionPurpose(), PresetsAdjustedNotice);
+}
 
 TEST_F(SkillWheelPagePresetTest, PresetsAreMadeRenamedAndImportedThroughTheDialog)
 {

@@ -13,8 +13,12 @@ Item {
     readonly property bool hasItem: controller ? controller.hasItemSelected : false
     readonly property bool premium: controller ? controller.isPremium : false
     property QtObject connectedController: null
-    readonly property QtObject currentCategory: categoryList.currentIndex >= 0 && controller
-                                                ? controller.categories[categoryList.currentIndex] : null
+    // The category the items are listed by, -1 while none is. The list's own
+    // current index goes to its first row as soon as the list has rows, and
+    // would mark a category whose items nobody asked for.
+    property int chosenCategory: -1
+    readonly property QtObject currentCategory: chosenCategory >= 0 && controller
+                                                ? controller.categories[chosenCategory] : null
     readonly property bool handWeapons: currentCategory ? currentCategory.isHandWeaponCategory() : false
 
     objectName: "itemInfoDialog"
@@ -23,7 +27,9 @@ Item {
     function selectCategory(index) {
         if (index < 0)
             return
+        // Brings a category the controller restores into view.
         categoryList.currentIndex = index
+        chosenCategory = index
         chooseCategory()
     }
     function selectItem(index) {
@@ -56,7 +62,7 @@ Item {
                                               twoHandFilter.checked && root.handWeapons)
     }
     function chooseName() {
-        categoryList.currentIndex = -1
+        chosenCategory = -1
         typeList.currentIndex = -1
         root.controller.requestNameSelect(nameField.text, levelFilter.checked, vocationFilter.checked,
                                           oneHandFilter.checked, twoHandFilter.checked)
@@ -154,7 +160,7 @@ Item {
                     width: categoryList.width
                     textFormat: Text.PlainText
                     text: modelData.text
-                    color: categoryList.currentIndex === index ? DravoStyle.highlightColor : DravoStyle.labelTextColor
+                    color: root.chosenCategory === index ? DravoStyle.highlightColor : DravoStyle.labelTextColor
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.selectCategory(index)

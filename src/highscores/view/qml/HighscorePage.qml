@@ -246,14 +246,14 @@ DravoDialog {
                 onClicked: root.controller.onClickedShowMyPlaceButton()
             }
             Item { Layout.fillWidth: true }
-            Button {
+            DravoButton {
                 objectName: "highscoresFirstPage"
                 Layout.preferredWidth: 32
                 enabled: parent.page > 1
                 icon.source: enabled ? "/images/icon-arrowskip.png" : "/images/icon-arrowskip-disabled.png"
                 onClicked: root.controller.onClickedFirstPage()
             }
-            Button {
+            DravoButton {
                 objectName: "highscoresPreviousPage"
                 Layout.preferredWidth: 32
                 enabled: parent.page > 1
@@ -266,7 +266,7 @@ DravoDialog {
                 text: qsTrId("count_slash_total").arg(parent.page).arg(parent.pages)
                 color: DravoStyle.textColor
             }
-            Button {
+            DravoButton {
                 id: nextPage
 
                 objectName: "highscoresNextPage"
@@ -276,7 +276,7 @@ DravoDialog {
                 transform: Scale { origin.x: nextPage.width / 2; xScale: -1 }
                 onClicked: root.controller.onClickedNextPage()
             }
-            Button {
+            DravoButton {
                 id: lastPage
 
                 objectName: "highscoresLastPage"

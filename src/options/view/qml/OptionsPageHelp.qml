@@ -24,6 +24,8 @@ Item {
             Layout.fillWidth: true
 
             ColumnLayout {
+                width: parent.width
+
                 Repeater {
                     model: [
                         { name: "activateLensehelp", text: "optionsmenu_client_help", inGameOnly: true },
@@ -35,6 +37,7 @@ Item {
                         { name: "showAboutDialog", text: "optionsmenu_info", inGameOnly: false }
                     ]
                     delegate: RowLayout {
+                        Layout.fillWidth: true
                         visible: !modelData.inGameOnly || (root.controller && root.controller.isInGame)
 
                         DravoButton {
@@ -45,6 +48,7 @@ Item {
                             onClicked: root.controller[modelData.name]()
                         }
                         Label {
+                            objectName: "optionsHelpText_" + modelData.name
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")
@@ -59,6 +63,8 @@ Item {
             Layout.fillWidth: true
 
             ColumnLayout {
+                width: parent.width
+
                 Repeater {
                     model: [
                         { name: "requestExportAllOptions", text: "optionsmenu_export_all_options", save: true },
@@ -66,6 +72,7 @@ Item {
                         { name: "requestImportAllOptions", text: "optionsmenu_import_all_options", save: false }
                     ]
                     delegate: RowLayout {
+                        Layout.fillWidth: true
                         DravoButton {
                             objectName: "optionsHelp_" + modelData.name
                             Layout.preferredWidth: 160
@@ -80,6 +87,7 @@ Item {
                             }
                         }
                         Label {
+                            objectName: "optionsHelpText_" + modelData.name
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             text: qsTrId(modelData.text + "_help")

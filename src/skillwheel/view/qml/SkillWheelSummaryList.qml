@@ -20,6 +20,19 @@ Rectangle {
     readonly property real fittedHeight: Math.max(lineProbe.implicitHeight + 2,
         rowsHeight(Number.POSITIVE_INFINITY, fittedRows)) + 2 * margin
     readonly property real margin: 4
+    // Grows whenever a row is made or moves. The heights above read the rows'
+    // places, which no binding follows: a list shown at once with its model
+    // has made only its first row when they are first worked out, and its
+    // content height, estimated from rows of one height, stays the same as
+    // the others come. It grows after the list's layout, which is when the
+    // list holds the new row.
+    property int rowLayouts: 0
+    function countRowLayout() {
+        ++rowLayouts
+    }
+    function rowLaidOut() {
+        Qt.callLater(countRowLayout)
+    }
 
     // The frame's height that shows the leading rows whole that fit into the
     // space, at least the room of one line and at most the fitted height.
@@ -31,8 +44,8 @@ Rectangle {
     // rowLimit of them (0 for any number).
     function rowsHeight(space, rowLimit) {
         // Rows come and go with the model and change their height with their
-        // texts; the content's height follows both.
-        if (list.contentHeight <= 0)
+        // texts and places.
+        if (rowLayouts === 0 || list.contentHeight <= 0)
             return 0
         const rows = rowLimit > 0 ? Math.min(rowLimit, list.count) : list.count
         var bottom = 0
@@ -75,6 +88,9 @@ Rectangle {
             objectName: list.objectName + "Row_" + index
             width: list.width - 8
             height: model.isSeparator ? 7 : Math.max(labelText.implicitHeight, effectText.implicitHeight) + 2
+            Component.onCompleted: root.rowLaidOut()
+            onYChanged: root.rowLaidOut()
+            onHeightChanged: root.rowLaidOut()
 
             Rectangle {
                 visible: model.isSeparator
