@@ -44,9 +44,7 @@ const std::vector<TTallDialog> TallDialogs {
         "preyDialogClose" },
     { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
         "rewardWallCloseButton" },
-    // The first wheel becomes the default preset, which a notice tells in front of it.
-    { "skillWheelDialog", { "bar 5", "await messageDialogButton0 visible true", "key Return" },
-        "skillWheelTab_1", "skillWheelClose" },
+    { "skillWheelDialog", { "bar 5" }, "skillWheelTab_1", "skillWheelClose" },
     { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose" },
     // On its first page, the items.
     { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaTab_1",
