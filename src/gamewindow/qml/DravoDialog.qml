@@ -129,6 +129,16 @@ Rectangle {
             dravoMouseCursorController.setDefaultCursor()
     }
 
+    // A header that is a tab bar: the page of another tab is shown from its
+    // top, not at the place the player had scrolled the last one to.
+    Connections {
+        target: root.header
+        ignoreUnknownSignals: true
+        function onCurrentIndexChanged() {
+            contentScroller.contentY = 0
+        }
+    }
+
     Keys.onReturnPressed: if (root.onReturnPressedFunction) root.onReturnPressedFunction()
     Keys.onEnterPressed: if (root.onReturnPressedFunction) root.onReturnPressedFunction()
     Keys.onEscapePressed: if (root.onCancelPressedFunction) root.onCancelPressedFunction()

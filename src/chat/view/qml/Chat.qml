@@ -84,6 +84,8 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             // A layout with a filling child fills too; the tab bar keeps its height.
+            // Its buttons take that height too: taller, they would stretch the
+            // tabs down into the output, whose lines are drawn over them.
             Layout.fillHeight: false
             Layout.preferredHeight: 22
             spacing: DravoStyle.marginNarrow
@@ -188,12 +190,14 @@ Item {
                 text: "x"
                 visible: root.chatChannelModel !== null && root.chatChannelModel.canBeClosed
                 Layout.preferredWidth: 22
+                Layout.fillHeight: true
                 onClicked: root.chatChannelModel.closeChannel()
             }
             Button {
                 objectName: "chatOpenChannelButton"
                 text: "+"
                 Layout.preferredWidth: 22
+                Layout.fillHeight: true
                 onClicked: root.chatController.requestChannelList()
             }
             Button {
@@ -201,6 +205,7 @@ Item {
                 text: "!"
                 highlighted: root.chatController !== null && root.chatController.messageIgnoredFlash
                 Layout.preferredWidth: 22
+                Layout.fillHeight: true
                 onClicked: root.chatController.openWhiteBlacklistDialog()
             }
             Button {
@@ -209,6 +214,7 @@ Item {
                 enabled: root.chatController !== null && root.chatController.locateOptionsAvailable
                 highlighted: root.chatController !== null && root.chatController.locateSuppressedFlash
                 Layout.preferredWidth: 22
+                Layout.fillHeight: true
                 onClicked: root.chatController.openLocateOptionsDialog()
             }
         }

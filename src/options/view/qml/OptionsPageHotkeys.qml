@@ -15,6 +15,9 @@ DravoOptionsPage {
     property bool filterJustChanged: false
 
     optionsSet: controller ? controller.hotkeyOptions : null
+    // The filter outlives the page: the player may come back to it from
+    // another category with the list still filtered, so the field shows it.
+    onOptionsSetChanged: search.text = optionsSet ? optionsSet.nameFilter : ""
 
     ColumnLayout {
         anchors.fill: parent
