@@ -823,7 +823,7 @@ private:
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
-    std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StorePurchases;
+    std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;
     QString m_TextTag;
