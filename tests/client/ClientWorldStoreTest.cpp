@@ -138,17 +138,22 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
     click(QStringLiteral("messageDialogButton0"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("messageText")));
 
-    // The history lists the purchase first, on the day it was made.
+    // The history lists the gift first, then the purchase, each on the day
+    // it was made.
     click(QStringLiteral("storeHistoryButton"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("2")))
         << m_output.toStdString();
-    EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_0 text")), QStringLiteral("Fresh Cake"));
-    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("-5"));
-    EXPECT_TRUE(property(QStringLiteral("storeHistoryDate_0 text"))
-                    .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
-        << property(QStringLiteral("storeHistoryDate_0 text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("Gift"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_0 text")),
+        QStringLiteral("25 coins given to Tomas Ashdown"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_1 text")), QStringLiteral("Fresh Cake"));
-    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_1 text")), QStringLiteral("-5"));
+    for (const char *date : { "storeHistoryDate_0 text", "storeHistoryDate_1 text" }) {
+        EXPECT_TRUE(property(QLatin1String(date))
+                        .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
+            << property(QLatin1String(date)).toStdString();
+    }
+    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 3"));
 }
 
 } // namespace

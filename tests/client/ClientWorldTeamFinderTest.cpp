@@ -281,6 +281,16 @@ TEST_F(ClientWorldTeamFinderTest, TheAssembleTabRefusesBadSettingsAndListsTheOwn
     EXPECT_TRUE(waitUntil([&] {
         return texts(QStringLiteral("teamAssembleMembers")).contains(QStringLiteral("Tomas Vell"));
     })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
+    // The leader, the player, stands at her own level, as everywhere else.
+    const QString leader = QStringLiteral("Mira Stonehand|%1|").arg(TScriptedWorld::PlayerLevel);
+    EXPECT_TRUE(waitUntil([&] {
+        for (int row = 0; property(QStringLiteral("teamAssembleMember_%1 visible").arg(row)) == "true";
+             ++row) {
+            if (texts(QStringLiteral("teamAssembleMember_%1").arg(row)).contains(leader))
+                return true;
+        }
+        return false;
+    })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
 
     // Listed with the leader accepted, a team of none is smaller than its
     // members: all four reasons, in their order.

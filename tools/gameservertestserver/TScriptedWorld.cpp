@@ -725,6 +725,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     try {
         TClientMessageReader reader(message, m_TextTag);
         dispatch(opcode, reader, writer);
+        followTradeGoods(writer);
     } catch (const std::exception &error) {
         // A message the world cannot read changes nothing it has sent.
         qWarning() << "The scripted world ignores client message" << opcode << "-" << error.what();

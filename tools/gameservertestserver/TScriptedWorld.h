@@ -417,6 +417,7 @@ private:
     {
         TWriter writer(m_TextTag);
         write(writer);
+        followTradeGoods(writer);
         deliver(writer.takeBytes());
     }
     void deliver(const QByteArray &messages);
@@ -575,7 +576,12 @@ private:
     void openTrade(quint32 npcID, TWriter &writer);
     // The ware of that type of the trader the player trades with; null for none.
     const TWorldDescription::TWare *tradedWare(quint16 typeID) const;
-    void writePlayerGoods(TWriter &writer) const;
+    // What the trader would buy of what the player carries, and her gold.
+    std::vector<std::pair<quint16, quint16>> sellableGoods() const;
+    void writeTradeGoods(TWriter &writer);
+    // An open trade hears of every change of the player's goods or gold,
+    // whatever made it: a trade with another player, a pick-up, a purchase.
+    void followTradeGoods(TWriter &writer);
     void buyFromNpc(TClientMessageReader &reader, TWriter &writer);
     void sellToNpc(TClientMessageReader &reader, TWriter &writer);
     void enterMarket(TWriter &writer);
@@ -772,6 +778,9 @@ private:
 
     quint32 m_ConversationPartner = 0;
     quint32 m_TradePartner = 0;
+    // The goods and gold the open trade last told the client of.
+    std::vector<std::pair<quint16, quint16>> m_TradeGoodsSent;
+    std::pair<quint64, quint64> m_TradeGoldSent;
     std::size_t m_NextReply = 0;
     quint32 m_AttackTarget = 0;
     // Monsters the player attacked: they fight back.
@@ -833,7 +842,7 @@ private:
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
-    std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StorePurchases;
+    std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;
     QString m_TextTag;

@@ -1,8 +1,8 @@
 // The store of the scripted world: potions (with a subcategory of mana
 // potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
 // over every offer's name, a line of description for each offer, a coin history that lists the purchases
-// made in this world before the account's older entries, purchases paid from the account's coins and coins
-// given to the village's other player.
+// and gifts made in this world before the account's older entries, purchases paid from the account's coins
+// and coins given to the village's other player.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -122,9 +122,10 @@ void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
 {
     constexpr std::size_t EntriesPerPage = 2;
     const quint32 firstTime = m_StartTime - FirstTransactionAge;
-    // What the player bought in this world comes first, newest first, before the account's older history.
+    // What the player bought and gave in this world comes first, newest first, before the account's older
+    // history.
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries(
-        m_StorePurchases.rbegin(), m_StorePurchases.rend());
+        m_StoreTransactions.rbegin(), m_StoreTransactions.rend());
     entries.insert(entries.end(),
         { { 2, firstTime + 60, -5, QStringLiteral("Fresh Cake") },
             { CoinsBoughtTransactionID, firstTime, 250, QStringLiteral("Coins bought"), true },
@@ -172,7 +173,7 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
         return;
     }
     m_StoreCoins -= price;
-    m_StorePurchases.push_back(
+    m_StoreTransactions.push_back(
         { 0, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), -price, pOffer->name + choice });
     // Coins that may be given away are spent last.
     m_TransferableStoreCoins = std::min(m_TransferableStoreCoins, m_StoreCoins);
@@ -200,6 +201,9 @@ void TScriptedWorld::transferStoreCoins(TClientMessageReader &reader, TWriter &w
     }
     m_StoreCoins -= amount;
     m_TransferableStoreCoins -= amount;
+    m_StoreTransactions.push_back({ 0, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), -amount,
+        QStringLiteral("%1 coins given to %2").arg(amount).arg(QLatin1String(StoreCoinRecipient)), false,
+        true });
     writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
     writer.storeSuccess(Transferred,
         QStringLiteral("You have transferred %1 coins to %2.")

@@ -75,7 +75,7 @@ void TScriptedWorld::listOwnTeam()
     m_OwnTeam.slotCount = 3;
     m_OwnTeam.activity = BossActivity;
     m_OwnTeam.firstId = OldWardenRaceID;
-    m_OwnTeamMembers = { { PlayerID, creature(PlayerID).name, 48, 1, Accepted },
+    m_OwnTeamMembers = { { PlayerID, creature(PlayerID).name, m_PlayerValues.level, 1, Accepted },
         { 0x10000101, QStringLiteral("Tomas Vell"), 42, 3, Applied },
         { 0x10000102, QStringLiteral("Skeld Grimm"), 51, 4, Applied } };
 }

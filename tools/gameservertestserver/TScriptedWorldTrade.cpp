@@ -14,7 +14,7 @@ namespace {
 namespace wo = dravo::worldobjects;
 
 constexpr quint16 GoldCoin = 3031;
-constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
+constexpr quint8 BankGoldBalance = 0;
 // A trader hands out at most a full pile of a kind that piles up, else a
 // hundred pieces at once.
 constexpr quint16 MostPiledBoughtAtOnce = 10000, MostBoughtAtOnce = 100;
@@ -72,23 +72,37 @@ void TScriptedWorld::openTrade(quint32 npcID, TWriter &writer)
             ware.sellPrice });
     }
     writer.npcOffer(trader.creature.name, GoldCoin, wares);
-    writePlayerGoods(writer);
-    writeGoldBalances(writer);
+    writeTradeGoods(writer);
 }
 
-void TScriptedWorld::writePlayerGoods(TWriter &writer) const
+std::vector<std::pair<quint16, quint16>> TScriptedWorld::sellableGoods() const
 {
+    std::vector<std::pair<quint16, quint16>> goods;
     const TWorldDescription::TNpc *pTrader = npc(m_TradePartner);
     if (!pTrader)
-        return;
-    std::vector<std::pair<quint16, quint16>> goods;
+        return goods;
     for (const TWorldDescription::TWare &ware : pTrader->wares) {
         if (ware.sellPrice != 0) {
             goods.emplace_back(
                 ware.typeID, static_cast<quint16>(std::min<quint64>(countCarried(ware.typeID), 0xFFFF)));
         }
     }
-    writer.playerGoods(goods);
+    return goods;
+}
+
+void TScriptedWorld::writeTradeGoods(TWriter &writer)
+{
+    m_TradeGoodsSent = sellableGoods();
+    m_TradeGoldSent = { carriedGold(), m_BankGold };
+    writer.playerGoods(m_TradeGoodsSent);
+    writeGoldBalances(writer);
+}
+
+void TScriptedWorld::followTradeGoods(TWriter &writer)
+{
+    if (npc(m_TradePartner) &&
+        (sellableGoods() != m_TradeGoodsSent || std::make_pair(carriedGold(), m_BankGold) != m_TradeGoldSent))
+        writeTradeGoods(writer);
 }
 
 const TWorldDescription::TWare *TScriptedWorld::tradedWare(quint16 typeID) const
@@ -130,8 +144,7 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { LookMode },
             QStringLiteral("Bought %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
-    writePlayerGoods(writer);
-    writeGoldBalances(writer);
+    writeTradeGoods(writer);
 }
 
 void TScriptedWorld::sellToNpc(TClientMessageReader &reader, TWriter &writer)
@@ -154,8 +167,7 @@ void TScriptedWorld::sellToNpc(TClientMessageReader &reader, TWriter &writer)
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { LookMode },
             QStringLiteral("Sold %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
-    writePlayerGoods(writer);
-    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
+    writeTradeGoods(writer);
 }
 
 quint64 TScriptedWorld::depotCount(quint16 typeID) const

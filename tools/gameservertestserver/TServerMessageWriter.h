@@ -306,6 +306,8 @@ public:
         qint32 amount;
         QString description;
         bool hasDetails = false;
+        // Coins given to another character, which only transferable coins pay.
+        bool gift = false;
     };
     // What the market made of coins bought by one character.
     struct TStoreCoinPurchase {

@@ -16,11 +16,11 @@ enum EStoreOpcode : quint8 {
     OfferDescription = 234
 };
 
-constexpr quint8 CoinCurrency = 0;
+constexpr quint8 CoinCurrency = 0, TransferableCoinCurrency = 1;
 constexpr quint8 NoHighlight = 0;
 constexpr quint8 ImageVisualisation = 0;
 constexpr quint8 NoTryOn = 0;
-constexpr quint8 RegularTransaction = 0;
+constexpr quint8 RegularTransaction = 0, GiftTransaction = 1;
 constexpr quint8 NoFeaturedOffers = 0;
 constexpr quint8 OpenCategory = 2;
 constexpr quint8 SecondsPerFeaturedOffer = 5;
@@ -105,9 +105,9 @@ void TServerMessageWriter::storeTransactionHistory(
     for (const TStoreHistoryEntry &entry : entries) {
         u32(entry.transactionID);
         u32(entry.time);
-        u8(RegularTransaction);
+        u8(entry.gift ? GiftTransaction : RegularTransaction);
         u32(static_cast<quint32>(entry.amount));
-        u8(CoinCurrency);
+        u8(entry.gift ? TransferableCoinCurrency : CoinCurrency);
         string16(entry.description);
         u8(entry.hasDetails);
     }

@@ -1,0 +1,85 @@
+// Errands in the demonstration, as scripts/run.sh --scripted-world starts
+// it, played with the mouse and the keys: a ham traded from Tomas while
+// Alma's window stays open can be sold to her at once, and the gold the
+// trade took shows in her window at once.
+#include "ClientDemoFixture.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr quint16 GoldCoin = 3031, Ham = 3601;
+constexpr quint64 BankGold = 1000;
+
+class ClientWorldErrandsTourTest : public clienttest::ClientDemoFixture {
+protected:
+    void SetUp() override
+    {
+        ClientDemoFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+
+    // Puts her on a field before she enters the village.
+    void startAt(int x, int y)
+    {
+        m_playerX = x;
+        m_playerY = y;
+        m_world.placePlayer({ x, y, 7 });
+    }
+
+    // The window's gold, carried and in the bank; long numbers carry shorter
+    // variants after the first.
+    bool balanceReads(quint64 gold)
+    {
+        const QString balance = QLocale(QLocale::English).toString(static_cast<qulonglong>(gold));
+        return waitUntil([&] {
+            const QString text = property(QStringLiteral("npcTradeBalance text"));
+            return text == balance || text.startsWith(balance + QChar(0x9c));
+        });
+    }
+
+    void say(const QString &line)
+    {
+        ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    }
+};
+
+// With Alma's window open, Tomas trades his ham for three of her gold coins:
+// the window's gold drops at once, and in Sell the ham is hers to sell.
+TEST_F(ClientWorldErrandsTourTest, GoodsAndGoldFromAnotherTradeReachTheOpenShopWindow)
+{
+    // In Alma's shop, before her counter.
+    startAt(32030, 32023);
+    m_world.setBankGold(BankGold);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
+    say(QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts chatTabs")).contains(QLatin1String("NPCs"));
+    })) << runDriverCommand(QStringLiteral("texts chatTabs")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click chatTab2 10 5")));
+    say(QStringLiteral("trade"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+    const quint64 gold = m_world.carriedGold() + BankGold;
+    ASSERT_TRUE(balanceReads(gold)) << property(QStringLiteral("npcTradeBalance text")).toStdString();
+
+    m_world.tradeWithTomas(GoldCoin, 3, Ham);
+    ASSERT_TRUE(showsSoon(QStringLiteral("playerTradeAcceptButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("playerTradeAcceptButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return m_world.carriedGold() + BankGold == gold - 3; }));
+    EXPECT_TRUE(balanceReads(gold - 3)) << property(QStringLiteral("npcTradeBalance text")).toStdString();
+
+    ASSERT_EQ(click(QStringLiteral("npcTradeSellButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget buying")) == "false"; }));
+    ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeGood_ham")))
+        << runDriverCommand(QStringLiteral("texts npcTradeGoods")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click npcTradeGood_ham 60 10")));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("npcTradeWidget selectedGoodName")) == "ham"; }));
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))
+        << "the ham is hers to sell: " << property(QStringLiteral("npcTradeAmountSlider to")).toStdString();
+}
+
+} // namespace
