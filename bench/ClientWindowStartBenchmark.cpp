@@ -3,10 +3,10 @@
 // on an installation of its own, and the user interface that follows the
 // appearances (their loading is left out). Against a bare window of the same
 // size loaded the same way, and the window's own shell alone, its background
-// stretched unsmoothed and smoothly; each start of the shell follows one of the
-// bare window, and the ratio of their times is reported. Taking a start down
-// again is not part of it: each case destroys what it made, and what that
-// left for deletion, untimed.
+// stretched unsmoothed and smoothly, and its pictures hidden; each start of the
+// shell follows one of the bare window, and the ratio of their times is
+// reported. Taking a start down again is not part of it: each case destroys
+// what it made, and what that left for deletion, untimed.
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "assets/catalog/TAsset.h"
@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariant>
 
 #include <benchmark/benchmark.h>
 #include <functional>
@@ -172,12 +173,15 @@ const TWindowCase BareWindowCase { [](QQmlComponent &component) {
 // Starts of `windowCase`, each right after a start of a bare window, so that
 // the ratio of their times compares figures of the same moment on a shared
 // machine. The case's starts are the time; the bare ones are reported beside,
-// and with a goal the ratio of each pair, as times_bare_window, against it.
+// and with a goal the ratio of each pair, as times_bare_window, against it,
+// beside the medians of both starts, window_ms and bare_window_ms.
 void windowBesideBareWindow(
     benchmark::State &state, const TWindowCase &windowCase, std::optional<double> goalAtMost = {})
 {
     double window = 0;
     double bare = 0;
+    std::vector<double> windowTimes;
+    std::vector<double> bareTimes;
     std::vector<double> ratios;
     const char *pError = nullptr;
     for (auto _ : state) {
@@ -190,13 +194,18 @@ void windowBesideBareWindow(
         }
         bare += *bareStart;
         window += *windowStart;
+        bareTimes.push_back(*bareStart);
+        windowTimes.push_back(*windowStart);
         ratios.push_back(*windowStart / *bareStart);
         state.SetIterationTime(*windowStart / 1000.0);
     }
     state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
     state.counters["ratio"] = window / bare;
-    if (goalAtMost)
+    if (goalAtMost) {
         dravo::bench::reportAgainstGoal(state, "times_bare_window", ratios, *goalAtMost);
+        dravo::bench::reportBesideGoal(state, "window_ms", windowTimes);
+        dravo::bench::reportBesideGoal(state, "bare_window_ms", bareTimes);
+    }
 }
 
 void loadClientWindow(QQmlComponent &component)
@@ -213,17 +222,33 @@ void BM_ClientWindowShellToFirstFrame(benchmark::State &state)
 }
 BENCHMARK(BM_ClientWindowShellToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The shell, given a property of its placeholder as the game window sets it
+// before the first frame.
+TWindowCase shellWithPlaceholderProperty(const char *pName, const QVariant &value)
+{
+    return { loadClientWindow, [pName, value](QQuickWindow &window) {
+                auto *pPlaceholder = window.findChild<QQuickItem *>(QStringLiteral("placeholder"));
+                return pPlaceholder != nullptr && pPlaceholder->setProperty(pName, value);
+            } };
+}
+
 // The same shell with its background stretched smoothly, as the antialiasing
 // option has it: beside the row above, what smoothing costs the first frame.
 void BM_ClientWindowShellSmoothedToFirstFrame(benchmark::State &state)
 {
-    windowBesideBareWindow(state,
-        { loadClientWindow, [](QQuickWindow &window) {
-             auto *pPlaceholder = window.findChild<QQuickItem *>(QStringLiteral("placeholder"));
-             return pPlaceholder != nullptr && pPlaceholder->setProperty("backgroundImageSmooth", true);
-         } });
+    windowBesideBareWindow(state, shellWithPlaceholderProperty("backgroundImageSmooth", true));
 }
 BENCHMARK(BM_ClientWindowShellSmoothedToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same shell with its background and logo hidden, as in the game: they
+// are still read and decoded, but the first frame is a plain fill like the
+// bare window's. Beside the shell's row, what drawing them costs, chiefly the
+// background stretched over every pixel of the window.
+void BM_ClientWindowShellPicturesHiddenToFirstFrame(benchmark::State &state)
+{
+    windowBesideBareWindow(state, shellWithPlaceholderProperty("backgroundImageVisible", false));
+}
+BENCHMARK(BM_ClientWindowShellPicturesHiddenToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BareWindowToFirstFrame(benchmark::State &state)
 {
@@ -248,5 +273,11 @@ int main(int argc, char **argv)
         dravo::client::initializeClientResources();
         dravo::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(DRAVO_GRAPHICS_RESOURCE_FILE));
+        // The first window of a process also pays what Qt does once (the QML
+        // plugins, the fonts, the scene graph): one untimed start keeps that
+        // out of the rows. A row run alone took it, longer than the minimum
+        // time, for its only iteration.
+        const char *pError = nullptr;
+        millisecondsToFirstFrame({ loadClientWindow, {} }, pError);
     });
 }
