@@ -1,0 +1,152 @@
+// The trade windows and the containers in the sidebars of the demonstration,
+// at both window sizes a player uses, played with the mouse and the keys: a
+// backpack opened beside many widgets shows its contents.
+#include "ClientDemoFixture.h"
+
+#include <QRectF>
+#include <QSize>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr quint8 BuyObjectOpcode = 122;
+
+class ClientWorldTradeSidebarTest : public clienttest::ClientDemoFixture,
+                                    public ::testing::WithParamInterface<QSize> {
+protected:
+    // In the village at the window size of the test; at Alma's counter when asked.
+    void enterAtTheSize(bool atAlmasCounter = false)
+    {
+        m_world.setRoamInterval(0);
+        if (atAlmasCounter)
+            m_world.placePlayer({ 32030, 32023, 7 });
+        enterTheVillage();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
+        measureTheMapWindow();
+    }
+
+    void say(const QString &line)
+    {
+        ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    }
+
+    // Greets Alma and asks her for a trade in the channel her greeting opens.
+    void openAlmasTrade()
+    {
+        say(QStringLiteral("hi"));
+        ASSERT_TRUE(waitUntil([&] {
+            return texts(QStringLiteral("chatTabs")).split(QLatin1Char('|')).size() == 3;
+        })) << texts(QStringLiteral("chatTabs")).toStdString();
+        ASSERT_EQ(click(QStringLiteral("chatTab2")), QStringLiteral("ok"));
+        say(QStringLiteral("trade"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeGoods count")) == "10"; }));
+    }
+
+    // Finds a ware by the name filter and selects its row.
+    void selectGood(const QString &name)
+    {
+        const QString row =
+            QStringLiteral("npcTradeGood_") + QString(name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        ASSERT_TRUE(ok(QStringLiteral("type npcTradeNameFilter")));
+        ASSERT_TRUE(ok(QStringLiteral("key Ctrl+A")));
+        ASSERT_TRUE(ok(QStringLiteral("type npcTradeNameFilter ") + name));
+        ASSERT_TRUE(waitUntil([&] { return texts(QStringLiteral("npcTradeGoods")).startsWith(name); }))
+            << texts(QStringLiteral("npcTradeGoods")).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("click %1 60 10").arg(row)));
+        ASSERT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("npcTradeWidget selectedGoodName")) == name; }));
+    }
+
+    // One piece of the ware, which the world puts into the backpack.
+    void buyOne(const QString &name)
+    {
+        selectGood(name);
+        ASSERT_FALSE(HasFatalFailure());
+        const int bought = framesWithOpcode(BuyObjectOpcode);
+        ASSERT_TRUE(ok(QStringLiteral("click npcTradeOkButton 20 10")));
+        ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(BuyObjectOpcode) == bought + 1; }))
+            << worldsView();
+    }
+
+    // The backpack in a window of its own, from its slot's menu.
+    void openTheBackpack()
+    {
+        ASSERT_TRUE(ok(QStringLiteral("click inventorySlot3 16 16 right")));
+        QString menu;
+        ASSERT_TRUE(waitUntil([&] {
+            menu = runDriverCommand(QStringLiteral("menu"));
+            return !menu.startsWith(QLatin1String("error"));
+        })) << menu.toStdString();
+        ASSERT_TRUE(ok(menu.contains(QLatin1String("Open in New Window"))
+                ? QStringLiteral("choose context_open_new_window")
+                : QStringLiteral("choose context_open")))
+            << menu.toStdString();
+        ASSERT_TRUE(showsSoon(QStringLiteral("containerSlot0"))) << m_output.toStdString();
+    }
+
+    // Every open sidebar's lower pane, by the names the driver finds them by.
+    std::vector<QString> sidebarsShown()
+    {
+        std::vector<QString> sidebars;
+        for (int index = 0; shown(QStringLiteral("sidebarLowerPane@%1").arg(index)); ++index)
+            sidebars.push_back(QString::number(index));
+        return sidebars;
+    }
+};
+
+// Three wares bought from Alma fill a second row of the backpack. With the
+// bar's widgets open in every sidebar the window leaves room for, the
+// backpack opened from its slot shows both rows: it goes where there is room
+// for them, and no sidebar keeps room above its widgets that it does not give.
+TEST_P(ClientWorldTradeSidebarTest, ABackpackOpenedBesideManyWidgetsShowsItsContents)
+{
+    enterAtTheSize(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char *ware : { "cheese", "ham", "backpack" }) {
+        buyOne(QLatin1String(ware));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const QRectF trade = itemRect(QStringLiteral("npcTradeWidget"));
+    ASSERT_TRUE(ok(QStringLiteral("click npcTradeWidget %1 7").arg(trade.width() - 6)));
+    ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("npcTradeWidget")); }));
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    // The bar's buttons and the kinds of the widgets they open.
+    const std::vector<std::pair<int, int>> widgets { { 4, 6 }, { 7, 10 }, { 8, 4 }, { 10, 5 }, { 12, 21 },
+        { 17, 12 }, { 18, 11 }, { 19, 23 }, { 0, 0 } };
+    for (const auto &[button, kind] : widgets) {
+        ASSERT_EQ(click(QStringLiteral("buttonBarButton%1").arg(button)), QStringLiteral("ok"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget%1").arg(kind))) << button;
+    }
+    ASSERT_GE(sidebarsShown().size(), 2u);
+
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow contentsHeight")) == "84"; }))
+        << "two rows of slots: " << property(QStringLiteral("containerWindow contentsHeight")).toStdString();
+    const auto windowHeight = [&] { return itemRect(QStringLiteral("containerWindow")).height(); };
+    EXPECT_TRUE(waitUntil([&] { return windowHeight() == 84 + 19; }))
+        << "the backpack is " << windowHeight() << " high at "
+        << rectText(itemRect(QStringLiteral("containerWindow")));
+    for (const QString &sidebar : sidebarsShown()) {
+        SCOPED_TRACE(sidebar.toStdString());
+        const QString pane = QStringLiteral("sidebarUpperPane@") + sidebar;
+        EXPECT_EQ(itemRect(pane).height(), property(pane + QStringLiteral(" implicitHeight")).toDouble())
+            << "room above the widgets";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldTradeSidebarTest,
+    ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), [](const ::testing::TestParamInfo<QSize> &info) {
+        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
+
+} // namespace
