@@ -1,5 +1,6 @@
 // The trade windows and the containers in the sidebars of the demonstration,
-// at both window sizes a player uses, played with the mouse and the keys: a
+// at both window sizes a player uses, played with the mouse and the keys:
+// Alma's list shows as many of her wares as the sidebar has room for, and a
 // backpack opened beside many widgets shows its contents.
 #include "ClientDemoFixture.h"
 
@@ -99,6 +100,31 @@ protected:
         return sidebars;
     }
 };
+
+// The sidebar gives the trader's widget the room it has, and the list of her
+// ten wares shows as many of them as that room holds: either all of them, or
+// the sidebar has no room left under the widget.
+TEST_P(ClientWorldTradeSidebarTest, TheTradersListShowsAsManyWaresAsTheSidebarHasRoomFor)
+{
+    enterAtTheSize(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto roomLeft = [&] { return itemRect(QStringLiteral("sidebarFillArea")).height(); };
+    const auto allWaresShown = [&] {
+        return itemRect(QStringLiteral("npcTradeGoods")).height() >=
+            property(QStringLiteral("npcTradeGoods contentHeight")).toDouble();
+    };
+    EXPECT_TRUE(waitUntil([&] { return roomLeft() < 1 || allWaresShown(); }))
+        << "the list is " << itemRect(QStringLiteral("npcTradeGoods")).height() << " high for wares of "
+        << property(QStringLiteral("npcTradeGoods contentHeight")).toStdString() << ", with " << roomLeft()
+        << " left in the sidebar";
+    for (const char *control :
+        { "npcTradeGoods", "npcTradeAmountField", "npcTradeBalance", "npcTradeOkButton" }) {
+        EXPECT_TRUE(itemRect(QStringLiteral("npcTradeWidget")).contains(itemRect(QLatin1String(control))))
+            << control;
+    }
+}
 
 // Three wares bought from Alma fill a second row of the backpack. With the
 // bar's widgets open in every sidebar the window leaves room for, the

@@ -33,11 +33,25 @@ DravoSidebarWidget {
     // The header's menu has no good to look at.
     onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
     // The controls as high as they stand and the list at least its few rows,
-    // so that a squeezed widget still shows some of the wares.
+    // so that a squeezed widget still shows some of the wares. It opens with
+    // a row for every ware: the sidebar gives it what room it has, and the
+    // list shows as many of them as that holds. Before its wares came and
+    // its layout settled, it asks its sidebar for the controls and a few rows.
     readonly property int visibleGoodsAtLeast: 3
     readonly property int goodRowHeight: 35
     minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
-    initialContentHeight: 320
+    initialContentHeight: Math.max(320, minContentHeight
+                                   + Math.max(0, goodsList.count - visibleGoodsAtLeast) * goodRowHeight)
+    // The wares come a turn after the widget was put into its sidebar, and
+    // the controls take their heights meanwhile: until the player sizes it,
+    // the widget takes its initial height again whenever that grows, as
+    // though it had come with it.
+    property bool _sizedByPlayer: false
+    onManuallyResizing: _sizedByPlayer = true
+    onInitialHeightChanged: {
+        if (goodsList.count > 0 && !_sizedByPlayer)
+            Qt.callLater(applyInitialHeightInSidebarAgain)
+    }
 
     onPreselectedAmountChanged: amountSlider.value = preselectedAmount
     onControllerChanged: {
