@@ -1,7 +1,8 @@
 // The trade windows and the containers in the sidebars of the demonstration,
 // at both window sizes a player uses, played with the mouse and the keys:
-// Alma's list shows as many of her wares as the sidebar has room for, and a
-// backpack opened beside many widgets shows its contents.
+// Alma's list shows as many of her wares as the sidebar has room for, the OK
+// button's tooltip leaves the fields of the trade free, and a backpack opened
+// beside many widgets shows its contents.
 #include "ClientDemoFixture.h"
 
 #include <QRectF>
@@ -123,6 +124,44 @@ TEST_P(ClientWorldTradeSidebarTest, TheTradersListShowsAsManyWaresAsTheSidebarHa
         { "npcTradeGoods", "npcTradeAmountField", "npcTradeBalance", "npcTradeOkButton" }) {
         EXPECT_TRUE(itemRect(QStringLiteral("npcTradeWidget")).contains(itemRect(QLatin1String(control))))
             << control;
+    }
+}
+
+// The pointer rests on OK with a ware chosen: the tooltip that names the
+// trade stands inside the window and covers none of the fields the player
+// fills and reads before trading.
+TEST_P(ClientWorldTradeSidebarTest, TheOkButtonsTooltipCoversNoneOfTheTradesFields)
+{
+    showHoverEffects();
+    enterAtTheSize(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    selectGood(QStringLiteral("apple"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QRectF button = itemRect(QStringLiteral("npcTradeOkButton"));
+    ASSERT_FALSE(button.isEmpty());
+    ASSERT_TRUE(
+        ok(QStringLiteral("move npcTradeOkButton %1 %2").arg(button.width() - 3).arg(button.height() / 2)));
+    QStringList shown;
+    ASSERT_TRUE(waitUntil([&] {
+        shown = runDriverCommand(QStringLiteral("tooltip")).split(QLatin1Char(' '));
+        return shown.size() == 6;
+    })) << shown.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(
+        property(QStringLiteral("npcTradeOkButtonTooltip text")).startsWith(QLatin1String("Buy 1 apple")))
+        << property(QStringLiteral("npcTradeOkButtonTooltip text")).toStdString();
+    const QRectF tooltip(
+        shown.at(0).toDouble(), shown.at(1).toDouble(), shown.at(2).toDouble(), shown.at(3).toDouble());
+    const QRectF window(0, 0, shown.at(4).toDouble(), shown.at(5).toDouble());
+    EXPECT_TRUE(window.contains(tooltip)) << rectText(tooltip);
+    for (const char *field : { "npcTradeGoods", "npcTradeNameFilter", "npcTradeAmountSlider",
+             "npcTradeAmountField", "npcTradePrice", "npcTradeBalance", "npcTradeSelectedGood" }) {
+        const QRectF covered = tooltip.intersected(itemRect(QLatin1String(field)));
+        EXPECT_FALSE(covered.width() > 0.5 && covered.height() > 0.5)
+            << "the tooltip at " << rectText(tooltip) << " covers " << field << " at "
+            << rectText(itemRect(QLatin1String(field)));
     }
 }
 
