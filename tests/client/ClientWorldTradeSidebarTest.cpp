@@ -1,8 +1,9 @@
 // The trade windows and the containers in the sidebars of the demonstration,
 // at both window sizes a player uses, played with the mouse and the keys:
 // Alma's list shows as many of her wares as the sidebar has room for, the OK
-// button's tooltip leaves the fields of the trade free, and a backpack opened
-// beside many widgets shows its contents.
+// button's tooltip leaves the fields of the trade free, a backpack opened
+// beside many widgets shows its contents, and a trade with Tomas shows both
+// names and its buttons whole.
 #include "ClientDemoFixture.h"
 
 #include <QRectF>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using dravo::testserver::TWorldPosition;
 
 constexpr quint8 BuyObjectOpcode = 122;
 
@@ -74,6 +77,24 @@ protected:
         ASSERT_TRUE(ok(QStringLiteral("click npcTradeOkButton 20 10")));
         ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(BuyObjectOpcode) == bought + 1; }))
             << worldsView();
+    }
+
+    // A right click on an item and the row of its menu that holds the text.
+    // Right after a step the map may still glide: a menu without the row is
+    // closed and the click given again.
+    bool chooseFromMenu(const QString &rightClick, const QString &text)
+    {
+        return waitUntil([&] {
+            if (!ok(QStringLiteral("click %1 right").arg(rightClick)) ||
+                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
+                return false;
+            for (const QString &row : runDriverCommand(QStringLiteral("menu")).split(QLatin1Char('|'))) {
+                if (row.contains(text))
+                    return ok(QStringLiteral("choose ") + row.section(QLatin1Char('\t'), 0, 0));
+            }
+            runDriverCommand(QStringLiteral("key Escape"));
+            return false;
+        });
     }
 
     // The backpack in a window of its own, from its slot's menu.
@@ -207,6 +228,26 @@ TEST_P(ClientWorldTradeSidebarTest, ABackpackOpenedBesideManyWidgetsShowsItsCont
         EXPECT_EQ(itemRect(pane).height(), property(pane + QStringLiteral(" implicitHeight")).toDouble())
             << "room above the widgets";
     }
+}
+
+// Tomas answers an apple offered to him from the backpack: the widget shows
+// both names and its buttons whole, nothing of them cut off.
+TEST_P(ClientWorldTradeSidebarTest, ATradeWithAnotherPlayerShowsTheNamesAndButtonsWhole)
+{
+    enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("containerSlot1 16 16"), QStringLiteral("Trade with")));
+    const TWorldPosition tomas =
+        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+    ASSERT_TRUE(ok(QStringLiteral("click mapWindow %1 left").arg(at(tomas.x, tomas.y))));
+    ASSERT_TRUE(showsSoon(QStringLiteral("playerTradeAcceptButton"))) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferName text")), QStringLiteral("Mira Stonehand"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeCounterOfferName text")), QStringLiteral("Tomas Ashdown"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("check playerTradeWidget")) == "ok";
+    })) << runDriverCommand(QStringLiteral("check playerTradeWidget")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldTradeSidebarTest,
