@@ -1,9 +1,9 @@
 // The trade windows and the containers in the sidebars of the demonstration,
 // at both window sizes a player uses, played with the mouse and the keys:
-// Alma's list shows as many of her wares as the sidebar has room for, the OK
-// button's tooltip leaves the fields of the trade free, a backpack opened
-// beside many widgets shows its contents, and a trade with Tomas shows both
-// names and its buttons whole.
+// Alma's list shows as many of her wares as the sidebar has room for and stays
+// inside the window made lower, the OK button's tooltip leaves the fields of
+// the trade free, a backpack opened beside many widgets shows its contents,
+// and a trade with Tomas shows both names and its buttons whole.
 #include "ClientDemoFixture.h"
 
 #include <QRectF>
@@ -146,6 +146,23 @@ TEST_P(ClientWorldTradeSidebarTest, TheTradersListShowsAsManyWaresAsTheSidebarHa
         EXPECT_TRUE(itemRect(QStringLiteral("npcTradeWidget")).contains(itemRect(QLatin1String(control))))
             << control;
     }
+}
+
+// The trader's widget takes the room its sidebar has at the one size; the
+// window made the other size keeps the widget and its OK button inside it.
+TEST_P(ClientWorldTradeSidebarTest, TheTradersWidgetStaysInsideTheWindowMadeTheOtherSize)
+{
+    enterAtTheSize(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    const QSize other = GetParam().width() == 1280 ? QSize(1600, 1000) : QSize(1280, 800);
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(other.width()).arg(other.height())));
+    const QRectF window(QPointF(0, 0), other);
+    EXPECT_TRUE(waitUntil([&] { return window.contains(itemRect(QStringLiteral("npcTradeWidget"))); }))
+        << rectText(itemRect(QStringLiteral("npcTradeWidget")));
+    EXPECT_TRUE(window.contains(itemRect(QStringLiteral("npcTradeOkButton"))))
+        << rectText(itemRect(QStringLiteral("npcTradeOkButton")));
 }
 
 // The pointer rests on OK with a ware chosen: the tooltip that names the

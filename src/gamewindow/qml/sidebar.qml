@@ -182,9 +182,12 @@ Rectangle {
             enableTimer.restart()
     }
 
+    // A window made lower takes the room from the widgets, from the bottom
+    // up, as the bounds check does; left alone they reached out of it.
     onHeightChanged: {
         updateRemainingHeight()
         Qt.callLater(root.unfoldWhereRoom)
+        root.onApplyWindowBounds()
     }
     Component.onCompleted: updateRemainingHeight()
 
