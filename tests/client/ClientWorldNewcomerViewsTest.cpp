@@ -175,9 +175,10 @@ protected:
     }
 };
 
-// In Alma's shop, before her counter, the newcomer asks for a trade: the list
-// shows several of her ten wares at once, says with its scroll bar that there
-// are more and scrolls with the wheel; the widget keeps its controls inside.
+// In Alma's shop, before her counter, the newcomer asks for a trade and makes
+// the widget as low as it goes by its bottom edge: the list shows several of
+// her ten wares at once, says with its scroll bar that there are more and
+// scrolls with the wheel; the widget keeps its controls inside.
 TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWithTheWheel)
 {
     m_world.setRoamInterval(0);
@@ -186,6 +187,13 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
     openAlmasTrade();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsProperty(QStringLiteral("npcTradeGoods count"), "10"));
+    const QRectF trade = itemRect(QStringLiteral("npcTradeWidget"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag npcTradeWidget 88 %1 88 0").arg(trade.height() - 2)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return itemRect(QStringLiteral("npcTradeGoods")).height() <
+            property(QStringLiteral("npcTradeGoods contentHeight")).toDouble();
+    })) << itemRect(QStringLiteral("npcTradeGoods")).height();
 
     for (const QSize &size : WindowSizes) {
         SCOPED_TRACE(size.width());

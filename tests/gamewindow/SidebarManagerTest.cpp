@@ -136,19 +136,24 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
 // A widget added to a full sidebar stays: it shrinks itself when that makes
 // the room, else the widgets above it shrink, then fold to their headers and
 // unfold once the room is back; only a widget whose header does not fit
-// either closes, and the sidebar names it.
+// either closes, and the sidebar names it. One that opens at its initial
+// height (a container window's first contents) goes below it only once the
+// widgets above stand at their least heights.
 TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt)
 {
     struct TCase {
         const char *name;
         int aboveContent, aboveMinContent, addedContent, addedMinContent;
         int aboveHeight, addedHeight; // 0: closed
+        bool opensAtItsInitialHeight = false;
     };
     // The sidebar is 600 pixels high; each widget has a 19-pixel frame.
     for (const TCase &test : { TCase { "the added one shrinks itself", 300, 38, 350, 38, 319, 281 },
              TCase { "the one above shrinks", 300, 38, 400, 350, 231, 369 },
              TCase { "the one above folds", 300, 280, 400, 350, 19, 419 },
-             TCase { "the one above closes", 300, 280, 570, 570, 0, 589 } }) {
+             TCase { "the one above closes", 300, 280, 570, 570, 0, 589 },
+             TCase { "the one above shrinks for one opening whole", 300, 38, 350, 38, 231, 369, true },
+             TCase { "the one above shrinks, then the opening one", 300, 280, 350, 38, 299, 301, true } }) {
         SCOPED_TRACE(test.name);
         auto pAbove = makeWidget(test.aboveContent, test.aboveMinContent);
         QObject::connect(pAbove.get(), &TSidebarWidgetControllerBase::widgetClosed, m_pManager.get(),
@@ -157,6 +162,8 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
         EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 19 - test.aboveContent);
         pAbove->widgetQuickItem()->setProperty("title", QStringLiteral("Above"));
         auto pAdded = makeWidget(test.addedContent, test.addedMinContent);
+        if (test.opensAtItsInitialHeight)
+            pAdded->widgetQuickItem()->setProperty("openingHeight", 19 + test.addedContent);
         QSignalSpy addedClosed(pAdded.get(), &TSidebarWidgetControllerBase::widgetClosed);
         QSignalSpy named(m_pManager.get(), &TSidebarManager::widgetsClosedToMakeRoom);
         m_pManager->addWidgetToSidebar(0, pAdded.get());

@@ -33,6 +33,10 @@ Rectangle {
     readonly property int maxHeight: maxContentHeight + frameHeight
     readonly property int initialHeight: Math.max(minContentHeight, initialContentHeight) + frameHeight
     property int currentHeight: minHeight
+    // The height a widget just put into its sidebar keeps while the others
+    // can shrink to make room for it; below it, it gives way to the room
+    // there is. Most widgets give way down to their least height.
+    property int openingHeight: minHeight
     default property alias content: contentArea.data
     // A widget with options shows a menu button beside the close button.
     property bool hasContextMenuButton: false

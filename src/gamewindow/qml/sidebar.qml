@@ -13,9 +13,7 @@ Rectangle {
     property QtObject controller: null
     property bool triggerCheckBoundsEnabled: true
     property bool checkBoundsEnabled: true
-    // The height less what the panes need: the fill area's own height is only
-    // a part of that room, as the layout gives the rest to the upper pane,
-    // which as a layout stretches by default and, empty, without limit.
+    // The height less what the panes need, the fill area's room.
     // Assigned when a height changes rather than bound: reading a layout's
     // implicit height lets it lay out its children first, which reports a
     // new implicit height while the binding is still being evaluated.
@@ -49,11 +47,9 @@ Rectangle {
         return widgets
     }
 
-    // Shrinks the widgets from the bottom up, then folds them to their
-    // headers, then closes them, until the room needed is freed; the kept
-    // widget is left as it is. Returns what is still missing, less than zero
-    // when a folded or closed widget freed more.
-    function freeRoom(needed, kept) {
+    // Shrinks the widgets from the bottom up, the kept one aside, until the
+    // room needed is freed; returns what is still missing.
+    function shrinkOthers(needed, kept) {
         const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
         for (let i = 0; i < widgets.length && needed > 0; ++i) {
             const widget = widgets[i]
@@ -61,6 +57,16 @@ Rectangle {
             widget.currentHeight -= taken
             needed -= taken
         }
+        return needed
+    }
+
+    // Shrinks the widgets from the bottom up, then folds them to their
+    // headers, then closes them, until the room needed is freed; the kept
+    // widget is left as it is. Returns what is still missing, less than zero
+    // when a folded or closed widget freed more.
+    function freeRoom(needed, kept) {
+        needed = shrinkOthers(needed, kept)
+        const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
         for (let k = 0; k < widgets.length && needed > 0; ++k) {
             const folded = widgets[k]
             if (!folded.maximized)
@@ -104,17 +110,25 @@ Rectangle {
         return widget.maximized ? widget.currentHeight - widget.minHeight : 0
     }
 
-    // A widget just added keeps its place: when shrinking itself cannot make
-    // the room, the others shrink and close first, and it shrinks by what is
-    // still missing. The bounds check alone would close the newest widget,
-    // the lowest one, as soon as it came.
+    // A widget just added keeps its place: it shrinks itself when that makes
+    // the room, down to the height it opens with; then the others shrink, it
+    // shrinks down to its least height, the others fold and close, and it
+    // shrinks by what is still missing. The bounds check alone would close
+    // the newest widget, the lowest one, as soon as it came.
     function fitAddedWidget(widget, overflow) {
         const ownShrink = possibleShrink(widget)
-        if (ownShrink >= overflow) {
+        const spare = Math.min(ownShrink, Math.max(0, widget.currentHeight - widget.openingHeight))
+        if (spare >= overflow) {
             widget.currentHeight -= overflow
             return
         }
-        const missing = freeRoom(overflow - ownShrink, widget) + ownShrink
+        const beyondSpare = shrinkOthers(overflow - spare, widget)
+        const belowOpening = ownShrink - spare
+        if (beyondSpare <= belowOpening) {
+            widget.currentHeight -= spare + Math.max(0, beyondSpare)
+            return
+        }
+        const missing = freeRoom(beyondSpare - belowOpening, widget) + belowOpening + spare
         widget.currentHeight -= Math.max(0, Math.min(ownShrink, missing))
     }
 
@@ -168,9 +182,12 @@ Rectangle {
             enableTimer.restart()
     }
 
+    // A window made lower takes the room from the widgets, from the bottom
+    // up, as the bounds check does; left alone they reached out of it.
     onHeightChanged: {
         updateRemainingHeight()
         Qt.callLater(root.unfoldWhereRoom)
+        root.onApplyWindowBounds()
     }
     Component.onCompleted: updateRemainingHeight()
 
@@ -217,6 +234,11 @@ Rectangle {
 
             objectName: "sidebarUpperPane"
             Layout.fillWidth: true
+            // Only as high as its panels: a layout stretches by default, and
+            // an empty one without limit, which took half the room of a
+            // sidebar without panels that the sidebar reported as left, and
+            // a widget put there for that room was squeezed into the rest.
+            Layout.fillHeight: false
             columns: 1
             rowSpacing: 0
             onImplicitHeightChanged: {

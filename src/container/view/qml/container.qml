@@ -51,6 +51,9 @@ DravoSidebarWidget {
     maxContentHeight: Math.ceil((controller ? controller.numberOfContainerSlots : 0) / slotsPerRow) * cellSize
                       + footerHeight + 4 + 6
     initialContentHeight: contentsHeight
+    // Opened into a full sidebar, the window shows its first contents while
+    // the other widgets can shrink: squeezed to one row, it hid them.
+    openingHeight: initialHeight
 
     // The container's own object stands in the header's icon place.
     SingleObjecAppearanceInstanceRenderer {

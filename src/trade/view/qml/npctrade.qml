@@ -33,11 +33,25 @@ DravoSidebarWidget {
     // The header's menu has no good to look at.
     onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
     // The controls as high as they stand and the list at least its few rows,
-    // so that a squeezed widget still shows some of the wares.
+    // so that a squeezed widget still shows some of the wares. It opens with
+    // a row for every ware: the sidebar gives it what room it has, and the
+    // list shows as many of them as that holds. Before its wares came and
+    // its layout settled, it asks its sidebar for the controls and a few rows.
     readonly property int visibleGoodsAtLeast: 3
     readonly property int goodRowHeight: 35
     minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
-    initialContentHeight: 320
+    initialContentHeight: Math.max(320, minContentHeight
+                                   + Math.max(0, goodsList.count - visibleGoodsAtLeast) * goodRowHeight)
+    // The wares come a turn after the widget was put into its sidebar, and
+    // the controls take their heights meanwhile: until the player sizes it,
+    // the widget takes its initial height again whenever that grows, as
+    // though it had come with it.
+    property bool _sizedByPlayer: false
+    onManuallyResizing: _sizedByPlayer = true
+    onInitialHeightChanged: {
+        if (goodsList.count > 0 && !_sizedByPlayer)
+            Qt.callLater(applyInitialHeightInSidebarAgain)
+    }
 
     onPreselectedAmountChanged: amountSlider.value = preselectedAmount
     onControllerChanged: {
@@ -393,20 +407,28 @@ DravoSidebarWidget {
                 implicitHeight: root.compactButtonHeight
                 text: qsTrId("ok")
                 enabled: !okCooldown.running
-                ToolTip.delay: 500
-                ToolTip.visible: hovered
-                ToolTip.text: amountSlider.value === 0
-                              ? qsTrId(root.buying ? "npc_trade_select_goods_to_buy_tooltip"
-                                                   : "npc_trade_select_goods_to_sell_tooltip")
-                              : qsTrId(root.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
-                                .arg(Math.round(amountSlider.value)).arg(root.selectedGoodName)
-                                .arg(root.controller ? root.controller.buyOrSellPrice : "0")
                 onClicked: {
                     if (!root.controller || amountSlider.value <= 0 || goodsList.currentIndex < 0)
                         return
                     root.controller.buyOrSellSelectedGoods(Math.round(amountSlider.value))
                     // A second click before the answer would trade twice.
                     okCooldown.start()
+                }
+                // Beside the widget, over the map, where it hides none of the
+                // fields the player fills and reads before trading: above the
+                // button it lay over the price and the balance.
+                DravoToolTip {
+                    objectName: "npcTradeOkButtonTooltip"
+                    visible: okButton.hovered
+                    delay: 500
+                    x: root.besideTheWidget(okButton, implicitWidth)
+                    y: (okButton.height - implicitHeight) / 2
+                    text: amountSlider.value === 0
+                          ? qsTrId(root.buying ? "npc_trade_select_goods_to_buy_tooltip"
+                                               : "npc_trade_select_goods_to_sell_tooltip")
+                          : qsTrId(root.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
+                            .arg(Math.round(amountSlider.value)).arg(root.selectedGoodName)
+                            .arg(root.controller ? root.controller.buyOrSellPrice : "0")
                 }
                 Timer {
                     id: okCooldown
@@ -415,6 +437,17 @@ DravoSidebarWidget {
                 }
             }
         }
+    }
+
+    // Where a tooltip of the control, that wide, stands left of the widget,
+    // or right of it where the window leaves no room on the left (a widget
+    // in a left sidebar), in the control's coordinates.
+    function besideTheWidget(control, tooltipWidth) {
+        const gap = DravoStyle.marginRelated
+        const left = control.mapFromItem(root, 0, 0).x
+        if (root.mapToItem(null, 0, 0).x >= tooltipWidth + 2 * gap)
+            return left - tooltipWidth - gap
+        return left + root.width + gap
     }
 
     function switchDirection(toBuying) {

@@ -16,10 +16,13 @@ DravoSidebarWidget {
 
     title: qsTrId("player_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
-    minContentHeight: 100
+    // Names that wrap take lines from the slots: the widget keeps a row of them.
+    minContentHeight: Math.max(100, contentColumn.implicitHeight + 2 * contentColumn.anchors.margins)
     initialContentHeight: 100
 
     ColumnLayout {
+        id: contentColumn
+
         anchors.fill: parent
         anchors.margins: 4
         spacing: DravoStyle.marginNarrow
@@ -33,20 +36,43 @@ DravoSidebarWidget {
                     readonly property bool own: modelData.own
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    // Half the sidebar's width: a name wraps into up to three
+                    // lines, room for a character's name of the full length in
+                    // ordinary letters; only a longer one is cut, and shows
+                    // whole in a tooltip.
                     Label {
+                        id: nameLabel
+
                         objectName: modelData.name + "Name"
                         Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
                         elide: Text.ElideRight
+                        font.pixelSize: DravoStyle.fontSizeNormal
                         text: root.controller ? (parent.own ? root.controller.ownName : root.controller.tradePartnerName)
                                               : qsTrId("dummy_unknown")
                         // A character's name is no markup.
                         textFormat: Text.PlainText
                         color: DravoStyle.labelTextColor
+
+                        MouseArea {
+                            id: nameArea
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                        }
+                        DravoToolTip {
+                            objectName: nameLabel.objectName + "Tooltip"
+                            visible: nameArea.containsMouse && nameLabel.truncated
+                            delay: 500
+                            text: nameLabel.text
+                        }
                     }
                     GridView {
                         objectName: modelData.name
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        Layout.minimumHeight: cellHeight
                         clip: true
                         interactive: false
                         cellWidth: 37
@@ -80,14 +106,18 @@ DravoSidebarWidget {
                 objectName: "playerTradeStatus"
                 Layout.fillWidth: true
                 visible: !acceptButton.visible
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
+                font.pixelSize: DravoStyle.fontSizeNormal
                 textFormat: Text.PlainText
                 text: root.accepted ? qsTrId("player_trade_wait_for_partner") : qsTrId("player_trade_wait_for_offer")
                 color: DravoStyle.labelTextColor
             }
+            // The buttons share the row, each at least as wide as its caption.
             DravoButton {
                 id: acceptButton
                 objectName: "playerTradeAcceptButton"
+                Layout.fillWidth: true
+                Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitWidth: 60
                 implicitHeight: 20
                 visible: root.tradeActive && !root.accepted
@@ -101,6 +131,8 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "playerTradeRejectButton"
+                Layout.fillWidth: acceptButton.visible
+                Layout.minimumWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitWidth: 60
                 implicitHeight: 20
                 text: root.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
