@@ -1,14 +1,19 @@
 // Leaks a block in a function of ours, reached the ways the client's own code
 // is reached: straight from main, from an event of the window system (below
-// the offscreen platform's event dispatcher) and from Qt's picture cache
-// asking an image provider of ours. The suppression test runs it with the
-// sanitized suite's suppressions and expects the report to name the function.
-//   plantedleak main|windowevent|picture
+// the offscreen platform's event dispatcher), from Qt's picture cache asking
+// an image provider of ours and from the scene graph asking an item of ours
+// for its nodes. The suppression test runs it with the sanitized suite's
+// suppressions and expects the report to name the function.
+//   plantedleak main|windowevent|picture|scenegraph
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWindow>
 
 #include <cstdio>
@@ -59,6 +64,25 @@ protected:
     }
 };
 
+// Drawn by the scene graph as the client's own items are, their nodes asked
+// for while it syncs the window; rendered through a render control, as the
+// minimap's leak test renders its item.
+class TLeakingItem : public QQuickItem {
+public:
+    explicit TLeakingItem(QQuickItem *pParent)
+        : QQuickItem(pParent)
+    {
+        setFlag(ItemHasContents);
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *) override
+    {
+        plantedProjectLeak();
+        return pOldNode;
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +107,17 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the picture did not load: %s\n", qPrintable(component.errorString()));
             return 2;
         }
+    } else if (place == "scenegraph") {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        QQuickRenderControl renderControl;
+        QQuickWindow window(&renderControl);
+        window.resize(20, 20);
+        renderControl.initialize(nullptr);
+        TLeakingItem item(window.contentItem());
+        item.setSize(QSizeF(20, 20));
+        renderControl.polishItems();
+        renderControl.sync();
+        renderControl.invalidate();
     } else {
         std::fprintf(stderr, "unknown place %s\n", place.constData());
         return 2;

@@ -51,6 +51,6 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
 INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
     ::testing::Values(TLeakCase { "main", false }, TLeakCase { "main", true },
         TLeakCase { "windowevent", false }, TLeakCase { "windowevent", true }, TLeakCase { "picture", false },
-        TLeakCase { "picture", true }));
+        TLeakCase { "picture", true }, TLeakCase { "scenegraph", false }, TLeakCase { "scenegraph", true }));
 
 } // namespace
