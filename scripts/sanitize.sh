@@ -38,17 +38,29 @@ report_dir=$(realpath "$build_dir")/sanitizer-reports
 rm -rf "$report_dir"
 mkdir -p "$report_dir"
 status=0
+# The leak check stops the program's threads and reads their stacks and
+# thread-local storage, and with it the ranges this runtime noted of each
+# thread's dynamic thread-local blocks (those of libraries loaded at run
+# time: QML plugins, Qt WebEngine). With this C library it notes them without
+# a size, so it never reads them, except that in a process running Qt
+# WebEngine one note turns up overwritten, and reading it crashed the check
+# in four of nine runs of the account dialog's challenge-page test ("Tracer
+# caught signal 11" at the note's start). intercept_tls_get_addr=0 keeps no
+# notes; the blocks are the dynamic loader's allocations, which the check
+# reads as roots all the same.
 # Undefined behaviour ends the program with its stack, as a memory fault does.
 (cd "$build_dir" &&
     QT_QPA_PLATFORM=offscreen \
-        ASAN_OPTIONS="detect_leaks=1 check_initialization_order=1 strict_init_order=1 log_path=$report_dir/asan ${ASAN_OPTIONS:-}" \
+        ASAN_OPTIONS="detect_leaks=1 intercept_tls_get_addr=0 check_initialization_order=1 strict_init_order=1 log_path=$report_dir/asan ${ASAN_OPTIONS:-}" \
         LSAN_OPTIONS="suppressions=$suppressions print_suppressions=0 ${LSAN_OPTIONS:-}" \
         UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1 log_path=$report_dir/ubsan ${UBSAN_OPTIONS:-}" \
         ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --timeout 1200 "$@") ||
     status=$?
 
+# A leak check that could not run counts too: it would have hidden any leak.
 reports=$(cat "$report_dir"/* 2>/dev/null |
-    grep -c -E "^(==[0-9]+==)?ERROR: (Address|Leak)Sanitizer|runtime error:" || true)
+    grep -c -E "^(==[0-9]+==)?ERROR: (Address|Leak)Sanitizer|runtime error:|LeakSanitizer has encountered a fatal error" ||
+    true)
 echo "$reports sanitizer reports in $report_dir"
 for report in "$report_dir"/*; do
     [ -e "$report" ] && { echo "--- $report"; head -n 40 "$report"; }
