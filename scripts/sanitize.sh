@@ -7,7 +7,9 @@
 # system libraries it loads keep to the end of the process is suppressed; each
 # entry of tools/sanitizers/leak-suppressions.txt says what and why, and
 # test_sanitizers checks that a leak of ours is still reported with them,
-# however far its stack is unwound. The benchmarks
+# however far its stack is unwound. The entries of
+# webengine-leak-suppressions.txt are added only while stacks are unwound by
+# frame pointers, the one way in which they hide nothing of ours. The benchmarks
 # are left out: they count allocations by replacing malloc, as the
 # sanitizers do, and an instrumented build measures nothing of ours.
 #   scripts/sanitize.sh [ctest options...]    (for example -R test_appearances)
@@ -17,7 +19,8 @@
 # leak's stack stops at the first Qt frame; to see which of our calls made
 # it, run the test again alone with
 #   ASAN_OPTIONS="fast_unwind_on_malloc=0 malloc_context_size=40"
-# (much slower: every allocation is unwound in full).
+# (much slower: every allocation is unwound in full; a process that showed a
+# web page then also reports the block Qt WebEngine leaves).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +34,15 @@ ASAN_OPTIONS=detect_leaks=0 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMP
     -DDRAVO_BUILD_BENCHMARKS=OFF -DDRAVO_UNITY_BUILD=ON -DDRAVO_DEBUG_INFO=OFF ${DRAVO_SANITIZE_CMAKE_ARGS:-}
 ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-suppressions=$(realpath tools/sanitizers/leak-suppressions.txt)
+# Qt WebEngine's entries hide a leak of ours below its web channel when the
+# stacks are unwound in full; webengine-leak-suppressions.txt says why.
+suppressions=$(realpath "$build_dir")/leak-suppressions.txt
+cp tools/sanitizers/leak-suppressions.txt "$suppressions"
+asan_options=${ASAN_OPTIONS:-}
+case " ${asan_options//:/ } " in
+*" fast_unwind_on_malloc=0 "*) ;;
+*) cat tools/sanitizers/webengine-leak-suppressions.txt >>"$suppressions" ;;
+esac
 # Every process writes its reports into a file of its own: a test program,
 # a death test's child, the client a test starts.
 report_dir=$(realpath "$build_dir")/sanitizer-reports
