@@ -1,14 +1,21 @@
 // Leaks a block in a function of ours, reached the ways the client's own code
 // is reached: straight from main, from an event of the window system (below
-// the offscreen platform's event dispatcher) and from Qt's picture cache
-// asking an image provider of ours. The suppression test runs it with the
-// sanitized suite's suppressions and expects the report to name the function.
-//   plantedleak main|windowevent|picture
+// the offscreen platform's event dispatcher), from Qt's picture cache asking
+// an image provider of ours, from the scene graph asking an item of ours
+// for its nodes and from a web page's script calling an object of ours over
+// Qt WebEngine's web channel. The suppression test runs it with the sanitized
+// suite's suppressions and expects the report to name the function.
+//   plantedleak main|windowevent|picture|scenegraph|webchannel
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWindow>
 
 #include <cstdio>
@@ -59,6 +66,38 @@ protected:
     }
 };
 
+// Drawn by the scene graph as the client's own items are, their nodes asked
+// for while it syncs the window; rendered through a render control, as the
+// minimap's leak test renders its item.
+class TLeakingItem : public QQuickItem {
+public:
+    explicit TLeakingItem(QQuickItem *pParent)
+        : QQuickItem(pParent)
+    {
+        setFlag(ItemHasContents);
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *pOldNode, UpdatePaintNodeData *) override
+    {
+        plantedProjectLeak();
+        return pOldNode;
+    }
+};
+
+// Called by the page's script, as the account dialog's challenge pages hand
+// it their tokens: below Qt WebEngine's own frames.
+class TLeakingCallback : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void solved()
+    {
+        plantedProjectLeak();
+        QCoreApplication::quit();
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,9 +122,45 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the picture did not load: %s\n", qPrintable(component.errorString()));
             return 2;
         }
+    } else if (place == "scenegraph") {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        QQuickRenderControl renderControl;
+        QQuickWindow window(&renderControl);
+        window.resize(20, 20);
+        renderControl.initialize(nullptr);
+        TLeakingItem item(window.contentItem());
+        item.setSize(QSizeF(20, 20));
+        renderControl.polishItems();
+        renderControl.sync();
+        renderControl.invalidate();
+    } else if (place == "webchannel") {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        TLeakingCallback callback;
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("callback"), &callback);
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick 2.15\nimport QtQuick.Window 2.15\nimport QtWebEngine 1.10\n"
+            "import QtWebChannel 1.15\n"
+            "Window { width: 40; height: 40; visible: true\n"
+            "  WebEngineView { anchors.fill: parent\n"
+            "    webChannel: WebChannel { registeredObjects: [relay] }\n"
+            "    QtObject { id: relay; WebChannel.id: 'relay'; function solved() { callback.solved() } }\n"
+            "    url: \"data:text/html,<script src='qrc:///qtwebchannel/qwebchannel.js'></script>"
+            "<script>new QWebChannel(qt.webChannelTransport, "
+            "function(channel) { channel.objects.relay.solved(); });</script>\" } }",
+            QUrl());
+        const std::unique_ptr<QObject> pWindow(component.create());
+        if (pWindow == nullptr) {
+            std::fprintf(stderr, "the page did not open: %s\n", qPrintable(component.errorString()));
+            return 2;
+        }
+        return QGuiApplication::exec();
     } else {
         std::fprintf(stderr, "unknown place %s\n", place.constData());
         return 2;
     }
     return 0;
 }
+
+#include "PlantedLeak.moc"

@@ -2,9 +2,12 @@
 // libraries keep; a leak of ours must still be reported, wherever our code
 // runs and however far the stack is unwound: by frame pointers, which stop
 // at the first frame of Qt, or in full, which passes through every library
-// between main and the leaking call.
+// between main and the leaking call. The entries for Qt WebEngine are added
+// only to the first (scripts/sanitize.sh).
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -14,27 +17,47 @@ namespace {
 struct TLeakCase {
     const char *pPlace;
     bool fullUnwinding;
+    bool webEngineEntries = false;
 };
 
 void PrintTo(const TLeakCase &leak, std::ostream *pOut)
 {
-    *pOut << leak.pPlace << (leak.fullUnwinding ? " unwound in full" : " unwound by frame pointers");
+    *pOut << leak.pPlace << (leak.fullUnwinding ? " unwound in full" : " unwound by frame pointers")
+          << (leak.webEngineEntries ? " with the entries for Qt WebEngine" : "");
+}
+
+QByteArray fileText(const char *pPath)
+{
+    QFile file(QString::fromLocal8Bit(pPath));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pPath;
+    return file.readAll();
 }
 
 class SuppressionsTest : public ::testing::TestWithParam<TLeakCase> { };
 
 TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
 {
+    // As scripts/sanitize.sh puts them together.
+    QTemporaryFile suppressions;
+    ASSERT_TRUE(suppressions.open());
+    suppressions.write(fileText(DRAVO_LEAK_SUPPRESSIONS));
+    if (GetParam().webEngineEntries)
+        suppressions.write(fileText(DRAVO_WEBENGINE_LEAK_SUPPRESSIONS));
+    suppressions.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Chromium's sandbox does not start as root, as the suite may run.
+    environment.insert(
+        QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu"));
     // The report goes to the standard error here, not among the suite's:
     // the suite's options are replaced, log_path with them.
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-        QStringLiteral("detect_leaks=1 fast_unwind_on_malloc=%1 malloc_context_size=40")
+        QStringLiteral(
+            "detect_leaks=1 intercept_tls_get_addr=0 fast_unwind_on_malloc=%1 malloc_context_size=40")
             .arg(GetParam().fullUnwinding ? 0 : 1));
     environment.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("halt_on_error=1 print_stacktrace=1"));
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
-        QStringLiteral("suppressions=" DRAVO_LEAK_SUPPRESSIONS " print_suppressions=0"));
+        QStringLiteral("suppressions=%1 print_suppressions=0").arg(suppressions.fileName()));
     QProcess planted;
     planted.setProcessEnvironment(environment);
     planted.setProcessChannelMode(QProcess::MergedChannels);
@@ -51,6 +74,8 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
 INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
     ::testing::Values(TLeakCase { "main", false }, TLeakCase { "main", true },
         TLeakCase { "windowevent", false }, TLeakCase { "windowevent", true }, TLeakCase { "picture", false },
-        TLeakCase { "picture", true }));
+        TLeakCase { "picture", true }, TLeakCase { "scenegraph", false }, TLeakCase { "scenegraph", true },
+        TLeakCase { "webchannel", false }, TLeakCase { "webchannel", true },
+        TLeakCase { "webchannel", false, true }));
 
 } // namespace

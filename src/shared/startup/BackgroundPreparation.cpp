@@ -39,6 +39,17 @@ void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
         loadPluginLibraries(libraryPaths, QStringLiteral("imageformats"));
         loadPluginLibraries(libraryPaths, QStringLiteral("bearer"));
         QSslConfiguration::defaultConfiguration();
+        // Setting up the default configuration draws random numbers, for
+        // which OpenSSL (loaded by Qt) keeps generators of this thread's own.
+        // It frees them as the thread ends, which for a pool thread is as the
+        // program ends, and that can come after OpenSSL's own clean-up at
+        // exit, which then leaves them behind. The thread frees them here;
+        // should it draw again, OpenSSL makes new ones.
+        if (void *pCrypto = dlopen("libcrypto.so.3", RTLD_LAZY | RTLD_NOLOAD)) {
+            if (void *pStop = dlsym(pCrypto, "OPENSSL_thread_stop"))
+                reinterpret_cast<void (*)()>(pStop)();
+            dlclose(pCrypto);
+        }
     });
 }
 
