@@ -113,12 +113,13 @@ TEST_F(ClientWorldMarketPageTest, AnOffersTotalPriceStandsApartFromItsEndWhichLi
     for (const QSize &size : WindowSizes) {
         SCOPED_TRACE(size.width());
         ASSERT_TRUE(resizeWindow(size));
-        const QRect total = itemRect(QStringLiteral("marketSellOffersRow0_totalPriceText")).toRect();
-        const QRect endsAt = itemRect(QStringLiteral("marketSellOffersRow0_endsAtTime")).toRect();
-        ASSERT_FALSE(total.isEmpty());
-        ASSERT_FALSE(endsAt.isEmpty());
-        // What the player reads: the price's last digit and the date's first.
+        // What the player reads: the price's last digit and the date's first, measured where the
+        // columns stand once the resized window has laid them out.
         EXPECT_TRUE(waitUntil([&] {
+            const QRect total = itemRect(QStringLiteral("marketSellOffersRow0_totalPriceText")).toRect();
+            const QRect endsAt = itemRect(QStringLiteral("marketSellOffersRow0_endsAtTime")).toRect();
+            if (total.isEmpty() || endsAt.isEmpty())
+                return false;
             const QImage shown = grabWindow();
             const QRect strip(
                 total.left(), total.top() + 2, endsAt.right() - total.left(), total.height() - 4);

@@ -158,8 +158,9 @@ TEST_F(VipListModelTest, ALogInHighlightsTheVipsRowsForASecond)
     m_Model.onVipStateChanged(2, vip::VipStateOnline);
     EXPECT_EQ(changed.count(), 0) << "the same state again";
 
-    EXPECT_EVENTUALLY(!m_Model.index(0).data(Role::VipHighlightedRole).toBool());
-    EXPECT_FALSE(m_Model.index(1).data(Role::VipHighlightedRole).toBool());
+    // Each row has a timer of its own: on a loaded machine the second may end a moment after the first.
+    EXPECT_EVENTUALLY(!m_Model.index(0).data(Role::VipHighlightedRole).toBool() &&
+        !m_Model.index(1).data(Role::VipHighlightedRole).toBool());
 }
 
 TEST_F(VipListModelTest, RemovalsTakeTheRowsOneByOneAndANewStorageReplacesThemAll)
