@@ -3,7 +3,7 @@
 // filters ask the world for pages with the bytes the protocol defines, and
 // the table shows the world's rows with their scores grouped by thousands
 // under the age of the list. In the demonstration each page button shows
-// its arrow.
+// its arrow, and Escape closes the dialog after any of them was clicked.
 #include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
@@ -17,10 +17,26 @@ namespace {
 constexpr quint8 HighscoresOpcode = 177;
 constexpr char HighscoresButton[] = "buttonBarButton23";
 
-class ClientWorldHighscoresTest : public clienttest::ClientWorldFixture {
+// The page counts of the dialog as either client shows them.
+template<typename Fixture>
+class HighscoresPaging : public Fixture {
+protected:
+    using Fixture::Fixture;
+
+    // The page given shown, its rows loaded.
+    void expectPage(const QString &pageCount)
+    {
+        ASSERT_TRUE(this->waitUntil([&] {
+            return this->property(QStringLiteral("highscoresPageCount text")) == pageCount &&
+                this->property(QStringLiteral("highscoresDialog loading")) == QLatin1String("false");
+        })) << this->property(QStringLiteral("highscoresPageCount text")).toStdString();
+    }
+};
+
+class ClientWorldHighscoresTest : public HighscoresPaging<clienttest::ClientWorldFixture> {
 protected:
     ClientWorldHighscoresTest()
-        : ClientWorldFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+        : HighscoresPaging(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
     {
     }
 
@@ -38,13 +54,6 @@ protected:
     {
         ASSERT_TRUE(waitUntil([&] { return requests().size() > number; })) << m_output.toStdString();
         EXPECT_EQ(requests().at(number), bytes);
-    }
-    void expectPage(const QString &pageCount)
-    {
-        ASSERT_TRUE(waitUntil([&] {
-            return property(QStringLiteral("highscoresPageCount text")) == pageCount &&
-                property(QStringLiteral("highscoresDialog loading")) == QLatin1String("false");
-        })) << property(QStringLiteral("highscoresPageCount text")).toStdString();
     }
     void click(const QString &item)
     {
@@ -116,7 +125,7 @@ TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProto
 
 // The demonstration as a newcomer pages through it, at the window sizes a
 // player uses.
-class ClientDemoHighscoresTest : public clienttest::ClientDemoFixture {
+class ClientDemoHighscoresTest : public HighscoresPaging<clienttest::ClientDemoFixture> {
 protected:
     // The middle of a button as the window shows it, where its picture stands.
     static QImage middleOf(const QImage &shown, const QRectF &button)
@@ -125,6 +134,13 @@ protected:
         return shown
             .copy(int(button.center().x()) - Side / 2, int(button.center().y()) - Side / 2, Side, Side)
             .convertToFormat(QImage::Format_RGB32);
+    }
+
+    void openTheDialogAtItsFirstPage()
+    {
+        pressBarButton(23);
+        ASSERT_FALSE(HasFatalFailure());
+        expectPage(QStringLiteral("1 / 2"));
     }
 
     // The colours that more than a stray pixel of the picture shows.
@@ -148,12 +164,8 @@ TEST_F(ClientDemoHighscoresTest, EachPageButtonShowsItsArrowAtBothSizes)
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(23);
+    openTheDialogAtItsFirstPage();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("highscoresPageCount text")) == QLatin1String("1 / 2") &&
-            property(QStringLiteral("highscoresDialog loading")) == QLatin1String("false");
-    })) << m_output.toStdString();
     const QStringList buttons { QStringLiteral("highscoresFirstPage"),
         QStringLiteral("highscoresPreviousPage"), QStringLiteral("highscoresNextPage"),
         QStringLiteral("highscoresLastPage") };
@@ -177,6 +189,40 @@ TEST_F(ClientDemoHighscoresTest, EachPageButtonShowsItsArrowAtBothSizes)
                 EXPECT_TRUE(middles[one] != middles[other])
                     << buttons[int(one)].toStdString() << " looks like " << buttons[int(other)].toStdString();
         }
+    }
+}
+
+// A clicked button is disabled while its page loads, and the first and last
+// pages disable their own buttons for good: the keyboard focus the click gave
+// it must stay with the dialog, so that Escape still closes it.
+TEST_F(ClientDemoHighscoresTest, EscapeClosesTheDialogAfterAPageButtonWasClicked)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char *button;
+        bool fromTheLastPage;
+    } cases[] = {
+        { "highscoresNextPage", false },
+        { "highscoresLastPage", false },
+        { "highscoresPreviousPage", true },
+        { "highscoresFirstPage", true },
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.button);
+        openTheDialogAtItsFirstPage();
+        ASSERT_FALSE(HasFatalFailure());
+        if (testCase.fromTheLastPage) {
+            ASSERT_EQ(click(QStringLiteral("highscoresLastPage")), QStringLiteral("ok"));
+            expectPage(QStringLiteral("2 / 2"));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_EQ(click(QString::fromLatin1(testCase.button)), QStringLiteral("ok"));
+        expectPage(testCase.fromTheLastPage ? QStringLiteral("1 / 2") : QStringLiteral("2 / 2"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+        ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("highscoresDialog")); }))
+            << "Escape leaves the dialog open";
     }
 }
 

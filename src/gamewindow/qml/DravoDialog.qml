@@ -154,107 +154,116 @@ Rectangle {
         }
     }
 
-    Rectangle {
-        id: captionBar
-        objectName: "dialogCaptionBar"
+    // Everything the dialog holds is in a scope of its own: a control that
+    // took the focus from a click and is then disabled or hidden (a page
+    // button while its page loads) hands it back to this scope, inside the
+    // dialog, so that Escape and Return still reach the handlers above
+    // instead of the window.
+    FocusScope {
+        anchors.fill: parent
 
-        visible: root.showCaption
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 1
-        height: 26
-        color: "#2a3d55"
+        Rectangle {
+            id: captionBar
+            objectName: "dialogCaptionBar"
 
-        Label {
-            anchors.fill: parent
-            anchors.leftMargin: root.contentMargin
-            anchors.rightMargin: root.contentMargin
-            verticalAlignment: Text.AlignVCenter
-            text: root.caption
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.bold: true
-            color: DravoStyle.textColor
+            visible: root.showCaption
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 1
+            height: 26
+            color: "#2a3d55"
+
+            Label {
+                anchors.fill: parent
+                anchors.leftMargin: root.contentMargin
+                anchors.rightMargin: root.contentMargin
+                verticalAlignment: Text.AlignVCenter
+                text: root.caption
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.bold: true
+                color: DravoStyle.textColor
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                drag.target: root
+                onPressed: root.movedByPlayer = true
+                drag.minimumX: 0
+                drag.minimumY: 0
+                drag.maximumX: root.parent ? Math.max(0, root.parent.width - root.width) : 0
+                drag.maximumY: root.parent ? Math.max(0, root.parent.height - root.height) : 0
+            }
         }
 
-        MouseArea {
-            anchors.fill: parent
-            drag.target: root
-            onPressed: root.movedByPlayer = true
-            drag.minimumX: 0
-            drag.minimumY: 0
-            drag.maximumX: root.parent ? Math.max(0, root.parent.width - root.width) : 0
-            drag.maximumY: root.parent ? Math.max(0, root.parent.height - root.height) : 0
+        Image {
+            id: dragon
+
+            property int frame: 0
+
+            objectName: "dialogDragonHeader"
+            visible: root.dragonHeader
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.top
+            source: visible ? "image://dragonheader-animation/" + frame : ""
+
+            Timer {
+                running: dragon.visible && root.visible
+                repeat: true
+                interval: 120
+                onTriggered: dragon.frame = (dragon.frame + 1) % 8
+            }
         }
-    }
-
-    Image {
-        id: dragon
-
-        property int frame: 0
-
-        objectName: "dialogDragonHeader"
-        visible: root.dragonHeader
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.top
-        source: visible ? "image://dragonheader-animation/" + frame : ""
-
-        Timer {
-            running: dragon.visible && root.visible
-            repeat: true
-            interval: 120
-            onTriggered: dragon.frame = (dragon.frame + 1) % 8
-        }
-    }
-
-    Item {
-        id: headerArea
-
-        objectName: "dialogHeader"
-        x: root.contentMargin
-        y: root.captionBarHeight + root.contentMargin
-        width: root.width - 2 * root.contentMargin
-        height: root.header ? root.header.height : 0
-    }
-
-    Item {
-        id: footerArea
-
-        objectName: "dialogFooter"
-        x: root.contentMargin
-        y: root.height - root.contentMargin - height
-        width: root.width - 2 * root.contentMargin
-        height: root.footer ? root.footer.height : 0
-    }
-
-    // Between header and footer, or the frame's edges where there is none;
-    // the margin next to an edge scrolls with the content.
-    DravoWheelScroller {
-        id: contentScroller
-
-        readonly property real topInset: root.header ? root.sectionSpacing : root.contentMargin
-        readonly property real bottomInset: root.footer ? root.sectionSpacing : root.contentMargin - 1
-
-        objectName: "dialogContentScroller"
-        x: 0
-        y: root.header ? headerArea.y + headerArea.height : root.captionBarHeight
-        width: root.width - 1
-        height: (root.footer ? footerArea.y : root.height - 1) - y
-        clip: scrolls
-        // The dialog is the outermost area: the wheel goes no further.
-        keepsWheel: true
-        contentHeight: topInset + contentArea.height + bottomInset
-        scrollBar.objectName: "dialogContentScrollBar"
 
         Item {
-            id: contentArea
+            id: headerArea
 
+            objectName: "dialogHeader"
             x: root.contentMargin
-            y: contentScroller.topInset
+            y: root.captionBarHeight + root.contentMargin
             width: root.width - 2 * root.contentMargin
-            height: Math.max(root.minimumContentHeight,
-                             Math.min(root.laidOutContentHeight, root.height - root.frameHeight))
+            height: root.header ? root.header.height : 0
+        }
+
+        Item {
+            id: footerArea
+
+            objectName: "dialogFooter"
+            x: root.contentMargin
+            y: root.height - root.contentMargin - height
+            width: root.width - 2 * root.contentMargin
+            height: root.footer ? root.footer.height : 0
+        }
+
+        // Between header and footer, or the frame's edges where there is none;
+        // the margin next to an edge scrolls with the content.
+        DravoWheelScroller {
+            id: contentScroller
+
+            readonly property real topInset: root.header ? root.sectionSpacing : root.contentMargin
+            readonly property real bottomInset: root.footer ? root.sectionSpacing : root.contentMargin - 1
+
+            objectName: "dialogContentScroller"
+            x: 0
+            y: root.header ? headerArea.y + headerArea.height : root.captionBarHeight
+            width: root.width - 1
+            height: (root.footer ? footerArea.y : root.height - 1) - y
+            clip: scrolls
+            // The dialog is the outermost area: the wheel goes no further.
+            keepsWheel: true
+            contentHeight: topInset + contentArea.height + bottomInset
+            scrollBar.objectName: "dialogContentScrollBar"
+
+            Item {
+                id: contentArea
+
+                x: root.contentMargin
+                y: contentScroller.topInset
+                width: root.width - 2 * root.contentMargin
+                height: Math.max(root.minimumContentHeight,
+                                 Math.min(root.laidOutContentHeight, root.height - root.frameHeight))
+            }
         }
     }
 }
