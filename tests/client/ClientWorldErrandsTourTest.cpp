@@ -31,17 +31,8 @@ protected:
     // variants after the first.
     bool balanceReads(quint64 gold)
     {
-        const QString balance = QLocale(QLocale::English).toString(static_cast<qulonglong>(gold));
-        return waitUntil([&] {
-            const QString text = property(QStringLiteral("npcTradeBalance text"));
-            return text == balance || text.startsWith(balance + QChar(0x9c));
-        });
-    }
-
-    void say(const QString &line)
-    {
-        ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));
-        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+        return ClientDemoFixture::balanceReads(
+            QLocale(QLocale::English).toString(static_cast<qulonglong>(gold)));
     }
 };
 

@@ -61,21 +61,6 @@ protected:
         return waitUntil([&] { return property(objectAndName) == value; });
     }
 
-    // The trade window's balance: long numbers carry shorter variants after the first.
-    bool balanceReads(const QString &balance)
-    {
-        return waitUntil([&] {
-            const QString text = property(QStringLiteral("npcTradeBalance text"));
-            return text == balance || text.startsWith(balance + QChar(0x9c));
-        });
-    }
-
-    void say(const QString &line)
-    {
-        ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));
-        ASSERT_TRUE(ok(QStringLiteral("key Return")));
-    }
-
     // What the server log shows, once it shows the line.
     bool serverLogShows(const QString &line)
     {
@@ -93,24 +78,6 @@ protected:
         ASSERT_TRUE(walk(QStringLiteral("Up"), 5)) << m_output.toStdString();
     }
 
-    // A right click on an item and the row of the menu that holds the text.
-    // Right after a step the map may still glide to the player's new field:
-    // a menu without the row is closed and the click given again.
-    bool chooseFromMenu(const QString &rightClick, const QString &text)
-    {
-        return waitUntil([&] {
-            if (!ok(QStringLiteral("click %1 right").arg(rightClick)) ||
-                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
-                return false;
-            const QStringList rows = runDriverCommand(QStringLiteral("menu")).split(QLatin1Char('|'));
-            for (const QString &row : rows) {
-                if (row.contains(text))
-                    return ok(QStringLiteral("choose ") + row.section(QLatin1Char('\t'), 0, 0));
-            }
-            runDriverCommand(QStringLiteral("key Escape"));
-            return false;
-        });
-    }
     bool chooseOnField(int x, int y, const QString &text)
     {
         return chooseFromMenu(QStringLiteral("mapWindow ") + at(x, y), text);

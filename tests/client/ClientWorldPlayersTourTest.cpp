@@ -20,40 +20,6 @@ constexpr quint8 JoinTeamOpcode = 45;
 
 class ClientWorldPlayersTourTest : public clienttest::ClientDemoFixture {
 protected:
-    // A right click on an item and the row of its menu that holds the text.
-    // Right after a step the map may still glide: a menu without the row is
-    // closed and the click given again.
-    bool chooseFromMenu(const QString &rightClick, const QString &text)
-    {
-        return waitUntil([&] {
-            if (!ok(QStringLiteral("click %1 right").arg(rightClick)) ||
-                !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }))
-                return false;
-            for (const QString &row : runDriverCommand(QStringLiteral("menu")).split(QLatin1Char('|'))) {
-                if (row.contains(text))
-                    return ok(QStringLiteral("choose ") + row.section(QLatin1Char('\t'), 0, 0));
-            }
-            runDriverCommand(QStringLiteral("key Escape"));
-            return false;
-        });
-    }
-
-    // The backpack in a window of its own, from its slot's menu.
-    void openTheBackpack()
-    {
-        ASSERT_TRUE(ok(QStringLiteral("click inventorySlot3 16 16 right")));
-        QString menu;
-        ASSERT_TRUE(waitUntil([&] {
-            menu = runDriverCommand(QStringLiteral("menu"));
-            return !menu.startsWith(QLatin1String("error"));
-        })) << menu.toStdString();
-        ASSERT_TRUE(ok(menu.contains(QLatin1String("Open in New Window"))
-                ? QStringLiteral("choose context_open_new_window")
-                : QStringLiteral("choose context_open")))
-            << menu.toStdString();
-        ASSERT_TRUE(showsSoon(QStringLiteral("containerSlot0"))) << m_output.toStdString();
-    }
-
     // Lets the client run on for a while, as a player's hand rests.
     void restFor(int milliseconds)
     {
