@@ -257,17 +257,17 @@ TEST_F(DailyRewardProtocolTest, BalancesHistoryStateAndMessagesOfTheFeature)
 // shrine a collection uses an instant reward access.
 TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
 {
-    const auto simple = [](int type) {
+    const auto simple = [](dravo::input::EGameActionType type) {
         return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
     };
-    m_GameActions.handleGameAction(simple(233));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_OPEN_REWARD_WALL));
     EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
     m_pPlayerData->setRewardWallAndPreyAccessible(true);
-    m_GameActions.handleGameAction(simple(233));
-    m_GameActions.handleGameAction(simple(238));
-    m_GameActions.handleGameAction(simple(239));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_OPEN_REWARD_WALL));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
     m_pStorage->setUsingRewardShrine(true);
-    m_GameActions.handleGameAction(simple(239));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
     m_pStorage->setUsingRewardShrine(false);
     dravo::appearances::TObjectAppearanceInstanceTypeID rope;
     rope.m_TypeID = generated::Rope;

@@ -224,22 +224,22 @@ TEST_F(ExaltationHandlersTest, TheForgesRequestsGoOutWithTheirExactBytes)
 TEST_F(ExaltationHandlersTest, HistoryPagingStopsAtBothEndsAndClosingEmptiesTheOffers)
 {
     using dravo::input::gameactions::TGameActionSimple;
-    const auto page = [this](int type) {
+    const auto page = [this](dravo::input::EGameActionType type) {
         m_ActionHandler.handleGameAction(std::make_shared<TGameActionSimple>(type));
     };
     m_pStorage->setHistory(2, 3, {});
-    page(293);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE);
     m_pStorage->setHistory(0, 3, {});
-    page(294);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE);
     EXPECT_TRUE(m_Rig.sentPayloads.empty());
-    page(293);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE);
     m_pStorage->setHistory(1, 3, {});
-    page(294);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE);
     EXPECT_THAT(m_Rig.sentPayloads, testing::ElementsAre("c0010009", "c0000009"));
 
     m_pStorage->setFusionGroups({ { { 3264, 1, 2 } } });
     m_pStorage->setConvergenceFusionGroups({ { { 3264, 1, 2 } } });
-    page(288);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED);
     EXPECT_TRUE(m_pStorage->getFusionGroups().empty());
     EXPECT_FALSE(m_pStorage->getConvergenceFusionGroups().empty());
     EXPECT_EQ(m_pStorage->getHistoryPage(), 0);

@@ -169,7 +169,7 @@ TEST(HotkeyActionMakerTest, EquippingNamesTheObjectKindWithItsLiquidOrTier)
     }
 }
 
-std::shared_ptr<IGameAction> creatureAction(int type)
+std::shared_ptr<IGameAction> creatureAction(EGameActionType type)
 {
     return std::make_shared<TGameActionCreature>(type, 7u);
 }
@@ -184,7 +184,7 @@ std::vector<int> typesOf(const TGameActionList &actions)
 
 struct ArrangeRow {
     const char *name;
-    std::vector<int> offered;
+    std::vector<EGameActionType> offered;
     std::vector<int> layout;
     std::vector<int> entries;
 };
@@ -195,7 +195,7 @@ TEST_P(ContextMenuArrangementTest, EntriesFollowTheLayout)
 {
     const ArrangeRow &row = GetParam();
     TGameActionList offered;
-    for (const int type : row.offered)
+    for (const EGameActionType type : row.offered)
         offered.push_back(creatureAction(type));
     EXPECT_EQ(typesOf(arrangeContextMenuGameActions(offered, row.layout)), row.entries);
 }
@@ -258,8 +258,8 @@ struct DropRow {
     bool samePlace;
     Qt::KeyboardModifiers modifiers;
     bool moveAllByDefault;
-    // 40 for the move itself, 81 for the amount dialog.
-    int published;
+    // The move itself, or the amount dialog.
+    EGameActionType published;
     std::uint8_t amountAfter;
 };
 
@@ -281,7 +281,7 @@ TEST_P(DropModifierTest, TheHeldKeysDecideHowMuchMoves)
 
     const auto pPublished = adjustMoveObjectActionForModifiers(pMove, row.modifiers, row.moveAllByDefault);
     ASSERT_EQ(pPublished->getActionType(), row.published);
-    if (row.published == 40)
+    if (row.published == GAME_ACTION_MOVE_OBJECT)
         EXPECT_EQ(pPublished, pMove);
     else
         EXPECT_EQ(
@@ -290,15 +290,20 @@ TEST_P(DropModifierTest, TheHeldKeysDecideHowMuchMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropModifierTest,
-    ::testing::Values(DropRow { "OnePieceMovesAsItIs", 1, false, Qt::ControlModifier, true, 40, 1 },
+    ::testing::Values(
+        DropRow { "OnePieceMovesAsItIs", 1, false, Qt::ControlModifier, true, GAME_ACTION_MOVE_OBJECT, 1 },
         DropRow { "OntoItsOwnFieldWhateverTheKeys", 5, true, Qt::ShiftModifier | Qt::ControlModifier, false,
-            40, 5 },
-        DropRow { "ShiftMovesOne", 5, false, Qt::ShiftModifier, true, 40, 1 },
-        DropRow { "ShiftWinsOverCtrl", 5, false, Qt::ShiftModifier | Qt::ControlModifier, false, 40, 1 },
-        DropRow { "PlainDropMovesAllByDefault", 5, false, Qt::NoModifier, true, 40, 5 },
-        DropRow { "CtrlAsksWhenAllIsTheDefault", 5, false, Qt::ControlModifier, true, 81, 5 },
-        DropRow { "PlainDropAsksOtherwise", 5, false, Qt::NoModifier, false, 81, 5 },
-        DropRow { "CtrlMovesAllOtherwise", 5, false, Qt::ControlModifier, false, 40, 5 }),
+            GAME_ACTION_MOVE_OBJECT, 5 },
+        DropRow { "ShiftMovesOne", 5, false, Qt::ShiftModifier, true, GAME_ACTION_MOVE_OBJECT, 1 },
+        DropRow { "ShiftWinsOverCtrl", 5, false, Qt::ShiftModifier | Qt::ControlModifier, false,
+            GAME_ACTION_MOVE_OBJECT, 1 },
+        DropRow { "PlainDropMovesAllByDefault", 5, false, Qt::NoModifier, true, GAME_ACTION_MOVE_OBJECT, 5 },
+        DropRow { "CtrlAsksWhenAllIsTheDefault", 5, false, Qt::ControlModifier, true,
+            GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropRow { "PlainDropAsksOtherwise", 5, false, Qt::NoModifier, false,
+            GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropRow {
+            "CtrlMovesAllOtherwise", 5, false, Qt::ControlModifier, false, GAME_ACTION_MOVE_OBJECT, 5 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -206,7 +206,7 @@ protected:
 
     QString current() const { return m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(); }
 
-    void cycle(int type)
+    void cycle(EGameActionType type)
     {
         m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(type));
     }
@@ -218,19 +218,19 @@ TEST_F(HotkeySetSwitchTest, NextAndPreviousCycleThroughTheSortedSets)
         const char *name;
         QStringList sets;
         const char *current;
-        int type;
+        EGameActionType type;
         const char *expected;
     };
     const QStringList three { QStringLiteral("Paladin"), QStringLiteral("Druid"), QStringLiteral("Knight") };
     const TCase cases[] = {
-        { "next", three, "Druid", 187, "Knight" },
-        { "next wraps", three, "Paladin", 187, "Druid" },
-        { "previous wraps", three, "Druid", 188, "Paladin" },
-        { "next from a missing name", three, "Sorcerer", 187, "Druid" },
-        { "previous from a missing name", three, "Sorcerer", 188, "Knight" },
-        { "previous from a missing name, two sets", { QStringLiteral("A"), QStringLiteral("B") }, "C", 188,
-            "A" },
-        { "single set", { QStringLiteral("A") }, "A", 187, "A" },
+        { "next", three, "Druid", GAME_ACTION_NEXT_HOTKEY_SET, "Knight" },
+        { "next wraps", three, "Paladin", GAME_ACTION_NEXT_HOTKEY_SET, "Druid" },
+        { "previous wraps", three, "Druid", GAME_ACTION_PREVIOUS_HOTKEY_SET, "Paladin" },
+        { "next from a missing name", three, "Sorcerer", GAME_ACTION_NEXT_HOTKEY_SET, "Druid" },
+        { "previous from a missing name", three, "Sorcerer", GAME_ACTION_PREVIOUS_HOTKEY_SET, "Knight" },
+        { "previous from a missing name, two sets", { QStringLiteral("A"), QStringLiteral("B") }, "C",
+            GAME_ACTION_PREVIOUS_HOTKEY_SET, "A" },
+        { "single set", { QStringLiteral("A") }, "A", GAME_ACTION_NEXT_HOTKEY_SET, "A" },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -247,8 +247,8 @@ TEST_F(HotkeySetSwitchTest, NextAndPreviousWithoutSetsDoNothing)
 {
     setSets({}, QStringLiteral("Gone"));
     ASSERT_TRUE(m_pOptions->getHotkeyOptions().getHotkeySets().empty());
-    cycle(187);
-    cycle(188);
+    cycle(GAME_ACTION_NEXT_HOTKEY_SET);
+    cycle(GAME_ACTION_PREVIOUS_HOTKEY_SET);
     EXPECT_TRUE(m_published.empty());
     EXPECT_EQ(current(), QStringLiteral("Gone"));
 }
@@ -291,7 +291,7 @@ TEST_F(HotkeySetSwitchTest, SwitchingSetsRebindsTheKeys)
         named("AttackNextTarget"));
     m_pOptions->setHotkeyOptions(options);
     EXPECT_TRUE(press(Qt::Key_F1));
-    cycle(187);
+    cycle(GAME_ACTION_NEXT_HOTKEY_SET);
     ASSERT_EQ(current(), QStringLiteral("Other"));
     EXPECT_FALSE(press(Qt::Key_F1));
     EXPECT_TRUE(press(Qt::Key_F4));

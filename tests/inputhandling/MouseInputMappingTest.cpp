@@ -4,6 +4,7 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace inputhandling {
@@ -19,12 +20,10 @@ constexpr int Shift = 0x02000000;
 constexpr int Ctrl = 0x04000000;
 constexpr int Alt = 0x08000000;
 
-constexpr int NoAction = -1;
-
-TGameActionList offered(const std::vector<int> &types)
+TGameActionList offered(const std::vector<EGameActionType> &types)
 {
     TGameActionList actions;
-    for (int type : types)
+    for (EGameActionType type : types)
         actions.push_back(std::make_shared<gameactions::TGameActionSimple>(type));
     return actions;
 }
@@ -44,11 +43,12 @@ struct TClickCase {
     const char *name;
     std::uint8_t controlScheme;
     std::uint8_t lootScheme;
-    int context;
+    EMouseContext context;
     int button;
     int modifiers;
-    std::vector<int> offeredTypes;
-    int expectedType;
+    std::vector<EGameActionType> offeredTypes;
+    // None when the click runs nothing.
+    std::optional<EGameActionType> expectedType;
 };
 
 class MouseClickTest : public ::testing::TestWithParam<TClickCase> { };
@@ -59,11 +59,11 @@ TEST_P(MouseClickTest, TheClickRunsTheFirstOfferedTypeOfItsRow)
     const TMouseInputToGameActionMapper mapper = makeMapper(row.controlScheme, row.lootScheme);
     const auto pAction =
         mapper.getDefaultMouseGameAction(row.context, row.button, row.modifiers, offered(row.offeredTypes));
-    if (row.expectedType == NoAction) {
+    if (!row.expectedType) {
         EXPECT_FALSE(pAction);
     } else {
         ASSERT_TRUE(pAction);
-        EXPECT_EQ(pAction->getActionType(), row.expectedType);
+        EXPECT_EQ(pAction->getActionType(), *row.expectedType);
     }
 }
 
@@ -76,44 +76,73 @@ constexpr std::uint8_t LootLeft = LootSchemeLeftClick;
 
 INSTANTIATE_TEST_SUITE_P(Schemes, MouseClickTest,
     ::testing::Values(
-        TClickCase { "classic_left_walks", Classic, LootShiftRight, 0, Left, None, { 9, 42 }, 42 },
-        TClickCase { "classic_alt_left_attacks", Classic, LootShiftRight, 0, Left, Alt, { 158, 34 }, 34 },
-        TClickCase { "classic_alt_left_without_creature_shows_message", Classic, LootShiftRight, 0, Left, Alt,
-            { 3, 158 }, 158 },
-        TClickCase {
-            "classic_right_attacks_creature", Classic, LootShiftRight, 0, Right, None, { 3, 34, 158 }, 34 },
-        TClickCase {
-            "classic_right_stops_attack", Classic, LootShiftRight, 0, Right, None, { 3, 35, 158 }, 35 },
-        TClickCase {
-            "classic_right_uses_object", Classic, LootShiftRight, 0, Right, None, { 27, 3, 158 }, 3 },
-        TClickCase { "classic_shift_right_loots", Classic, LootShiftRight, 0, Right, Shift, { 3, 12 }, 12 },
-        TClickCase { "classic_middle_looks", Classic, LootShiftRight, 0, Middle, None, { 42, 9 }, 9 },
-        TClickCase { "slot_row_beats_earlier_any_row", Classic, LootShiftRight, 3, Left, Alt, { 34, 3 }, 3 },
-        TClickCase { "loot_left_loots_corpse", Classic, LootLeft, 0, Left, None, { 42, 12 }, 12 },
-        TClickCase { "loot_left_walks_on_empty_tile", Classic, LootLeft, 0, Left, None, { 42 }, 42 },
-        TClickCase {
-            "loot_left_shift_right_does_nothing", Classic, LootLeft, 0, Right, Shift, { 12, 3 }, NoAction },
-        TClickCase {
-            "loot_right_still_uses_usable_corpse", Classic, LootRight, 0, Right, None, { 12, 3 }, 3 },
-        TClickCase { "loot_right_loots_openable_corpse", Classic, LootRight, 0, Right, None, { 27, 12 }, 12 },
-        TClickCase {
-            "loot_right_shift_right_never_attacks", Classic, LootRight, 0, Right, Shift, { 34, 12, 27 }, 27 },
-        TClickCase { "loot_right_container_item_uses", Classic, LootRight, 3, Right, None, { 12, 3 }, 3 },
-        TClickCase {
-            "loot_right_container_item_never_loots", Classic, LootRight, 3, Right, None, { 12 }, NoAction },
-        TClickCase { "legacy_alt_right_only_message", Legacy, LootRight, 0, Right, Alt, { 2, 3, 158 }, 158 },
-        TClickCase { "legacy_ctrl_right_uses", Legacy, LootRight, 0, Right, Ctrl, { 158, 3 }, 3 },
-        TClickCase { "legacy_ctrl_left_battle_list_menu", Legacy, LootRight, 1, Left, Ctrl, { 34, 2 }, 2 },
-        TClickCase { "legacy_ignores_loot_scheme", Legacy, LootLeft, 0, Left, None, { 12, 42 }, 42 },
-        TClickCase { "smart_left_smart_click", Smart, LootRight, 0, Left, None, { 42, 195 }, 195 },
-        TClickCase { "smart_ctrl_left_walks", Smart, LootRight, 0, Left, Ctrl, { 158, 42 }, 42 },
-        TClickCase { "smart_alt_left_loots", Smart, LootRight, 0, Left, Alt, { 158, 12 }, 12 },
-        TClickCase { "ctrl_shift_left_minimap_teleports", Classic, LootShiftRight, 6, Left, Ctrl | Shift,
-            { 42, 25 }, 25 },
-        TClickCase {
-            "ctrl_shift_left_cyclopedia_map_teleports", Smart, LootRight, 9, Left, Ctrl | Shift, { 25 }, 25 },
-        TClickCase { "ctrl_shift_left_world_matches_nothing", Classic, LootShiftRight, 0, Left, Ctrl | Shift,
-            { 25, 42, 2 }, NoAction }),
+        TClickCase { "classic_left_walks", Classic, LootShiftRight, MouseContextWorldMap, Left, None,
+            { GAME_ACTION_LOOK, GAME_ACTION_PLAYER_MOVEMENT_INTENT }, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "classic_alt_left_attacks", Classic, LootShiftRight, MouseContextWorldMap, Left, Alt,
+            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_ATTACK }, GAME_ACTION_ATTACK },
+        TClickCase { "classic_alt_left_without_creature_shows_message", Classic, LootShiftRight,
+            MouseContextWorldMap, Left, Alt,
+            { GAME_ACTION_USE, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+            GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+        TClickCase { "classic_right_attacks_creature", Classic, LootShiftRight, MouseContextWorldMap, Right,
+            None, { GAME_ACTION_USE, GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+            GAME_ACTION_ATTACK },
+        TClickCase { "classic_right_stops_attack", Classic, LootShiftRight, MouseContextWorldMap, Right, None,
+            { GAME_ACTION_USE, GAME_ACTION_STOP_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+            GAME_ACTION_STOP_ATTACK },
+        TClickCase { "classic_right_uses_object", Classic, LootShiftRight, MouseContextWorldMap, Right, None,
+            { GAME_ACTION_OPEN, GAME_ACTION_USE, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+            GAME_ACTION_USE },
+        TClickCase { "classic_shift_right_loots", Classic, LootShiftRight, MouseContextWorldMap, Right, Shift,
+            { GAME_ACTION_USE, GAME_ACTION_QUICK_LOOT }, GAME_ACTION_QUICK_LOOT },
+        TClickCase { "classic_middle_looks", Classic, LootShiftRight, MouseContextWorldMap, Middle, None,
+            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_LOOK }, GAME_ACTION_LOOK },
+        TClickCase { "slot_row_beats_earlier_any_row", Classic, LootShiftRight, MouseContextObjectSlot, Left,
+            Alt, { GAME_ACTION_ATTACK, GAME_ACTION_USE }, GAME_ACTION_USE },
+        TClickCase { "loot_left_loots_corpse", Classic, LootLeft, MouseContextWorldMap, Left, None,
+            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_QUICK_LOOT }, GAME_ACTION_QUICK_LOOT },
+        TClickCase { "loot_left_walks_on_empty_tile", Classic, LootLeft, MouseContextWorldMap, Left, None,
+            { GAME_ACTION_PLAYER_MOVEMENT_INTENT }, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "loot_left_shift_right_does_nothing", Classic, LootLeft, MouseContextWorldMap, Right,
+            Shift, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE }, std::nullopt },
+        TClickCase { "loot_right_still_uses_usable_corpse", Classic, LootRight, MouseContextWorldMap, Right,
+            None, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE }, GAME_ACTION_USE },
+        TClickCase { "loot_right_loots_openable_corpse", Classic, LootRight, MouseContextWorldMap, Right,
+            None, { GAME_ACTION_OPEN, GAME_ACTION_QUICK_LOOT }, GAME_ACTION_QUICK_LOOT },
+        TClickCase { "loot_right_shift_right_never_attacks", Classic, LootRight, MouseContextWorldMap, Right,
+            Shift, { GAME_ACTION_ATTACK, GAME_ACTION_QUICK_LOOT, GAME_ACTION_OPEN }, GAME_ACTION_OPEN },
+        TClickCase { "loot_right_container_item_uses", Classic, LootRight, MouseContextObjectSlot, Right,
+            None, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE }, GAME_ACTION_USE },
+        TClickCase { "loot_right_container_item_never_loots", Classic, LootRight, MouseContextObjectSlot,
+            Right, None, { GAME_ACTION_QUICK_LOOT }, std::nullopt },
+        TClickCase { "legacy_alt_right_only_message", Legacy, LootRight, MouseContextWorldMap, Right, Alt,
+            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_USE, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+            GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
+        TClickCase { "legacy_ctrl_right_uses", Legacy, LootRight, MouseContextWorldMap, Right, Ctrl,
+            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE }, GAME_ACTION_USE },
+        TClickCase { "legacy_ctrl_left_battle_list_menu", Legacy, LootRight, MouseContextBattleList, Left,
+            Ctrl, { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
+        TClickCase { "legacy_ignores_loot_scheme", Legacy, LootLeft, MouseContextWorldMap, Left, None,
+            { GAME_ACTION_QUICK_LOOT, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+            GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "smart_left_smart_click", Smart, LootRight, MouseContextWorldMap, Left, None,
+            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_SMART_CLICK }, GAME_ACTION_SMART_CLICK },
+        TClickCase { "smart_ctrl_left_walks", Smart, LootRight, MouseContextWorldMap, Left, Ctrl,
+            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+            GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "smart_alt_left_loots", Smart, LootRight, MouseContextWorldMap, Left, Alt,
+            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_QUICK_LOOT },
+            GAME_ACTION_QUICK_LOOT },
+        TClickCase { "ctrl_shift_left_minimap_teleports", Classic, LootShiftRight, MouseContextMinimap, Left,
+            Ctrl | Shift, { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_TELEPORT_TO_COORDINATE },
+            GAME_ACTION_TELEPORT_TO_COORDINATE },
+        TClickCase { "ctrl_shift_left_cyclopedia_map_teleports", Smart, LootRight, MouseContextCyclopediaMap,
+            Left, Ctrl | Shift, { GAME_ACTION_TELEPORT_TO_COORDINATE }, GAME_ACTION_TELEPORT_TO_COORDINATE },
+        TClickCase { "ctrl_shift_left_world_matches_nothing", Classic, LootShiftRight, MouseContextWorldMap,
+            Left, Ctrl | Shift,
+            { GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+                GAME_ACTION_CONTEXT_MENU },
+            std::nullopt }),
     [](const ::testing::TestParamInfo<TClickCase> &info) { return std::string(info.param.name); });
 
 TEST(MouseSchemeTest, TheBuiltInTablesHaveTheirRows)
@@ -174,7 +203,8 @@ TEST(MouseSchemeTest, OptionListIndexesOutsideTheListsAreClamped)
 
 TEST(MouseSchemeTest, OrderingKeepsTheFirstOfEachTypeInTypeOrder)
 {
-    const TGameActionList available = offered({ 27, 3, 158, 3 });
+    const TGameActionList available = offered({ GAME_ACTION_OPEN, GAME_ACTION_USE,
+        GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE });
     const TGameActionList ordered = orderGameActionsByTypes(available,
         { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE });
     ASSERT_EQ(ordered.size(), 2u);

@@ -368,7 +368,7 @@ TActionPointer useWith(TContextPointer pSource, TContextPointer pObject, TContex
     return pUseWith;
 }
 
-TActionPointer creature(int actionType, std::uint32_t creatureID)
+TActionPointer creature(dravo::input::EGameActionType actionType, std::uint32_t creatureID)
 {
     return std::make_shared<dravo::input::TGameActionCreature>(actionType, creatureID);
 }

@@ -20,7 +20,7 @@ TTutorialMarkerID nextUniqueTutorialMarkerID();
 // takes its id when it is made.
 class TGameActionAddGUITutorialMarker : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_ADD_GUI_TUTORIAL_MARKER;
+    static constexpr EGameActionType ActionType = GAME_ACTION_ADD_GUI_TUTORIAL_MARKER;
 
     TGameActionAddGUITutorialMarker(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 

@@ -61,7 +61,7 @@ protected:
                 const std::shared_ptr<dravo::input::IGameAction> &pAction) { m_Actions.push_back(pAction); });
     }
 
-    void act(int type)
+    void act(dravo::input::EGameActionType type)
     {
         m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type));
     }
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ExaltationForgeDialogTest, ReadOnlyOpensOnTheHistoryAndAsksForTheBalances)
 {
-    act(285);
+    act(dravo::input::GAME_ACTION_OPEN_EXALTATION_FORGE);
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_TRUE(m_Dialog.readOnlyMode());
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::History);
@@ -112,7 +112,7 @@ TEST_F(ExaltationForgeDialogTest, ReadOnlyOpensOnTheHistoryAndAsksForTheBalances
 TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
 {
     QSignalSpy tabs(&m_Dialog, &Dialog::dialogTabChanged);
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.readOnlyMode());
     EXPECT_TRUE(m_Actions.empty()) << "no balance requests";
@@ -124,7 +124,7 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
     const int switches = tabs.count();
     m_Dialog.requestTabSwitch(Dialog::Conversion);
     EXPECT_EQ(tabs.count(), switches) << "the shown tab again is no news";
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::Conversion) << "a refresh of the open forge keeps its tab";
 
     m_Dialog.requestClose();
@@ -134,7 +134,7 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
 
 TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheServer)
 {
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     dravo::exaltation::TExaltationResultInfo result;
     result.wasSuccessful = true;
     result.inputObjectTypeID = 3264;
@@ -147,8 +147,8 @@ TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheS
     EXPECT_FALSE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.resultDialog().dialogItem());
     EXPECT_EQ(m_Dialog.resultDialog().inputObjectTypeId(), 0) << "the result is forgotten";
-    act(287);
-    act(286);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE);
     EXPECT_FALSE(m_Dialog.dialogItem());
     EXPECT_TRUE(m_Actions.empty());
 }
@@ -218,7 +218,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     base.fusionGoldCosts = { { 2, 0, 1500 } };
     m_pStorage->setBaseData(base);
     m_pStorage->setFusionGroups({ { { sword, 0, 2 } }, { { sword, 1, 1 }, { rope, 0, 4 } } });
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     ASSERT_TRUE(m_Dialog.dialogItem());
     TUpgradeableObjectModel &objects = m_pFusion->fusionObjects();
     ASSERT_EQ(objects.rowCount(), 2) << "the rope is no upgradeable object";
@@ -256,7 +256,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     EXPECT_EQ(objects.rowCount(), 0);
     EXPECT_EQ(m_pFusion->dustCostForFusion(), 130);
     m_Dialog.closeDialog();
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     EXPECT_FALSE(m_pFusion->convergenceFusionEnabled()) << "an opening starts without convergence";
 }
 

@@ -119,7 +119,7 @@ public:
     }
 };
 
-std::shared_ptr<IGameAction> simpleAction(int type)
+std::shared_ptr<IGameAction> simpleAction(input::EGameActionType type)
 {
     return std::make_shared<input::gameactions::TGameActionSimple>(type);
 }
@@ -213,7 +213,7 @@ TEST_F(MapWindowControllerTest, ThePaneShowsTheMapAtScaleOneAndAsksTheProviderAt
     EXPECT_EQ(m_controller.mapWindowItem()->size(), QSizeF(480, 352));
     EXPECT_DOUBLE_EQ(pane()->property("mapWindowScaleFactor").toDouble(), 1.0);
 
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(5, 40));
     ASSERT_EQ(m_pOffered->m_Positions.size(), 1U);
     EXPECT_EQ(m_pOffered->m_Positions.front(), QPoint(32 * 17 + 5, 32 * 27 + 40));
@@ -232,11 +232,12 @@ struct ClickCase {
 };
 
 // A usable item, and a creature, as the map offers them.
-const std::vector<int> ItemField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT, input::GAME_ACTION_BROWSE_FIELD,
-    input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
-    input::GAME_ACTION_USE, input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_MOVE_OBJECT,
-    input::GAME_ACTION_TARGET_SELECTED, input::GAME_ACTION_HIGHLIGHT_CREATURE };
-const std::vector<int> CreatureField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+const std::vector<input::EGameActionType> ItemField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+    input::GAME_ACTION_BROWSE_FIELD, input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK,
+    input::GAME_ACTION_LOOK, input::GAME_ACTION_USE, input::GAME_ACTION_PLAYER_TRADE_ITEM,
+    input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
+    input::GAME_ACTION_HIGHLIGHT_CREATURE };
+const std::vector<input::EGameActionType> CreatureField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
     input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
     input::GAME_ACTION_ATTACK, input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
     input::GAME_ACTION_HIGHLIGHT_CREATURE };
@@ -248,7 +249,7 @@ TEST_P(MapWindowClickTest, AClickRunsWhatTheControlSchemeMapsItTo)
 {
     const ClickCase &c = GetParam();
     m_pMapper->applyControlAndLootScheme(c.scheme, input::LootSchemeRightClick);
-    for (const int type : c.creature ? CreatureField : ItemField)
+    for (const input::EGameActionType type : c.creature ? CreatureField : ItemField)
         m_pOffered->m_Actions.push_back(simpleAction(type));
 
     QTest::mouseClick(window(), c.button, c.modifiers, at(100, 100));
@@ -304,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(PerScheme, MapWindowClickTest,
 TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
 {
     // Classic: the middle button looks, with any modifiers dropped.
-    m_pOffered->m_Actions = { simpleAction(42), simpleAction(9) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        simpleAction(input::GAME_ACTION_LOOK) };
     QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
     QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
@@ -317,8 +319,12 @@ TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
 {
     m_pMapper->applyControlAndLootScheme(input::ControlSchemeLegacy, input::LootSchemeRightClick);
     // Walk, highlight and the menu itself have no place in the menu.
-    m_pOffered->m_Actions = { simpleAction(42), simpleAction(2), simpleAction(256), simpleAction(145),
-        simpleAction(3), simpleAction(170), simpleAction(9), simpleAction(38) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        simpleAction(input::GAME_ACTION_CONTEXT_MENU),
+        simpleAction(input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST),
+        simpleAction(input::GAME_ACTION_PLAYER_TRADE_ITEM), simpleAction(input::GAME_ACTION_USE),
+        simpleAction(input::GAME_ACTION_REPORT_MAP_BUG), simpleAction(input::GAME_ACTION_LOOK),
+        simpleAction(input::GAME_ACTION_HIGHLIGHT_CREATURE) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
 
     std::vector<int> rows;
@@ -329,7 +335,8 @@ TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
     EXPECT_TRUE(m_Published.empty());
 
     TContextMenuController::instance()->clearEntries();
-    m_pOffered->m_Actions = { simpleAction(42), simpleAction(2), simpleAction(38) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        simpleAction(input::GAME_ACTION_CONTEXT_MENU), simpleAction(input::GAME_ACTION_HIGHLIGHT_CREATURE) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
     EXPECT_TRUE(TContextMenuController::instance()->entryItems().empty()) << "no menu without entries";
 }
@@ -338,7 +345,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
 {
     const TWorldMapCoordinate source(20, 30, 7);
     const auto pMove = moveFrom(source, 1);
-    m_pOffered->m_Actions = { simpleAction(42), pMove };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT), pMove };
 
     QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
     QTest::mouseMove(window(), at(43, 40));
@@ -419,7 +426,7 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
         QTest::mouseClick(window(), Qt::LeftButton, {}, point);
         QCoreApplication::processEvents();
     };
-    m_pOffered->m_Actions = { simpleAction(42),
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
         std::make_shared<input::TGameActionTargetSelected>(
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
@@ -430,7 +437,7 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     select(at(10, 40));
     EXPECT_TRUE(m_Published.empty()) << "nothing to select there";
 
@@ -450,7 +457,7 @@ TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
     m_controller.connectWorldMapToGameSession(m_pSession);
     const auto pHovered =
         std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 7);
-    m_pOffered->m_Actions = { simpleAction(42),
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
         std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7), pHovered };
 
     m_controller.updateMouseHover();
@@ -495,13 +502,13 @@ TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
         input::TLenshelpTopic { 1104, TWorldMapCoordinate(10, 21, 7), QRectF() });
     QTest::mouseMove(window(), at(10, 40));
 
-    m_pOffered->m_Actions = { simpleAction(42), pExplain };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT), pExplain };
     m_controller.updateMouseHover();
     ASSERT_EQ(m_Published.size(), 1U);
     EXPECT_EQ(m_Published.front(), pExplain);
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     m_controller.updateMouseHover();
     m_controller.updateMouseHover();
     EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_HIDE_LENSHELP });
@@ -517,7 +524,7 @@ TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopL
     EXPECT_EQ(m_pCamera->subfieldCoordinateAtPoint(QPoint(0, 0)), topLeft);
 
     // A point of the larger map window is half as far into the scene.
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(64, 32));
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 32, 32 * 27 + 16));
 }
@@ -532,7 +539,8 @@ TEST_F(MapWindowControllerTest, TheUnusedWidthIsWhatTheFrameLeaves)
 
 TEST_F(MapWindowControllerTest, WithoutASessionTheMapDoesNothing)
 {
-    m_pOffered->m_Actions = { simpleAction(42), moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
     m_controller.connectWorldMapToGameSession(nullptr);
     EXPECT_TRUE(m_controller.hitTest(QPoint(10, 10)).empty());
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(40, 40));

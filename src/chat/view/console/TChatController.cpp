@@ -389,8 +389,9 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
     case input::TGameActionRequestCopySelectedTextToClipboard::ActionType: {
         const QString inputSelection = chatInputProperty("currentChatInputselectedText");
         if (!inputSelection.isEmpty())
-            emit publishGameAction(
-                std::make_shared<input::TGameActionCopyTextToClipboardOfType<142>>(inputSelection));
+            emit publishGameAction(std::make_shared<
+                input::TGameActionCopyTextToClipboardOfType<input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD>>(
+                inputSelection));
         else if (m_MainOutput.hasSelection())
             m_MainOutput.copySelectedTextToClipboard();
         else if (m_SecondaryOutput.hasSelection())
@@ -411,7 +412,7 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
 }
 
 void TChatController::publishChannelAction(
-    int actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier)
+    input::EGameActionType actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier)
 {
     emit publishGameAction(std::make_shared<input::TGameActionChatChannel>(actionType, pIdentifier));
 }

@@ -6,6 +6,7 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/dialoghelpers/TChatInputHistory.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
@@ -136,7 +137,8 @@ private slots:
 private:
     void handleConsoleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction);
     TChatChannelController &chosenOutput(const input::IGameAction &action);
-    void publishChannelAction(int actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier);
+    void publishChannelAction(
+        input::EGameActionType actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier);
     void showAsSecondaryChannel(const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier);
     void hideSecondaryChannel();
     void saveChatOptions();

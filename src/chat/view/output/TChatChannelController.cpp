@@ -605,8 +605,9 @@ QStringList TChatChannelController::plainTextOfAllRows() const
 
 void TChatChannelController::copySelectedTextToClipboard()
 {
-    emit publishGameAction(
-        std::make_shared<input::TGameActionCopyTextToClipboardOfType<142>>(selectedText()));
+    emit publishGameAction(std::make_shared<
+        input::TGameActionCopyTextToClipboardOfType<input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD>>(
+        selectedText()));
 }
 
 void TChatChannelController::setSubscribeToServerLog(bool Subscribe)
