@@ -96,11 +96,12 @@ TEST(HotkeyActionMakerTest, AnObjectIsUsedAtAnUnknownPlaceByItsUseType)
 {
     struct Row {
         EHotkeyUseObjectType useType;
-        int actionType;
+        EGameActionType actionType;
     };
-    for (const Row row : { Row { EHotkeyUseObjectType::Use, 3 },
-             Row { EHotkeyUseObjectType::UseOnYourself, 7 }, Row { EHotkeyUseObjectType::UseOnTarget, 6 },
-             Row { EHotkeyUseObjectType::SelectUseTarget, 4 } }) {
+    for (const Row row : { Row { EHotkeyUseObjectType::Use, GAME_ACTION_USE },
+             Row { EHotkeyUseObjectType::UseOnYourself, GAME_ACTION_USE_ON_YOURSELF },
+             Row { EHotkeyUseObjectType::UseOnTarget, GAME_ACTION_USE_ON_TARGET },
+             Row { EHotkeyUseObjectType::SelectUseTarget, GAME_ACTION_USE_WITH } }) {
         const auto pAction = std::dynamic_pointer_cast<TGameActionOnObject>(
             makeGameActionForHotkey({}, objectSetting(row.useType)));
         ASSERT_TRUE(pAction) << row.actionType;
@@ -174,19 +175,19 @@ std::shared_ptr<IGameAction> creatureAction(EGameActionType type)
     return std::make_shared<TGameActionCreature>(type, 7u);
 }
 
-std::vector<int> typesOf(const TGameActionList &actions)
+TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    TGameActionTypes types;
     for (const auto &pAction : actions)
-        types.push_back(pAction->getActionType());
+        types.push_back(static_cast<EGameActionType>(pAction->getActionType()));
     return types;
 }
 
 struct ArrangeRow {
     const char *name;
-    std::vector<EGameActionType> offered;
-    std::vector<int> layout;
-    std::vector<int> entries;
+    TGameActionTypes offered;
+    TGameActionTypes layout;
+    TGameActionTypes entries;
 };
 
 class ContextMenuArrangementTest : public ::testing::TestWithParam<ArrangeRow> { };

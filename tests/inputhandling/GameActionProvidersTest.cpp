@@ -97,7 +97,7 @@ std::vector<int> typesOf(const TGameActionList &actions)
 }
 
 template<typename Action>
-std::shared_ptr<Action> firstOf(const TGameActionList &actions, int type)
+std::shared_ptr<Action> firstOf(const TGameActionList &actions, EGameActionType type)
 {
     return std::dynamic_pointer_cast<Action>(findGameActionOfType(actions, type));
 }
@@ -182,12 +182,13 @@ TEST_F(GameActionProvidersTest, AMovablePickableItemOnAField)
             GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
             GAME_ACTION_SMART_CLICK }));
-    const auto pLens = firstOf<TGameActionShowLenshelp>(actions, 192);
+    const auto pLens = firstOf<TGameActionShowLenshelp>(actions, GAME_ACTION_SHOW_LENSHELP);
     EXPECT_EQ(pLens->getValue().topic, 1104);
     EXPECT_EQ(pLens->getValue().coordinate, TWorldMapCoordinate(100, 200, 7));
     // Not usable: a smart click looks.
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction(), actions.front());
-    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, 40)->getAmount(), 1);
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction(), actions.front());
+    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, GAME_ACTION_MOVE_OBJECT)->getAmount(), 1);
 }
 
 TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
@@ -206,9 +207,13 @@ TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
             GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, GAME_ACTION_MOVE_OBJECT,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_TYPE,
             GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, GAME_ACTION_MARKET_BROWSE }));
-    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, 40)->getAmount(), 37);
-    EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, 268)->getInnerAction()->getAmount(), 37);
-    EXPECT_FALSE(firstOf<TGameActionMarketBrowse>(actions, 272)->getObjectType().tierPresent);
+    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, GAME_ACTION_MOVE_OBJECT)->getAmount(), 37);
+    EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG)
+                  ->getInnerAction()
+                  ->getAmount(),
+        37);
+    EXPECT_FALSE(
+        firstOf<TGameActionMarketBrowse>(actions, GAME_ACTION_MARKET_BROWSE)->getObjectType().tierPresent);
 }
 
 TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindowOnTheMap)
@@ -222,13 +227,16 @@ TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindo
         (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
             GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_CONTAINER_CONTENT }));
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, GAME_ACTION_SMART_CLICK)
+                  ->getInnerAction()
+                  ->getActionType(),
         GAME_ACTION_OPEN);
     const auto onMap = objectActions(instanceOf(bag), onField());
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(onMap, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(onMap, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GAME_ACTION_OPEN_IN_NEW_WINDOW);
     // Without a lens id of its own a container has the container lens.
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, 192)->getValue().topic, 1002);
+    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1002);
 }
 
 TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
@@ -243,7 +251,8 @@ TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
             GAME_ACTION_SMART_CLICK }));
     EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(), GAME_ACTION_OPEN);
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
+        GAME_ACTION_OPEN);
 }
 
 TEST_F(GameActionProvidersTest, AShowOffSocketRotatesRightAfterItsConfiguration)
@@ -307,7 +316,8 @@ TEST_P(DefaultActionTest, TheDefaultActionChoosesTheSmartClick)
     const TAppearanceType lever =
         objectType(2772, [](TAppearanceType &t) { t.m_DefaultAction = GetParam().defaultAction; });
     const auto actions = objectActions(instanceOf(lever), GetParam().onMap ? onField() : inSlot());
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GetParam().smartClickType);
 }
 
@@ -324,7 +334,8 @@ TEST_F(GameActionProvidersTest, AWalkOnTheMapGoesToTheFieldAndMayEndOnABlockedOn
 {
     const TAppearanceType ladder = objectType(1948, [](TAppearanceType &t) { t.m_DefaultAction = 4; });
     const auto pWalk = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(
-        firstOf<TGameActionSmartClick>(objectActions(instanceOf(ladder), onField()), 195)->getInnerAction());
+        firstOf<TGameActionSmartClick>(objectActions(instanceOf(ladder), onField()), GAME_ACTION_SMART_CLICK)
+            ->getInnerAction());
     ASSERT_TRUE(pWalk);
     const auto pTarget = std::dynamic_pointer_cast<TMovementIntentTargetCoordinate>(pWalk->getIntent());
     ASSERT_TRUE(pTarget);
@@ -338,18 +349,24 @@ TEST_F(GameActionProvidersTest, CreaturesOnTheMapHaveTheirLensAndTarget)
         return m_pCreatures->getCreature(id)->getPlaceholderAppearanceInstance();
     };
     const auto ratActions = objectActions(placeholderOf(Rat), onField());
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(ratActions, 192)->getValue().topic, 1000);
+    EXPECT_EQ(
+        firstOf<TGameActionShowLenshelp>(ratActions, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1000);
     const auto pTarget = std::dynamic_pointer_cast<TObjectCreatureGameActionContext>(
-        firstOf<TGameActionTargetSelected>(ratActions, 79)->getObject());
+        firstOf<TGameActionTargetSelected>(ratActions, GAME_ACTION_TARGET_SELECTED)->getObject());
     ASSERT_TRUE(pTarget);
     EXPECT_EQ(pTarget->getCreatureID(), Rat);
     // Attacking a monster is its smart click.
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, GAME_ACTION_SMART_CLICK)
+                  ->getInnerAction()
+                  ->getActionType(),
         GAME_ACTION_ATTACK);
 
     const auto ownActions = objectActions(placeholderOf(Player), onField());
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(ownActions, 192)->getValue().topic, 1001);
-    EXPECT_EQ(firstOf<TGameActionTargetSelected>(ownActions, 79)->getObject()->getKind(), 8);
+    EXPECT_EQ(
+        firstOf<TGameActionShowLenshelp>(ownActions, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1001);
+    EXPECT_EQ(
+        firstOf<TGameActionTargetSelected>(ownActions, GAME_ACTION_TARGET_SELECTED)->getObject()->getKind(),
+        8);
 }
 
 TEST_F(GameActionProvidersTest, TheOwnCreatureOffersOutfitMountAndPreyButNoAttack)
@@ -362,7 +379,8 @@ TEST_F(GameActionProvidersTest, TheOwnCreatureOffersOutfitMountAndPreyButNoAttac
     m_pPlayer->setMounted(1);
     const auto actions = creatureActions(Player);
     EXPECT_EQ(actions[1]->getActionType(), GAME_ACTION_UNMOUNT_PLAYER);
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GAME_ACTION_LOOK_AT_CREATURE);
 }
 
@@ -387,14 +405,18 @@ TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed
             GAME_ACTION_REPORT_HIRELING, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE,
             GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
-    const auto pOutfits = firstOf<TGameActionRequestOutfitsFromServer>(actions, 103);
+    const auto pOutfits =
+        firstOf<TGameActionRequestOutfitsFromServer>(actions, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER);
     EXPECT_EQ(pOutfits->getRequestKind(), 2);
     EXPECT_EQ(pOutfits->getCreatureId(), Hireling);
-    const auto &offers = firstOf<TGameActionBuyHirelingNameOrSexChange>(actions, 222)->getValue();
+    const auto &offers =
+        firstOf<TGameActionBuyHirelingNameOrSexChange>(actions, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE)
+            ->getValue();
     EXPECT_EQ(offers.openAction, 1);
     EXPECT_EQ(offers.categoryType, 7);
     EXPECT_EQ(offers.offerType, -1);
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GAME_ACTION_START_TALKING_TO_NPC);
 }
 

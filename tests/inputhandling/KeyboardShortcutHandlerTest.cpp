@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace inputhandling {
 namespace {
@@ -96,19 +97,20 @@ TEST_F(KeyboardShortcutHandlerTest, BoundPressesPublishAndAreConsumedOthersPass)
         int key;
         Qt::KeyboardModifiers modifiers;
         bool consumed;
-        int actionType;
+        // Only for a consumed key.
+        std::optional<EGameActionType> actionType;
     };
     const TCase cases[] = {
-        { "use object", Qt::Key_F1, Qt::NoModifier, true, 3 },
-        { "attack", Qt::Key_Space, Qt::NoModifier, true, 159 },
-        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, true, 95 },
-        { "main-block 5", Qt::Key_5, Qt::NoModifier, true, 97 },
-        { "unbound key", Qt::Key_F4, Qt::NoModifier, false, 0 },
-        { "bound key with another modifier", Qt::Key_F1, Qt::ControlModifier, false, 0 },
-        { "walking name makes no action", Qt::Key_Up, Qt::NoModifier, false, 0 },
-        { "unknown action name", Qt::Key_F3, Qt::ShiftModifier, false, 0 },
-        { "bare modifier", Qt::Key_Shift, Qt::ShiftModifier, false, 0 },
-        { "chat-on binding while chat is off", Qt::Key_Q, Qt::ControlModifier, false, 0 },
+        { "use object", Qt::Key_F1, Qt::NoModifier, true, GAME_ACTION_USE },
+        { "attack", Qt::Key_Space, Qt::NoModifier, true, GAME_ACTION_ATTACK_NEXT_TARGET },
+        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, true, GAME_ACTION_MINIMAP_SCROLL_NORTH },
+        { "main-block 5", Qt::Key_5, Qt::NoModifier, true, GAME_ACTION_MINIMAP_SCROLL_SOUTH },
+        { "unbound key", Qt::Key_F4, Qt::NoModifier, false, std::nullopt },
+        { "bound key with another modifier", Qt::Key_F1, Qt::ControlModifier, false, std::nullopt },
+        { "walking name makes no action", Qt::Key_Up, Qt::NoModifier, false, std::nullopt },
+        { "unknown action name", Qt::Key_F3, Qt::ShiftModifier, false, std::nullopt },
+        { "bare modifier", Qt::Key_Shift, Qt::ShiftModifier, false, std::nullopt },
+        { "chat-on binding while chat is off", Qt::Key_Q, Qt::ControlModifier, false, std::nullopt },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -116,7 +118,7 @@ TEST_F(KeyboardShortcutHandlerTest, BoundPressesPublishAndAreConsumedOthersPass)
         EXPECT_EQ(press(row.key, row.modifiers), row.consumed);
         ASSERT_EQ(m_published.size(), row.consumed ? 1u : 0u);
         if (row.consumed) {
-            EXPECT_EQ(publishedType(0), row.actionType);
+            EXPECT_EQ(publishedType(0), row.actionType.value());
         }
     }
 }

@@ -159,12 +159,12 @@ TEST(MouseSchemeTest, LootEditsStartFromTheBuiltInTableEachTime)
     EXPECT_EQ(freshRight.size(), 31u);
     mapper.applyControlAndLootScheme(Classic, LootLeft);
     EXPECT_EQ(mapper.getCurrentMappings().size(), 29u);
-    EXPECT_EQ(mapper.findMouseActionTypeList(0, Left, None),
-        (std::vector<int> { GAME_ACTION_QUICK_LOOT, GAME_ACTION_PLAYER_MOVEMENT_INTENT }));
+    EXPECT_EQ(mapper.findMouseActionTypeList(MouseContextWorldMap, Left, None),
+        (TGameActionTypes { GAME_ACTION_QUICK_LOOT, GAME_ACTION_PLAYER_MOVEMENT_INTENT }));
     mapper.applyControlAndLootScheme(Classic, LootRight);
     EXPECT_EQ(mapper.getCurrentMappings(), freshRight);
-    EXPECT_EQ(mapper.findMouseActionTypeList(0, Right, None),
-        (std::vector<int> { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_USE,
+    EXPECT_EQ(mapper.findMouseActionTypeList(MouseContextWorldMap, Right, None),
+        (TGameActionTypes { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_USE,
             GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH, GAME_ACTION_OPEN,
             GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE }));
     mapper.applyControlAndLootScheme(Classic, LootShiftRight);

@@ -169,7 +169,7 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
     EXPECT_EQ(std::static_pointer_cast<TGameActionReportMapBug>(actions[2])->getValue(), field);
     // A usable item is used by a click.
     EXPECT_EQ(smartClickOf(actions), actions[7]);
-    for (const int type : { 9, 3, 40 }) {
+    for (const EGameActionType type : { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_MOVE_OBJECT }) {
         const auto pOnObject =
             std::dynamic_pointer_cast<TGameActionOnObject>(findGameActionOfType(actions, type));
         ASSERT_TRUE(pOnObject) << type;

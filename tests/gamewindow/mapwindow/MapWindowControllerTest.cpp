@@ -35,6 +35,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -227,8 +228,8 @@ struct ClickCase {
     bool creature;
     Qt::MouseButton button;
     Qt::KeyboardModifiers modifiers;
-    // 0: nothing is published; 2: the context menu opens.
-    int published;
+    // None: nothing is published; the context menu's type: the menu opens.
+    std::optional<input::EGameActionType> published;
 };
 
 // A usable item, and a creature, as the map offers them.
@@ -253,13 +254,14 @@ TEST_P(MapWindowClickTest, AClickRunsWhatTheControlSchemeMapsItTo)
         m_pOffered->m_Actions.push_back(simpleAction(type));
 
     QTest::mouseClick(window(), c.button, c.modifiers, at(100, 100));
-    if (c.published == 0 || c.published == 2) {
+    const bool opensMenu = c.published == input::GAME_ACTION_CONTEXT_MENU;
+    if (!c.published || opensMenu) {
         EXPECT_TRUE(m_Published.empty()) << typesOf(m_Published).front();
     } else {
         ASSERT_EQ(m_Published.size(), 1U);
-        EXPECT_EQ(m_Published.front()->getActionType(), c.published);
+        EXPECT_EQ(m_Published.front()->getActionType(), *c.published);
     }
-    EXPECT_EQ(!TContextMenuController::instance()->entryItems().empty(), c.published == 2);
+    EXPECT_EQ(!TContextMenuController::instance()->entryItems().empty(), opensMenu);
 }
 
 std::string clickCaseName(const ::testing::TestParamInfo<ClickCase> &info)
@@ -270,36 +272,40 @@ std::string clickCaseName(const ::testing::TestParamInfo<ClickCase> &info)
 INSTANTIATE_TEST_SUITE_P(PerScheme, MapWindowClickTest,
     ::testing::Values(
         // Classic: left walks, right does the smart thing (attack, else use).
-        ClickCase { "ClassicLeftWalks", input::ControlSchemeClassic, false, Qt::LeftButton, {}, 42 },
+        ClickCase { "ClassicLeftWalks", input::ControlSchemeClassic, false, Qt::LeftButton, {},
+            input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
         ClickCase { "ClassicShiftLeftLooks", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::ShiftModifier, 9 },
+            Qt::ShiftModifier, input::GAME_ACTION_LOOK },
         ClickCase { "ClassicCtrlLeftOpensTheMenu", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::ControlModifier, 2 },
+            Qt::ControlModifier, input::GAME_ACTION_CONTEXT_MENU },
         ClickCase { "ClassicAltLeftAttacksACreature", input::ControlSchemeClassic, true, Qt::LeftButton,
-            Qt::AltModifier, 34 },
+            Qt::AltModifier, input::GAME_ACTION_ATTACK },
         ClickCase { "ClassicAltLeftOnAnItemDoesNothing", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::AltModifier, 0 },
-        ClickCase { "ClassicRightUsesAnItem", input::ControlSchemeClassic, false, Qt::RightButton, {}, 3 },
-        ClickCase {
-            "ClassicRightAttacksACreature", input::ControlSchemeClassic, true, Qt::RightButton, {}, 34 },
+            Qt::AltModifier, std::nullopt },
+        ClickCase { "ClassicRightUsesAnItem", input::ControlSchemeClassic, false, Qt::RightButton, {},
+            input::GAME_ACTION_USE },
+        ClickCase { "ClassicRightAttacksACreature", input::ControlSchemeClassic, true, Qt::RightButton, {},
+            input::GAME_ACTION_ATTACK },
         // Legacy: left walks, right opens the menu, Ctrl uses, Alt attacks.
-        ClickCase { "LegacyLeftWalks", input::ControlSchemeLegacy, true, Qt::LeftButton, {}, 42 },
-        ClickCase {
-            "LegacyCtrlLeftUses", input::ControlSchemeLegacy, false, Qt::LeftButton, Qt::ControlModifier, 3 },
-        ClickCase {
-            "LegacyAltLeftAttacks", input::ControlSchemeLegacy, true, Qt::LeftButton, Qt::AltModifier, 34 },
-        ClickCase { "LegacyRightOpensTheMenu", input::ControlSchemeLegacy, true, Qt::RightButton, {}, 2 },
+        ClickCase { "LegacyLeftWalks", input::ControlSchemeLegacy, true, Qt::LeftButton, {},
+            input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        ClickCase { "LegacyCtrlLeftUses", input::ControlSchemeLegacy, false, Qt::LeftButton,
+            Qt::ControlModifier, input::GAME_ACTION_USE },
+        ClickCase { "LegacyAltLeftAttacks", input::ControlSchemeLegacy, true, Qt::LeftButton, Qt::AltModifier,
+            input::GAME_ACTION_ATTACK },
+        ClickCase { "LegacyRightOpensTheMenu", input::ControlSchemeLegacy, true, Qt::RightButton, {},
+            input::GAME_ACTION_CONTEXT_MENU },
         ClickCase { "LegacyCtrlRightUses", input::ControlSchemeLegacy, false, Qt::RightButton,
-            Qt::ControlModifier, 3 },
+            Qt::ControlModifier, input::GAME_ACTION_USE },
         // Left smart click: the provider's smart click, walking on Ctrl.
         ClickCase { "SmartLeftRunsTheSmartClick", input::ControlSchemeLeftSmartClick, false, Qt::LeftButton,
-            {}, 195 },
+            {}, input::GAME_ACTION_SMART_CLICK },
         ClickCase { "SmartShiftLeftLooks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
-            Qt::ShiftModifier, 9 },
+            Qt::ShiftModifier, input::GAME_ACTION_LOOK },
         ClickCase { "SmartCtrlLeftWalks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
-            Qt::ControlModifier, 42 },
-        ClickCase {
-            "SmartRightOpensTheMenu", input::ControlSchemeLeftSmartClick, false, Qt::RightButton, {}, 2 }),
+            Qt::ControlModifier, input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        ClickCase { "SmartRightOpensTheMenu", input::ControlSchemeLeftSmartClick, false, Qt::RightButton, {},
+            input::GAME_ACTION_CONTEXT_MENU }),
     clickCaseName);
 
 TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
@@ -378,7 +384,7 @@ struct DropCase {
     const char *name;
     Qt::KeyboardModifiers modifiers;
     bool moveAllByDefault;
-    int type;
+    input::EGameActionType type;
     int amount;
 };
 
@@ -408,11 +414,13 @@ std::string dropCaseName(const ::testing::TestParamInfo<DropCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, MapWindowDropTest,
-    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, 40, 5 },
-        DropCase { "CtrlAsksForTheAmountByDefault", Qt::ControlModifier, true, 81, 5 },
-        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, 81, 5 },
-        DropCase { "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false, 40, 5 },
-        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, 40, 1 }),
+    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, input::GAME_ACTION_MOVE_OBJECT, 5 },
+        DropCase { "CtrlAsksForTheAmountByDefault", Qt::ControlModifier, true,
+            input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropCase {
+            "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false, input::GAME_ACTION_MOVE_OBJECT, 5 },
+        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, input::GAME_ACTION_MOVE_OBJECT, 1 }),
     dropCaseName);
 
 // A running target selection finds the map window's selection item under the

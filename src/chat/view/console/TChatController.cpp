@@ -43,7 +43,7 @@ using input::IGameAction;
 constexpr int SavedChannelMessageMode = 30;
 const QString ChannelToOpenText = QStringLiteral("Channel to open");
 
-const std::vector<int> TabContextMenuLayout = { input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
+const input::TGameActionTypes TabContextMenuLayout = { input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
     input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
     input::GAME_ACTION_GET_GUILD_MESSAGE, input::GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES,
     input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,

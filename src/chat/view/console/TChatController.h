@@ -8,6 +8,7 @@
 #include "input/dialoghelpers/TChatInputHistory.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "inputhandling/mouse/MouseContext.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QObject>
@@ -66,7 +67,7 @@ public:
     static constexpr int NewTabsDelayMilliseconds = 2000;
     static constexpr int FlashMilliseconds = 1000;
     static constexpr int MaxPlayerNameLength = 29;
-    static constexpr int ChatTabMouseContext = 4;
+    static constexpr input::EMouseContext ChatTabMouseContext = input::MouseContextChatTab;
     // Server channels above this id are private channels, which do not outlive the session.
     static constexpr std::uint16_t HighestSavedChannelId = 9;
 
