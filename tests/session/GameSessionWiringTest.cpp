@@ -94,9 +94,12 @@ public:
     int calls = 0;
 };
 
+// A number far outside the game-action types.
+constexpr int NoSuchType = 9999;
+
 class TUnknownGameAction : public dravo::input::IGameAction {
 public:
-    int getActionType() const override { return 9999; }
+    int getActionType() const override { return NoSuchType; }
 };
 
 // A session of the replay's kind over the generated appearances, fed through
