@@ -30,7 +30,7 @@ public:
         : m_type(type)
     {
     }
-    int getActionType() const override { return m_type; }
+    dravo::input::EGameActionType getActionType() const override { return m_type; }
 
 private:
     dravo::input::EGameActionType m_type;

@@ -48,9 +48,9 @@ protected:
                 const std::shared_ptr<dravo::input::IGameAction> &pAction) { m_Actions.push_back(pAction); });
     }
 
-    std::vector<int> actionTypes() const
+    dravo::input::TGameActionTypes actionTypes() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -120,7 +120,7 @@ TEST_F(ExaltationHandlersTest, ARefreshFillsTheOffersAndAlwaysOpensTheForge)
     m_Rig.deliver(refresh);
     EXPECT_EQ(fusion.count(), 1) << "the same offers say nothing";
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE,
             dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE }));
     ASSERT_EQ(m_pStorage->getFusionGroups().size(), 1u);
     EXPECT_EQ(m_pStorage->getFusionGroups()[0], (TExaltationStorage::TGroup { { 3264, 0, 2 } }));
@@ -153,7 +153,8 @@ TEST_F(ExaltationHandlersTest, AResultBecomesTheResultDialogsActionAndAnUnknownB
                   "00"
                   "00" +
         uintHex(3264, 2) + uintHex(3357, 2) + "02" + "05");
-    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG });
+    ASSERT_EQ(actionTypes(),
+        dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG });
     const auto &value =
         std::static_pointer_cast<dravo::input::TGameActionShowExaltationResultDialog>(m_Actions[0])
             ->getValue();
@@ -182,7 +183,7 @@ TEST_F(ExaltationHandlersTest, TheServersCloseAndItsForgeMessagesBecomeActions)
                   "32" +
         textHex("The forge is cold."));
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE,
             dravo::input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG }));
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionShowMessageDialog>(m_Actions[1])->getText(),
         "The forge is cold.");

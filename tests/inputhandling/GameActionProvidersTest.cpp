@@ -88,9 +88,9 @@ TAppearanceType objectType(std::uint16_t id, const std::function<void(TAppearanc
     return dravo::appearances::completeFrameGroups(std::move(type));
 }
 
-std::vector<int> typesOf(const TGameActionList &actions)
+TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -178,7 +178,7 @@ TEST_F(GameActionProvidersTest, AMovablePickableItemOnAField)
     });
     const auto actions = objectActions(instanceOf(sword), onField());
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE,
             GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
             GAME_ACTION_SMART_CLICK }));
@@ -203,7 +203,7 @@ TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
         coins, std::uint8_t(37), dravo::appearances::TAnimationInfo {});
     const auto actions = objectActions(pStack, inSlot(), true, true);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE_WITH,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE_WITH,
             GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, GAME_ACTION_MOVE_OBJECT,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_TYPE,
             GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, GAME_ACTION_MARKET_BROWSE }));
@@ -224,7 +224,7 @@ TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindo
     });
     const auto inContainer = objectActions(instanceOf(bag), inSlot(), true);
     EXPECT_EQ(typesOf(inContainer),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
             GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_CONTAINER_CONTENT }));
     EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, GAME_ACTION_SMART_CLICK)
@@ -247,7 +247,7 @@ TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
     });
     const auto actions = objectActions(instanceOf(stash), onField(), true);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
             GAME_ACTION_SMART_CLICK }));
     EXPECT_EQ(
@@ -259,7 +259,7 @@ TEST_F(GameActionProvidersTest, AShowOffSocketRotatesRightAfterItsConfiguration)
 {
     const TAppearanceType socket = objectType(100, [](TAppearanceType &t) { t.m_IsShowOffSocket = true; });
     EXPECT_EQ(typesOf(objectActions(instanceOf(socket), inSlot())),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
             GAME_ACTION_ROTATE, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
             GAME_ACTION_SMART_CLICK }));
 }
@@ -372,7 +372,7 @@ TEST_F(GameActionProvidersTest, CreaturesOnTheMapHaveTheirLensAndTarget)
 TEST_F(GameActionProvidersTest, TheOwnCreatureOffersOutfitMountAndPreyButNoAttack)
 {
     EXPECT_EQ(typesOf(creatureActions(Player)),
-        (std::vector<int> { GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER, GAME_ACTION_MOUNT_PLAYER,
+        (TGameActionTypes { GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER, GAME_ACTION_MOUNT_PLAYER,
             GAME_ACTION_OPEN_PREY_DIALOG, GAME_ACTION_INSPECT_PLAYER, GAME_ACTION_COPY_CREATURE_NAME,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
             GAME_ACTION_HIGHLIGHT_CREATURE }));
@@ -389,7 +389,7 @@ TEST_F(GameActionProvidersTest, AnotherPlayerGetsTheNameEntriesAndCanBeAttackedO
     m_pCreatures->setAttackTarget(Knight);
     m_pNames->setWhiteBlacklist(std::make_shared<Blacklist>());
     EXPECT_EQ(typesOf(creatureActions(Knight)),
-        (std::vector<int> { GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW,
+        (TGameActionTypes { GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW,
             GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
             GAME_ACTION_REPORT_NAME, GAME_ACTION_IGNORE_NAME, GAME_ACTION_ADD_NEW_VIP, GAME_ACTION_REPORT_BOT,
             GAME_ACTION_INVITE_TO_PARTY, GAME_ACTION_ASK_TO_INSPECT_PLAYER,
@@ -401,7 +401,7 @@ TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed
 {
     const auto actions = creatureActions(Hireling);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
+        (TGameActionTypes { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
             GAME_ACTION_REPORT_HIRELING, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE,
             GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
@@ -423,7 +423,7 @@ TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed
 TEST_F(GameActionProvidersTest, AnUnknownCreatureOnlyClearsTheHighlight)
 {
     const auto actions = creatureActions(0x20000000);
-    ASSERT_EQ(typesOf(actions), std::vector<int> { GAME_ACTION_HIGHLIGHT_CREATURE });
+    ASSERT_EQ(typesOf(actions), TGameActionTypes { GAME_ACTION_HIGHLIGHT_CREATURE });
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0u);
 }
 
@@ -435,13 +435,13 @@ TEST_F(GameActionProvidersTest, NamesOnTheVipListOrTheBlacklistAreOfferedTheirOp
     TGameActionList vip;
     m_pNames->addPlayerNameGameActions(vip, QStringLiteral("Ana"));
     EXPECT_EQ(typesOf(vip),
-        (std::vector<int> { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+        (TGameActionTypes { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
             GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
             GAME_ACTION_IGNORE_NAME }));
     TGameActionList ignored;
     m_pNames->addPlayerNameGameActions(ignored, QStringLiteral("sPAMMER"));
     EXPECT_EQ(typesOf(ignored),
-        (std::vector<int> { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+        (TGameActionTypes { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
             GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
             GAME_ACTION_UNIGNORE_NAME, GAME_ACTION_ADD_NEW_VIP }));
     EXPECT_EQ(
@@ -456,7 +456,7 @@ TEST_F(GameActionProvidersTest, TheBattleListAddsItsMenuToTheCreaturesActions)
     const auto actions = battleList.getGameActions(Rat);
     EXPECT_EQ(actions.back()->getActionType(), GAME_ACTION_CONTEXT_MENU);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_ATTACK, GAME_ACTION_FOLLOW, GAME_ACTION_COPY_CREATURE_NAME,
+        (TGameActionTypes { GAME_ACTION_ATTACK, GAME_ACTION_FOLLOW, GAME_ACTION_COPY_CREATURE_NAME,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
             GAME_ACTION_HIGHLIGHT_CREATURE, GAME_ACTION_CONTEXT_MENU }));
 }
@@ -468,7 +468,7 @@ TEST_F(GameActionProvidersTest, AMenuLayoutArrangesTheOfferedActions)
             GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
             GAME_ACTION_COPY_CREATURE_NAME });
     EXPECT_EQ(typesOf(menu),
-        (std::vector<int> {
+        (TGameActionTypes {
             GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME }));
 }
 

@@ -99,7 +99,10 @@ public:
 
 class TTypedGameAction : public dravo::input::IGameAction {
 public:
-    int getActionType() const override { return dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT; }
+    dravo::input::EGameActionType getActionType() const override
+    {
+        return dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT;
+    }
 };
 
 std::vector<QString> g_criticalLines;

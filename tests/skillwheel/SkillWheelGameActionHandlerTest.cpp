@@ -72,7 +72,7 @@ protected:
     TSkillWheelGameActionHandler m_Handler { m_pProtocol, m_pPlayerData };
     std::vector<std::uint32_t> m_Requests;
     std::vector<pp::GameclientMessageApplySkillWheel> m_Applied;
-    std::vector<int> m_Published;
+    dravo::input::TGameActionTypes m_Published;
 };
 
 TEST_F(SkillWheelGameActionHandler, NothingHappensBeforeThePlayerIsKnown)
@@ -123,7 +123,7 @@ TEST_F(SkillWheelGameActionHandler, TheOwnWheelIsOpenAboveLevelFiftyToEntitledOr
             EXPECT_TRUE(m_Published.empty()) << name;
         } else {
             EXPECT_TRUE(m_Requests.empty()) << name;
-            EXPECT_EQ(m_Published, std::vector<int> { *c.published }) << name;
+            EXPECT_EQ(m_Published, dravo::input::TGameActionTypes { *c.published }) << name;
         }
     }
 }
@@ -137,7 +137,8 @@ TEST_F(SkillWheelGameActionHandler, InspectingTheOwnCreatureTakesTheOwnChecks)
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, PlayerID));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, OtherID));
-    EXPECT_EQ(m_Published, std::vector<int> { dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER });
+    EXPECT_EQ(
+        m_Published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER });
     EXPECT_EQ(m_Requests, std::vector<std::uint32_t> { OtherID });
 }
 

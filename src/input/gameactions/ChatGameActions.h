@@ -35,7 +35,7 @@ public:
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     bool isSecondaryView() const { return m_secondaryView; }
 
 private:
@@ -63,7 +63,7 @@ public:
 
     TGameActionInvitePlayerToChatChannel(std::uint16_t channelID, QString playerName);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // The same invitation, offered in a player's menu for the own channel.
@@ -73,7 +73,7 @@ public:
 
     using TGameActionInvitePlayerToChatChannel::TGameActionInvitePlayerToChatChannel;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionExcludePlayerFromChatChannel : public TGameActionChatChannelModeration {
@@ -82,7 +82,7 @@ public:
 
     TGameActionExcludePlayerFromChatChannel(std::uint16_t channelID, QString playerName);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Puts a hotkey's chat text into the chat input, or sends it at once. The
@@ -93,7 +93,7 @@ public:
 
     TGameActionSetCurrentChatChannelInputText(QString text, bool sendAutomatically);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const QString &getText() const { return m_text; }
     bool isSendAutomatically() const { return m_sendAutomatically; }
     bool isSpell() const { return m_isSpell; }

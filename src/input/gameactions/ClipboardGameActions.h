@@ -20,7 +20,7 @@ public:
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const QString &getText() const { return m_text; }
 
 private:

@@ -41,7 +41,7 @@ public:
     TGameActionStashStowContainerContent(
         TGameActionContextPointer pLocation, TGameActionContextPointer pContainer, bool confirmed = false);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     bool isConfirmed() const { return m_confirmed; }
     void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
 
@@ -57,7 +57,7 @@ public:
     TGameActionStashStowStack(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getAmount() const { return m_amount; }
     void setAmount(std::uint8_t amount) { m_amount = amount; }
 

@@ -18,7 +18,7 @@ public:
 
     TGameActionCreature(EGameActionType actionType, std::uint32_t creatureID);
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     virtual std::uint32_t getCreatureID() const { return m_creatureID; }
 
 private:

@@ -29,7 +29,7 @@ public:
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const worldmap::TWorldMapCoordinate &getCoordinate() const { return m_coordinate; }
 
 private:
@@ -57,7 +57,7 @@ public:
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const TMinimapMarkerData &getMarker() const { return m_marker; }
 
 private:

@@ -42,7 +42,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Uses an object; opening, wrapping and unwrapping are uses the server tells
@@ -53,7 +53,7 @@ public:
 
     TGameActionUse(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Opens a container in the window it already has, or in the first free one.
@@ -63,7 +63,7 @@ public:
 
     using TGameActionUse::TGameActionUse;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionOpenInNewWindow : public TGameActionOpen {
@@ -72,7 +72,7 @@ public:
 
     using TGameActionOpen::TGameActionOpen;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionWrap : public TGameActionUse {
@@ -81,7 +81,7 @@ public:
 
     using TGameActionUse::TGameActionUse;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionUnwrap : public TGameActionUse {
@@ -90,7 +90,7 @@ public:
 
     using TGameActionUse::TGameActionUse;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Uses an object on the creature of an id.
@@ -101,7 +101,7 @@ public:
     TGameActionUseOnCreature(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint32_t creatureID);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint32_t getCreatureID() const { return m_creatureID; }
 
 private:
@@ -116,7 +116,7 @@ public:
 
     using TGameActionUseOnCreature::TGameActionUseOnCreature;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Uses an object with a target. Made without a target; the use-with handler
@@ -127,7 +127,7 @@ public:
 
     TGameActionUseWith(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     bool hasTarget() const { return m_pTargetLocation && m_pTargetObject; }
     const TGameActionContextPointer &getTargetLocation() const { return m_pTargetLocation; }
     const TGameActionContextPointer &getTargetObject() const { return m_pTargetObject; }
@@ -147,7 +147,7 @@ public:
     TGameActionMoveUp(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getAmount() const { return m_amount; }
 
 private:
@@ -167,7 +167,7 @@ public:
     TGameActionMoveObject(TGameActionContextPointer pSourceLocation, TGameActionContextPointer pObject,
         std::uint8_t amount, TGameActionContextPointer pDestination, bool confirmed = false);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getAmount() const { return m_amount; }
     void setAmount(std::uint8_t amount) { m_amount = amount; }
     const TGameActionContextPointer &getDestination() const { return m_pDestination; }

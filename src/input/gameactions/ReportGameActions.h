@@ -19,7 +19,7 @@ public:
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const QString &getCharacterName() const { return m_characterName; }
 
 private:
@@ -78,7 +78,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const QString &getHirelingName() const { return m_hirelingName; }
     std::int32_t getHirelingID() const { return m_hirelingID; }
 

@@ -14,7 +14,7 @@ public:
 
     TGameActionActionButtonTriggered(std::uint8_t actionBar, std::uint32_t button);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getActionBar() const { return m_actionBar; }
     std::uint32_t getButton() const { return m_button; }
 

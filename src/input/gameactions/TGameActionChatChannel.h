@@ -17,7 +17,7 @@ public:
     TGameActionChatChannel(
         EGameActionType actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier);
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const std::shared_ptr<chat::TChatChannelIdentifierBase> &getIdentifier() const { return m_pIdentifier; }
 
 private:

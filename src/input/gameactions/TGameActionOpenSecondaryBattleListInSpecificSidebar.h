@@ -15,7 +15,7 @@ public:
 
     TGameActionOpenSecondaryBattleListInSpecificSidebar(std::uint8_t sidebar, std::uint8_t battleListId);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getSidebar() const { return m_sidebar; }
     std::uint8_t getBattleListId() const { return m_battleListId; }
 

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint32_t getSurveyId() const { return m_SurveyId; }
     const QString &getToken() const { return m_Token; }
 

@@ -11,7 +11,7 @@ class TGameActionRefreshCompendiumNews : public IGameAction {
 public:
     static constexpr EGameActionType ActionType = GAME_ACTION_REFRESH_COMPENDIUM_NEWS;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 } // namespace dravo::input

@@ -20,7 +20,7 @@ public:
     explicit TGameActionRemoveSpriteIdentifierFromCache(
         std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }
 
 private:

@@ -16,7 +16,7 @@ public:
     TGameActionRequestOutfitsFromServer(
         std::int32_t requestKind, std::uint16_t typeId, std::uint32_t creatureId);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getRequestKind() const { return m_requestKind; }
     std::uint16_t getTypeId() const { return m_typeId; }
     std::uint32_t getCreatureId() const { return m_creatureId; }

@@ -19,7 +19,7 @@ public:
 
     explicit TGameActionResolveSprite(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }
 
 private:

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const QString &getText() const { return m_text; }
     const QColor &getColor() const { return m_color; }
 

@@ -15,7 +15,7 @@ public:
     TGameActionSetTactics(
         std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled, std::int32_t pvpMode);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getCombatMode() const { return m_combatMode; }
     bool isChaseModeEnabled() const { return m_chaseModeEnabled; }
     bool isSecureModeEnabled() const { return m_secureModeEnabled; }

@@ -11,7 +11,7 @@ class TGameActionSimple : public IGameAction {
 public:
     explicit TGameActionSimple(EGameActionType actionType);
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
 
 private:
     EGameActionType m_actionType;

@@ -21,7 +21,7 @@ public:
     TGameActionSpriteResolved(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
         std::shared_ptr<sprites::TSprite> pSprite);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }
     const std::shared_ptr<sprites::TSprite> &getSprite() const { return m_pSprite; }
 

@@ -14,7 +14,7 @@ public:
 
     explicit TGameActionSwitchClientOptions(std::int32_t clientOptionsMode);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getClientOptionsMode() const { return m_clientOptionsMode; }
 
 private:

@@ -11,7 +11,7 @@ class TGameActionTakeManualScreenshot : public IGameAction {
 public:
     static constexpr EGameActionType ActionType = GAME_ACTION_TAKE_MANUAL_SCREENSHOT;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     bool isAllowedWhileDialogHasFocus() const override { return true; }
 };
 

@@ -16,7 +16,7 @@ public:
 
     TGameActionToggleWidget(std::int32_t widgetType, std::uint8_t sidebar);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getWidgetType() const { return m_widgetType; }
     std::uint8_t getSidebar() const { return m_sidebar; }
 

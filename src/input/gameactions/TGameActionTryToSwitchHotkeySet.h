@@ -15,7 +15,7 @@ public:
 
     TGameActionTryToSwitchHotkeySet(const QString &hotkeySetName, bool announce);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     QString getHotkeySetName() const { return m_hotkeySetName; }
     bool getAnnounce() const { return m_announce; }
 

@@ -42,7 +42,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const Value &getValue() const { return m_value; }
 
 private:

@@ -24,7 +24,7 @@ public:
 
     TGameActionAddGUITutorialMarker(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     TTutorialMarkerID getMarkerID() const { return m_markerID; }
     // A marker on a creature moves to the creature's field before the overlays see it.
     using TGameActionOnObject::setLocation;

@@ -21,7 +21,7 @@ public:
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const QString &getPlayerName() const { return m_playerName; }
 
 private:

@@ -21,7 +21,7 @@ public:
 
     explicit TGameActionPlayerMovementIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     virtual std::int32_t getIntentKind() const;
     const std::shared_ptr<TPlayerMovementIntent> &getIntent() const { return m_pIntent; }
 

@@ -66,9 +66,9 @@ protected:
         m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type));
     }
 
-    std::vector<int> actionTypes() const
+    dravo::input::TGameActionTypes actionTypes() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -129,7 +129,8 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
 
     m_Dialog.requestClose();
     EXPECT_FALSE(m_Dialog.dialogItem());
-    EXPECT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED });
+    EXPECT_EQ(
+        actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED });
 }
 
 TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheServer)
@@ -205,7 +206,7 @@ TEST_F(ExaltationForgeDialogTest, TheHistoryShowsTheNewestFirstAndEscapesWhatItC
     m_pHistory->requestNextPage();
     m_pHistory->requestPreviousPage();
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE,
             dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE }));
 }
 
@@ -242,7 +243,8 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
 
     m_pFusion->fusionObjectSelected(sword, 0);
     m_pFusion->requestFusion(true, false);
-    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_FUSION });
+    ASSERT_EQ(
+        actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_FUSION });
     const auto &fusion =
         std::static_pointer_cast<dravo::input::TGameActionExaltationForgeFusion>(m_Actions[0])->getValue();
     EXPECT_EQ(fusion.objectTypeID, sword);
@@ -290,7 +292,8 @@ TEST_F(ExaltationForgeDialogTest, TheTransferPagePassesATierLessOneToAnotherKind
         << "the source's own kind is never a target, and the other kind is no upgradeable object here";
 
     m_pTransfer->requestTransfer();
-    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_TRANSFER });
+    ASSERT_EQ(actionTypes(),
+        dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_TRANSFER });
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionExaltationForgeTransfer>(m_Actions[0])
                   ->getValue()
                   .donorTier,

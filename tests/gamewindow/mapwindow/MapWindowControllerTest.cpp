@@ -132,9 +132,9 @@ std::shared_ptr<input::TGameActionMoveObject> moveFrom(const TWorldMapCoordinate
         amount, nullptr);
 }
 
-std::vector<int> typesOf(const std::vector<std::shared_ptr<IGameAction>> &actions)
+dravo::input::TGameActionTypes typesOf(const std::vector<std::shared_ptr<IGameAction>> &actions)
 {
-    std::vector<int> types;
+    dravo::input::TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -318,7 +318,7 @@ TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
     QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     EXPECT_TRUE(m_Published.empty()) << "nothing while a button is held";
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_LOOK });
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_LOOK });
 }
 
 TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
@@ -356,7 +356,8 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
     QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
     QTest::mouseMove(window(), at(43, 40));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(43, 40));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT });
+    EXPECT_EQ(
+        typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT });
     EXPECT_FALSE(m_dragAndDrop.isDragging());
     m_Published.clear();
 
@@ -371,7 +372,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
     QTest::mouseMove(window(), at(2 * 32 + 5, 5));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(2 * 32 + 5, 5));
     ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
-    ASSERT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_MOVE_OBJECT });
+    ASSERT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_MOVE_OBJECT });
     const auto pDropped = std::static_pointer_cast<input::TGameActionMoveObject>(m_Published.front());
     EXPECT_EQ(pDropped->getLocation(), pMove->getLocation());
     const auto pDestination =
@@ -401,7 +402,7 @@ TEST_P(MapWindowDropTest, TheHeldKeysAndTheOptionDecideHowMuchMoves)
     QTest::mouseMove(window(), at(100, 100));
     QTest::mouseRelease(window(), Qt::LeftButton, c.modifiers, at(100, 100));
     ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
-    ASSERT_EQ(typesOf(m_Published), std::vector<int> { c.type });
+    ASSERT_EQ(typesOf(m_Published), input::TGameActionTypes { c.type });
     std::shared_ptr<IGameAction> pMove = m_Published.front();
     if (auto pDialog = std::dynamic_pointer_cast<input::TGameActionShowSplitStackDialog>(pMove))
         pMove = pDialog->getInnerAction();
@@ -439,7 +440,7 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
     select(at(10, 40));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_TARGET_SELECTED })
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_TARGET_SELECTED })
         << "and no click besides";
     ASSERT_FALSE(m_pOffered->m_Positions.empty());
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
@@ -519,7 +520,7 @@ TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
     m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     m_controller.updateMouseHover();
     m_controller.updateMouseHover();
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_HIDE_LENSHELP });
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_HIDE_LENSHELP });
 }
 
 TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)
