@@ -28,6 +28,8 @@ protected:
         m_playerY = 32025;
         m_world.setPlayerPremium(true, static_cast<quint32>(logintest::demonstration::premiumUntil()));
         m_world.setPlayerLevel(logintest::demonstration::Level);
+        m_world.refuseCharacter(QLatin1String(logintest::demonstration::ClosedWorldCharacter),
+            logintest::demonstration::closedWorldRefusal());
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();

@@ -337,6 +337,9 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
         { "PriceTooHigh",
             R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "market": [{"type": "apple", "price": 1e15}]})",
             "market price outside 1 to 1000000000" },
+        { "UnknownVocation",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "characters": [{"name": "Tobin", "at": [0, 0, 7], "vocation": "bard"}]})",
+            "gives Tobin a vocation \"bard\"" },
     };
     QTemporaryDir directory;
     for (const TCase &c : cases) {

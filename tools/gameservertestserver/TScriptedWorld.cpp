@@ -91,6 +91,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
 {
     m_Map = description.map;
     addCreature(description.player, description.playerPosition);
+    loadCharacters(description);
     for (const TWorldDescription::TNpc &npc : description.npcs) {
         addCreature(npc.creature, npc.position);
         m_Npcs.push_back(npc);
@@ -688,9 +689,11 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     const auto opcode = static_cast<quint8>(message.at(0));
     switch (opcode) {
     case LoginOpcode: {
-        if (!m_LoginRefusal.isEmpty() && m_pServer) {
+        const QString refusal = m_LoginRefusal.isEmpty() ? takeUpCharacterOfLogin(endpoint) : m_LoginRefusal;
+        if (!refusal.isEmpty() && m_pServer) {
+            m_LoginRefusal.clear();
             TWriter writer(m_TextTag);
-            writer.loginError(std::exchange(m_LoginRefusal, QString()));
+            writer.loginError(refusal);
             m_pServer->sendMessages(endpoint, writer.takeBytes());
             m_pServer->closeConnection(endpoint);
             return {};

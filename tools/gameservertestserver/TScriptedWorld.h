@@ -67,6 +67,11 @@ public:
     // The next login is refused with this reason, as a full world refuses
     // one, and its connection closed; the logins after it are let in.
     void refuseNextLogin(const QString &reason);
+    // A login plays the character its block names (TScriptedWorldCharacters.cpp):
+    // the world file's player or one of its other characters, each with its
+    // own outfit, place, vocation, level, spells and daily rewards.
+    // Any other name is refused with a reason, this one's with the reason given.
+    void refuseCharacter(const QString &name, const QString &reason);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // Time between two rounds of a fight.
@@ -95,6 +100,8 @@ public:
     // as the client, the highscores and the cyclopedia learn it from the
     // next entering of the world (TScriptedWorldHighscores.cpp).
     void setPlayerLevel(quint16 level);
+    // The experience a character has on reaching a level.
+    static quint64 experienceForLevel(quint64 level);
     // The character's vocation from the next entering of the world: 1
     // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
     // the highscores and the skill wheel show it; only the knight's wheel
@@ -102,6 +109,7 @@ public:
     void setPlayerVocation(quint8 vocation);
     // The name of the character's vocation, "Knight" for the default.
     QString playerVocationName() const;
+    static QString vocationName(quint8 vocation);
     // The gold in the player's bank, as the balances report it.
     void setBankGold(quint64 gold);
     // The player leads a party with the village's other player from the next
@@ -672,6 +680,14 @@ private:
     void writeQuestLog(TWriter &writer) const;
     void writeQuestLine(quint16 questLineID, TWriter &writer) const;
     void trackQuestflags(TClientMessageReader &reader, TWriter &writer);
+    // The characters (TScriptedWorldCharacters.cpp).
+    // Plays the character the endpoint's login names; a refusal's reason
+    // when the world does not let it in.
+    QString takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint endpoint);
+    void loadCharacters(const TWorldDescription &description);
+    struct TCharacterState;
+    // The character played so far and the other one change places.
+    void exchangeCharacter(TCharacterState &other);
     // The daily rewards (TScriptedWorldRewards.cpp): the wall with a running
     // streak, collected for free at the temple's altar, the reward shrine,
     // and refused elsewhere, where the character has no instant reward access.
@@ -756,6 +772,25 @@ private:
     bool m_PlayerPremium = false;
     quint32 m_PlayerPremiumUntil = 0;
     quint8 m_PlayerVocation = 1;
+    // The spells the character has learnt.
+    std::vector<quint16> m_KnownSpells;
+    // What a character of the world keeps while another one plays.
+    struct TCharacterState {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        quint8 vocation = 1;
+        quint16 level = 1;
+        quint64 experience = 0;
+        std::vector<quint16> knownSpells;
+        TServerMessageWriter::TOutfitChoice outfit;
+        std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
+        std::set<QString> vipNames;
+        quint8 nextDailyReward = 1;
+        qint64 dailyRewardCollectedAt = 0;
+        std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
+    };
+    std::vector<TCharacterState> m_OtherCharacters;
+    std::map<QString, QString> m_CharacterRefusals;
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;

@@ -36,12 +36,6 @@ quint8 worldTypeOf(const QString &world)
     return world == Aurelia ? OpenPvp : HardcorePvp;
 }
 
-// The experience a character has on reaching a level.
-quint64 experienceForLevel(quint64 level)
-{
-    return 50 * (level * level * level - 6 * level * level + 17 * level - 12) / 3;
-}
-
 // Every other character of both worlds, best first: those above a new
 // character two levels apart, those below a level for every three.
 std::vector<TRow> villageCharacters()
@@ -64,13 +58,19 @@ std::vector<TRow> villageCharacters()
                 ? NewcomerLevel + 2 * (NewcomerPlace - place)
                 : std::max(2, NewcomerLevel - (place - NewcomerPlace + 2) / 3));
         // A little into their level, the better placed the further.
-        row.score = experienceForLevel(row.level) + static_cast<quint64>(CharacterCount - place) * 3;
+        row.score =
+            TScriptedWorld::experienceForLevel(row.level) + static_cast<quint64>(CharacterCount - place) * 3;
         rows.push_back(row);
     }
     return rows;
 }
 
 } // namespace
+
+quint64 TScriptedWorld::experienceForLevel(quint64 level)
+{
+    return 50 * (level * level * level - 6 * level * level + 17 * level - 12) / 3;
+}
 
 void TScriptedWorld::setPlayerLevel(quint16 level)
 {

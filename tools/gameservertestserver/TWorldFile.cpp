@@ -57,6 +57,8 @@ public:
                 object(entry, QStringLiteral("objects")));
         }
         readPlayer(world.value(QStringLiteral("player")).toObject(), description);
+        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray())
+            description.characters.push_back(character(entry.toObject()));
         for (const QJsonValue &entry : world.value(QStringLiteral("npcs")).toArray())
             description.npcs.push_back(npc(entry.toObject()));
         const QJsonObject kinds = world.value(QStringLiteral("monsterKinds")).toObject();
@@ -199,11 +201,35 @@ private:
         return creature;
     }
 
+    quint8 vocation(const QJsonValue &value, const QString &who) const
+    {
+        static const QStringList Names { QStringLiteral("none"), QStringLiteral("knight"),
+            QStringLiteral("paladin"), QStringLiteral("sorcerer"), QStringLiteral("druid") };
+        const int index = Names.indexOf(value.toString(QStringLiteral("none")));
+        if (index < 0)
+            fail(QStringLiteral("gives %1 a vocation \"%2\" that is none of %3")
+                     .arg(who, value.toString(), Names.join(QStringLiteral(", "))));
+        return static_cast<quint8>(index);
+    }
+
+    std::vector<quint16> spells(const QJsonValue &value, const QString &who) const
+    {
+        std::vector<quint16> ids;
+        for (const QJsonValue &id : value.toArray())
+            ids.push_back(
+                static_cast<quint16>(number(id, 0, 1, 0xFFFF, QStringLiteral("spell of %1").arg(who))));
+        return ids;
+    }
+
     void readPlayer(const QJsonObject &player, TDescription &description)
     {
         description.player = creature(player, PlayerType, m_NextPlayerID);
         description.playerPosition =
             position(player.value(QStringLiteral("at")), QStringLiteral("the player"));
+        const QString &name = description.player.name;
+        if (player.contains(QStringLiteral("vocation")))
+            description.playerVocation = vocation(player.value(QStringLiteral("vocation")), name);
+        description.playerSpells = spells(player.value(QStringLiteral("spells")), name);
         const QJsonObject inventory = player.value(QStringLiteral("inventory")).toObject();
         for (auto slot = inventory.begin(); slot != inventory.end(); ++slot) {
             const int number = slot.key().toInt();
@@ -218,6 +244,22 @@ private:
         description.bankGold = static_cast<quint64>(player.value(QStringLiteral("bank")).toDouble());
         description.playerFedSeconds = static_cast<quint16>(std::clamp(
             player.value(QStringLiteral("fed")).toInt(), 0, int { std::numeric_limits<quint16>::max() }));
+    }
+
+    // Another character of the account: a player the world plays under the
+    // player's own creature id when it logs in.
+    TDescription::TCharacter character(const QJsonObject &described) const
+    {
+        quint32 playerID = FirstPlayerID;
+        TDescription::TCharacter character;
+        character.creature = creature(described, PlayerType, playerID);
+        const QString &name = character.creature.name;
+        character.position = position(described.value(QStringLiteral("at")), name);
+        character.level = static_cast<quint16>(number(
+            described.value(QStringLiteral("level")), 1, 1, 0xFFFF, name + QStringLiteral("'s level")));
+        character.vocation = vocation(described.value(QStringLiteral("vocation")), name);
+        character.knownSpells = spells(described.value(QStringLiteral("spells")), name);
+        return character;
     }
 
     TDescription::TNpc npc(const QJsonObject &described)

@@ -78,9 +78,24 @@ struct TWorldDescription {
         QString trader;
     };
 
+    // Another character of the player's account that the world lets in: it
+    // stands where the file puts it and plays as the player does, under the
+    // player's creature id.
+    struct TCharacter {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        quint16 level = 1;
+        quint8 vocation = 0;
+        std::vector<quint16> knownSpells;
+    };
+
     TWorldMap map;
     TCreatureDescription player;
     TWorldPosition playerPosition;
+    quint8 playerVocation = 1;
+    // The spells the player has learnt, by their ids.
+    std::vector<quint16> playerSpells;
+    std::vector<TCharacter> characters;
     std::map<quint8, TWorldObject> inventory;
     std::vector<TWorldObject> depot;
     quint64 bankGold = 0;
