@@ -175,11 +175,13 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
     ASSERT_TRUE(ok(QStringLiteral("doubleclick questLineRow_1 20 8")));
     ASSERT_TRUE(showsSoon(QStringLiteral("questPartRow_0")));
     ASSERT_TRUE(ok(QStringLiteral("click questPartRow_0 20 8")));
+    QString description;
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(description = property(QStringLiteral("questPartDescription text"))).isEmpty(); }));
     ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), QStringLiteral("true")));
     ASSERT_TRUE(ok(QStringLiteral("click questTrackCheckBox 10 10")));
     ASSERT_TRUE(ok(QStringLiteral("click questLogOpenTracker 5 5")));
-    EXPECT_TRUE(showsProperty(
-        QStringLiteral("questTrackerText_0 text"), QStringLiteral("Kill the cellar's rats. (not started)")))
+    EXPECT_TRUE(showsProperty(QStringLiteral("questTrackerText_0 text"), description))
         << property(QStringLiteral("questTrackerText_0 text")).toStdString();
     ASSERT_TRUE(ok(QStringLiteral("click questLogCloseButton 5 5")));
     ASSERT_TRUE(ok(QStringLiteral("click questLogCloseButton 5 5")));

@@ -340,6 +340,9 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
         { "UnknownVocation",
             R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "characters": [{"name": "Tobin", "at": [0, 0, 7], "vocation": "bard"}]})",
             "gives Tobin a vocation \"bard\"" },
+        { "QuestWithoutMission",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "npcs": [{"name": "Bert", "at": [0, 0, 7], "answers": {"cellar": {"text": "Go.", "action": "quest"}}}]})",
+            "Bert's mission outside 1 to 65535" },
     };
     QTemporaryDir directory;
     for (const TCase &c : cases) {

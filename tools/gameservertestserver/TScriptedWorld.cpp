@@ -99,6 +99,8 @@ void TScriptedWorld::load(const TWorldDescription &description)
     for (const TWorldDescription::TMonster &monster : description.monsters) {
         addCreature(monster.creature, monster.position);
         m_Monsters[monster.creature.id] = { monster, monster.hitpoints };
+        if (monster.mission != 0)
+            ++m_MissionTargets[monster.mission];
         const bool listed = std::any_of(m_BestiaryRaces.begin(), m_BestiaryRaces.end(),
             [&monster](const TWorldDescription::TMonster &race) { return race.raceID == monster.raceID; });
         if (monster.raceID != 0 && !listed) {

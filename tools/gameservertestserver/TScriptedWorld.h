@@ -69,7 +69,7 @@ public:
     void refuseNextLogin(const QString &reason);
     // A login plays the character its block names (TScriptedWorldCharacters.cpp):
     // the world file's player or one of its other characters, each with its
-    // own outfit, place, vocation, level, spells and daily rewards.
+    // own outfit, place, vocation, level, spells, daily rewards and quests.
     // Any other name is refused with a reason, this one's with the reason given.
     void refuseCharacter(const QString &name, const QString &reason);
     // Time between the steps of a path; a single step is answered at once.
@@ -676,10 +676,16 @@ private:
     void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
     // The quest log (TScriptedWorldQuestLog.cpp): three quest lines with
-    // their missions, and the missions the client asks to track.
+    // their missions, and the missions the client asks to track. A mission
+    // that monsters of the world file count towards starts when a
+    // non-player character gives it and ends once they are slain.
     void writeQuestLog(TWriter &writer) const;
     void writeQuestLine(quint16 questLineID, TWriter &writer) const;
     void trackQuestflags(TClientMessageReader &reader, TWriter &writer);
+    void startMission(quint16 questflagID, TWriter &writer);
+    void countMissionKill(const TWorldDescription::TMonster &spawn, TWriter &writer);
+    // A mission as the character stands in it: its description by its stage.
+    TServerMessageWriter::TQuestMission missionAsItStands(quint16 questflagID) const;
     // The characters (TScriptedWorldCharacters.cpp).
     // Plays the character the endpoint's login names; a refusal's reason
     // when the world does not let it in.
@@ -788,9 +794,14 @@ private:
         quint8 nextDailyReward = 1;
         qint64 dailyRewardCollectedAt = 0;
         std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
+        std::map<quint16, quint32> missionKills;
     };
     std::vector<TCharacterState> m_OtherCharacters;
     std::map<QString, QString> m_CharacterRefusals;
+    // The missions the character started, with the kills towards each, and
+    // the monsters of the world file that count towards each.
+    std::map<quint16, quint32> m_MissionKills;
+    std::map<quint16, quint32> m_MissionTargets;
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;

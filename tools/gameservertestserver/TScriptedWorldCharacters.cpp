@@ -91,6 +91,7 @@ void TScriptedWorld::exchangeCharacter(TCharacterState &other)
     std::swap(m_NextDailyReward, other.nextDailyReward);
     std::swap(m_DailyRewardCollectedAt, other.dailyRewardCollectedAt);
     std::swap(m_RewardHistory, other.rewardHistory);
+    std::swap(m_MissionKills, other.missionKills);
 }
 
 } // namespace dravo::testserver

@@ -123,6 +123,8 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         reply(answer.text);
         if (answer.action == TWorldDescription::TNpcAnswer::OpenTrade) {
             openTrade(npcID, writer);
+        } else if (answer.action == TWorldDescription::TNpcAnswer::StartMission) {
+            startMission(answer.mission, writer);
         } else if (answer.action == TWorldDescription::TNpcAnswer::Heal) {
             m_PlayerValues.hitpoints = m_PlayerValues.maxHitpoints;
             writer.graphicalEffect(

@@ -218,6 +218,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
         writer.killTracking(spawn.creature, looted);
     }
     countBestiaryKill(spawn, writer);
+    countMissionKill(spawn, writer);
     if (spawn.experience > 0) {
         m_PlayerValues.experience += static_cast<quint64>(spawn.experience);
         writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,

@@ -271,7 +271,8 @@ private:
         npc.farewell = described.value(QStringLiteral("farewell")).toString();
         static const std::map<QString, TDescription::TNpcAnswer::EAction> Actions {
             { QStringLiteral("trade"), TDescription::TNpcAnswer::OpenTrade },
-            { QStringLiteral("heal"), TDescription::TNpcAnswer::Heal }
+            { QStringLiteral("heal"), TDescription::TNpcAnswer::Heal },
+            { QStringLiteral("quest"), TDescription::TNpcAnswer::StartMission }
         };
         const QJsonObject answers = described.value(QStringLiteral("answers")).toObject();
         for (auto answer = answers.begin(); answer != answers.end(); ++answer) {
@@ -285,6 +286,9 @@ private:
                 if (action == Actions.end())
                     fail(QStringLiteral("gives %1 an answer with an unknown action").arg(npc.creature.name));
                 reply.action = action->second;
+                if (reply.action == TDescription::TNpcAnswer::StartMission)
+                    reply.mission = static_cast<quint16>(number(full.value(QStringLiteral("mission")), 0, 1,
+                        0xFFFF, npc.creature.name + QStringLiteral("'s mission")));
             }
             npc.answers.emplace_back(answer.key().toLower(), reply);
         }
@@ -340,6 +344,8 @@ private:
             1000000, name + QStringLiteral("'s earlier kills")));
         for (const QJsonValue &location : described.value(QStringLiteral("locations")).toArray())
             monster.locations.push_back(location.toString());
+        monster.mission = static_cast<quint16>(number(
+            described.value(QStringLiteral("mission")), 0, 0, 0xFFFF, name + QStringLiteral("'s mission")));
         return monster;
     }
 

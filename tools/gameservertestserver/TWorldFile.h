@@ -17,9 +17,11 @@ namespace dravo::testserver {
 // Positions in the file count from its origin on each floor.
 struct TWorldDescription {
     struct TNpcAnswer {
-        enum EAction { Say, OpenTrade, Heal };
+        enum EAction { Say, OpenTrade, Heal, StartMission };
         QString text;
         EAction action = Say;
+        // The quest's mission the answer starts.
+        quint16 mission = 0;
     };
     struct TWare {
         quint16 typeID = 0;
@@ -61,6 +63,8 @@ struct TWorldDescription {
         // the places the bestiary names for it.
         quint32 earlierKills = 0;
         std::vector<QString> locations;
+        // The quest's mission its death counts towards; 0 for none.
+        quint16 mission = 0;
     };
     // Another player in the world, who answers private messages and talks
     // in channels.
