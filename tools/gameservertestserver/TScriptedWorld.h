@@ -45,6 +45,8 @@ public:
     static constexpr quint32 PlayerID = 0x10000001;
     static constexpr quint32 MonsterID = 0x40000001;
     static constexpr quint32 NonPlayerID = 0x20000001;
+    // The name the world goes by, as the login service lists it.
+    static constexpr const char *WorldName = "Aurelia";
 
     // The world files the server carries: the tests' meadow and the village.
     static QString meadowFile();
@@ -722,6 +724,12 @@ private:
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
     void searchFriendAccount(const QString &name, TWriter &writer) const;
+    // Another player of the world by name, in any letter case; null for none.
+    const TWorldDescription::TOtherPlayer *otherPlayerNamed(const QString &name) const;
+    // A character of the accounts the world knows, with the level, vocation
+    // and outfit of the player of that name who stands in the world.
+    TServerMessageWriter::TFriendCharacter asTheWorldKnowsThem(
+        TServerMessageWriter::TFriendCharacter character) const;
     static std::vector<TServerMessageWriter::TFriend> villageFriends();
     static std::vector<TServerMessageWriter::TFriendInvite> villageFriendInvites();
     // Imbuing (TScriptedWorldImbuing.cpp): the shrine imbues what the player

@@ -26,7 +26,7 @@ constexpr int CharacterCount = 45;
 constexpr int NewcomerPlace = 23;
 constexpr quint16 NewcomerLevel = 8;
 
-const QString Aurelia = QStringLiteral("Aurelia");
+const QString Aurelia = QLatin1String(TScriptedWorld::WorldName);
 const QString Brinmoor = QStringLiteral("Brinmoor");
 constexpr quint8 OpenPvp = 0;
 constexpr quint8 HardcorePvp = 2;

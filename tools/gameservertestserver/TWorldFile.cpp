@@ -354,6 +354,9 @@ private:
         TDescription::TOtherPlayer player;
         player.creature = creature(described, PlayerType, m_NextPlayerID);
         player.position = position(described.value(QStringLiteral("at")), player.creature.name);
+        player.level = static_cast<quint16>(number(described.value(QStringLiteral("level")), 1, 1, 0xFFFF,
+            player.creature.name + QStringLiteral("'s level")));
+        player.vocation = vocation(described.value(QStringLiteral("vocation")), player.creature.name);
         for (const QJsonValue &reply : described.value(QStringLiteral("replies")).toArray())
             player.replies.push_back(reply.toString());
         for (const QJsonValue &channel : described.value(QStringLiteral("channels")).toArray())

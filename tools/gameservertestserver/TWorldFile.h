@@ -71,6 +71,9 @@ struct TWorldDescription {
     struct TOtherPlayer {
         TCreatureDescription creature;
         TWorldPosition position;
+        quint16 level = 1;
+        // 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid.
+        quint8 vocation = 0;
         std::vector<QString> replies;
         std::vector<quint16> channels;
     };
