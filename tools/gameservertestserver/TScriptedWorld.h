@@ -618,6 +618,8 @@ private:
     quint8 bestiaryProgress(quint16 raceID) const;
     TServerMessageWriter::TBestiaryEntry bestiaryEntry(const TWorldDescription::TMonster &race) const;
     void writeBestiaryClassifications(TWriter &writer) const;
+    // The charm points the player holds, as the charms and the balances tell them.
+    static constexpr qint32 CharmPoints = 150;
     void writeBestiaryCharms(TWriter &writer) const;
     // The bosses.
     void writeBosscodex(TWriter &writer) const;
