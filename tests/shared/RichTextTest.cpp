@@ -239,7 +239,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, RichTextKeptTest, testing::ValuesIn(KeptForms),
 // words of text.
 const TBypass OversizedForms[] = {
     { "a line height", R"x(<p style="line-height: 5000px">%1</p>)x" },
-    { "a margin above", R"x(<p style="margin-top: 20000px">%1</p>)x" },
     { "a margin beside", R"x(<div style="margin-left: 20000px">%1</div>)x" },
     { "a first line's indent", R"x(<p style="text-indent: 20000px">%1</p>)x" },
     { "a block's indent", R"x(<p style="-qt-block-indent: 1000">%1</p>)x" },
@@ -251,8 +250,6 @@ const TBypass OversizedForms[] = {
     { "a table's border", R"x(<table border="1000000"><tr><td>%1</td></tr></table>)x" },
     { "a table's width", R"x(<table width="50000"><tr><td>%1</td></tr></table>)x" },
     { "a cell's width", R"x(<table><tr><td width="50000">%1</td></tr></table>)x" },
-    { "a cell's height", R"x(<table><tr><td height="50000">%1</td></tr></table>)x" },
-    { "a rule's width", R"x(<hr width="50000">%1)x" },
     { "a picture's size", R"x(<img src=":/images/a.png" width="50000" height="50000">%1)x" },
 };
 

@@ -11,6 +11,7 @@
 #include "news/view/NewsViewRegistration.h"
 #include "news/view/calendar/TCalendarDialogController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "support/Eventually.h"
 #include "support/QuickItemSearch.h"
 
@@ -245,9 +246,9 @@ TEST_F(CalendarDialogTest, ADayOfManyEventsShowsAsMuchOfThemAsAnyTextHolds)
         << tooltip.left(80).toStdString();
 }
 
-// Opened for reading, the pipe gets a writer that tells so and ends at once,
-// so that a reader on the interface's thread goes on; left unread, the
-// writer is let go at the end.
+// Each time it is opened for reading, the pipe gets a writer that tells so
+// and ends at once, so that a reader on the interface's thread goes on; the
+// writer waiting for the next one is let go at the end.
 class TWatchedPipe {
 public:
     explicit TWatchedPipe(const QString &path)
@@ -256,10 +257,12 @@ public:
         if (mkfifo(m_Path.constData(), 0600) != 0)
             return;
         m_Writer = std::thread([this] {
-            const int writer = open(m_Path.constData(), O_WRONLY);
-            m_Read = !m_LettingGo;
-            if (writer >= 0)
-                close(writer);
+            while (!m_LettingGo) {
+                const int writer = open(m_Path.constData(), O_WRONLY);
+                m_Read = m_Read || !m_LettingGo;
+                if (writer >= 0)
+                    close(writer);
+            }
         });
     }
     ~TWatchedPipe()
@@ -298,6 +301,8 @@ qint64 bytesRead()
 
 TEST_F(CalendarDialogTest, HoveringAnEventWhoseDescriptionNamesADeviceOrAPipeReadsNothing)
 {
+    // The controls' tooltip as the client sets it up.
+    new dravo::qmlcomponents::TSharedToolTipSetup(*m_Window.engine());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString pipe = folder.filePath(QStringLiteral("pipe"));
