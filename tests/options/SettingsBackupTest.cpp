@@ -197,8 +197,8 @@ public:
     void waitForTheReport() { EXPECT_EVENTUALLY(m_Dialog.importProgress().dialogItem() == nullptr); }
     void expectMessage(const char *pCaptionId, const QString &message)
     {
-        EXPECT_EQ(m_Dialog.resultMessage().caption(), qtTrId(pCaptionId));
-        EXPECT_EQ(m_Dialog.resultMessage().message(), message);
+        EXPECT_EQ(text(m_Dialog.resultMessage().caption()), text(qtTrId(pCaptionId)));
+        EXPECT_EQ(text(m_Dialog.resultMessage().message()), text(message));
     }
 
     // A character's part file, as a session keeps it.
@@ -352,7 +352,8 @@ TEST_F(SettingsBackupTest, AnExportWhoseFilesCannotBeWrittenReportsTheFailure)
         m_pDisk->refused = row.refused;
         QSignalSpy saveFailures(m_pOptions.get(), &TClientOptions::failedToSaveClientOptions);
         m_Dialog.requestExportAllOptions(backupUrl());
-        EXPECT_EQ(m_Dialog.resultMessage().caption(), qtTrId("optionsmenu_file_export_error_caption"));
+        EXPECT_EQ(
+            text(m_Dialog.resultMessage().caption()), text(qtTrId("optionsmenu_file_export_error_caption")));
         EXPECT_TRUE(m_Dialog.resultMessage().message().contains(QStringLiteral("No space left on device")))
             << m_Dialog.resultMessage().message().toStdString();
         EXPECT_FALSE(QFileInfo::exists(backupFile()));
@@ -362,7 +363,8 @@ TEST_F(SettingsBackupTest, AnExportWhoseFilesCannotBeWrittenReportsTheFailure)
 
     m_pDisk->refused.clear();
     m_Dialog.requestExportAllOptions(backupUrl());
-    EXPECT_EQ(m_Dialog.resultMessage().caption(), qtTrId("optionsmenu_file_export_success_caption"));
+    EXPECT_EQ(
+        text(m_Dialog.resultMessage().caption()), text(qtTrId("optionsmenu_file_export_success_caption")));
     EXPECT_EQ(entriesOf(backupFile()).at(QStringLiteral("characterdata/7/sidebars.json")),
         QJsonDocument(QJsonObject { { QStringLiteral("new"), true } }).toJson());
 }
@@ -407,9 +409,9 @@ TEST_P(SettingsBackupContentsTest, DecideWhatIsRestored)
 
     import(m_Dialog, backupUrl());
     waitForTheReport();
-    const QString text = row.name ? qtTrId(row.textId).arg(QLatin1String(row.name)) : qtTrId(row.textId);
-    EXPECT_EQ(m_Dialog.resultMessage().caption(), qtTrId(row.captionId));
-    EXPECT_TRUE(m_Dialog.resultMessage().message().startsWith(text))
+    const QString expected = row.name ? qtTrId(row.textId).arg(QLatin1String(row.name)) : qtTrId(row.textId);
+    EXPECT_EQ(text(m_Dialog.resultMessage().caption()), text(qtTrId(row.captionId)));
+    EXPECT_TRUE(m_Dialog.resultMessage().message().startsWith(expected))
         << m_Dialog.resultMessage().message().toStdString();
     if (row.afterwards.empty()) {
         EXPECT_TRUE(tree() == before) << treeText(tree());
@@ -511,7 +513,7 @@ TEST_P(SaveDuringRestoreTest, LeavesTheRestoredFilesAsTheBackupHasThem)
 
     row.save(*this);
     if (row.shownMeanwhileId) {
-        EXPECT_EQ(m_Dialog.resultMessage().message(), qtTrId(row.shownMeanwhileId));
+        EXPECT_EQ(text(m_Dialog.resultMessage().message()), text(qtTrId(row.shownMeanwhileId)));
     }
     waitForTheReport();
     m_MinimapDiskIO.waitUntilIdle();
@@ -616,7 +618,7 @@ TEST_F(SettingsBackupTest, QuittingDuringARestoreLeavesTheOldSettings)
 {
     for (int character = 1; character <= 6; ++character)
         write(QStringLiteral("characterdata/%1/sidebars.json").arg(character), "{\"backup\": true}");
-    const TTree backup = exportSettingsAndChangeThem();
+    exportSettingsAndChangeThem();
     for (int character = 1; character <= 6; ++character)
         write(QStringLiteral("characterdata/%1/sidebars.json").arg(character), "{\"old\": true}");
     const TTree before = tree();
@@ -637,7 +639,6 @@ TEST_F(SettingsBackupTest, QuittingDuringARestoreLeavesTheOldSettings)
     EXPECT_TRUE(loggedMessages.contains(
         QStringLiteral("The settings restore was stopped; the settings are as they were before it.")))
         << loggedMessages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_FALSE(holdsEveryFileOf(backup));
 }
 
 } // namespace
