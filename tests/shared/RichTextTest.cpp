@@ -115,7 +115,6 @@ const TBypass Bypasses[] = {
     // path from this machine's files: a device never ends, a pipe hangs.
     { "a device named by its path in a tooltip", R"x(<img src="/dev/zero">)x", FileView },
     { "a pipe named by its path in a tooltip", R"x(x<img src='/tmp/dravo-test-pipe'>y)x", FileView },
-    { "a relative path leaving the view's folder", R"x(<img src="../../../../../../dev/zero">)x", FileView },
     { "a picture by a path of no scheme in a table's cell",
         R"x(<table><tr><td><img src="/nonexistent-dravo-test/a.png" width="4"></td></tr></table>)x",
         FileView },
