@@ -877,8 +877,9 @@ private:
         // The player's upgradeable objects the forge works on, by (type, tier).
         std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
             { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
+        // The limit caps the dust a character may hold.
         quint16 dust = 150, slivers = 40, cores = 3;
-        quint16 dustLimit = 100;
+        quint16 dustLimit = 160;
         std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
     };
     TForgeState m_Forge;

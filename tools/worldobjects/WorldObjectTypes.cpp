@@ -163,9 +163,9 @@ std::vector<TObjectType> makeObjectTypes()
         item(3601, "ham", P::Ham, Cumulative, 200, 0, Food),
         item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
         item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
-        item(3356, "short sword", P::Sword, InCyclopedia, 3500, 6, Swords),
+        item(3356, "short sword", P::ShortSword, InCyclopedia, 3500, 6, Swords),
         // The market's one good with upgrade tiers.
-        item(3357, "steel axe", P::Sword, Upgradeable, 4500, 6, Axes),
+        item(3357, "steel axe", P::Axe, Upgradeable, 4500, 6, Axes),
         item(3350, "leather helmet", P::LeatherHelmet, 0, 2200, 1, Helmets),
         item(3351, "leather armor", P::LeatherArmor, 0, 6000, 4, Armors),
         item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs),

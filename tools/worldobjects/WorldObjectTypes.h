@@ -56,6 +56,8 @@ enum class EPicture : quint8 {
     BurningTorch,
     Rope,
     Sword,
+    ShortSword,
+    Axe,
     Fountain,
     Cheese,
     Ham,
