@@ -5079,6 +5079,10 @@ Server time: %2</translation>
         <source>exaltation_result_bonus_backfill_dust</source>
         <translation>The forge gave dust back.</translation>
     </message>
+    <message id="exaltation_result_skip">
+        <source>exaltation_result_skip</source>
+        <translation>Skip</translation>
+    </message>
     <message id="imbuement_tracker_widget_caption">
         <source>imbuement_tracker_widget_caption</source>
         <translation>Imbuement Tracker</translation>

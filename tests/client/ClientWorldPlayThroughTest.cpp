@@ -61,14 +61,6 @@ protected:
         return waitUntil([&] { return property(objectAndName) == value; });
     }
 
-    // What the server log shows, once it shows the line.
-    bool serverLogShows(const QString &line)
-    {
-        return ok(QStringLiteral("click chatTab1 10 5")) && waitUntil([&] {
-            return runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(line);
-        });
-    }
-
     // From the square down to the lane, along it to the shop's door and in,
     // two fields from Alma behind her counter.
     void walkIntoTheShop()
