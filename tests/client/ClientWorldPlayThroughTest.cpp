@@ -194,8 +194,8 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
         EXPECT_TRUE(waitUntil([&] { return shown(item) == before; })) << item.toStdString();
     }
 
-    // Reports a bug with the default key: the report reaches the world and
-    // the dialog goes.
+    // Reports a bug with the default key: the report reaches the world, the
+    // dialog goes and the world thanks her for it.
     constexpr quint8 BugReportOpcode = 230;
     ASSERT_TRUE(ok(QStringLiteral("key Ctrl+Z")));
     ASSERT_TRUE(showsSoon(QStringLiteral("bugReportComment"))) << m_output.toStdString();
@@ -205,6 +205,8 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
     ASSERT_TRUE(ok(QStringLiteral("click bugReportSend 5 5")));
     EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(BugReportOpcode) == 1; })) << worldsView();
     EXPECT_TRUE(waitUntil([this] { return !shown(QStringLiteral("bugReportComment")); }));
+    EXPECT_TRUE(serverLogShows(QStringLiteral("Your bug report has been received. Thank you.")))
+        << texts(QStringLiteral("mainChatOutput")).toStdString();
 
     EXPECT_EQ(untranslatedIds(), "none");
 }

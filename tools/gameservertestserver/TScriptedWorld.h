@@ -730,6 +730,7 @@ private:
     // rule-violation report is confirmed by a text message of its own mode.
     void writeBugReportPermission(TWriter &writer) const;
     void confirmRuleViolationReport(TWriter &writer) const;
+    void confirmBugReport(TWriter &writer) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
