@@ -95,6 +95,10 @@ public:
     // as the client, the highscores and the cyclopedia learn it from the
     // next entering of the world (TScriptedWorldHighscores.cpp).
     void setPlayerLevel(quint16 level);
+    // When the world worked its highscore lists out, in seconds since 1970;
+    // five minutes before it started unless a test says otherwise. Every
+    // reply tells the lists' age from then.
+    void setHighscoresWorkedOutAt(qint64 workedOutAt) { m_HighscoresWorkedOutAt = workedOutAt; }
     // The character's vocation from the next entering of the world: 1
     // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
     // the highscores and the skill wheel show it; only the knight's wheel
@@ -841,6 +845,7 @@ private:
     // When the world started: its dates lie around it, so that offers end
     // in the future and histories lie in the past of whoever plays.
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
+    qint64 m_HighscoresWorkedOutAt = qint64 { m_StartTime } - 5 * 60;
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;
