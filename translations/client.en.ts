@@ -5137,7 +5137,7 @@ Server time: %2</translation>
     </message>
     <message id="imbuing_time_locked_slot_tooltip">
         <source>imbuing_time_locked_slot_tooltip</source>
-        <translation>This item has no further imbuement slot.</translation>
+        <translation>Locked: this item has no imbuement slot here.</translation>
     </message>
     <message id="imbuing_slot_empty_caption">
         <source>imbuing_slot_empty_caption</source>
