@@ -2294,7 +2294,7 @@ Store Inbox: %6</translation>
     </message>
     <message id="houses_action_dialog_not_enough_gold_balance_hover_text">
         <source>houses_action_dialog_not_enough_gold_balance_hover_text</source>
-        <translation>Your balance does not cover this bid.</translation>
+        <translation>Your bank balance does not cover this bid: a house is paid from the bank, not from the gold you carry.</translation>
     </message>
     <message id="houses_label_end_time">
         <source>houses_label_end_time</source>
