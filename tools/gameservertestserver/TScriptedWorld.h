@@ -194,7 +194,8 @@ public:
     // one's; strangers that step beside the player and out of the view
     // again, none ever named for the client to forget.
     static constexpr quint16 FloodChannelID = 0x4000;
-    void floodWithLongLines(int lines, int length);
+    // With a word length, the lines are words of that many letters and a blank.
+    void floodWithLongLines(int lines, int length, int wordLength = 0);
     void floodWithChannels(int channels);
     void floodWithStrangers(int strangers);
     // A text of that length without a blank in every other view of server
