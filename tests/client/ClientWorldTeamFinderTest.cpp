@@ -4,8 +4,8 @@
 // the assemble-team message the protocol defines, and leaves the other to
 // the player. The world's news of teams light the social button. The social
 // dialog's join tab lists, filters and sorts the world's teams, applies to
-// one and withdraws, saying each in the dialog; its assemble tab refuses bad settings with every reason in turn and
-// lists the player's own team.
+// one and withdraws, saying each in the dialog; its assemble tab refuses bad
+// settings with every reason in turn and lists the player's own team.
 #include "ClientWorldFixture.h"
 
 #include <QJsonArray>
