@@ -118,6 +118,14 @@ protected:
         });
     }
 
+    // What the server log shows, once it shows the line.
+    bool serverLogShows(const QString &line)
+    {
+        return ok(QStringLiteral("click chatTab1 10 5")) && waitUntil([&] {
+            return runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(line);
+        });
+    }
+
     void say(const QString &line)
     {
         ASSERT_TRUE(ok(QStringLiteral("type chatInput ") + line));

@@ -1007,6 +1007,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case RuleViolationReportOpcode:
         confirmRuleViolationReport(writer);
         return;
+    case BugReportOpcode:
+        confirmBugReport(writer);
+        return;
     default:
         break;
     }

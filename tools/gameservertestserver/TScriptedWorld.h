@@ -104,6 +104,10 @@ public:
     void setPlayerLevel(quint16 level);
     // The experience a character has on reaching a level.
     static quint64 experienceForLevel(quint64 level);
+    // When the world worked its highscore lists out, in seconds since 1970;
+    // five minutes before it started unless a test says otherwise. Every
+    // reply tells the lists' age from then.
+    void setHighscoresWorkedOutAt(qint64 workedOutAt) { m_HighscoresWorkedOutAt = workedOutAt; }
     // The character's vocation from the next entering of the world: 1
     // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
     // the highscores and the skill wheel show it; only the knight's wheel
@@ -763,6 +767,7 @@ private:
     // rule-violation report is confirmed by a text message of its own mode.
     void writeBugReportPermission(TWriter &writer) const;
     void confirmRuleViolationReport(TWriter &writer) const;
+    void confirmBugReport(TWriter &writer) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -897,6 +902,7 @@ private:
     // When the world started: its dates lie around it, so that offers end
     // in the future and histories lie in the past of whoever plays.
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
+    qint64 m_HighscoresWorkedOutAt = qint64 { m_StartTime } - 5 * 60;
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;
@@ -934,8 +940,9 @@ private:
         // The player's upgradeable objects the forge works on, by (type, tier).
         std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
             { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
+        // The limit caps the dust a character may hold.
         quint16 dust = 150, slivers = 40, cores = 3;
-        quint16 dustLimit = 100;
+        quint16 dustLimit = 160;
         std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
     };
     TForgeState m_Forge;

@@ -1,9 +1,12 @@
 // The village's highscores: the characters of its two worlds, Aurelia (open
 // PvP, the player's own) and Brinmoor (hardcore PvP), ranked by experience or
 // magic level, twenty to a page, filtered by world, world types and vocation
-// as a world server filters them.
+// as a world server filters them, and worked out once, five minutes before
+// the world started, so that their age grows while the player plays.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -110,8 +113,8 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     reply.selectedCategory = category == MagicLevelCategory ? MagicLevelCategory : ExperienceCategory;
     reply.valueType = reply.selectedCategory == MagicLevelCategory ? SkillValues : PointValues;
     reply.showLoyaltyTitle = true;
-    // The list was worked out five minutes ago.
-    reply.dataAgeSeconds = 300;
+    reply.dataAgeSeconds = static_cast<quint32>(
+        std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - m_HighscoresWorkedOutAt));
 
     // The player with her own level and experience, among the others by her experience.
     std::vector<TRow> everyone = villageCharacters();
