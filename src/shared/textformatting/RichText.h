@@ -64,7 +64,7 @@ struct TRichTextRun {
     enum class EKind { Text, LineBreak, Picture };
     EKind kind = EKind::Text;
     TRichTextFormat format;
-    // The characters; a picture's path in the resources ("/images/a.png").
+    // The characters; for a picture, its path in the resources, from the root.
     QString text;
     // A picture's size; 0 for the picture's own.
     int width = 0;
