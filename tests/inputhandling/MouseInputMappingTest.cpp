@@ -67,6 +67,12 @@ TEST_P(MouseClickTest, TheClickRunsTheFirstOfferedTypeOfItsRow)
     }
 }
 
+// What the minimap offers for a field: a walk there, also as its smart click,
+// a teleport, its menu and the marker dialog.
+const std::vector<EGameActionType> MinimapField { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_SMART_CLICK,
+    GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_CONTEXT_MENU,
+    GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER };
+
 constexpr std::uint8_t Classic = ControlSchemeClassic;
 constexpr std::uint8_t Legacy = ControlSchemeLegacy;
 constexpr std::uint8_t Smart = ControlSchemeLeftSmartClick;
@@ -142,8 +148,71 @@ INSTANTIATE_TEST_SUITE_P(Schemes, MouseClickTest,
             Left, Ctrl | Shift,
             { GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_PLAYER_MOVEMENT_INTENT,
                 GAME_ACTION_CONTEXT_MENU },
-            std::nullopt }),
+            std::nullopt },
+        // The minimap has rows of its own in the classic and legacy schemes;
+        // in the left smart click it answers as the world view does.
+        TClickCase { "classic_minimap_left_walks", Classic, LootShiftRight, MouseContextMinimap, Left, None,
+            MinimapField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "classic_minimap_shift_left_walks", Classic, LootShiftRight, MouseContextMinimap, Left,
+            Shift, MinimapField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "legacy_minimap_alt_right_opens_the_menu", Legacy, LootRight, MouseContextMinimap, Right,
+            Alt, MinimapField, GAME_ACTION_CONTEXT_MENU },
+        TClickCase { "smart_minimap_left_runs_the_offered_walk", Smart, LootRight, MouseContextMinimap, Left,
+            None, MinimapField, GAME_ACTION_SMART_CLICK },
+        TClickCase { "smart_minimap_ctrl_left_walks", Smart, LootRight, MouseContextMinimap, Left, Ctrl,
+            MinimapField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        TClickCase { "smart_minimap_shift_left_looks_at_nothing", Smart, LootRight, MouseContextMinimap, Left,
+            Shift, MinimapField, std::nullopt },
+        TClickCase { "smart_minimap_alt_left_loots_nothing", Smart, LootRight, MouseContextMinimap, Left, Alt,
+            MinimapField, std::nullopt },
+        TClickCase { "smart_minimap_right_opens_the_menu", Smart, LootRight, MouseContextMinimap, Right, None,
+            MinimapField, GAME_ACTION_CONTEXT_MENU },
+        TClickCase { "smart_minimap_alt_right_does_nothing", Smart, LootRight, MouseContextMinimap, Right,
+            Alt, MinimapField, std::nullopt }),
     [](const ::testing::TestParamInfo<TClickCase> &info) { return std::string(info.param.name); });
+
+// The chat, the VIP list, the stash, the cyclopedia map, the depot search
+// and the minimap's teleport answer a click alike whatever the scheme.
+TEST(MouseSchemeTest, TheListsAndMapsAnswerAlikeInEveryScheme)
+{
+    struct TRow {
+        EMouseContext context;
+        int button;
+        int modifiers;
+        std::vector<EGameActionType> offeredTypes;
+        EGameActionType expectedType;
+    };
+    const std::vector<EGameActionType> stashEntry { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
+        GAME_ACTION_CONTEXT_MENU };
+    const std::vector<EGameActionType> cyclopediaField { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM,
+        GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_CONTEXT_MENU };
+    const TRow rows[] = {
+        { MouseContextChatTab, Right, Shift, { GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
+        { MouseContextChatText, Right, None, { GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
+        { MouseContextVipList, Right, Ctrl, { GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
+        { MouseContextStash, Left, None, stashEntry, GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG },
+        { MouseContextStash, Right, None, stashEntry, GAME_ACTION_CONTEXT_MENU },
+        { MouseContextCyclopediaMap, Left, None, cyclopediaField, GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM },
+        { MouseContextCyclopediaMap, Left, Shift, cyclopediaField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        { MouseContextCyclopediaMap, Left, Ctrl | Shift, cyclopediaField,
+            GAME_ACTION_TELEPORT_TO_COORDINATE },
+        { MouseContextCyclopediaMap, Right, Alt, cyclopediaField, GAME_ACTION_CONTEXT_MENU },
+        { MouseContextDepotSearchDetail, Right, None, { GAME_ACTION_CONTEXT_MENU },
+            GAME_ACTION_CONTEXT_MENU },
+        { MouseContextMinimap, Left, Ctrl | Shift, MinimapField, GAME_ACTION_TELEPORT_TO_COORDINATE },
+    };
+    for (const std::uint8_t scheme : { Classic, Legacy, Smart }) {
+        const TMouseInputToGameActionMapper mapper = makeMapper(scheme, LootRight);
+        for (const TRow &row : rows) {
+            SCOPED_TRACE(testing::Message() << "scheme " << int(scheme) << ", context " << row.context
+                                            << ", button " << row.button << ", keys " << row.modifiers);
+            const auto pAction = mapper.getDefaultMouseGameAction(
+                row.context, row.button, row.modifiers, offered(row.offeredTypes));
+            ASSERT_TRUE(pAction);
+            EXPECT_EQ(pAction->getActionType(), row.expectedType);
+        }
+    }
+}
 
 TEST(MouseSchemeTest, TheBuiltInTablesHaveTheirRows)
 {

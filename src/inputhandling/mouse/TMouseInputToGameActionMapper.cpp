@@ -56,32 +56,46 @@ const TGameActionTypes Menu { GAME_ACTION_CONTEXT_MENU };
 
 } // namespace mousetable
 
-// The rows of the lists, the minimap, the stash and the cyclopedia that the
-// classic and legacy schemes share.
-TMouseActionMappings sharedElementMappings()
+// How the minimap answers clicks that carry keys.
+enum class EMinimapKeys {
+    // Its own rows: with any keys a left click walks and a right click opens
+    // its menu.
+    OwnRows,
+    // The world view's rows: the left smart click gives Shift, Ctrl and Alt
+    // meanings of their own on the world view (look, walk, loot) and the
+    // minimap answers those clicks as the world view does. Its plain left
+    // click runs the smart click the minimap offers, a walk; a key that means
+    // something the minimap does not offer does nothing there; only a plain
+    // right click opens its menu.
+    WorldViewRows,
+};
+
+// The rows of the lists, the minimap, the stash and the cyclopedia that every
+// scheme shares.
+TMouseActionMappings withSharedElementMappings(TMouseActionMappings mappings, EMinimapKeys minimapKeys)
 {
     using namespace mousetable;
-    return {
-        { ChatTab, Right, Any, Menu },
-        { ChatText, Right, Any, Menu },
-        { Minimap, Right, Any, Menu },
-        { Minimap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
-        { Minimap, Left, Any, Walk },
-        { VipList, Right, Any, Menu },
-        { Stash, Left, None, { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG } },
-        { Stash, Right, None, Menu },
-        { CyclopediaMap, Left, None, { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM } },
-        { CyclopediaMap, Right, Any, Menu },
-        { CyclopediaMap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
-        { CyclopediaMap, Left, Shift, Walk },
-        { DepotDetail, Right, None, Menu },
-    };
-}
-
-TMouseActionMappings withSharedElementMappings(TMouseActionMappings mappings)
-{
-    for (TMouseActionMapping &row : sharedElementMappings())
-        mappings.push_back(std::move(row));
+    const bool minimapOwnRows = minimapKeys == EMinimapKeys::OwnRows;
+    mappings.push_back({ ChatTab, Right, Any, Menu });
+    mappings.push_back({ ChatText, Right, Any, Menu });
+    if (minimapOwnRows)
+        mappings.push_back({ Minimap, Right, Any, Menu });
+    mappings.push_back({ Minimap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } });
+    // Behind the teleport: an element's first matching row wins, and this one
+    // matches any keys.
+    if (minimapOwnRows)
+        mappings.push_back({ Minimap, Left, Any, Walk });
+    mappings.insert(mappings.end(),
+        {
+            { VipList, Right, Any, Menu },
+            { Stash, Left, None, { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG } },
+            { Stash, Right, None, Menu },
+            { CyclopediaMap, Left, None, { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM } },
+            { CyclopediaMap, Right, Any, Menu },
+            { CyclopediaMap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
+            { CyclopediaMap, Left, Shift, Walk },
+            { DepotDetail, Right, None, Menu },
+        });
     return mappings;
 }
 
@@ -135,77 +149,76 @@ TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::u
 TMouseActionMappings TMouseInputToGameActionMapper::classicMappings()
 {
     using namespace mousetable;
-    return withSharedElementMappings({
-        { World, Left, None, Walk },
-        { World, Middle, None, Look },
-        { World, Left, Shift, Look },
-        { World, Left, Ctrl, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Left, Alt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Left, CtrlAlt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Right, None, SmartRight },
-        { World, Right, Ctrl, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
-        { BattleList, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
-        { BattleList, Right, None, Menu },
-        { PartyList, Left, None, Look },
-        { PartyList, Right, None, Menu },
-        { Slot, Left, None, { GAME_ACTION_QUICK_LOOT } },
-        { Slot, Left, Alt, UseOrOpenWithoutMessage },
-        { Slot, Left, CtrlAlt, UseOrOpenWithoutMessage },
-        { Slot, Right, Shift, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-    });
+    return withSharedElementMappings(
+        {
+            { World, Left, None, Walk },
+            { World, Middle, None, Look },
+            { World, Left, Shift, Look },
+            { World, Left, Ctrl,
+                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Left, Alt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Left, CtrlAlt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Right, None, SmartRight },
+            { World, Right, Ctrl,
+                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
+            { BattleList, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
+            { BattleList, Right, None, Menu },
+            { PartyList, Left, None, Look },
+            { PartyList, Right, None, Menu },
+            { Slot, Left, None, { GAME_ACTION_QUICK_LOOT } },
+            { Slot, Left, Alt, UseOrOpenWithoutMessage },
+            { Slot, Left, CtrlAlt, UseOrOpenWithoutMessage },
+            { Slot, Right, Shift, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+        },
+        EMinimapKeys::OwnRows);
 }
 
 TMouseActionMappings TMouseInputToGameActionMapper::legacyMappings()
 {
     using namespace mousetable;
-    return withSharedElementMappings({
-        { World, Left, None, Walk },
-        { World, Middle, None, Walk },
-        { World, Left, Shift, Look },
-        { World, Left, Ctrl, UseOrOpen },
-        { World, Left, Alt, AttackOrMessage },
-        { World, Left, CtrlAlt, AttackOrMessage },
-        { World, Right, Any, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Right, Ctrl, UseOrOpen },
-        { World, Right, None, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
-        { BattleList, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
-        { BattleList, Left, Ctrl, Menu },
-        { PartyList, Left, None, Look },
-        { PartyList, Left, Ctrl, Menu },
-        { Slot, Left, Alt, Menu },
-        { Slot, Left, CtrlAlt, Menu },
-        { Slot, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
-    });
+    return withSharedElementMappings(
+        {
+            { World, Left, None, Walk },
+            { World, Middle, None, Walk },
+            { World, Left, Shift, Look },
+            { World, Left, Ctrl, UseOrOpen },
+            { World, Left, Alt, AttackOrMessage },
+            { World, Left, CtrlAlt, AttackOrMessage },
+            { World, Right, Any, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Right, Ctrl, UseOrOpen },
+            { World, Right, None,
+                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
+            { BattleList, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
+            { BattleList, Left, Ctrl, Menu },
+            { PartyList, Left, None, Look },
+            { PartyList, Left, Ctrl, Menu },
+            { Slot, Left, Alt, Menu },
+            { Slot, Left, CtrlAlt, Menu },
+            { Slot, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
+        },
+        EMinimapKeys::OwnRows);
 }
 
 TMouseActionMappings TMouseInputToGameActionMapper::leftSmartClickMappings()
 {
     using namespace mousetable;
-    return {
-        { World, Left, None, { GAME_ACTION_SMART_CLICK } },
-        { World, Left, Shift, Look },
-        { World, Left, Ctrl,
-            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Left, Alt, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Middle, None,
-            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { World, Right, None, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-        { Slot, Left, Ctrl, { GAME_ACTION_OPEN_IN_NEW_WINDOW } },
-        { Slot, Left, Alt, { GAME_ACTION_QUICK_LOOT } },
-        { Minimap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
-        { ChatTab, Right, Any, Menu },
-        { ChatText, Right, Any, Menu },
-        { VipList, Right, Any, Menu },
-        { Stash, Left, None, { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG } },
-        { Stash, Right, None, Menu },
-        { CyclopediaMap, Left, None, { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM } },
-        { CyclopediaMap, Right, Any, Menu },
-        { CyclopediaMap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
-        { CyclopediaMap, Left, Shift, Walk },
-        { DepotDetail, Right, None, Menu },
-    };
+    return withSharedElementMappings(
+        {
+            { World, Left, None, { GAME_ACTION_SMART_CLICK } },
+            { World, Left, Shift, Look },
+            { World, Left, Ctrl,
+                { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Left, Alt, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Middle, None,
+                { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Right, None,
+                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { Slot, Left, Ctrl, { GAME_ACTION_OPEN_IN_NEW_WINDOW } },
+            { Slot, Left, Alt, { GAME_ACTION_QUICK_LOOT } },
+        },
+        EMinimapKeys::WorldViewRows);
 }
 
 void TMouseInputToGameActionMapper::setSchemeMappings(
