@@ -147,6 +147,24 @@ TEST_P(RowNotificationTest, AChangeARowShowsAnnouncesTheRow)
     GetParam().expectAnnounced();
 }
 
+// A friend entry is an account character with a group: the character's
+// fields have their own row, the group is changed here.
+std::function<void()> friendGroup()
+{
+    static_assert(FieldCount<dravo::friends::TFriendList::TFriendEntry> == 2,
+        "a friend entry holds more than the account character and the group: change the new field here");
+    return [] {
+        TElementRows<dravo::friends::TFriendList::TFriendEntry> model;
+        const dravo::friends::TFriendList::TFriendEntry entry;
+        model.setElements({ entry });
+        auto changed = entry;
+        changeValue(changed.friendGroup);
+        QSignalSpy announced(&model, &QAbstractItemModel::dataChanged);
+        model.setElements({ changed });
+        EXPECT_EQ(announcedRows(announced), std::set<int> { 0 });
+    };
+}
+
 std::function<void()> itemSummaryLootColouring()
 {
     return [] {
@@ -328,6 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, RowNotificationTest,
         TNotificationCase { "House", eachField<dravo::cyclopedia::THouseInformation>() },
         TNotificationCase { "PartyMember", eachField<dravo::cyclopedia::TPartyMemberData>() },
         TNotificationCase { "AccountCharacter", eachField<dravo::friends::TAccountCharacterListEntry>() },
+        TNotificationCase { "FriendGroup", friendGroup() },
         TNotificationCase { "Invite", eachField<dravo::friends::TInviteList::TInviteListEntry>() },
         TNotificationCase { "Blacklisted", eachField<dravo::friends::TBlacklist::TBlacklistEntry>() },
         TNotificationCase { "VisibilitySetting", eachField<dravo::friends::TVisibilitySetting>() },
