@@ -34,6 +34,7 @@
 #include "skillwheel/view/ModListModels.h"
 #include "skillwheel/view/SkillWheelInfoModels.h"
 #include "skillwheel/view/SkillWheelQmlInfos.h"
+#include "store/view/TCurrentBalancesModel.h"
 #include "teamfinder/values/TeamFinderRecords.h"
 #include "teamfinder/view/assemble/AssembleTeamModels.h"
 #include "teamfinder/view/join/TeamsListModels.h"
@@ -370,6 +371,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, RowNotificationTest,
         TNotificationCase { "World", eachField<dravo::authentication::WorldData>() },
         TNotificationCase { "Highscore", eachField<dravo::highscores::THighscoreEntry>() },
         TNotificationCase { "WorldType", eachField<dravo::highscores::TWorldTypeRow>() },
+        TNotificationCase { "CurrentBalance", eachField<dravo::store::TCurrentBalance>() },
         TNotificationCase { "ItemSummaryLootColouring", itemSummaryLootColouring() },
         TNotificationCase { "PartyHuntLeader", partyHuntLeader() },
         TNotificationCase { "PresetSkillPoints", presetPoints() },
