@@ -156,4 +156,29 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
     EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 3"));
 }
 
+// A mount and an object are offered as what they are: the world pictures
+// them by the mount's look and the object's type, which the offer page draws.
+TEST_F(ClientWorldStoreTest, TheMountAndTheObjectOnOfferShowTheirPictures)
+{
+    enterTheGameScreen();
+    click(QStringLiteral("storeButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Home checked"), QStringLiteral("true")))
+        << m_output.toStdString();
+    const struct {
+        const char *category;
+        const char *offer;
+        std::set<QRgb> colours;
+    } pictured[] { { "Mounts", "Grey Wolf", outfitColours(TScriptedWorld::StoreMountLookType) },
+        { "Extras", "Exalted Core", objectColours("exalted core") } };
+    for (const auto &[category, offer, colours] : pictured) {
+        SCOPED_TRACE(offer);
+        ASSERT_FALSE(colours.empty());
+        click(QStringLiteral("storeCategory_%1").arg(QLatin1String(category)));
+        ASSERT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QLatin1String(offer)));
+        EXPECT_EQ(property(QStringLiteral("storeOfferPicture visible")), QStringLiteral("false"))
+            << "no picture of the image service";
+        EXPECT_TRUE(drawsAColourOf(QStringLiteral("storeOfferAppearance"), colours));
+    }
+}
+
 } // namespace

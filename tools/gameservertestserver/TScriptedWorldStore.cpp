@@ -1,5 +1,6 @@
 // The store of the scripted world: potions (with a subcategory of mana
-// potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
+// potions and a crate too dear for the account), cakes, a wolf to ride and an exalted core, pictured as the
+// mount and the object they are, a recently added cake on the home page, a search
 // over every offer's name, a line of description for each offer, a coin history that lists the purchases
 // and gifts made in this world before the account's older entries, purchases paid from the account's coins
 // and coins given to the village's other player.
@@ -37,6 +38,12 @@ const std::vector<TStoreShelf> &storeShelves()
             { { 3003, QStringLiteral("Mana Potion"), 12 },
                 { 3004, QStringLiteral("Great Mana Potion"), 30 } } },
         { "Cakes", { { TScriptedWorld::StoreCakeOfferID, QStringLiteral("Fresh Cake"), 5 } } },
+        { "Mounts",
+            { { TScriptedWorld::StoreMountOfferID, QStringLiteral("Grey Wolf"), 80, false,
+                TOffer::MountPicture, TScriptedWorld::StoreMountLookType } } },
+        { "Extras",
+            { { TScriptedWorld::StoreObjectOfferID, QStringLiteral("Exalted Core"), 15, false,
+                TOffer::ObjectPicture, TScriptedWorld::StoreObjectTypeID } } },
         { "Services",
             { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60, true },
                 { TScriptedWorld::MainCharacterOfferID, QStringLiteral("Main Character Change"), 20,
@@ -74,8 +81,10 @@ QStringList TScriptedWorld::storePictures()
 {
     QStringList pictures { QStringLiteral("category-potions.png"), QStringLiteral("category-cakes.png") };
     for (const TStoreShelf &shelf : storeShelves()) {
-        for (const TOffer &offer : shelf.offers)
-            pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+        for (const TOffer &offer : shelf.offers) {
+            if (offer.picture == TOffer::OfferImage)
+                pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+        }
     }
     return pictures;
 }
@@ -86,6 +95,7 @@ void TScriptedWorld::writeStoreCategories(TWriter &writer) const
     writer.storeCategories({ { QStringLiteral("Potions"), QString(), QStringLiteral("category-potions.png") },
         { QStringLiteral("Mana"), QStringLiteral("Potions") },
         { QStringLiteral("Cakes"), QString(), QStringLiteral("category-cakes.png") },
+        { QStringLiteral("Mounts"), QString() }, { QStringLiteral("Extras"), QString() },
         { QStringLiteral("Services"), QString() } });
 }
 

@@ -294,11 +294,18 @@ public:
         QString icon {};
     };
     struct TStoreOfferEntry {
+        // How an offer is pictured: by the image service's offer-<offer
+        // id>.png, or as the object or the mount it sells.
+        enum EPicture { OfferImage, ObjectPicture, MountPicture };
+
         quint32 offerID;
         QString name;
         quint32 price;
         // A service the server asks the player about before selling it.
         bool needsConfiguration = false;
+        EPicture picture = OfferImage;
+        // The object's type id or the mount's look type.
+        quint16 appearanceTypeID = 0;
     };
     struct TStoreHistoryEntry {
         quint32 transactionID;

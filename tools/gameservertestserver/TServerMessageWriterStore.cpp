@@ -18,7 +18,8 @@ enum EStoreOpcode : quint8 {
 
 constexpr quint8 CoinCurrency = 0, TransferableCoinCurrency = 1;
 constexpr quint8 NoHighlight = 0;
-constexpr quint8 ImageVisualisation = 0;
+// The kinds of an offer's picture on the wire.
+constexpr quint8 ImageVisualisation = 0, ObjectVisualisation = 1, MountVisualisation = 3;
 constexpr quint8 NoTryOn = 0;
 constexpr quint8 RegularTransaction = 0, GiftTransaction = 1;
 constexpr quint8 NoFeaturedOffers = 0;
@@ -68,8 +69,20 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         u8(CoinCurrency);
         u8(0); // not disabled
         u8(NoHighlight);
-        u8(ImageVisualisation);
-        untaggedString16(QStringLiteral("offer-%1.png").arg(offer.offerID));
+        switch (offer.picture) {
+        case TStoreOfferEntry::OfferImage:
+            u8(ImageVisualisation);
+            untaggedString16(QStringLiteral("offer-%1.png").arg(offer.offerID));
+            break;
+        case TStoreOfferEntry::ObjectPicture:
+            u8(ObjectVisualisation);
+            u16(offer.appearanceTypeID);
+            break;
+        case TStoreOfferEntry::MountPicture:
+            u8(MountVisualisation);
+            u16(offer.appearanceTypeID);
+            break;
+        }
         u8(NoTryOn);
         string16(QString());
         u16(0); // popularity
