@@ -181,4 +181,21 @@ TEST_F(ClientWorldStoreTest, TheMountAndTheObjectOnOfferShowTheirPictures)
     }
 }
 
+// The home page's recently added offer leads to its own page, with its
+// details and its buy button.
+TEST_F(ClientWorldStoreTest, ARecentlyAddedOfferOpensItsPageReadyToBuy)
+{
+    enterTheGameScreen();
+    click(QStringLiteral("storeButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeRecentlyAddedGrid count"), QStringLiteral("1")))
+        << m_output.toStdString();
+    click(QStringLiteral("storeRecentOffer_0"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Cakes checked"), QStringLiteral("true")))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferDescription text"),
+        QStringLiteral("Fresh Cake, straight from the village's store.")));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeBuyButton_0 enabled"), QStringLiteral("true")));
+}
+
 } // namespace

@@ -1,9 +1,11 @@
 // The store of the scripted world: potions (with a subcategory of mana
-// potions and a crate too dear for the account), cakes, a wolf to ride and an exalted core, pictured as the
-// mount and the object they are, a recently added cake on the home page, a search
-// over every offer's name, a line of description for each offer, a coin history that lists the purchases
-// and gifts made in this world before the account's older entries, purchases paid from the account's coins
-// and coins given to the village's other player.
+// potions and a crate too dear for the account), cakes, a wolf to ride and
+// an exalted core, pictured as the mount and the object they are, a recently
+// added cake on the home page, a search over every offer's name, each offer
+// opened on its category's page, a line of description for each offer, a
+// coin history that lists the purchases and gifts made in this world before
+// the account's older entries, purchases paid from the account's coins and
+// coins given to the village's other player.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -20,7 +22,7 @@ constexpr quint32 CoinsBoughtTransactionID = 1;
 constexpr quint32 FirstTransactionAge = 10 * 24 * 3600;
 
 // How the client asks for offers.
-constexpr quint8 OpenByCategory = 2, OpenBySearch = 5;
+constexpr quint8 OpenByCategory = 2, OpenByOfferID = 4, OpenBySearch = 5;
 
 struct TStoreShelf {
     const char *category;
@@ -108,6 +110,17 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
             if (category == QLatin1String(shelf.category)) {
                 writer.storeOffers(category, shelf.offers);
                 return;
+            }
+        }
+    } else if (openKind == OpenByOfferID) {
+        // An offer opens the category that holds it, the offer chosen.
+        const quint32 offerID = reader.u32();
+        for (const TStoreShelf &shelf : storeShelves()) {
+            for (const TOffer &offer : shelf.offers) {
+                if (offer.offerID == offerID) {
+                    writer.storeOffers(QLatin1String(shelf.category), shelf.offers, {}, {}, offerID);
+                    return;
+                }
             }
         }
     } else if (openKind == OpenBySearch) {

@@ -329,8 +329,10 @@ public:
     void storeCategories(const std::vector<TStoreCategoryEntry> &categories);
     // The home page shows `banner` (a picture right below the image
     // service) for the category `bannerCategory`; no banner without it.
+    // The store shows the preselected offer of the page first, 0 for none.
     void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
-        const QString &banner = QString(), const QString &bannerCategory = QString());
+        const QString &banner = QString(), const QString &bannerCategory = QString(),
+        quint32 preselectedOfferID = 0);
     void storeTransactionHistory(quint32 page, quint32 pages, const std::vector<TStoreHistoryEntry> &entries);
     // The account's coins, of which `transferable` may be given away.
     void storeBalance(qint32 total, qint32 transferable);

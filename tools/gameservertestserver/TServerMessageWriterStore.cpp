@@ -43,7 +43,7 @@ void TServerMessageWriter::storeCategories(const std::vector<TStoreCategoryEntry
 }
 
 void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
-    const QString &banner, const QString &bannerCategory)
+    const QString &banner, const QString &bannerCategory, quint32 preselectedOfferID)
 {
     u8(StoreOffers);
     // The home page's and the search's names are words of the protocol:
@@ -54,7 +54,7 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         untaggedString16(category);
     else
         string16(category);
-    u32(0); // nothing preselected
+    u32(preselectedOfferID);
     u8(0); // sorted by popularity
     u8(0); // no filter tags
     string16(QString());
