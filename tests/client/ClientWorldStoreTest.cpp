@@ -118,8 +118,13 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
     EXPECT_TRUE(waitUntilGone(QStringLiteral("messageText")));
     // The bought offer is shown again in the list the world sends after it.
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
-    click(QStringLiteral("storePurchaseSuccessButton"));
+    // A click on the picture of its button closes it at once: the store's
+    // buy button, which it covers, is there again for the next click.
+    click(QStringLiteral("storePurchaseSuccessAnimation"));
+    EXPECT_FALSE(property(QStringLiteral("storePurchaseSuccessButton visible")) == QLatin1String("true"))
+        << "still shown after the click";
     ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage"))) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeBuyButton_0 visible")), QStringLiteral("true"));
 
     click(QStringLiteral("storeTransferCoinsButton"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("storeTransferTransferable text"), QStringLiteral("100")))
