@@ -62,8 +62,9 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeOfferList count"), QStringLiteral("2")));
     EXPECT_EQ(property(QStringLiteral("storeSearchField text")), QString());
 
+    // A page holds the 26 entries the client asks for; one more follows.
     click(QStringLiteral("storeHistoryButton"));
-    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("2")))
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("26")))
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
     EXPECT_EQ(property(QStringLiteral("storeCategory_Home checked")), QStringLiteral("false"));
@@ -146,9 +147,9 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
     // The history lists the gift first, then the purchase, each on the day
     // it was made.
     click(QStringLiteral("storeHistoryButton"));
-    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("2")))
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("26")))
         << m_output.toStdString();
-    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("Gift"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("-25 Gift"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_0 text")),
         QStringLiteral("25 coins given to Tomas Ashdown"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_1 text")), QStringLiteral("Fresh Cake"));
@@ -158,7 +159,7 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
                         .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
             << property(QLatin1String(date)).toStdString();
     }
-    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 3"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
 }
 
 // A mount and an object are offered as what they are: the world pictures

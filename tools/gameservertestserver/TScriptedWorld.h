@@ -666,7 +666,8 @@ private:
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
-    void writeStoreHistory(quint32 page, TWriter &writer) const;
+    // A page of the coin history, as many entries a page as the client asks for.
+    void writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const;
     void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);
     void writeTransferWorlds(TWriter &writer) const;
     void writeMainCharacterCandidates(TWriter &writer) const;

@@ -20,6 +20,9 @@ using TOffer = TServerMessageWriter::TStoreOfferEntry;
 constexpr quint32 CoinsBoughtTransactionID = 1;
 // The coins were bought ten days before the world started.
 constexpr quint32 FirstTransactionAge = 10 * 24 * 3600;
+// The older history's mana potions, one a week: with the three entries
+// after the world's own, one more than the client's page of 26 holds.
+constexpr quint32 OlderWeeklyPurchases = 24;
 
 // How the client asks for offers.
 constexpr quint8 OpenByCategory = 2, OpenByOfferID = 4, OpenBySearch = 5;
@@ -141,23 +144,26 @@ void TScriptedWorld::writeStoreOfferDescription(quint32 offerID, TWriter &writer
             offerID, QStringLiteral("%1, straight from the village's store.").arg(pOffer->name));
 }
 
-void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
+void TScriptedWorld::writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const
 {
-    constexpr std::size_t EntriesPerPage = 2;
     const quint32 firstTime = m_StartTime - FirstTransactionAge;
     // What the player bought and gave in this world comes first, newest first, before the account's older
-    // history.
+    // history: a cake, the coins bought on the market, and a mana potion every week before them.
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries(
         m_StoreTransactions.rbegin(), m_StoreTransactions.rend());
     entries.insert(entries.end(),
         { { 2, firstTime + 60, -5, QStringLiteral("Fresh Cake") },
             { CoinsBoughtTransactionID, firstTime, 250, QStringLiteral("Coins bought"), true },
             { 0, firstTime - 60, -30, QStringLiteral("Great Mana Potion") } });
-    const auto pages = static_cast<quint32>((entries.size() + EntriesPerPage - 1) / EntriesPerPage);
+    constexpr quint32 Week = 7 * 24 * 3600;
+    for (quint32 week = 1; week <= OlderWeeklyPurchases; ++week)
+        entries.push_back({ 2 + week, firstTime - week * Week, -12, QStringLiteral("Mana Potion") });
+    const std::size_t perPage = std::max<std::size_t>(entriesPerPage, 1);
+    const auto pages = static_cast<quint32>((entries.size() + perPage - 1) / perPage);
     if (page >= pages)
         return;
-    const auto first = entries.cbegin() + static_cast<std::ptrdiff_t>(page * EntriesPerPage);
-    const auto last = page + 1 < pages ? first + EntriesPerPage : entries.cend();
+    const auto first = entries.cbegin() + static_cast<std::ptrdiff_t>(page * perPage);
+    const auto last = page + 1 < pages ? first + static_cast<std::ptrdiff_t>(perPage) : entries.cend();
     writer.storeTransactionHistory(page, pages, { first, last });
 }
 
