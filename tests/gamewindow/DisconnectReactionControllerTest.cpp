@@ -244,6 +244,7 @@ TEST_F(DisconnectReactionControllerTest, APingTimeoutEitherRecoversOrStopsTheSes
     emit m_pSession->pingTimeout();
     EXPECT_TRUE(m_controller.pingTimeoutDialog().isWaiting());
     EXPECT_EQ(m_controller.pingTimeoutDialog().remainingDuration(), 60000);
+    EXPECT_FALSE(m_controller.pingTimeoutDialog().isOnDialogStack()) << "the warning takes the game's keys";
     emit m_pSession->pingTimeoutRecovered();
     EXPECT_FALSE(m_controller.pingTimeoutDialog().isWaiting());
     EXPECT_FALSE(m_controller.pingTimeoutDialog().isOnDialogStack());
