@@ -28,6 +28,24 @@ TEST_F(ClientWorldFrameTest, AWorldThatCannotBeReachedIsTriedAgainAfterCountdown
     EXPECT_FALSE(m_output.contains(QStringLiteral("Connection Failed"))) << m_output.toStdString();
 }
 
+// Aborting the countdown to the next attempt returns to the character
+// list, where the player may pick a character again without logging in anew.
+TEST_F(ClientWorldFrameTest, AbortingTheCountdownToTheNextAttemptReturnsToTheCharacters)
+{
+    m_server.stopListening(TGameserverTestServer::Protected);
+    m_server.stopListening(TGameserverTestServer::Unprotected);
+    startClientEnteringTheWorld();
+    ASSERT_TRUE(waitForOutput(ReconnectCountdown.arg(1))) << m_output.toStdString();
+    const QString characterList = QStringLiteral("DRIVER characters: Mira Stonehand");
+    ASSERT_EQ(m_output.count(characterList), 1);
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click waitDialogAbortButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return m_output.count(characterList) == 2; })) << m_output.toStdString();
+    EXPECT_FALSE(property(QStringLiteral("loginEmailField visible")) == QLatin1String("true"))
+        << "the login form asks for the password again";
+    EXPECT_FALSE(m_output.contains(ReconnectCountdown.arg(2))) << "tried again after the abort";
+}
+
 // A world that stops answering the client's pings is reported as not
 // responding; the warning leaves the player walking, by key or by a click on
 // the map beside it, goes once the world speaks again and stays away while

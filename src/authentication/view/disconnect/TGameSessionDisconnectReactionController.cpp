@@ -316,10 +316,11 @@ void TGameSessionDisconnectReactionController::giveUpOnSilentServer()
 
 void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 {
+    // The account is still logged in: the player picks a character again,
+    // without typing the password anew.
     m_ReconnectAttempts = 0;
     showStartScreen();
-    if (m_pLoginFlow)
-        m_pLoginFlow->resetAuthenticationData();
+    showCharacterSelection();
 }
 
 } // namespace dravo::authentication
