@@ -36,7 +36,6 @@ public:
     // mouse through around it, so that the player goes on walking and
     // clicking in the world while it shows. Set before the dialog is made.
     void setModal(bool modal) { m_Modal = modal; }
-    bool isModal() const { return m_Modal; }
 
     QQuickItem *dialogItem() const { return m_pDialogItem; }
     QQuickItem *mouseShieldItem() const { return m_pMouseShield; }
