@@ -313,6 +313,22 @@ protected:
             .toStdString();
     }
 
+    // Where a field of the player's floor shows on the minimap, in the
+    // window: the crosshair marks the centre of the player's field, each
+    // field is pixelsPerField wide.
+    QPoint minimapPixelOf(int x, int y, int pixelsPerField = 1)
+    {
+        const QRectF minimap = itemRect(QStringLiteral("minimap"));
+        const dravo::testserver::TWorldPosition player = m_world.playerPosition();
+        const QPoint crosshair(property(QStringLiteral("minimap crosshairX")).toInt(),
+            property(QStringLiteral("minimap crosshairY")).toInt());
+        const int toFieldStart = (pixelsPerField + 1) / 2;
+        const QPoint playerField = crosshair - QPoint(toFieldStart, toFieldStart);
+        return minimap.topLeft().toPoint() + playerField +
+            QPoint((x - player.x) * pixelsPerField + pixelsPerField / 2,
+                (y - player.y) * pixelsPerField + pixelsPerField / 2);
+    }
+
     // The window as the player sees it now.
     QImage grabWindow()
     {

@@ -135,7 +135,7 @@ const std::vector<TGalleryView> VillageViews {
     { "store-transfer-coins",
         { "click storeTransferCoinsButton 5 5", "await storeTransferSendButton visible true" }, "",
         { "key Escape" } },
-    { "store-history", { "click storeHistoryButton 5 5", "await storeHistoryTable count 2" }, "", {} },
+    { "store-history", { "click storeHistoryButton 5 5", "await storeHistoryTable count 26" }, "", {} },
     { "store-confirmation",
         { "click storeCategory_Cakes 5 5", "await storeBuyButton_0 enabled true",
             "click storeBuyButton_0 5 5", "await storeConfirmationBuyButton visible true" },
