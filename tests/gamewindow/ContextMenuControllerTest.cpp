@@ -26,6 +26,7 @@ using dravo::gamewindow::TContextMenuController;
 using dravo::gamewindow::TContextMenuEntryItem;
 using dravo::input::IGameAction;
 using dravo::input::TGameActionList;
+using namespace dravo::input;
 
 // Records what the menu asks of the event filters.
 class TFakeEventFilterModes : public TIgnoredEventFilterModes {
