@@ -298,6 +298,17 @@ protected:
         }
     }
 
+    // Whatever a view did, the client's log holds no warning of the QML
+    // engine about a file of ours: a binding loop lays a view out twice or
+    // not at all, a handler of no signal never runs.
+    void TearDown() override
+    {
+        ClientDemoFixture::TearDown();
+        const QStringList warnings = qmlWarningsOfOurs();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.size() << " QML warnings in the client's log:\n"
+                                        << warnings.join(QLatin1Char('\n')).toStdString();
+    }
+
     // A text of the world or the web services as the client gets it.
     QString tagged(const QString &text) const { return text + m_Tag; }
 
