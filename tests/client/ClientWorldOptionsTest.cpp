@@ -326,6 +326,7 @@ TEST_F(ClientWorldOptionsTest, AKeyRecordedOnTheHotkeysPageWorksInTheWorld)
     ASSERT_EQ(click(QStringLiteral("hotkeyEditKey1")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
         << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("hotkeysList"))) << "the options vanished behind the key's dialog";
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {
         return property(QStringLiteral("recordedKeySequence text")) == QLatin1String("Pause");
