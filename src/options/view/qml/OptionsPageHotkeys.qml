@@ -224,19 +224,21 @@ DravoOptionsPage {
                         hookDirection: line.setting ? line.setting.hookDirection : 0
                     }
                     Label {
-                        // The category of a named action, drawn in its own colour before the name.
-                        visible: line.split >= 0
-                        textFormat: Text.PlainText
-                        text: line.split >= 0 ? line.description.substring(0, line.split + 2) : ""
-                        color: "#8aa0b8"
-                    }
-                    Label {
                         objectName: "hotkeyDescription"
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: line.split >= 0 ? line.description.substring(line.split + 2) : line.description
                         color: line.setting ? line.setting.descriptionColor : DravoStyle.warningColor
+
+                        Label {
+                            // The category of a named action, drawn in its own colour before the name.
+                            visible: line.split >= 0
+                            anchors.right: parent.left
+                            textFormat: Text.PlainText
+                            text: line.split >= 0 ? line.description.substring(0, line.split + 2) : ""
+                            color: "#8aa0b8"
+                        }
                     }
                     DravoButton {
                         objectName: "hotkeyEditAction"
