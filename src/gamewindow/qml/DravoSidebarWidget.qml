@@ -267,6 +267,7 @@ Rectangle {
     Item {
         id: contentArea
 
+        objectName: "sidebarWidgetContent"
         anchors.left: root.left
         anchors.right: root.right
         anchors.top: header.bottom
