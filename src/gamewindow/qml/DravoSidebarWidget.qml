@@ -23,9 +23,6 @@ Rectangle {
     property int maxContentHeight: 100000
     property int initialContentHeight: 38
     property bool maximized: true
-    // Folded to its header by its sidebar to make room; the sidebar unfolds
-    // it again when there is room. Unfolded in any way, it is not any more.
-    property bool foldedForRoom: false
     // The content height the widget comes back to when it is maximised again.
     property int maximizedContentHeight: initialContentHeight
     readonly property int frameHeight: 19
@@ -121,11 +118,7 @@ Rectangle {
             widgetController.onSetDragActive(false)
     }
 
-    onMaximizedChanged: {
-        currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
-        if (maximized)
-            foldedForRoom = false
-    }
+    onMaximizedChanged: currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
 
     Layout.row: identifier
     Layout.fillWidth: true
