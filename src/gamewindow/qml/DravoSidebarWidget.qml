@@ -39,6 +39,23 @@ Rectangle {
     property bool hasContextMenuButton: false
     property string contextMenuButtonTooltip
 
+    // Where the first `count` shown rows of a column (a Column or a column
+    // layout of rows, in a scrolling area) end, from its top: a widget's
+    // least content height shows them whole, and its scroll bar that there
+    // is more. Only the rows it counts are read: one below them may follow
+    // the widget's own height.
+    function heightOfFirstRows(column, count) {
+        let bottom = 0
+        for (let i = 0, shown = 0; i < column.children.length && shown < count; ++i) {
+            const row = column.children[i]
+            if (!row.visible || row.height <= 0)
+                continue
+            bottom = Math.max(bottom, row.y + row.height)
+            ++shown
+        }
+        return bottom
+    }
+
     signal manuallyResizing
     signal contextMenuButtonClicked
     signal positionInSidebarChanged
