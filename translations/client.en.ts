@@ -2294,7 +2294,7 @@ Store Inbox: %6</translation>
     </message>
     <message id="houses_action_dialog_not_enough_gold_balance_hover_text">
         <source>houses_action_dialog_not_enough_gold_balance_hover_text</source>
-        <translation>Your balance does not cover this bid.</translation>
+        <translation>Your bank balance does not cover this bid: a house is paid from the bank, not from the gold you carry.</translation>
     </message>
     <message id="houses_label_end_time">
         <source>houses_label_end_time</source>
@@ -5079,6 +5079,10 @@ Server time: %2</translation>
         <source>exaltation_result_bonus_backfill_dust</source>
         <translation>The forge gave dust back.</translation>
     </message>
+    <message id="exaltation_result_skip">
+        <source>exaltation_result_skip</source>
+        <translation>Skip</translation>
+    </message>
     <message id="imbuement_tracker_widget_caption">
         <source>imbuement_tracker_widget_caption</source>
         <translation>Imbuement Tracker</translation>
@@ -5133,7 +5137,7 @@ Server time: %2</translation>
     </message>
     <message id="imbuing_time_locked_slot_tooltip">
         <source>imbuing_time_locked_slot_tooltip</source>
-        <translation>This item has no further imbuement slot.</translation>
+        <translation>Locked: this item has no imbuement slot here.</translation>
     </message>
     <message id="imbuing_slot_empty_caption">
         <source>imbuing_slot_empty_caption</source>
@@ -13213,6 +13217,22 @@ Special: %4</translation>
         <source>configbackup_write_file_failed</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
+    <message id="configbackup_settings_kept">
+        <source>configbackup_settings_kept</source>
+        <translation>Your settings were left as they were.</translation>
+    </message>
+    <message id="configbackup_foreign_entry">
+        <source>configbackup_foreign_entry</source>
+        <translation>The backup holds %1, which is no settings file of the client. Nothing was changed.</translation>
+    </message>
+    <message id="configbackup_repeated_entry">
+        <source>configbackup_repeated_entry</source>
+        <translation>The backup holds %1 more than once. Nothing was changed.</translation>
+    </message>
+    <message id="configbackup_folder_in_the_way">
+        <source>configbackup_folder_in_the_way</source>
+        <translation>A folder stands where the backup puts the file %1.</translation>
+    </message>
     <message id="graphics_setting_requires_restart_caption">
         <source>graphics_setting_requires_restart_caption</source>
         <translation>Restart Required</translation>
@@ -13392,6 +13412,14 @@ Special: %4</translation>
     <message id="optionsmenu_file_export_error_caption">
         <source>optionsmenu_file_export_error_caption</source>
         <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_export_while_restoring">
+        <source>optionsmenu_export_while_restoring</source>
+        <translation>The settings are being restored from a backup. They can be exported once the restore has ended.</translation>
+    </message>
+    <message id="optionsmenu_apply_while_restoring">
+        <source>optionsmenu_apply_while_restoring</source>
+        <translation>The settings are being restored from a backup. Your changes can be applied once the restore has ended.</translation>
     </message>
     <message id="optionsmenu_file_export_success_caption">
         <source>optionsmenu_file_export_success_caption</source>

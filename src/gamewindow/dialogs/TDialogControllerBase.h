@@ -34,6 +34,12 @@ public:
     // which stays in sight below it; any other dialog covers the ones below.
     virtual bool standsOverDialogBelow() const { return false; }
 
+    // A dialog that is not modal stands beside the game instead of over it:
+    // it stays off the dialog stack, takes no keyboard focus and lets the
+    // mouse through around it, so that the player goes on walking and
+    // clicking in the world while it shows. Set before the dialog is made.
+    void setModal(bool modal) { m_Modal = modal; }
+
     QQuickItem *dialogItem() const { return m_pDialogItem; }
     QQuickItem *mouseShieldItem() const { return m_pMouseShield; }
     // The shield's item that holds the dialog item; null without a shield.
@@ -68,6 +74,7 @@ private:
     QPointer<QQuickItem> m_pParentItem;
     QPointer<QQuickItem> m_pMouseShield;
     bool m_MouseShieldVisible = false;
+    bool m_Modal = true;
 };
 
 } // namespace dravo::gamewindow

@@ -14,6 +14,9 @@ Rectangle {
 
     property string caption
     property bool showCaption: true
+    // A dialog that stands beside the game takes no keyboard focus: the
+    // player walks and types on while it shows.
+    property bool modal: true
     property Item initialFocusItem: null
     property var onReturnPressedFunction: null
     property var onCancelPressedFunction: null
@@ -77,7 +80,7 @@ Rectangle {
     visible: false
     color: DravoStyle.dialogBackgroundColor
     border.color: DravoStyle.frameColor
-    focus: true
+    focus: modal
 
     // Centred on its element and kept inside the parent, never beyond its top
     // or left edge; both follow the window's size until the player drags the
@@ -140,7 +143,7 @@ Rectangle {
     }
 
     onVisibleChanged: {
-        if (visible)
+        if (visible && modal)
             (initialFocusItem ? initialFocusItem : root).forceActiveFocus()
         if (typeof dravoMouseCursorController !== "undefined" && dravoMouseCursorController)
             dravoMouseCursorController.setDefaultCursor()
