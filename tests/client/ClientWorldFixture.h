@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSettings>
@@ -97,6 +98,27 @@ protected:
             errors << match.next().captured(0);
         EXPECT_TRUE(errors.isEmpty()) << errors.size() << " script errors, the first ones:\n"
                                       << errors.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    }
+
+    // What the QML engine said about the client's own files (a binding loop,
+    // a handler of no signal, a value of the wrong type), each once, with
+    // how often it came. Qt's own controls lie under qt-project.org.
+    QStringList qmlWarningsOfOurs() const
+    {
+        static const QRegularExpression warning(
+            QStringLiteral("qrc:/(?!qt-project\\.org/)\\S+\\.qml:\\d+(:\\d+)?: .*$"),
+            QRegularExpression::MultilineOption);
+        QMap<QString, int> counts;
+        QStringList order;
+        for (auto match = warning.globalMatch(m_output); match.hasNext();) {
+            const QString text = match.next().captured(0).trimmed();
+            if (counts[text]++ == 0)
+                order << text;
+        }
+        QStringList warnings;
+        for (const QString &text : order)
+            warnings << QStringLiteral("%1 (%2 times)").arg(text).arg(counts.value(text));
+        return warnings;
     }
 
     void startClientEnteringTheWorld(bool logout = false) { startClientLoggingIn(true, logout); }

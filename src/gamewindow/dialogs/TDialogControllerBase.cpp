@@ -111,16 +111,19 @@ QQuickItem *TDialogControllerBase::getPlaceholderItem() const
     return findChildItemNamed(m_pMouseShield, QStringLiteral("placeholder"));
 }
 
-void TDialogControllerBase::applyStackVisibility(bool topmost)
+void TDialogControllerBase::applyStackVisibility(bool shown, bool topmost, int place)
 {
     if (!m_pMouseShield)
         return;
-    m_pMouseShield->setVisible(topmost);
+    // Shields stand in the order they were made; a dialog whose items were
+    // made again after a message's would otherwise hide the message.
+    m_pMouseShield->setZ(place);
+    m_pMouseShield->setVisible(shown);
     if (!m_pDialogItem)
         return;
     if (topmost)
         onBecameTopmostDialog();
-    m_pDialogItem->setVisible(topmost);
+    m_pDialogItem->setVisible(shown);
     if (topmost)
         m_pDialogItem->forceActiveFocus();
 }

@@ -13,7 +13,7 @@ namespace dravo::gamewindow {
 // the mouse shield under the dialogs' parent item and the dialog item inside
 // the shield's "placeholder", makes them on demand and deletes them, and shows
 // and hides them through the dialog stack, which keeps only the topmost
-// dialog visible.
+// dialog visible, and the dialogs a message over them is about.
 class TDialogControllerBase : public QObject {
     Q_OBJECT
 
@@ -30,6 +30,9 @@ public:
     virtual void destroyDialog();
     // Runs just before the dialog item becomes visible as the top of the stack.
     virtual void onBecameTopmostDialog() { }
+    // A message or a short question stands over the dialog that asks it,
+    // which stays in sight below it; any other dialog covers the ones below.
+    virtual bool standsOverDialogBelow() const { return false; }
 
     // A dialog that is not modal stands beside the game instead of over it:
     // it stays off the dialog stack, takes no keyboard focus and lets the
@@ -42,8 +45,10 @@ public:
     // The shield's item that holds the dialog item; null without a shield.
     QQuickItem *getPlaceholderItem() const;
 
-    // The stack shows its topmost dialog and hides the ones it covers.
-    void applyStackVisibility(bool topmost);
+    // The stack shows its topmost dialog and those still in sight below it,
+    // hides the ones it covers, and stacks them on screen in its own order
+    // (place counting from the bottom).
+    void applyStackVisibility(bool shown, bool topmost, int place);
 
 signals:
     void abort();
