@@ -1,4 +1,4 @@
-# Compiles small pieces of code against the real headers, with the compile
+# Compiles small snippets of code against the real headers, with the compile
 # command of the input handling tests: written with the names of game-action
 # types and mouse contexts they compile, and each way of writing a bare
 # number where a type or a context is taken fails to compile for that reason.
