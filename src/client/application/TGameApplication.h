@@ -69,6 +69,9 @@ public slots:
 private:
     void setUpLogging();
     void setUpGraphics();
+    // The sound probe and the start-up's pool thread, once the environment
+    // is complete.
+    void startBackgroundWork();
     void setUpCrashHandling();
     void parseCommandLine();
     void registerExternalResources();
