@@ -136,14 +136,23 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     m_world.placePlayer(inVillage(21, 25));
     m_playerX = inVillage(21, 25).x;
     m_playerY = inVillage(21, 25).y;
-    // Slow enough that the key comes on the way even on a busy machine.
-    m_world.setStepInterval(800);
+    // Two steps down the way the world holds the rest of the path until the
+    // client says more, so that the key comes on the way however slow the
+    // client is.
+    const TWorldPosition onTheWay = inVillage(21, 27);
+    constexpr int HeldForAnHour = 60 * 60 * 1000;
+    const QMetaObject::Connection holding =
+        QObject::connect(&m_world, &TScriptedWorld::playerMoved, [this, onTheWay](TWorldPosition position) {
+            if (position.y >= onTheWay.y)
+                m_world.setStepInterval(HeldForAnHour);
+        });
     enterTheWorld();
 
     const TWorldPosition target = inVillage(21, 30);
     ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(target.x, target.y))), "ok");
-    ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().y >= inVillage(21, 27).y; }))
+    ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().y >= onTheWay.y; }))
         << receivedOpcodes() << m_output.toStdString();
+    QObject::disconnect(holding);
     // West, away from the sign east of the way.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Left")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(StopOpcode) == 1; }))
