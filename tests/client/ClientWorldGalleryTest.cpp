@@ -298,6 +298,15 @@ protected:
         }
     }
 
+    // The client quits rather than being killed, so that its checks at exit
+    // (the sanitized suite's leak check) see every view it opened.
+    void TearDown() override
+    {
+        if (m_client.state() == QProcess::Running)
+            quitTheClient();
+        ClientDemoFixture::TearDown();
+    }
+
     // A text of the world or the web services as the client gets it.
     QString tagged(const QString &text) const { return text + m_Tag; }
 

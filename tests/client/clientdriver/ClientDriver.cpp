@@ -881,6 +881,15 @@ private:
         return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char('|'));
     }
 
+    // quit: ends the client's event loop once this answer is out, as any
+    // quit does, so that the program takes itself down and its checks at
+    // exit run (the sanitized suite's leak check among them).
+    static QString quit(QQuickWindow *, const QStringList &)
+    {
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        return QStringLiteral("ok");
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("chord"), chord },
         { QStringLiteral("drag"), drag }, { QStringLiteral("grab"), grab },
@@ -895,7 +904,8 @@ private:
         { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
-        { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip } };
+        { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
+        { QStringLiteral("quit"), quit } };
 };
 
 class TClientDriver : public QObject {
