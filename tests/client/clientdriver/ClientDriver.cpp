@@ -23,6 +23,7 @@
 // own catalogue has no text for, as the player would see it: the command
 // "untranslated" answers with them.
 #include "TDialogCheck.h"
+#include "support/ScreenConnections.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -921,6 +922,8 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, &TClientDriver::look);
         m_timer.start(100);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &testsupport::cutScreenConnections);
     }
 
 private:
