@@ -243,8 +243,17 @@ protected:
     {
         ASSERT_EQ(runDriverCommand(QStringLiteral("quit")), QStringLiteral("ok")) << m_output.toStdString();
         waitForExit();
+        expectACleanExit();
+    }
+
+    // The program ended by itself, with nothing left of its windows.
+    void expectACleanExit() const
+    {
         EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << m_output.toStdString();
         EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+        const QStringList left =
+            m_output.split(QLatin1Char('\n')).filter(QStringLiteral("DRIVER windows left"));
+        EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
     }
 
     // Whether a character's configuration file holds the text: what a run

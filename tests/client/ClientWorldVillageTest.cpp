@@ -227,8 +227,9 @@ TEST_F(ClientWorldVillageTest, ThePlayerKillsARatAndOpensItsCorpse)
 // A whole evening as a player has it: into the village, a few dialogs opened
 // and closed, logged out through the button bar, the list of characters
 // closed and the program left through the start screen's own button. The
-// program ends by itself, with nothing left running and no fault on its way
-// out (the sanitized suite runs the same program with its checks at exit).
+// program ends by itself, with nothing left running, no window left undeleted
+// and no fault on its way out (the sanitized suite runs the same program with
+// its checks at exit).
 TEST_F(ClientWorldVillageTest, AnEveningInTheVillageEndsWithTheProgramLeavingCleanly)
 {
     enterTheWorld();
@@ -265,8 +266,7 @@ TEST_F(ClientWorldVillageTest, AnEveningInTheVillageEndsWithTheProgramLeavingCle
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exitButton 5 5")), QStringLiteral("ok"));
 
     waitForExit();
-    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << m_output.toStdString();
-    EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+    expectACleanExit();
 }
 
 } // namespace

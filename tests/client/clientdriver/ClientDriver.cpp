@@ -52,6 +52,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -1096,9 +1097,23 @@ void leavePreloadList()
         qputenv("LD_PRELOAD", preloads.join(QLatin1Char(':')).toLocal8Bit());
 }
 
+// Run as the application object goes, once the client has taken its windows
+// down: a window still there was never deleted. The leak check at exit can
+// miss one, as any word left behind in memory that holds its address keeps
+// it (Qt's queue of posted events keeps such words of events long sent).
+void reportWindowsLeftAtExit()
+{
+    QStringList left;
+    for (const QWindow *pWindow : QGuiApplication::allWindows())
+        left << QString::fromLatin1(pWindow->metaObject()->className());
+    if (!left.isEmpty())
+        report(QStringLiteral("windows left at exit: ") + left.join(QLatin1Char(' ')));
+}
+
 void startClientDriver()
 {
     leavePreloadList();
+    qAddPostRoutine(reportWindowsLeftAtExit);
     TUntranslatedIds::instance();
     if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
         !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))
