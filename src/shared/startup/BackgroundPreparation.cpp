@@ -27,6 +27,18 @@ void loadPluginLibraries(const QStringList &libraryPaths, const QString &pluginT
         loadPluginLibraries(QDir(libraryPath + QLatin1Char('/') + pluginType));
 }
 
+// Calls a function without arguments of a library the program has loaded
+// already, if it has; nothing when it has not. Its result is not used.
+template<typename TResult>
+void callInLoadedLibrary(const char *pLibrary, const char *pFunction)
+{
+    if (void *pHandle = dlopen(pLibrary, RTLD_LAZY | RTLD_NOLOAD)) {
+        if (void *pCalled = dlsym(pHandle, pFunction))
+            reinterpret_cast<TResult (*)()>(pCalled)();
+        dlclose(pHandle);
+    }
+}
+
 } // namespace
 
 void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
@@ -37,6 +49,10 @@ void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
         for (const QString &module : qmlModuleDirectories)
             loadPluginLibraries(QDir(qmlImports.filePath(module)));
         loadPluginLibraries(libraryPaths, QStringLiteral("imageformats"));
+        // Fontconfig reads its configuration and font cache once for all
+        // threads, when a font is first looked up: by the controls' style as
+        // their module is imported, while the main thread waits for it.
+        callInLoadedLibrary<int>("libfontconfig.so.1", "FcInit");
         loadPluginLibraries(libraryPaths, QStringLiteral("bearer"));
         QSslConfiguration::defaultConfiguration();
         // Setting up the default configuration draws random numbers, for
@@ -45,11 +61,7 @@ void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
         // program ends, and that can come after OpenSSL's own clean-up at
         // exit, which then leaves them behind. The thread frees them here;
         // should it draw again, OpenSSL makes new ones.
-        if (void *pCrypto = dlopen("libcrypto.so.3", RTLD_LAZY | RTLD_NOLOAD)) {
-            if (void *pStop = dlsym(pCrypto, "OPENSSL_thread_stop"))
-                reinterpret_cast<void (*)()>(pStop)();
-            dlclose(pCrypto);
-        }
+        callInLoadedLibrary<void>("libcrypto.so.3", "OPENSSL_thread_stop");
     });
 }
 
