@@ -107,10 +107,10 @@ QByteArray settingsBackup(bool insideAcceptedFolders)
     config::TConfigBackupWriter writer(scratch.pFileSystem);
     if (insideAcceptedFolders) {
         writer.addFile(base.filePath(QStringLiteral("conf/clientoptions.json")), base);
-        writer.addDirectory(base.filePath(QStringLiteral("characterdata")), base);
-        writer.addDirectory(base.filePath(QStringLiteral("minimap")), base);
+        writer.addSettingsFiles(base.filePath(QStringLiteral("characterdata")), base);
+        writer.addSettingsFiles(base.filePath(QStringLiteral("minimap")), base);
     } else {
-        writer.addDirectory(base.filePath(QStringLiteral("other")), base);
+        writer.addFile(base.filePath(QStringLiteral("other/notes.txt")), base);
     }
     return writer.packArchive();
 }

@@ -334,13 +334,13 @@ TSelectedReadingResult readSettingsBackup(const QByteArray &bytes)
         return selectedResult(true, QStringLiteral("%1 bytes unpacked").arg(size));
     const QDir restored(scratch.directory.filePath(QStringLiteral("restored")));
     try {
-        for (const QString &name :
-            reader.restore(entries, [&restored](const QString &) { return restored; })) {
+        const auto restoredFiles = reader.restore(entries, [&restored](const QString &) { return restored; });
+        for (const QString &name : restoredFiles ? restoredFiles->names : QStringList()) {
             if (!QFileInfo(restored.filePath(name)).canonicalFilePath().startsWith(restored.canonicalPath()))
                 return selectedResult(true, QStringLiteral("'%1' restored outside its directory").arg(name));
         }
     } catch (const config::TConfigBackupReader::TConfigBackupException &) {
-        // Two entries that are a file and a folder of the same name cannot both be restored.
+        // A target that cannot be written refuses the restore, which leaves the old files.
     }
     return selectedResult(!entries.empty());
 }

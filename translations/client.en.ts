@@ -13213,6 +13213,22 @@ Special: %4</translation>
         <source>configbackup_write_file_failed</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
+    <message id="configbackup_settings_kept">
+        <source>configbackup_settings_kept</source>
+        <translation>Your settings were left as they were.</translation>
+    </message>
+    <message id="configbackup_foreign_entry">
+        <source>configbackup_foreign_entry</source>
+        <translation>The backup holds %1, which is no settings file of the client. Nothing was changed.</translation>
+    </message>
+    <message id="configbackup_repeated_entry">
+        <source>configbackup_repeated_entry</source>
+        <translation>The backup holds %1 more than once. Nothing was changed.</translation>
+    </message>
+    <message id="configbackup_folder_in_the_way">
+        <source>configbackup_folder_in_the_way</source>
+        <translation>A folder stands where the backup puts the file %1.</translation>
+    </message>
     <message id="graphics_setting_requires_restart_caption">
         <source>graphics_setting_requires_restart_caption</source>
         <translation>Restart Required</translation>
@@ -13392,6 +13408,14 @@ Special: %4</translation>
     <message id="optionsmenu_file_export_error_caption">
         <source>optionsmenu_file_export_error_caption</source>
         <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_export_while_restoring">
+        <source>optionsmenu_export_while_restoring</source>
+        <translation>The settings are being restored from a backup. They can be exported once the restore has ended.</translation>
+    </message>
+    <message id="optionsmenu_apply_while_restoring">
+        <source>optionsmenu_apply_while_restoring</source>
+        <translation>The settings are being restored from a backup. Your changes can be applied once the restore has ended.</translation>
     </message>
     <message id="optionsmenu_file_export_success_caption">
         <source>optionsmenu_file_export_success_caption</source>

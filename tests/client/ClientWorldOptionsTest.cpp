@@ -4,7 +4,8 @@
 // player confirms, and the options file keeps them. The settings backup is
 // a ZIP file that Debian's unzip reads, an import brings the settings back
 // and a crafted backup writes nothing outside; a key recorded on the
-// hotkeys page works in the world, and the frame-rate limit holds. In the
+// hotkeys page works in the world and one recorded in the open dialog goes
+// through an export and an import, and the frame-rate limit holds. In the
 // demonstration the Help page's descriptions wrap within the page.
 #include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
@@ -274,6 +275,75 @@ TEST_F(ClientWorldOptionsTest, TheBackupIsAZipWithoutTheEmailAndAnImportBringsTh
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("options_masterVolume value")) == volumeBefore;
     })) << property(QStringLiteral("options_masterVolume value")).toStdString();
+}
+
+// The backup holds what the open dialog shows: a key recorded there and not
+// applied yet goes into it, comes back with the import, and stays with OK.
+TEST_F(ClientWorldOptionsTest, AKeyRecordedInTheOpenDialogGoesThroughExportAndImport)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto findTheScreenshotRow = [this] {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type hotkeysSearchField Take screenshot")),
+            QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return property(QStringLiteral("hotkeysList count")) == QLatin1String("1");
+        })) << texts(QStringLiteral("hotkeysList")).toStdString();
+    };
+    findTheScreenshotRow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String("Print")));
+    ASSERT_EQ(click(QStringLiteral("hotkeyEditKey0")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Print")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("recordedKeySequence text")) == QLatin1String("Print");
+    })) << property(QStringLiteral("recordedKeySequence text")).toStdString();
+    ASSERT_EQ(click(QStringLiteral("recordShortcutOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String("Print"));
+    })) << texts(QStringLiteral("hotkeyRow0")).toStdString();
+
+    const QString backup = m_root.filePath(QStringLiteral("settings with a key.zip"));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory15")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory15")); }));
+    pickFileFor(QStringLiteral("requestExportAllOptions"), backup);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("messageDialogButton0")); }));
+    EXPECT_EQ(property(QStringLiteral("messageText text")), QStringLiteral("The file was written."));
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray packedOptions =
+        unzip({ QStringLiteral("-p"), backup, QStringLiteral("conf/clientoptions.json") });
+    EXPECT_TRUE(packedOptions.contains("Print")) << packedOptions.toStdString();
+
+    pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
+    ASSERT_FALSE(HasFatalFailure());
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("messageText text")) == QLatin1String("The settings were imported.");
+    })) << property(QStringLiteral("messageText text")).toStdString();
+    // The restored file is the packed one, byte for byte.
+    QFile options(optionsPath());
+    ASSERT_TRUE(options.open(QIODevice::ReadOnly));
+    EXPECT_EQ(options.readAll(), packedOptions);
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("optionsOkButton")); }));
+
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    findTheScreenshotRow();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("hotkeyRow0")).contains(QLatin1String("Print"));
+    })) << texts(QStringLiteral("hotkeyRow0")).toStdString();
+    EXPECT_TRUE(QJsonDocument(readOptions()).toJson().contains("Print"));
 }
 
 TEST_F(ClientWorldOptionsTest, ACraftedBackupThatClimbsOutWritesNothingOutside)

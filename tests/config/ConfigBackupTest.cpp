@@ -6,6 +6,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -50,8 +51,9 @@ protected:
     QStringList restore(const QByteArray &archive) const
     {
         const TConfigBackupReader reader(m_pFiles);
-        return reader.restore(
-            reader.unpack(archive), [this](const QString &) { return QDir(m_Base.path()); });
+        return reader
+            .restore(reader.unpack(archive), [this](const QString &) { return QDir(m_Base.path()); })
+            ->names;
     }
 
     QTemporaryDir m_Root;
@@ -66,7 +68,7 @@ TEST_F(ConfigBackupTest, TheBackupNamesFilesByTheirFoldersAndComesBackWhole)
     write(QStringLiteral("characterdata/77/sidebar.json"), "{}");
     TConfigBackupWriter writer(m_pFiles);
     writer.addFile(path(QStringLiteral("conf/clientoptions.json")), m_Base);
-    writer.addDirectory(path(QStringLiteral("characterdata")), m_Base);
+    writer.addSettingsFiles(path(QStringLiteral("characterdata")), m_Base);
     const QByteArray archive = writer.packArchive();
 
     const std::vector<TConfigBackupReader::TEntry> entries = TConfigBackupReader(m_pFiles).unpack(archive);
@@ -122,7 +124,7 @@ TEST_F(ConfigBackupTest, WhatCannotBeRestoredRefusesTheWholeBackupBeforeWriting)
         { "no archive", QByteArray("this is no zip file at all"), "configbackup_unpack_failed" },
         { "too large unpacked",
             zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" },
-                { QStringLiteral("minimap/big.png"),
+                { QStringLiteral("minimap/Minimap_Color_0_0_7.png"),
                     QByteArray(TConfigBackupReader::MaximumUnpackedSize, 'a') } }),
             "configbackup_unsupported_format" },
     };
@@ -161,6 +163,38 @@ TEST_F(ConfigBackupTest, AFileThatCannotBeWrittenLeavesEveryTargetAsItWas)
     EXPECT_THROW(restore(archive), TConfigBackupReader::TConfigBackupException);
     EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("old"));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("conf/clientoptions.json.importing"))));
+}
+
+// Something may take a target's place while the files are written beside
+// theirs: the restore stops at it and puts back the files it had replaced.
+TEST_F(ConfigBackupTest, AFolderMadeWhileTheFilesAreWrittenBringsTheReplacedOnesBack)
+{
+    write(QStringLiteral("conf/clientoptions.json"), "old");
+    const QByteArray archive = zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" },
+        { QStringLiteral("characterdata/5/itemprices.json"), "{}" },
+        { QStringLiteral("characterdata/5/sidebars.json"), "{}" } });
+    const TConfigBackupReader reader(m_pFiles);
+    const auto entries = reader.unpack(archive);
+    const auto makeFolderAtTheLastTarget = [this, &entries](int written) {
+        if (written == static_cast<int>(entries.size()))
+            QDir().mkpath(path(QStringLiteral("characterdata/5/sidebars.json")));
+    };
+    try {
+        reader.restore(
+            entries, [this](const QString &) { return QDir(m_Base.path()); }, makeFolderAtTheLastTarget);
+        ADD_FAILURE() << "restored over a folder";
+    } catch (const TConfigBackupReader::TConfigBackupException &error) {
+        EXPECT_TRUE(QString::fromStdString(error.what())
+                        .startsWith(qtTrId("configbackup_folder_in_the_way")
+                                        .arg(QStringLiteral("characterdata/5/sidebars.json"))))
+            << error.what();
+    }
+    EXPECT_EQ(contents(QStringLiteral("conf/clientoptions.json")), QByteArray("old"));
+    QStringList left;
+    QDirIterator files(m_Base.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        left.append(m_Base.relativeFilePath(files.next()));
+    EXPECT_EQ(left, QStringList { QStringLiteral("conf/clientoptions.json") });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The options dialog over live client options: which category an opening
 // selects, that pages change the options only on Apply, the resets with
 // their confirmations, and the dialog's QML with its pages.
-#include "config/backup/TConfigBackupReader.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
@@ -13,21 +12,15 @@
 #include "options/view/TOptionsMenuDialogController.h"
 #include "options/view/hotkeys/TDravoHotkeyActionSettingQmlWrapper.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
-#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "support/Eventually.h"
 #include "support/QuickItemSearch.h"
 #include "support/TestText.h"
 
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -484,136 +477,6 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
     EXPECT_EQ(m_Actions,
         (std::vector<int> {
             dravo::input::GAME_ACTION_RESTART_CLIENT, dravo::input::GAME_ACTION_RESTART_CLIENT }));
-}
-
-// Refuses, when told, to replace the options file, as a full disk or a file
-// made read-only would.
-class TRefusingOptionsWrites : public ::shared::TFileSystemHelper {
-public:
-    void writeFile(const QString &filePath, const QByteArray &data) const override
-    {
-        if (refuse && filePath.endsWith(QStringLiteral("clientoptions.json")))
-            throw std::runtime_error("No space left on device");
-        ::shared::TFileSystemHelper::writeFile(filePath, data);
-    }
-
-    bool refuse = false;
-};
-
-// Export and import against options that live in files of their own.
-class OptionsBackupTest : public testing::Test {
-protected:
-    OptionsBackupTest()
-    {
-        qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::options::registerOptionsViewQmlTypes);
-        dravo::qmlcomponents::registerQmlTypes();
-    }
-
-    QString backupUrl() const
-    {
-        return QUrl::fromLocalFile(m_Root.filePath(QStringLiteral("backup.zip"))).toString();
-    }
-
-    QTemporaryDir m_Root;
-    const std::shared_ptr<TRefusingOptionsWrites> m_pDisk = std::make_shared<TRefusingOptionsWrites>();
-    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
-        std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_Root.path()), m_pDisk);
-    std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
-    QQmlEngine m_Engine;
-    QQuickItem m_Parent;
-    const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
-        std::make_shared<dravo::game::TSpellInfoStorage>();
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1, m_pSpells };
-};
-
-TEST_F(OptionsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)
-{
-    m_pOptions->setStringOption(EClientOption::loginEmailAddress, QStringLiteral("mira@example.org"));
-    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
-    m_Dialog.requestExportAllOptions(backupUrl());
-    EXPECT_EQ(
-        m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("mira@example.org"));
-
-    const auto pFiles = m_pFiles->getFileSystemHelper();
-    const auto entries =
-        dravo::config::TConfigBackupReader(pFiles).unpack(pFiles->readFile(QUrl(backupUrl()).toLocalFile()));
-    ASSERT_EQ(entries.size(), 1U);
-    EXPECT_EQ(entries.front().name, QStringLiteral("conf/clientoptions.json"));
-    EXPECT_FALSE(entries.front().data.contains("mira@example.org"));
-    // The player's own file keeps the address, should the client end before it saves again.
-    EXPECT_TRUE(pFiles->readFile(m_pFiles->getConfigurationFilePath(QStringLiteral("clientoptions.json")))
-                    .contains("mira@example.org"));
-
-    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
-    m_pOptions->saveToJsonFile();
-    m_Dialog.resultMessage().closeDialog();
-    m_Dialog.requestImportAllOptions(backupUrl());
-    emit m_Dialog.importConfirmation().acceptClicked(false);
-    EXPECT_EVENTUALLY(m_Dialog.resultMessage().dialogItem() != nullptr);
-    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
-    EXPECT_FALSE(m_Dialog.consolePage().property("showLevels").toBool());
-}
-
-// Thousands of small files take many seconds to write one by one: the client
-// goes on answering meanwhile, shows how far the restore got, and reloads the
-// options only once every file is back.
-TEST_F(OptionsBackupTest, ABackupIsRestoredBesideTheClientWhichShowsTheProgressAndReloadsAtTheEnd)
-{
-    QTranslator english;
-    ASSERT_TRUE(english.load(QStringLiteral(DRAVO_CLIENT_CATALOGUE)));
-    QCoreApplication::installTranslator(&english);
-    const QDir characters(m_pFiles->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA));
-    const auto pFiles = m_pFiles->getFileSystemHelper();
-    pFiles->getOrCreateDirectory(characters.filePath(QStringLiteral("7")));
-    for (int index = 0; index < 60; ++index)
-        pFiles->writeFile(characters.filePath(QStringLiteral("7/part%1.json").arg(index)), "{}");
-    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, false);
-    m_Dialog.requestExportAllOptions(backupUrl());
-    m_Dialog.resultMessage().closeDialog();
-    m_pOptions->setBoolOption(EClientOption::consoleShowLevels, true);
-    m_pOptions->saveToJsonFile();
-
-    m_Dialog.requestImportAllOptions(backupUrl());
-    emit m_Dialog.importConfirmation().acceptClicked(false);
-    // The restore has not reloaded anything yet when the client is back.
-    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
-    EXPECT_EQ(m_Dialog.resultMessage().dialogItem(), nullptr);
-    EXPECT_NE(m_Dialog.importProgress().dialogItem(), nullptr);
-    EXPECT_EQ(text(m_Dialog.importProgress().message()), "Reading the backup...");
-    // A second confirmation while it runs starts nothing of its own.
-    emit m_Dialog.importConfirmation().acceptClicked(false);
-
-    // The options file and the character's files.
-    EXPECT_EVENTUALLY(m_Dialog.importProgress().message() == QStringLiteral("61 of 61 files restored."));
-    EXPECT_EVENTUALLY(m_Dialog.resultMessage().dialogItem() != nullptr);
-    EXPECT_EQ(text(m_Dialog.resultMessage().caption()), "Import Done");
-    EXPECT_EQ(m_Dialog.importProgress().dialogItem(), nullptr);
-    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
-    QCoreApplication::removeTranslator(&english);
-}
-
-// Options that cannot be written fail the export: packing the older file on
-// disk and reporting success would lose what the player set since.
-TEST_F(OptionsBackupTest, AnExportWhoseOptionsCannotBeWrittenReportsTheFailure)
-{
-    m_pOptions->saveToJsonFile();
-    m_pOptions->setBoolOption(
-        EClientOption::consoleShowLevels, !m_pOptions->getBoolOption(EClientOption::consoleShowLevels));
-    m_pDisk->refuse = true;
-    QSignalSpy saveFailures(m_pOptions.get(), &TClientOptions::failedToSaveClientOptions);
-    m_Dialog.requestExportAllOptions(backupUrl());
-    EXPECT_EQ(m_Dialog.resultMessage().caption(), QStringLiteral("optionsmenu_file_export_error_caption"));
-    EXPECT_TRUE(m_Dialog.resultMessage().message().contains(QStringLiteral("No space left on device")))
-        << m_Dialog.resultMessage().message().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(QUrl(backupUrl()).toLocalFile()));
-    EXPECT_EQ(saveFailures.count(), 0) << "the export reports it itself";
-
-    m_pDisk->refuse = false;
-    m_Dialog.requestExportAllOptions(backupUrl());
-    EXPECT_EQ(m_Dialog.resultMessage().caption(), QStringLiteral("optionsmenu_file_export_success_caption"));
-    EXPECT_TRUE(QFileInfo::exists(QUrl(backupUrl()).toLocalFile()));
 }
 
 } // namespace

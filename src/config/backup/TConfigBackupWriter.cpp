@@ -1,5 +1,6 @@
 #include "config/backup/TConfigBackupWriter.h"
 
+#include "config/backup/ConfigBackupNames.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QBuffer>
@@ -38,11 +39,16 @@ void TConfigBackupWriter::addFile(
     m_Files.push_back({ filePath, archiveFolderOf(filePath, baseDirectory), contents });
 }
 
-void TConfigBackupWriter::addDirectory(const QString &directoryPath, const QDir &baseDirectory)
+void TConfigBackupWriter::addSettingsFiles(const QString &directoryPath, const QDir &baseDirectory)
 {
     QDirIterator files(directoryPath, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        addFile(files.next(), baseDirectory);
+    while (files.hasNext()) {
+        const QString filePath = files.next();
+        const QString name =
+            archiveFolderOf(filePath, baseDirectory) + QLatin1Char('/') + QFileInfo(filePath).fileName();
+        if (backupEntryKind(name) == EBackupEntryKind::SettingsFile)
+            addFile(filePath, baseDirectory);
+    }
 }
 
 QByteArray TConfigBackupWriter::packArchive() const

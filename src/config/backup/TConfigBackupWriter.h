@@ -23,8 +23,9 @@ public:
     void addFile(const QString &filePath, const QDir &baseDirectory);
     // Packs the contents under the file's name instead of what the file holds.
     void addFile(const QString &filePath, const QDir &baseDirectory, const QByteArray &contents);
-    // Every visible file below the directory, sub-folders included.
-    void addDirectory(const QString &directoryPath, const QDir &baseDirectory);
+    // Every settings file below the directory, sub-folders included: what a
+    // restore takes back, without the copies the client keeps beside them.
+    void addSettingsFiles(const QString &directoryPath, const QDir &baseDirectory);
     // Reads every file and writes the archive; failures throw std::runtime_error.
     void writeArchive(const QString &targetPath) const;
     QByteArray packArchive() const;

@@ -4,6 +4,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QColor>
@@ -127,15 +128,19 @@ std::optional<QJsonObject> TCharacterConfigurationManager::readPart(const IChara
 
 void TCharacterConfigurationManager::saveConfiguration()
 {
-    if (!m_changed || m_characterId == 0)
-        return;
     try {
-        m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
+        writeConfiguration();
     } catch (const std::runtime_error &error) {
         reportError(QStringLiteral("Error while writing character configuration. %1")
                         .arg(QString::fromUtf8(error.what())));
-        return;
     }
+}
+
+void TCharacterConfigurationManager::writeConfiguration()
+{
+    if (!m_changed || m_characterId == 0)
+        return;
+    m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
     QStringList failures;
     for (const auto &pPart : m_parts) {
         try {
@@ -147,8 +152,7 @@ void TCharacterConfigurationManager::saveConfiguration()
     // Whatever could not be written is tried again at the next save.
     m_changed = !failures.isEmpty();
     if (!failures.isEmpty())
-        reportError(QStringLiteral("Error while writing character configuration. %1")
-                        .arg(failures.join(QLatin1Char('\n'))));
+        throw std::runtime_error(failures.join(QLatin1Char('\n')).toStdString());
 }
 
 bool TCharacterConfigurationManager::isPartFileUnreadable(const ICharacterConfigurationBase &part) const
@@ -163,22 +167,28 @@ bool TCharacterConfigurationManager::isPartFileUnreadable(const ICharacterConfig
 void TCharacterConfigurationManager::savePart(const ICharacterConfigurationBase &part)
 {
     const QString filePath = partFilePath(part);
-    if (m_unreadablePartFiles.count(filePath) != 0) {
-        keepUnreadableFile(filePath);
-        m_unreadablePartFiles.erase(filePath);
-    }
-    m_pFileSystemHelper->writeJsonFile(filePath, QJsonDocument(part.saveConfiguration()));
+    const bool keepUnreadable = m_unreadablePartFiles.count(filePath) != 0;
+    // While a backup is restored the part waits as it is now: the session
+    // may be over when the restore ends.
+    m_pFileSystemHelper->settingsFilesHold().saveOrWait({ filePath },
+        [pFileSystemHelper = m_pFileSystemHelper, filePath, keepUnreadable,
+            document = QJsonDocument(part.saveConfiguration())] {
+            if (keepUnreadable)
+                keepUnreadableFile(*pFileSystemHelper->getFileSystemHelper(), filePath);
+            pFileSystemHelper->writeJsonFile(filePath, document);
+        });
+    m_unreadablePartFiles.erase(filePath);
 }
 
-void TCharacterConfigurationManager::keepUnreadableFile(const QString &filePath) const
+void TCharacterConfigurationManager::keepUnreadableFile(
+    const ::shared::TFileSystemHelper &files, const QString &filePath)
 {
-    const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
-    const QByteArray content = pFiles->readFileIfExists(filePath);
+    const QByteArray content = files.readFileIfExists(filePath);
     if (content.isEmpty())
         return;
     const QString keptPath = filePath + QStringLiteral(".unreadable-") +
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    pFiles->writeFile(keptPath, content);
+    files.writeFile(keptPath, content);
     qWarning().noquote() << QStringLiteral("The unreadable character configuration '%1' was kept as '%2'.")
                                 .arg(filePath, keptPath);
 }

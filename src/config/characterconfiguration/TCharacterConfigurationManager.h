@@ -14,6 +14,10 @@
 #include <type_traits>
 #include <vector>
 
+namespace shared {
+class TFileSystemHelper;
+}
+
 namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
@@ -53,7 +57,12 @@ public:
     template<typename TPart>
     std::shared_ptr<TPart> getPart() const;
 
+    // Failures are reported to the player and the log.
     virtual void saveConfiguration();
+    // As saveConfiguration, but a failure to write the character's folder or
+    // any part reaches the caller as std::runtime_error naming them: a caller
+    // that goes on to use the files must not take older ones for current.
+    void writeConfiguration();
     virtual void loadConfigurationForCharacter(std::uint32_t characterId);
     virtual bool isConfigurationLoaded() const;
     virtual std::shared_ptr<TSidebarOptions> getSidebarOptions() const;
@@ -88,7 +97,7 @@ private:
     // The object of the part's file; nothing when the file is missing or cannot be read.
     std::optional<QJsonObject> readPart(const ICharacterConfigurationBase &part);
     void savePart(const ICharacterConfigurationBase &part);
-    void keepUnreadableFile(const QString &filePath) const;
+    static void keepUnreadableFile(const ::shared::TFileSystemHelper &files, const QString &filePath);
     void reportError(const QString &text);
 
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;

@@ -7,6 +7,7 @@
 #include "config/hotkeys/TKeySequenceTextReader.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
@@ -560,6 +561,16 @@ QByteArray TClientOptions::toCompressedBase64() const
 
 void TClientOptions::saveToJsonFile()
 {
+    if (m_pFileSystemHelper && m_pFileSystemHelper->settingsFilesHold().isHeld()) {
+        // A backup is being restored over the file: the save runs once the
+        // restore has ended, unless it brought the options back. Until then
+        // the options count as unsaved, which a switch to the tutorial's keeps.
+        m_lastSaveFailed = true;
+        m_pFileSystemHelper->settingsFilesHold().saveOrWait(
+            { m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName) },
+            [this] { saveToJsonFile(); }, this);
+        return;
+    }
     try {
         writeToJsonFile();
     } catch (const std::runtime_error &error) {

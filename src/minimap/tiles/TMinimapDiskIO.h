@@ -21,7 +21,8 @@ void registerMinimapMetaTypes();
 
 // Moves the minimap's tile files and its marker file between disk and memory
 // away from the caller. Every tile read is answered with one of the two tile
-// signals; writes are answered only when they fail.
+// signals; writes are answered only when they fail. While a settings backup
+// is restored, writes wait for its end in the file-system helper's hold.
 class TMinimapDiskIO : public QObject {
     Q_OBJECT
 

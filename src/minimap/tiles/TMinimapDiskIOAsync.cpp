@@ -1,6 +1,7 @@
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -95,8 +96,6 @@ TTilePointer readTile(
 
 void writeTile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const TMinimapTile &tile)
 {
-    if (!pHelper)
-        return;
     try {
         // Each file replaces the old one only once it is whole on disk.
         pHelper->writeMinimapColorTile(tile.getCoordinate(), tile.getColorImage());
@@ -138,7 +137,7 @@ TMarkerFileReading readMarkerFile(const std::shared_ptr<shared::TDravoFileSystem
 bool writeMarkerFileFailed(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper,
     const std::shared_ptr<TFileContent> &pContent)
 {
-    if (!pHelper || !pContent)
+    if (!pContent)
         return false;
     try {
         QByteArray bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
@@ -197,11 +196,18 @@ void TMinimapDiskIOAsync::loadTileFromFileSystemIfItExists(const worldmap::TWorl
 
 void TMinimapDiskIOAsync::saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile> pMinimapTile)
 {
-    if (!pMinimapTile || !pMinimapTile->isChanged())
+    // Without an installation there are no minimap files.
+    if (!pMinimapTile || !pMinimapTile->isChanged() || !m_pFileSystemHelper)
         return;
     // A copy: its images stay as they are now, whatever is painted meanwhile.
-    m_pPool->start(
-        [pHelper = m_pFileSystemHelper, tile = TMinimapTile(*pMinimapTile)]() { writeTile(pHelper, tile); });
+    const auto queueWrite = [this, tile = TMinimapTile(*pMinimapTile)] {
+        m_pPool->start([pHelper = m_pFileSystemHelper, tile] { writeTile(pHelper, tile); });
+    };
+    const TMinimapTileID origin = pMinimapTile->getCoordinate();
+    m_pFileSystemHelper->settingsFilesHold().saveOrWait(
+        { m_pFileSystemHelper->getMinimapColorTileFilePath(origin),
+            m_pFileSystemHelper->getMinimapWaypointCostTileFilePath(origin) },
+        queueWrite, this);
 }
 
 void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
@@ -219,12 +225,18 @@ void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
 void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible(
     std::shared_ptr<TFileContent> pFileContent)
 {
-    runTask<bool>([pHelper = m_pFileSystemHelper,
-                      pFileContent]() { return writeMarkerFileFailed(pHelper, pFileContent); },
-        [this](bool failed) {
-            if (failed)
-                emit savingMinimapMarkersFailed();
-        });
+    if (!m_pFileSystemHelper)
+        return;
+    const auto queueWrite = [this, pFileContent] {
+        runTask<bool>([pHelper = m_pFileSystemHelper,
+                          pFileContent]() { return writeMarkerFileFailed(pHelper, pFileContent); },
+            [this](bool failed) {
+                if (failed)
+                    emit savingMinimapMarkersFailed();
+            });
+    };
+    m_pFileSystemHelper->settingsFilesHold().saveOrWait(
+        { m_pFileSystemHelper->getMinimapMarkersFilePath() }, queueWrite, this);
 }
 
 void TMinimapDiskIOAsync::waitUntilIdle()

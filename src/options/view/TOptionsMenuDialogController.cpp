@@ -85,6 +85,13 @@ QByteArray backedUpOptionsFile(const QByteArray &optionsFile)
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 
+// Whether a restored file's name holds the text.
+bool containsName(const QStringList &names, const char *pText)
+{
+    return std::any_of(names.begin(), names.end(),
+        [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
+}
+
 bool isHotkeysCategory(Category category)
 {
     return category == Category::DefaultHotkeys || category == Category::ActionButtonsHotkeys ||
@@ -126,8 +133,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
     , m_ResultMessage(pEngine, pParentItem)
     , m_ImportConfirmation(pEngine, pParentItem)
     , m_ImportProgress(pEngine, pParentItem)
-    , m_pBackupImport(std::make_unique<config::TConfigBackupImport>(
-          m_pFileSystemHelper ? m_pFileSystemHelper->getFileSystemHelper() : nullptr))
+    , m_pBackupImport(std::make_unique<config::TConfigBackupImport>(m_pFileSystemHelper))
     , m_GraphicsPage(activeRenderer)
     , m_EffectsPage(activeRenderer)
     , m_HotkeysPage(pEngine, pParentItem, std::move(pEventFilterManager), pSpellInfoStorage)
@@ -166,7 +172,15 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
         &TOptionsMenuDialogController::processAndPublishGameActions);
 }
 
-TOptionsMenuDialogController::~TOptionsMenuDialogController() = default;
+TOptionsMenuDialogController::~TOptionsMenuDialogController()
+{
+    // The client closes: a running restore stops before its next file and
+    // leaves the old settings. One that had just ended is not reported any
+    // more, but its options are read, so that the save at the end keeps them.
+    const config::TConfigBackupImport::TOutcome outcome = m_pBackupImport->stop();
+    if (m_pClientOptions && containsName(outcome.names, "conf"))
+        m_pClientOptions->loadFromFile();
+}
 
 void TOptionsMenuDialogController::createDialog()
 {
@@ -341,7 +355,23 @@ void TOptionsMenuDialogController::onControlOptionsChanged()
         m_ControlsPage.rotateWithAlt(), m_ControlsPage.rotateWithShift(), m_ControlsPage.rotateWithCtrl());
 }
 
+bool TOptionsMenuDialogController::refuseWhileRestoring(const QString &caption, const char *pTextId)
+{
+    if (!m_pBackupImport->isRunning())
+        return false;
+    showInfoMessage(caption, qtTrId(pTextId));
+    return true;
+}
+
 void TOptionsMenuDialogController::applyButtonClicked()
+{
+    // The pages would go to options that the restore's end reads anew.
+    if (!refuseWhileRestoring(
+            qtTrId("optionsmenu_file_import_progress_caption"), "optionsmenu_apply_while_restoring"))
+        applyPages();
+}
+
+void TOptionsMenuDialogController::applyPages()
 {
     if (m_pClientOptions) {
         const bool allowAll = m_GameplayPage.allowAllToInspectPlayer();
@@ -383,8 +413,17 @@ void TOptionsMenuDialogController::applyButtonClicked()
 
 void TOptionsMenuDialogController::okButtonClicked()
 {
-    applyButtonClicked();
+    applyAndClose();
+}
+
+bool TOptionsMenuDialogController::applyAndClose()
+{
+    if (refuseWhileRestoring(
+            qtTrId("optionsmenu_file_import_progress_caption"), "optionsmenu_apply_while_restoring"))
+        return false;
+    applyPages();
     closeDialog();
+    return true;
 }
 
 void TOptionsMenuDialogController::cancelButtonClicked()
@@ -472,13 +511,14 @@ void TOptionsMenuDialogController::publishSimpleAction(int actionType)
 
 void TOptionsMenuDialogController::activateLensehelp()
 {
-    okButtonClicked();
-    publishSimpleAction(input::GAME_ACTION_TOGGLE_LENSHELP);
+    if (applyAndClose())
+        publishSimpleAction(input::GAME_ACTION_TOGGLE_LENSHELP);
 }
 
 void TOptionsMenuDialogController::openHelpChannel()
 {
-    okButtonClicked();
+    if (!applyAndClose())
+        return;
     emit publishGameAction(std::make_shared<input::TGameActionChatChannel>(
         input::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<chat::THelpChannelIdentifier>()));
 }
@@ -527,19 +567,26 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
 {
     if (!m_pClientOptions || !m_pFileSystemHelper)
         return;
+    if (refuseWhileRestoring(
+            qtTrId("optionsmenu_file_export_error_caption"), "optionsmenu_export_while_restoring"))
+        return;
+    // The backup holds what the open dialog shows, as OK would leave it.
+    if (dialogItem())
+        applyPages();
     exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
         // The player's own file keeps the address; only the backup's copy is
-        // without it. Options that cannot be written fail the export: the file
-        // on disk would be an older one.
+        // without it. Files that cannot be written fail the export: those on
+        // disk would be older ones.
         m_pClientOptions->writeToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
-            m_pGameSession->getCharacterConfigurationManager()->saveConfiguration();
+            m_pGameSession->getCharacterConfigurationManager()->writeConfiguration();
         const QDir base = baseDirectory(*m_pFileSystemHelper);
         const QString optionsFile =
             m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
         writer.addFile(optionsFile, base,
             backedUpOptionsFile(m_pFileSystemHelper->getFileSystemHelper()->readFile(optionsFile)));
-        writer.addDirectory(m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
+        writer.addSettingsFiles(
+            m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
     });
 }
 
@@ -562,9 +609,12 @@ void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFil
 {
     if (!m_pFileSystemHelper)
         return;
+    if (refuseWhileRestoring(
+            qtTrId("optionsmenu_file_export_error_caption"), "optionsmenu_export_while_restoring"))
+        return;
     awaitMinimapSaves();
     exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
-        writer.addDirectory(m_pFileSystemHelper->getMinimapDirectory().absolutePath(),
+        writer.addSettingsFiles(m_pFileSystemHelper->getMinimapDirectory().absolutePath(),
             minimapBaseDirectory(*m_pFileSystemHelper));
     });
 }
@@ -599,17 +649,13 @@ void TOptionsMenuDialogController::showImportProgress(int written, int total)
 
 void TOptionsMenuDialogController::finishImport(const QStringList &names)
 {
-    const auto contains = [&names](const char *pText) {
-        return std::any_of(names.begin(), names.end(),
-            [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
-    };
-    if (contains("minimap")) {
+    if (containsName(names, "minimap")) {
         if (m_pMinimapDiskIO)
             m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
         if (m_pMinimapTileStorage)
             emit m_pMinimapTileStorage->reloadVisibleMinimap();
     }
-    if (contains("conf") || contains("characterdata")) {
+    if (containsName(names, "conf") || containsName(names, "characterdata")) {
         const bool vSync = m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled);
         const int renderer = m_pClientOptions->getRendererIndex();
         m_pClientOptions->loadFromFile();

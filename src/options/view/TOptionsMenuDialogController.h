@@ -226,6 +226,12 @@ private:
     void resetBasicPageToDefault();
     void publishSimpleAction(int actionType);
     void showRestartPrompt(const QString &caption, const QString &text);
+    // While a backup is restored, says why the settings cannot be changed or
+    // exported: what the pages or the export would take is being replaced.
+    bool refuseWhileRestoring(const QString &caption, const char *pTextId);
+    void applyPages();
+    // False when it was refused and the dialog stays.
+    bool applyAndClose();
     // Pending minimap saves land before its folder is packed or replaced.
     void awaitMinimapSaves();
     void reloadCharacterConfiguration();
@@ -259,7 +265,7 @@ private:
     gamewindow::TMessageDialogController m_ImportConfirmation;
     gamewindow::TMessageDialogController m_ImportProgress;
     QString m_PendingImportFile;
-    // After the dialogs it reports to: it waits for a running restore when it goes.
+    // After the dialogs it reports to; the dialog stops a running restore when it goes.
     std::unique_ptr<config::TConfigBackupImport> m_pBackupImport;
 
     config::TActionBarsQMLOptionsPage m_ActionBarsPage;

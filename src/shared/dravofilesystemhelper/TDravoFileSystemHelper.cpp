@@ -1,6 +1,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 
 #include "shared/dravofilesystemhelper/MinimapFileNames.h"
+#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ TDravoFileSystemHelper::TDravoFileSystemHelper(
     : m_baseDirectory(baseDirectory)
     , m_settingsBaseDirectory(baseDirectory)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pSettingsFilesHold(std::make_unique<TSettingsFilesHold>())
 {
     checkBaseDirectory();
 }
@@ -241,6 +243,11 @@ QString TDravoFileSystemHelper::getFilePathInDirectory(const QDir &directory, co
         // The caller learns about an unusable directory when it opens the file.
     }
     return helper().getFilePathInsideDirectory(directory, fileName);
+}
+
+TSettingsFilesHold &TDravoFileSystemHelper::settingsFilesHold() const
+{
+    return *m_pSettingsFilesHold;
 }
 
 QString TDravoFileSystemHelper::getConfigurationFilePath(const QString &fileName) const

@@ -19,6 +19,8 @@ class TFileSystemHelper;
 
 namespace dravo::shared {
 
+class TSettingsFilesHold;
+
 // The base directory of an installation: one level above the executable's directory.
 QDir applicationBaseDir();
 
@@ -108,6 +110,9 @@ public:
     virtual QString getOnlineNumbersFilePath() const;
     virtual QString getBoostedCreatureFilePath() const;
     virtual QJsonDocument readJsonFileOrEmptyObject(const QString &filePath) const;
+    // Where the saves of the options, the character files and the minimap
+    // wait while a backup is restored over them.
+    TSettingsFilesHold &settingsFilesHold() const;
 
 private:
     ::shared::TFileSystemHelper &helper() const;
@@ -115,6 +120,7 @@ private:
     QDir m_baseDirectory;
     QDir m_settingsBaseDirectory;
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
+    const std::unique_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
 };
 
 } // namespace dravo::shared
