@@ -138,9 +138,10 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     m_playerY = inVillage(21, 25).y;
     // Two steps down the way the world holds the rest of the path until the
     // client says more, so that the key comes on the way however slow the
-    // client is.
+    // client is; then it walks at its usual pace again.
     const TWorldPosition onTheWay = inVillage(21, 27);
     constexpr int HeldForAnHour = 60 * 60 * 1000;
+    constexpr int UsualStepInterval = 100;
     const QMetaObject::Connection holding =
         QObject::connect(&m_world, &TScriptedWorld::playerMoved, [this, onTheWay](TWorldPosition position) {
             if (position.y >= onTheWay.y)
@@ -157,6 +158,7 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Left")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(StopOpcode) == 1; }))
         << receivedOpcodes() << m_output.toStdString();
+    m_world.setStepInterval(UsualStepInterval);
     const TWorldPosition stopped = m_world.playerPosition();
     ASSERT_LT(stopped.y, target.y) << "the path was cut short";
     EXPECT_EQ(framesWithOpcode(GoPathOpcode), 1) << receivedOpcodes();
