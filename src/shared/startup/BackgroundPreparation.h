@@ -11,10 +11,10 @@ namespace shared {
 // of Qt's image-format plugins (the first picture shown), the font
 // configuration (the first font looked up), Qt's network bearer plugins
 // (the first network access manager), and the TLS library with its default
-// configuration (the first HTTPS request). Those threads
-// then find them done, or wait for Qt's own locks while they finish. Call
-// once the application object exists and the environment holds every
-// variable the program sets: the TLS library reads variables as it starts.
+// configuration (the first HTTPS request). Those threads then find them
+// done, or wait for Qt's own locks while they finish. Call once the
+// application object exists and the environment holds every variable the
+// program sets: the TLS library reads variables as it starts.
 void prepareStartUpInBackground(const QStringList &qmlModuleDirectories);
 
 } // namespace shared
