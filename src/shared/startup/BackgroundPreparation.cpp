@@ -43,16 +43,18 @@ void callInLoadedLibrary(const char *pLibrary, const char *pFunction)
 
 void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
 {
-    // In the order the start-up needs them.
+    // In the order the start-up needs them, the fonts first.
     QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
                           qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
+        // Fontconfig reads its configuration and font cache once for all
+        // threads, when a font is first looked up (by the controls' style as
+        // their module is imported, while the main thread waits for it). A
+        // thread that looks a font up while this one still reads them does
+        // not wait but reads them again beside it: so this comes first.
+        callInLoadedLibrary<int>("libfontconfig.so.1", "FcInit");
         for (const QString &module : qmlModuleDirectories)
             loadPluginLibraries(QDir(qmlImports.filePath(module)));
         loadPluginLibraries(libraryPaths, QStringLiteral("imageformats"));
-        // Fontconfig reads its configuration and font cache once for all
-        // threads, when a font is first looked up: by the controls' style as
-        // their module is imported, while the main thread waits for it.
-        callInLoadedLibrary<int>("libfontconfig.so.1", "FcInit");
         loadPluginLibraries(libraryPaths, QStringLiteral("bearer"));
         QSslConfiguration::defaultConfiguration();
         // Setting up the default configuration draws random numbers, for
