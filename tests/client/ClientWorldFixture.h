@@ -99,14 +99,19 @@ protected:
                                       << errors.mid(0, 5).join(QLatin1Char('\n')).toStdString();
     }
 
-    void startClientEnteringTheWorld(bool logout = false)
+    void startClientEnteringTheWorld(bool logout = false) { startClientLoggingIn(true, logout); }
+
+    // Logs in; the driver picks the first character of the list with Return,
+    // or leaves the list to the test.
+    void startClientLoggingIn(bool pickFirstCharacter, bool logout = false)
     {
         QMap<QString, QString> environment { { QStringLiteral("LD_PRELOAD"),
                                                  QStringLiteral(DRAVO_CLIENT_DRIVER) },
             { QStringLiteral("DRAVO_DRIVER_EMAIL"), m_service.account().eMailAddress },
             { QStringLiteral("DRAVO_DRIVER_PASSWORD"), m_service.account().password },
-            { QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1") },
             { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } };
+        if (pickFirstCharacter)
+            environment.insert(QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1"));
         if (logout)
             environment.insert(QStringLiteral("DRAVO_DRIVER_LOGOUT_FILE"), logoutFile());
         if (m_hoverEffects)

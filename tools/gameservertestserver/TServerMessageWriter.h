@@ -197,7 +197,9 @@ public:
     void ambientLight(quint8 intensity, quint8 colour);
     void worldTime(quint8 hour, quint8 minute);
     // With prey accessible the character has reached the main world.
-    void playerDataBasic(bool premium, quint32 premiumUntil, quint8 vocation, bool preyAccessible = false);
+    // With the ids of the spells the character has learnt.
+    void playerDataBasic(bool premium, quint32 premiumUntil, quint8 vocation, bool preyAccessible = false,
+        const std::vector<quint16> &knownSpells = {});
     struct TPlayerValues {
         quint32 hitpoints = 0, maxHitpoints = 0, capacity = 0;
         quint64 experience = 0;
