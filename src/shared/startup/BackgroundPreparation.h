@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFuture>
+
 class QStringList;
 
 namespace shared {
@@ -14,7 +16,8 @@ namespace shared {
 // with its default configuration (the first HTTPS request). Those threads then find them
 // done, or wait for Qt's own locks while they finish. Call once the
 // application object exists and the environment holds every variable the
-// program sets: the TLS library reads variables as it starts.
-void prepareStartUpInBackground(const QStringList &qmlModuleDirectories);
+// program sets: the TLS library reads variables as it starts. The future
+// finishes with the work.
+QFuture<void> prepareStartUpInBackground(const QStringList &qmlModuleDirectories);
 
 } // namespace shared
