@@ -9356,7 +9356,7 @@ Total: %3 gold</translation>
     </message>
     <message id="npc_trade_caption">
         <source>npc_trade_caption</source>
-        <translation>Trade</translation>
+        <translation>NPC Trade</translation>
     </message>
     <message id="npc_trade_configure_tooltip">
         <source>npc_trade_configure_tooltip</source>
@@ -10056,7 +10056,7 @@ Total: %3 gold</translation>
     </message>
     <message id="player_trade_caption">
         <source>player_trade_caption</source>
-        <translation>Trade</translation>
+        <translation>Player Trade</translation>
     </message>
     <message id="player_trade_wait_for_partner">
         <source>player_trade_wait_for_partner</source>

@@ -235,11 +235,15 @@ TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcro
     click(QStringLiteral("outfitPresetSelection"), 50, 50);
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitPresetRename enabled"), QStringLiteral("true")));
     click(QStringLiteral("outfitPresetRename"));
-    // The rename dialog covers the outfit dialog, with the preset's name in
-    // its field; the player adds to it.
-    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("false")));
+    // The rename dialog stands over the outfit dialog, which stays in sight,
+    // with the preset's name in its field; the player adds to it.
+    ASSERT_TRUE(waitForProperty(QStringLiteral("genericEnterTextField visible"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("outfitDialog visible")), QStringLiteral("true"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("type genericEnterTextField weekend")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("genericEnterTextField visible")) != QLatin1String("true");
+    }));
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("true")));
 
     // The first preset through the clipboard and back, then the second (a

@@ -927,11 +927,13 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         writeStoreOffers(reader, writer);
         return;
     case OpenTransactionHistoryOpcode:
-        writeStoreHistory(0, writer);
+        writeStoreHistory(0, reader.u8(), writer);
         return;
-    case GetTransactionHistoryOpcode:
-        writeStoreHistory(reader.u32(), writer);
+    case GetTransactionHistoryOpcode: {
+        const quint32 page = reader.u32();
+        writeStoreHistory(page, reader.u8(), writer);
         return;
+    }
     case GetOfferDescriptionOpcode:
         writeStoreOfferDescription(reader.u32(), writer);
         return;

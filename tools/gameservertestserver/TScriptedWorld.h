@@ -251,6 +251,12 @@ public:
     static constexpr quint16 PlayerLevel = 8;
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
+    // The store's grey wolf, shown as the mount of the wolf's look, and its
+    // exalted core, shown as the object.
+    static constexpr quint32 StoreMountOfferID = 3101;
+    static constexpr quint16 StoreMountLookType = 27;
+    static constexpr quint32 StoreObjectOfferID = 3102;
+    static constexpr quint16 StoreObjectTypeID = 3702;
     // The account's coins at login, of which some may be given away in
     // packets to the village's other player, named in full as he stands in
     // the world.
@@ -259,7 +265,8 @@ public:
     static constexpr quint16 StoreCoinPacketSize = 25;
     static constexpr const char *StoreCoinRecipient = "Tomas Ashdown";
     // The pictures of the store, below the stand-in web service's address:
-    // offer-<offer id>.png for each offer, the category icons
+    // offer-<offer id>.png for each offer that the world does not picture as
+    // its mount or object, the category icons
     // category-potions.png and category-cakes.png, and the home page's
     // banner StoreBanner.
     static constexpr const char *StoreBanner = "banner-cakes.png";
@@ -676,7 +683,8 @@ private:
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
-    void writeStoreHistory(quint32 page, TWriter &writer) const;
+    // A page of the coin history, as many entries a page as the client asks for.
+    void writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const;
     void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);
     void writeTransferWorlds(TWriter &writer) const;
     void writeMainCharacterCandidates(TWriter &writer) const;

@@ -76,9 +76,12 @@ TObjectType ofTests(TObjectType type, TSpriteShape shape = {})
     return type;
 }
 
+// Stairs are to be avoided, as a game server's are: a path takes them only
+// where it ends on them, never on its way to a field of their own floor.
 TObjectType withFloorChange(TObjectType type, qint8 floors)
 {
     type.floorChange = floors;
+    type.flags |= Avoid;
     return type;
 }
 

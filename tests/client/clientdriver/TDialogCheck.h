@@ -37,9 +37,10 @@ public:
     // The findings, and what else a newcomer stumbles on: a translation id
     // shown as it stands, a control whose only caption is a bare number, a
     // list or page not shown from its start, the dialog over one of the
-    // named areas it must leave free (the chat, the action bars), and a
-    // control or text of the dialog's frame cut off or scrolled with the
-    // content (see checkFrame).
+    // named areas it must leave free (the chat, the action bars), a control
+    // or text of the dialog's frame cut off or scrolled with the content
+    // (see checkFrame), and a sidebar widget that hides what it holds (see
+    // checkSidebarWidgets).
     using TKeptFree = std::vector<std::pair<QString, QRectF>>;
     QStringList strictFindings(const TKeptFree &keptFree) const;
 
@@ -54,6 +55,8 @@ private:
     void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
     void checkFrame(QStringList &findings) const;
     void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;
+    void checkSidebarWidgets(QQuickItem *pItem, QStringList &findings) const;
+    void checkWidgetContent(QQuickItem *pContent, QStringList &findings) const;
     QList<QQuickItem *> framePieces() const;
 
     // What an item paints where it is shown, in the order the window draws
