@@ -3,9 +3,11 @@
 // frame only where a player sees it leave the box. The stricter check also
 // finds what a newcomer stumbles on: an id for a text, a number for a
 // caption, a page shown from its middle, a dialog over the chat, the tabs or
-// buttons of a dialog's frame cut off or scrolling with its content, a
-// sidebar widget that hides rows without a scroll bar or shows not even its
-// first row.
+// buttons of a dialog's frame cut off or scrolling with its content, content
+// cut off right against a control or the caption, as if it went on under
+// it, a control laid over a list, a list that hides rows without a scroll
+// bar, a sidebar widget that hides rows without a scroll bar or shows not
+// even its first row.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -137,6 +139,12 @@ const TDialogCheckCase Cases[] {
                contentHeight: 300; readonly property bool scrolls: contentHeight > height
                Button { objectName: "close"; y: 150; text: "Close" } })",
         "frame close \"Close\": scrolls with the content", true },
+    { "the frame's items in a scope of their own, the bottom row in its scrolling content",
+        R"(FocusScope { anchors.fill: parent
+               Flickable { objectName: "dialogContentScroller"; width: 400; height: 200; clip: true
+                   contentHeight: 300; readonly property bool scrolls: contentHeight > height
+                   Button { objectName: "close"; y: 150; text: "Close" } } })",
+        "frame close \"Close\": scrolls with the content", true },
     { "tabs in the scrolling content, above the footer",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140; clip: true
                contentHeight: 300; readonly property bool scrolls: contentHeight > height
@@ -152,8 +160,55 @@ const TDialogCheckCase Cases[] {
     { "a footer below the content that scrolls, the content's buttons scrolled away",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140; clip: true
                contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
                Button { y: 200; text: "Buy" } }
            Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40; Button { text: "Close" } })",
+        "", true },
+    // What scrolls keeps clear of what stands around it, and shows that it scrolls.
+    { "content scrolled against the footer's buttons",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 150; clip: true
+               contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+               Button { objectName: "accept"; x: 280; y: 130; width: 100; height: 40; text: "Accept" } }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Button { x: 250; width: 150; text: "Close" } })",
+        "under accept \"Accept\"", true },
+    { "content scrolled up to the caption bar",
+        R"(Rectangle { objectName: "dialogCaptionBar"; width: 400; height: 26; color: "#2a3d55" }
+           Flickable { objectName: "dialogContentScroller"; y: 26; width: 400; height: 120; clip: true
+               contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+               Text { objectName: "amulets"; x: 16; y: -8; text: "Amulets" } }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Button { x: 250; width: 150; text: "Close" } })",
+        "under amulets", true },
+    { "content cut a margin away from the footer",
+        R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 138; clip: true
+               contentHeight: 300; readonly property bool scrolls: contentHeight > height
+               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+               Button { x: 280; y: 118; width: 100; height: 40; text: "Accept" } }
+           Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+               Button { x: 250; width: 150; text: "Close" } })",
+        "", true },
+    { "a button laid over the end of a list",
+        R"(Flickable { objectName: "hotkeys"; width: 300; height: 100; clip: true; contentHeight: 100
+               Column { Text { text: "Attack" } Text { text: "Badges" } } }
+           Button { objectName: "reset"; x: 200; y: 90; width: 100; height: 40; text: "Reset" })",
+        "over reset \"Reset\"", true },
+    { "a button below the end of a list",
+        R"(Flickable { width: 300; height: 100; clip: true; contentHeight: 100
+               Column { Text { text: "Attack" } Text { text: "Badges" } } }
+           Button { x: 200; y: 106; width: 100; height: 40; text: "Reset" })",
+        "", true },
+    { "a list that holds more than it shows, its bar shown only while scrolled",
+        R"(Flickable { objectName: "categories"; width: 200; height: 40; clip: true; contentHeight: rows.height
+               ScrollBar.vertical: ScrollBar { }
+               Column { id: rows; Text { text: "Armors" } Text { text: "Amulets" } Text { text: "Boots" } } })",
+        "hidden categories", true },
+    { "a scroll view's text beyond its end, its bar beside it",
+        R"(ScrollView { width: 200; height: 40; clip: true
+               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+               Column { Text { text: "Armors" } Text { text: "Amulets" } Text { text: "Boots" } } })",
         "", true },
     { "a field of the content grown over a footer's button",
         R"(Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40

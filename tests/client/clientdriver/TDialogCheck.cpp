@@ -321,12 +321,25 @@ QString rectText(const QRectF &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-QQuickItem *childNamed(const QQuickItem *pItem, const QString &name)
+// A piece of a dialog's frame: the nearest item of the name among those the
+// frame holds around its content, whatever scopes it keeps them in. Nothing
+// of the content counts: a dialog shown inside another has a frame of its own.
+QQuickItem *frameItemNamed(const QQuickItem *pDialog, const QString &name)
 {
-    const QList<QQuickItem *> children = pItem->childItems();
-    const auto found = std::find_if(children.cbegin(), children.cend(),
-        [&](const QQuickItem *pChild) { return pChild->objectName() == name; });
-    return found == children.cend() ? nullptr : *found;
+    QList<QQuickItem *> level = pDialog->childItems();
+    while (!level.isEmpty()) {
+        const auto found = std::find_if(level.cbegin(), level.cend(),
+            [&](const QQuickItem *pItem) { return pItem->objectName() == name; });
+        if (found != level.cend())
+            return *found;
+        QList<QQuickItem *> next;
+        for (const QQuickItem *pItem : level) {
+            if (pItem->objectName() != QLatin1String("dialogContentScroller"))
+                next << pItem->childItems();
+        }
+        level = next;
+    }
+    return nullptr;
 }
 
 // What a player presses or reads in an area: its shown controls, click areas
@@ -443,6 +456,9 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     checkNewcomersItem(m_pDialog, everywhere(), found);
     checkFrame(found);
     checkSidebarWidgets(m_pDialog, found);
+    checkRunsUnder(found);
+    checkLiesOverAnArea(found);
+    checkHiddenUnseen(found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
             found << QStringLiteral("covers %1: %2 at %3 over %4")
@@ -457,14 +473,14 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
 // bars of its content for one. Empty for an item that is no dialog frame.
 QList<QQuickItem *> TDialogCheck::framePieces() const
 {
-    QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
+    QQuickItem *pContent = frameItemNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
     if (pContent == nullptr)
         return {};
     QList<QQuickItem *> pieces;
-    if (QQuickItem *pCaption = childNamed(m_pDialog, QStringLiteral("dialogCaptionBar")))
+    if (QQuickItem *pCaption = frameItemNamed(m_pDialog, QStringLiteral("dialogCaptionBar")))
         collectPieces(pCaption, true, pieces);
-    const QQuickItem *pHeader = childNamed(m_pDialog, QStringLiteral("dialogHeader"));
-    const QQuickItem *pFooter = childNamed(m_pDialog, QStringLiteral("dialogFooter"));
+    const QQuickItem *pHeader = frameItemNamed(m_pDialog, QStringLiteral("dialogHeader"));
+    const QQuickItem *pFooter = frameItemNamed(m_pDialog, QStringLiteral("dialogFooter"));
     const auto holds = [](const QQuickItem *pArea) {
         return pArea != nullptr && !pArea->childItems().isEmpty();
     };
@@ -501,7 +517,7 @@ QList<QQuickItem *> TDialogCheck::framePieces() const
 // with the content, they are out of the player's reach, Close among them.
 void TDialogCheck::checkFrame(QStringList &findings) const
 {
-    const QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
+    const QQuickItem *pContent = frameItemNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
     const QRectF window(0, 0, m_pWindowContent->width(), m_pWindowContent->height());
     std::vector<QRectF> explanations;
     collectExplanations(m_pDialog, explanations);
@@ -628,7 +644,10 @@ bool showsItScrolls(const QQuickItem *pArea)
     constexpr int Vertical = 2;
     if (pArea == nullptr || !pArea->inherits("QQuickFlickable"))
         return false;
-    const QList<QQuickItem *> children = pArea->childItems();
+    // A scroll view keeps its bars beside the area it scrolls.
+    QList<QQuickItem *> children = pArea->childItems();
+    if (pArea->parentItem() != nullptr && pArea->parentItem()->inherits("QQuickScrollView"))
+        children << pArea->parentItem()->childItems();
     return std::any_of(children.cbegin(), children.cend(), [](const QQuickItem *pChild) {
         return pChild->inherits("QQuickScrollBar") && pChild->isVisible() && pChild->opacity() > 0 &&
             pChild->property("orientation").toInt() == Vertical &&
@@ -680,6 +699,165 @@ void TDialogCheck::checkWidgetContent(QQuickItem *pContent, QStringList &finding
                         .arg(least.toReal())
                         .arg(describe(first->pItem))
                         .arg(firstRowEnd);
+}
+
+namespace {
+
+// Beyond the edge of the area that cuts it, this much of a text or control
+// reads as going on under what stands there.
+constexpr qreal UnderBand = 3.0;
+
+// Where a piece shows itself: a text its glyphs, a control what it draws.
+QRectF pieceRect(const QQuickItem *pPiece)
+{
+    if (hasText(pPiece))
+        return pPiece->mapRectToScene(glyphRect(pPiece));
+    return isControl(pPiece) ? drawnRect(pPiece) : sceneRect(pPiece);
+}
+
+// What of the rect the areas around the item let through.
+QRectF shownOf(const QQuickItem *pItem, QRectF rect)
+{
+    for (const QQuickItem *pAround = pItem->parentItem(); pAround != nullptr;
+         pAround = pAround->parentItem()) {
+        if (pAround->clip())
+            rect = rect.intersected(sceneRect(pAround));
+    }
+    return rect;
+}
+
+bool isInside(const QQuickItem *pItem, const QQuickItem *pAround)
+{
+    for (; pItem != nullptr; pItem = pItem->parentItem()) {
+        if (pItem == pAround)
+            return true;
+    }
+    return false;
+}
+
+// The strips of a piece just beyond the edges of the area that cuts it off
+// above or below, as wide as the piece shows.
+std::vector<QRectF> stripsBeyond(const QRectF &rect, const QRectF &shown, const QRectF &area)
+{
+    std::vector<QRectF> strips;
+    if (rect.bottom() > area.bottom() + Tolerance)
+        strips.emplace_back(
+            shown.left(), area.bottom(), shown.width(), std::min(UnderBand, rect.bottom() - area.bottom()));
+    if (rect.top() < area.top() - Tolerance) {
+        const qreal strip = std::min(UnderBand, area.top() - rect.top());
+        strips.emplace_back(shown.left(), area.top() - strip, shown.width(), strip);
+    }
+    return strips;
+}
+
+} // namespace
+
+// A text or control that an area cuts off right where another control, a
+// text or the caption bar stands beyond its edge looks as if it went on
+// under that: content scrolled against the footer's buttons or up to the
+// caption. An area that cuts its content keeps clear of its neighbours.
+void TDialogCheck::checkRunsUnder(QStringList &findings) const
+{
+    QList<QQuickItem *> pieces;
+    collectPieces(m_pDialog, true, pieces);
+    struct TShownPiece {
+        QQuickItem *pItem;
+        QRectF rect;
+        QRectF shown;
+    };
+    std::vector<TShownPiece> shownPieces;
+    const QRectF window(0, 0, m_pWindowContent->width(), m_pWindowContent->height());
+    for (QQuickItem *pPiece : pieces) {
+        const QRectF rect = pieceRect(pPiece);
+        shownPieces.push_back({ pPiece, rect, shownOf(pPiece, rect).intersected(window) });
+    }
+    std::vector<TShownPiece> standing = shownPieces;
+    if (QQuickItem *pCaption = frameItemNamed(m_pDialog, QStringLiteral("dialogCaptionBar"));
+        pCaption != nullptr && pCaption->isVisible())
+        standing.push_back({ pCaption, sceneRect(pCaption), shownOf(pCaption, sceneRect(pCaption)) });
+    for (const TShownPiece &piece : shownPieces) {
+        if (piece.shown.isEmpty())
+            continue;
+        const auto runsUnder = [&]() -> QString {
+            for (const QQuickItem *pArea = piece.pItem->parentItem(); pArea != nullptr;
+                 pArea = pArea->parentItem()) {
+                if (!pArea->clip())
+                    continue;
+                for (const QRectF &strip : stripsBeyond(piece.rect, piece.shown, sceneRect(pArea))) {
+                    for (const TShownPiece &other : standing) {
+                        if (other.pItem != piece.pItem && !isInside(other.pItem, pArea) &&
+                            overlaps(strip, other.shown))
+                            return QStringLiteral("under %1 at %2: %3 cuts it off against %4 at %5")
+                                .arg(describe(piece.pItem), rectText(piece.rect), describe(pArea),
+                                    describe(other.pItem), rectText(other.shown));
+                    }
+                }
+            }
+            return {};
+        };
+        const QString finding = runsUnder();
+        if (!finding.isEmpty())
+            findings << finding;
+    }
+}
+
+// A control laid over a list or a page that scrolls hides the rows beneath
+// it: what the area shows is the area's own.
+void TDialogCheck::checkLiesOverAnArea(QStringList &findings) const
+{
+    QList<QQuickItem *> pieces;
+    collectPieces(m_pDialog, true, pieces);
+    std::vector<QQuickItem *> areas;
+    const std::function<void(QQuickItem *)> collectAreas = [&](QQuickItem *pItem) {
+        if (!pItem->isVisible() || pItem->opacity() <= 0)
+            return;
+        if (pItem->inherits("QQuickFlickable") && pItem->clip())
+            areas.push_back(pItem);
+        for (QQuickItem *pChild : pItem->childItems())
+            collectAreas(pChild);
+    };
+    collectAreas(m_pDialog);
+    for (QQuickItem *pPiece : pieces) {
+        if (!isControl(pPiece) && !isClickable(pPiece))
+            continue;
+        const QRectF shown = shownOf(pPiece, pieceRect(pPiece));
+        for (QQuickItem *pArea : areas) {
+            if (isInside(pPiece, pArea) || isInside(pArea, pPiece))
+                continue;
+            const QRectF area = shownOf(pArea, sceneRect(pArea));
+            if (overlaps(shown, area)) {
+                findings << QStringLiteral("over %1 at %2: it lies over %3 at %4")
+                                .arg(describe(pPiece), rectText(shown), describe(pArea), rectText(area));
+                break;
+            }
+        }
+    }
+}
+
+// A list or page of a dialog that holds more than it shows says so by a
+// bar that stays, as a widget does. A widget's content has its own rule.
+void TDialogCheck::checkHiddenUnseen(QStringList &findings) const
+{
+    std::vector<TWidgetPiece> pieces;
+    for (QQuickItem *pChild : m_pDialog->childItems())
+        collectWidgetPieces(pChild, m_pDialog, pieces);
+    QSet<const QQuickItem *> told;
+    for (const TWidgetPiece &piece : pieces) {
+        const QQuickItem *pArea = piece.pCutBy;
+        if (pArea == nullptr || !pArea->inherits("QQuickFlickable") || told.contains(pArea) ||
+            showsItScrolls(pArea))
+            continue;
+        bool inAWidget = false;
+        for (const QQuickItem *pAround = pArea; pAround != nullptr && pAround != m_pDialog;
+             pAround = pAround->parentItem())
+            inAWidget = inAWidget || pAround->objectName() == QLatin1String("sidebarWidgetContent");
+        if (inAWidget)
+            continue;
+        told << pArea;
+        findings << QStringLiteral("hidden %1: %2 at %3 shows in %4, with no scroll bar")
+                        .arg(describe(pArea), describe(piece.pItem), rectText(piece.rect),
+                            rectText(piece.shown));
+    }
 }
 
 // A page or list the player opens starts at its top: one shown from its

@@ -58,6 +58,9 @@ private:
     void checkSidebarWidgets(QQuickItem *pItem, QStringList &findings) const;
     void checkWidgetContent(QQuickItem *pContent, QStringList &findings) const;
     QList<QQuickItem *> framePieces() const;
+    void checkRunsUnder(QStringList &findings) const;
+    void checkLiesOverAnArea(QStringList &findings) const;
+    void checkHiddenUnseen(QStringList &findings) const;
 
     // What an item paints where it is shown, in the order the window draws
     // it: each text is checked against what comes after it.
