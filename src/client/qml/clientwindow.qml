@@ -24,6 +24,7 @@ Window {
     }
 
     Image {
+        objectName: "startScreenLogo"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 40

@@ -394,6 +394,81 @@ QList<QQuickItem *> bottomRow(const QList<QQuickItem *> &pieces)
     return row;
 }
 
+// What a text shows, its markup aside: a styled text's tags are not read.
+QString shownText(const QQuickItem *pText)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = pText->property("text").toString();
+    // Text.PlainText
+    constexpr int PlainText = 0;
+    if (pText->property("textFormat").toInt() != PlainText)
+        text.replace(tag, QStringLiteral(" "));
+    return text;
+}
+
+// The first date with a time of day in the text that does not say in which
+// time zone it is, "2026-12-21, 21:35:23" say; empty when every one does. A
+// text with variants for less room (U+009C between them) is read in each.
+QString timeWithoutZone(const QString &text)
+{
+    static const QRegularExpression dateAndTime(
+        QStringLiteral("(\\d{4}-\\d{2}-\\d{2}|\\b[A-Z][a-z]{2} "
+                       "\\d{1,2}|\\b(?:Mon|Tue|Wed|Thu|Fri|Sat|Sun)),? \\d{1,2}:\\d{2}"
+                       "(?::\\d{2})?(?!:?\\d)(?!\\s+(?:[A-Z]{2,5}|[+-]\\d{2,4})\\b)"));
+    for (const QString &variant : text.split(QChar(0x9c))) {
+        const QRegularExpressionMatch found = dateAndTime.match(variant);
+        if (found.hasMatch())
+            return found.captured(0);
+    }
+    return {};
+}
+
+// A text the player reads as a value: an amount, a clock, stars with a
+// count, and no word that says what they are. "13 / 40", spaced, counts of a
+// total; stars alone are a rating.
+bool isReading(const QString &text)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    static const QRegularExpression countOfATotal(QStringLiteral("^\\d[\\d,.]* / \\d[\\d,.]*$"));
+    const QString trimmed = text.trimmed();
+    return !trimmed.contains(letter) && trimmed.contains(digit) && !countOfATotal.match(trimmed).hasMatch();
+}
+
+// A shown text of a dialog where the player sees it: its glyphs, whether a
+// button's caption (which names what the button does, not a value beside
+// it) and whether a row of a list or table, whose column header says what
+// it shows.
+struct TShownText {
+    QQuickItem *pItem;
+    QRectF glyphs;
+    bool inButton;
+    bool inList;
+};
+
+void collectShownTexts(
+    QQuickItem *pItem, const QRectF &clip, bool inButton, bool inList, std::vector<TShownText> &texts)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    if (rect.width() > 0 && rect.height() > 0 && rect.intersected(clip).isEmpty())
+        return;
+    inButton = inButton || isClickable(pItem);
+    // A calendar's days are told by the weekdays above them and the month
+    // they stand in, as a list's rows are by their column's header.
+    inList = inList || pItem->inherits("QQuickItemView") || pItem->inherits("QQuickTableView") ||
+        QLatin1String(pItem->metaObject()->className()).startsWith(QLatin1String("Calendar_QML"));
+    if (hasText(pItem)) {
+        const QRectF glyphs = pItem->mapRectToScene(glyphRect(pItem)).intersected(clip);
+        if (!glyphs.isEmpty())
+            texts.push_back({ pItem, glyphs, inButton, inList });
+    }
+    const QRectF childClip = pItem->clip() ? rect.intersected(clip) : clip;
+    for (QQuickItem *pChild : pItem->childItems())
+        collectShownTexts(pChild, childClip, inButton, inList, texts);
+}
+
 } // namespace
 
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
@@ -442,6 +517,7 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     QStringList found = findings();
     checkNewcomersItem(m_pDialog, everywhere(), found);
     checkFrame(found);
+    checkReadings(found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
             found << QStringLiteral("covers %1: %2 at %3 over %4")
@@ -539,6 +615,64 @@ void TDialogCheck::checkFrame(QStringList &findings) const
     }
 }
 
+// A value in the dialog's content says what it is: a word in its own text,
+// a caption before it on its line or right above it. A picture beside it
+// tells what it counts, not what the count means ("0" and a coin under
+// Remove, "19:54" under List Reroll). A list's rows have their column's
+// header, a button's caption names its action, and the frame's amounts are
+// told apart by checkFrame.
+void TDialogCheck::checkReadings(QStringList &findings) const
+{
+    std::vector<TShownText> texts;
+    collectShownTexts(m_pDialog, everywhere(), false, false, texts);
+    const QList<QQuickItem *> frame = framePieces();
+    const auto inFrame = [&](const QQuickItem *pText) {
+        for (const QQuickItem *pItem = pText; pItem != nullptr && pItem != m_pDialog;
+             pItem = pItem->parentItem()) {
+            if (frame.contains(const_cast<QQuickItem *>(pItem)))
+                return true;
+        }
+        return false;
+    };
+    const auto captions = [](const TShownText &text) {
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        return !text.inButton && shownText(text.pItem).contains(letter);
+    };
+    for (const TShownText &value : texts) {
+        if (value.inButton || value.inList || inFrame(value.pItem) || isEditable(value.pItem) ||
+            !isReading(shownText(value.pItem)))
+            continue;
+        const QRectF &glyphs = value.glyphs;
+        const TShownText *pBefore = nullptr;
+        const TShownText *pAbove = nullptr;
+        for (const TShownText &other : texts) {
+            if (other.pItem == value.pItem)
+                continue;
+            const QRectF common = other.glyphs.intersected(glyphs);
+            const bool sameLine = other.glyphs.bottom() > glyphs.top() &&
+                other.glyphs.top() < glyphs.bottom() &&
+                std::min(other.glyphs.bottom(), glyphs.bottom()) -
+                        std::max(other.glyphs.top(), glyphs.top()) >=
+                    std::min(other.glyphs.height(), glyphs.height()) / 2;
+            if (sameLine && other.glyphs.right() <= glyphs.left() + Tolerance &&
+                (pBefore == nullptr || other.glyphs.right() > pBefore->glyphs.right()))
+                pBefore = &other;
+            const bool sameColumn = other.glyphs.right() > glyphs.left() + Overlap &&
+                other.glyphs.left() < glyphs.right() - Overlap;
+            if (!sameLine && sameColumn && common.height() <= Overlap &&
+                other.glyphs.bottom() <= glyphs.top() + Tolerance &&
+                (pAbove == nullptr || other.glyphs.bottom() > pAbove->glyphs.bottom()))
+                pAbove = &other;
+        }
+        const bool captionBefore = pBefore != nullptr && captions(*pBefore);
+        const bool captionAbove = pAbove != nullptr && captions(*pAbove) &&
+            glyphs.top() - pAbove->glyphs.bottom() <= glyphs.height();
+        if (!captionBefore && !captionAbove)
+            findings << QStringLiteral("bare value %1: nothing before or above it says what it is")
+                            .arg(describe(value.pItem));
+    }
+}
+
 // A press anywhere on a button of the frame reaches it, not content that
 // has grown over it: its middle and each corner, a few pixels in.
 void TDialogCheck::checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const
@@ -576,6 +710,12 @@ void TDialogCheck::checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QSt
     if (!shown.isEmpty()) {
         if (hasText(pItem) && !isEditable(pItem) && isTranslationId(pItem->property("text").toString()))
             findings << QStringLiteral("untranslated %1").arg(describe(pItem));
+        if (hasText(pItem) && !isEditable(pItem)) {
+            const QString unzoned = timeWithoutZone(shownText(pItem));
+            if (!unzoned.isEmpty())
+                findings << QStringLiteral("zone %1: \"%2\" does not say in which time zone it is")
+                                .arg(describe(pItem), unzoned);
+        }
         if (isClickable(pItem) && captionIsABareNumber(pItem))
             findings << QStringLiteral("bare number %1").arg(describe(pItem));
         if (pItem->inherits("QQuickFlickable")) {
@@ -610,6 +750,15 @@ void TDialogCheck::checkItem(
         !m_DialogRect.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(shown))
         findings << QStringLiteral("outside %1: %2 not in %3")
                         .arg(describe(pItem), rectText(shown), rectText(m_DialogRect));
+    // A loaded picture that stands out of its dialog floats over the game
+    // beside it, as if it belonged to neither.
+    if (!text && pItem->inherits("QQuickImageBase")) {
+        const QRectF picture = pItem->mapRectToScene(paintedRect(pItem)).intersected(clip);
+        if (!picture.isEmpty() &&
+            !m_DialogRect.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(picture))
+            findings << QStringLiteral("outside %1: %2 not in %3")
+                            .arg(describe(pItem), rectText(picture), rectText(m_DialogRect));
+    }
     if (text && pItem->property("truncated").toBool())
         findings << QStringLiteral("elided %1").arg(describe(pItem));
     // A disabled control is meant to look faint.
