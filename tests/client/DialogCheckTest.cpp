@@ -169,6 +169,14 @@ const TDialogCheckCase Cases[] {
            Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
                Text { objectName: "gold"; text: "1,078" } Button { x: 300; text: "Close" } })",
         "frame gold \"1,078\": a bare number", true },
+    // As the dialog frame holds its parts, in a focus scope of their own.
+    { "an amount in the footer of a dialog's focus scope, alone",
+        R"(FocusScope { anchors.fill: parent
+               Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+                   readonly property bool scrolls: false }
+               Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+                   Text { objectName: "gold"; text: "1,078" } Button { x: 300; text: "Close" } } })",
+        "frame gold \"1,078\": a bare number", true },
     { "an amount in the footer beside its picture",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
                readonly property bool scrolls: false }

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QJSValue>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -321,12 +322,22 @@ QString rectText(const QRectF &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// A part of a dialog's frame by its name: a child of the dialog, or of the
+// focus scope the dialog keeps everything it holds in.
 QQuickItem *childNamed(const QQuickItem *pItem, const QString &name)
 {
     const QList<QQuickItem *> children = pItem->childItems();
     const auto found = std::find_if(children.cbegin(), children.cend(),
         [&](const QQuickItem *pChild) { return pChild->objectName() == name; });
-    return found == children.cend() ? nullptr : *found;
+    if (found != children.cend())
+        return *found;
+    for (const QQuickItem *pChild : children) {
+        if (pChild->inherits("QQuickFocusScope") && pChild->objectName().isEmpty()) {
+            if (QQuickItem *pInScope = childNamed(pChild, name))
+                return pInScope;
+        }
+    }
+    return nullptr;
 }
 
 // What a player presses or reads in an area: its shown controls, click areas
@@ -469,6 +480,105 @@ void collectShownTexts(
         collectShownTexts(pChild, childClip, inButton, inList, texts);
 }
 
+// The pixels of a picture that stand out of its ground, the colour most of
+// them show, in its inner part: its rim may be the dialog's.
+std::vector<bool> inkOf(const QImage &picture, int inset)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    }
+    QRgb ground = counts.constBegin().key();
+    for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
+        if (count.value() > counts.value(ground))
+            ground = count.key();
+    }
+    std::vector<bool> ink(static_cast<size_t>(picture.width() * picture.height()), false);
+    for (int y = inset; y < picture.height() - inset; ++y) {
+        for (int x = inset; x < picture.width() - inset; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const int distance = std::abs(qRed(pixel) - qRed(ground)) +
+                std::abs(qGreen(pixel) - qGreen(ground)) + std::abs(qBlue(pixel) - qBlue(ground));
+            ink[static_cast<size_t>(y * picture.width() + x)] = qAlpha(pixel) > 0 && distance > 120;
+        }
+    }
+    return ink;
+}
+
+// What a glyph of the bold font covers in a picture of the size, centred
+// and as high as the given share of it; kept, as every picture of a size
+// asks for the same ones.
+const std::vector<bool> &glyphInk(QChar glyph, const QSize &size, int pixelSize, int inset)
+{
+    static QHash<QString, std::vector<bool>> glyphs;
+    const QString key = QStringLiteral("%1 %2x%3 %4 %5")
+                            .arg(glyph)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(pixelSize)
+                            .arg(inset);
+    auto found = glyphs.find(key);
+    if (found != glyphs.end())
+        return *found;
+    QImage drawn(size, QImage::Format_ARGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QString(glyph));
+    painter.end();
+    return *glyphs.insert(key, inkOf(drawn, inset));
+}
+
+// The letter or digit a picture reads as: one whose glyph, at some size and
+// within a pixel of the middle, covers much the same pixels as the picture's
+// ink. None for a drawing.
+std::optional<QChar> letterReadIn(const QImage &picture)
+{
+    constexpr double SameShape = 0.6;
+    const int inset = std::max(1, picture.height() / 8);
+    const std::vector<bool> ink = inkOf(picture, inset);
+    const auto inked = static_cast<int>(std::count(ink.cbegin(), ink.cend(), true));
+    if (inked < 6)
+        return std::nullopt;
+    static const QString glyphs =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const int width = picture.width();
+    for (const QChar glyph : glyphs) {
+        for (int pixelSize = picture.height() / 2; pixelSize <= picture.height(); ++pixelSize) {
+            const std::vector<bool> &shape = glyphInk(glyph, picture.size(), pixelSize, 0);
+            // Shapes that far apart in size cannot cover the same pixels.
+            const auto covered = static_cast<int>(std::count(shape.cbegin(), shape.cend(), true));
+            if (covered < SameShape * inked || inked < SameShape * covered)
+                continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int both = 0;
+                    int either = 0;
+                    for (int y = inset; y < picture.height() - inset; ++y) {
+                        for (int x = inset; x < width - inset; ++x) {
+                            const int gx = x - dx;
+                            const int gy = y - dy;
+                            const bool inGlyph = gx >= 0 && gy >= 0 && gx < width && gy < picture.height() &&
+                                shape[static_cast<size_t>(gy * width + gx)];
+                            const bool inPicture = ink[static_cast<size_t>(y * width + x)];
+                            both += inGlyph && inPicture ? 1 : 0;
+                            either += inGlyph || inPicture ? 1 : 0;
+                        }
+                    }
+                    if (either > 0 && both >= SameShape * either)
+                        return glyph;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
@@ -518,6 +628,7 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     checkNewcomersItem(m_pDialog, everywhere(), found);
     checkFrame(found);
     checkReadings(found);
+    checkPictures(m_pDialog, everywhere(), 1.0, found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
             found << QStringLiteral("covers %1: %2 at %3 over %4")
@@ -671,6 +782,38 @@ void TDialogCheck::checkReadings(QStringList &findings) const
             findings << QStringLiteral("bare value %1: nothing before or above it says what it is")
                             .arg(describe(value.pItem));
     }
+}
+
+// A stand-in picture drawn as a letter reads as a word's first letter, not as
+// a picture: "F F" for two empty slots, "T" and "C" for the store's
+// transfer and trade buttons. Pictures of at least ten pixels are read
+// where the window shows them whole.
+void TDialogCheck::checkPictures(
+    QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0 || m_Shown.isNull())
+        return;
+    opacity *= pItem->opacity();
+    const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    if (rect.width() > 0 && rect.height() > 0 && rect.intersected(clip).isEmpty())
+        return;
+    // QQuickImageBase::Ready
+    constexpr int Ready = 1;
+    constexpr qreal Least = 10;
+    if (pItem->inherits("QQuickImage") && pItem->property("status").toInt() == Ready && opacity > 0.9) {
+        const QRectF painted = pItem->mapRectToScene(paintedRect(pItem));
+        const qreal scale = m_Shown.devicePixelRatio();
+        const QRect pixels = QRectF(painted.topLeft() * scale, painted.size() * scale).toAlignedRect();
+        if (painted.width() >= Least && painted.height() >= Least && clip.contains(painted) &&
+            m_Shown.rect().contains(pixels)) {
+            if (const std::optional<QChar> letter = letterReadIn(m_Shown.copy(pixels)))
+                findings << QStringLiteral("letter %1: the picture %2 reads as the letter %3")
+                                .arg(describe(pItem), pItem->property("source").toString(), QString(*letter));
+        }
+    }
+    const QRectF childClip = pItem->clip() ? rect.intersected(clip) : clip;
+    for (QQuickItem *pChild : pItem->childItems())
+        checkPictures(pChild, childClip, opacity, findings);
 }
 
 // A press anywhere on a button of the frame reaches it, not content that

@@ -36,7 +36,8 @@ public:
 
     // The findings, and what else a newcomer stumbles on: a translation id
     // shown as it stands, a control whose only caption is a bare number, a
-    // value of the content that no word names (see checkReadings), a date
+    // value of the content that no word names (see checkReadings), a
+    // picture that reads as a letter (see checkPictures), a date
     // and time that does not say in which time zone it is, a list or page
     // not shown from its start, the dialog over one of the
     // named areas it must leave free (the chat, the action bars), and a
@@ -56,6 +57,7 @@ private:
     void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
     void checkFrame(QStringList &findings) const;
     void checkReadings(QStringList &findings) const;
+    void checkPictures(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
     void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;
     QList<QQuickItem *> framePieces() const;
 
