@@ -351,6 +351,8 @@ Item {
     }
 
     RowLayout {
+        id: startScreenButtons
+
         anchors.left: root.left
         anchors.right: root.right
         anchors.bottom: root.bottom
@@ -409,12 +411,27 @@ Item {
         }
     }
 
+    // The start screen's dialogs stand between the window's logo and the
+    // row of buttons at its foot: over the logo they would hide the half of
+    // it at a common window height.
+    Item {
+        id: startScreenDialogArea
+
+        objectName: "startScreenDialogArea"
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.topMargin: root.parent && root.parent.logoBottom !== undefined ? root.parent.logoBottom : 0
+        anchors.bottom: startScreenButtons.top
+        anchors.bottomMargin: DravoStyle.marginUnrelated
+    }
+
     // Every dialog of the client is made below this item. In the game they
     // open over the map, where they leave the chat and the action bars free.
     Item {
         id: dialogPlaceholder
 
-        readonly property Item dialogCentre: root.inGame ? mapWindowPane : null
+        readonly property Item dialogCentre: root.inGame ? mapWindowPane : startScreenDialogArea
 
         objectName: "dialogPlaceholder"
         anchors.fill: root

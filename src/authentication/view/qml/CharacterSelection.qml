@@ -79,7 +79,10 @@ DravoDialog {
     }
 
     width: 745
-    height: 560
+    // Where the window is lower, the list of characters gives up its empty
+    // rows first; at least two rows stay.
+    layoutHeight: 560
+    minimumContentHeight: content.implicitHeight
     caption: qsTrId("characterselection_caption")
     onReturnPressedFunction: function() { root.confirm() }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
@@ -106,6 +109,8 @@ DravoDialog {
     onVisibleChanged: reselect.restart()
 
     ColumnLayout {
+        id: content
+
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
@@ -182,6 +187,7 @@ DravoDialog {
             objectName: "characterTable"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 2 * root.rowHeight
             Layout.topMargin: -8
             clip: true
             boundsBehavior: Flickable.StopAtBounds
