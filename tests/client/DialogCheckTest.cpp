@@ -201,6 +201,11 @@ const TDialogCheckCase Cases[] {
         R"(Row { Text { text: "Price:" } Image { source: "%1" } Text { text: "0" } })", "", true },
     { "a value right below the text that names it",
         R"(Column { Text { text: "Boss points collected:" } Text { text: "300/1000" } })", "", true },
+    { "counts of a row under one caption, each with its picture",
+        R"(Column { Text { text: "Status" }
+               Row { spacing: 4; Text { text: "2 / 5" } Image { source: "%1" } Text { text: "0" } Image { source: "%1" }
+                   Text { text: "2" } Image { source: "%1" } } })",
+        "", true },
     { "a count before a text that does not name it",
         R"(Row { spacing: 6; Text { objectName: "jokers"; text: "0" }
                Text { text: "Today's reward is collected." } })",

@@ -434,16 +434,22 @@ QString timeWithoutZone(const QString &text)
     return {};
 }
 
-// A text the player reads as a value: an amount, a clock, stars with a
-// count, and no word that says what they are. "13 / 40", spaced, counts of a
-// total; stars alone are a rating.
-bool isReading(const QString &text)
+// A text that shows a value and no word: an amount, a clock, stars with a
+// count.
+bool isValue(const QString &text)
 {
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
-    static const QRegularExpression countOfATotal(QStringLiteral("^\\d[\\d,.]* / \\d[\\d,.]*$"));
     const QString trimmed = text.trimmed();
-    return !trimmed.contains(letter) && trimmed.contains(digit) && !countOfATotal.match(trimmed).hasMatch();
+    return !trimmed.contains(letter) && trimmed.contains(digit);
+}
+
+// A value that needs a word to say what it is. "13 / 40", spaced, counts of
+// a total; stars alone are a rating and no value.
+bool isReading(const QString &text)
+{
+    static const QRegularExpression countOfATotal(QStringLiteral("^\\d[\\d,.]* / \\d[\\d,.]*$"));
+    return isValue(text) && !countOfATotal.match(text.trimmed()).hasMatch();
 }
 
 // A shown text of a dialog where the player sees it: its glyphs, whether a
@@ -534,12 +540,14 @@ const std::vector<bool> &glyphInk(QChar glyph, const QSize &size, int pixelSize,
     return *glyphs.insert(key, inkOf(drawn, inset));
 }
 
-// The letter or digit a picture reads as: one whose glyph, at some size and
-// within a pixel of the middle, covers much the same pixels as the picture's
-// ink. None for a drawing.
+// The letter or digit a picture reads as: one whose glyph, drawn bold and
+// centred at about three quarters of the picture's height, as a badge
+// carries a letter, covers nearly the same pixels as the picture's ink. None
+// for a drawing; below sixteen pixels a drawing and a glyph are told apart
+// too poorly to judge.
 std::optional<QChar> letterReadIn(const QImage &picture)
 {
-    constexpr double SameShape = 0.6;
+    constexpr double SameShape = 0.86;
     const int inset = std::max(1, picture.height() / 8);
     const std::vector<bool> ink = inkOf(picture, inset);
     const auto inked = static_cast<int>(std::count(ink.cbegin(), ink.cend(), true));
@@ -549,31 +557,24 @@ std::optional<QChar> letterReadIn(const QImage &picture)
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     const int width = picture.width();
     for (const QChar glyph : glyphs) {
-        for (int pixelSize = picture.height() / 2; pixelSize <= picture.height(); ++pixelSize) {
+        for (const int pixelSize :
+            { picture.height() * 7 / 10, picture.height() * 3 / 4, picture.height() * 8 / 10 }) {
             const std::vector<bool> &shape = glyphInk(glyph, picture.size(), pixelSize, 0);
             // Shapes that far apart in size cannot cover the same pixels.
             const auto covered = static_cast<int>(std::count(shape.cbegin(), shape.cend(), true));
             if (covered < SameShape * inked || inked < SameShape * covered)
                 continue;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    int both = 0;
-                    int either = 0;
-                    for (int y = inset; y < picture.height() - inset; ++y) {
-                        for (int x = inset; x < width - inset; ++x) {
-                            const int gx = x - dx;
-                            const int gy = y - dy;
-                            const bool inGlyph = gx >= 0 && gy >= 0 && gx < width && gy < picture.height() &&
-                                shape[static_cast<size_t>(gy * width + gx)];
-                            const bool inPicture = ink[static_cast<size_t>(y * width + x)];
-                            both += inGlyph && inPicture ? 1 : 0;
-                            either += inGlyph || inPicture ? 1 : 0;
-                        }
-                    }
-                    if (either > 0 && both >= SameShape * either)
-                        return glyph;
+            int both = 0;
+            int either = 0;
+            for (int y = inset; y < picture.height() - inset; ++y) {
+                for (int x = inset; x < width - inset; ++x) {
+                    const auto at = static_cast<size_t>(y * width + x);
+                    both += shape[at] && ink[at] ? 1 : 0;
+                    either += shape[at] || ink[at] ? 1 : 0;
                 }
             }
+            if (either > 0 && both >= SameShape * either)
+                return glyph;
         }
     }
     return std::nullopt;
@@ -727,7 +728,8 @@ void TDialogCheck::checkFrame(QStringList &findings) const
 }
 
 // A value in the dialog's content says what it is: a word in its own text,
-// a caption before it on its line or right above it. A picture beside it
+// a caption before it on its line or right above it, or, after a value on
+// its line, the caption of that one. A picture beside it
 // tells what it counts, not what the count means ("0" and a coin under
 // Remove, "19:54" under List Reroll). A list's rows have their column's
 // header, a button's caption names its action, and the frame's amounts are
@@ -749,9 +751,15 @@ void TDialogCheck::checkReadings(QStringList &findings) const
         static const QRegularExpression letter(QStringLiteral("\\p{L}"));
         return !text.inButton && shownText(text.pItem).contains(letter);
     };
-    for (const TShownText &value : texts) {
+    // The values of a row after its first, "Status: 0 ✓ 0 ✗", stand under
+    // the first one's caption: they are read from left to right.
+    std::vector<TShownText> values = texts;
+    std::stable_sort(values.begin(), values.end(),
+        [](const TShownText &a, const TShownText &b) { return a.glyphs.left() < b.glyphs.left(); });
+    QSet<const QQuickItem *> captioned;
+    for (const TShownText &value : values) {
         if (value.inButton || value.inList || inFrame(value.pItem) || isEditable(value.pItem) ||
-            !isReading(shownText(value.pItem)))
+            !isValue(shownText(value.pItem)))
             continue;
         const QRectF &glyphs = value.glyphs;
         const TShownText *pBefore = nullptr;
@@ -778,7 +786,9 @@ void TDialogCheck::checkReadings(QStringList &findings) const
         const bool captionBefore = pBefore != nullptr && captions(*pBefore);
         const bool captionAbove = pAbove != nullptr && captions(*pAbove) &&
             glyphs.top() - pAbove->glyphs.bottom() <= glyphs.height();
-        if (!captionBefore && !captionAbove)
+        if (captionBefore || captionAbove || (pBefore != nullptr && captioned.contains(pBefore->pItem)))
+            captioned << value.pItem;
+        else if (isReading(shownText(value.pItem)))
             findings << QStringLiteral("bare value %1: nothing before or above it says what it is")
                             .arg(describe(value.pItem));
     }
@@ -786,7 +796,7 @@ void TDialogCheck::checkReadings(QStringList &findings) const
 
 // A stand-in picture drawn as a letter reads as a word's first letter, not as
 // a picture: "F F" for two empty slots, "T" and "C" for the store's
-// transfer and trade buttons. Pictures of at least ten pixels are read
+// transfer and trade buttons. Pictures of at least sixteen pixels are read
 // where the window shows them whole.
 void TDialogCheck::checkPictures(
     QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const
@@ -799,12 +809,15 @@ void TDialogCheck::checkPictures(
         return;
     // QQuickImageBase::Ready
     constexpr int Ready = 1;
-    constexpr qreal Least = 10;
+    constexpr qreal Least = 16;
     if (pItem->inherits("QQuickImage") && pItem->property("status").toInt() == Ready && opacity > 0.9) {
         const QRectF painted = pItem->mapRectToScene(paintedRect(pItem));
         const qreal scale = m_Shown.devicePixelRatio();
         const QRect pixels = QRectF(painted.topLeft() * scale, painted.size() * scale).toAlignedRect();
-        if (painted.width() >= Least && painted.height() >= Least && clip.contains(painted) &&
+        // A strip, a bar say, is no badge.
+        const bool square =
+            painted.width() <= 2 * painted.height() && painted.height() <= 2 * painted.width();
+        if (painted.width() >= Least && painted.height() >= Least && square && clip.contains(painted) &&
             m_Shown.rect().contains(pixels)) {
             if (const std::optional<QChar> letter = letterReadIn(m_Shown.copy(pixels)))
                 findings << QStringLiteral("letter %1: the picture %2 reads as the letter %3")
