@@ -1,6 +1,6 @@
 // The real client program in the scripted village while the world floods it
-// as a hostile server may: 2,000 lines of 60,000 characters without a blank
-// into one channel, 100 such texts into every other view of server text,
+// as a hostile server may: 2,000 lines of 60,000 characters without a blank,
+// and as many broken by blanks, into one channel, 100 such texts into every other view of server text,
 // 5,000 channels, 100,000 creatures that come into view
 // and leave it without ever being forgotten, names of 65,000 letters. For each flood: how long an
 // event waits for the client's main thread while the flood arrives (the
@@ -134,6 +134,25 @@ void BM_InputWaitWhileLongLinesArriveInTheShownChannel(benchmark::State &state)
         state, [](TScriptedWorld &world) { world.floodWithLongLines(2000, 60000); }, true);
 }
 BENCHMARK(BM_InputWaitWhileLongLinesArriveInTheShownChannel)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+void BM_InputWaitWhileLinesBrokenByBlanksArrive(benchmark::State &state)
+{
+    measureFlood(state, [](TScriptedWorld &world) { world.floodWithLongLines(2000, 60000, 9); });
+}
+BENCHMARK(BM_InputWaitWhileLinesBrokenByBlanksArrive)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
+
+void BM_InputWaitWhileLinesBrokenByBlanksArriveInTheShownChannel(benchmark::State &state)
+{
+    measureFlood(
+        state, [](TScriptedWorld &world) { world.floodWithLongLines(2000, 60000, 9); }, true);
+}
+BENCHMARK(BM_InputWaitWhileLinesBrokenByBlanksArriveInTheShownChannel)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

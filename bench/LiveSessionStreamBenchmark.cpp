@@ -62,7 +62,8 @@ public:
             std::make_shared<dravo::game::TPlayerMovementIntentHandlerConfiguration>();
         dravo::game::TGameserverLoginData login;
         login.sessionKey = QStringLiteral("bench-session");
-        login.characterName = QStringLiteral("Bench");
+        // The meadow's character: the world lets no other name in.
+        login.characterName = QStringLiteral("Mira Stonehand");
         login.protectedHost = login.unprotectedHost = QStringLiteral("127.0.0.1");
         login.protectedPort = m_server.port(TGameserverTestServer::Protected);
         login.unprotectedPort = m_server.port(TGameserverTestServer::Unprotected);

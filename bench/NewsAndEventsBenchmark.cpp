@@ -78,7 +78,8 @@ void calendarEventsBuilt(benchmark::State &state)
     for (int i = 0; i < EventCount; ++i) {
         dravo::news::TEventInformation event;
         event.name = QStringLiteral("Event %1").arg(i);
-        event.description = QStringLiteral("<i>What event %1 brings.</i>").arg(i);
+        event.description =
+            dravo::shared::richTextOfHtml(QStringLiteral("<i>What event %1 brings.</i>").arg(i));
         event.startDate = first.addDays((i * 37) % 360);
         event.endDate = event.startDate.addDays(i % 14);
         event.displayPriority = i % 7;

@@ -23,6 +23,8 @@ packages=(
     libcrypto++-dev
     zlib1g-dev liblzma-dev liblz-dev libzip-dev libkf5archive-dev
     libboost-dev
+    # The HTML parser that reads the rich text of the server and the web services
+    libgumbo-dev
     # Logging
     libeasyloggingpp-dev
     # Sound

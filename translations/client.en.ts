@@ -2310,7 +2310,7 @@ Store Inbox: %6</translation>
     </message>
     <message id="houses_action_dialog_not_enough_gold_balance_hover_text">
         <source>houses_action_dialog_not_enough_gold_balance_hover_text</source>
-        <translation>Your balance does not cover this bid.</translation>
+        <translation>Your bank balance does not cover this bid: a house is paid from the bank, not from the gold you carry.</translation>
     </message>
     <message id="houses_label_end_time">
         <source>houses_label_end_time</source>
@@ -5107,6 +5107,10 @@ Server time: %2</translation>
         <source>exaltation_result_bonus_backfill_dust</source>
         <translation>The forge gave dust back.</translation>
     </message>
+    <message id="exaltation_result_skip">
+        <source>exaltation_result_skip</source>
+        <translation>Skip</translation>
+    </message>
     <message id="imbuement_tracker_widget_caption">
         <source>imbuement_tracker_widget_caption</source>
         <translation>Imbuement Tracker</translation>
@@ -5161,7 +5165,7 @@ Server time: %2</translation>
     </message>
     <message id="imbuing_time_locked_slot_tooltip">
         <source>imbuing_time_locked_slot_tooltip</source>
-        <translation>This item has no further imbuement slot.</translation>
+        <translation>Locked: this item has no imbuement slot here.</translation>
     </message>
     <message id="imbuing_slot_empty_caption">
         <source>imbuing_slot_empty_caption</source>
@@ -9384,7 +9388,7 @@ Total: %3 gold</translation>
     </message>
     <message id="npc_trade_caption">
         <source>npc_trade_caption</source>
-        <translation>Trade</translation>
+        <translation>NPC Trade</translation>
     </message>
     <message id="npc_trade_configure_tooltip">
         <source>npc_trade_configure_tooltip</source>
@@ -10084,7 +10088,7 @@ Total: %3 gold</translation>
     </message>
     <message id="player_trade_caption">
         <source>player_trade_caption</source>
-        <translation>Trade</translation>
+        <translation>Player Trade</translation>
     </message>
     <message id="player_trade_wait_for_partner">
         <source>player_trade_wait_for_partner</source>

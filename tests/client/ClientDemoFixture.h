@@ -28,6 +28,8 @@ protected:
         m_playerY = 32025;
         m_world.setPlayerPremium(true, static_cast<quint32>(logintest::demonstration::premiumUntil()));
         m_world.setPlayerLevel(logintest::demonstration::Level);
+        m_world.refuseCharacter(QLatin1String(logintest::demonstration::ClosedWorldCharacter),
+            logintest::demonstration::closedWorldRefusal());
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();
@@ -113,6 +115,14 @@ protected:
         return waitUntil([&] {
             const QString text = property(QStringLiteral("npcTradeBalance text"));
             return text == balance || text.startsWith(balance + QChar(0x9c));
+        });
+    }
+
+    // What the server log shows, once it shows the line.
+    bool serverLogShows(const QString &line)
+    {
+        return ok(QStringLiteral("click chatTab1 10 5")) && waitUntil([&] {
+            return runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(line);
         });
     }
 

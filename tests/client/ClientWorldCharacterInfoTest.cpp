@@ -173,4 +173,29 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
     })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
 }
 
+// The charm points under the character information are the player's, as
+// the charms tab shows them, also when the cyclopedia opens afresh, which
+// forgets what it was told, and goes to the character information first.
+TEST_F(ClientWorldCharacterInfoTest, TheCharmPointsUnderTheCharacterAreThoseOfTheCharmsTab)
+{
+    useControlScheme(0);
+    enterTheWorld();
+    openTheCyclopediaTab(3);
+    ASSERT_FALSE(HasFatalFailure());
+    QString charmPoints;
+    ASSERT_TRUE(waitUntil([&] {
+        charmPoints = runDriverCommand(QStringLiteral("property cyclopediaBonusPoints text"));
+        return !charmPoints.startsWith(QLatin1String("error")) && charmPoints != QLatin1String("0");
+    })) << charmPoints.toStdString();
+    choose(QStringLiteral("cyclopediaClose"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) != QLatin1String("true");
+    }));
+
+    openTheCyclopediaTab(5);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitForText(QStringLiteral("cyclopediaBonusPoints"), charmPoints))
+        << runDriverCommand(QStringLiteral("property cyclopediaBonusPoints text")).toStdString();
+}
+
 } // namespace

@@ -196,11 +196,13 @@ TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpell
     EXPECT_TRUE(waitForTexts(QStringLiteral("sidebarWidget0"), { QStringLiteral("6,500") }))
         << runDriverCommand(QStringLiteral("texts sidebarWidget0")).toStdString();
 
-    // The character knows no spell: the list starts empty, and shows every
-    // spell, by name, once the unknown ones are let in.
+    // The list starts with the few spells the character learnt, and shows
+    // every spell, by name, once the unknown ones are let in.
     ASSERT_TRUE(openWidget(4, 6)) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("spellList count")) == "0"; }))
+    int known = 0;
+    ASSERT_TRUE(waitUntil([&] { return (known = property(QStringLiteral("spellList count")).toInt()) > 0; }))
         << property(QStringLiteral("spellList count")).toStdString();
+    EXPECT_LT(known, 100);
     ASSERT_EQ(runDriverCommand(QStringLiteral("click spellList 20 20 right")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose Only Known Spells")), QStringLiteral("ok"))
         << runDriverCommand(QStringLiteral("menu")).toStdString();

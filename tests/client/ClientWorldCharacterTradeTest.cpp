@@ -14,24 +14,7 @@ namespace {
 // The village's auctions may end in the week after this moment.
 constexpr qint64 VillageLatestAuctionEnd = 1800000000 + 7 * 24 * 60 * 60;
 
-class ClientWorldCharacterTradeTest : public clienttest::ClientWorldStoreFixture {
-protected:
-    // Whether the item is drawn with one of the colours somewhere inside it.
-    bool drawsAColourOf(const QString &item, const std::set<QRgb> &colours)
-    {
-        const QRect rect = itemRect(item).toRect();
-        for (int attempt = 0; attempt < 20 && !rect.isEmpty(); ++attempt) {
-            const QImage grab = grabWindow();
-            for (int y = rect.top(); y <= rect.bottom() && !grab.isNull(); ++y) {
-                for (int x = rect.left(); x <= rect.right(); ++x) {
-                    if (colours.count(grab.pixel(x, y)) > 0)
-                        return true;
-                }
-            }
-        }
-        return false;
-    }
-};
+class ClientWorldCharacterTradeTest : public clienttest::ClientWorldStoreFixture { };
 
 TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuctionOfHerCharacter)
 {

@@ -223,13 +223,19 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesBidIncreaseHelp visible")), QStringLiteral("true"));
 
+    // A house is paid from the bank: the tab's balance says it is the bank's,
+    // 1,000 of the 1,080 gold she has, and a bid beyond it says why it fails.
+    const QString footer = texts(QStringLiteral("cyclopediaFooter"));
+    EXPECT_TRUE(footer.contains(QLatin1String("bank")) && footer.contains(QLatin1String("1,000")))
+        << footer.toStdString();
     // 1,750 is more than the bank holds; without its first digit the bid is 750.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 1750")), QStringLiteral("ok"));
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"));
-    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesBidHelp text")),
-        QStringLiteral("Your balance does not cover this bid."));
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("property housesBidHelp text")).contains(QLatin1String("bank")))
+        << runDriverCommand(QStringLiteral("property housesBidHelp text")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Home")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Delete")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {

@@ -2,8 +2,8 @@
 // scripts/run.sh --scripted-world starts it at the window's default size,
 // played with the mouse and the keys alone: each tab of the social dialog
 // shows its page from the top, whatever was scrolled on the tab before; a
-// full console keeps its lines below its tab bar; the hotkeys' search field
-// shows the filter that the list shows, on every hotkey page.
+// full console keeps its lines below its tab bar; each hotkeys page starts
+// with its whole list, whatever was searched on another.
 #include "ClientDemoFixture.h"
 
 #include <QColor>
@@ -101,11 +101,11 @@ TEST_F(ClientWorldDialogsTourTest, AFullConsoleDrawsNoLineOverItsTabBar)
     EXPECT_EQ(drawnOver, 0) << "tab bar " << rectText(tabBar) << ", output " << rectText(output);
 }
 
-// Searched on the short menu's hotkeys, the filter stays with the hotkeys
-// while the advanced menu is ticked on: its Default Hotkeys and Action
-// Buttons pages show it in their search field, and emptying the field shows
-// every row again.
-TEST_F(ClientWorldDialogsTourTest, TheHotkeysSearchFieldShowsTheFilterOnEveryHotkeyPage)
+// Searched on the short menu's hotkeys, the filter stays with that view:
+// with the advanced menu ticked on, its Default Hotkeys, Action Buttons and
+// Custom Hotkeys pages each show an empty search field and their whole list,
+// not a list emptied by a search the player no longer sees as hers.
+TEST_F(ClientWorldDialogsTourTest, EachHotkeysPageStartsWithItsWholeList)
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
@@ -119,20 +119,24 @@ TEST_F(ClientWorldDialogsTourTest, TheHotkeysSearchFieldShowsTheFilterOnEveryHot
     })) << texts(QStringLiteral("hotkeysList")).toStdString();
 
     ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
-    for (const int page : { 3, 4 }) {
+    // Back and forth between the pages, which share one view of the list.
+    for (const int page : { 3, 4, 5, 4 }) {
         SCOPED_TRACE(page);
         clickAndSee(QStringLiteral("optionsCategory%1").arg(page), QStringLiteral("hotkeysSearchField"));
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(waitUntil([&] {
             return property(QStringLiteral("optionsCategory%1 checked").arg(page)) == QLatin1String("true");
         }));
-        EXPECT_EQ(property(QStringLiteral("hotkeysSearchField text")), QStringLiteral("screenshot"))
-            << "the list shows " << property(QStringLiteral("hotkeysList count")).toStdString() << " rows";
+        EXPECT_EQ(property(QStringLiteral("hotkeysSearchField text")), QString());
+        // A new character has no custom hotkeys yet.
+        if (page != 5) {
+            EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("hotkeysList count")).toInt() > 1; }))
+                << "the list shows " << property(QStringLiteral("hotkeysList count")).toStdString()
+                << " rows";
+        }
     }
-
-    clickAndSee(QStringLiteral("optionsCategory3"), QStringLiteral("hotkeysSearchClear"));
+    clickAndSee(QStringLiteral("optionsCategory3"), QStringLiteral("hotkeysSearchField"));
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(click(QStringLiteral("hotkeysSearchClear")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("hotkeysList count")) == everyRow; }))
         << property(QStringLiteral("hotkeysList count")).toStdString() << " of " << everyRow.toStdString();
 }

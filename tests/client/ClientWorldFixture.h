@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSettings>
@@ -99,14 +100,40 @@ protected:
                                       << errors.mid(0, 5).join(QLatin1Char('\n')).toStdString();
     }
 
-    void startClientEnteringTheWorld(bool logout = false)
+    // What the QML engine said about the client's own files (a binding loop,
+    // a handler of no signal, a value of the wrong type), each once, with
+    // how often it came. Qt's own controls lie under qt-project.org.
+    QStringList qmlWarningsOfOurs() const
+    {
+        static const QRegularExpression warning(
+            QStringLiteral("qrc:/(?!qt-project\\.org/)\\S+\\.qml:\\d+(:\\d+)?: .*$"),
+            QRegularExpression::MultilineOption);
+        QMap<QString, int> counts;
+        QStringList order;
+        for (auto match = warning.globalMatch(m_output); match.hasNext();) {
+            const QString text = match.next().captured(0).trimmed();
+            if (counts[text]++ == 0)
+                order << text;
+        }
+        QStringList warnings;
+        for (const QString &text : order)
+            warnings << QStringLiteral("%1 (%2 times)").arg(text).arg(counts.value(text));
+        return warnings;
+    }
+
+    void startClientEnteringTheWorld(bool logout = false) { startClientLoggingIn(true, logout); }
+
+    // Logs in; the driver picks the first character of the list with Return,
+    // or leaves the list to the test.
+    void startClientLoggingIn(bool pickFirstCharacter, bool logout = false)
     {
         QMap<QString, QString> environment { { QStringLiteral("LD_PRELOAD"),
                                                  QStringLiteral(DRAVO_CLIENT_DRIVER) },
             { QStringLiteral("DRAVO_DRIVER_EMAIL"), m_service.account().eMailAddress },
             { QStringLiteral("DRAVO_DRIVER_PASSWORD"), m_service.account().password },
-            { QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1") },
             { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } };
+        if (pickFirstCharacter)
+            environment.insert(QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1"));
         if (logout)
             environment.insert(QStringLiteral("DRAVO_DRIVER_LOGOUT_FILE"), logoutFile());
         if (m_hoverEffects)
@@ -306,6 +333,22 @@ protected:
             .arg(rect.width())
             .arg(rect.height())
             .toStdString();
+    }
+
+    // Where a field of the player's floor shows on the minimap, in the
+    // window: the crosshair marks the centre of the player's field, each
+    // field is pixelsPerField wide.
+    QPoint minimapPixelOf(int x, int y, int pixelsPerField = 1)
+    {
+        const QRectF minimap = itemRect(QStringLiteral("minimap"));
+        const dravo::testserver::TWorldPosition player = m_world.playerPosition();
+        const QPoint crosshair(property(QStringLiteral("minimap crosshairX")).toInt(),
+            property(QStringLiteral("minimap crosshairY")).toInt());
+        const int toFieldStart = (pixelsPerField + 1) / 2;
+        const QPoint playerField = crosshair - QPoint(toFieldStart, toFieldStart);
+        return minimap.topLeft().toPoint() + playerField +
+            QPoint((x - player.x) * pixelsPerField + pixelsPerField / 2,
+                (y - player.y) * pixelsPerField + pixelsPerField / 2);
     }
 
     // The window as the player sees it now.

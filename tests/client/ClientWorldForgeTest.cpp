@@ -2,9 +2,20 @@
 // forge with the world's balances on its fusion page; a fusion of the two
 // steel axes of tier 0 and a transfer of a tier to the sword go out with
 // their exact bytes and the result dialog shows the world's outcome, its
-// button captioned and Escape closing it from the start; a dust
-// conversion changes the balances shown; the history page lists it all.
-#include "ClientWorldMapWindowFixture.h"
+// button captioned from the start and Escape skipping to the outcome before
+// it closes the dialog; a dust conversion changes the balances shown; the
+// history page lists it all.
+// In the demonstration the newcomer, who knows the short sword in her hand,
+// finds the forge's object drawn as what it is, reads the outcome of her
+// fusion though she skips its animation, and the history names the object
+// she fused.
+#include "ClientDemoFixture.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -69,8 +80,9 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
     EXPECT_EQ(property(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
         << "the world's outcome";
+    // Once the outcome is shown, the button closes it.
     ASSERT_TRUE(
-        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton text")) == "Close"; }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(
         [&] { return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
@@ -101,9 +113,12 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_TRUE(
         waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
     EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
-    // From the start the result's button says what it does, and Escape
-    // closes the result, not the forge behind it.
-    EXPECT_EQ(property(QStringLiteral("exaltationResultButton text")).toStdString(), "Close");
+    // From the start the result's button says what it does; Escape skips to
+    // the outcome, then closes the result, not the forge behind it.
+    EXPECT_EQ(property(QStringLiteral("exaltationResultButton text")).toStdString(), "Skip");
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("exaltationResultButton text")) == QLatin1String("Close"); }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error");
@@ -143,6 +158,123 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationForgeCloseButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(
         [&] { return property(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
+}
+
+// Where a slot's picture shows its object: the pixels that stand out
+// from the slot's own background, its most common colour.
+std::vector<bool> objectMask(const QImage &picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    const QColor background =
+        QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+            return a.second < b.second;
+        })->first);
+    std::vector<bool> mask;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            mask.push_back(std::abs(colour.red() - background.red()) +
+                    std::abs(colour.green() - background.green()) +
+                    std::abs(colour.blue() - background.blue()) >
+                60);
+        }
+    }
+    return mask;
+}
+
+// How far two pictures of one size show one shape: the overlap of their
+// objects over their union, at the best of the shifts by a pixel that
+// the slots' different borders may cause.
+double shapeOverlap(const QImage &first, const QImage &second)
+{
+    const std::vector<bool> a = objectMask(first);
+    const std::vector<bool> b = objectMask(second);
+    const int width = first.width();
+    const int height = first.height();
+    double best = 0.0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            int both = 0;
+            int either = 0;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const int sx = x + dx;
+                    const int sy = y + dy;
+                    const bool inB = sx >= 0 && sy >= 0 && sx < width && sy < height && b[sy * width + sx];
+                    both += a[y * width + x] && inB;
+                    either += a[y * width + x] || inB;
+                }
+            }
+            if (either > 0)
+                best = std::max(best, static_cast<double>(both) / either);
+        }
+    }
+    return best;
+}
+
+class ClientWorldDemoForgeTest : public clienttest::ClientDemoFixture {
+protected:
+    // The object a slot shows inside its frame of a pixel, as the player sees it.
+    QImage slotPicture(const QImage &window, const QString &slot)
+    {
+        return window.copy(itemRect(slot).toRect().adjusted(1, 1, -1, -1)).scaled(30, 30);
+    }
+};
+
+TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkippedAnimation)
+{
+    // West of the forge in the depot's corner.
+    m_playerX = 32010;
+    m_playerY = 32034;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("inventorySlot6 16 16"), QStringLiteral("Look")));
+    ASSERT_TRUE(serverLogShows(QStringLiteral("You see a short sword.")));
+
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(32011, 32034), QStringLiteral("Use")));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
+            QString::number(TScriptedWorld::ForgeAxe);
+    })) << m_output.toStdString();
+    // No more dust than the limit lets her hold.
+    const QStringList dust = texts(QStringLiteral("exaltationForgeBalanceDust")).split(QLatin1Char('/'));
+    ASSERT_EQ(dust.size(), 2) << dust.join(QLatin1Char('/')).toStdString();
+    EXPECT_LE(dust.at(0).toInt(), dust.at(1).toInt()) << dust.join(QLatin1Char('/')).toStdString();
+    // The forge offers a steel axe, which she must not take for her sword.
+    const QImage window = grabWindow();
+    const double overlap = shapeOverlap(slotPicture(window, QStringLiteral("inventorySlot6")),
+        slotPicture(window, QStringLiteral("exaltationForgeFusionObjects_0")));
+    EXPECT_LT(overlap, 0.6) << "the forge's object is drawn as the short sword";
+
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationForgeFusionButton enabled")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionButton 5 5")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
+    // Escape while the input still blinks skips to the outcome, which stays to be read.
+    ASSERT_EQ(property(QStringLiteral("exaltationResultText opacity")), QStringLiteral("0"));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationResultText opacity")) == QLatin1String("1") &&
+            texts(QStringLiteral("exaltationResultDialog"))
+                .contains(
+                    fused ? QLatin1String("The fusion succeeded.") : QLatin1String("The fusion failed."));
+    })) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("exaltationResultDialog"))) << "the outcome closed unread";
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog")));
+
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTab_4 5 5")));
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
+            (fused ? QLatin1String("steel axe (tier 0) fused") : QLatin1String("steel axe (tier 0) lost"));
+    })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
 }
 
 } // namespace

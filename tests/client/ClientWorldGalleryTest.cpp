@@ -8,7 +8,9 @@
 // out of sight is out of reach), no text cut off, every picture loaded,
 // every text readable against what lies beneath it, no translation id shown
 // as it stands, no control captioned by a bare number, every list and page
-// shown from its start, no dialog over the chat or the action bars.
+// shown from its start, no dialog over the chat or the action bars, and,
+// with every widget open, each showing its first rows whole and a scroll
+// bar where it holds more than it shows.
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
 // each goes there, named after the view and the size.
 // The same walk through a world whose every text carries a picture of a
@@ -135,7 +137,7 @@ const std::vector<TGalleryView> VillageViews {
     { "store-transfer-coins",
         { "click storeTransferCoinsButton 5 5", "await storeTransferSendButton visible true" }, "",
         { "key Escape" } },
-    { "store-history", { "click storeHistoryButton 5 5", "await storeHistoryTable count 2" }, "", {} },
+    { "store-history", { "click storeHistoryButton 5 5", "await storeHistoryTable count 26" }, "", {} },
     { "store-confirmation",
         { "click storeCategory_Cakes 5 5", "await storeBuyButton_0 enabled true",
             "click storeBuyButton_0 5 5", "await storeConfirmationBuyButton visible true" },
@@ -230,7 +232,7 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "forge-result",
         { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
-            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
+            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton text Close" },
         "", { "click exaltationResultButton 5 5" } },
     { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
     { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
@@ -245,6 +247,37 @@ const std::vector<TGalleryView> AroundTheVillageViews {
             "await npcTradeWidget visible true" },
         "npcTradeWidget", { "close npcTradeWidget" } },
 };
+
+// Every widget the bar and the analytics open, the battle list a second
+// time, in the sidebars the window leaves room for: each widget shows what
+// it holds or that it scrolls, and its first rows whole, also squeezed to
+// its least height.
+std::vector<TGalleryView> sidebarViews()
+{
+    QStringList opening;
+    // The bar's buttons of the widgets but the battle list's, open already,
+    // and the widgets they open; the party's list is the second battle list.
+    for (const auto &[button, widget] :
+        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
+        opening << QStringLiteral("bar buttonBarButton%1").arg(button)
+                << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
+    for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
+             "DamageInputAnalyser", "ProgressAnalyser", "LootTracker", "PartyHuntAnalyser", "BossTracker" }) {
+        const QString button = QStringLiteral("analyticsSelector") + QLatin1String(analyser);
+        opening << QStringLiteral("click %1 5 5").arg(button)
+                << QStringLiteral("await %1 checked true").arg(button);
+    }
+    opening << QStringLiteral("click battleListOpenSecondary 5 5")
+            << QStringLiteral("await battleListWidget2 visible true");
+    // A window made lower squeezes the widgets, from the bottom up, to their
+    // least heights, and closes those for which even that leaves no room;
+    // made higher again, it leaves them so.
+    return { { "sidebars-full", opening, "sidebarLowerPane@*", {} },
+        { "sidebars-squeezed", { "resize 1280 600" }, "sidebarLowerPane@*", {} } };
+}
 
 // Logged out, back at the list of characters.
 const std::vector<TGalleryView> LogoutViews {
@@ -296,6 +329,17 @@ protected:
                 tagged(account.survey.value(QStringLiteral("invitationtext")).toString()));
             m_service.setAccount(account);
         }
+    }
+
+    // Whatever a view did, the client's log holds no warning of the QML
+    // engine about a file of ours: a binding loop lays a view out twice or
+    // not at all, a handler of no signal never runs.
+    void TearDown() override
+    {
+        ClientDemoFixture::TearDown();
+        const QStringList warnings = qmlWarningsOfOurs();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.size() << " QML warnings in the client's log:\n"
+                                        << warnings.join(QLatin1Char('\n')).toStdString();
     }
 
     // A text of the world or the web services as the client gets it.
@@ -481,8 +525,8 @@ protected:
     // view of the village, then back at the list of characters.
     void showEveryViewOfTheWorld()
     {
-        for (const std::vector<TGalleryView> &views :
-            { optionsViews(), VillageViews, socialViews(), AroundTheVillageViews, LogoutViews }) {
+        for (const std::vector<TGalleryView> &views : { optionsViews(), VillageViews, socialViews(),
+                 AroundTheVillageViews, sidebarViews(), LogoutViews }) {
             showEach(views);
             if (HasFatalFailure())
                 return;

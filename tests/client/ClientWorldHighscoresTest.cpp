@@ -3,10 +3,12 @@
 // filters ask the world for pages with the bytes the protocol defines, and
 // the table shows the world's rows with their scores grouped by thousands
 // under the age of the list. In the demonstration each page button shows
-// its arrow, and Escape closes the dialog after any of them was clicked.
+// its arrow, Escape closes the dialog after any of them was clicked, and
+// the list's age grows while she plays.
 #include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -157,6 +159,31 @@ protected:
         return colours;
     }
 };
+
+// The age under the list grows while the newcomer plays: with the lists
+// worked out as she enters, each new page tells a few seconds more.
+TEST_F(ClientDemoHighscoresTest, TheListsAgeGrowsWhileThePlayerPlays)
+{
+    m_world.setHighscoresWorkedOutAt(QDateTime::currentSecsSinceEpoch());
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheDialogAtItsFirstPage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRegularExpression inSeconds(QStringLiteral("^Last update: \\d+ seconds? ago$"));
+    const QString first = property(QStringLiteral("highscoresRefreshText text"));
+    EXPECT_TRUE(inSeconds.match(first).hasMatch()) << first.toStdString();
+    QString later;
+    EXPECT_TRUE(waitUntil([&] {
+        if (!ok(QStringLiteral("click highscoresSubmit 6 6")) || !waitUntil([&] {
+                return property(QStringLiteral("highscoresDialog loading")) == QLatin1String("false");
+            }))
+            return false;
+        later = property(QStringLiteral("highscoresRefreshText text"));
+        return later != first;
+    })) << "still "
+        << first.toStdString();
+    EXPECT_TRUE(inSeconds.match(later).hasMatch()) << later.toStdString();
+}
 
 // A page button drawn as a square of one colour says nothing: each shows an
 // arrow, a glyph in a colour of its own, and no two of them look alike.

@@ -1,9 +1,8 @@
 // The real client at the village's imbuing shrine: with the imbuement
 // tracker open, using the shrine opens the dialog for the armour the player
-// wears; the first imbuement is chosen with the protection charm, asked
-// about and sent as it was chosen; the world's answer shows the slot imbued
-// with its time and named after its imbuement, and the tracker lists the
-// armour with its imbuement.
+// wears, each slot explained as its caption names it; the first imbuement is chosen with the protection
+// charm, asked about and sent as it was chosen; the world's answer shows the slot imbued with its time and
+// named after its imbuement, and the tracker lists the armour with its imbuement.
 #include "ClientWorldMapWindowFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -75,6 +74,23 @@ TEST_F(ClientWorldImbuingTest, TheShrineImbuesTheWornArmourWithTheCharmAndTheTra
         << "the first imbuement of the first category";
     EXPECT_EQ(property(QStringLiteral("imbuingSuccessRate text")), QStringLiteral("60%"));
     EXPECT_EQ(property(QStringLiteral("imbuingSource_0 text")), QStringLiteral("3/2"));
+    // The pointer on a slot explains it as its caption names it: the two
+    // empty ones can be chosen, the third, which the armour lacks, is locked.
+    const struct {
+        const char *caption;
+        const char *explained;
+    } explanations[] = { { "Empty", "select" }, { "Empty", "select" }, { "Locked", "locked" } };
+    for (int slot = 0; slot < 3; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(property(QStringLiteral("imbuingSlotCaption_%1 text").arg(slot)),
+            QLatin1String(explanations[slot].caption));
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("move imbuingSlot_%1 30 30").arg(slot)), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("imbuingHelpLine text"))
+                .contains(QLatin1String(explanations[slot].explained), Qt::CaseInsensitive);
+        })) << property(QStringLiteral("imbuingHelpLine text")).toStdString();
+    }
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click imbuingProtectionButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForShown(QStringLiteral("imbuingSuccessRate text"), QStringLiteral("100%")));

@@ -18,13 +18,21 @@ protected:
     {
     }
 
-    // The world's answer shows in the market's message, which OK closes.
+    // The world's answer shows in the market's message, in front of the
+    // market, which stays in sight behind it; a click on OK closes it.
     void expectAnswer(const QString &answer)
     {
         ASSERT_TRUE(waitForOutput(
             QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Market: ") + answer))
             << m_output.toStdString();
-        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+        EXPECT_EQ(runDriverCommand(QStringLiteral("property marketDialog visible")), QStringLiteral("true"))
+            << "the market vanished behind its message";
+        const QString ok = QStringLiteral("messageDialogButton0@0");
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 10 10").arg(ok)), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 visible").arg(ok)).startsWith("error");
+        })) << "the message is not in front";
+        EXPECT_EQ(runDriverCommand(QStringLiteral("property marketDialog visible")), QStringLiteral("true"));
     }
     void typeInto(const QString &field, const QString &text)
     {

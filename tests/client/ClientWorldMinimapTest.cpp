@@ -45,19 +45,10 @@ protected:
         })) << m_output.toStdString();
     }
 
-    // Where a field of the village shows in the window: the crosshair marks
-    // the centre of the player's field, each field is pixelsPerField wide.
+    // Where a field of the village shows in the window.
     QPoint windowPixelOf(int x, int y, int pixelsPerField)
     {
-        const QRectF minimap = itemRect(QStringLiteral("minimap"));
-        const TWorldPosition player = m_world.playerPosition();
-        const QPoint crosshair(property(QStringLiteral("minimap crosshairX")).toInt(),
-            property(QStringLiteral("minimap crosshairY")).toInt());
-        const int toFieldStart = (pixelsPerField + 1) / 2;
-        const QPoint playerField = crosshair - QPoint(toFieldStart, toFieldStart);
-        return minimap.topLeft().toPoint() + playerField +
-            QPoint((VillageX + x - player.x) * pixelsPerField + pixelsPerField / 2,
-                (VillageY + y - player.y) * pixelsPerField + pixelsPerField / 2);
+        return minimapPixelOf(VillageX + x, VillageY + y, pixelsPerField);
     }
 
     // Waits until the minimap shows the colour on the village's field.

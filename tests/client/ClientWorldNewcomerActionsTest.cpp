@@ -7,6 +7,7 @@
 // while a tooltip of its page shows; an outfit colour shows in the preview
 // and in the world; a free account's party button answers, and the skills
 // button opens the skills at their initial height, also with a full sidebar.
+// Grounds and things looked at are named as a player would say them.
 #include "ClientDemoFixture.h"
 #include "WorldObjectTypes.h"
 
@@ -320,6 +321,32 @@ TEST_F(ClientWorldNewcomerActionsTest, AnOutfitColourShowsInThePreviewAndInTheWo
 
 // "Inspect" on the player's own character shows her equipment as the world
 // reports it.
+// Looked at, grounds and things are named as a player would say them: no
+// "a" before a mass or a plural, one before a thing counted.
+TEST_F(ClientWorldNewcomerActionsTest, LookingAtTheVillageNamesWhatItSees)
+{
+    // In the temple, north of its door.
+    m_world.placePlayer({ 32021, 32019, 7 });
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        TWorldPosition field;
+        const char *seen;
+    } looks[] = {
+        { { 32020, 32018, 7 }, "You see stone tiles." },
+        { { 32018, 32024, 7 }, "You see green grass." },
+        { { 32020, 32022, 7 }, "You see dirt." },
+        { { 32016, 32022, 7 }, "You see flowers." },
+        { { 32018, 32023, 7 }, "You see a bush." },
+    };
+    for (const auto &look : looks) {
+        chooseFromTheMenuOf(look.field, QStringLiteral("context_look"));
+        EXPECT_TRUE(serverLogShows(QLatin1String(look.seen)))
+            << look.seen << "\n"
+            << texts(QStringLiteral("mainChatOutput")).toStdString();
+    }
+}
+
 TEST_F(ClientWorldNewcomerActionsTest, InspectingThePlayerShowsTheInspection)
 {
     enterTheVillage();

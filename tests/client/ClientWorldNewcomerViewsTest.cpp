@@ -7,6 +7,8 @@
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QRectF>
 #include <QSize>
 
@@ -132,6 +134,17 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // The calendar of the login screen, opened from its button.
+    void openTheLoginScreensCalendar()
+    {
+        startClient({}, {},
+            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+                { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER login form shown"))) << m_output.toStdString();
+        ASSERT_TRUE(clickOn(QStringLiteral("startScreenCalendarButton"))) << m_output.toStdString();
+        ASSERT_TRUE(shows(QStringLiteral("calendarGrid"))) << m_output.toStdString();
     }
 
     // Before Alma's counter in her shop, two fields south-east of her.
@@ -351,12 +364,8 @@ TEST_F(ClientWorldNewcomerViewsTest, TheImbuingSlotsSayWhetherTheyAreEmptyOrLock
 // without following them.
 TEST_F(ClientWorldNewcomerViewsTest, TheCalendarsButtonsStayPutWhileItPages)
 {
-    startClient({}, {},
-        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
-            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } });
-    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER login form shown"))) << m_output.toStdString();
-    ASSERT_TRUE(clickOn(QStringLiteral("startScreenCalendarButton"))) << m_output.toStdString();
-    ASSERT_TRUE(shows(QStringLiteral("calendarGrid"))) << m_output.toStdString();
+    openTheLoginScreensCalendar();
+    ASSERT_FALSE(HasFatalFailure());
 
     const std::pair<QSize, const char *> pagings[] { { WindowSizes.at(0), "calendarNextMonth" },
         { WindowSizes.at(1), "calendarPreviousMonth" } };
@@ -386,6 +395,28 @@ TEST_F(ClientWorldNewcomerViewsTest, TheCalendarsButtonsStayPutWhileItPages)
                 itemRect(QStringLiteral("calendarMonth")).width())
                 << shown.toStdString() << " is cut";
         }
+    }
+}
+
+// A quick second click on "<" or ">" is a click of its own: two clicks
+// in a row page two months, however fast they come.
+TEST_F(ClientWorldNewcomerViewsTest, EveryQuickClickOnTheCalendarsButtonsPagesAMonth)
+{
+    openTheLoginScreensCalendar();
+    ASSERT_FALSE(HasFatalFailure());
+    const QLocale english(QLocale::English);
+    const auto shownMonth = [&] {
+        return english.toDate(property(QStringLiteral("calendarMonth text")), QStringLiteral("MMMM yyyy"));
+    };
+    const QDate opened = shownMonth();
+    ASSERT_TRUE(opened.isValid()) << property(QStringLiteral("calendarMonth text")).toStdString();
+    const std::pair<const char *, QDate> pagings[] { { "calendarNextMonth", opened.addMonths(2) },
+        { "calendarPreviousMonth", opened } };
+    for (const auto &[button, month] : pagings) {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick %1 5 5").arg(QLatin1String(button))),
+            QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] { return shownMonth() == month; }))
+            << button << " shows " << property(QStringLiteral("calendarMonth text")).toStdString();
     }
 }
 

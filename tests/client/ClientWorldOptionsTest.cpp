@@ -396,6 +396,7 @@ TEST_F(ClientWorldOptionsTest, AKeyRecordedOnTheHotkeysPageWorksInTheWorld)
     ASSERT_EQ(click(QStringLiteral("hotkeyEditKey1")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("recordShortcutOkButton")); }))
         << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("hotkeysList"))) << "the options vanished behind the key's dialog";
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Pause")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {
         return property(QStringLiteral("recordedKeySequence text")) == QLatin1String("Pause");
@@ -414,6 +415,36 @@ TEST_F(ClientWorldOptionsTest, AKeyRecordedOnTheHotkeysPageWorksInTheWorld)
     // The old key goes on working beside it.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+B")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] { return shown(battleList); })) << m_output.toStdString();
+}
+
+// Whatever a row shows before its keys, a key of the hotkeys table starts
+// where its column's header does: "Ctrl+G" of "Change character" under
+// "First key".
+TEST_F(ClientWorldOptionsTest, EveryKeyOfTheHotkeysTableStandsUnderItsColumnsHeader)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    openOptionsAt(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("hotkeysList count")).toInt() > 10; }));
+    // Where a label's first letter stands: its left edge and its padding.
+    const auto textStart = [this](const QString &label) {
+        return itemRect(label).left() + property(label + QStringLiteral(" leftPadding")).toDouble();
+    };
+    bool changeCharacterSeen = false;
+    for (int row = 0; row < 10; ++row) {
+        SCOPED_TRACE(row);
+        for (int key = 0; key < 2; ++key) {
+            const qreal keyStart = textStart(QStringLiteral("hotkeyKey%1@%2").arg(key).arg(row));
+            const qreal columnStart = textStart(QStringLiteral("hotkeysColumnHeader%1").arg(key + 1));
+            EXPECT_NEAR(keyStart, columnStart, 0.5)
+                << texts(QStringLiteral("hotkeyRow%1").arg(row)).toStdString();
+        }
+        changeCharacterSeen = changeCharacterSeen ||
+            texts(QStringLiteral("hotkeyRow%1").arg(row))
+                .startsWith(QLatin1String("Change character|Ctrl+G"));
+    }
+    EXPECT_TRUE(changeCharacterSeen) << texts(QStringLiteral("hotkeysList")).toStdString();
 }
 
 TEST_F(ClientWorldOptionsTest, TheFrameRateLimitSetInTheOptionsHoldsAndTheDialogShowsTheRate)

@@ -184,6 +184,43 @@ TEST_F(ClientWorldOutfitTest, TheOfferedOutfitsAreShownAndTheChosenOneReachesThe
     EXPECT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("error: no object")));
 }
 
+// The store's blue tile of the wolf must not pass for the chosen outfit:
+// only the tile the preview shows wears the chosen frame, three pixels of
+// the selection's white, and the frame follows a click to the wolf.
+TEST_F(ClientWorldOutfitTest, OnlyTheTileThePreviewShowsWearsTheChosenFrame)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheOutfitDialog();
+    ASSERT_FALSE(HasFatalFailure());
+    const QColor chosenFrame(Qt::white);
+    // Whether each tile is framed in white for three pixels, from the middle of its edges inwards.
+    const auto framedTiles = [&] {
+        const QImage shown = grabWindow();
+        QString framed;
+        for (int tile = 0; tile < 2; ++tile) {
+            const QRect place = itemRect(QStringLiteral("outfitTile_%1").arg(tile)).toRect();
+            bool white = !place.isEmpty();
+            for (int inset = 0; inset < 3; ++inset) {
+                for (const QPoint &point : { QPoint(place.center().x(), place.top() + inset),
+                         QPoint(place.left() + inset, place.center().y()),
+                         QPoint(place.center().x(), place.bottom() - inset),
+                         QPoint(place.right() - inset, place.center().y()) })
+                    white = white && shown.pixelColor(point) == chosenFrame;
+            }
+            framed += white ? QLatin1Char('x') : QLatin1Char('-');
+        }
+        return framed;
+    };
+    EXPECT_EQ(property(QStringLiteral("outfitTile_1 storeSold")), QStringLiteral("true"))
+        << "the wolf is the store's";
+    EXPECT_TRUE(waitUntil([&] { return framedTiles() == QLatin1String("x-"); }))
+        << framedTiles().toStdString();
+    click(QStringLiteral("outfitTile_1"), OutfitTileWidth / 2, OutfitTileHeight / 2);
+    EXPECT_TRUE(waitUntil([&] { return framedTiles() == QLatin1String("-x"); }))
+        << framedTiles().toStdString();
+}
+
 TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcrossARestart)
 {
     enterTheGameScreenInRun(true);
@@ -198,11 +235,15 @@ TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcro
     click(QStringLiteral("outfitPresetSelection"), 50, 50);
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitPresetRename enabled"), QStringLiteral("true")));
     click(QStringLiteral("outfitPresetRename"));
-    // The rename dialog covers the outfit dialog, with the preset's name in
-    // its field; the player adds to it.
-    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("false")));
+    // The rename dialog stands over the outfit dialog, which stays in sight,
+    // with the preset's name in its field; the player adds to it.
+    ASSERT_TRUE(waitForProperty(QStringLiteral("genericEnterTextField visible"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("outfitDialog visible")), QStringLiteral("true"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("type genericEnterTextField weekend")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("genericEnterTextField visible")) != QLatin1String("true");
+    }));
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("true")));
 
     // The first preset through the clipboard and back, then the second (a

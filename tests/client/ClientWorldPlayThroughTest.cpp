@@ -61,14 +61,6 @@ protected:
         return waitUntil([&] { return property(objectAndName) == value; });
     }
 
-    // What the server log shows, once it shows the line.
-    bool serverLogShows(const QString &line)
-    {
-        return ok(QStringLiteral("click chatTab1 10 5")) && waitUntil([&] {
-            return runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(line);
-        });
-    }
-
     // From the square down to the lane, along it to the shop's door and in,
     // two fields from Alma behind her counter.
     void walkIntoTheShop()
@@ -175,11 +167,13 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
     ASSERT_TRUE(ok(QStringLiteral("doubleclick questLineRow_1 20 8")));
     ASSERT_TRUE(showsSoon(QStringLiteral("questPartRow_0")));
     ASSERT_TRUE(ok(QStringLiteral("click questPartRow_0 20 8")));
+    QString description;
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(description = property(QStringLiteral("questPartDescription text"))).isEmpty(); }));
     ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), QStringLiteral("true")));
     ASSERT_TRUE(ok(QStringLiteral("click questTrackCheckBox 10 10")));
     ASSERT_TRUE(ok(QStringLiteral("click questLogOpenTracker 5 5")));
-    EXPECT_TRUE(showsProperty(
-        QStringLiteral("questTrackerText_0 text"), QStringLiteral("Kill the cellar's rats. (not started)")))
+    EXPECT_TRUE(showsProperty(QStringLiteral("questTrackerText_0 text"), description))
         << property(QStringLiteral("questTrackerText_0 text")).toStdString();
     ASSERT_TRUE(ok(QStringLiteral("click questLogCloseButton 5 5")));
     ASSERT_TRUE(ok(QStringLiteral("click questLogCloseButton 5 5")));
@@ -202,8 +196,8 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
         EXPECT_TRUE(waitUntil([&] { return shown(item) == before; })) << item.toStdString();
     }
 
-    // Reports a bug with the default key: the report reaches the world and
-    // the dialog goes.
+    // Reports a bug with the default key: the report reaches the world, the
+    // dialog goes and the world thanks her for it.
     constexpr quint8 BugReportOpcode = 230;
     ASSERT_TRUE(ok(QStringLiteral("key Ctrl+Z")));
     ASSERT_TRUE(showsSoon(QStringLiteral("bugReportComment"))) << m_output.toStdString();
@@ -213,6 +207,8 @@ TEST_F(ClientWorldPlayThroughTest, ANewcomerPlaysTheDemonstrationWithTheMouseAnd
     ASSERT_TRUE(ok(QStringLiteral("click bugReportSend 5 5")));
     EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(BugReportOpcode) == 1; })) << worldsView();
     EXPECT_TRUE(waitUntil([this] { return !shown(QStringLiteral("bugReportComment")); }));
+    EXPECT_TRUE(serverLogShows(QStringLiteral("Your bug report has been received. Thank you.")))
+        << texts(QStringLiteral("mainChatOutput")).toStdString();
 
     EXPECT_EQ(untranslatedIds(), "none");
 }

@@ -48,6 +48,9 @@ TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
     ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick questLineRow_1 20 8")), QStringLiteral("ok"));
     ASSERT_TRUE(shows(QStringLiteral("questPartRow_0"))) << m_output.toStdString();
     ASSERT_TRUE(clickOn(QStringLiteral("questPartRow_0"), 20, 8));
+    QString description;
+    ASSERT_TRUE(waitUntil(
+        [&] { return !(description = property(QStringLiteral("questPartDescription text"))).isEmpty(); }));
     ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), "true"));
     ASSERT_TRUE(clickOn(QStringLiteral("questTrackCheckBox"), 10, 10));
     ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox checked"), "true")) << worldsView();
@@ -59,8 +62,7 @@ TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
         SCOPED_TRACE(size.width());
         ASSERT_TRUE(resizeWindow(size));
         EXPECT_TRUE(waitUntil([&] {
-            return property(QStringLiteral("questTrackerText_0 text")) ==
-                QStringLiteral("Kill the cellar's rats. (not started)") &&
+            return property(QStringLiteral("questTrackerText_0 text")) == description &&
                 liesWithin(QStringLiteral("questTrackerText_0"), QStringLiteral("questTrackerList"));
         })) << "the tracker's list at "
             << runDriverCommand(QStringLiteral("rect questTrackerList")).toStdString()

@@ -228,7 +228,7 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     m_world.showTomasInspection();
     ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog")));
     const QString playerLines = texts(QStringLiteral("inspectPlayerDialog"));
-    EXPECT_TRUE(playerLines.contains(QLatin1String("Level: / 12"))) << playerLines.toStdString();
+    EXPECT_TRUE(playerLines.contains(QLatin1String("Level: / 20"))) << playerLines.toStdString();
     EXPECT_FALSE(playerLines.contains(QLatin1String("<b>"))) << playerLines.toStdString();
     EXPECT_EQ(property(QStringLiteral("inspectPlayerCharacterInfoButton visible")), QStringLiteral("false"))
         << "Tomas is not the player";

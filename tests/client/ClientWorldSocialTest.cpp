@@ -1,11 +1,14 @@
 // The real client program in the scripted village opens the social dialog
 // from its button: the friend list shows the world's friends by name and by
-// group, a friend moves to another group and another is unfriended through
+// group on the world the login names, a friend moves to another group and another is unfriended through
 // the row's menu, each with the client message the world reads. A received
 // invitation, announced by the lit button, is accepted; the account search
 // finds a friend's account with its badges and characters and nothing for
-// an unknown name; a badge and a visibility box go to the world and back.
+// an unknown name, and a player of the village with the level the player
+// sees when she looks at him; a badge and a visibility box go to the world and back.
 #include "ClientWorldMapWindowFixture.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -90,9 +93,36 @@ protected:
         return ordered;
     }
 
+    // The world the login service lists the characters on.
+    QString loginWorld() const
+    {
+        return m_service.account().worlds.first().toObject().value(QStringLiteral("name")).toString();
+    }
+
+    // The level the player reads when she looks at a creature of the map.
+    QString levelSeenOf(const QString &name)
+    {
+        const auto place = m_world.creaturePosition(m_world.creatureNamed(name));
+        if (runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(place.x, place.y))) != "ok" ||
+            !waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }) ||
+            runDriverCommand(QStringLiteral("choose context_look")) != "ok" ||
+            runDriverCommand(QStringLiteral("click chatTab1 10 5")) != "ok")
+            return QString();
+        const QRegularExpression seen(
+            QStringLiteral("You see %1 \\(Level (\\d+)\\)").arg(QRegularExpression::escape(name)));
+        QString level;
+        waitUntil([&] {
+            level = seen.match(texts(QStringLiteral("mainChatOutput"))).captured(1);
+            return !level.isEmpty();
+        });
+        return level;
+    }
+
     // The social button in the bar, the world entered.
     void enterWithTheSocialButton()
     {
+        m_playerX = m_world.playerPosition().x;
+        m_playerY = m_world.playerPosition().y;
         QJsonObject options = readOptions();
         options.insert(QStringLiteral("controlButtonsOptions"),
             QJsonObject {
@@ -149,7 +179,7 @@ TEST_F(ClientWorldSocialTest, TheFriendListShowsTheWorldsFriendsByNameAndGroup)
     EXPECT_EQ(rowsTopToBottom(VillageFriends), VillageFriends) << "names sort regardless of case";
     EXPECT_TRUE(waitForShown(QStringLiteral("friendRow_Mira"),
         { QStringLiteral("Mira"), QStringLiteral("Herbalist"), QStringLiteral("61"), QStringLiteral("Druid"),
-            QStringLiteral("Dravonia") }));
+            loginWorld() }));
 
     // The friend's outfit is drawn in its box in the outfit's own colours.
     const QRectF outfit = itemRect(QStringLiteral("friendOutfit_Mira"));
@@ -244,6 +274,9 @@ TEST_F(ClientWorldSocialTest, TheAccountSearchShowsTheFoundAccountOrNoResults)
 {
     enterWithTheSocialButton();
     ASSERT_FALSE(HasFatalFailure());
+    // What the player reads when she looks at Tomas Ashdown on the square.
+    const QString level = levelSeenOf(QStringLiteral("Tomas Ashdown"));
+    ASSERT_FALSE(level.isEmpty()) << texts(QStringLiteral("mainChatOutput")).toStdString();
     click(QStringLiteral("buttonBarButton21"));
     openTab(3);
     ASSERT_TRUE(waitForVisible(QStringLiteral("accountSearchField")));
@@ -256,7 +289,7 @@ TEST_F(ClientWorldSocialTest, TheAccountSearchShowsTheFoundAccountOrNoResults)
     EXPECT_TRUE(waitForShown(QStringLiteral("accountSearchResult"),
         { QStringLiteral("Online"), QStringLiteral("Premium Account"),
             QStringLiteral("Guardian of the Village"), QStringLiteral("Mira Alt"), QStringLiteral("61"),
-            QStringLiteral("Druid") }));
+            QStringLiteral("Druid"), loginWorld() }));
     EXPECT_EQ(property(QStringLiteral("accountSearchBadge_1 visible")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("accountSearchBadge_4 visible")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("accountMainCharacter_Mira visible")), QStringLiteral("true"));
@@ -266,14 +299,16 @@ TEST_F(ClientWorldSocialTest, TheAccountSearchShowsTheFoundAccountOrNoResults)
     EXPECT_EQ(property(QStringLiteral("accountSearchInvite enabled")), QStringLiteral("false"))
         << "Mira is a friend already";
 
-    // A player who stands in the village is found too, and may be invited.
+    // A player who stands in the village is found too, at the level she saw
+    // on him, as the druid his inspection names, and may be invited.
     searchAgainFor(QStringLiteral("Tomas Ashdown"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitForVisible(QStringLiteral("accountCharacter_3006")))
         << ::testing::PrintToString(friendActions());
-    EXPECT_TRUE(waitForShown(QStringLiteral("accountSearchResult"),
-        { QStringLiteral("Online"), QStringLiteral("Tomas Ashdown"), QStringLiteral("12"),
-            QStringLiteral("Druid") }));
+    EXPECT_TRUE(waitForShown(QStringLiteral("accountCharacter_3006"),
+        { QStringLiteral("Tomas Ashdown"), level, QStringLiteral("Druid"), loginWorld() }))
+        << texts(QStringLiteral("accountCharacter_3006")).toStdString();
+    EXPECT_TRUE(waitForShown(QStringLiteral("accountSearchResult"), { QStringLiteral("Online") }));
     EXPECT_EQ(property(QStringLiteral("accountSearchInvite enabled")), QStringLiteral("true"));
 
     searchAgainFor(QStringLiteral("Nobody"));

@@ -7,9 +7,15 @@ namespace clienttest {
 
 // The store's real-client tests read and click the store's items by name;
 // the stand-in image service serves the village's store pictures, each of
-// one colour.
+// one colour. The appearances are the world's as well, of which the store
+// pictures a mount and an object.
 class ClientWorldStoreFixture : public ClientWorldFixture {
 protected:
+    ClientWorldStoreFixture()
+        : ClientWorldFixture(TScriptedWorld::meadowFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
     static inline const QColor CakeColor { 200, 50, 50 };
     static inline const QColor HealthPotionColor { 40, 160, 220 };
     static inline const QColor PotionsIconColor { 50, 200, 50 };
@@ -63,6 +69,22 @@ protected:
     bool waitForColor(const QString &objectName, const QColor &color)
     {
         return waitUntil([&] { return colorInTheMiddleOf(objectName) == color; });
+    }
+
+    // Whether the item is drawn with one of the colours somewhere inside it.
+    bool drawsAColourOf(const QString &item, const std::set<QRgb> &colours)
+    {
+        const QRect rect = itemRect(item).toRect();
+        for (int attempt = 0; attempt < 20 && !rect.isEmpty(); ++attempt) {
+            const QImage grab = grabWindow();
+            for (int y = rect.top(); y <= rect.bottom() && !grab.isNull(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    if (colours.count(grab.pixel(x, y)) > 0)
+                        return true;
+                }
+            }
+        }
+        return false;
     }
 
     httptest::TStoreImageService m_Images;

@@ -62,8 +62,9 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeOfferList count"), QStringLiteral("2")));
     EXPECT_EQ(property(QStringLiteral("storeSearchField text")), QString());
 
+    // A page holds the 26 entries the client asks for; one more follows.
     click(QStringLiteral("storeHistoryButton"));
-    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("2")))
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("26")))
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
     EXPECT_EQ(property(QStringLiteral("storeCategory_Home checked")), QStringLiteral("false"));
@@ -118,8 +119,13 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
     EXPECT_TRUE(waitUntilGone(QStringLiteral("messageText")));
     // The bought offer is shown again in the list the world sends after it.
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
-    click(QStringLiteral("storePurchaseSuccessButton"));
+    // A click on the picture of its button closes it at once: the store's
+    // buy button, which it covers, is there again for the next click.
+    click(QStringLiteral("storePurchaseSuccessAnimation"));
+    EXPECT_FALSE(property(QStringLiteral("storePurchaseSuccessButton visible")) == QLatin1String("true"))
+        << "still shown after the click";
     ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage"))) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeBuyButton_0 visible")), QStringLiteral("true"));
 
     click(QStringLiteral("storeTransferCoinsButton"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("storeTransferTransferable text"), QStringLiteral("100")))
@@ -141,9 +147,9 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
     // The history lists the gift first, then the purchase, each on the day
     // it was made.
     click(QStringLiteral("storeHistoryButton"));
-    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("2")))
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("26")))
         << m_output.toStdString();
-    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("Gift"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryChange_0 text")), QStringLiteral("-25 Gift"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_0 text")),
         QStringLiteral("25 coins given to Tomas Ashdown"));
     EXPECT_EQ(property(QStringLiteral("storeHistoryDescription_1 text")), QStringLiteral("Fresh Cake"));
@@ -153,7 +159,49 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
                         .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))))
             << property(QLatin1String(date)).toStdString();
     }
-    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 3"));
+    EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
+}
+
+// A mount and an object are offered as what they are: the world pictures
+// them by the mount's look and the object's type, which the offer page draws.
+TEST_F(ClientWorldStoreTest, TheMountAndTheObjectOnOfferShowTheirPictures)
+{
+    enterTheGameScreen();
+    click(QStringLiteral("storeButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Home checked"), QStringLiteral("true")))
+        << m_output.toStdString();
+    const struct {
+        const char *category;
+        const char *offer;
+        std::set<QRgb> colours;
+    } pictured[] { { "Mounts", "Grey Wolf", outfitColours(TScriptedWorld::StoreMountLookType) },
+        { "Extras", "Exalted Core", objectColours("exalted core") } };
+    for (const auto &[category, offer, colours] : pictured) {
+        SCOPED_TRACE(offer);
+        ASSERT_FALSE(colours.empty());
+        click(QStringLiteral("storeCategory_%1").arg(QLatin1String(category)));
+        ASSERT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QLatin1String(offer)));
+        EXPECT_EQ(property(QStringLiteral("storeOfferPicture visible")), QStringLiteral("false"))
+            << "no picture of the image service";
+        EXPECT_TRUE(drawsAColourOf(QStringLiteral("storeOfferAppearance"), colours));
+    }
+}
+
+// The home page's recently added offer leads to its own page, with its
+// details and its buy button.
+TEST_F(ClientWorldStoreTest, ARecentlyAddedOfferOpensItsPageReadyToBuy)
+{
+    enterTheGameScreen();
+    click(QStringLiteral("storeButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeRecentlyAddedGrid count"), QStringLiteral("1")))
+        << m_output.toStdString();
+    click(QStringLiteral("storeRecentOffer_0"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Cakes checked"), QStringLiteral("true")))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferDescription text"),
+        QStringLiteral("Fresh Cake, straight from the village's store.")));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeBuyButton_0 enabled"), QStringLiteral("true")));
 }
 
 } // namespace

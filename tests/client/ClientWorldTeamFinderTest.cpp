@@ -3,9 +3,9 @@
 // player's black list. The client rejects that applicant on its own, with
 // the assemble-team message the protocol defines, and leaves the other to
 // the player. The world's news of teams light the social button. The social
-// dialog's join tab lists, filters and sorts the world's teams and applies to
-// one; its assemble tab refuses bad settings with every reason in turn and
-// lists the player's own team.
+// dialog's join tab lists, filters and sorts the world's teams, applies to
+// one and withdraws, saying each in the dialog; its assemble tab refuses bad
+// settings with every reason in turn and lists the player's own team.
 #include "ClientWorldFixture.h"
 
 #include <QJsonArray>
@@ -215,6 +215,23 @@ TEST_F(ClientWorldTeamFinderTest, TheJoinTabListsFiltersAndSortsTheWorldsTeamsAn
     EXPECT_TRUE(waitForLeaders({ QStringLiteral("Brenna Ashdown"), QStringLiteral("Edric Thorne"),
         QStringLiteral("Dara Quill"), QStringLiteral("Corin Marrow") }))
         << joinRows().join(QLatin1Char('|')).toStdString();
+    // The dialog itself says what she did, beside the row's small mark.
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("socialDialog"))
+            .contains(QLatin1String("You applied to join the team of Brenna Ashdown."));
+    })) << texts(QStringLiteral("socialDialog")).toStdString();
+
+    // Withdrawn from the same team, still chosen at the top, it says so.
+    click(QStringLiteral("teamJoinEdit_0"));
+    ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("menu")) == QLatin1String("Leave"); }))
+        << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose temfinder_leave")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForSent(JoinTeamOpcode, QStringLiteral("02 01 00 01 00"))) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        const QString shown = texts(QStringLiteral("socialDialog"));
+        return shown.contains(QLatin1String("You withdrew from the team of Brenna Ashdown.")) &&
+            !shown.contains(QLatin1String("You applied"));
+    })) << texts(QStringLiteral("socialDialog")).toStdString();
 }
 
 TEST_F(ClientWorldTeamFinderTest, TheAssembleTabRefusesBadSettingsAndListsTheOwnTeam)

@@ -4,7 +4,8 @@
 // finds what a newcomer stumbles on: an id for a text, a number for a
 // caption, a value nothing names, a date and time without its zone, a page
 // shown from its middle, a dialog over the chat, the tabs or buttons of a
-// dialog's frame cut off or scrolling with its content.
+// dialog's frame cut off or scrolling with its content, a sidebar widget that
+// hides rows without a scroll bar or shows not even its first row.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -232,6 +233,58 @@ const TDialogCheckCase Cases[] {
         R"(Text { objectName: "paid"; text: "Paid 2027-01-20, 22:34 CET\u009cPaid Jan 20, 22:34" })",
         "zone paid", true },
     { "a time left", R"(Text { text: "Time left: 01:30" })", "", true },
+    // A sidebar widget's content area, which its frame clips.
+    { "a widget's rows cut off without a scroll bar",
+        R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 40; clip: true
+               Flickable { anchors.fill: parent; clip: true; contentHeight: rows.height
+                   Column { id: rows; Text { text: "Level" } Text { text: "Experience" }
+                       Text { objectName: "hitPoints"; text: "Hit Points" } } } })",
+        "cut", true },
+    { "a widget's rows cut off by its frame, nothing scrolling",
+        R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 40; clip: true
+               Column { Text { text: "Level" } Text { text: "Experience" } Text { text: "Hit Points" } } })",
+        "cut", true },
+    { "a widget's rows beside a scroll bar that stays",
+        R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 40; clip: true
+               Flickable { anchors.fill: parent; clip: true; contentHeight: rows.height
+                   ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                   Column { id: rows; Text { text: "Level" } Text { text: "Experience" }
+                       Text { text: "Hit Points" } } } })",
+        "", true },
+    { "a widget's rows beside a scroll bar shown only while scrolled",
+        R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 40; clip: true
+               Flickable { anchors.fill: parent; clip: true; contentHeight: rows.height
+                   ScrollBar.vertical: ScrollBar { }
+                   Column { id: rows; Text { text: "Level" } Text { text: "Experience" }
+                       Text { text: "Hit Points" } } } })",
+        "cut", true },
+    { "a widget squeezed below its first row",
+        R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 8; clip: true
+               Flickable { anchors.fill: parent; clip: true; contentHeight: rows.height
+                   ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+                   Column { id: rows; Text { text: "Level" } Text { text: "Experience" } } } })",
+        "squeezed", true },
+    { "a widget whose least height would cut its first row",
+        R"(Item { property int minContentHeight: 8; width: 176; height: 100
+               Item { objectName: "sidebarWidgetContent"; width: 170; height: 100; clip: true
+                   Flickable { anchors.fill: parent; clip: true; contentHeight: rows.height
+                       Column { id: rows; Text { text: "Level" } Text { text: "Experience" } } } } })",
+        "too low", true },
+    { "a widget whose least height shows its first row",
+        R"(Item { property int minContentHeight: 40; width: 176; height: 100
+               Item { objectName: "sidebarWidgetContent"; width: 170; height: 100; clip: true
+                   Flickable { anchors.fill: parent; clip: true; contentHeight: rows.height
+                       Column { id: rows; Text { text: "Level" } Text { text: "Experience" } } } } })",
+        "", true },
+    { "a widget's button laid out at the foot of its room",
+        R"(Item { property int minContentHeight: 30; width: 176; height: 100
+               Item { objectName: "sidebarWidgetContent"; width: 170; height: 100; clip: true
+                   Button { anchors.bottom: parent.bottom; text: "Track a new quest" } } })",
+        "", true },
+    { "a widget whose rows all show",
+        R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 100; clip: true
+               Column { Text { text: "Level" } Text { text: "Experience" } } })",
+        "", true },
     { "a dialog whose content fits, its buttons at the bottom",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 200; clip: true
                readonly property bool scrolls: false

@@ -18,6 +18,9 @@
 #include "inputhandling/view/actionbars/TRecordKeyboardShortcutDialogController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/TCrashReportDialogController.h"
+#include "support/Eventually.h"
+#include "support/LogCapture.h"
+#include "support/QuickItemSearch.h"
 #include "systemsurvey/view/TSurveyInvitationDialogController.h"
 #include "trade/view/TCharacterTradeDuePaymentDialogController.h"
 
@@ -26,6 +29,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -181,6 +186,63 @@ TEST(MessageDialogView, ShowsServerTextAsPlainTextAndRebuildsItsButtons)
     const QList<QObject *> buttons = buttonsOf(*pItem);
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons.at(0)->property("label").toString(), qtTrId("yes"));
+}
+
+// The logout question comes up just as the game screen gives way to the
+// start screen, whose room the dialog is centred in: the dialog takes the
+// height of its text and buttons, no more than the room has, without the QML
+// engine finding a binding loop on the way.
+TEST(MessageDialogView, TakesTheHeightOfItsTextAndButtonsInTheRoomItIsCentredIn)
+{
+    dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
+    using EIdentifier = TMessageDialogButton::EMessageDialogButtonIdentifier;
+    // Layouts lay themselves out in a window; the offscreen platform draws
+    // it without OpenGL.
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    for (const qreal room : { 600.0, 120.0 }) {
+        SCOPED_TRACE(room);
+        TLogCapture log;
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(800, 600);
+        QQuickItem dialogParent(window.contentItem());
+        dialogParent.setSize(QSizeF(800, 600));
+        window.show();
+        TMessageDialogController controller(&engine, &dialogParent);
+        controller.setupMessageDialog(QStringLiteral("Warning"),
+            QStringLiteral("Do you want to log out or exit?"),
+            { TMessageDialogButton(EIdentifier::OK, QStringLiteral("Exit")),
+                TMessageDialogButton(EIdentifier::USER_DEFINED, QStringLiteral("Log out")),
+                TMessageDialogButton(EIdentifier::CANCEL, QStringLiteral("Cancel")) });
+        QQuickItem *pDialog = controller.dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        QQuickItem centre(&dialogParent);
+        centre.setSize(QSizeF(400, room));
+        pDialog->setProperty("centerAtElement", QVariant::fromValue(&centre));
+
+        const auto sceneRect = [](const QQuickItem *pItem) {
+            return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        };
+        const auto buttonsInside = [&] {
+            const QRectF dialog = sceneRect(pDialog);
+            for (const char *name : { "messageDialogButton0", "messageDialogButton2" }) {
+                const auto *pButton = dravo::test::findQuickItem(pDialog, QLatin1String(name));
+                if (pButton == nullptr || pButton->width() <= 0 || !dialog.contains(sceneRect(pButton)))
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_EVENTUALLY(buttonsInside());
+        EXPECT_LE(pDialog->height(), room);
+        if (room > 200) {
+            // No empty band below the buttons.
+            const auto *pButton = dravo::test::findQuickItem(pDialog, QStringLiteral("messageDialogButton0"));
+            EXPECT_NEAR(sceneRect(pDialog).bottom() - sceneRect(pButton).bottom(),
+                pDialog->property("contentMargin").toReal(), 1.0);
+        }
+        EXPECT_EQ(log.warnings().join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 // The application's error popup shows texts made of file paths and system

@@ -252,6 +252,46 @@ TEST(TranslationCatalogueTest, EveryIdTheReportReasonsJoinHasAnEnglishText)
     expectEnglishTexts(lookedUp.ids(), "of a report reason");
 }
 
+// Two widgets the player may have open side by side, the trader's and another
+// player's trade say, are told apart by their titles: widgets of different
+// kinds are titled with different texts.
+TEST(TranslationCatalogueTest, SidebarWidgetsOfDifferentKindsAreTitledApart)
+{
+    static const QRegularExpression widgetRoot(
+        QStringLiteral("^DravoSidebarWidget\\s*\\{"), QRegularExpression::MultilineOption);
+    static const QRegularExpression titleLine(
+        QStringLiteral("^    title:(.*)$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression literal(QStringLiteral(R"re("([a-z0-9_]+)")re"));
+    const TCatalogue catalogue = englishCatalogue();
+    QHash<QString, QStringList> titlesByText;
+    QSet<QString> seen;
+    for (const QString &path : scannedFiles()) {
+        QFile file(path);
+        if (!path.endsWith(QLatin1String(".qml")) || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QString content = QString::fromUtf8(file.readAll());
+        if (!widgetRoot.match(content).hasMatch())
+            continue;
+        for (auto line = titleLine.globalMatch(content); line.hasNext();) {
+            const QString title = line.next().captured(1);
+            for (auto id = literal.globalMatch(title); id.hasNext();) {
+                const QString found = id.next().captured(1);
+                if (catalogue.translations.contains(found) && !seen.contains(found)) {
+                    seen << found;
+                    titlesByText[catalogue.translations.value(found)] << found;
+                }
+            }
+        }
+    }
+    // The trades' and the trackers' titles must have been read.
+    for (const char *known : { "npc_trade_caption", "player_trade_caption", "bosscodex_tracker_caption" })
+        ASSERT_TRUE(seen.contains(QLatin1String(known))) << known;
+    for (auto title = titlesByText.cbegin(); title != titlesByText.cend(); ++title) {
+        EXPECT_EQ(title->size(), 1) << "\"" << text(title.key()) << "\" titles "
+                                    << text(title->join(QStringLiteral(", ")));
+    }
+}
+
 TEST(TranslationCatalogueTest, EveryIdIsTranslatedOnceAndFinished)
 {
     const TCatalogue catalogue = englishCatalogue();

@@ -36,10 +36,12 @@ public:
     }
     void createDialog() override { createDialogItem(m_url); }
     void onBecameTopmostDialog() override { ++topmostCalls; }
+    bool standsOverDialogBelow() const override { return isMessage; }
 
     bool shown() const { return dialogItem() && dialogItem()->isVisible() && mouseShieldItem()->isVisible(); }
 
     int topmostCalls = 0;
+    bool isMessage = false;
 
 private:
     QUrl m_url;
@@ -47,11 +49,25 @@ private:
 
 class DialogStackTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TTestDialog> makeDialog()
+    std::unique_ptr<TTestDialog> makeDialog(bool isMessage = false)
     {
         auto pDialog = std::make_unique<TTestDialog>(&m_engine, &m_placeholder);
+        pDialog->isMessage = isMessage;
         pDialog->createDialog();
         return pDialog;
+    }
+
+    // Which of two dialogs the scene draws over the other: their shields
+    // are siblings, drawn by z and then in the order they were made.
+    bool drawnOver(const TTestDialog &upper, const TTestDialog &lower) const
+    {
+        const QQuickItem *pUpper = upper.mouseShieldItem();
+        const QQuickItem *pLower = lower.mouseShieldItem();
+        if (pUpper->z() != pLower->z())
+            return pUpper->z() > pLower->z();
+        const QList<QQuickItem *> siblings = m_placeholder.childItems();
+        return siblings.indexOf(const_cast<QQuickItem *>(pUpper)) >
+            siblings.indexOf(const_cast<QQuickItem *>(pLower));
     }
 
     QQmlEngine m_engine;
@@ -86,6 +102,45 @@ TEST_F(DialogStackTest, OnlyTheTopmostDialogIsVisibleAndHidingItUncoversTheOneBe
     EXPECT_EQ(m_pFocus->focus, (std::vector<bool> { true, true, true, false }));
     ASSERT_EQ(m_visible.count(), 4);
     EXPECT_FALSE(m_visible.last().at(0).toBool());
+}
+
+// The market's "Your offer has been created." stands over the market, which
+// stays in sight behind it; a dialog opened over both covers them, and
+// leaving it shows them again.
+TEST_F(DialogStackTest, AMessageStandsOverTheDialogBelowWhichStaysInSight)
+{
+    auto pMarket = makeDialog();
+    auto pMessage = makeDialog(true);
+    auto pStore = makeDialog();
+    pMarket->showDialog();
+    pMessage->showDialog();
+    EXPECT_TRUE(pMarket->shown());
+    EXPECT_TRUE(pMessage->shown());
+    EXPECT_TRUE(drawnOver(*pMessage, *pMarket));
+    EXPECT_EQ(pMarket->topmostCalls, 1) << "below, it is not topmost";
+
+    pStore->showDialog();
+    EXPECT_TRUE(pStore->shown());
+    EXPECT_FALSE(pMessage->shown());
+    EXPECT_FALSE(pMarket->shown());
+
+    pStore->hideDialog();
+    EXPECT_TRUE(pMarket->shown());
+    EXPECT_TRUE(pMessage->shown());
+    pMessage->hideDialog();
+    EXPECT_TRUE(pMarket->shown());
+    EXPECT_EQ(pMarket->topmostCalls, 2);
+
+    // A message over a dialog made again after it still stands over it.
+    pMarket->closeDialog();
+    pMarket->createDialog();
+    pMarket->showDialog();
+    pMessage->showDialog();
+    EXPECT_TRUE(drawnOver(*pMessage, *pMarket));
+    // Shown again over the message, the market covers it.
+    pMarket->showDialog();
+    EXPECT_FALSE(pMessage->shown());
+    EXPECT_TRUE(drawnOver(*pMarket, *pMessage));
 }
 
 TEST_F(DialogStackTest, ShowingAStackedDialogAgainMovesItToTheTop)

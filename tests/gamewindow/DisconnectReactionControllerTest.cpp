@@ -119,12 +119,13 @@ TEST_F(DisconnectReactionControllerTest, TheDisconnectOfAFailedAttemptLeavesTheC
     EXPECT_EQ(m_pLoginFlow->characterSelections, 1) << "a plain disconnect still returns to the characters";
 }
 
-TEST_F(DisconnectReactionControllerTest, AbortingTheReconnectCountdownLeadsToTheLogin)
+TEST_F(DisconnectReactionControllerTest, AbortingTheReconnectCountdownLeadsBackToTheCharacters)
 {
     emit m_pSession->connectionError(QStringLiteral("refused"));
     m_controller.reconnectWaitDialog().abortWait();
     EXPECT_EQ(m_controller.reconnectAttempts(), 0);
-    EXPECT_EQ(m_pLoginFlow->resets, 1);
+    EXPECT_EQ(m_pLoginFlow->characterSelections, 1);
+    EXPECT_EQ(m_pLoginFlow->resets, 0) << "the player would log in again";
     EXPECT_FALSE(inGame());
     EXPECT_FALSE(m_controller.reconnectWaitDialog().isOnDialogStack());
 }
@@ -244,6 +245,7 @@ TEST_F(DisconnectReactionControllerTest, APingTimeoutEitherRecoversOrStopsTheSes
     emit m_pSession->pingTimeout();
     EXPECT_TRUE(m_controller.pingTimeoutDialog().isWaiting());
     EXPECT_EQ(m_controller.pingTimeoutDialog().remainingDuration(), 60000);
+    EXPECT_FALSE(m_controller.pingTimeoutDialog().isOnDialogStack()) << "the warning takes the game's keys";
     emit m_pSession->pingTimeoutRecovered();
     EXPECT_FALSE(m_controller.pingTimeoutDialog().isWaiting());
     EXPECT_FALSE(m_controller.pingTimeoutDialog().isOnDialogStack());

@@ -134,9 +134,8 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
 }
 
 // A widget added to a full sidebar stays: it shrinks itself when that makes
-// the room, else the widgets above it shrink, then fold to their headers and
-// unfold once the room is back; only a widget whose header does not fit
-// either closes, and the sidebar names it. One that opens at its initial
+// the room, else the widgets above it shrink down to their least heights;
+// where that does not make the room they close, and the sidebar names them. One that opens at its initial
 // height (a container window's first contents) goes below it only once the
 // widgets above stand at their least heights.
 TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt)
@@ -150,8 +149,8 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
     // The sidebar is 600 pixels high; each widget has a 19-pixel frame.
     for (const TCase &test : { TCase { "the added one shrinks itself", 300, 38, 350, 38, 319, 281 },
              TCase { "the one above shrinks", 300, 38, 400, 350, 231, 369 },
-             TCase { "the one above folds", 300, 280, 400, 350, 19, 419 },
-             TCase { "the one above closes", 300, 280, 570, 570, 0, 589 },
+             TCase { "the one above closes, its least height too high", 300, 280, 400, 350, 0, 419 },
+             TCase { "the one above closes, no room left", 300, 280, 570, 570, 0, 589 },
              TCase { "the one above shrinks for one opening whole", 300, 38, 350, 38, 231, 369, true },
              TCase { "the one above shrinks, then the opening one", 300, 280, 350, 38, 299, 301, true } }) {
         SCOPED_TRACE(test.name);
@@ -182,13 +181,7 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
         if (test.aboveHeight == 0) {
             EXPECT_EQ(named.first().at(0).toStringList(), QStringList { QStringLiteral("Above") });
         }
-        // Folded by the sidebar, it is still maximised as the player left it.
-        EXPECT_TRUE(test.aboveHeight == 0 || pAbove->isMaximized());
         m_pManager->removeWidget(pAdded.get());
-        // Folded, it comes back at the height it had before.
-        if (test.aboveHeight == 19) {
-            EXPECT_EVENTUALLY_EQ(height(*pAbove), 19 + test.aboveContent);
-        }
         m_pManager->removeWidget(pAbove.get());
     }
 }

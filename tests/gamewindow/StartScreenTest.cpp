@@ -38,7 +38,7 @@ TEventInformation event(const char *name, int startDay, int endDay, int priority
 {
     TEventInformation information;
     information.name = QString::fromLatin1(name);
-    information.description = QStringLiteral("about ") + information.name;
+    information.description = dravo::shared::richTextOfHtml(QStringLiteral("about ") + information.name);
     information.startDate = QDate(2026, 12, startDay);
     information.endDate = QDate(2026, 12, endDay);
     information.displayPriority = priority;

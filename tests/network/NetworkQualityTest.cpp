@@ -3,6 +3,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using dravo::network::EConnectionType;
@@ -40,6 +41,31 @@ protected:
         return pMessage;
     }
 
+    // A server that answers each ping 50 ms after it and pings the client
+    // every 5 s, of which nothing arrives while `lost` holds.
+    void runTalkingServerUntil(
+        shared::TMilliseconds offset, const std::function<bool(shared::TMilliseconds)> &lost)
+    {
+        while (m_pClock->now < m_start + offset) {
+            const std::size_t pingsBefore = m_pingTimes.size();
+            m_handler.checkPing();
+            m_pClock->now += 50;
+            const shared::TMilliseconds at = m_pClock->now - m_start;
+            if (lost(at))
+                continue;
+            if (m_pingTimes.size() > pingsBefore) {
+                auto pAnswer = std::make_shared<protocol::GameserverMessage>();
+                pAnswer->MutableExtension(protocol::gameserver_ping_back);
+                m_handler.onAnyMessage(pAnswer);
+                m_handler.onPingBackMessage(protocol::GameserverMessagePingBack());
+            }
+            if (at % 5000 == 0) {
+                m_handler.onAnyMessage(message(true));
+                m_handler.onPingMessage(protocol::GameserverMessagePing());
+            }
+        }
+    }
+
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     const shared::TMilliseconds m_start = m_pClock->now;
     TNetworkQualityProtocolMessageHandler m_handler { m_pClock };
@@ -63,6 +89,26 @@ TEST_F(NetworkQualityTest, ASilentServerGetsThreePingsAndOneTimeout)
     m_handler.onAnyMessage(message());
     m_handler.onAnyMessage(message());
     EXPECT_EQ(recoveries.count(), 1);
+}
+
+// Whatever the schedule had come to while the server was silent, its first
+// word ends the silence: the timeout is reported once, and pings measure
+// the connection again.
+TEST_F(NetworkQualityTest, AServerThatSpeaksAgainAfterASilenceIsTimedOutOnceAndPingedAgain)
+{
+    QSignalSpy timeouts(&m_handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
+    QSignalSpy recoveries(&m_handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutRecovered);
+    const auto lostFor32Seconds = [](shared::TMilliseconds at) { return at > 10000 && at <= 42000; };
+    runTalkingServerUntil(42000, lostFor32Seconds);
+    EXPECT_EQ(timeouts.count(), 1);
+    const std::size_t pingsInTheSilence = m_pingTimes.size();
+
+    runTalkingServerUntil(120000, lostFor32Seconds);
+    EXPECT_EQ(timeouts.count(), 1) << "the warning came back";
+    EXPECT_EQ(recoveries.count(), 1);
+    EXPECT_GT(m_pingTimes.size(), pingsInTheSilence) << "no ping after the silence";
+    EXPECT_TRUE(m_handler.isLatencyMeasured());
+    EXPECT_EQ(m_handler.latency(), 50) << "an unanswered ping of the silence was taken for the answered one";
 }
 
 TEST_F(NetworkQualityTest, AnAnswerMeasuresTheRoundTripAndDelaysTheNextPing)

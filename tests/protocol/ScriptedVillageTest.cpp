@@ -337,6 +337,12 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
         { "PriceTooHigh",
             R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "market": [{"type": "apple", "price": 1e15}]})",
             "market price outside 1 to 1000000000" },
+        { "UnknownVocation",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "characters": [{"name": "Tobin", "at": [0, 0, 7], "vocation": "bard"}]})",
+            "gives Tobin a vocation \"bard\"" },
+        { "QuestWithoutMission",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "npcs": [{"name": "Bert", "at": [0, 0, 7], "answers": {"cellar": {"text": "Go.", "action": "quest"}}}]})",
+            "Bert's mission outside 1 to 65535" },
     };
     QTemporaryDir directory;
     for (const TCase &c : cases) {
@@ -719,9 +725,10 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     ASSERT_EQ(base.action_gold_costs_size(), 3);
     EXPECT_EQ(base.action_gold_costs(1).value_2(), 1u);
     EXPECT_EQ(base.action_gold_costs(1).gold(), 200u);
-    EXPECT_EQ(base.value_6(), 100u) << "the dust limit";
+    EXPECT_EQ(base.value_6(), 160u) << "the dust limit";
     EXPECT_EQ(base.value_8(), 40u) << "the dust a fusion costs";
     EXPECT_EQ(balancesOf(messages)[Dust], 150u);
+    EXPECT_LE(balancesOf(messages)[Dust], base.value_6()) << "no more dust than the limit lets her hold";
     const auto &offers =
         first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
     ASSERT_EQ(offers.fusion_groups_1_size(), 1);

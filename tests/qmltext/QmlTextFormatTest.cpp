@@ -100,9 +100,9 @@ const TMarkupText MarkupTexts[] = {
     { "prey/view/qml/preywidget.qml", "task.hunting ? qsTrId(\"preyhuntingtask_hover_running\")",
         "the hover texts' lines around the escaped creature name" },
     { "qmlcomponents/qml/DravoCalendarDay.qml", "root.seasonalTooltip",
-        "the events' escaped titles and filtered descriptions" },
+        "the events' titles and descriptions as the client writes them, in the client's own tooltip" },
     { "qmlcomponents/qml/DravoCalendarDay.qml", "root.tooltip",
-        "the events' escaped titles and filtered descriptions" },
+        "the events' titles and descriptions as the client writes them, in the client's own tooltip" },
     { "qmlcomponents/qml/TooltipTemplate.qml", "root.text",
         "rich only for a tooltip whose owner asks for it" },
     { "qmlcomponents/templates/LenshelpTemplate.qml", "root.controller ? root.controller.content",
@@ -286,6 +286,25 @@ const std::vector<TPlanted> PlantedDocuments {
             "    Label { ToolTip.text: model.name; SharedToolTip.textFormat: Text.PlainText }\n"
             "    Label { ToolTip.text: qsTrId(\"hint\"); SharedToolTip.textFormat: Text.RichText }\n}\n" } },
         { "View.qml:4 model.hover [Text.StyledText]" } },
+    { "titles of group boxes, dialogs and menus",
+        { { "TitledBox", "import QtQuick.Controls 2.15\nGroupBox {\n    font.bold: true\n}\n" },
+            { "View",
+                "import QtQuick.Controls 2.15\nColumn {\n    property alias heading: headingBox.title\n"
+                "    GroupBox { title: model.name }\n    GroupBox { title: qsTrId(\"caption\") }\n"
+                "    GroupBox {\n        title: model.name\n"
+                "        label: Label { text: parent.title; textFormat: Text.PlainText }\n    }\n"
+                "    Dialog { title: root.world }\n    Dialog { title: root.world; header: Item { } }\n"
+                "    Menu { title: root.entry }\n    TitledBox { title: model.name }\n"
+                "    GroupBox { id: headingBox }\n}\n" } },
+        { "View.qml:4 model.name []", "View.qml:10 root.world []", "View.qml:12 root.entry []",
+            "View.qml:13 model.name []", "View.qml:14 alias heading []" } },
+    { "the client's own tooltips, rich when told",
+        { { "View",
+            "import com.veltrak.qmlcomponents 1.0\nColumn {\n    Tooltip { text: model.hint }\n"
+            "    Tooltip { text: model.hint; useRichText: false }\n"
+            "    Tooltip { text: model.hint; useRichText: true }\n"
+            "    Tooltip { text: qsTrId(\"hint\"); useRichText: true }\n}\n" } },
+        { "View.qml:5 model.hint [useRichText: true]" } },
     { "a control's text set through an alias",
         { { "View",
             "import QtQuick.Controls 2.15\nItem {\n    property alias caption: captionButton.text\n"

@@ -403,6 +403,17 @@ const QStringList BaseControlTypes { QStringLiteral("AbstractButton"), QStringLi
 // labels read markup, unless it has delegates of its own.
 const QStringList BaseListControlTypes { QStringLiteral("ComboBox") };
 
+// The controls that show a title through their style's label, with the
+// property that puts a label of their own in its place (none for a menu,
+// whose title the item that opens it shows).
+const std::map<QString, QString> BaseTitleControlTypes { { QStringLiteral("GroupBox"),
+                                                             QStringLiteral("label") },
+    { QStringLiteral("Dialog"), QStringLiteral("header") }, { QStringLiteral("Menu"), QString() } };
+
+// The aliases of a file's root that set an object's text or title: by the
+// object's id and the property, the alias's name.
+using TAliases = std::map<std::pair<QString, QString>, QString>;
+
 QString unqualified(const QString &type)
 {
     return type.section(QLatin1Char('.'), -1);
@@ -475,6 +486,7 @@ struct TSearch {
     const std::map<QString, const TQmlObject *> &textDefinitions;
     const std::map<QString, const TQmlObject *> &controlDefinitions;
     const std::map<QString, const TQmlObject *> &listControlDefinitions;
+    const std::map<QString, const TQmlObject *> &titleControlDefinitions;
     const QString &file;
     std::vector<TTextFinding> &findings;
 };
@@ -523,18 +535,45 @@ bool hasOwnLabel(const TQmlObject &control, const TSearch &search)
         [&search](const TQmlObject &content) { return holdsText(content, search); });
 }
 
-void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedIds, TSearch &search)
+// The base control a type of title control is made of.
+QString baseTitleControlOf(const QString &type, const std::map<QString, const TQmlObject *> &definitions)
+{
+    QString current = type;
+    for (int depth = 0; depth < 16 && definitions.count(current) != 0 && definitions.at(current) != nullptr;
+         ++depth)
+        current = unqualified(definitions.at(current)->type);
+    return current;
+}
+
+// The data the object's property shows: its binding when that is data, or
+// the alias of its file's root that sets it; empty for none.
+QString shownData(const TQmlObject &object, const QString &property, const TAliases &aliases)
+{
+    const auto binding = object.bindings.find(property);
+    const auto id = object.bindings.find(QStringLiteral("id"));
+    if (binding != object.bindings.end() && isDataBound(binding->second))
+        return binding->second;
+    if (id != object.bindings.end() && aliases.count({ id->second, property }) != 0)
+        return QStringLiteral("alias ") + aliases.at({ id->second, property });
+    return QString();
+}
+
+void findIn(const TQmlObject &object, const TAliases &aliasedIds, TSearch &search)
 {
     const QString type = unqualified(object.type);
     const bool isText = search.textDefinitions.count(type) != 0;
+    if (search.titleControlDefinitions.count(type) != 0) {
+        const QString title = shownData(object, QStringLiteral("title"), aliasedIds);
+        const QString ownLabel =
+            BaseTitleControlTypes.at(baseTitleControlOf(type, search.titleControlDefinitions));
+        if (!title.isEmpty() &&
+            (ownLabel.isEmpty() ||
+                !setsOwn(object, search.titleControlDefinitions, ownLabel,
+                    [](const TQmlObject &) { return true; })))
+            search.findings.push_back({ search.file, object.line, type, title, QString() });
+    }
     if (isText || search.controlDefinitions.count(type) != 0) {
-        QString text;
-        const auto binding = object.bindings.find(QStringLiteral("text"));
-        const auto id = object.bindings.find(QStringLiteral("id"));
-        if (binding != object.bindings.end() && isDataBound(binding->second))
-            text = binding->second;
-        else if (id != object.bindings.end() && aliasedIds.count(id->second) != 0)
-            text = QStringLiteral("alias ") + aliasedIds.at(id->second);
+        const QString text = shownData(object, QStringLiteral("text"), aliasedIds);
         if (isText) {
             const auto own = object.bindings.find(QStringLiteral("textFormat"));
             const QString format =
@@ -553,6 +592,15 @@ void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedI
         toolTipFormat != object.bindings.end() && !isPlainTextFormat(toolTipFormat->second))
         search.findings.push_back(
             { search.file, object.line, QStringLiteral("ToolTip"), toolTip->second, toolTipFormat->second });
+    // The client's own tooltip reads its text as rich text when it is told to.
+    const auto richText = object.bindings.find(QStringLiteral("useRichText"));
+    if (type == QLatin1String("Tooltip") && richText != object.bindings.end() &&
+        richText->second != QLatin1String("false")) {
+        const QString text = shownData(object, QStringLiteral("text"), aliasedIds);
+        if (!text.isEmpty())
+            search.findings.push_back(
+                { search.file, object.line, type, text, QStringLiteral("useRichText: ") + richText->second });
+    }
     const auto model = object.bindings.find(QStringLiteral("model"));
     if (search.listControlDefinitions.count(type) != 0 && model != object.bindings.end() &&
         isDataBound(model->second) &&
@@ -564,13 +612,13 @@ void findIn(const TQmlObject &object, const std::map<QString, QString> &aliasedI
         findIn(child, aliasedIds, search);
 }
 
-void collectTextAliases(const TQmlObject &object, std::map<QString, QString> &aliasedIds)
+void collectTextAliases(const TQmlObject &object, TAliases &aliasedIds)
 {
-    static const QRegularExpression textAlias(QStringLiteral(R"(^(\w+)\.text$)"));
+    static const QRegularExpression textAlias(QStringLiteral(R"(^(\w+)\.(text|title)$)"));
     for (const auto &[name, target] : object.aliases) {
         const QRegularExpressionMatch match = textAlias.match(target);
         if (match.hasMatch())
-            aliasedIds[match.captured(1)] = name;
+            aliasedIds[{ match.captured(1), match.captured(2) }] = name;
     }
     for (const TQmlObject &child : object.children)
         collectTextAliases(child, aliasedIds);
@@ -591,13 +639,18 @@ std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, const TQmlObject *> controlDefinitions = typeDefinitions(types, BaseControlTypes);
     const std::map<QString, const TQmlObject *> listControlDefinitions =
         typeDefinitions(types, BaseListControlTypes);
+    QStringList titleControlTypes;
+    for (const auto &[name, label] : BaseTitleControlTypes)
+        titleControlTypes << name;
+    const std::map<QString, const TQmlObject *> titleControlDefinitions =
+        typeDefinitions(types, titleControlTypes);
     std::vector<TTextFinding> findings;
     for (const auto &[name, root] : documents) {
-        std::map<QString, QString> aliasedIds;
+        TAliases aliasedIds;
         collectTextAliases(root, aliasedIds);
         const auto file = files.find(name);
         TSearch search { types, textDefinitions, controlDefinitions, listControlDefinitions,
-            file != files.end() ? file->second : name, findings };
+            titleControlDefinitions, file != files.end() ? file->second : name, findings };
         findIn(root, aliasedIds, search);
     }
     return findings;

@@ -35,8 +35,8 @@ struct TTextFinding {
     QString file;
     int line = 0;
     QString type;
-    // The text binding as written, simplified; "alias <name>" for a text set
-    // through an alias of its file's root.
+    // The text (or title) binding as written, simplified; "alias <name>" for
+    // one set through an alias of its file's root.
     QString text;
     // The item's text format as written, empty without one.
     QString format;
@@ -56,7 +56,13 @@ struct TTextFinding {
 // <model>". A control's format is empty. An item's attached ToolTip.text,
 // which the controls' shared tooltip shows, is found with its type
 // "ToolTip" when the item says it is read other than as plain text
-// ("SharedToolTip.textFormat").
+// ("SharedToolTip.textFormat"). A group box, a dialog and a menu (and the
+// types made of them) draw their title with a label of their style that
+// reads markup: a data-bound one is found unless a group box puts a label of
+// its own in its place, or a dialog a header of its own. A text or a title
+// set through an alias of its file's root is found as one bound to data.
+// The client's own tooltip ("Tooltip") is found when its text is data and
+// it is told to read it as rich text; its format is "useRichText: <value>".
 std::vector<TTextFinding> textsNotPlain(
     const std::map<QString, TQmlObject> &documents, const std::map<QString, QString> &files);
 

@@ -79,7 +79,8 @@ using dravo::testserver::TScriptedWorld;
 
 // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
 const QByteArray Challenge = QByteArray::fromHex("1f0a0b0c0d2a");
-const QString CharacterName = QStringLiteral("Knight Zed");
+// The meadow's character: the world lets no other name in.
+const QString CharacterName = QStringLiteral("Mira Stonehand");
 const QString SessionKey = QStringLiteral("session-key-of-the-test");
 const QString Password = QStringLiteral("password-of-the-test");
 constexpr quint8 EnterWorldOpcode = 15;

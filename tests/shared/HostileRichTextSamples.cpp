@@ -8,6 +8,12 @@ QString repeated(const char *part, int count)
     return QString::fromLatin1(part).repeated(count);
 }
 
+// A hundred words, the last one the text's heart.
+QString words()
+{
+    return repeated("word ", 99) + "heart";
+}
+
 } // namespace
 
 const std::vector<TSample> &samples()
@@ -54,7 +60,7 @@ const std::vector<TSample> &samples()
             },
             false },
         { "3,000 items of a list",
-            []() -> QString { return "<ul>" + repeated("<li>x</li>", 3000) + "</ul>heart"; }, true },
+            []() -> QString { return "<ul>" + repeated("<li>x</li>", 3000) + "</ul>heart"; }, false },
         { "1,000 pictures of the program",
             []() -> QString { return repeated("<img src=\":/images/a.png\">", 1000) + "heart"; }, true },
         { "10,000 line breaks", []() -> QString { return repeated("x<br>", 10000) + "heart"; }, false },
@@ -65,6 +71,59 @@ const std::vector<TSample> &samples()
                     "</table>heart";
             },
             true },
+        // Sizes the text view obeys as they stand: each makes the text far
+        // larger than a page, or its layout's numbers overflow.
+        { "a detail ending in a line height",
+            []() -> QString {
+                return "<table><tr><td><table><tr><td><p style=\"line-height: 100000px\">" +
+                    repeated("w ", 99) + "heart</p></td></tr></table></td></tr></table>";
+            },
+            true },
+        { "margins", []() -> QString { return "<p style=\"margin: 100000px\">" + words() + "</p>"; }, true },
+        { "a cell's padding",
+            []() -> QString {
+                return "<table><tr><td style=\"padding: 100000px\">" + words() + "</td></tr></table>";
+            },
+            true },
+        { "a table's cell padding",
+            []() -> QString {
+                return "<table cellpadding=\"10000000\" cellspacing=\"10000000\"><tr><td>" + words() +
+                    "</td></tr></table>";
+            },
+            true },
+        { "a table's border",
+            []() -> QString { return "<table border=\"1000000\"><tr><td>" + words() + "</td></tr></table>"; },
+            true },
+        { "indents",
+            []() -> QString {
+                return "<p style=\"text-indent: 100000px; -qt-block-indent: 100000\">" + words() + "</p>";
+            },
+            true },
+        { "widths",
+            []() -> QString {
+                return "<table width=\"1000000\"><tr><td width=\"1000000\">" + words() + "</td></tr></table>";
+            },
+            true },
+        { "heights",
+            []() -> QString {
+                return "<table height=\"1000000\"><tr><td height=\"1000000\">" + words() +
+                    "</td></tr></table>";
+            },
+            true },
+        { "letters' size and spacing",
+            []() -> QString {
+                return "<span style=\"font-size: 100000px; letter-spacing: 100000px\">" + words() + "</span>";
+            },
+            true },
+        { "pictures of the program as large as a number goes",
+            []() -> QString {
+                return repeated(
+                           "<img src=\":/images/a.png\" width=\"2147483647\" height=\"2147483647\">", 40) +
+                    words();
+            },
+            true },
+        { "an attribute of 130,000 ampersands",
+            []() -> QString { return "<a href=\"" + repeated("&", 130000) + "\">x</a>heart"; }, false },
     };
     return forms;
 }

@@ -149,9 +149,11 @@ TEST_F(StoreQmlTextTest, HistoryEntriesAndPaging)
         { EStoreTransactionType::Regular, 0, "Free", TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE },
         { EStoreTransactionType::Regular, 1250, "+1,250",
             TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE },
-        { EStoreTransactionType::Gift, -5, "Gift",
+        { EStoreTransactionType::Gift, -1250, "-1,250 Gift",
             TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND },
-        { EStoreTransactionType::Refund, 5, "Refund",
+        { EStoreTransactionType::Gift, 0, "Gift",
+            TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND },
+        { EStoreTransactionType::Refund, 5, "+5 Refund",
             TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND },
     };
     for (const Case &c : cases) {

@@ -645,6 +645,26 @@ void paintSword(TCanvas &c)
     line(c, QPointF(8, 24), QPointF(5, 27), QColor(110, 70, 36), 2.5);
 }
 
+// Shorter and broader than the sword, with a round guard, so that the two are
+// not taken for one another in a slot.
+void paintShortSword(TCanvas &c)
+{
+    line(c, QPointF(12, 20), QPointF(22, 10), QColor(210, 214, 222), 4.0);
+    line(c, QPointF(13, 19), QPointF(22, 10), QColor(150, 154, 164), 1.0);
+    fillEllipse(c, QRectF(8, 18, 6, 6), QColor(200, 160, 50), QColor(130, 100, 30));
+    line(c, QPointF(10, 22), QPointF(6, 26), QColor(110, 70, 36), 2.5);
+}
+
+void paintAxe(TCanvas &c)
+{
+    line(c, QPointF(8, 27), QPointF(21, 6), QColor(130, 86, 44), 2.5);
+    QPolygonF blade;
+    blade << QPointF(16, 9) << QPointF(24, 4) << QPointF(28, 12) << QPointF(23, 18) << QPointF(19, 15);
+    c.painter.setBrush(QColor(196, 200, 210));
+    c.painter.setPen(QPen(QColor(110, 114, 124), 1.0));
+    c.painter.drawPolygon(blade);
+}
+
 void paintFountain(TCanvas &c)
 {
     fillEllipse(c, QRectF(3, 14, 26, 14), QColor(170, 168, 162), QColor(96, 94, 90));
@@ -1081,6 +1101,8 @@ const TPictureEntry Pictures[] = {
     { P::BurningTorch, [](TCanvas &c) { paintTorch(c, true); } },
     { P::Rope, paintRope },
     { P::Sword, paintSword },
+    { P::ShortSword, paintShortSword },
+    { P::Axe, paintAxe },
     { P::Fountain, paintFountain },
     { P::Cheese, paintCheese },
     { P::Ham, paintHam },

@@ -35,6 +35,7 @@ struct TGameserverTestServer::TConnection {
     QPointer<QTcpSocket> socket;
     bool greetingRead = false;
     bool loggedIn = false;
+    QByteArray loginBlock;
 };
 
 struct TGameserverTestServer::TStreamDeflater {
@@ -194,6 +195,12 @@ bool TGameserverTestServer::isConnected(EEndpoint endpoint) const
         pConnection->socket->state() == QAbstractSocket::ConnectedState;
 }
 
+QByteArray TGameserverTestServer::loginBlock(EEndpoint endpoint) const
+{
+    const auto &pConnection = m_connections[endpoint];
+    return pConnection ? pConnection->loginBlock : QByteArray();
+}
+
 const QVector<QByteArray> &TGameserverTestServer::greetings() const
 {
     return m_greetings;
@@ -258,6 +265,7 @@ void TGameserverTestServer::onReadyRead(int endpoint)
             connection.loggedIn = true;
             frame.message = frame.payload;
             frame.loginBlock = m_key.decrypt(frame.payload.right(RsaBlockSize));
+            connection.loginBlock = frame.loginBlock;
             if (opcode == LoginOpcode)
                 m_xteaKey = frame.loginBlock.mid(1, 16);
         } else if (connection.loggedIn && frame.payload.size() % 8 == 0 && !m_xteaKey.isEmpty()) {

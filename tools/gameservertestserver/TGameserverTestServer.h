@@ -88,6 +88,9 @@ public:
     void sendMessages(EEndpoint endpoint, const QByteArray &serverMessages);
     void closeConnection(EEndpoint endpoint);
     bool isConnected(EEndpoint endpoint) const;
+    // The deciphered RSA block of the login on the endpoint's connection;
+    // empty before its login.
+    QByteArray loginBlock(EEndpoint endpoint) const;
 
     const QVector<QByteArray> &greetings() const;
     const QVector<TReceivedFrame> &frames() const;

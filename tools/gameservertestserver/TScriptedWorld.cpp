@@ -91,6 +91,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
 {
     m_Map = description.map;
     addCreature(description.player, description.playerPosition);
+    loadCharacters(description);
     for (const TWorldDescription::TNpc &npc : description.npcs) {
         addCreature(npc.creature, npc.position);
         m_Npcs.push_back(npc);
@@ -98,6 +99,8 @@ void TScriptedWorld::load(const TWorldDescription &description)
     for (const TWorldDescription::TMonster &monster : description.monsters) {
         addCreature(monster.creature, monster.position);
         m_Monsters[monster.creature.id] = { monster, monster.hitpoints };
+        if (monster.mission != 0)
+            ++m_MissionTargets[monster.mission];
         const bool listed = std::any_of(m_BestiaryRaces.begin(), m_BestiaryRaces.end(),
             [&monster](const TWorldDescription::TMonster &race) { return race.raceID == monster.raceID; });
         if (monster.raceID != 0 && !listed) {
@@ -688,9 +691,11 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     const auto opcode = static_cast<quint8>(message.at(0));
     switch (opcode) {
     case LoginOpcode: {
-        if (!m_LoginRefusal.isEmpty() && m_pServer) {
+        const QString refusal = m_LoginRefusal.isEmpty() ? takeUpCharacterOfLogin(endpoint) : m_LoginRefusal;
+        if (!refusal.isEmpty() && m_pServer) {
+            m_LoginRefusal.clear();
             TWriter writer(m_TextTag);
-            writer.loginError(std::exchange(m_LoginRefusal, QString()));
+            writer.loginError(refusal);
             m_pServer->sendMessages(endpoint, writer.takeBytes());
             m_pServer->closeConnection(endpoint);
             return {};
@@ -922,11 +927,13 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         writeStoreOffers(reader, writer);
         return;
     case OpenTransactionHistoryOpcode:
-        writeStoreHistory(0, writer);
+        writeStoreHistory(0, reader.u8(), writer);
         return;
-    case GetTransactionHistoryOpcode:
-        writeStoreHistory(reader.u32(), writer);
+    case GetTransactionHistoryOpcode: {
+        const quint32 page = reader.u32();
+        writeStoreHistory(page, reader.u8(), writer);
         return;
+    }
     case GetOfferDescriptionOpcode:
         writeStoreOfferDescription(reader.u32(), writer);
         return;
@@ -1001,6 +1008,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case RuleViolationReportOpcode:
         confirmRuleViolationReport(writer);
+        return;
+    case BugReportOpcode:
+        confirmBugReport(writer);
         return;
     default:
         break;

@@ -45,6 +45,8 @@ public:
     static constexpr quint32 PlayerID = 0x10000001;
     static constexpr quint32 MonsterID = 0x40000001;
     static constexpr quint32 NonPlayerID = 0x20000001;
+    // The name the world goes by, as the login service lists it.
+    static constexpr const char *WorldName = "Aurelia";
 
     // The world files the server carries: the tests' meadow and the village.
     static QString meadowFile();
@@ -67,6 +69,11 @@ public:
     // The next login is refused with this reason, as a full world refuses
     // one, and its connection closed; the logins after it are let in.
     void refuseNextLogin(const QString &reason);
+    // A login plays the character its block names (TScriptedWorldCharacters.cpp):
+    // the world file's player or one of its other characters, each with its
+    // own outfit, place, vocation, level, spells, daily rewards and quests.
+    // Any other name is refused with a reason, this one's with the reason given.
+    void refuseCharacter(const QString &name, const QString &reason);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // Time between two rounds of a fight.
@@ -95,6 +102,12 @@ public:
     // as the client, the highscores and the cyclopedia learn it from the
     // next entering of the world (TScriptedWorldHighscores.cpp).
     void setPlayerLevel(quint16 level);
+    // The experience a character has on reaching a level.
+    static quint64 experienceForLevel(quint64 level);
+    // When the world worked its highscore lists out, in seconds since 1970;
+    // five minutes before it started unless a test says otherwise. Every
+    // reply tells the lists' age from then.
+    void setHighscoresWorkedOutAt(qint64 workedOutAt) { m_HighscoresWorkedOutAt = workedOutAt; }
     // The character's vocation from the next entering of the world: 1
     // knight (the default), 2 paladin, 3 sorcerer, 4 druid. The inspection,
     // the highscores and the skill wheel show it; only the knight's wheel
@@ -102,6 +115,7 @@ public:
     void setPlayerVocation(quint8 vocation);
     // The name of the character's vocation, "Knight" for the default.
     QString playerVocationName() const;
+    static QString vocationName(quint8 vocation);
     // The gold in the player's bank, as the balances report it.
     void setBankGold(quint64 gold);
     // The player leads a party with the village's other player from the next
@@ -190,7 +204,8 @@ public:
     // one's; strangers that step beside the player and out of the view
     // again, none ever named for the client to forget.
     static constexpr quint16 FloodChannelID = 0x4000;
-    void floodWithLongLines(int lines, int length);
+    // With a word length, the lines are words of that many letters and a blank.
+    void floodWithLongLines(int lines, int length, int wordLength = 0);
     void floodWithChannels(int channels);
     void floodWithStrangers(int strangers);
     // A text of that length without a blank in every other view of server
@@ -236,6 +251,12 @@ public:
     static constexpr quint16 PlayerLevel = 8;
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
+    // The store's grey wolf, shown as the mount of the wolf's look, and its
+    // exalted core, shown as the object.
+    static constexpr quint32 StoreMountOfferID = 3101;
+    static constexpr quint16 StoreMountLookType = 27;
+    static constexpr quint32 StoreObjectOfferID = 3102;
+    static constexpr quint16 StoreObjectTypeID = 3702;
     // The account's coins at login, of which some may be given away in
     // packets to the village's other player, named in full as he stands in
     // the world.
@@ -244,7 +265,8 @@ public:
     static constexpr quint16 StoreCoinPacketSize = 25;
     static constexpr const char *StoreCoinRecipient = "Tomas Ashdown";
     // The pictures of the store, below the stand-in web service's address:
-    // offer-<offer id>.png for each offer, the category icons
+    // offer-<offer id>.png for each offer that the world does not picture as
+    // its mount or object, the category icons
     // category-potions.png and category-cakes.png, and the home page's
     // banner StoreBanner.
     static constexpr const char *StoreBanner = "banner-cakes.png";
@@ -608,6 +630,8 @@ private:
     quint8 bestiaryProgress(quint16 raceID) const;
     TServerMessageWriter::TBestiaryEntry bestiaryEntry(const TWorldDescription::TMonster &race) const;
     void writeBestiaryClassifications(TWriter &writer) const;
+    // The charm points the player holds, as the charms and the balances tell them.
+    static constexpr qint32 CharmPoints = 150;
     void writeBestiaryCharms(TWriter &writer) const;
     // The bosses.
     void writeBosscodex(TWriter &writer) const;
@@ -659,7 +683,8 @@ private:
     // The store (TScriptedWorldStore.cpp).
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
-    void writeStoreHistory(quint32 page, TWriter &writer) const;
+    // A page of the coin history, as many entries a page as the client asks for.
+    void writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const;
     void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);
     void writeTransferWorlds(TWriter &writer) const;
     void writeMainCharacterCandidates(TWriter &writer) const;
@@ -668,10 +693,24 @@ private:
     void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
     // The quest log (TScriptedWorldQuestLog.cpp): three quest lines with
-    // their missions, and the missions the client asks to track.
+    // their missions, and the missions the client asks to track. A mission
+    // that monsters of the world file count towards starts when a
+    // non-player character gives it and ends once they are slain.
     void writeQuestLog(TWriter &writer) const;
     void writeQuestLine(quint16 questLineID, TWriter &writer) const;
     void trackQuestflags(TClientMessageReader &reader, TWriter &writer);
+    void startMission(quint16 questflagID, TWriter &writer);
+    void countMissionKill(const TWorldDescription::TMonster &spawn, TWriter &writer);
+    // A mission as the character stands in it: its description by its stage.
+    TServerMessageWriter::TQuestMission missionAsItStands(quint16 questflagID) const;
+    // The characters (TScriptedWorldCharacters.cpp).
+    // Plays the character the endpoint's login names; a refusal's reason
+    // when the world does not let it in.
+    QString takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint endpoint);
+    void loadCharacters(const TWorldDescription &description);
+    struct TCharacterState;
+    // The character played so far and the other one change places.
+    void exchangeCharacter(TCharacterState &other);
     // The daily rewards (TScriptedWorldRewards.cpp): the wall with a running
     // streak, collected for free at the temple's altar, the reward shrine,
     // and refused elsewhere, where the character has no instant reward access.
@@ -700,6 +739,12 @@ private:
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
     void searchFriendAccount(const QString &name, TWriter &writer) const;
+    // Another player of the world by name, in any letter case; null for none.
+    const TWorldDescription::TOtherPlayer *otherPlayerNamed(const QString &name) const;
+    // A character of the accounts the world knows, with the level, vocation
+    // and outfit of the player of that name who stands in the world.
+    TServerMessageWriter::TFriendCharacter asTheWorldKnowsThem(
+        TServerMessageWriter::TFriendCharacter character) const;
     static std::vector<TServerMessageWriter::TFriend> villageFriends();
     static std::vector<TServerMessageWriter::TFriendInvite> villageFriendInvites();
     // Imbuing (TScriptedWorldImbuing.cpp): the shrine imbues what the player
@@ -730,6 +775,7 @@ private:
     // rule-violation report is confirmed by a text message of its own mode.
     void writeBugReportPermission(TWriter &writer) const;
     void confirmRuleViolationReport(TWriter &writer) const;
+    void confirmBugReport(TWriter &writer) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -756,6 +802,30 @@ private:
     bool m_PlayerPremium = false;
     quint32 m_PlayerPremiumUntil = 0;
     quint8 m_PlayerVocation = 1;
+    // The spells the character has learnt.
+    std::vector<quint16> m_KnownSpells;
+    // What a character of the world keeps while another one plays.
+    struct TCharacterState {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        quint8 vocation = 1;
+        quint16 level = 1;
+        quint64 experience = 0;
+        std::vector<quint16> knownSpells;
+        TServerMessageWriter::TOutfitChoice outfit;
+        std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
+        std::set<QString> vipNames;
+        quint8 nextDailyReward = 1;
+        qint64 dailyRewardCollectedAt = 0;
+        std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
+        std::map<quint16, quint32> missionKills;
+    };
+    std::vector<TCharacterState> m_OtherCharacters;
+    std::map<QString, QString> m_CharacterRefusals;
+    // The missions the character started, with the kills towards each, and
+    // the monsters of the world file that count towards each.
+    std::map<quint16, quint32> m_MissionKills;
+    std::map<quint16, quint32> m_MissionTargets;
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
@@ -840,6 +910,7 @@ private:
     // When the world started: its dates lie around it, so that offers end
     // in the future and histories lie in the past of whoever plays.
     quint32 m_StartTime = static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
+    qint64 m_HighscoresWorkedOutAt = qint64 { m_StartTime } - 5 * 60;
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;
@@ -877,8 +948,9 @@ private:
         // The player's upgradeable objects the forge works on, by (type, tier).
         std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
             { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
+        // The limit caps the dust a character may hold.
         quint16 dust = 150, slivers = 40, cores = 3;
-        quint16 dustLimit = 100;
+        quint16 dustLimit = 160;
         std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
     };
     TForgeState m_Forge;

@@ -13,7 +13,6 @@ namespace {
 
 // How far a non-player character hears the player, in fields.
 constexpr int Earshot = 3;
-constexpr quint16 OtherPlayersLevel = 20;
 
 bool says(const QString &words, const QString &keyword)
 {
@@ -123,6 +122,8 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         reply(answer.text);
         if (answer.action == TWorldDescription::TNpcAnswer::OpenTrade) {
             openTrade(npcID, writer);
+        } else if (answer.action == TWorldDescription::TNpcAnswer::StartMission) {
+            startMission(answer.mission, writer);
         } else if (answer.action == TWorldDescription::TNpcAnswer::Heal) {
             m_PlayerValues.hitpoints = m_PlayerValues.maxHitpoints;
             writer.graphicalEffect(
@@ -146,7 +147,7 @@ void TScriptedWorld::answerPrivately(const QString &receiver, TWriter &writer)
         return;
     // The player's own words the client keeps itself; the answer comes back.
     const QString &text = other->replies[m_NextReply++ % other->replies.size()];
-    writer.talk({ other->creature.name, OtherPlayersLevel, PrivateFromMode, {}, 0, text });
+    writer.talk({ other->creature.name, other->level, PrivateFromMode, {}, 0, text });
 }
 
 void TScriptedWorld::talkInChannel(quint16 channelID, const QString &text, TWriter &writer)
@@ -160,7 +161,7 @@ void TScriptedWorld::talkInChannel(quint16 channelID, const QString &text, TWrit
         if (std::count(other.channels.begin(), other.channels.end(), channelID) == 0 || other.replies.empty())
             continue;
         const QString &reply = other.replies[m_NextReply++ % other.replies.size()];
-        writer.talk({ other.creature.name, OtherPlayersLevel, ChannelMode, {}, channelID, reply });
+        writer.talk({ other.creature.name, other.level, ChannelMode, {}, channelID, reply });
     }
 }
 

@@ -49,7 +49,8 @@ void TScriptedWorld::setPlayerPremium(bool premium, quint32 premiumUntil)
 void TScriptedWorld::writePlayerDataBasic(TWriter &writer) const
 {
     // Only the village has left the island where prey is not offered yet.
-    writer.playerDataBasic(m_PlayerPremium, m_PlayerPremiumUntil, m_PlayerVocation, m_Cyclopedia.has_value());
+    writer.playerDataBasic(
+        m_PlayerPremium, m_PlayerPremiumUntil, m_PlayerVocation, m_Cyclopedia.has_value(), m_KnownSpells);
 }
 
 void TScriptedWorld::grantPremium(quint32 premiumUntil)
@@ -66,7 +67,14 @@ void TScriptedWorld::setPlayerVocation(quint8 vocation)
 
 QString TScriptedWorld::playerVocationName() const
 {
-    switch (m_PlayerVocation) {
+    return vocationName(m_PlayerVocation);
+}
+
+QString TScriptedWorld::vocationName(quint8 vocation)
+{
+    switch (vocation) {
+    case 1:
+        return QStringLiteral("Knight");
     case 2:
         return QStringLiteral("Paladin");
     case 3:
@@ -74,7 +82,7 @@ QString TScriptedWorld::playerVocationName() const
     case 4:
         return QStringLiteral("Druid");
     default:
-        return QStringLiteral("Knight");
+        return QStringLiteral("None");
     }
 }
 
@@ -210,6 +218,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
         writer.killTracking(spawn.creature, looted);
     }
     countBestiaryKill(spawn, writer);
+    countMissionKill(spawn, writer);
     if (spawn.experience > 0) {
         m_PlayerValues.experience += static_cast<quint64>(spawn.experience);
         writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,

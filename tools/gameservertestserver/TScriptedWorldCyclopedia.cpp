@@ -107,8 +107,7 @@ void TScriptedWorld::writeBestiaryClassifications(TWriter &writer) const
 void TScriptedWorld::writeBestiaryCharms(TWriter &writer) const
 {
     // The village's charms: one the player has and one the bonus points buy.
-    constexpr qint32 VillageBonusPoints = 150;
-    writer.monsterCyclopediaBonusEffects(VillageBonusPoints,
+    writer.monsterCyclopediaBonusEffects(CharmPoints,
         { { 1, QStringLiteral("Dodge"), QStringLiteral("Sometimes avoids a blow."), 100, true },
             { 2, QStringLiteral("Wound"), QStringLiteral("Sometimes deals a wound."), 120, false } });
 }

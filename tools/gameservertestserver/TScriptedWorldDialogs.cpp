@@ -73,14 +73,15 @@ void TScriptedWorld::showTomasInspection()
 void TScriptedWorld::writeTomasInspection(TWriter &writer) const
 {
     const TCreatureDescription &tomas = creature(creatureNamed(QStringLiteral("Tomas Ashdown")));
+    const TWorldDescription::TOtherPlayer &player = *otherPlayerNamed(tomas.name);
     TWriter::TInspectedObject helmet;
     helmet.slot = 1;
     helmet.name = QStringLiteral("leather helmet");
     helmet.object = dialogObject("leather helmet");
     helmet.details = { { QStringLiteral("Armor"), QStringLiteral("<i>1</i>") } };
     writer.playerInspection({ helmet }, tomas.name, tomas,
-        { { QStringLiteral("Level"), QStringLiteral("<b>12</b>") },
-            { QStringLiteral("Vocation"), QStringLiteral("Druid") } });
+        { { QStringLiteral("Level"), QStringLiteral("<b>%1</b>").arg(player.level) },
+            { QStringLiteral("Vocation"), vocationName(player.vocation) } });
 }
 
 void TScriptedWorld::inspectPlayer(TClientMessageReader &reader, TWriter &writer)

@@ -19,9 +19,11 @@ constexpr quint8 DailyRewardMessageKind = 40;
 
 } // namespace
 
-void TScriptedWorld::floodWithLongLines(int lines, int length)
+void TScriptedWorld::floodWithLongLines(int lines, int length, int wordLength)
 {
-    const QString line(std::clamp(length, 0, 0xffff), QLatin1Char('w'));
+    QString line(std::clamp(length, 0, 0xffff), QLatin1Char('w'));
+    for (int blank = wordLength; wordLength > 0 && blank < line.size(); blank += wordLength + 1)
+        line[blank] = QLatin1Char(' ');
     sendToClient([](TWriter &writer) { writer.openChannel({ FloodChannelID, QStringLiteral("Flood") }); });
     for (int sent = 0; sent < lines; ++sent) {
         sendToClient([&](TWriter &writer) {

@@ -42,7 +42,7 @@ quint16 citizenOutfit()
 TWriter::TFriendCharacter character(
     quint32 accountID, quint32 characterID, const char *name, const char *vocation, quint16 level)
 {
-    return { accountID, characterID, QLatin1String(name), QString(), QStringLiteral("Dravonia"),
+    return { accountID, characterID, QLatin1String(name), QString(), QLatin1String(TScriptedWorld::WorldName),
         QLatin1String(vocation), level, citizenOutfit(), { 78, 69, 58, 76 }, 0 };
 }
 
@@ -70,9 +70,10 @@ const std::vector<TKnownAccount> &knownAccounts()
             { character(TScriptedWorld::AnsgarAccountID, 3004, "Ansgar", "Sorcerer", 25) } },
         { TScriptedWorld::OdoAccountID, false, true, QString(), {},
             { character(TScriptedWorld::OdoAccountID, 3005, "Odo", "Knight", 40) } },
-        // The player who stands in the village, as his inspection shows him.
+        // The player who stands in the village, with his level, vocation and
+        // outfit as the world file gives them.
         { TScriptedWorld::TomasAccountID, true, false, QString(), {},
-            { character(TScriptedWorld::TomasAccountID, 3006, "Tomas Ashdown", "Druid", 12) } },
+            { character(TScriptedWorld::TomasAccountID, 3006, "Tomas Ashdown", "", 0) } },
         { TScriptedWorld::HellaAccountID, true, false, QString(), {},
             { character(TScriptedWorld::HellaAccountID, 3010, "Hella", "Druid", 19) } },
         { TScriptedWorld::RurikAccountID, false, false, QString(), {},
@@ -126,6 +127,26 @@ void TScriptedWorld::announceFriendInvitation()
     sendToClient([](TWriter &writer) { writer.friendNotice(TWriter::NewFriendInvitation); });
 }
 
+const TWorldDescription::TOtherPlayer *TScriptedWorld::otherPlayerNamed(const QString &name) const
+{
+    const auto found = std::find_if(m_OtherPlayers.begin(), m_OtherPlayers.end(),
+        [&name](const auto &player) { return player.creature.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return found == m_OtherPlayers.end() ? nullptr : &*found;
+}
+
+TServerMessageWriter::TFriendCharacter TScriptedWorld::asTheWorldKnowsThem(
+    TServerMessageWriter::TFriendCharacter character) const
+{
+    if (const TWorldDescription::TOtherPlayer *pPlayer = otherPlayerNamed(character.name)) {
+        const TCreatureDescription &shown = pPlayer->creature;
+        character.level = pPlayer->level;
+        character.vocation = vocationName(pPlayer->vocation);
+        character.outfitID = shown.lookType;
+        character.colours = { shown.head, shown.body, shown.legs, shown.feet };
+    }
+    return character;
+}
+
 void TScriptedWorld::searchFriendAccount(const QString &name, TWriter &writer) const
 {
     for (const TKnownAccount &account : knownAccounts()) {
@@ -149,7 +170,8 @@ void TScriptedWorld::searchFriendAccount(const QString &name, TWriter &writer) c
         found.badges = account.badges;
         // The server lists the characters by name; the main one need not be first.
         for (std::size_t i = account.characters.size(); i-- > 0;)
-            found.characters.push_back({ account.characters[i], i == 0, account.online && i == 0 });
+            found.characters.push_back(
+                { asTheWorldKnowsThem(account.characters[i]), i == 0, account.online && i == 0 });
         writer.friendAccountFound(found);
         return;
     }

@@ -1,9 +1,12 @@
 // The village's highscores: the characters of its two worlds, Aurelia (open
 // PvP, the player's own) and Brinmoor (hardcore PvP), ranked by experience or
 // magic level, twenty to a page, filtered by world, world types and vocation
-// as a world server filters them.
+// as a world server filters them, and worked out once, five minutes before
+// the world started, so that their age grows while the player plays.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -26,7 +29,7 @@ constexpr int CharacterCount = 45;
 constexpr int NewcomerPlace = 23;
 constexpr quint16 NewcomerLevel = 8;
 
-const QString Aurelia = QStringLiteral("Aurelia");
+const QString Aurelia = QLatin1String(TScriptedWorld::WorldName);
 const QString Brinmoor = QStringLiteral("Brinmoor");
 constexpr quint8 OpenPvp = 0;
 constexpr quint8 HardcorePvp = 2;
@@ -34,12 +37,6 @@ constexpr quint8 HardcorePvp = 2;
 quint8 worldTypeOf(const QString &world)
 {
     return world == Aurelia ? OpenPvp : HardcorePvp;
-}
-
-// The experience a character has on reaching a level.
-quint64 experienceForLevel(quint64 level)
-{
-    return 50 * (level * level * level - 6 * level * level + 17 * level - 12) / 3;
 }
 
 // Every other character of both worlds, best first: those above a new
@@ -64,13 +61,19 @@ std::vector<TRow> villageCharacters()
                 ? NewcomerLevel + 2 * (NewcomerPlace - place)
                 : std::max(2, NewcomerLevel - (place - NewcomerPlace + 2) / 3));
         // A little into their level, the better placed the further.
-        row.score = experienceForLevel(row.level) + static_cast<quint64>(CharacterCount - place) * 3;
+        row.score =
+            TScriptedWorld::experienceForLevel(row.level) + static_cast<quint64>(CharacterCount - place) * 3;
         rows.push_back(row);
     }
     return rows;
 }
 
 } // namespace
+
+quint64 TScriptedWorld::experienceForLevel(quint64 level)
+{
+    return 50 * (level * level * level - 6 * level * level + 17 * level - 12) / 3;
+}
 
 void TScriptedWorld::setPlayerLevel(quint16 level)
 {
@@ -110,8 +113,8 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     reply.selectedCategory = category == MagicLevelCategory ? MagicLevelCategory : ExperienceCategory;
     reply.valueType = reply.selectedCategory == MagicLevelCategory ? SkillValues : PointValues;
     reply.showLoyaltyTitle = true;
-    // The list was worked out five minutes ago.
-    reply.dataAgeSeconds = 300;
+    reply.dataAgeSeconds = static_cast<quint32>(
+        std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - m_HighscoresWorkedOutAt));
 
     // The player with her own level and experience, among the others by her experience.
     std::vector<TRow> everyone = villageCharacters();

@@ -120,9 +120,9 @@ void TScriptedWorld::lookAtCreature(quint32 creatureID, TWriter &writer)
     QString text;
     if (creatureID == PlayerID)
         text = QStringLiteral("You see yourself.");
-    else if (seen.type == 0)
-        text = QStringLiteral("You see %1 (Level 20).").arg(seen.name);
-    else if (seen.type == 2)
+    else if (const TWorldDescription::TOtherPlayer *pPlayer = otherPlayerNamed(seen.name))
+        text = QStringLiteral("You see %1 (Level %2).").arg(seen.name).arg(pPlayer->level);
+    else if (seen.type == 0 || seen.type == 2)
         text = QStringLiteral("You see %1.").arg(seen.name);
     else
         text = QStringLiteral("You see a %1.").arg(seen.name.toLower());

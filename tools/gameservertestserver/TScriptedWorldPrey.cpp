@@ -21,6 +21,7 @@ using THuntingTaskSlot = TServerMessageWriter::THuntingTaskSlot;
 
 constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
 constexpr quint8 PreyWildcardsBalance = 10, HuntingTaskTokensBalance = 50;
+constexpr quint8 CharmPointsBalance = 30;
 
 constexpr TServerMessageWriter::TPreyPrices Prices { 200, 1, 5, 300, 500, 5, 1 };
 // A free list reroll comes back after a day.
@@ -288,6 +289,9 @@ void TScriptedWorld::answerResourceBalanceRequest(TClientMessageReader &reader, 
         break;
     case HuntingTaskTokensBalance:
         writer.resourceBalance(type, m_HuntingTaskTokens);
+        break;
+    case CharmPointsBalance:
+        writer.resourceBalance(type, CharmPoints);
         break;
     default:
         break;

@@ -1,6 +1,6 @@
-// The reports and screenshot events of the world: bug reports are allowed, a
-// rule-violation report is confirmed as a game server confirms it, and a
-// level gained asks the client for its screenshot.
+// The reports and screenshot events of the world: bug reports are allowed
+// and, as a rule-violation report, confirmed as a game server confirms them,
+// and a level gained asks the client for its screenshot.
 #include "gameservertestserver/TScriptedWorld.h"
 
 namespace dravo::testserver {
@@ -23,6 +23,12 @@ void TScriptedWorld::confirmRuleViolationReport(TWriter &writer) const
     if (m_ConfirmsReports)
         writer.flat(EFlatMessage::TextMessage,
             { quint64 { ReportConfirmedMode }, QStringLiteral("Your report has been received.") });
+}
+
+void TScriptedWorld::confirmBugReport(TWriter &writer) const
+{
+    writer.flat(EFlatMessage::TextMessage,
+        { quint64 { ReportConfirmedMode }, QStringLiteral("Your bug report has been received. Thank you.") });
 }
 
 void TScriptedWorld::announceLevelUp()

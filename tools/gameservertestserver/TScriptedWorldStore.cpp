@@ -1,8 +1,11 @@
 // The store of the scripted world: potions (with a subcategory of mana
-// potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
-// over every offer's name, a line of description for each offer, a coin history that lists the purchases
-// and gifts made in this world before the account's older entries, purchases paid from the account's coins
-// and coins given to the village's other player.
+// potions and a crate too dear for the account), cakes, a wolf to ride and
+// an exalted core, pictured as the mount and the object they are, a recently
+// added cake on the home page, a search over every offer's name, each offer
+// opened on its category's page, a line of description for each offer, a
+// coin history that lists the purchases and gifts made in this world before
+// the account's older entries, purchases paid from the account's coins and
+// coins given to the village's other player.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -17,9 +20,12 @@ using TOffer = TServerMessageWriter::TStoreOfferEntry;
 constexpr quint32 CoinsBoughtTransactionID = 1;
 // The coins were bought ten days before the world started.
 constexpr quint32 FirstTransactionAge = 10 * 24 * 3600;
+// The older history's mana potions, one a week: with the three entries
+// after the world's own, one more than the client's page of 26 holds.
+constexpr quint32 OlderWeeklyPurchases = 24;
 
 // How the client asks for offers.
-constexpr quint8 OpenByCategory = 2, OpenBySearch = 5;
+constexpr quint8 OpenByCategory = 2, OpenByOfferID = 4, OpenBySearch = 5;
 
 struct TStoreShelf {
     const char *category;
@@ -37,6 +43,12 @@ const std::vector<TStoreShelf> &storeShelves()
             { { 3003, QStringLiteral("Mana Potion"), 12 },
                 { 3004, QStringLiteral("Great Mana Potion"), 30 } } },
         { "Cakes", { { TScriptedWorld::StoreCakeOfferID, QStringLiteral("Fresh Cake"), 5 } } },
+        { "Mounts",
+            { { TScriptedWorld::StoreMountOfferID, QStringLiteral("Grey Wolf"), 80, false,
+                TOffer::MountPicture, TScriptedWorld::StoreMountLookType } } },
+        { "Extras",
+            { { TScriptedWorld::StoreObjectOfferID, QStringLiteral("Exalted Core"), 15, false,
+                TOffer::ObjectPicture, TScriptedWorld::StoreObjectTypeID } } },
         { "Services",
             { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60, true },
                 { TScriptedWorld::MainCharacterOfferID, QStringLiteral("Main Character Change"), 20,
@@ -74,8 +86,10 @@ QStringList TScriptedWorld::storePictures()
 {
     QStringList pictures { QStringLiteral("category-potions.png"), QStringLiteral("category-cakes.png") };
     for (const TStoreShelf &shelf : storeShelves()) {
-        for (const TOffer &offer : shelf.offers)
-            pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+        for (const TOffer &offer : shelf.offers) {
+            if (offer.picture == TOffer::OfferImage)
+                pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+        }
     }
     return pictures;
 }
@@ -86,6 +100,7 @@ void TScriptedWorld::writeStoreCategories(TWriter &writer) const
     writer.storeCategories({ { QStringLiteral("Potions"), QString(), QStringLiteral("category-potions.png") },
         { QStringLiteral("Mana"), QStringLiteral("Potions") },
         { QStringLiteral("Cakes"), QString(), QStringLiteral("category-cakes.png") },
+        { QStringLiteral("Mounts"), QString() }, { QStringLiteral("Extras"), QString() },
         { QStringLiteral("Services"), QString() } });
 }
 
@@ -98,6 +113,17 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
             if (category == QLatin1String(shelf.category)) {
                 writer.storeOffers(category, shelf.offers);
                 return;
+            }
+        }
+    } else if (openKind == OpenByOfferID) {
+        // An offer opens the category that holds it, the offer chosen.
+        const quint32 offerID = reader.u32();
+        for (const TStoreShelf &shelf : storeShelves()) {
+            for (const TOffer &offer : shelf.offers) {
+                if (offer.offerID == offerID) {
+                    writer.storeOffers(QLatin1String(shelf.category), shelf.offers, {}, {}, offerID);
+                    return;
+                }
             }
         }
     } else if (openKind == OpenBySearch) {
@@ -118,23 +144,26 @@ void TScriptedWorld::writeStoreOfferDescription(quint32 offerID, TWriter &writer
             offerID, QStringLiteral("%1, straight from the village's store.").arg(pOffer->name));
 }
 
-void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
+void TScriptedWorld::writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const
 {
-    constexpr std::size_t EntriesPerPage = 2;
     const quint32 firstTime = m_StartTime - FirstTransactionAge;
     // What the player bought and gave in this world comes first, newest first, before the account's older
-    // history.
+    // history: a cake, the coins bought on the market, and a mana potion every week before them.
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries(
         m_StoreTransactions.rbegin(), m_StoreTransactions.rend());
     entries.insert(entries.end(),
         { { 2, firstTime + 60, -5, QStringLiteral("Fresh Cake") },
             { CoinsBoughtTransactionID, firstTime, 250, QStringLiteral("Coins bought"), true },
             { 0, firstTime - 60, -30, QStringLiteral("Great Mana Potion") } });
-    const auto pages = static_cast<quint32>((entries.size() + EntriesPerPage - 1) / EntriesPerPage);
+    constexpr quint32 Week = 7 * 24 * 3600;
+    for (quint32 week = 1; week <= OlderWeeklyPurchases; ++week)
+        entries.push_back({ 2 + week, firstTime - week * Week, -12, QStringLiteral("Mana Potion") });
+    const std::size_t perPage = std::max<std::size_t>(entriesPerPage, 1);
+    const auto pages = static_cast<quint32>((entries.size() + perPage - 1) / perPage);
     if (page >= pages)
         return;
-    const auto first = entries.cbegin() + static_cast<std::ptrdiff_t>(page * EntriesPerPage);
-    const auto last = page + 1 < pages ? first + EntriesPerPage : entries.cend();
+    const auto first = entries.cbegin() + static_cast<std::ptrdiff_t>(page * perPage);
+    const auto last = page + 1 < pages ? first + static_cast<std::ptrdiff_t>(perPage) : entries.cend();
     writer.storeTransactionHistory(page, pages, { first, last });
 }
 

@@ -513,8 +513,8 @@ void TServerMessageWriter::worldTime(quint8 hour, quint8 minute)
     append(mg::TMapMessageWriter().time(hour, minute).bytes());
 }
 
-void TServerMessageWriter::playerDataBasic(
-    bool premium, quint32 premiumUntil, quint8 vocation, bool preyAccessible)
+void TServerMessageWriter::playerDataBasic(bool premium, quint32 premiumUntil, quint8 vocation,
+    bool preyAccessible, const std::vector<quint16> &knownSpells)
 {
     u8(PlayerDataBasic);
     u8(premium ? 1 : 0);
@@ -522,7 +522,9 @@ void TServerMessageWriter::playerDataBasic(
     u8(vocation);
     // Whether the character has reached the main world: the reward wall and prey are open to it.
     u8(preyAccessible ? 1 : 0);
-    u16(0); // no list entries
+    u16(static_cast<quint16>(knownSpells.size()));
+    for (const quint16 spell : knownSpells)
+        u16(spell);
     u8(0);
 }
 

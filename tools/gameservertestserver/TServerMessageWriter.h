@@ -197,7 +197,9 @@ public:
     void ambientLight(quint8 intensity, quint8 colour);
     void worldTime(quint8 hour, quint8 minute);
     // With prey accessible the character has reached the main world.
-    void playerDataBasic(bool premium, quint32 premiumUntil, quint8 vocation, bool preyAccessible = false);
+    // With the ids of the spells the character has learnt.
+    void playerDataBasic(bool premium, quint32 premiumUntil, quint8 vocation, bool preyAccessible = false,
+        const std::vector<quint16> &knownSpells = {});
     struct TPlayerValues {
         quint32 hitpoints = 0, maxHitpoints = 0, capacity = 0;
         quint64 experience = 0;
@@ -294,11 +296,18 @@ public:
         QString icon {};
     };
     struct TStoreOfferEntry {
+        // How an offer is pictured: by the image service's offer-<offer
+        // id>.png, or as the object or the mount it sells.
+        enum EPicture { OfferImage, ObjectPicture, MountPicture };
+
         quint32 offerID;
         QString name;
         quint32 price;
         // A service the server asks the player about before selling it.
         bool needsConfiguration = false;
+        EPicture picture = OfferImage;
+        // The object's type id or the mount's look type.
+        quint16 appearanceTypeID = 0;
     };
     struct TStoreHistoryEntry {
         quint32 transactionID;
@@ -322,8 +331,10 @@ public:
     void storeCategories(const std::vector<TStoreCategoryEntry> &categories);
     // The home page shows `banner` (a picture right below the image
     // service) for the category `bannerCategory`; no banner without it.
+    // The store shows the preselected offer of the page first, 0 for none.
     void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
-        const QString &banner = QString(), const QString &bannerCategory = QString());
+        const QString &banner = QString(), const QString &bannerCategory = QString(),
+        quint32 preselectedOfferID = 0);
     void storeTransactionHistory(quint32 page, quint32 pages, const std::vector<TStoreHistoryEntry> &entries);
     // The account's coins, of which `transferable` may be given away.
     void storeBalance(qint32 total, qint32 transferable);

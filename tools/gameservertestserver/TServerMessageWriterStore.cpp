@@ -18,7 +18,8 @@ enum EStoreOpcode : quint8 {
 
 constexpr quint8 CoinCurrency = 0, TransferableCoinCurrency = 1;
 constexpr quint8 NoHighlight = 0;
-constexpr quint8 ImageVisualisation = 0;
+// The kinds of an offer's picture on the wire.
+constexpr quint8 ImageVisualisation = 0, ObjectVisualisation = 1, MountVisualisation = 3;
 constexpr quint8 NoTryOn = 0;
 constexpr quint8 RegularTransaction = 0, GiftTransaction = 1;
 constexpr quint8 NoFeaturedOffers = 0;
@@ -42,7 +43,7 @@ void TServerMessageWriter::storeCategories(const std::vector<TStoreCategoryEntry
 }
 
 void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
-    const QString &banner, const QString &bannerCategory)
+    const QString &banner, const QString &bannerCategory, quint32 preselectedOfferID)
 {
     u8(StoreOffers);
     // The home page's and the search's names are words of the protocol:
@@ -53,7 +54,7 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         untaggedString16(category);
     else
         string16(category);
-    u32(0); // nothing preselected
+    u32(preselectedOfferID);
     u8(0); // sorted by popularity
     u8(0); // no filter tags
     string16(QString());
@@ -68,8 +69,20 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         u8(CoinCurrency);
         u8(0); // not disabled
         u8(NoHighlight);
-        u8(ImageVisualisation);
-        untaggedString16(QStringLiteral("offer-%1.png").arg(offer.offerID));
+        switch (offer.picture) {
+        case TStoreOfferEntry::OfferImage:
+            u8(ImageVisualisation);
+            untaggedString16(QStringLiteral("offer-%1.png").arg(offer.offerID));
+            break;
+        case TStoreOfferEntry::ObjectPicture:
+            u8(ObjectVisualisation);
+            u16(offer.appearanceTypeID);
+            break;
+        case TStoreOfferEntry::MountPicture:
+            u8(MountVisualisation);
+            u16(offer.appearanceTypeID);
+            break;
+        }
         u8(NoTryOn);
         string16(QString());
         u16(0); // popularity

@@ -57,6 +57,8 @@ public:
                 object(entry, QStringLiteral("objects")));
         }
         readPlayer(world.value(QStringLiteral("player")).toObject(), description);
+        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray())
+            description.characters.push_back(character(entry.toObject()));
         for (const QJsonValue &entry : world.value(QStringLiteral("npcs")).toArray())
             description.npcs.push_back(npc(entry.toObject()));
         const QJsonObject kinds = world.value(QStringLiteral("monsterKinds")).toObject();
@@ -199,11 +201,35 @@ private:
         return creature;
     }
 
+    quint8 vocation(const QJsonValue &value, const QString &who) const
+    {
+        static const QStringList Names { QStringLiteral("none"), QStringLiteral("knight"),
+            QStringLiteral("paladin"), QStringLiteral("sorcerer"), QStringLiteral("druid") };
+        const int index = Names.indexOf(value.toString(QStringLiteral("none")));
+        if (index < 0)
+            fail(QStringLiteral("gives %1 a vocation \"%2\" that is none of %3")
+                     .arg(who, value.toString(), Names.join(QStringLiteral(", "))));
+        return static_cast<quint8>(index);
+    }
+
+    std::vector<quint16> spells(const QJsonValue &value, const QString &who) const
+    {
+        std::vector<quint16> ids;
+        for (const QJsonValue &id : value.toArray())
+            ids.push_back(
+                static_cast<quint16>(number(id, 0, 1, 0xFFFF, QStringLiteral("spell of %1").arg(who))));
+        return ids;
+    }
+
     void readPlayer(const QJsonObject &player, TDescription &description)
     {
         description.player = creature(player, PlayerType, m_NextPlayerID);
         description.playerPosition =
             position(player.value(QStringLiteral("at")), QStringLiteral("the player"));
+        const QString &name = description.player.name;
+        if (player.contains(QStringLiteral("vocation")))
+            description.playerVocation = vocation(player.value(QStringLiteral("vocation")), name);
+        description.playerSpells = spells(player.value(QStringLiteral("spells")), name);
         const QJsonObject inventory = player.value(QStringLiteral("inventory")).toObject();
         for (auto slot = inventory.begin(); slot != inventory.end(); ++slot) {
             const int number = slot.key().toInt();
@@ -220,6 +246,22 @@ private:
             player.value(QStringLiteral("fed")).toInt(), 0, int { std::numeric_limits<quint16>::max() }));
     }
 
+    // Another character of the account: a player the world plays under the
+    // player's own creature id when it logs in.
+    TDescription::TCharacter character(const QJsonObject &described) const
+    {
+        quint32 playerID = FirstPlayerID;
+        TDescription::TCharacter character;
+        character.creature = creature(described, PlayerType, playerID);
+        const QString &name = character.creature.name;
+        character.position = position(described.value(QStringLiteral("at")), name);
+        character.level = static_cast<quint16>(number(
+            described.value(QStringLiteral("level")), 1, 1, 0xFFFF, name + QStringLiteral("'s level")));
+        character.vocation = vocation(described.value(QStringLiteral("vocation")), name);
+        character.knownSpells = spells(described.value(QStringLiteral("spells")), name);
+        return character;
+    }
+
     TDescription::TNpc npc(const QJsonObject &described)
     {
         TDescription::TNpc npc;
@@ -229,7 +271,8 @@ private:
         npc.farewell = described.value(QStringLiteral("farewell")).toString();
         static const std::map<QString, TDescription::TNpcAnswer::EAction> Actions {
             { QStringLiteral("trade"), TDescription::TNpcAnswer::OpenTrade },
-            { QStringLiteral("heal"), TDescription::TNpcAnswer::Heal }
+            { QStringLiteral("heal"), TDescription::TNpcAnswer::Heal },
+            { QStringLiteral("quest"), TDescription::TNpcAnswer::StartMission }
         };
         const QJsonObject answers = described.value(QStringLiteral("answers")).toObject();
         for (auto answer = answers.begin(); answer != answers.end(); ++answer) {
@@ -243,6 +286,9 @@ private:
                 if (action == Actions.end())
                     fail(QStringLiteral("gives %1 an answer with an unknown action").arg(npc.creature.name));
                 reply.action = action->second;
+                if (reply.action == TDescription::TNpcAnswer::StartMission)
+                    reply.mission = static_cast<quint16>(number(full.value(QStringLiteral("mission")), 0, 1,
+                        0xFFFF, npc.creature.name + QStringLiteral("'s mission")));
             }
             npc.answers.emplace_back(answer.key().toLower(), reply);
         }
@@ -298,6 +344,8 @@ private:
             1000000, name + QStringLiteral("'s earlier kills")));
         for (const QJsonValue &location : described.value(QStringLiteral("locations")).toArray())
             monster.locations.push_back(location.toString());
+        monster.mission = static_cast<quint16>(number(
+            described.value(QStringLiteral("mission")), 0, 0, 0xFFFF, name + QStringLiteral("'s mission")));
         return monster;
     }
 
@@ -306,6 +354,9 @@ private:
         TDescription::TOtherPlayer player;
         player.creature = creature(described, PlayerType, m_NextPlayerID);
         player.position = position(described.value(QStringLiteral("at")), player.creature.name);
+        player.level = static_cast<quint16>(number(described.value(QStringLiteral("level")), 1, 1, 0xFFFF,
+            player.creature.name + QStringLiteral("'s level")));
+        player.vocation = vocation(described.value(QStringLiteral("vocation")), player.creature.name);
         for (const QJsonValue &reply : described.value(QStringLiteral("replies")).toArray())
             player.replies.push_back(reply.toString());
         for (const QJsonValue &channel : described.value(QStringLiteral("channels")).toArray())

@@ -17,9 +17,11 @@ namespace dravo::testserver {
 // Positions in the file count from its origin on each floor.
 struct TWorldDescription {
     struct TNpcAnswer {
-        enum EAction { Say, OpenTrade, Heal };
+        enum EAction { Say, OpenTrade, Heal, StartMission };
         QString text;
         EAction action = Say;
+        // The quest's mission the answer starts.
+        quint16 mission = 0;
     };
     struct TWare {
         quint16 typeID = 0;
@@ -61,12 +63,17 @@ struct TWorldDescription {
         // the places the bestiary names for it.
         quint32 earlierKills = 0;
         std::vector<QString> locations;
+        // The quest's mission its death counts towards; 0 for none.
+        quint16 mission = 0;
     };
     // Another player in the world, who answers private messages and talks
     // in channels.
     struct TOtherPlayer {
         TCreatureDescription creature;
         TWorldPosition position;
+        quint16 level = 1;
+        // 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid.
+        quint8 vocation = 0;
         std::vector<QString> replies;
         std::vector<quint16> channels;
     };
@@ -78,9 +85,24 @@ struct TWorldDescription {
         QString trader;
     };
 
+    // Another character of the player's account that the world lets in: it
+    // stands where the file puts it and plays as the player does, under the
+    // player's creature id.
+    struct TCharacter {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        quint16 level = 1;
+        quint8 vocation = 0;
+        std::vector<quint16> knownSpells;
+    };
+
     TWorldMap map;
     TCreatureDescription player;
     TWorldPosition playerPosition;
+    quint8 playerVocation = 1;
+    // The spells the player has learnt, by their ids.
+    std::vector<quint16> playerSpells;
+    std::vector<TCharacter> characters;
     std::map<quint8, TWorldObject> inventory;
     std::vector<TWorldObject> depot;
     quint64 bankGold = 0;

@@ -46,8 +46,11 @@ QString TWorldObject::description() const
 {
     const wo::TObjectType *pType = type();
     const QString name = pType ? QLatin1String(pType->name) : QStringLiteral("thing");
+    const bool countable = !pType || pType->countable;
     if (isPile() && count != 1)
-        return QStringLiteral("%1 %2s").arg(count).arg(name);
+        return (countable ? QStringLiteral("%1 %2s") : QStringLiteral("%1 %2")).arg(count).arg(name);
+    if (!countable)
+        return name;
     static const QString Vowels = QStringLiteral("aeiou");
     return (Vowels.contains(name.at(0)) ? QStringLiteral("an ") : QStringLiteral("a ")) + name;
 }

@@ -18,21 +18,28 @@ qint64 premiumUntil()
         .toSecsSinceEpoch();
 }
 
-TLoginServiceTestServer::TAccount account(int aureliaPort)
+TLoginServiceTestServer::TAccount account(int worldPort)
 {
     TLoginServiceTestServer::TAccount account;
     account.worlds = { TLoginServiceTestServer::world(
-                           1, QStringLiteral("Aurelia"), QStringLiteral("127.0.0.1"), aureliaPort),
-        TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), 7173) };
-    // Mira Stonehand is the scripted village's player, at the level the village gives her.
+                           1, QStringLiteral("Aurelia"), QStringLiteral("127.0.0.1"), worldPort),
+        TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), worldPort) };
+    // Mira Stonehand is the scripted village's player, at the level the
+    // village gives her; Tobin Ashwell stands in the village's temple.
     account.characters = { TLoginServiceTestServer::character(
                                QStringLiteral("Mira Stonehand"), 1, Level, QStringLiteral("Knight")),
         TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
         TLoginServiceTestServer::character(
-            QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };
+            QLatin1String(ClosedWorldCharacter), 2, 112, QStringLiteral("Sorcerer")) };
     account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), true);
     account.session[QStringLiteral("premiumuntil")] = premiumUntil();
     return account;
+}
+
+QString closedWorldRefusal()
+{
+    return QStringLiteral("Borvik is closed in this demonstration. Mira Stonehand and Tobin Ashwell play on "
+                          "Aurelia.");
 }
 
 QJsonObject survey()

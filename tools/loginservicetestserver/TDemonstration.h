@@ -26,10 +26,14 @@ constexpr int Level = 55;
 // its own, tell the same end.
 qint64 premiumUntil();
 
-// The README's account: Mira Stonehand, the scripted village's player, on
-// "Aurelia" at the given port, and two more characters; a premium account
-// for a month from now.
-TLoginServiceTestServer::TAccount account(int aureliaPort);
+// The README's account, a premium one for a month from now: Mira Stonehand,
+// the scripted village's player, and Tobin Ashwell, who lives there too, on
+// "Aurelia", and Quill Varesse on "Borvik". Both worlds are the one scripted
+// world at the given port, which lets Quill Varesse in nowhere.
+TLoginServiceTestServer::TAccount account(int worldPort);
+// The character on Borvik, and the reason the world gives when he logs in.
+constexpr const char *ClosedWorldCharacter = "Quill Varesse";
+QString closedWorldRefusal();
 // The survey the login invites to, for a month from now.
 QJsonObject survey();
 // The client web service's news of the village and the events of the

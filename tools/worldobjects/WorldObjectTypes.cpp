@@ -76,15 +76,24 @@ TObjectType ofTests(TObjectType type, TSpriteShape shape = {})
     return type;
 }
 
+// Stairs are to be avoided, as a game server's are: a path takes them only
+// where it ends on them, never on its way to a field of their own floor.
 TObjectType withFloorChange(TObjectType type, qint8 floors)
 {
     type.floorChange = floors;
+    type.flags |= Avoid;
     return type;
 }
 
 TObjectType withShape(TObjectType type, TSpriteShape shape)
 {
     type.shape = shape;
+    return type;
+}
+
+TObjectType uncountable(TObjectType type)
+{
+    type.countable = false;
     return type;
 }
 
@@ -100,7 +109,7 @@ std::vector<TObjectType> makeObjectTypes()
     return {
         // The tests' own appearances, as their writer makes them; the client's
         // tests rely on their ids, flags and sprites.
-        ofTests(ground(100, "grass", P::Grass, 150, 0)),
+        ofTests(uncountable(ground(100, "grass", P::Grass, 150, 0))),
         ofTests(ground(101, "stone floor", P::StoneFloor, 100, 0)),
         ofTests(thing(1100, "wall", P::StoneWall, WallFlags)),
         ofTests(item(3031, "gold coin", P::Coins, Cumulative, 10), { 32, 4, 2, 1, 0 }),
@@ -115,16 +124,16 @@ std::vector<TObjectType> makeObjectTypes()
         ofTests(thing(2000, "fountain", P::Fountain, 0), { 32, 1, 1, 3, 200 }),
 
         // Grounds of the worlds: four variants each, chosen by the field.
-        ground(110, "green grass", P::Grass, 150, colourIndex(0, 3, 0)),
-        ground(111, "stone tiles", P::StoneFloor, 100, colourIndex(3, 3, 3)),
-        ground(102, "dirt", P::Dirt, 120, colourIndex(3, 2, 1)),
-        ground(103, "sand", P::Sand, 160, colourIndex(5, 4, 2)),
+        uncountable(ground(110, "green grass", P::Grass, 150, colourIndex(0, 3, 0))),
+        uncountable(ground(111, "stone tiles", P::StoneFloor, 100, colourIndex(3, 3, 3))),
+        uncountable(ground(102, "dirt", P::Dirt, 120, colourIndex(3, 2, 1))),
+        uncountable(ground(103, "sand", P::Sand, 160, colourIndex(5, 4, 2))),
         ground(104, "wooden floor", P::WoodenFloor, 100, colourIndex(3, 2, 0)),
         ground(105, "cave floor", P::CaveFloor, 130, colourIndex(2, 1, 1)),
-        ground(106, "water", P::Water, 100, colourIndex(0, 1, 4), Opaque | Unpassable | Avoid,
-            { 32, 2, 2, 2, 700 }),
+        uncountable(ground(106, "water", P::Water, 100, colourIndex(0, 1, 4), Opaque | Unpassable | Avoid,
+            { 32, 2, 2, 2, 700 })),
         ground(107, "bridge", P::Bridge, 100, colourIndex(3, 2, 0), Opaque, {}),
-        ground(108, "cobblestone", P::Cobblestone, 100, colourIndex(3, 3, 3)),
+        uncountable(ground(108, "cobblestone", P::Cobblestone, 100, colourIndex(3, 3, 3))),
 
         thing(1104, "stone wall", P::StoneWall, WallFlags, colourIndex(2, 2, 2)),
         thing(1101, "wooden wall", P::WoodenWall, WallFlags, colourIndex(2, 1, 0)),
@@ -136,7 +145,7 @@ std::vector<TObjectType> makeObjectTypes()
         withShape(thing(2700, "tree", P::Tree, FurnitureFlags | BlocksSight, colourIndex(0, 2, 0)),
             { 64, 2, 1, 1, 0 }),
         thing(2701, "bush", P::Bush, FurnitureFlags, colourIndex(0, 2, 0)),
-        withShape(thing(2702, "flowers", P::Flowers, Unmovable), { 32, 2, 2, 1, 0 }),
+        uncountable(withShape(thing(2702, "flowers", P::Flowers, Unmovable), { 32, 2, 2, 1, 0 })),
         thing(2703, "rock", P::Rock, FurnitureFlags, colourIndex(3, 3, 3)),
 
         thing(2400, "table", P::Table, FurnitureFlags),
@@ -163,17 +172,17 @@ std::vector<TObjectType> makeObjectTypes()
         item(3601, "ham", P::Ham, Cumulative, 200, 0, Food),
         item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
         item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
-        item(3356, "short sword", P::Sword, InCyclopedia, 3500, 6, Swords),
+        item(3356, "short sword", P::ShortSword, InCyclopedia, 3500, 6, Swords),
         // The market's one good with upgrade tiers.
-        item(3357, "steel axe", P::Sword, Upgradeable, 4500, 6, Axes),
+        item(3357, "steel axe", P::Axe, Upgradeable, 4500, 6, Axes),
         item(3350, "leather helmet", P::LeatherHelmet, 0, 2200, 1, Helmets),
         item(3351, "leather armor", P::LeatherArmor, 0, 6000, 4, Armors),
-        item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs),
-        item(3353, "leather boots", P::LeatherBoots, 0, 900, 8, Boots),
+        uncountable(item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs)),
+        uncountable(item(3353, "leather boots", P::LeatherBoots, 0, 900, 8, Boots)),
         item(3354, "wooden shield", P::WoodenShield, 0, 4000, 5, Shields),
 
         // What the forge pays and is paid with.
-        item(3700, "exalted dust", P::ExaltedDust, Cumulative, 0),
+        uncountable(item(3700, "exalted dust", P::ExaltedDust, Cumulative, 0)),
         item(3701, "exalted sliver", P::ExaltedSliver, Cumulative, 0),
         item(3702, "exalted core", P::ExaltedCore, Cumulative, 0),
 

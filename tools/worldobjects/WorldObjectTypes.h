@@ -56,6 +56,8 @@ enum class EPicture : quint8 {
     BurningTorch,
     Rope,
     Sword,
+    ShortSword,
+    Axe,
     Fountain,
     Cheese,
     Ham,
@@ -159,6 +161,8 @@ struct TObjectType {
     // Market category; 0 for none.
     quint8 marketCategory = 0;
     std::optional<TSkillWheelGem> skillWheelGem;
+    // A mass or a plural ("green grass", "leather legs") is named without "a".
+    bool countable = true;
     TSpriteShape shape;
     EWriter writer = EWriter::Worlds;
 

@@ -37,9 +37,10 @@ TDialogControllerBase::~TDialogControllerBase()
 
 void TDialogControllerBase::showDialog()
 {
-    if (TContextMenuController *pMenu = TContextMenuController::instance())
+    TDialogStackController *pStack = m_Modal ? TDialogStackController::instance() : nullptr;
+    if (TContextMenuController *pMenu = TContextMenuController::instance(); pMenu && m_Modal)
         pMenu->onRequestClose();
-    if (TDialogStackController *pStack = TDialogStackController::instance()) {
+    if (pStack) {
         pStack->push(this);
         pStack->updateDialogVisibility();
     } else {
@@ -48,7 +49,8 @@ void TDialogControllerBase::showDialog()
         if (m_pDialogItem) {
             onBecameTopmostDialog();
             m_pDialogItem->setVisible(true);
-            m_pDialogItem->forceActiveFocus();
+            if (m_Modal)
+                m_pDialogItem->forceActiveFocus();
         }
     }
     qmlcomponents::TSoundHelperService::instance()->playSound(
@@ -109,16 +111,19 @@ QQuickItem *TDialogControllerBase::getPlaceholderItem() const
     return findChildItemNamed(m_pMouseShield, QStringLiteral("placeholder"));
 }
 
-void TDialogControllerBase::applyStackVisibility(bool topmost)
+void TDialogControllerBase::applyStackVisibility(bool shown, bool topmost, int place)
 {
     if (!m_pMouseShield)
         return;
-    m_pMouseShield->setVisible(topmost);
+    // Shields stand in the order they were made; a dialog whose items were
+    // made again after a message's would otherwise hide the message.
+    m_pMouseShield->setZ(place);
+    m_pMouseShield->setVisible(shown);
     if (!m_pDialogItem)
         return;
     if (topmost)
         onBecameTopmostDialog();
-    m_pDialogItem->setVisible(topmost);
+    m_pDialogItem->setVisible(shown);
     if (topmost)
         m_pDialogItem->forceActiveFocus();
 }
@@ -133,6 +138,7 @@ void TDialogControllerBase::createMouseShield()
 {
     m_pMouseShield = createQuickItem(
         QUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShield.qml")), m_pEngine, m_pParentItem, this);
+    m_pMouseShield->setProperty("passesInputThrough", !m_Modal);
     m_MouseShieldVisible = false;
 }
 
@@ -142,7 +148,10 @@ void TDialogControllerBase::createDialogItem(const QUrl &url)
         return;
     try {
         ensureMouseShield();
-        m_pDialogItem = createQuickItem(url, m_pEngine, getPlaceholderItem(), this);
+        // Made with the focus it is to take: a dialog beside the game takes
+        // none, not even from the chat input the player types in.
+        m_pDialogItem = createQuickItem(url, m_pEngine, getPlaceholderItem(), this,
+            m_Modal ? QVariantMap() : QVariantMap { { QStringLiteral("modal"), false } });
     } catch (const std::exception &error) {
         qWarning().noquote() << "Dialog" << url.toString() << "could not be made:" << error.what();
         return;

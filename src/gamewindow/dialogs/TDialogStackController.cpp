@@ -52,9 +52,18 @@ void TDialogStackController::updateDialogVisibility()
     // A dialog's topmost hook may show, hide or even delete dialogs; walk a
     // snapshot that notices deletions.
     std::vector<QPointer<TDialogControllerBase>> stack(m_Stack.cbegin(), m_Stack.cend());
+    // From the top down, a dialog is in sight while each one over it is a
+    // message standing over the one below: the market stays behind its
+    // "Your offer has been created."
+    std::vector<bool> inSight(stack.size());
+    bool uncovered = true;
+    for (std::size_t i = stack.size(); i-- > 0;) {
+        inSight[i] = uncovered;
+        uncovered = uncovered && stack[i] && stack[i]->standsOverDialogBelow();
+    }
     for (std::size_t i = 0; i < stack.size(); ++i) {
         if (stack[i])
-            stack[i]->applyStackVisibility(i + 1 == stack.size());
+            stack[i]->applyStackVisibility(inSight[i], i + 1 == stack.size(), static_cast<int>(i));
     }
     emit dialogVisible(anyDialog);
 }

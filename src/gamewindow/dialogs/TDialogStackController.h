@@ -11,8 +11,9 @@ class IEventFilterModes;
 class TDialogControllerBase;
 
 // Keeps the shown dialogs in showing order and makes only the topmost one
-// visible. While any dialog is stacked the game's key input is off and the
-// chat input gives up the focus. It owns neither the dialogs nor their items.
+// visible, with the dialogs below it that a message over them is about.
+// While any dialog is stacked the game's key input is off and the chat input
+// gives up the focus. It owns neither the dialogs nor their items.
 class TDialogStackController : public QObject {
     Q_OBJECT
 

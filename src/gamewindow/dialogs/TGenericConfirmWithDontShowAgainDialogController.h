@@ -20,6 +20,7 @@ public:
         QString captionText, QString contentText, QString dontShowAgainText);
 
     void createDialog() override;
+    bool standsOverDialogBelow() const override { return true; }
 
     const QString &captionText() const { return m_CaptionText; }
     const QString &contentText() const { return m_ContentText; }

@@ -26,6 +26,7 @@ public:
         QQmlEngine *pEngine, QQuickItem *pDialogParentItem, QObject *pParent = nullptr);
 
     void createDialog() override;
+    bool standsOverDialogBelow() const override { return true; }
     virtual void showDialogWithText(const QString &text);
 
     const QString &caption() const { return m_Caption; }

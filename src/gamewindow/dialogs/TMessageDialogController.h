@@ -35,6 +35,7 @@ public:
     ~TMessageDialogController() override;
 
     void createDialog() override;
+    bool standsOverDialogBelow() const override { return true; }
     void setupMessageDialog(
         const QString &caption, const QString &message, const TMessageDialogButtons &buttons);
 

@@ -10,8 +10,8 @@
 
 namespace dravo::gamewindow {
 
-QQuickItem *createQuickItem(
-    const QUrl &url, QQmlEngine *pEngine, QQuickItem *pParentItem, QObject *pParentObject)
+QQuickItem *createQuickItem(const QUrl &url, QQmlEngine *pEngine, QQuickItem *pParentItem,
+    QObject *pParentObject, const QVariantMap &initialProperties)
 {
     if (!pEngine)
         throw std::runtime_error("no QML engine to make " + url.toString().toStdString());
@@ -33,6 +33,8 @@ QQuickItem *createQuickItem(
     pItem->setParent(pParentObject);
     if (pParentItem)
         pItem->setParentItem(pParentItem);
+    for (auto property = initialProperties.cbegin(); property != initialProperties.cend(); ++property)
+        pItem->setProperty(property.key().toUtf8().constData(), property.value());
     component.completeCreate();
     if (component.isError()) {
         pItem->deleteLater();

@@ -14,6 +14,9 @@ Rectangle {
 
     property string caption
     property bool showCaption: true
+    // A dialog that stands beside the game takes no keyboard focus: the
+    // player walks and types on while it shows.
+    property bool modal: true
     property Item initialFocusItem: null
     property var onReturnPressedFunction: null
     property var onCancelPressedFunction: null
@@ -36,6 +39,23 @@ Rectangle {
     // scrolls between header and footer by a bar and the wheel.
     property real layoutHeight: 0
     height: layoutHeight > 0 ? boundedHeight(layoutHeight) : implicitHeight
+    // The item a dialog that is as high as what it holds is laid out for
+    // (its content's layout), its frame around it: the frame sets
+    // layoutHeight from it, a turn after its height changed. Bound to it, a
+    // layout that is asked for its height before it was first laid out
+    // reports a new one while the dialog's own height is being set, which
+    // QML calls a binding loop and leaves the dialog at the old height.
+    property Item fittedContent: null
+    function fitToContent() {
+        if (fittedContent)
+            layoutHeight = frameHeight + fittedContent.implicitHeight
+    }
+    onFittedContentChanged: fitToContent()
+    onFrameHeightChanged: if (fittedContent) Qt.callLater(fitToContent)
+    Connections {
+        target: root.fittedContent
+        function onImplicitHeightChanged() { Qt.callLater(root.fitToContent) }
+    }
     // Items the frame holds above and below the content, as wide as it;
     // each is as high as it is laid out.
     property Item header: null
@@ -65,7 +85,7 @@ Rectangle {
     visible: false
     color: DravoStyle.dialogBackgroundColor
     border.color: DravoStyle.frameColor
-    focus: true
+    focus: modal
 
     // Centred on its element and kept inside the parent, never beyond its top
     // or left edge; both follow the window's size until the player drags the
@@ -128,7 +148,7 @@ Rectangle {
     }
 
     onVisibleChanged: {
-        if (visible)
+        if (visible && modal)
             (initialFocusItem ? initialFocusItem : root).forceActiveFocus()
         if (typeof dravoMouseCursorController !== "undefined" && dravoMouseCursorController)
             dravoMouseCursorController.setDefaultCursor()

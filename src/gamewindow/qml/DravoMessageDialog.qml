@@ -22,8 +22,9 @@ DravoDialog {
     // The message's unwrapped width decides, within bounds; a wrapped text
     // would only report the width it was last given.
     width: Math.max(340, Math.min(560, Math.ceil(Math.max(captionMetrics.advanceWidth + 8, messageMetrics.advanceWidth)) + 2 * contentMargin))
-    // No taller than the map: a long message scrolls.
-    height: boundedHeight(content.implicitHeight + captionBarHeight + 2 * contentMargin)
+    // No taller than the map: a long message scrolls, the buttons stay in sight.
+    fittedContent: content
+    minimumContentHeight: 0
 
     onReturnPressedFunction: function() { if (root.controller) root.controller.onDialogReturnKeyPressed() }
     onCancelPressedFunction: function() { if (root.controller) root.controller.onDialogEscapeKeyPressed() }

@@ -1,22 +1,24 @@
 import QtQuick 2.15
 
 // Covers its parent and swallows every mouse event, so nothing below can be
-// clicked while it is visible. Dialogs and the context menu live in its
-// "placeholder" child.
+// clicked while it is visible, unless it lets them pass to what lies below,
+// as it does under a dialog that stands beside the game. Dialogs and the
+// context menu live in its "placeholder" child.
 MouseArea {
     id: root
 
     property alias mouseShieldVisible: darkening.visible
+    property bool passesInputThrough: false
 
     signal anyButtonClicked()
 
     anchors.fill: parent
-    acceptedButtons: Qt.AllButtons
-    hoverEnabled: true
+    acceptedButtons: passesInputThrough ? Qt.NoButton : Qt.AllButtons
+    hoverEnabled: !passesInputThrough
     preventStealing: true
 
     onClicked: root.anyButtonClicked()
-    onWheel: wheel.accepted = true
+    onWheel: wheel.accepted = !root.passesInputThrough
 
     Rectangle {
         id: darkening

@@ -23,9 +23,6 @@ Rectangle {
     property int maxContentHeight: 100000
     property int initialContentHeight: 38
     property bool maximized: true
-    // Folded to its header by its sidebar to make room; the sidebar unfolds
-    // it again when there is room. Unfolded in any way, it is not any more.
-    property bool foldedForRoom: false
     // The content height the widget comes back to when it is maximised again.
     property int maximizedContentHeight: initialContentHeight
     readonly property int frameHeight: 19
@@ -41,6 +38,23 @@ Rectangle {
     // A widget with options shows a menu button beside the close button.
     property bool hasContextMenuButton: false
     property string contextMenuButtonTooltip
+
+    // Where the first `count` shown rows of a column (a Column or a column
+    // layout of rows, in a scrolling area) end, from its top: a widget's
+    // least content height shows them whole, and its scroll bar that there
+    // is more. Only the rows it counts are read: one below them may follow
+    // the widget's own height.
+    function heightOfFirstRows(column, count) {
+        let bottom = 0
+        for (let i = 0, shown = 0; i < column.children.length && shown < count; ++i) {
+            const row = column.children[i]
+            if (!row.visible || row.height <= 0)
+                continue
+            bottom = Math.max(bottom, row.y + row.height)
+            ++shown
+        }
+        return bottom
+    }
 
     signal manuallyResizing
     signal contextMenuButtonClicked
@@ -121,11 +135,7 @@ Rectangle {
             widgetController.onSetDragActive(false)
     }
 
-    onMaximizedChanged: {
-        currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
-        if (maximized)
-            foldedForRoom = false
-    }
+    onMaximizedChanged: currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
 
     Layout.row: identifier
     Layout.fillWidth: true
@@ -267,6 +277,7 @@ Rectangle {
     Item {
         id: contentArea
 
+        objectName: "sidebarWidgetContent"
         anchors.left: root.left
         anchors.right: root.right
         anchors.top: header.bottom

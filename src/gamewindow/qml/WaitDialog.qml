@@ -42,6 +42,7 @@ DravoDialog {
             color: DravoStyle.textColor
         }
         Button {
+            objectName: "waitDialogAbortButton"
             Layout.alignment: Qt.AlignRight
             text: qsTrId("abort")
             onClicked: root.controller.abortWait()

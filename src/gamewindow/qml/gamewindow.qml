@@ -396,11 +396,19 @@ Item {
     }
 
     // Dims the screen behind an open dialog and keeps the mouse away from what
-    // lies under it, so that only the dialog can be used.
+    // lies under it, so that only the dialog can be used; not behind a dialog
+    // that stands beside the game, whose shield lets the mouse through.
     Rectangle {
         anchors.fill: root
         z: 10
-        visible: dialogPlaceholder.visibleChildren.length > 0
+        visible: {
+            const shields = dialogPlaceholder.visibleChildren
+            for (let i = 0; i < shields.length; ++i) {
+                if (!shields[i].passesInputThrough)
+                    return true
+            }
+            return false
+        }
         color: "#a0000810"
 
         MouseArea {

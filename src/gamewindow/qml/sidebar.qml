@@ -4,9 +4,10 @@ import "qrc:/qmlcomponents"
 
 // One sidebar: the fixed panels above, the widgets below in the order of
 // their identifiers, and the room that is left. When the widgets no longer
-// fit, the lowest ones shrink, then fold to their headers, and unfold again
-// once there is room; only when not even the headers fit are the lowest ones
-// closed, and the sidebar says which.
+// fit, the lowest ones shrink down to their least heights, which show their
+// first rows whole and that the rest scrolls; where even that does not fit,
+// the lowest ones close, and the sidebar says which. A widget folded to its
+// header in its place would show nothing of what it holds.
 Rectangle {
     id: root
 
@@ -60,21 +61,12 @@ Rectangle {
         return needed
     }
 
-    // Shrinks the widgets from the bottom up, then folds them to their
-    // headers, then closes them, until the room needed is freed; the kept
-    // widget is left as it is. Returns what is still missing, less than zero
-    // when a folded or closed widget freed more.
+    // Shrinks the widgets from the bottom up, then closes them, until the
+    // room needed is freed; the kept widget is left as it is. Returns what is
+    // still missing, less than zero when a closed widget freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
         const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
-        for (let k = 0; k < widgets.length && needed > 0; ++k) {
-            const folded = widgets[k]
-            if (!folded.maximized)
-                continue
-            needed -= folded.currentHeight - folded.frameHeight
-            folded.maximized = false
-            folded.foldedForRoom = true
-        }
         const closed = []
         for (let j = 0; j < widgets.length && needed > 0; ++j) {
             needed -= widgets[j].currentHeight
@@ -87,32 +79,13 @@ Rectangle {
         return needed
     }
 
-    // A widget folded for room unfolds, the highest first, once the room
-    // for its least height is there again, as high as that room allows.
-    function unfoldWhereRoom() {
-        if (!checkBoundsEnabled)
-            return
-        const room = height - upperPane.implicitHeight - lowerPane.implicitHeight
-        const widgets = widgetsBottomUp().reverse()
-        for (let i = 0; i < widgets.length; ++i) {
-            const widget = widgets[i]
-            if (!widget.foldedForRoom || widget.maximized)
-                continue
-            if (room < widget.minHeight - widget.frameHeight)
-                return
-            widget.maximized = true
-            widget.currentHeight = Math.min(widget.currentHeight, widget.frameHeight + room)
-            return
-        }
-    }
-
     function possibleShrink(widget) {
         return widget.maximized ? widget.currentHeight - widget.minHeight : 0
     }
 
     // A widget just added keeps its place: it shrinks itself when that makes
     // the room, down to the height it opens with; then the others shrink, it
-    // shrinks down to its least height, the others fold and close, and it
+    // shrinks down to its least height, the others close, and it
     // shrinks by what is still missing. The bounds check alone would close
     // the newest widget, the lowest one, as soon as it came.
     function fitAddedWidget(widget, overflow) {
@@ -186,7 +159,6 @@ Rectangle {
     // up, as the bounds check does; left alone they reached out of it.
     onHeightChanged: {
         updateRemainingHeight()
-        Qt.callLater(root.unfoldWhereRoom)
         root.onApplyWindowBounds()
     }
     Component.onCompleted: updateRemainingHeight()
@@ -257,7 +229,6 @@ Rectangle {
             onImplicitHeightChanged: {
                 root.updateRemainingHeight()
                 Qt.callLater(root.fitLowerPane)
-                Qt.callLater(root.unfoldWhereRoom)
                 root.onApplyWindowBounds()
             }
             onChildrenChanged: {

@@ -150,12 +150,9 @@ int TSidebarWidgetControllerBase::maximizedContentHeight() const
     return m_pWidgetItem ? itemProperty("maximizedContentHeight").toInt() : 0;
 }
 
-// A widget its sidebar folded to make room counts as maximised: that is how
-// the player left it, how it is stored, and how it comes into another sidebar.
 bool TSidebarWidgetControllerBase::isMaximized() const
 {
-    return m_pWidgetItem ? itemProperty("maximized").toBool() || itemProperty("foldedForRoom").toBool()
-                         : true;
+    return m_pWidgetItem ? itemProperty("maximized").toBool() : true;
 }
 
 void TSidebarWidgetControllerBase::handleGameAction(std::shared_ptr<input::IGameAction>) { }

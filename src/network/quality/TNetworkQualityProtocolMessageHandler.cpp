@@ -60,7 +60,16 @@ void TNetworkQualityProtocolMessageHandler::onAnyMessage(
         m_timeoutTime = m_nextPingTime + SilenceTimeout;
     }
     if (m_timeoutReported) {
+        // The server speaks again: its silence counts from now, and the pings
+        // start over, as after the login. Left as they were, the schedule's
+        // deadline would stay behind, the timeout come back with the next
+        // step, and the pings of the silence, never answered, stand for the
+        // latency of the next answer.
         m_timeoutReported = false;
+        m_pingCounter = 0;
+        m_sendTimes.clear();
+        m_nextPingTime = current;
+        m_timeoutTime = current + SilenceTimeout;
         emit pingTimeoutRecovered();
     }
 }

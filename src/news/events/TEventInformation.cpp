@@ -1,15 +1,20 @@
 #include "news/events/TEventInformation.h"
 
-#include "shared/textformatting/RichTextResources.h"
-
 namespace dravo::news {
 
-void appendEventTooltip(QString &tooltip, const QString &title, const QString &description)
+void TEventTooltip::add(const QString &title, const shared::TRichText &description)
 {
-    if (!tooltip.isEmpty())
-        tooltip += QStringLiteral("<br><br>\n");
-    tooltip += QStringLiteral("<u>%1:</u><br>\n%2")
-                   .arg(title.toHtmlEscaped(), shared::richTextWithoutRemoteResources(description));
+    if (!m_Text.isEmpty()) {
+        m_Text.addLineBreak();
+        m_Text.addLineBreak();
+        m_Text.addText(QStringLiteral("\n"));
+    }
+    shared::TRichTextFormat underlined;
+    underlined.underline = true;
+    m_Text.addText(title + QLatin1Char(':'), underlined);
+    m_Text.addLineBreak();
+    m_Text.addText(QStringLiteral("\n"));
+    m_Text.append(description);
 }
 
 } // namespace dravo::news

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/textformatting/RichText.h"
+
 #include <QColor>
 #include <QDate>
 #include <QMetaType>
@@ -10,12 +12,13 @@
 namespace dravo::news {
 
 // One event of the schedule: its first and last day, how it is named and
-// described, its colours and where it sorts.
+// described, its colours and where it sorts. The description is the web
+// service's markup as the client shows it, read once when the schedule comes.
 struct TEventInformation {
     QDate startDate;
     QDate endDate;
     QString name;
-    QString description;
+    shared::TRichText description;
     QColor colorLight;
     QColor colorDark;
     int displayPriority = 0;
@@ -31,9 +34,18 @@ struct TEventInformation {
 
 using EventList = std::vector<TEventInformation>;
 
-// Adds an event's block to a day's rich-text tooltip: the title is escaped,
-// the description is the web service's own markup.
-void appendEventTooltip(QString &tooltip, const QString &title, const QString &description);
+// A rich-text tooltip of events: each one's title, underlined, then its
+// description, a blank line between two. It is bounded as any rich text: the
+// events beyond its limits are left out, however many a day has.
+class TEventTooltip {
+public:
+    void add(const QString &title, const shared::TRichText &description);
+    bool isFull() const { return m_Text.isFull(); }
+    QString finished() { return m_Text.finished().html(); }
+
+private:
+    shared::TRichTextBuilder m_Text;
+};
 
 } // namespace dravo::news
 

@@ -23,7 +23,7 @@ public:
     QColor primaryColor() const { return m_PrimaryColor; }
     QColor secondaryColor() const { return m_SecondaryColor; }
     bool startsOrEndsThatDay() const { return m_StartsOrEndsThatDay; }
-    const QString &description() const { return m_Description; }
+    const shared::TRichText &description() const { return m_Description; }
     int displayPriority() const { return m_DisplayPriority; }
 
 private:
@@ -31,7 +31,7 @@ private:
     QColor m_PrimaryColor;
     QColor m_SecondaryColor;
     bool m_StartsOrEndsThatDay;
-    QString m_Description;
+    shared::TRichText m_Description;
     int m_DisplayPriority;
 };
 

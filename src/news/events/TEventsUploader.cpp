@@ -77,7 +77,7 @@ EventList parseEventList(const QJsonDocument &document)
         event.startDate = berlinDate(object.value(ScheduleStartDateKey));
         event.endDate = berlinDate(object.value(ScheduleEndDateKey));
         event.name = object.value(ScheduleNameKey).toString();
-        event.description = object.value(ScheduleDescriptionKey).toString();
+        event.description = shared::richTextOfHtml(object.value(ScheduleDescriptionKey).toString());
         event.colorLight.setNamedColor(object.value(ScheduleColorLightKey).toString());
         event.colorDark.setNamedColor(object.value(ScheduleColorDarkKey).toString());
         event.displayPriority = nonNegative(object.value(ScheduleDisplayPriorityKey));

@@ -1,6 +1,6 @@
 #include "news/storage/TNewsEntry.h"
 
-#include "shared/textformatting/RichTextResources.h"
+#include "shared/textformatting/RichText.h"
 
 #include <QFile>
 
@@ -10,6 +10,8 @@ namespace dravo::news {
 
 TNewsEntry::TNewsEntry(TFields fields)
     : m_Fields(std::move(fields))
+    , m_ShownHeadline(shared::richTextOfHtml(m_Fields.headline).html())
+    , m_ShownText(shared::richTextOfHtml(m_Fields.text).html())
 {
 }
 
@@ -19,16 +21,6 @@ void TNewsEntry::setRead(bool isRead)
         return;
     m_IsRead = isRead;
     emit changed();
-}
-
-QString TNewsEntry::displayedHeadline() const
-{
-    return shared::richTextWithoutRemoteResources(m_Fields.headline);
-}
-
-QString TNewsEntry::displayedText() const
-{
-    return shared::richTextWithoutRemoteResources(m_Fields.text);
 }
 
 QString TNewsEntry::stylesheet()

@@ -11,15 +11,17 @@
 namespace dravo::news {
 
 // One news entry as the service delivered it. Only its read flag ever
-// changes; a newer version of the entry replaces the whole object.
+// changes; a newer version of the entry replaces the whole object. QML reads
+// the rich text the client shows of the headline and the text, made once
+// with the entry.
 class TNewsEntry : public QObject {
     Q_OBJECT
     Q_PROPERTY(uint id READ id CONSTANT)
     Q_PROPERTY(uint index READ index CONSTANT)
     Q_PROPERTY(int category READ categoryValue CONSTANT)
     Q_PROPERTY(int type READ typeValue CONSTANT)
-    Q_PROPERTY(QString headline READ displayedHeadline CONSTANT)
-    Q_PROPERTY(QString text READ displayedText CONSTANT)
+    Q_PROPERTY(QString headline READ shownHeadline CONSTANT)
+    Q_PROPERTY(QString text READ shownText CONSTANT)
     Q_PROPERTY(QDateTime displayFrom READ displayFrom NOTIFY changed)
     Q_PROPERTY(bool isRead READ isRead NOTIFY changed)
     Q_PROPERTY(QString stylesheet READ stylesheet CONSTANT)
@@ -57,12 +59,14 @@ signals:
     void changed();
 
 private:
-    QString displayedHeadline() const;
-    QString displayedText() const;
+    const QString &shownHeadline() const { return m_ShownHeadline; }
+    const QString &shownText() const { return m_ShownText; }
     int categoryValue() const { return static_cast<int>(m_Fields.category); }
     int typeValue() const { return static_cast<int>(m_Fields.type); }
 
     TFields m_Fields;
+    QString m_ShownHeadline;
+    QString m_ShownText;
     bool m_IsRead = false;
 };
 

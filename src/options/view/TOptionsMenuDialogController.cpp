@@ -228,8 +228,12 @@ void TOptionsMenuDialogController::changeCategory(EDialogCategories category)
     if (category == m_Category)
         return;
     m_Category = category;
-    if (isHotkeysCategory(category))
+    if (isHotkeysCategory(category)) {
+        // Each hotkeys view the player turns to starts with its whole list: a
+        // search typed in one hid the rows of the next, which looked empty.
+        m_HotkeysPage.setNameFilter({});
         m_HotkeysPage.setHotkeyMode(hotkeyModeOf(category));
+    }
     emit dialogCategoryChanged();
 }
 

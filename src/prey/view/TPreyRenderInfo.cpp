@@ -429,6 +429,7 @@ void TPreyRenderInfo::setMonsterRacesFilter(const QString &NameFilter)
 void TPreyRenderInfo::onMonsterListChanged()
 {
     m_pListRerollData->setMonsters(m_pPreyData->monsterList);
+    emit listRerollDataChanged();
 }
 
 void TPreyRenderInfo::onMonsterRaceListChanged()

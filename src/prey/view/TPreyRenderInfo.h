@@ -123,7 +123,8 @@ class TPreyRenderInfo : public QObject {
     Q_PROPERTY(QString timeToFreeListReroll READ timeToFreeListReroll NOTIFY timeUntilFreeListRerollChanged)
     Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
             timeUntilFreeListRerollChanged)
-    Q_PROPERTY(QObject *listRerollData READ listRerollData CONSTANT)
+    // The model stays; its signal tells the slot's view that a new list came.
+    Q_PROPERTY(QObject *listRerollData READ listRerollData NOTIFY listRerollDataChanged)
     Q_PROPERTY(dravo::prey::EPreyAutomaticExtendType automaticPreyExtendType READ automaticPreyExtendType
             NOTIFY automaticExtendTypeChanged)
     Q_PROPERTY(QString automaticExtendTypeText READ automaticExtendTypeText NOTIFY automaticExtendTypeChanged)
@@ -185,6 +186,7 @@ signals:
     void automaticExtendTypeChanged();
     void bonusChanged();
     void monsterChanged();
+    void listRerollDataChanged();
     void bestiarySelectionDataChanged();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void requestBonusReroll(dravo::prey::TPreyId PreyId);

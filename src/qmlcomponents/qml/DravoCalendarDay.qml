@@ -1,12 +1,13 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // One day of a calendar: its number, the seasonal events' icon with their
 // tooltip, and a bar per event as long as they fit, each bar carrying the
 // whole day's tooltip. Titles are shown as plain text; the tooltips are the
-// controller's rich text. The start screen uses the cell without a day number.
+// controller's rich text, shown by the client's own tooltip, whose QML is one
+// of the client's resources. The start screen uses the cell without a day
+// number.
 Rectangle {
     id: root
 
@@ -71,16 +72,11 @@ Rectangle {
             width: 12
             height: 12
 
-            ToolTip.visible: seasonalArea.containsMouse
-            ToolTip.text: root.seasonalTooltip
-            // The events' escaped titles and filtered descriptions.
-            SharedToolTip.textFormat: Text.RichText
-
-            MouseArea {
-                id: seasonalArea
-
+            Tooltip {
+                objectName: "seasonalTooltipArea"
                 anchors.fill: parent
-                hoverEnabled: true
+                text: root.seasonalTooltip
+                useRichText: true
             }
         }
     }
@@ -112,15 +108,11 @@ Rectangle {
                     color: root.inShownMonth ? DravoStyle.textColor : "#c0c8d0"
                     text: (modelData.startsOrEndsThatDay ? "*" : "") + modelData.title
                 }
-                ToolTip.visible: barArea.containsMouse && root.tooltip !== ""
-                ToolTip.text: root.tooltip
-                SharedToolTip.textFormat: Text.RichText
-
-                MouseArea {
-                    id: barArea
-
+                Tooltip {
+                    objectName: "eventBarTooltipArea"
                     anchors.fill: parent
-                    hoverEnabled: true
+                    text: root.tooltip
+                    useRichText: true
                 }
             }
         }

@@ -7,7 +7,9 @@ import "qrc:/qmlcomponents"
 // a month as far as the calendar's range allows, and the shown month's name
 // and year. Whatever the bar is given as children stands at its right end.
 // The name takes the width of the widest month of the calendar's years, so
-// that the buttons stay where the pointer left them while it pages.
+// that the buttons stay where the pointer left them while it pages. A quick
+// second click reaches a button as a double click, not as a click: it pages
+// once more all the same.
 RowLayout {
     id: root
 
@@ -37,6 +39,7 @@ RowLayout {
         text: "<"
         enabled: root.calendar.minimumDate < root.firstOfShownMonth
         onClicked: root.calendar.showPreviousMonth()
+        onDoubleClicked: root.calendar.showPreviousMonth()
     }
     Label {
         id: month
@@ -54,6 +57,7 @@ RowLayout {
         enabled: root.firstOfShownMonth
                  < new Date(root.calendar.maximumDate.getFullYear(), root.calendar.maximumDate.getMonth(), 1)
         onClicked: root.calendar.showNextMonth()
+        onDoubleClicked: root.calendar.showNextMonth()
     }
     Item {
         Layout.fillWidth: true

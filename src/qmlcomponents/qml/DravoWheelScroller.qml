@@ -21,10 +21,8 @@ Flickable {
     contentWidth: width
     onHeightChanged: keptInBounds()
     onContentHeightChanged: keptInBounds()
-    ScrollBar.vertical: ScrollBar {
+    ScrollBar.vertical: DravoScrollBar {
         id: bar
-
-        policy: root.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
 
     // Beneath the content, which is declared after it.

@@ -4,6 +4,7 @@
 #include "proto/StoreMessages.pb.h"
 #include "shared/valuetypes/CheckedEnum.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace dravo::store {
@@ -25,6 +26,14 @@ std::uint8_t storeOutfitColor(std::uint32_t index)
     return static_cast<std::uint8_t>(
         index > StoreHighestOutfitColorIndex ? StoreWhiteOutfitColorIndex : index);
 }
+
+// A picture's kind as the server numbers it, an object 1 and a mount 3, and
+// the store's own kind for it, which numbers those two the other way round.
+constexpr std::array<EStoreVisualisationType, 5> StoreVisualisationKinds {
+    EStoreVisualisationType::ImageIdentifier, EStoreVisualisationType::Object,
+    EStoreVisualisationType::Outfit, EStoreVisualisationType::Mount,
+    EStoreVisualisationType::BothGenderOutfits
+};
 
 void setStoreOutfitColors(TStoreVisualisation &visualisation, const pp::OutfitColor &colors)
 {
@@ -85,8 +94,9 @@ EStoreCurrency convertStoreCurrency(std::int32_t value)
 TStoreVisualisation convertStoreVisualisation(const pp::StoreVisualisation &visualisation)
 {
     TStoreVisualisation result;
-    result.type = static_cast<EStoreVisualisationType>(
-        shared::checkedEnum<std::int32_t>(visualisation.visualisation_kind(), 0, 4));
+    result.type = StoreVisualisationKinds[static_cast<std::size_t>(
+        shared::checkedEnum<std::int32_t>(visualisation.visualisation_kind(), 0,
+            static_cast<std::int32_t>(StoreVisualisationKinds.size()) - 1))];
     switch (result.type) {
     case EStoreVisualisationType::ImageIdentifier:
         result.imageIdentifier = storeText(visualisation.image_name());

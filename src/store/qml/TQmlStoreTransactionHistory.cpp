@@ -17,18 +17,21 @@ QString TQmlTransactionHistoryEntry::dateString() const
 
 QString TQmlTransactionHistoryEntry::changeText() const
 {
+    const QString grouped = shared::formatNumberWithThousandSeparators(qint64(m_Data.amount));
+    const QString amount = m_Data.amount > 0 ? QLatin1Char('+') + grouped : grouped;
+    // A gift or a refund is named beside the coins it moved.
+    QString kind;
     switch (m_Data.type) {
     case EStoreTransactionType::Gift:
-        return qtTrId("store_transaction_gift");
-    case EStoreTransactionType::Refund:
-        return qtTrId("store_transaction_refund");
-    default:
+        kind = qtTrId("store_transaction_gift");
         break;
+    case EStoreTransactionType::Refund:
+        kind = qtTrId("store_transaction_refund");
+        break;
+    default:
+        return m_Data.amount == 0 ? qtTrId("store_offer_price_free") : amount;
     }
-    if (m_Data.amount == 0)
-        return qtTrId("store_offer_price_free");
-    const QString grouped = shared::formatNumberWithThousandSeparators(qint64(m_Data.amount));
-    return m_Data.amount > 0 ? QLatin1Char('+') + grouped : grouped;
+    return m_Data.amount == 0 ? kind : amount + QLatin1Char(' ') + kind;
 }
 
 TQmlTransactionHistoryEntry::EQmlTransactionType TQmlTransactionHistoryEntry::transactionType() const

@@ -342,6 +342,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ChatChannelControllerLongLineTest, ::testing::Va
         return name;
     });
 
+// A speaker's name may be as long as the protocol allows, too: the row shows
+// its start and an ellipsis before the line, as it does of a long line.
+TEST_F(ChatChannelControllerTest, ARowShowsTheStartOfALongSpeakersName)
+{
+    TChatEntry entry = plainEntry(QStringLiteral("hello"));
+    entry.kind = EChatEntryKind::NAMED_WITH_LEVEL;
+    entry.speakerName = run('n', 65000);
+    m_pChannel->addEntry(entry);
+    m_Model.setChatWidth(300);
+    m_Model.setChatChannel(m_pChannel);
+
+    const QString shown = plainText(0);
+    EXPECT_LE(shown.size(), 1100);
+    EXPECT_TRUE(shown.startsWith(run('n', 100))) << shown.left(20).toStdString();
+    EXPECT_TRUE(shown.endsWith(QString(QChar(0x2026)) + QStringLiteral(": hello")))
+        << shown.right(20).toStdString();
+    EXPECT_LT(m_Model.data(m_Model.index(0), Qt::SizeHintRole).toSize().height(), 2000);
+}
+
 // A line of ordinary length is shown as it is, ellipsis-free.
 TEST_F(ChatChannelControllerTest, ALineOfTheShownLengthIsNotShortened)
 {

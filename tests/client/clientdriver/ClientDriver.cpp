@@ -813,8 +813,9 @@ private:
     }
 
     // check [item]: what a player would notice at once in the shown item, a
-    // widget say, or in every shown dialog, as the window last showed it:
-    // "ok", or the findings, "|" between them.
+    // widget say, in every shown item of a name ("sidebarLowerPane@*"), or
+    // in every shown dialog, as the window last showed it: "ok", or the
+    // findings, "|" between them.
     static QString check(QQuickWindow *pWindow, const QStringList &words)
     {
         return findingsIn(pWindow, words, [](const TDialogCheck &check) { return check.findings(); });
@@ -855,13 +856,16 @@ private:
             pWindow, words, [&](const TDialogCheck &check) { return check.strictFindings(keptFree); });
     }
 
-    // The findings of a check of the shown item named first in the words, or
-    // of every shown dialog.
+    // The findings of a check of the shown item named first in the words,
+    // of every shown item of a name followed by "@*" (each sidebar's lower
+    // pane), or of every shown dialog.
     static QString findingsIn(QQuickWindow *pWindow, const QStringList &words,
         const std::function<QStringList(const TDialogCheck &)> &found)
     {
         QList<QQuickItem *> checked;
-        if (!words.isEmpty()) {
+        if (words.value(0).endsWith(QLatin1String("@*"))) {
+            collectShownItems(pWindow->contentItem(), words.value(0).chopped(2), checked);
+        } else if (!words.isEmpty()) {
             checked << findSceneItem(pWindow->contentItem(), words.value(0), true);
         } else if (auto *pPlaceholder =
                        pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"))) {

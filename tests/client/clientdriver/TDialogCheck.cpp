@@ -630,6 +630,7 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     checkFrame(found);
     checkReadings(found);
     checkPictures(m_pDialog, everywhere(), 1.0, found);
+    checkSidebarWidgets(m_pDialog, found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
             found << QStringLiteral("covers %1: %2 at %3 over %4")
@@ -851,6 +852,124 @@ void TDialogCheck::checkUncovered(QQuickItem *pButton, const QRectF &shown, QStr
             return;
         }
     }
+}
+
+// The sidebar widgets in the item, by the area of each that holds its content.
+void TDialogCheck::checkSidebarWidgets(QQuickItem *pItem, QStringList &findings) const
+{
+    if (!pItem->isVisible())
+        return;
+    if (pItem->objectName() == QLatin1String("sidebarWidgetContent")) {
+        checkWidgetContent(pItem, findings);
+        return;
+    }
+    for (QQuickItem *pChild : pItem->childItems())
+        checkSidebarWidgets(pChild, findings);
+}
+
+namespace {
+
+// What the player reads or uses in a widget: its texts, controls and
+// pictures, each with the item nearest it that cuts it from above or below
+// (null when nothing does).
+struct TWidgetPiece {
+    QQuickItem *pItem;
+    QRectF rect;
+    const QQuickItem *pCutBy;
+    QRectF shown;
+};
+
+void collectWidgetPieces(QQuickItem *pItem, const QQuickItem *pContent, std::vector<TWidgetPiece> &pieces)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0 || pItem->inherits("QQuickScrollBar"))
+        return;
+    // QQuickImageBase::Ready
+    constexpr int Ready = 1;
+    const bool picture = pItem->inherits("QQuickImageBase") && pItem->property("status").toInt() == Ready;
+    const QRectF rect = sceneRect(pItem);
+    if ((hasText(pItem) || isControl(pItem) || picture) && rect.height() > Tolerance &&
+        rect.width() > Tolerance) {
+        TWidgetPiece piece { pItem, rect, nullptr, rect };
+        for (const QQuickItem *pAround = pItem->parentItem(); pAround != nullptr;
+             pAround = pAround->parentItem()) {
+            if (pAround->clip()) {
+                const QRectF around = sceneRect(pAround);
+                piece.shown = piece.shown.intersected(around);
+                if (piece.pCutBy == nullptr &&
+                    (rect.top() < around.top() - Tolerance || rect.bottom() > around.bottom() + Tolerance))
+                    piece.pCutBy = pAround;
+            }
+            if (pAround == pContent)
+                break;
+        }
+        pieces.push_back(piece);
+        if (isControl(pItem))
+            return;
+    }
+    for (QQuickItem *pChild : pItem->childItems())
+        collectWidgetPieces(pChild, pContent, pieces);
+}
+
+// A scrolling area tells the player it holds more by a bar that stays.
+bool showsItScrolls(const QQuickItem *pArea)
+{
+    // ScrollBar.AlwaysOn, Qt::Vertical
+    constexpr int AlwaysOn = 2;
+    constexpr int Vertical = 2;
+    if (pArea == nullptr || !pArea->inherits("QQuickFlickable"))
+        return false;
+    const QList<QQuickItem *> children = pArea->childItems();
+    return std::any_of(children.cbegin(), children.cend(), [](const QQuickItem *pChild) {
+        return pChild->inherits("QQuickScrollBar") && pChild->isVisible() && pChild->opacity() > 0 &&
+            pChild->property("orientation").toInt() == Vertical &&
+            pChild->property("policy").toInt() == AlwaysOn;
+    });
+}
+
+} // namespace
+
+// A widget too low for its content shows that the content scrolls, by a
+// bar; whatever it holds beyond its edges, it shows its first row whole:
+// two rows of the skills and nothing else to see is no sign of the rest.
+void TDialogCheck::checkWidgetContent(QQuickItem *pContent, QStringList &findings) const
+{
+    std::vector<TWidgetPiece> pieces;
+    for (QQuickItem *pChild : pContent->childItems())
+        collectWidgetPieces(pChild, pContent, pieces);
+    if (pieces.empty())
+        return;
+    const QQuickItem *pWidget = pContent->parentItem() ? pContent->parentItem() : pContent;
+    const QString title = pWidget->property("title").toString();
+    const QString widget =
+        title.isEmpty() ? describe(pWidget) : QStringLiteral("%1 \"%2\"").arg(describe(pWidget), title);
+    const auto cutUnseen = std::find_if(pieces.cbegin(), pieces.cend(),
+        [](const TWidgetPiece &piece) { return piece.pCutBy != nullptr && !showsItScrolls(piece.pCutBy); });
+    if (cutUnseen != pieces.cend())
+        findings << QStringLiteral("cut %1: %2 at %3 shows in %4, with no scroll bar")
+                        .arg(widget, describe(cutUnseen->pItem), rectText(cutUnseen->rect),
+                            rectText(cutUnseen->shown));
+    const auto first = std::min_element(pieces.cbegin(), pieces.cend(),
+        [](const TWidgetPiece &a, const TWidgetPiece &b) { return a.rect.top() < b.rect.top(); });
+    if (first->pCutBy != nullptr)
+        findings << QStringLiteral("squeezed %1: its first row, %2 at %3, shows in %4")
+                        .arg(widget, describe(first->pItem), rectText(first->rect), rectText(first->shown));
+    // However high the widget is now, its sidebar may shrink it down to its
+    // least height, which must leave the first row whole. Where the row
+    // scrolls, its place does not change with the widget's height.
+    const QVariant least =
+        pContent->parentItem() ? pContent->parentItem()->property("minContentHeight") : QVariant();
+    const qreal firstRowEnd = first->rect.bottom() - sceneRect(pContent).top();
+    bool scrolls = false;
+    for (const QQuickItem *pAround = first->pItem->parentItem(); pAround != nullptr && pAround != pContent;
+         pAround = pAround->parentItem())
+        scrolls = scrolls || pAround->inherits("QQuickFlickable");
+    if (least.isValid() && scrolls && firstRowEnd > least.toReal() + Tolerance)
+        findings << QStringLiteral(
+            "too low %1: its least height of %2 cuts its first row, %3, which ends at %4")
+                        .arg(widget)
+                        .arg(least.toReal())
+                        .arg(describe(first->pItem))
+                        .arg(firstRowEnd);
 }
 
 // A page or list the player opens starts at its top: one shown from its

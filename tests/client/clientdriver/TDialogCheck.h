@@ -37,12 +37,12 @@ public:
     // The findings, and what else a newcomer stumbles on: a translation id
     // shown as it stands, a control whose only caption is a bare number, a
     // value of the content that no word names (see checkReadings), a
-    // picture that reads as a letter (see checkPictures), a date
-    // and time that does not say in which time zone it is, a list or page
-    // not shown from its start, the dialog over one of the
-    // named areas it must leave free (the chat, the action bars), and a
-    // control or text of the dialog's frame cut off or scrolled with the
-    // content (see checkFrame).
+    // picture that reads as a letter (see checkPictures), a date and time
+    // that does not say in which time zone it is, a list or page not shown
+    // from its start, the dialog over one of the named areas it must leave
+    // free (the chat, the action bars), a control or text of the dialog's
+    // frame cut off or scrolled with the content (see checkFrame), and a
+    // sidebar widget that hides what it holds (see checkSidebarWidgets).
     using TKeptFree = std::vector<std::pair<QString, QRectF>>;
     QStringList strictFindings(const TKeptFree &keptFree) const;
 
@@ -59,6 +59,8 @@ private:
     void checkReadings(QStringList &findings) const;
     void checkPictures(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
     void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;
+    void checkSidebarWidgets(QQuickItem *pItem, QStringList &findings) const;
+    void checkWidgetContent(QQuickItem *pContent, QStringList &findings) const;
     QList<QQuickItem *> framePieces() const;
 
     // What an item paints where it is shown, in the order the window draws

@@ -129,7 +129,7 @@ TEST_F(ExaltationResultDialogTest, TheInputBlinksWhileTheArrowsFillThenEmptyOneA
     at(10);
     EXPECT_EQ(overlay("exaltationResultInput"), Transparent);
     EXPECT_EQ(arrows(), QStringList({ "empty", "empty", "empty" }));
-    EXPECT_EQ(button(), QStringLiteral("close")) << "the button says at once what it does";
+    EXPECT_EQ(button(), QStringLiteral("exaltation_result_skip")) << "the button says at once what it does";
     EXPECT_TRUE(read("exaltationResultButton", "enabled").toBool());
 
     // From one second on: clear and white by turns, 200 ms a phase four
@@ -160,7 +160,7 @@ TEST_F(ExaltationResultDialogTest, TheInputBlinksWhileTheArrowsFillThenEmptyOneA
             EXPECT_EQ(overlay("exaltationResultInput"), overlayAt[moment]) << "at " << moment;
         }
     }
-    EXPECT_EQ(button(), QStringLiteral("close"));
+    EXPECT_EQ(button(), QStringLiteral("exaltation_result_skip"));
 }
 
 struct TOutcomeRow {
@@ -266,28 +266,77 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, ExaltationResultBonusTest,
             "exaltation_result_bonus_tier_loss_prevention_triggered_tier0" },
         TBonusRow { FusionBonusEffectBackfillDust, 0, 3700, 0, "exaltation_result_bonus_backfill_dust" }));
 
-// While the arrows still fill, Return does what the button says, the bonus
-// coming at once, and Escape closes the dialog, as it closes every other.
-TEST_F(ExaltationResultDialogTest, ReturnPressesTheButtonAndEscapeClosesAtAnyStage)
-{
-    const auto press = [this](int key) {
+// While the arrows still fill, the button, Return and Escape each skip to
+// the end of the animation, the outcome told and the dialog kept open; only
+// the next press closes it or, after a fusion with a bonus, goes on to the
+// bonus, as the button then says.
+struct TSkipRow {
+    const char *name;
+    // 0 stands for a click of the button.
+    int key;
+    EFusionBonusEffect bonus;
+    const char *buttonAfterSkipping;
+    bool nextPressCloses;
+};
+
+class ExaltationResultSkipTest : public ExaltationResultDialogTest,
+                                 public ::testing::WithParamInterface<TSkipRow> {
+protected:
+    void press(int key)
+    {
+        if (key == 0) {
+            QMetaObject::invokeMethod(item("exaltationResultButton"), "clicked");
+            return;
+        }
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
         QCoreApplication::sendEvent(m_Dialog.dialogItem(), &event);
-    };
-    show(outcome(true, true, FusionBonusEffectNoGoldCost));
-    at(1500);
-    ASSERT_EQ(button(), QStringLiteral("next"));
-    press(Qt::Key_Return);
-    EXPECT_TRUE(read("exaltationResultBonusObject", "visible").toBool());
-    EXPECT_EQ(button(), QStringLiteral("close"));
-    press(Qt::Key_Escape);
-    EXPECT_FALSE(m_Dialog.dialogItem());
+    }
+};
 
-    show(outcome(true, false));
-    at(m_Now + 500);
-    press(Qt::Key_Escape);
-    EXPECT_FALSE(m_Dialog.dialogItem()) << "Escape is refused before the outcome";
+TEST_P(ExaltationResultSkipTest, APressWhileTheOutcomeIsRevealedShowsItAtOnce)
+{
+    const TSkipRow &row = GetParam();
+    show(outcome(true, false, row.bonus));
+    at(1500);
+    EXPECT_EQ(button(), QStringLiteral("exaltation_result_skip"));
+    press(row.key);
+
+    ASSERT_TRUE(m_Dialog.dialogItem()) << "skipping closed the outcome unread";
+    const auto expectTheOutcome = [&] {
+        EXPECT_TRUE(read("exaltationResultText", "visible").toBool());
+        EXPECT_DOUBLE_EQ(read("exaltationResultText", "opacity").toDouble(), 1.0);
+        EXPECT_EQ(read("exaltationResultText", "text").toString(),
+            QStringLiteral("exaltation_result_fusion_result_fail"));
+        EXPECT_TRUE(read("exaltationResultInput", "visible").toBool()) << "a failed fusion leaves the input";
+        EXPECT_FALSE(read("exaltationResultObject", "visible").toBool());
+        EXPECT_EQ(arrows(), QStringList({ "empty", "empty", "empty" }));
+        EXPECT_EQ(button(), QString::fromLatin1(row.buttonAfterSkipping));
+    };
+    expectTheOutcome();
+    // What was skipped does not play on.
+    at(m_Now + 4000);
+    expectTheOutcome();
+
+    press(row.key);
+    if (row.nextPressCloses) {
+        EXPECT_FALSE(m_Dialog.dialogItem());
+    } else {
+        ASSERT_TRUE(m_Dialog.dialogItem());
+        EXPECT_TRUE(read("exaltationResultBonusObject", "visible").toBool());
+        EXPECT_EQ(button(), QStringLiteral("close"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, ExaltationResultSkipTest,
+    ::testing::Values(TSkipRow { "Return", Qt::Key_Return, FusionBonusEffectNone, "close", true },
+        TSkipRow { "Escape", Qt::Key_Escape, FusionBonusEffectNone, "close", true },
+        TSkipRow { "Button", 0, FusionBonusEffectNone, "close", true },
+        TSkipRow { "ReturnBeforeABonus", Qt::Key_Return, FusionBonusEffectTierLossPreventionTriggered, "next",
+            false },
+        TSkipRow { "EscapeBeforeABonus", Qt::Key_Escape, FusionBonusEffectTierLossPreventionTriggered, "next",
+            true },
+        TSkipRow { "ButtonBeforeABonus", 0, FusionBonusEffectTierLossPreventionTriggered, "next", false }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ExaltationResultDialogTest, ASecondResultStartsTheAnimationAgainWithItsOwnValues)
 {

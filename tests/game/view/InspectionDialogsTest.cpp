@@ -12,7 +12,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "proto/ClientSessionMessages.pb.h"
-#include "shared/textformatting/RichTextResources.h"
+#include "shared/textformatting/RichText.h"
 #include "support/TMockGameSession.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
@@ -95,12 +95,11 @@ TEST_F(InspectionDialogsTest, DetailsBecomeATableOfTheirMarkupFetchingNothingAnd
             { QStringLiteral("Note"), QStringLiteral("<img src=\"http://evil.example/x.png\">seen") } },
         nullptr, { 3, 17 }));
     EXPECT_EQ(data.objectInformation(),
-        QStringLiteral(
-            "<table width=\"100%\">"
-            "<tr>  <td width=\"150\" style=\"text-align: right; padding-right: 5px; padding-top: 0px\">"
-            "Attack:</td>  <td style=\"padding-top: 0px\">%2 <b>45</b></td></tr>"
-            "<tr>  <td width=\"150\" style=\"text-align: right; padding-right: 5px; padding-top: 5px\">"
-            "Note:</td>  <td style=\"padding-top: 5px\">seen</td></tr></table>"));
+        QStringLiteral("<table width=\"100%\">"
+                       "<tr><td width=\"150\" align=\"right\" style=\"padding-top:0px; padding-right:5px\">"
+                       "Attack:</td><td style=\"padding-top:0px\">%2 <b>45</b></td></tr>"
+                       "<tr><td width=\"150\" align=\"right\" style=\"padding-top:5px; padding-right:5px\">"
+                       "Note:</td><td style=\"padding-top:5px\">seen</td></tr></table>"));
     QTextDocument shown;
     shown.setHtml(data.objectInformation());
     EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("%2 45"))) << shown.toPlainText().toStdString();
@@ -126,7 +125,7 @@ TEST_F(InspectionDialogsTest, ManyLongDetailsTogetherStayWithinTheBoundsOfOneTex
     const std::vector<std::pair<QString, QString>> details(16, { QStringLiteral("Lore"), longDetail });
     const QString shown = TInspectObjectQMLData(inspected("x", 1, details)).objectInformation();
     EXPECT_LE(shown.size(), RichTextLimits::MaxLength);
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("<table width=\"100%\"><tr>  <td width=\"150\"")));
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("<table width=\"100%\"><tr><td width=\"150\"")));
     EXPECT_TRUE(shown.endsWith(QStringLiteral("</p></td></tr></table>"))) << "closed where it ends";
 }
 

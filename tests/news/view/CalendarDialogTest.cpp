@@ -11,16 +11,25 @@
 #include "news/view/NewsViewRegistration.h"
 #include "news/view/calendar/TCalendarDialogController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
 #include "support/Eventually.h"
 #include "support/QuickItemSearch.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 
+#include <atomic>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -33,7 +42,7 @@ TEventInformation event(const QString &name, QDate first, QDate last, int priori
 {
     TEventInformation information;
     information.name = name;
-    information.description = QStringLiteral("<i>about</i> ") + name;
+    information.description = dravo::shared::richTextOfHtml(QStringLiteral("<i>about</i> ") + name);
     information.startDate = first;
     information.endDate = last;
     information.displayPriority = priority;
@@ -216,6 +225,113 @@ TEST_F(CalendarDialogTest, DestroyedWhileOpenItLeavesTheStackAnnouncesItsClosing
     EXPECT_TRUE(entry.isNull());
     EXPECT_TRUE(item.isNull() || !item->isVisible());
     EXPECT_EVENTUALLY(item.isNull());
+}
+
+TEST_F(CalendarDialogTest, ADayOfManyEventsShowsAsMuchOfThemAsAnyTextHolds)
+{
+    std::vector<TEventInformation> events;
+    for (int i = 0; i < 300; ++i) {
+        TEventInformation crowd = event(
+            QStringLiteral("Crowd %1").arg(i, 3, 10, QChar('0')), QDate(2026, 3, 20), QDate(2026, 3, 20));
+        crowd.description =
+            dravo::shared::richTextOfHtml(QStringLiteral("<b>Bring</b> a lantern. ").repeated(300));
+        events.push_back(crowd);
+    }
+    m_pStorage->onEventsUpdated(events);
+    m_Dialog.showDialog();
+
+    const QString tooltip = m_Dialog.getTooltipForDay("2026-03-20");
+    EXPECT_LE(tooltip.size(), dravo::shared::RichTextLimits::MaxLength);
+    EXPECT_TRUE(tooltip.startsWith("<u>Crowd 000:</u><br>\n<b>Bring</b> a lantern."))
+        << tooltip.left(80).toStdString();
+}
+
+// Each time it is opened for reading, the pipe gets a writer that tells so
+// and ends at once, so that a reader on the interface's thread goes on; the
+// writer waiting for the next one is let go at the end.
+class TWatchedPipe {
+public:
+    explicit TWatchedPipe(const QString &path)
+        : m_Path(QFile::encodeName(path))
+    {
+        if (mkfifo(m_Path.constData(), 0600) != 0)
+            return;
+        m_Writer = std::thread([this] {
+            while (!m_LettingGo) {
+                const int writer = open(m_Path.constData(), O_WRONLY);
+                m_Read = m_Read || !m_LettingGo;
+                if (writer >= 0)
+                    close(writer);
+            }
+        });
+    }
+    ~TWatchedPipe()
+    {
+        if (!m_Writer.joinable())
+            return;
+        m_LettingGo = true;
+        const int reader = open(m_Path.constData(), O_RDONLY | O_NONBLOCK);
+        m_Writer.join();
+        if (reader >= 0)
+            close(reader);
+    }
+
+    bool exists() const { return m_Writer.joinable(); }
+    bool read() const { return m_Read; }
+
+private:
+    QByteArray m_Path;
+    std::thread m_Writer;
+    std::atomic<bool> m_LettingGo { false };
+    std::atomic<bool> m_Read { false };
+};
+
+// Bytes this process read from files, devices and pipes.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+TEST_F(CalendarDialogTest, HoveringAnEventWhoseDescriptionNamesADeviceOrAPipeReadsNothing)
+{
+    // The controls' tooltip as the client sets it up.
+    new dravo::qmlcomponents::TSharedToolTipSetup(*m_Window.engine());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    TWatchedPipe watched(pipe);
+    ASSERT_TRUE(watched.exists());
+    TEventInformation fair = event("Fair", QDate(2026, 3, 16), QDate(2026, 3, 16));
+    fair.description = dravo::shared::richTextOfHtml(
+        QStringLiteral("Stalls <img src=\"/dev/zero\"> and <img src=\"%1\"> games").arg(pipe));
+    m_pStorage->onEventsUpdated({ fair });
+    m_Dialog.showDialog();
+    EXPECT_EVENTUALLY(find("calendarDay2026-03-16") != nullptr);
+    QQuickItem *pBar = findQuickItem(find("calendarDay2026-03-16"), QStringLiteral("eventBar"));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EVENTUALLY(pBar->isVisible() && pBar->width() > 0);
+
+    const qint64 before = bytesRead();
+    const QPoint centre = pBar->mapToScene(QPointF(pBar->width() / 2, pBar->height() / 2)).toPoint();
+    QTest::mouseMove(m_Window.window(), centre);
+    // Shown once the pointer rests: the day's tooltip in an item of the window.
+    const QString tooltip = m_Dialog.getTooltipForDay("2026-03-16");
+    std::function<bool(QQuickItem *)> showsTooltip = [&](QQuickItem *pItem) {
+        if (pItem->isVisible() && pItem->property("text").toString() == tooltip)
+            return true;
+        const QList<QQuickItem *> children = pItem->childItems();
+        return std::any_of(children.begin(), children.end(), showsTooltip);
+    };
+    EXPECT_EVENTUALLY(showsTooltip(m_Window.window()->contentItem()));
+    EXPECT_FALSE(watched.read()) << "the pipe was opened";
+    EXPECT_LT(bytesRead() - before, 16 * 1024 * 1024) << "the device was read";
 }
 
 } // namespace

@@ -252,7 +252,7 @@ TEST_F(NewsDialogTest, ARemotePictureInAnEntryIsNotFetched)
     const TNewsEntry newsEntry(fields);
     EXPECT_EQ(newsEntry.property("headline").toString(), "Title");
     EXPECT_EQ(newsEntry.property("text").toString(),
-        "<p><img src=\":/images/a.png\"></p><table><tr><td>x</td></tr></table>")
+        "<p><img src=\"qrc:/images/a.png\"></p><table><tr><td>x</td></tr></table>")
         << "the table ends the paragraph, as the text view reads it";
     EXPECT_EQ(newsEntry.text(), fields.text);
 }

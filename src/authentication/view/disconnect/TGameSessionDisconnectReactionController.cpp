@@ -44,6 +44,9 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
     m_pLoginErrorDialog->setCloseOnButtonClick(true);
     m_pConnectionErrorDialog->setCloseOnButtonClick(true);
     m_pClientTooOldDialog->setCloseOnButtonClick(false);
+    // The server may answer again while the warning stands; until then the
+    // player keeps walking and clicking.
+    m_pPingTimeoutDialog->setModal(false);
     using Self = TGameSessionDisconnectReactionController;
     connect(m_pLoginErrorDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
         &Self::onDialogResponseShowCharacterSelection);
@@ -313,10 +316,11 @@ void TGameSessionDisconnectReactionController::giveUpOnSilentServer()
 
 void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 {
+    // The account is still logged in: the player picks a character again,
+    // without typing the password anew.
     m_ReconnectAttempts = 0;
     showStartScreen();
-    if (m_pLoginFlow)
-        m_pLoginFlow->resetAuthenticationData();
+    showCharacterSelection();
 }
 
 } // namespace dravo::authentication

@@ -201,10 +201,12 @@ DravoDialog {
             }
 
             delegate: Rectangle {
+                readonly property bool selected: index === root.selectedRow
+
                 objectName: "characterRow" + index
                 width: table.width
                 height: root.rowHeight
-                color: index === root.selectedRow ? "#38506e" : index % 2 ? "#1c2a3a" : "#16222f"
+                color: selected ? "#38506e" : index % 2 ? "#1c2a3a" : "#16222f"
 
                 MouseArea {
                     anchors.fill: parent
@@ -478,6 +480,7 @@ DravoDialog {
                 onToggled: root.controller.setShowOutfits(checked)
             }
             Button {
+                objectName: "characterSelectionOk"
                 text: qsTrId("ok")
                 enabled: table.count > 0 && root.selectedRow >= 0
                 onClicked: root.confirm()

@@ -524,9 +524,20 @@ DravoDialog {
                 }
 
                 GroupBox {
+                    id: worldBox
+
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     title: root.controller !== null ? root.controller.selectedWorld : ""
+                    // The world's name comes from the login service and is no markup.
+                    label: Label {
+                        x: worldBox.leftPadding
+                        width: worldBox.availableWidth
+                        text: worldBox.title
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                    }
 
                     Label {
                         visible: !root.isWorldSelected

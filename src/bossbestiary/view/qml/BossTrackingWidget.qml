@@ -14,7 +14,12 @@ DravoSidebarWidget {
 
     title: qsTrId("bosstracker_caption")
     iconSource: "/images/skin/classic/icon-bosstracker-widget.png"
-    minContentHeight: 45
+    readonly property int bossRowHeight: 36
+    // The search field, or what says there are no bosses yet, and the first
+    // boss whole; the others scroll. Read from the parts' own heights: the
+    // rows a list lays out follow the height it is given.
+    minContentHeight: 2 * 4 + (anyBosses ? searchField.implicitHeight : emptyText.implicitHeight)
+                      + (bossList.count > 0 ? column.spacing + bossRowHeight : 0)
     // Room for the search field and a few bosses; the player sizes it from there.
     initialContentHeight: 150
 
@@ -53,6 +58,8 @@ DravoSidebarWidget {
             Keys.onEscapePressed: if (root.controller) root.controller.releaseFocus()
         }
         Text {
+            id: emptyText
+
             objectName: "bossTrackerEmpty"
             Layout.fillWidth: true
             visible: !root.anyBosses
@@ -71,6 +78,7 @@ DravoSidebarWidget {
             clip: true
             interactive: false
             boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: DravoScrollBar { id: bossScrollBar }
             model: root.controller ? root.controller.bosses : null
             delegate: Item {
                 id: row
@@ -83,8 +91,8 @@ DravoSidebarWidget {
                 required property bool hasCooldown
                 required property string cooldownEndString
 
-                width: ListView.view.width
-                height: 36
+                width: ListView.view.width - bossScrollBar.room
+                height: root.bossRowHeight
 
                 Rectangle {
                     id: look

@@ -19,7 +19,14 @@ DravoSidebarWidget {
     title: qsTrId(bosscodex ? "bosscodex_tracker_caption" : "bestiary_tracker_caption")
     iconSource: bosscodex ? "/images/skin/classic/icon-bosscodextracker-widget.png"
                           : "/images/skin/classic/icon-bestiarytracker-widget.png"
-    minContentHeight: 40
+    readonly property int addButtonHeight: 16
+    // The first creature's row as it was laid out, told by the row itself:
+    // the rows a list lays out follow the height it is given.
+    property real firstRowHeight: 0
+    // The button that adds a creature and the first creature whole; the
+    // others scroll.
+    minContentHeight: 2 * 4 + addButtonHeight
+                      + (trackedList.count > 0 ? column.spacing + firstRowHeight : 0)
     // Room for a few creatures; the player sizes it from there.
     initialContentHeight: 150
 
@@ -38,7 +45,7 @@ DravoSidebarWidget {
         Button {
             objectName: root.namePrefix + "Add"
             Layout.alignment: Qt.AlignRight
-            Layout.preferredHeight: 16
+            Layout.preferredHeight: root.addButtonHeight
             icon.source: "/images/skin/classic/icon-additionalwidget.png"
             text: "+"
             ToolTip.visible: hovered
@@ -47,6 +54,8 @@ DravoSidebarWidget {
             onClicked: if (root.controller) root.controller.requestOpenBestiary()
         }
         ListView {
+            id: trackedList
+
             objectName: root.namePrefix + "List"
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -54,6 +63,7 @@ DravoSidebarWidget {
             clip: true
             interactive: false
             boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: DravoScrollBar { id: trackedScrollBar }
             model: root.controller ? root.controller.trackedCreatures : null
             delegate: ColumnLayout {
                 id: row
@@ -71,7 +81,9 @@ DravoSidebarWidget {
                 required property bool cooldownIsExpired
                 required property string cooldownEndText
 
-                width: ListView.view.width
+                width: ListView.view.width - trackedScrollBar.room
+                onHeightChanged: if (index === 0) root.firstRowHeight = height
+                Component.onCompleted: if (index === 0) root.firstRowHeight = height
                 spacing: 1
 
                 RowLayout {

@@ -44,6 +44,8 @@ RowLayout {
             to: 1
             value: root.share(modelData.from, modelData.to)
             palette.dark: root.isFullyUnlocked ? "#40a040" : "#e08020"
+            // The stage still to go is dark, as the sidebar around it.
+            palette.midlight: DravoStyle.insetBackgroundColor
             ToolTip.visible: hover.containsMouse
             ToolTip.text: qsTrId("monsters_unlock_state").arg(root.grouped(root.currentKills))
                           .arg(root.grouped(modelData.to))
@@ -53,6 +55,9 @@ RowLayout {
                 anchors.centerIn: parent
                 visible: bar.index === 1
                 color: DravoStyle.textColor
+                // Readable over the filled part of the bar as over the rest.
+                style: Text.Outline
+                styleColor: DravoStyle.textOutlineColor
                 font.pixelSize: DravoStyle.fontSizeTiny
                 textFormat: Text.PlainText
                 text: root.grouped(root.currentKills)

@@ -378,7 +378,9 @@ QString TChatChannelController::prefixOf(const TChatEntry &entry) const
             QLatin1Char(' ');
     }
     if (entry.kind == EChatEntryKind::NAMED || entry.kind == EChatEntryKind::NAMED_WITH_LEVEL) {
-        prefix += entry.speakerName;
+        // A name may be as long as the protocol allows, and a row lays its
+        // prefix out whole: it shows as much of a name as of any server text.
+        prefix += shared::shortenedText(entry.speakerName);
         if (entry.kind == EChatEntryKind::NAMED_WITH_LEVEL) {
             if (entry.traded)
                 prefix += QStringLiteral(" (Traded)");

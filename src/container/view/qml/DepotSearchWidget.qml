@@ -179,10 +179,10 @@ DravoSidebarWidget {
             Layout.preferredHeight: 2 * root.cellSize
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: DravoScrollBar { id: resultsScrollBar }
             model: root.controller ? root.controller.appearanceTypeListModel : null
             delegate: RowLayout {
-                width: searchList.width
+                width: searchList.width - resultsScrollBar.room
                 ContainerSlot {
                     objectName: "depotSearchResult" + index
                     slotID: model.typeID

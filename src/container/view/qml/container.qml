@@ -47,7 +47,8 @@ DravoSidebarWidget {
     titleColor: controller && controller.isInManualSortMode ? DravoStyle.highlightColor : DravoStyle.labelTextColor
     iconSource: controller && controller.objectID !== 0 ? "" : "/images/skin/classic/icon-trade.png"
     ownIconShown: containerIcon.visible
-    minContentHeight: cellSize + footerHeight + 4
+    // A row of slots whole between the margins around them.
+    minContentHeight: cellSize + footerHeight + 4 + 6
     maxContentHeight: Math.ceil((controller ? controller.numberOfContainerSlots : 0) / slotsPerRow) * cellSize
                       + footerHeight + 4 + 6
     initialContentHeight: contentsHeight
@@ -173,7 +174,7 @@ DravoSidebarWidget {
         cellHeight: root.cellSize
         cacheBuffer: 0
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: DravoScrollBar {}
         model: root.controller ? root.controller.appearanceTypeListModel : null
 
         delegate: ContainerSlot {

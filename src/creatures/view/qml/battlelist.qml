@@ -46,7 +46,8 @@ DravoSidebarWidget {
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")
     initialContentHeight: 200
-    minContentHeight: filterRowsHeight + 14 + 38
+    // The tools, the filters when shown, and two creatures whole.
+    minContentHeight: filterRowsHeight + 14 + 2 * rowHeight
 
     Connections {
         target: root.widgetController
@@ -182,9 +183,10 @@ DravoSidebarWidget {
         anchors.bottom: parent.bottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: rowsScrollBar }
         model: root.widgetController ? root.widgetController.battleListModel : null
         delegate: BattleListEntry {
-            width: rows.width
+            width: rows.width - rowsScrollBar.room
             height: root.rowHeight
             partyView: root.partyView
             hovered: rows.hoveredCreatureID === creatureID

@@ -109,12 +109,16 @@ DravoSidebarWidget {
                 objectName: "unjustifiedCurrentSkull"
                 Layout.preferredWidth: 11
                 Layout.preferredHeight: 11
+                // No mark, no picture.
+                visible: source.toString() !== ""
                 source: root.unjustified ? root.unjustified.currentSkullSource : ""
             }
             Image {
                 objectName: "unjustifiedNextSkull"
                 Layout.preferredWidth: 11
                 Layout.preferredHeight: 11
+                // No mark, no picture.
+                visible: source.toString() !== ""
                 source: root.unjustified ? root.unjustified.nextSkullSource : ""
             }
         }

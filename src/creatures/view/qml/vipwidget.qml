@@ -50,11 +50,12 @@ DravoSidebarWidget {
         interactive: false
         pixelAligned: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: vipScrollBar }
         model: root.vipModel
         footer: Item { height: 5 }
         section.property: root.vipModel && root.vipModel.showGroups ? "groupName" : ""
         section.delegate: Item {
-            width: vipListView.width
+            width: vipListView.width - vipScrollBar.room
             height: sectionText.implicitHeight + 6
 
             Text {
@@ -76,7 +77,7 @@ DravoSidebarWidget {
         delegate: MouseArea {
             id: row
 
-            width: vipListView.width
+            width: vipListView.width - vipScrollBar.room
             height: 14
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton

@@ -63,12 +63,21 @@ DravoDialog {
         property alias picture: picture.source
         property alias amount: amount
         property string caption
+        // The caption stands before the amount instead of in its tooltip.
+        property bool captionShown: false
 
         spacing: DravoStyle.marginNarrow
-        ToolTip.visible: hover.hovered
+        ToolTip.visible: hover.hovered && !captionShown
         ToolTip.text: caption
 
         HoverHandler { id: hover }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: parent.captionShown
+            textFormat: Text.PlainText
+            text: parent.caption
+            color: DravoStyle.textColor
+        }
         Image {
             id: picture
 
@@ -181,10 +190,13 @@ DravoDialog {
             text: qsTrId("managecontainer_caption")
             onClicked: root.controller.requestOpenManageQuickLootDialog()
         }
+        // Houses are paid from the bank alone, which the other tabs' total
+        // includes: the amount says whose it is where it differs from theirs.
         FooterAmount {
             visible: root.activeTab === CyclopediaDialogController.Houses
             picture: "/images/icon-goldcoin.png"
             caption: qsTrId("balance_view_bank_gold")
+            captionShown: true
             amount.text: root.controller ? root.controller.bankGoldBalanceString : ""
             amount.color: "gold"
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
@@ -20,15 +21,17 @@ DravoSidebarWidget {
 
     title: qsTrId("huntinganalyser_caption")
     iconSource: "/images/skin/classic/icon-huntingsessionanalyser-widget.png"
-    minContentHeight: 40
-    initialContentHeight: column.implicitHeight + 6
+    // The session's length and its experience whole; the rest scrolls.
+    minContentHeight: 2 * 3 + heightOfFirstRows(column, 3)
+    initialContentHeight: column.height + 6
 
     Flickable {
         anchors.fill: parent
         anchors.margins: 3
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: scrollBar }
 
         MouseArea {
             width: parent.width
@@ -40,7 +43,7 @@ DravoSidebarWidget {
         ColumnLayout {
             id: column
 
-            width: parent.width
+            width: parent.width - scrollBar.room
             spacing: 1
 
             GridLayout {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
@@ -19,9 +20,10 @@ DravoSidebarWidget {
     Flickable {
         anchors.fill: parent
         anchors.margins: 3
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: scrollBar }
 
         MouseArea {
             width: parent.width
@@ -33,7 +35,7 @@ DravoSidebarWidget {
         ColumnLayout {
             id: column
 
-            width: parent.width
+            width: parent.width - scrollBar.room
             spacing: DravoStyle.marginRelated
 
             ImpactView {

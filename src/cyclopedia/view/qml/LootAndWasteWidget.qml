@@ -30,15 +30,17 @@ DravoSidebarWidget {
 
     title: qsTrId(prefix + "caption")
     iconSource: "/images/skin/classic/icon-" + imagePrefix + "analyser-widget.png"
-    minContentHeight: 40
-    initialContentHeight: column.implicitHeight + 6
+    // The first two values whole; the rest scrolls.
+    minContentHeight: 2 * 3 + heightOfFirstRows(column, 2)
+    initialContentHeight: column.height + 6
 
     Flickable {
         anchors.fill: parent
         anchors.margins: 3
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: scrollBar }
 
         MouseArea {
             width: parent.width
@@ -50,7 +52,7 @@ DravoSidebarWidget {
         ColumnLayout {
             id: column
 
-            width: parent.width
+            width: parent.width - scrollBar.room
             spacing: DravoStyle.marginNarrow
 
             // The slot text's font.

@@ -27,8 +27,9 @@ DravoSidebarWidget {
 
     title: qsTrId("loottracker_caption")
     iconSource: "/images/skin/classic/icon-loottracker-widget.png"
-    minContentHeight: 40
-    initialContentHeight: Math.max(40, column.implicitHeight + 6)
+    // The first tracked item, or the button to track one, whole.
+    minContentHeight: 2 * 3 + heightOfFirstRows(column, 1)
+    initialContentHeight: Math.max(40, column.height + 6)
 
     Rectangle {
         id: highlight
@@ -49,9 +50,10 @@ DravoSidebarWidget {
     Flickable {
         anchors.fill: parent
         anchors.margins: 3
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: scrollBar }
 
         MouseArea {
             width: parent.width
@@ -63,7 +65,7 @@ DravoSidebarWidget {
         ColumnLayout {
             id: column
 
-            width: parent.width
+            width: parent.width - scrollBar.room
             spacing: DravoStyle.marginNarrow
 
             Repeater {

@@ -21,8 +21,9 @@ DravoSidebarWidget {
 
     title: qsTrId("partyhunt_caption")
     iconSource: "/images/skin/classic/icon-partyhunt-widget.png"
-    minContentHeight: 40
-    initialContentHeight: column.implicitHeight + 6
+    // The first two values whole; the rest scrolls.
+    minContentHeight: 2 * 3 + heightOfFirstRows(column, 2)
+    initialContentHeight: column.height + 6
 
     component PartyHuntRow: RowLayout {
         property string label
@@ -45,9 +46,10 @@ DravoSidebarWidget {
     Flickable {
         anchors.fill: parent
         anchors.margins: 3
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: scrollBar }
 
         MouseArea {
             width: parent.width
@@ -59,7 +61,7 @@ DravoSidebarWidget {
         ColumnLayout {
             id: column
 
-            width: parent.width
+            width: parent.width - scrollBar.room
             spacing: DravoStyle.marginNarrow
 
             PartyHuntRow {

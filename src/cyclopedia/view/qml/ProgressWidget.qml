@@ -62,9 +62,10 @@ DravoSidebarWidget {
     Flickable {
         anchors.fill: parent
         anchors.margins: 3
-        contentHeight: column.implicitHeight
+        contentHeight: column.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: scrollBar }
 
         MouseArea {
             objectName: "progressContentArea"
@@ -81,7 +82,7 @@ DravoSidebarWidget {
         ColumnLayout {
             id: column
 
-            width: parent.width
+            width: parent.width - scrollBar.room
             spacing: DravoStyle.marginNarrow
 
             ProgressRow {

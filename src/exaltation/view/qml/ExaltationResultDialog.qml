@@ -6,10 +6,11 @@ import "qrc:/qmlcomponents"
 
 // The outcome of a fusion or a transfer: the input object blinks while the
 // arrows fill, then turns into the result, or stays, and the outcome is
-// told; after a fusion with a bonus a second stage tells the bonus. Its
-// button says from the start what it does: it closes the dialog, or, with
-// a bonus, ends the animation and goes on to the bonus. Return presses it;
-// Escape closes the dialog at any stage, as it does every other dialog.
+// told; after a fusion with a bonus a second stage tells the bonus. While
+// the outcome is still being revealed, its button, Return and Escape all
+// skip to it, so that a player in a hurry still reads what became of the
+// item; then the button closes the dialog or goes on to the bonus, Return
+// presses it and Escape closes the dialog, as it does every other dialog.
 DravoDialog {
     id: root
 
@@ -32,7 +33,9 @@ DravoDialog {
     property int filledArrows: 0
     property int emptiedArrows: 0
     property bool bonusStage: false
-    readonly property string buttonText: hasBonus && !bonusStage ? qsTrId("next") : qsTrId("close")
+    readonly property bool revealing: outcome.running
+    readonly property string buttonText: revealing ? qsTrId("exaltation_result_skip")
+                                         : hasBonus && !bonusStage ? qsTrId("next") : qsTrId("close")
 
     function restart() {
         outcome.stop()
@@ -46,6 +49,15 @@ DravoDialog {
             object.overlayOpacity = 1
         }
         outcome.start()
+    }
+    // While the outcome is revealed, a press jumps to its end.
+    function press() {
+        if (revealing)
+            outcome.complete()
+        else if (bonusStage || !hasBonus)
+            controller.requestClose()
+        else
+            bonusStage = true
     }
     function showFinalObjects(bothOnSoftware) {
         input.visible = (bothOnSoftware && softwareRenderer) || !resultShown
@@ -87,8 +99,13 @@ DravoDialog {
                                                                     : "exaltation_result_fusion_caption")
                     : qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_transfer_caption"
                                                                     : "exaltation_result_transfer_caption")
-    onReturnPressedFunction: function() { button.clicked() }
-    onCancelPressedFunction: function() { if (root.controller) root.controller.requestClose() }
+    onReturnPressedFunction: function() { if (root.controller) root.press() }
+    onCancelPressedFunction: function() {
+        if (root.revealing)
+            outcome.complete()
+        else if (root.controller)
+            root.controller.requestClose()
+    }
     onVisibleChanged: if (visible) restart()
     onFusionChanged: restart()
     onSuccessfulChanged: restart()
@@ -242,14 +259,7 @@ DravoDialog {
             objectName: "exaltationResultButton"
             Layout.alignment: Qt.AlignHCenter
             text: root.buttonText
-            onClicked: {
-                if (root.bonusStage || !root.hasBonus) {
-                    root.controller.requestClose()
-                } else {
-                    outcome.complete()
-                    root.bonusStage = true
-                }
-            }
+            onClicked: root.press()
         }
     }
 }

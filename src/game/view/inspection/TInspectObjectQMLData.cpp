@@ -3,7 +3,7 @@
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "appearances/outfit/OutfitColorPalette.h"
-#include "shared/textformatting/RichTextResources.h"
+#include "shared/textformatting/RichText.h"
 
 namespace dravo::game {
 namespace {
@@ -55,27 +55,39 @@ void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjec
     m_Slot = data.slot;
 
     // The server marks up its details (a lore in italics, a value in bold):
-    // keys and values are rich text, with nothing in them that would be
-    // fetched, each closed within its cell. One arg call per row: a "%2" in a
-    // key must not take the value's place. The table as a whole is bounded
-    // again, as one text: every detail within the bounds of one text is still
-    // more than the text view lays out quickly. So no more details are read
-    // than one text would be.
-    QString table = QStringLiteral("<table width=\"100%\">");
+    // each key and value is read into the rich text the client shows, and
+    // the table is made of them, within the bounds of one text. No more
+    // details are read than one text would be.
+    shared::TRichTextBuilder table;
+    shared::TRichTextTableFormat tableFormat;
+    tableFormat.width = { 100, true };
+    table.openTable(tableFormat);
     bool firstRow = true;
     int unread = shared::RichTextLimits::MaxReadLength;
     for (const auto &[key, value] : data.details) {
-        if (unread <= 0)
+        if (unread <= 0 || table.isFull())
             break;
         unread -= key.size() + value.size();
-        table += QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
-                                "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
-                     .arg(shared::richTextWithoutRemoteResources(key),
-                         shared::richTextWithoutRemoteResources(value), QStringLiteral("5"),
-                         firstRow ? QStringLiteral("0") : QStringLiteral("5"));
+        shared::TRichTextCellFormat keyCell;
+        keyCell.width = { 150, false };
+        keyCell.alignment = shared::ERichTextAlignment::Right;
+        keyCell.padding[1] = 5;
+        keyCell.padding[0] = firstRow ? 0 : 5;
+        shared::TRichTextCellFormat valueCell;
+        valueCell.padding[0] = keyCell.padding[0];
+        table.openRow();
+        table.openCell(keyCell);
+        table.append(shared::richTextOfHtml(key));
+        table.addText(QStringLiteral(":"));
+        table.closeCell();
+        table.openCell(valueCell);
+        table.append(shared::richTextOfHtml(value));
+        table.closeCell();
+        table.closeRow();
         firstRow = false;
     }
-    m_ObjectInformation = shared::richTextWithoutRemoteResources(table + QStringLiteral("</table>"));
+    table.closeTable();
+    m_ObjectInformation = table.finished().html();
 
     m_ClipboardText = qtTrId("inspect_inspecting").arg(m_Name) + QLatin1Char('\n');
     for (const auto &[key, value] : data.details)

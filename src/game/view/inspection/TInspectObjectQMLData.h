@@ -15,7 +15,8 @@ namespace dravo::game {
 
 // One inspected object for QML: its name, its drawing, its details as an HTML
 // table and as plain text for the clipboard, and its imbuement icons. The
-// server's texts are escaped in the table: they never become markup.
+// table holds what the client shows of the server's markup, made once when
+// the details arrive.
 class TInspectObjectQMLData : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString objectName READ objectName CONSTANT FINAL)

@@ -336,14 +336,20 @@ DravoDialog {
                 cellHeight: 100
                 model: root.controller ? Logic.modelOf(root, root.optionType) : null
                 delegate: Rectangle {
+                    objectName: "outfitTile_" + index
                     width: 104
                     height: 96
                     readonly property bool selected: {
                         var entry = Logic.currentEntryOf(root, root.optionType)
                         return entry !== null && entry !== undefined && entry.outfitID === model.outfitID
                     }
-                    color: model.outfitType === DravoEnums.OutfitTypeStoreSold ? "#203a70" : "#263445"
+                    readonly property bool storeSold: model.outfitType === DravoEnums.OutfitTypeStoreSold
+                    // The store's tiles are blue; the chosen one, which the
+                    // preview shows, stands out from them by a wide frame
+                    // and a lighter ground, so that blue never passes for it.
+                    color: Qt.lighter(storeSold ? "#203a70" : "#263445", selected ? 1.5 : 1.0)
                     border.color: selected ? DravoStyle.selectedFrameColor : DravoStyle.frameColor
+                    border.width: selected ? 3 : 1
                     ToolTip.visible: tileArea.containsMouse && model.outfitType >= DravoEnums.OutfitTypeUnavailableGoldenOutfit
                     ToolTip.text: model.outfitType === DravoEnums.OutfitTypeUnavailableGoldenOutfit
                                   ? qsTrId("outfit_golden_unavailable_tooltip") : qsTrId("outfit_token_unavailable_tooltip")

@@ -23,6 +23,7 @@ ListView {
     clip: true
     focus: true
     boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: DravoScrollBar { id: scrollBar }
     onCountChanged: resetSelection()
     onModelChanged: resetSelection()
     onExternalSelectedIndexChanged: resetSelection()
@@ -42,7 +43,7 @@ ListView {
     delegate: Item {
         id: row
 
-        width: root.width
+        width: root.width - scrollBar.room
         height: 36
 
         Rectangle {

@@ -15,6 +15,9 @@ DravoSidebarWidget {
     iconSource: "/images/skin/classic/icon-skills-widget.png"
     initialContentHeight: 200
     maxContentHeight: skillColumn.height + 13
+    // Level, experience and its gain rate whole, beside the bar that says
+    // the other values lie below.
+    minContentHeight: skillColumn.y + heightOfFirstRows(skillColumn, 3) + 2
 
     MouseArea {
         anchors.fill: parent
@@ -27,6 +30,7 @@ DravoSidebarWidget {
         contentHeight: skillColumn.height + 13
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: skillsScrollBar }
 
         Column {
             id: skillColumn
@@ -34,7 +38,7 @@ DravoSidebarWidget {
             objectName: "skillColumn"
             x: 4
             y: 8
-            width: root.width - 8
+            width: root.width - 8 - skillsScrollBar.room
             spacing: 1
 
             Repeater {

@@ -17,7 +17,7 @@ DravoDialog {
 
     objectName: "highscoresDialog"
     width: 700
-    layoutHeight: frameHeight + content.implicitHeight
+    fittedContent: content
     caption: qsTrId("highscores_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
 

@@ -17,8 +17,10 @@ DravoSidebarWidget {
     objectName: "imbuementTrackerWidget"
     title: qsTrId("imbuement_tracker_widget_caption")
     iconSource: "/images/skin/classic/icon-imbuementtracker-widget.png"
-    minContentHeight: rowHeight
-    maxContentHeight: imbueableSlots * rowHeight
+    // An item's row whole inside the list's margins; the others scroll.
+    minContentHeight: rowHeight + 2 * listMargins
+    maxContentHeight: imbueableSlots * rowHeight + 2 * listMargins
+    readonly property int listMargins: 2
     initialContentHeight: 200
 
     hasContextMenuButton: true
@@ -28,9 +30,10 @@ DravoSidebarWidget {
     ListView {
         objectName: "imbuementTrackerList"
         anchors.fill: parent
-        anchors.margins: 2
+        anchors.margins: root.listMargins
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { }
         model: root.controller ? root.controller.imbuedObjectsModel : null
         delegate: RowLayout {
             id: row

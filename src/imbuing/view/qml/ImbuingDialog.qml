@@ -132,9 +132,20 @@ DravoDialog {
             }
         }
         GroupBox {
+            id: slotBox
+
             Layout.fillWidth: true
             title: root.existingMode ? qsTrId("imbuing_item_existing_slot_caption").arg(root.data ? root.data.name : "")
                                      : qsTrId("imbuing_item_empty_slot_caption")
+            // The imbuement's name comes from the server and is no markup.
+            label: Label {
+                x: slotBox.leftPadding
+                width: slotBox.availableWidth
+                text: slotBox.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
 
             ColumnLayout {
                 anchors.fill: parent

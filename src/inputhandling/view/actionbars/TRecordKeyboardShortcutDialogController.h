@@ -32,6 +32,7 @@ public:
     ~TRecordKeyboardShortcutDialogController() override;
 
     void createDialog() override;
+    bool standsOverDialogBelow() const override { return true; }
     using gamewindow::TDialogControllerBase::showDialog;
     // Closing through the dialog base alone (an owner closing all its dialogs)
     // ends recording as well.

@@ -28,12 +28,14 @@ bool showsBefore(const QObject *pLeft, const QObject *pRight)
 
 QString tooltipOf(const QVariantMap &map, const QString &dateString)
 {
-    QString tooltip;
+    TEventTooltip tooltip;
     for (const QObject *pObject : map.value(dateString).value<QList<QObject *>>()) {
+        if (tooltip.isFull())
+            break;
         const auto *pEntry = static_cast<const TEventQMLEntry *>(pObject);
-        appendEventTooltip(tooltip, pEntry->title(), pEntry->description());
+        tooltip.add(pEntry->title(), pEntry->description());
     }
-    return tooltip;
+    return tooltip.finished();
 }
 
 } // namespace

@@ -8,11 +8,6 @@ namespace dravo::news {
 
 namespace {
 
-void addTooltipBlock(QString &tooltip, const news::TEventInformation &event)
-{
-    appendEventTooltip(tooltip, event.name, event.description);
-}
-
 bool runsNow(const news::TEventInformation &event, const QDate &today, bool beforeSave)
 {
     if (!event.startDate.isValid() || !event.endDate.isValid() || event.startDate == event.endDate)
@@ -47,6 +42,10 @@ QDateTime toServerTime(const QDateTime &moment)
 TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events, const QDateTime &serverNow)
 {
     TEventSchedulePreview preview;
+    TEventTooltip currentSeasonal;
+    TEventTooltip upcomingSeasonal;
+    TEventTooltip currentEvents;
+    TEventTooltip upcomingEvents;
     const QDate today = serverNow.date();
     const bool beforeSave = serverNow.time() < serverSaveTime();
     QDate firstUpcomingStart;
@@ -55,9 +54,9 @@ TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events,
             (today < event.startDate || (today == event.startDate && beforeSave));
         if (upcoming && (!firstUpcomingStart.isValid() || firstUpcomingStart == event.startDate)) {
             if (event.isSeasonal) {
-                addTooltipBlock(preview.upcomingSeasonalTooltip, event);
+                upcomingSeasonal.add(event.name, event.description);
             } else {
-                addTooltipBlock(preview.upcomingTooltip, event);
+                upcomingEvents.add(event.name, event.description);
                 preview.upcoming.push_back(event);
             }
             firstUpcomingStart = event.startDate;
@@ -66,13 +65,17 @@ TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events,
             preview.newEventToday = true;
         if (runsNow(event, today, beforeSave)) {
             if (event.isSeasonal) {
-                addTooltipBlock(preview.currentSeasonalTooltip, event);
+                currentSeasonal.add(event.name, event.description);
             } else {
-                addTooltipBlock(preview.currentTooltip, event);
+                currentEvents.add(event.name, event.description);
                 preview.current.push_back(event);
             }
         }
     }
+    preview.currentSeasonalTooltip = currentSeasonal.finished();
+    preview.upcomingSeasonalTooltip = upcomingSeasonal.finished();
+    preview.currentTooltip = currentEvents.finished();
+    preview.upcomingTooltip = upcomingEvents.finished();
     sortForDisplay(preview.upcoming);
     sortForDisplay(preview.current);
     return preview;

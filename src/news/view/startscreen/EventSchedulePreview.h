@@ -27,8 +27,8 @@ QDateTime toServerTime(const QDateTime &moment);
 
 // Current events run now; upcoming ones start at the next start day still to
 // come (later start days wait). Seasonal events go only into the seasonal
-// tooltips. Both lists sort by display priority, then by name. Names and
-// descriptions are escaped for the rich-text tooltips.
+// tooltips, bounded as any rich text. Both lists sort by display priority,
+// then by name.
 TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events, const QDateTime &serverNow);
 
 } // namespace dravo::news

@@ -13,11 +13,21 @@ DravoOptionsPage {
     readonly property bool customMode: optionsSet !== null && optionsSet.hotkeyMode === HotkeyOptions.CustomHotkeys
     // Right after a filter change the table starts at its top again.
     property bool filterJustChanged: false
+    // The table's columns, the same for its header and every row: where a
+    // key column starts does not depend on what a row shows before it.
+    readonly property int actionColumnWidth: 290
+    readonly property int keyColumnWidth: 100
+    readonly property int cellPadding: 2
 
     optionsSet: controller ? controller.hotkeyOptions : null
-    // The filter outlives the page: the player may come back to it from
-    // another category with the list still filtered, so the field shows it.
+    // Each of the hotkeys views starts with its whole list (the options
+    // clear the filter when the player turns to one); the field shows the
+    // filter the list has.
     onOptionsSetChanged: search.text = optionsSet ? optionsSet.nameFilter : ""
+    Connections {
+        target: root.optionsSet
+        function onHotkeyModeChanged() { search.text = root.optionsSet.nameFilter }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -111,15 +121,21 @@ DravoOptionsPage {
                 onClicked: search.text = ""
             }
         }
-        RowLayout {
+        Row {
+            id: columnHeaders
+
             Layout.fillWidth: true
 
             Repeater {
-                model: [ { text: "action_column_header", width: 290 }, { text: "hotkeys_table_columnheader_firstkey", width: 100 },
-                    { text: "hotkeys_table_columnheader_secondkey", width: -1 } ]
+                model: [ { text: "action_column_header", width: root.actionColumnWidth },
+                    { text: "hotkeys_table_columnheader_firstkey", width: root.keyColumnWidth },
+                    { text: "hotkeys_table_columnheader_secondkey",
+                      width: columnHeaders.width - root.actionColumnWidth - root.keyColumnWidth } ]
                 delegate: Label {
-                    Layout.preferredWidth: modelData.width
-                    Layout.fillWidth: modelData.width < 0
+                    objectName: "hotkeysColumnHeader" + index
+                    width: modelData.width
+                    leftPadding: root.cellPadding
+                    elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: qsTrId(modelData.text)
                     color: DravoStyle.textColor
@@ -182,9 +198,12 @@ DravoOptionsPage {
                     anchors.fill: parent
                     onClicked: table.currentIndex = index
                 }
+                // The action's column: its object, its name and, in the
+                // custom view, the button that changes what it does.
                 RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 2
+                    x: root.cellPadding
+                    width: root.actionColumnWidth - root.cellPadding
+                    height: parent.height
                     spacing: DravoStyle.marginNarrow
 
                     AppearanceInstanceRenderer {
@@ -206,7 +225,7 @@ DravoOptionsPage {
                     }
                     Label {
                         objectName: "hotkeyDescription"
-                        Layout.preferredWidth: 270
+                        Layout.fillWidth: true
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         text: line.split >= 0 ? line.description.substring(line.split + 2) : line.description
@@ -231,30 +250,33 @@ DravoOptionsPage {
                         text: "..."
                         onClicked: root.optionsSet.requestEditActionForHotkey(line.row)
                     }
-                    Repeater {
-                        model: 2
-                        delegate: RowLayout {
-                            Layout.preferredWidth: 100
-                            Layout.fillWidth: modelData === 1
-                            spacing: DravoStyle.marginNarrow
+                }
+                // The two key columns, under their headers.
+                Repeater {
+                    model: 2
+                    delegate: RowLayout {
+                        x: root.actionColumnWidth + modelData * root.keyColumnWidth + root.cellPadding
+                        width: (modelData === 0 ? root.keyColumnWidth : line.width - root.actionColumnWidth - root.keyColumnWidth)
+                               - root.cellPadding
+                        height: line.height
+                        spacing: DravoStyle.marginNarrow
 
-                            Label {
-                                objectName: "hotkeyKey" + modelData
-                                Layout.fillWidth: true
-                                textFormat: Text.PlainText
-                                text: !line.setting ? "" : (modelData === 0 ? line.setting.firstHotkeyText : line.setting.secondHotkeyText)
-                                color: DravoStyle.textColor
-                            }
-                            DravoButton {
-                                objectName: "hotkeyEditKey" + modelData
-                                visible: line.current
-                                Layout.preferredWidth: 18
-                                Layout.preferredHeight: 18
-                                padding: 0
-                                font.pixelSize: DravoStyle.fontSizeCompact
-                                text: "..."
-                                onClicked: root.optionsSet.requestEnterNewHotkeyForAction(line.row, modelData)
-                            }
+                        Label {
+                            objectName: "hotkeyKey" + modelData
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: !line.setting ? "" : (modelData === 0 ? line.setting.firstHotkeyText : line.setting.secondHotkeyText)
+                            color: DravoStyle.textColor
+                        }
+                        DravoButton {
+                            objectName: "hotkeyEditKey" + modelData
+                            visible: line.current
+                            Layout.preferredWidth: 18
+                            Layout.preferredHeight: 18
+                            padding: 0
+                            font.pixelSize: DravoStyle.fontSizeCompact
+                            text: "..."
+                            onClicked: root.optionsSet.requestEnterNewHotkeyForAction(line.row, modelData)
                         }
                     }
                 }

@@ -42,7 +42,7 @@ DravoSidebarWidget {
             Layout.fillHeight: true
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: DravoScrollBar { id: questScrollBar }
             model: root.controller ? root.controller.questTrackerList : []
             delegate: Item {
                 id: row
@@ -53,7 +53,7 @@ DravoSidebarWidget {
 
                 objectName: "questTrackerRow_" + index
 
-                width: ListView.view.width
+                width: ListView.view.width - questScrollBar.room
                 height: text.implicitHeight + 6
 
                 Rectangle {

@@ -66,7 +66,11 @@ Item {
             Layout.preferredWidth: 300
             Layout.fillHeight: true
             contentWidth: width
-            contentHeight: paneColumn.implicitHeight
+            // The column's height, which follows its implicit height once it is
+            // laid out: asked for the implicit height itself, the column lays
+            // its panes out first and reports a new height while this one is
+            // being set.
+            contentHeight: paneColumn.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { }

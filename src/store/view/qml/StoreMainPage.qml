@@ -117,6 +117,7 @@ Item {
         cellHeight: 78
         model: root.controller ? root.controller.availableOffers : []
         delegate: StoreOfferDisplay {
+            objectName: "storeRecentOffer_" + index
             width: recentGrid.cellWidth
             offer: modelData
             dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null

@@ -5,24 +5,18 @@ import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The server's text for a finished purchase. The button rattles through its
-// six idle frames until pressed, then plays its pressed frames once and
-// closes the dialog.
+// six idle frames; pressed, it closes the dialog at once, so that the next
+// click finds the store the player sees.
 DravoDialog {
     id: root
 
     property QtObject controller
-    property bool pressed: false
     property int frame: 0
     readonly property int idleFrames: 6
-    readonly property int lastPressedFrame: 12
-    readonly property int lastSlowPressedFrame: 6
 
     function press() {
-        if (root.pressed)
-            return
-        root.pressed = true
-        root.frame = 0
         SoundHelper.playSound(SoundHelper.STORE_ANIMATION_BUY)
+        root.controller.requestClose()
     }
 
     caption: qsTrId("store_purchase_success")
@@ -35,21 +29,13 @@ DravoDialog {
     Component.onCompleted: SoundHelper.playSound(SoundHelper.STORE_ANIMATION_RATTLING)
 
     Timer {
-        id: animation
         running: root.visible
         repeat: true
-        interval: root.pressed && root.frame >= root.lastSlowPressedFrame ? 100 : 150
+        interval: 150
         onTriggered: {
-            if (!root.pressed) {
-                root.frame = (root.frame + 1) % root.idleFrames
-                if (root.frame === 0)
-                    SoundHelper.playSound(SoundHelper.STORE_ANIMATION_RATTLING)
-            } else if (root.frame < root.lastPressedFrame) {
-                ++root.frame
-            } else {
-                stop()
-                root.controller.requestClose()
-            }
+            root.frame = (root.frame + 1) % root.idleFrames
+            if (root.frame === 0)
+                SoundHelper.playSound(SoundHelper.STORE_ANIMATION_RATTLING)
         }
     }
 
@@ -89,8 +75,7 @@ DravoDialog {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     fillMode: Image.PreserveAspectFit
-                    source: (root.pressed ? "image://purchasecomplete-pressed-animation/"
-                                          : "image://purchasecomplete-idle-animation/") + root.frame
+                    source: "image://purchasecomplete-idle-animation/" + root.frame
                 }
                 Label {
                     objectName: "storePurchaseSuccessButtonCaption"

@@ -18,7 +18,7 @@ DravoDialog {
 
     caption: qsTrId("store_gift_coins_caption")
     width: 280
-    height: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
+    fittedContent: content
     initialFocusItem: nameField
     onReturnPressedFunction: function() { root.send() }
     onCancelPressedFunction: function() { root.controller.requestCancel() }

@@ -46,8 +46,8 @@ QString leaderOf(const TTeamFinderStorage &storage, std::uint32_t teamId)
 } // namespace
 
 // A menu entry outlives neither the session nor its handler: after a logout
-// it sends nothing. What it did is said on the status line and in the server
-// log, the row's small status icon being easy to miss.
+// it sends nothing. What it did is said on the page, on the status line and
+// in the server log, the row's small status icon being easy to miss.
 void TTeamJoinPageController::offerJoinEntry(gamewindow::TContextMenuController &menu, const char *textId,
     const char *confirmationId, std::weak_ptr<TTeamFinderProtocolMessageHandler> pHandler,
     std::uint32_t teamId, std::int32_t newStatus, int action)
@@ -61,6 +61,7 @@ void TTeamJoinPageController::offerJoinEntry(gamewindow::TContextMenuController 
             const QString confirmation = qtTrId(confirmationId).arg(leaderOf(*pStorage, teamId));
             pStorage->setTeamStatus(teamId, newStatus);
             sendJoinTeam(*pLocked, action, teamId);
+            setJoinConfirmation(confirmation);
             emit publishGameAction(
                 std::make_shared<input::TGameActionSetStatusLine>(confirmation, ConfirmationColor));
             emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
@@ -80,6 +81,15 @@ void TTeamJoinPageController::connectToGameSession(std::shared_ptr<game::IGameSe
 {
     TTeamFinderPageBase::connectToGameSession(std::move(pGameSession));
     m_pTeamsList->resetFilters();
+    setJoinConfirmation({});
+}
+
+void TTeamJoinPageController::setJoinConfirmation(const QString &confirmation)
+{
+    if (confirmation == m_joinConfirmation)
+        return;
+    m_joinConfirmation = confirmation;
+    emit joinConfirmationChanged();
 }
 
 QObject *TTeamJoinPageController::teamsList() const
@@ -91,6 +101,7 @@ void TTeamJoinPageController::showDialogTab()
 {
     m_connections.disconnectAll();
     m_pTeamFinderStorage.reset();
+    setJoinConfirmation({});
     if (m_pGameSession) {
         m_pTeamFinderStorage = m_pGameSession->getTeamFinderStorage();
         if (m_pTeamFinderStorage) {

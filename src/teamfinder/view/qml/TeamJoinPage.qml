@@ -335,6 +335,15 @@ Control {
             }
         }
 
+        Label {
+            objectName: "teamJoinConfirmation"
+            Layout.fillWidth: true
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            text: root.controller ? root.controller.joinConfirmation : ""
+            color: DravoStyle.textColor
+        }
         RowLayout {
             objectName: "teamJoinPremiumFrame"
             Layout.fillWidth: true

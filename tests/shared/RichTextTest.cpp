@@ -1,4 +1,4 @@
-#include "shared/textformatting/RichTextResources.h"
+#include "shared/textformatting/RichText.h"
 
 #include "HostileRichTextSamples.h"
 #include "support/TestText.h"
@@ -14,15 +14,26 @@
 
 namespace {
 
-using dravo::shared::richTextWithoutRemoteResources;
+using dravo::shared::RichTextLimits;
 
-// A text view as the news dialog's: rich text below a QML file of the
-// program's resources, laid out and drawn; it notes every resource it asks for.
+// The rich text the client shows of a markup, as its views read it.
+QString shown(const QString &markup)
+{
+    return dravo::shared::richTextOfHtml(markup).html();
+}
+
+// The QML file a text view stands in: one of the program's resources, as the
+// news dialog's, or a file of this machine, as Qt's own tooltip is.
+const char *const ResourceView = "qrc:/qml/NewsDialog.qml";
+const char *const FileView = "file:///usr/lib/x86_64-linux-gnu/qt5/qml/QtQuick/Controls.2/ToolTip.qml";
+
+// A text view with rich text, laid out and drawn; it notes every resource it
+// is asked for, and reads none.
 class TRecordingDocument : public QTextDocument {
 public:
-    explicit TRecordingDocument(const QString &html)
+    explicit TRecordingDocument(const QString &html, const char *view = ResourceView)
     {
-        setBaseUrl(QUrl(QStringLiteral("qrc:/qml/NewsDialog.qml")));
+        setBaseUrl(QUrl(QString::fromLatin1(view)));
         setHtml(html);
         setTextWidth(300);
         QImage canvas(400, 300, QImage::Format_ARGB32);
@@ -35,17 +46,17 @@ public:
     {
         QStringList urls;
         for (const QUrl &url : m_Requested) {
-            if (url.scheme() != QLatin1String("qrc") || !url.host().isEmpty())
+            if (baseUrl().resolved(url).scheme() != QLatin1String("qrc") || !url.host().isEmpty())
                 urls << url.toString();
         }
         return urls;
     }
 
 protected:
-    QVariant loadResource(int type, const QUrl &name) override
+    QVariant loadResource(int, const QUrl &name) override
     {
         m_Requested << name;
-        return QTextDocument::loadResource(type, name);
+        return QVariant();
     }
 
 private:
@@ -55,6 +66,7 @@ private:
 struct TBypass {
     const char *form;
     const char *markup;
+    const char *view = ResourceView;
 };
 
 // Each makes the text view fetch from elsewhere when shown as it stands.
@@ -99,6 +111,13 @@ const TBypass Bypasses[] = {
     { "a link's inline background picture",
         R"x(<a href="https://example.org" style="background-image:url(http://127.0.0.1:1/a.png)">x</a>)x" },
     { "a picture in a comment's shadow", R"x(<!-- x --><img src="http://127.0.0.1:1/a.png"><!-- y -->)x" },
+    // A view whose QML is a file of this machine reads a picture named by a
+    // path from this machine's files: a device never ends, a pipe hangs.
+    { "a device named by its path in a tooltip", R"x(<img src="/dev/zero">)x", FileView },
+    { "a pipe named by its path in a tooltip", R"x(x<img src='/tmp/dravo-test-pipe'>y)x", FileView },
+    { "a picture by a path of no scheme in a table's cell",
+        R"x(<table><tr><td><img src="/nonexistent-dravo-test/a.png" width="4"></td></tr></table>)x",
+        FileView },
 };
 
 void PrintTo(const TBypass &bypass, std::ostream *pOut)
@@ -106,19 +125,21 @@ void PrintTo(const TBypass &bypass, std::ostream *pOut)
     *pOut << bypass.form;
 }
 
-class RichTextResourcesBypassTest : public testing::TestWithParam<TBypass> { };
+class RichTextBypassTest : public testing::TestWithParam<TBypass> { };
 
-TEST_P(RichTextResourcesBypassTest, TheFilteredTextFetchesNothing)
+TEST_P(RichTextBypassTest, TheFilteredTextFetchesNothing)
 {
     const QString markup = QString::fromUtf8(GetParam().markup);
-    ASSERT_FALSE(TRecordingDocument(markup).remote().isEmpty()) << "the form fetches nothing unfiltered";
-    const QString filtered = richTextWithoutRemoteResources(markup);
-    EXPECT_EQ(TRecordingDocument(filtered).remote(), QStringList()) << filtered.toStdString();
-    // Filtering its own result changes nothing.
-    EXPECT_EQ(richTextWithoutRemoteResources(filtered), filtered);
+    ASSERT_FALSE(TRecordingDocument(markup, GetParam().view).remote().isEmpty())
+        << "the form fetches nothing unfiltered";
+    const QString filtered = shown(markup);
+    EXPECT_EQ(TRecordingDocument(filtered, GetParam().view).remote(), QStringList())
+        << filtered.toStdString();
+    // Reading its own result changes nothing.
+    EXPECT_EQ(shown(filtered), filtered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesBypassTest, testing::ValuesIn(Bypasses),
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextBypassTest, testing::ValuesIn(Bypasses),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 struct TKept {
@@ -127,21 +148,21 @@ struct TKept {
     const char *expected;
 };
 
-// What the service's markup keeps, as the filter writes it back.
+// What the service's markup keeps, as the client writes it back.
 const TKept KeptForms[] = {
     { "plain paragraphs", "<p>Boats sail from the village.</p>", "<p>Boats sail from the village.</p>" },
     { "emphasis, lines and links",
         "<b>Now</b><br/><i>and</i> <a href='https://example.org/news?id=3&amp;page=2'>then</a>",
         "<b>Now</b><br><i>and</i> <a href=\"https://example.org/news?id=3&amp;page=2\">then</a>" },
     { "a picture of the program", R"x(<img src=":/images/a.png" width="16" alt="x">)x",
-        R"x(<img src=":/images/a.png" width="16">)x" },
+        R"x(<img src="qrc:/images/a.png" width="16">)x" },
     { "a picture of the program by scheme", "<img src='qrc:/images/a.png'>",
         R"x(<img src="qrc:/images/a.png">)x" },
     { "a remote picture left out, its text kept", R"x(Look <img src="https://example.org/a.png">here)x",
         "Look here" },
     { "harmless styles kept, a picture's style left out",
         R"x(<span style="color: #ff0000; background-image: url(x.png); font-weight: bold">x</span>)x",
-        R"x(<span style="color: #ff0000; font-weight: bold">x</span>)x" },
+        R"x(<span style="color:#ff0000"><b>x</b></span>)x" },
     { "a style attribute of nothing harmless", R"x(<p style="x">y</p>)x", "<p>y</p>" },
     { "a style block left out, harmless rules and all",
         "<style type=\"text/css\">/* news */ h1 { color: gold }\np.note { font-size: 10pt }</style><p>x</p>",
@@ -150,9 +171,9 @@ const TKept KeptForms[] = {
         R"x(<table border="1" background="a.png" cellpadding=2><tr><td colspan="2" bgcolor="#202020">x</td></tr></table>)x",
         R"x(<table border="1" cellpadding="2"><tr><td colspan="2" bgcolor="#202020">x</td></tr></table>)x" },
     { "characters and references of the text", "1 < 2 &amp; 3 > 2 &eacute;t&eacute; & co",
-        "1 &lt; 2 &amp; 3 &gt; 2 &eacute;t&eacute; &amp; co" },
+        "1 &lt; 2 &amp; 3 &gt; 2 \u00e9t\u00e9 &amp; co" },
     { "a quote in an attribute", R"x(<a href='https://example.org/"x"'>y</a>)x",
-        R"x(<a href="https://example.org/&quot;x&quot;">y</a>)x" },
+        R"x(<a href="https://example.org/%22x%22">y</a>)x" },
     { "a document's frame and scripts left out",
         "<html><head><title>T</title><script>alert(1)</script><link rel=stylesheet href=a.css></head>"
         "<body bgcolor=black><p>x</p><iframe src=a.html><p>in</p></iframe></body></html>",
@@ -160,21 +181,39 @@ const TKept KeptForms[] = {
     { "an unknown element's text kept", "<blink>x</blink> <qt>y</qt>", "x y" },
     { "a tag left open at the end", R"x(x<img src="https://example.org/a.png")x", "x" },
     { "elements left open closed at the end", "<b>Now <i>then", "<b>Now <i>then</i></b>" },
-    { "paragraphs and items ended by the next", "<p>a<p>b<ul><li>c<li>d</ul>",
-        "<p>a</p><p>b</p><ul><li>c</li><li>d</li></ul>" },
+    { "paragraphs and items ended by the next", "<p>a<p>b<ul><li>c<li>d</ul><ol><li>e</ol>",
+        "<p>a</p><p>b</p><div>\u2022 c</div><div>\u2022 d</div><div>1. e</div>" },
     { "cells and rows ended by the next", "<table><tr><td>a<td>b<tr><th>c</table>",
         "<table><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>" },
-    { "crossed end tags written nested", "<b><i>x</b>y</i>", "<b><i>x</i></b>y" },
+    { "crossed end tags as a browser reads them", "<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>" },
     { "an end tag that would reach out of a cell left out", "<b><table><tr><td>x</b>y</td></tr></table>z</b>",
-        "<b><table><tr><td>xy</td></tr></table>z</b>" },
+        "<table><tr><td><b>xy</b></td></tr></table><b>z</b>" },
     { "a table three deep standing in its cell as text",
         "<table><tr><td><table><tr><td><table><tr><td>a</td><td>b</td></tr></table></td></tr></table>"
         "</td></tr></table>",
-        "<table><tr><td><table><tr><td>  a b</td></tr></table></td></tr></table>" },
-    { "cells outside a row and rows outside a table left out", "<td>a</td><tr>b</tr>", " a b" },
+        "<table><tr><td><table><tr><td> a b</td></tr></table></td></tr></table>" },
+    { "cells outside a row and rows outside a table left out", "<td>a</td><tr>b</tr>", "ab" },
     { "spans of cells within bounds",
         R"x(<table><tr><td colspan="100000" rowspan="2">a</td><td colspan="3" rowspan="-1">b</td></tr></table>)x",
         R"x(<table><tr><td rowspan="2">a</td><td colspan="3">b</td></tr></table>)x" },
+    { "blocks in blocks one after the other, aligned as the one around them",
+        R"x(<div align="center">a<p>b</p>c</div><center>d</center>)x",
+        R"x(<div align="center">a</div><p align="center">b</p><div align="center">c</div><div align="center">d</div>)x" },
+    { "a link in its own colour unless its text has one",
+        R"x(<font color="red"><a href="http://example.org">x<span style="color: lime">y</span></a>z</font>)x",
+        R"x(<a href="http://example.org">x<span style="color:#00ff00">y</span></a><span style="color:#ff0000">z</span>)x" },
+    { "links of other schemes as their text",
+        R"x(<a href="javascript:alert(1)">a</a><a href="file:///etc/passwd">b</a><a href="http:x">c</a>)x",
+        "abc" },
+    { "headings bold, marks of the text as styles say",
+        R"x(<h2>T</h2><em>e</em><u>u</u><span style="font-style: italic; text-decoration: underline">s</span>)x",
+        "<p><b>T</b></p><i>e</i><u>u</u><i><u>s</u></i>" },
+    { "sizes of the text and its blocks left out",
+        R"x(<p style="line-height: 90px; margin: 30px; text-indent: 40px; font-size: 30px">x</p>)x",
+        "<p>x</p>" },
+    { "the sizes of a table and a picture within a page's",
+        R"x(<table border="9" cellpadding="90" cellspacing="90" width="9000" height="900"><tr><td width="150%" height="900" style="padding: 90px 3px">x</td></tr></table><img src=":/a.png" width="100000" height="5">)x",
+        R"x(<table border="4" cellpadding="16" cellspacing="16" width="1000"><tr><td width="100%" style="padding-top:16px; padding-right:3px; padding-bottom:16px; padding-left:3px">x</td></tr></table><img src="qrc:/a.png" width="256" height="5">)x" },
 };
 
 void PrintTo(const TKept &kept, std::ostream *pOut)
@@ -182,15 +221,51 @@ void PrintTo(const TKept &kept, std::ostream *pOut)
     *pOut << kept.form;
 }
 
-class RichTextResourcesKeptTest : public testing::TestWithParam<TKept> { };
+class RichTextKeptTest : public testing::TestWithParam<TKept> { };
 
-TEST_P(RichTextResourcesKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
+TEST_P(RichTextKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 {
-    EXPECT_EQ(richTextWithoutRemoteResources(QString::fromUtf8(GetParam().markup)),
-        QString::fromUtf8(GetParam().expected));
+    const QString written = shown(QString::fromUtf8(GetParam().markup));
+    EXPECT_EQ(written, QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(shown(written), written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesKeptTest, testing::ValuesIn(KeptForms),
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextKeptTest, testing::ValuesIn(KeptForms),
+    [](const auto &info) { return dravo::test::caseName(info.param.form); });
+
+// Markup whose sizes would make the text larger than any page, or its
+// layout's numbers overflow, as the text view obeys them; each around a few
+// words of text.
+const TBypass OversizedForms[] = {
+    { "a line height", R"x(<p style="line-height: 5000px">%1</p>)x" },
+    { "a margin beside", R"x(<div style="margin-left: 20000px">%1</div>)x" },
+    { "a first line's indent", R"x(<p style="text-indent: 20000px">%1</p>)x" },
+    { "a block's indent", R"x(<p style="-qt-block-indent: 1000">%1</p>)x" },
+    { "a font size", R"x(<span style="font-size: 3000px">%1</span>)x" },
+    { "letter spacing", R"x(<span style="letter-spacing: 3000px">%1</span>)x" },
+    { "a cell's padding", R"x(<table><tr><td style="padding: 20000px">%1</td></tr></table>)x" },
+    { "a table's cell padding", R"x(<table cellpadding="10000000"><tr><td>%1</td></tr></table>)x" },
+    { "a table's cell spacing", R"x(<table cellspacing="20000"><tr><td>%1</td></tr></table>)x" },
+    { "a table's border", R"x(<table border="1000000"><tr><td>%1</td></tr></table>)x" },
+    { "a table's width", R"x(<table width="50000"><tr><td>%1</td></tr></table>)x" },
+    { "a cell's width", R"x(<table><tr><td width="50000">%1</td></tr></table>)x" },
+    { "a picture's size", R"x(<img src=":/images/a.png" width="50000" height="50000">%1)x" },
+};
+
+class RichTextSizeTest : public testing::TestWithParam<TBypass> { };
+
+TEST_P(RichTextSizeTest, TheShownTextIsAsLargeAsAPageAtMost)
+{
+    const QString words = QStringLiteral("The fair opens in the square at noon. ").repeated(3);
+    TRecordingDocument document(shown(QString::fromUtf8(GetParam().markup).arg(words)));
+    document.setTextWidth(450);
+    const QSizeF size = document.size();
+    EXPECT_GT(size.height(), 0);
+    EXPECT_LE(size.width(), 2 * RichTextLimits::MaxWidth);
+    EXPECT_LE(size.height(), 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextSizeTest, testing::ValuesIn(OversizedForms),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 using hostilerichtext::TSample;
@@ -200,7 +275,7 @@ struct TDepths {
     int tables = 0;
 };
 
-// How deep the well-formed markup the filter writes nests.
+// How deep the well-formed markup the client writes nests.
 TDepths depthsOf(const QString &markup)
 {
     static const QRegularExpression tag(QStringLiteral("<(/?)([a-z0-9]+)[^>]*>"));
@@ -224,25 +299,24 @@ TDepths depthsOf(const QString &markup)
     return deepest;
 }
 
-class RichTextResourcesNestingTest : public testing::TestWithParam<TSample> { };
+class RichTextNestingTest : public testing::TestWithParam<TSample> { };
 
-TEST_P(RichTextResourcesNestingTest, TheFilteredTextNestsAndGrowsWithinItsLimits)
+TEST_P(RichTextNestingTest, TheShownTextNestsAndGrowsWithinItsLimits)
 {
-    using dravo::shared::RichTextLimits;
-    const QString filtered = richTextWithoutRemoteResources(GetParam().markup());
+    const QString filtered = shown(GetParam().markup());
     const TDepths depths = depthsOf(filtered);
     EXPECT_LE(depths.tables, RichTextLimits::MaxTableDepth);
     EXPECT_LE(depths.elements, RichTextLimits::MaxElementDepth);
     EXPECT_LE(filtered.size(), RichTextLimits::MaxLength);
+    EXPECT_LE(filtered.count(QLatin1Char('<')), RichTextLimits::MaxTags);
     EXPECT_LE(filtered.count(QStringLiteral("<td")) + filtered.count(QStringLiteral("<th")),
         RichTextLimits::MaxTableCells);
-    EXPECT_LE(filtered.count(QStringLiteral("<li")), RichTextLimits::MaxListItems);
     EXPECT_LE(filtered.count(QStringLiteral("<img")), RichTextLimits::MaxPictures);
     EXPECT_EQ(filtered.contains(QStringLiteral("heart")), GetParam().heartKept);
-    EXPECT_EQ(richTextWithoutRemoteResources(filtered), filtered);
+    EXPECT_EQ(shown(filtered), filtered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, RichTextResourcesNestingTest, testing::ValuesIn(hostilerichtext::samples()),
+INSTANTIATE_TEST_SUITE_P(Forms, RichTextNestingTest, testing::ValuesIn(hostilerichtext::samples()),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
 } // namespace

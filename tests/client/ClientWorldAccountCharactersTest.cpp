@@ -1,0 +1,167 @@
+// The demonstration's account as a player meets it, from what scripts/run.sh
+// --scripted-world starts, with the mouse and the keys alone: each character
+// of the list, its row clicked and OK pressed, enters the world as itself,
+// with the level and vocation the list names, in its own place, with the
+// spells of its vocation in the spell list; the character whose world the
+// demonstration keeps closed is told why; back on the list after a logout,
+// the character that was in the world is the one selected.
+#include "ClientDemoFixture.h"
+#include "ClientLoggingRules.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using dravo::testserver::TWorldPosition;
+
+class ClientWorldAccountCharactersTest : public clienttest::ClientDemoFixture {
+protected:
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+
+    // The texts of the list's row that names the character, and its index;
+    // -1 while no row does.
+    int rowOf(const QString &name, QStringList *pTexts = nullptr)
+    {
+        for (int row = 0; shown(QStringLiteral("characterRow%1").arg(row)); ++row) {
+            const QStringList cells =
+                texts(QStringLiteral("characterRow%1").arg(row)).split(QLatin1Char('|'));
+            if (cells.contains(name)) {
+                if (pTexts)
+                    *pTexts = cells;
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    // What the spell list shows of the selected spell and of each below it,
+    // one detail text per spell, gone through with the Down key.
+    QStringList spellVocations()
+    {
+        QStringList vocations;
+        const int count = property(QStringLiteral("spellList count")).toInt();
+        EXPECT_TRUE(ok(QStringLiteral("click spellList 20 15")));
+        for (int row = 0; row < count; ++row) {
+            if (row > 0) {
+                EXPECT_TRUE(ok(QStringLiteral("key Down")));
+            }
+            QString vocation;
+            waitUntil([&] {
+                const QStringList details = texts(QStringLiteral("spellDetails")).split(QLatin1Char('|'));
+                vocation = details.value(2);
+                return details.value(0) == spellNameAt(row);
+            });
+            vocations << vocation;
+        }
+        return vocations;
+    }
+
+    QString spellNameAt(int row)
+    {
+        // Each row of the list shows the spell's name and its words.
+        return texts(QStringLiteral("spellList")).split(QLatin1Char('|')).value(2 * row);
+    }
+
+    void logOutToTheList()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarLogout")), QStringLiteral("ok"));
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
+    }
+};
+
+// Tobin first, as the player picked him; then the character on the closed
+// world; then Mira, back from where Tobin was.
+TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrIsToldWhyNot)
+{
+    struct TCharacter {
+        QString name;
+        // What the player reads instead of entering; empty for one who enters.
+        QString refusal;
+    };
+    const TCharacter characters[] = {
+        { QStringLiteral("Tobin Ashwell"), QString() },
+        { QLatin1String(logintest::demonstration::ClosedWorldCharacter),
+            logintest::demonstration::closedWorldRefusal() },
+        { QStringLiteral("Mira Stonehand"), QString() },
+    };
+    startClientLoggingIn(false);
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyNoButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
+
+    QList<TWorldPosition> places;
+    for (const TCharacter &character : characters) {
+        SCOPED_TRACE(character.name.toStdString());
+        QStringList row;
+        int index = -1;
+        ASSERT_TRUE(waitUntil([&] { return (index = rowOf(character.name, &row)) >= 0; }))
+            << texts(QStringLiteral("characterTable")).toStdString();
+        // Name, level, vocation and world, as the list shows them.
+        const QString level = row.value(1);
+        const QString vocation = row.value(2);
+        ASSERT_TRUE(ok(QStringLiteral("click characterRow%1 40 10").arg(index)));
+        ASSERT_TRUE(waitUntil(
+            [&] { return property(QStringLiteral("characterRow%1 selected").arg(index)) == "true"; }));
+        const int reportedBefore = m_output.count(QStringLiteral("player position "));
+        ASSERT_EQ(click(QStringLiteral("characterSelectionOk")), QStringLiteral("ok"));
+
+        if (!character.refusal.isEmpty()) {
+            EXPECT_TRUE(waitUntil([&] {
+                return property(QStringLiteral("messageText text")) == character.refusal;
+            })) << property(QStringLiteral("messageText text")).toStdString();
+            ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
+            ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
+            continue;
+        }
+
+        ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+        EXPECT_TRUE(m_server.loginBlock(TGameserverTestServer::Protected).contains(character.name.toLatin1()))
+            << "the login names the character picked";
+        EXPECT_EQ(m_world.creature(TScriptedWorld::PlayerID).name.toStdString(), character.name.toStdString())
+            << "who is in the world";
+
+        // The client stands where the world put this character, a place of its own.
+        const TWorldPosition place = m_world.playerPosition();
+        EXPECT_TRUE(waitUntil([&] {
+            return m_output.count(QStringLiteral("player position ")) > reportedBefore &&
+                m_output.contains(
+                    QStringLiteral("player position %1,%2,%3").arg(place.x).arg(place.y).arg(place.z));
+        })) << m_output.toStdString();
+        EXPECT_FALSE(places.contains(place)) << place.x << "," << place.y << "," << place.z;
+        places << place;
+
+        // What the character says, the world tells with its name and level.
+        say(QStringLiteral("hello"));
+        ASSERT_FALSE(HasFatalFailure());
+        const QString line = QStringLiteral("%1 [%2]: hello").arg(character.name, level);
+        EXPECT_TRUE(waitUntil([&] { return texts(QStringLiteral("mainChatOutput")).contains(line); }))
+            << line.toStdString() << " in " << texts(QStringLiteral("mainChatOutput")).toStdString();
+
+        // The spell list holds the spells the character learnt, each one of its vocation's.
+        if (!shown(QStringLiteral("spellList"))) {
+            pressBarButton(4);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("spellList count")).toInt() > 0; }))
+            << "the spell list stays empty";
+        const QString forEveryone = QStringLiteral("Vocation: All");
+        const QString forThisOne = QStringLiteral("Vocation: .*\\b%1\\b").arg(vocation);
+        for (const QString &shownVocation : spellVocations()) {
+            EXPECT_TRUE(shownVocation == forEveryone ||
+                QRegularExpression(forThisOne).match(shownVocation).hasMatch())
+                << shownVocation.toStdString();
+        }
+
+        logOutToTheList();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("characterRow%1 selected").arg(rowOf(character.name))) == "true";
+        })) << "the list selects the character that was in the world";
+    }
+}
+
+} // namespace
