@@ -14,6 +14,9 @@ Item {
     // The action bars' and sidebars' frames are made with the game screen,
     // the first time a session is taken up: the start screen never shows them.
     property bool gameScreenBuilt: false
+    // Where the window's logo ends, which the start screen's dialogs stand
+    // below; read from the frame around, which shows the logo.
+    readonly property real startScreenTop: parent && parent.logoBottom !== undefined ? parent.logoBottom : 0
 
     // The chat input keeps the keyboard in the game; on the start screen the
     // login form takes it.
@@ -429,7 +432,7 @@ Item {
         anchors.left: root.left
         anchors.right: root.right
         anchors.top: root.top
-        anchors.topMargin: root.parent && root.parent.logoBottom !== undefined ? root.parent.logoBottom : 0
+        anchors.topMargin: root.startScreenTop
         anchors.bottom: startScreenButtons.top
         anchors.bottomMargin: DravoStyle.marginUnrelated
     }
