@@ -1,7 +1,6 @@
 #include "client/ClientResources.h"
 #include "client/application/TGameApplication.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
-#include "sound/engine/SoundEngineProbe.h"
 
 #include <QCoreApplication>
 
@@ -10,9 +9,6 @@
 
 int main(int argc, char **argv)
 {
-    // The start screen plays music: whether there is a device to play it on
-    // is found out while the rest of the client starts.
-    dravo::sound::beginSoundEngineProbe();
     dravo::client::initializeClientResources();
     // The embedded web pages share the application's OpenGL contexts, which
     // must be asked for before any application object exists. Qt WebEngine

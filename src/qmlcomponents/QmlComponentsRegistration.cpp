@@ -10,6 +10,7 @@
 #include "qmlcomponents/items/TRenderDriver.h"
 #include "qmlcomponents/items/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
+#include "qmlcomponents/items/TStretchedImageQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 
 #include <QtQml>
@@ -36,6 +37,7 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<TMinimapRendererQuickItem>(uri, 1, 0, "MinimapRenderer");
     qmlRegisterType<minimap::TMinimapQuickItem>(uri, 1, 0, "Minimap");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(uri, 1, 0, "DynamicallyLoadedImage");
+    qmlRegisterType<TStretchedImageQuickItem>(uri, 1, 0, "StretchedImage");
     qmlRegisterType<TLenshelpQuickItem>(uri, 1, 0, "Lenshelp");
     qmlRegisterType<TAppearanceInstanceRenderer>(uri, 1, 0, "AppearanceInstanceRenderer");
     qmlRegisterType<TSingleObjectAppearanceInstanceRenderer>(

@@ -43,7 +43,8 @@ std::shared_ptr<TChatChannelIdentifierBase> serverChannel(std::uint16_t channelI
     return std::make_shared<chat::TChannelIDChatChannelIdentifier>(QStringLiteral("Channel"), channelId);
 }
 
-std::shared_ptr<IGameAction> onChannel(int type, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier)
+std::shared_ptr<IGameAction> onChannel(
+    EGameActionType type, std::shared_ptr<TChatChannelIdentifierBase> pIdentifier)
 {
     return std::make_shared<TGameActionChatChannel>(type, std::move(pIdentifier));
 }
@@ -159,7 +160,7 @@ TEST_F(ChatGameActionHandlerTest, ChannelFlagsAndLinesChangeOnlyForKnownChannels
 
     handle(onChannel(GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL, serverChannel(42)));
     handle(onChannel(GAME_ACTION_UNMUTE_CHAT_CHANNEL, serverChannel(42)));
-    for (const int type : { GAME_ACTION_CLEAR_CHAT_CHANNEL, GAME_ACTION_MUTE_CHAT_CHANNEL,
+    for (const EGameActionType type : { GAME_ACTION_CLEAR_CHAT_CHANNEL, GAME_ACTION_MUTE_CHAT_CHANNEL,
              GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL })
         handle(onChannel(type, serverChannel(43)));
     EXPECT_FALSE(pChannel->showsServerMessages());

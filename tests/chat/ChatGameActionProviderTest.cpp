@@ -26,9 +26,9 @@ using chat::TChatChannelIdentifierBase;
 using chat::TChatEntry;
 using input::TGameActionList;
 
-std::vector<int> typesOf(const TGameActionList &actions)
+dravo::input::TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    dravo::input::TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -41,7 +41,8 @@ protected:
         m_pChannels->openServerChannel(channelId, QStringLiteral("Channel"), own, {}, {}, {});
         return std::make_shared<chat::TChannelIDChatChannelIdentifier>(QStringLiteral("Channel"), channelId);
     }
-    std::vector<int> channelMenu(const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier) const
+    dravo::input::TGameActionTypes channelMenu(
+        const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier) const
     {
         return typesOf(m_Provider.getChannelGameActions(pIdentifier));
     }
@@ -73,9 +74,13 @@ protected:
 TEST_F(ChatGameActionProviderTest, TheFixedChannelsCannotBeClosedAndTheServerLogNotMuted)
 {
     EXPECT_EQ(channelMenu(std::make_shared<chat::TLocalChatChannelIdentifier>()),
-        (std::vector<int> { 2, 48, 57, 53, 51 }));
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
+            input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT, input::GAME_ACTION_MUTE_CHAT_CHANNEL }));
     EXPECT_EQ(channelMenu(std::make_shared<chat::TServerLogChannelIdentifier>()),
-        (std::vector<int> { 2, 48, 57, 53 }));
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
+            input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT }));
 }
 
 struct TServerChannelRow {
@@ -83,7 +88,7 @@ struct TServerChannelRow {
     std::uint16_t channelId;
     bool own;
     bool joinLeaveShown;
-    std::vector<int> menu;
+    dravo::input::TGameActionTypes menu;
 };
 
 class ServerChannelMenuTest : public ChatGameActionProviderTest,
@@ -97,12 +102,39 @@ TEST_P(ServerChannelMenuTest, OffersWhatTheChannelsIdAndOwnerAllow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, ServerChannelMenuTest,
-    testing::Values(TServerChannelRow { "OwnGuildChannel", 15000, true, true,
-                        { 2, 48, 57, 46, 49, 84, 85, 166, 168, 53, 51 } },
-        TServerChannelRow { "OthersGuildChannel", 15000, false, false, { 2, 48, 57, 46, 49, 167, 53, 51 } },
-        TServerChannelRow { "TeamFinderChannel", 25000, false, true, { 2, 48, 57, 46, 49, 168, 53, 51 } },
-        TServerChannelRow { "OwnPrivateChannel", 500, true, true, { 2, 48, 57, 46, 49, 84, 85, 53, 51 } },
-        TServerChannelRow { "PlainChannel", 500, false, true, { 2, 48, 57, 46, 49, 53, 51 } }),
+    testing::Values(
+        TServerChannelRow { "OwnGuildChannel", 15000, true, true,
+            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+                input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
+                input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_GET_GUILD_MESSAGE,
+                input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
+                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+        TServerChannelRow { "OthersGuildChannel", 15000, false, false,
+            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
+                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+        TServerChannelRow { "TeamFinderChannel", 25000, false, true,
+            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+                input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
+                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+        TServerChannelRow { "OwnPrivateChannel", 500, true, true,
+            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+                input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
+                input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
+                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+        TServerChannelRow { "PlainChannel", 500, false, true,
+            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
+                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+                input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT, input::GAME_ACTION_MUTE_CHAT_CHANNEL } }),
     [](const testing::TestParamInfo<TServerChannelRow> &info) { return std::string(info.param.name); });
 
 TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnknownChannelOffersLittle)
@@ -113,9 +145,9 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnkn
     m_pChannels->getChatChannel(pIdentifier)->setServerLogSubscribed(true);
     const TGameActionList actions = m_Provider.getChannelGameActions(pIdentifier);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-            input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
-            input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
+            input::GAME_ACTION_CLOSE_CHAT_CHANNEL, input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL,
             input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL, input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL,
             input::GAME_ACTION_HIDE_AS_SECONDARY_CHAT, input::GAME_ACTION_UNMUTE_CHAT_CHANNEL }));
     for (const std::size_t index : { 2u, 5u, 6u }) {
@@ -130,8 +162,9 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnkn
     const TGameActionList unknown =
         m_Provider.getChannelGameActions(std::make_shared<chat::TMessageToChatChannelIdentifier>("Nobody"));
     EXPECT_EQ(typesOf(unknown),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-            input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL }));
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
+            input::GAME_ACTION_CLOSE_CHAT_CHANNEL }));
     EXPECT_FALSE(
         std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(unknown[2])->isSecondaryView());
 }
@@ -158,26 +191,28 @@ TEST_F(ChatGameActionProviderTest, ALinesMenuDependsOnWhoSpoke)
 {
     using Kind = chat::EChatEntryKind;
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Mira"), true))),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
             input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD, input::GAME_ACTION_RECENTLY_TRADED }))
         << "the player's own statement";
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")))),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
             input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD,
             input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, input::GAME_ACTION_REPORT_NAME,
             input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_REPORT_STATEMENT }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED, QStringLiteral("Alma")))),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
             input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD, input::GAME_ACTION_REPORT_TYPO }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::PLAIN, QString()))),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD, input::GAME_ACTION_REPORT_TYPO }));
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+            input::GAME_ACTION_REPORT_TYPO }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::LOOT, QString()), QStringLiteral("cheese"))),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD, input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD }));
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+            input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD }));
 
     const TGameActionList actions = entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")));
     const auto pCopy = std::dynamic_pointer_cast<input::TGameActionCopyTextToClipboard>(actions[2]);
@@ -195,8 +230,8 @@ TEST_F(ChatGameActionProviderTest, AnotherPlayersStatementOffersAnInvitationWhil
 {
     openServerChannel(300, true);
     EXPECT_EQ(typesOf(entryMenu(entry(chat::EChatEntryKind::NAMED_WITH_LEVEL, QStringLiteral("Tom"), true))),
-        (std::vector<int> { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
+        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
+            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
             input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD,
             input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
             input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_REPORT_NAME,

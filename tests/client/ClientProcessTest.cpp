@@ -151,6 +151,21 @@ TEST_F(ClientInstallation, GeneratedAssetsLoadToCompletion)
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }
 
+// The start sets every environment variable it needs before it starts a
+// thread: a thread that reads a variable while another one is set can read
+// the environment's freed array. The start is watched until the assets are
+// in, when the loader, pool and audio threads all run.
+TEST_F(ClientInstallation, TheEnvironmentIsNotChangedWhileAnotherThreadRuns)
+{
+    dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+    startClient({}, {}, { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_ENVIRONMENT_WATCH) } });
+
+    ASSERT_TRUE(waitForOutput(QStringLiteral("Asset loading complete"))) << m_output.toStdString();
+    const QStringList changes =
+        m_output.split(QLatin1Char('\n')).filter(QStringLiteral("ENVIRONMENT CHANGED WITH OTHER THREADS"));
+    EXPECT_TRUE(changes.isEmpty()) << changes.join(QLatin1Char('\n')).toStdString();
+}
+
 // Damaged static data is reported with its file and sends the player to the
 // launcher to repair the installation.
 TEST_F(ClientInstallation, DamagedStaticDataIsReportedAndHandsOverToTheLauncher)

@@ -1,6 +1,7 @@
 #include "client/ClientResources.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/RendererSelection.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -113,6 +114,7 @@ TEST(ClientWindowShellTest, TheFirstFrameStretchesTheBackgroundOverTheWindowUnde
 {
     QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     ASSERT_TRUE(
         QResource::registerResource(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc")));
     const QImage background(QStringLiteral(":/images/startscreen/background.png"));

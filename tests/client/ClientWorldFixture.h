@@ -263,6 +263,26 @@ protected:
         m_output.clear();
     }
 
+    // Ends the client's event loop as a quit does and expects the program to
+    // take itself down without a fault: under the sanitizers its leak check
+    // runs at the end, which a killed client never reaches.
+    void quitTheClient()
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("quit")), QStringLiteral("ok")) << m_output.toStdString();
+        waitForExit();
+        expectACleanExit();
+    }
+
+    // The program ended by itself, with nothing left of its windows.
+    void expectACleanExit() const
+    {
+        EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << m_output.toStdString();
+        EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+        const QStringList left =
+            m_output.split(QLatin1Char('\n')).filter(QStringLiteral("DRIVER windows left"));
+        EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
+    }
+
     // Whether a character's configuration file holds the text: what a run
     // keeps for the next one is there once the client has written it.
     bool characterFileContaining(const QString &text) const

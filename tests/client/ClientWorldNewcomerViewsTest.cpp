@@ -415,7 +415,8 @@ TEST_F(ClientWorldNewcomerViewsTest, EveryQuickClickOnTheCalendarsButtonsPagesAM
     for (const auto &[button, month] : pagings) {
         ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick %1 5 5").arg(QLatin1String(button))),
             QStringLiteral("ok"));
-        EXPECT_TRUE(waitUntil([&] { return shownMonth() == month; }))
+        // A lambda may not name a structured binding before C++20 (clang holds to it).
+        EXPECT_TRUE(waitUntil([&, &expected = month] { return shownMonth() == expected; }))
             << button << " shows " << property(QStringLiteral("calendarMonth text")).toStdString();
     }
 }

@@ -136,18 +136,29 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     m_world.placePlayer(inVillage(21, 25));
     m_playerX = inVillage(21, 25).x;
     m_playerY = inVillage(21, 25).y;
-    // Slow enough that the key comes on the way even on a busy machine.
-    m_world.setStepInterval(800);
+    // Two steps down the way the world holds the rest of the path until the
+    // client says more, so that the key comes on the way however slow the
+    // client is; then it walks at its usual pace again.
+    const TWorldPosition onTheWay = inVillage(21, 27);
+    constexpr int HeldForAnHour = 60 * 60 * 1000;
+    constexpr int UsualStepInterval = 100;
+    const QMetaObject::Connection holding =
+        QObject::connect(&m_world, &TScriptedWorld::playerMoved, [this, onTheWay](TWorldPosition position) {
+            if (position.y >= onTheWay.y)
+                m_world.setStepInterval(HeldForAnHour);
+        });
     enterTheWorld();
 
     const TWorldPosition target = inVillage(21, 30);
     ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(target.x, target.y))), "ok");
-    ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().y >= inVillage(21, 27).y; }))
+    ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().y >= onTheWay.y; }))
         << receivedOpcodes() << m_output.toStdString();
+    QObject::disconnect(holding);
     // West, away from the sign east of the way.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Left")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(StopOpcode) == 1; }))
         << receivedOpcodes() << m_output.toStdString();
+    m_world.setStepInterval(UsualStepInterval);
     const TWorldPosition stopped = m_world.playerPosition();
     ASSERT_LT(stopped.y, target.y) << "the path was cut short";
     EXPECT_EQ(framesWithOpcode(GoPathOpcode), 1) << receivedOpcodes();
@@ -218,8 +229,9 @@ TEST_F(ClientWorldVillageTest, ThePlayerKillsARatAndOpensItsCorpse)
 // A whole evening as a player has it: into the village, a few dialogs opened
 // and closed, logged out through the button bar, the list of characters
 // closed and the program left through the start screen's own button. The
-// program ends by itself, with nothing left running and no fault on its way
-// out (the sanitized suite runs the same program with its checks at exit).
+// program ends by itself, with nothing left running, no window left undeleted
+// and no fault on its way out (the sanitized suite runs the same program with
+// its checks at exit).
 TEST_F(ClientWorldVillageTest, AnEveningInTheVillageEndsWithTheProgramLeavingCleanly)
 {
     enterTheWorld();
@@ -256,8 +268,7 @@ TEST_F(ClientWorldVillageTest, AnEveningInTheVillageEndsWithTheProgramLeavingCle
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exitButton 5 5")), QStringLiteral("ok"));
 
     waitForExit();
-    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << m_output.toStdString();
-    EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+    expectACleanExit();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -25,14 +26,14 @@ namespace {
 
 class TTypedGameAction : public dravo::input::IGameAction {
 public:
-    explicit TTypedGameAction(int type)
+    explicit TTypedGameAction(dravo::input::EGameActionType type)
         : m_type(type)
     {
     }
-    int getActionType() const override { return m_type; }
+    dravo::input::EGameActionType getActionType() const override { return m_type; }
 
 private:
-    int m_type;
+    dravo::input::EGameActionType m_type;
 };
 
 // No launcher lies above the test program, so every start attempt fails.
@@ -68,10 +69,10 @@ protected:
 TEST_F(LauncherHandOverTest, OpenLauncherActionThatFailsKeepsTheClientOpen)
 {
     ASSERT_FALSE(dravo::client::findLauncher(QDir(QCoreApplication::applicationDirPath())));
-    m_client.handleGameAction(std::make_shared<TTypedGameAction>(311));
+    m_client.handleGameAction(std::make_shared<TTypedGameAction>(dravo::input::GAME_ACTION_CAPACITY_WARNING));
     EXPECT_EQ(m_errors.count(), 0) << "other actions are not the client's";
 
-    m_client.handleGameAction(std::make_shared<TTypedGameAction>(312));
+    m_client.handleGameAction(std::make_shared<TTypedGameAction>(dravo::input::GAME_ACTION_RESTART_CLIENT));
     ASSERT_EQ(m_errors.count(), 1);
     EXPECT_EQ(m_errors.at(0).at(0).toString(), qtTrId("launcher_start_failed"));
     EXPECT_EQ(m_readyToClose.count(), 0);

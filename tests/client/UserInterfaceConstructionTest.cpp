@@ -507,7 +507,7 @@ TEST_F(UserInterfaceConstructionTest, WithoutADumpNoCrashDialogIsShown)
 TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStartPatches)
 {
     buildUserInterface();
-    std::vector<int> types;
+    dravo::input::TGameActionTypes types;
     QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
         &dravo::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
         [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
@@ -518,7 +518,7 @@ TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStar
     for (int damaged = 0; damaged < 2; ++damaged)
         m_pClient->onSpritesheetUncompressFailed(QStringLiteral("sprites-1.bmp.lzma"));
 
-    const std::vector<int> expected = { dravo::input::TGameActionSetStatusLine::ActionType,
+    const dravo::input::TGameActionTypes expected = { dravo::input::TGameActionSetStatusLine::ActionType,
         dravo::input::TGameActionAddTextMessage::SystemChatMessageType,
         dravo::input::TGameActionSetStatusLine::ActionType,
         dravo::input::TGameActionAddTextMessage::SystemChatMessageType };

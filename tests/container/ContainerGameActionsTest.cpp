@@ -68,9 +68,9 @@ protected:
         dravo::appearances::TSpecialMeaningAppearanceIds::current().m_SupplyStashID = m_PreviousSupplyStash;
     }
 
-    std::vector<int> publishedTypes() const
+    TGameActionTypes publishedTypes() const
     {
-        std::vector<int> types;
+        TGameActionTypes types;
         for (const auto &pAction : m_Session.published)
             types.push_back(pAction->getActionType());
         return types;
@@ -158,7 +158,7 @@ TEST_F(ContainerGameActionsTest, AContainerDroppedOntoTheStashAsksFirst)
     m_Session.actionHandler.handleGameAction(pBag);
     EXPECT_TRUE(m_Session.takeSent().empty());
     ASSERT_EQ(
-        publishedTypes(), std::vector<int> { TGameActionShowConfirmMoveObjectToStashDialog::ActionType });
+        publishedTypes(), TGameActionTypes { TGameActionShowConfirmMoveObjectToStashDialog::ActionType });
     const auto pAsk =
         std::dynamic_pointer_cast<TGameActionShowConfirmMoveObjectToStashDialog>(m_Session.published[0]);
     ASSERT_NE(pAsk, nullptr);
@@ -325,7 +325,7 @@ TEST_F(ContainerGameActionsTest, StowingAContainersContentAsksUntilConfirmed)
     m_Session.actionHandler.handleGameAction(pStow);
     EXPECT_TRUE(m_Session.takeSent().empty());
     EXPECT_EQ(
-        publishedTypes(), std::vector<int> { TGameActionShowConfirmMoveObjectToStashDialog::ActionType });
+        publishedTypes(), TGameActionTypes { TGameActionShowConfirmMoveObjectToStashDialog::ActionType });
     pStow->setConfirmed(true);
     m_Session.actionHandler.handleGameAction(pStow);
     EXPECT_EQ(m_Session.takeSent().size(), 1u);

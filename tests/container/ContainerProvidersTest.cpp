@@ -25,9 +25,9 @@ using dravo::container::TContainerRenderProvider;
 constexpr std::uint16_t MonsterCorpse = 4000;
 constexpr std::uint16_t PlayerCorpse = 4001;
 
-std::vector<int> typesOfActions(const TGameActionList &actions)
+TGameActionTypes typesOfActions(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -85,7 +85,7 @@ TEST_F(ContainerProvidersTest, AnInventorySlotOffersItsObjectsActionsInTheInvent
     // The context menu, then in the inventory's order: look, open, open in a
     // new window, move, target, smart click and manage the loot containers.
     EXPECT_EQ(typesOfActions(m_Provider.getInventorySlotGameActions(6)),
-        (std::vector<int> { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK, GAME_ACTION_OPEN,
+        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK, GAME_ACTION_OPEN,
             GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS }));
 }
@@ -99,13 +99,15 @@ TEST_F(ContainerProvidersTest, AContainerSlotOffersAMoveUpFirstWhereTheContainer
         const char *name;
         std::uint8_t containerID;
         std::uint32_t slot;
-        std::vector<int> firstTypes;
+        TGameActionTypes firstTypes;
     };
     const Case cases[] = {
-        { "in a container with a parent", 1, 0, { 30, 2, 9 } },
-        { "an unmovable object stays", 1, 1, { 2, 9 } },
-        { "without a parent", 2, 0, { 2, 9 } },
-        { "a position of a later page addresses the shown one", 2, 20, { 2, 9 } },
+        { "in a container with a parent", 1, 0,
+            { GAME_ACTION_MOVE_UP, GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
+        { "an unmovable object stays", 1, 1, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
+        { "without a parent", 2, 0, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
+        { "a position of a later page addresses the shown one", 2, 20,
+            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
         { "behind the page's objects", 2, 1, {} },
         { "a container not open", 7, 0, {} },
     };
@@ -156,15 +158,18 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
     struct Case {
         const char *name;
         std::uint16_t typeID;
-        std::vector<int> types;
+        TGameActionTypes types;
         std::int32_t amount;
     };
     const Case cases[] = {
-        { "none left in the stash", ids::Rope, { 2 }, 0 },
-        { "in the stash", ids::Bag, { 2, 270 }, 3 },
-        { "known from the depot search", ids::Torch, { 2, 270 }, 9 },
-        { "a take-able type goes on the loot list", ids::GoldCoin, { 2, 256 }, 0 },
-        { "a type with a cyclopedia page", ids::Sword, { 2, 243 }, 0 },
+        { "none left in the stash", ids::Rope, { GAME_ACTION_CONTEXT_MENU }, 0 },
+        { "in the stash", ids::Bag, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG }, 3 },
+        { "known from the depot search", ids::Torch,
+            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG }, 9 },
+        { "a take-able type goes on the loot list", ids::GoldCoin,
+            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST }, 0 },
+        { "a type with a cyclopedia page", ids::Sword,
+            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_OPEN_CYCLOPEDIA }, 0 },
         { "a type the appearances do not know", 9999, {}, 0 },
     };
     for (const Case &test : cases) {
@@ -182,11 +187,11 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
 
     m_pLootList->addObjectType(ids::GoldCoin);
     EXPECT_EQ(typesOfActions(m_Provider.getStoredObjectTypeGameActions(ids::GoldCoin, 0)),
-        (std::vector<int> { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST }));
+        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST }));
     m_Session.pStorage->setMarketAvailable(true);
     const auto marketActions = m_Provider.getObjectTypeGameActions(ids::Bag, true, 2);
     ASSERT_EQ(typesOfActions(marketActions),
-        (std::vector<int> { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_MARKET_BROWSE }));
+        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_MARKET_BROWSE }));
     const auto pBrowse = std::dynamic_pointer_cast<TGameActionMarketBrowse>(marketActions.back());
     EXPECT_TRUE(pBrowse->getObjectType().tierPresent);
     EXPECT_EQ(pBrowse->getObjectType().tier, 2);
@@ -194,7 +199,7 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
     TContainerGameActionProvider withoutLootList { nullptr, m_Session.pStorage, m_Session.pStash,
         m_Session.pDetailList, m_pObjectActions, m_Session.generated.pManager };
     EXPECT_EQ(typesOfActions(withoutLootList.getStoredObjectTypeGameActions(ids::GoldCoin, 0)),
-        (std::vector<int> { GAME_ACTION_CONTEXT_MENU }));
+        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU }));
 }
 
 TEST_F(ContainerProvidersTest, ADepotSearchResultOffersItsParentContainerLast)
@@ -208,9 +213,9 @@ TEST_F(ContainerProvidersTest, ADepotSearchResultOffersItsParentContainerLast)
         "00");
     const auto types = typesOfActions(m_Provider.getDepotSearchItemGameActions(0, 0));
     ASSERT_GE(types.size(), 3u);
-    EXPECT_EQ(types.at(0), 9);
-    EXPECT_EQ(std::vector<int>(types.end() - 2, types.end()),
-        (std::vector<int> { GAME_ACTION_OPEN_PARENT_CONTAINER, GAME_ACTION_CONTEXT_MENU }));
+    EXPECT_EQ(types.at(0), GAME_ACTION_LOOK);
+    EXPECT_EQ(TGameActionTypes(types.end() - 2, types.end()),
+        (TGameActionTypes { GAME_ACTION_OPEN_PARENT_CONTAINER, GAME_ACTION_CONTEXT_MENU }));
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(0, 1).empty());
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(1, 0).empty());
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(2, 0).empty());

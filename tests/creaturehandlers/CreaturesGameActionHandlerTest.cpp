@@ -80,7 +80,7 @@ protected:
 
     void handle(std::shared_ptr<IGameAction> pAction) { m_handler.handleGameAction(std::move(pAction)); }
 
-    std::shared_ptr<IGameAction> creatureAction(int type, TCreatureID id = Rat)
+    std::shared_ptr<IGameAction> creatureAction(EGameActionType type, TCreatureID id = Rat)
     {
         return std::make_shared<TGameActionCreature>(type, id);
     }
@@ -115,7 +115,7 @@ TEST_P(CreatureMessageTest, EachActionSendsItsMessageOnce)
     EXPECT_EQ(m_sent, std::vector<std::string> { hex(GetParam().payload) });
 }
 
-template<int Type>
+template<EGameActionType Type>
 std::function<std::shared_ptr<IGameAction>()> named()
 {
     return [] { return std::make_shared<TGameActionCreatureWithName>(Type, Rat, QStringLiteral("Rat")); };
@@ -129,14 +129,18 @@ INSTANTIATE_TEST_SUITE_P(Creatures, CreatureMessageTest,
                           },
                           "8d 05000010" },
         // The inspection kind is the type less 13.
-        CreatureMessageRow { "InviteToInspect", named<14>(), "ce 01 05000010" },
-        CreatureMessageRow { "AllowToInspect", named<16>(), "ce 03 05000010" },
-        CreatureMessageRow { "RevokeInspection", named<18>(), "ce 05 05000010" },
-        CreatureMessageRow { "JoinAggression", named<110>(), "8e 05000010" },
-        CreatureMessageRow { "InviteToParty", named<111>(), "a3 05000010" },
-        CreatureMessageRow { "JoinParty", named<112>(), "a4 05000010" },
-        CreatureMessageRow { "RevokeInvitation", named<113>(), "a5 05000010" },
-        CreatureMessageRow { "PassLeadership", named<114>(), "a6 05000010" },
+        CreatureMessageRow {
+            "InviteToInspect", named<GAME_ACTION_INVITE_TO_INSPECT_PLAYER>(), "ce 01 05000010" },
+        CreatureMessageRow {
+            "AllowToInspect", named<GAME_ACTION_ALLOW_TO_INSPECT_PLAYER>(), "ce 03 05000010" },
+        CreatureMessageRow {
+            "RevokeInspection", named<GAME_ACTION_REVOKE_INSPECT_PLAYER>(), "ce 05 05000010" },
+        CreatureMessageRow { "JoinAggression", named<GAME_ACTION_JOIN_AGGRESSION>(), "8e 05000010" },
+        CreatureMessageRow { "InviteToParty", named<GAME_ACTION_INVITE_TO_PARTY>(), "a3 05000010" },
+        CreatureMessageRow { "JoinParty", named<GAME_ACTION_JOIN_PARTY>(), "a4 05000010" },
+        CreatureMessageRow {
+            "RevokeInvitation", named<GAME_ACTION_REVOKE_PARTY_INVITATION>(), "a5 05000010" },
+        CreatureMessageRow { "PassLeadership", named<GAME_ACTION_PASS_PARTY_LEADERSHIP>(), "a6 05000010" },
         CreatureMessageRow { "LeaveParty",
             [] {
                 return std::make_shared<gameactions::TGameActionSimple>(
@@ -149,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Creatures, CreatureMessageTest,
 
 TEST_F(CreaturesGameActionHandlerTest, AttackNamesTheTargetTwiceAndStoppingClearsItOnce)
 {
-    handle(creatureAction(34));
+    handle(creatureAction(GAME_ACTION_ATTACK));
     EXPECT_EQ(m_pStorage->getAttackTarget(), Rat);
-    handle(creatureAction(35));
+    handle(creatureAction(GAME_ACTION_STOP_ATTACK));
     EXPECT_EQ(m_pStorage->getAttackTarget(), 0u);
-    handle(creatureAction(35));
+    handle(creatureAction(GAME_ACTION_STOP_ATTACK));
     EXPECT_EQ(
         m_sent, (std::vector<std::string> { hex("a1 05000010 05000010"), hex("a1 00000000 00000000") }));
 }
@@ -163,10 +167,11 @@ TEST_F(CreaturesGameActionHandlerTest, AttackNamesTheTargetTwiceAndStoppingClear
 TEST_F(CreaturesGameActionHandlerTest, StopPlayerEndsTheAttackOrTheFollow)
 {
     struct Row {
-        int start;
+        EGameActionType start;
         const char *stop;
     };
-    for (const Row row : { Row { 34, "a1 00000000 00000000" }, Row { 36, "a2 00000000 00000000" } }) {
+    for (const Row row : { Row { GAME_ACTION_ATTACK, "a1 00000000 00000000" },
+             Row { GAME_ACTION_FOLLOW, "a2 00000000 00000000" } }) {
         handle(creatureAction(row.start));
         m_sent.clear();
         handle(std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
@@ -278,10 +283,10 @@ TEST_F(CreaturesGameActionHandlerTest, UsingOnYourselfWaitsForThePlayersId)
 TEST_F(CreaturesGameActionHandlerTest, HighlightSelectsTheCreatureAndShowsItOnlyWhenTheOptionSaysSo)
 {
     m_pOptions->setBoolOption(dravo::config::EClientOption::mouseHighlightTarget, false);
-    handle(creatureAction(38));
+    handle(creatureAction(GAME_ACTION_HIGHLIGHT_CREATURE));
     EXPECT_EQ(m_pStorage->getTemporarySelection(), Rat);
     m_pOptions->setBoolOption(dravo::config::EClientOption::mouseHighlightTarget, true);
-    handle(creatureAction(38));
+    handle(creatureAction(GAME_ACTION_HIGHLIGHT_CREATURE));
     ASSERT_EQ(m_pHighlight->instances.size(), 2u);
     EXPECT_EQ(m_pHighlight->instances[0], nullptr);
     EXPECT_EQ(m_pHighlight->instances[1], m_pRat->getPlaceholderAppearanceInstance());
@@ -289,8 +294,8 @@ TEST_F(CreaturesGameActionHandlerTest, HighlightSelectsTheCreatureAndShowsItOnly
 
 TEST_F(CreaturesGameActionHandlerTest, CopyingANameCopiesAKnownCreaturesName)
 {
-    handle(creatureAction(39));
-    handle(creatureAction(39, 0x20000000));
+    handle(creatureAction(GAME_ACTION_COPY_CREATURE_NAME));
+    handle(creatureAction(GAME_ACTION_COPY_CREATURE_NAME, 0x20000000));
     EXPECT_EQ(m_pClipboard->texts, QStringList { "Rat" });
 }
 

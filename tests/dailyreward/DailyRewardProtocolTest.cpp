@@ -110,7 +110,7 @@ protected:
                                                       &m_Handler,
                                                       [](TDailyRewardProtocolMessageHandler *) {}),
         m_pPlayerData, m_pStorage };
-    std::vector<int> m_Actions;
+    dravo::input::TGameActionTypes m_Actions;
 };
 
 TEST_F(DailyRewardProtocolTest, TheWallsRewardsArriveAsPairsWithoutTheirLiquids)
@@ -179,7 +179,9 @@ TEST_F(DailyRewardProtocolTest, TheStreakStateBringsItsOwnJokersAndEnd)
         m_Actions.clear();
         m_Rig.deliver(openWall(0, row.wire, 4, 1700003600));
         EXPECT_EVENTUALLY(!m_Actions.empty());
-        EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_OPENED })) << row.wire;
+        EXPECT_EQ(
+            m_Actions, (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REWARD_WALL_OPENED }))
+            << row.wire;
         EXPECT_EQ(m_pStorage->getDailyRewardStreakState(), row.state) << row.wire;
         EXPECT_EQ(m_pStorage->getJokersNeededForCollecting(), row.jokers) << row.wire;
         EXPECT_EQ(m_pStorage->getRewardStreakEndTime(), row.end) << row.wire;
@@ -240,7 +242,7 @@ TEST_F(DailyRewardProtocolTest, BalancesHistoryStateAndMessagesOfTheFeature)
     EXPECT_EQ(m_pStorage->getInstantRewardAccessAmount(), 3);
     EXPECT_TRUE(m_pStorage->isDailyRewardReadyToPickUp());
     EXPECT_EQ(m_Actions,
-        (std::vector<int> { dravo::input::GAME_ACTION_DAILY_REWARD_READY,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_DAILY_REWARD_READY,
             dravo::input::GAME_ACTION_DAILY_REWARD_READY, dravo::input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE,
             dravo::input::GAME_ACTION_REWARD_WALL_CLOSED }));
     EXPECT_EQ(m_pStorage->getDailyRewardHistory()[0].kind, 1);
@@ -257,17 +259,18 @@ TEST_F(DailyRewardProtocolTest, BalancesHistoryStateAndMessagesOfTheFeature)
 // shrine a collection uses an instant reward access.
 TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
 {
-    const auto simple = [](int type) {
+    const auto simple = [](dravo::input::EGameActionType type) {
         return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
     };
-    m_GameActions.handleGameAction(simple(233));
-    EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_OPEN_REWARD_WALL));
+    EXPECT_EQ(
+        m_Actions, (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
     m_pPlayerData->setRewardWallAndPreyAccessible(true);
-    m_GameActions.handleGameAction(simple(233));
-    m_GameActions.handleGameAction(simple(238));
-    m_GameActions.handleGameAction(simple(239));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_OPEN_REWARD_WALL));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
     m_pStorage->setUsingRewardShrine(true);
-    m_GameActions.handleGameAction(simple(239));
+    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
     m_pStorage->setUsingRewardShrine(false);
     dravo::appearances::TObjectAppearanceInstanceTypeID rope;
     rope.m_TypeID = generated::Rope;
@@ -293,7 +296,8 @@ TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
             "c8"
             "bb0b"
             "64" }));
-    EXPECT_EQ(m_Actions, (std::vector<int> { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
+    EXPECT_EQ(
+        m_Actions, (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
 }
 
 } // namespace

@@ -48,9 +48,9 @@ protected:
                 const std::shared_ptr<dravo::input::IGameAction> &pAction) { m_Actions.push_back(pAction); });
     }
 
-    std::vector<int> actionTypes() const
+    dravo::input::TGameActionTypes actionTypes() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -120,7 +120,7 @@ TEST_F(ExaltationHandlersTest, ARefreshFillsTheOffersAndAlwaysOpensTheForge)
     m_Rig.deliver(refresh);
     EXPECT_EQ(fusion.count(), 1) << "the same offers say nothing";
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE,
             dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE }));
     ASSERT_EQ(m_pStorage->getFusionGroups().size(), 1u);
     EXPECT_EQ(m_pStorage->getFusionGroups()[0], (TExaltationStorage::TGroup { { 3264, 0, 2 } }));
@@ -153,7 +153,8 @@ TEST_F(ExaltationHandlersTest, AResultBecomesTheResultDialogsActionAndAnUnknownB
                   "00"
                   "00" +
         uintHex(3264, 2) + uintHex(3357, 2) + "02" + "05");
-    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG });
+    ASSERT_EQ(actionTypes(),
+        dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG });
     const auto &value =
         std::static_pointer_cast<dravo::input::TGameActionShowExaltationResultDialog>(m_Actions[0])
             ->getValue();
@@ -182,7 +183,7 @@ TEST_F(ExaltationHandlersTest, TheServersCloseAndItsForgeMessagesBecomeActions)
                   "32" +
         textHex("The forge is cold."));
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE,
             dravo::input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG }));
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionShowMessageDialog>(m_Actions[1])->getText(),
         "The forge is cold.");
@@ -224,22 +225,22 @@ TEST_F(ExaltationHandlersTest, TheForgesRequestsGoOutWithTheirExactBytes)
 TEST_F(ExaltationHandlersTest, HistoryPagingStopsAtBothEndsAndClosingEmptiesTheOffers)
 {
     using dravo::input::gameactions::TGameActionSimple;
-    const auto page = [this](int type) {
+    const auto page = [this](dravo::input::EGameActionType type) {
         m_ActionHandler.handleGameAction(std::make_shared<TGameActionSimple>(type));
     };
     m_pStorage->setHistory(2, 3, {});
-    page(293);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE);
     m_pStorage->setHistory(0, 3, {});
-    page(294);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE);
     EXPECT_TRUE(m_Rig.sentPayloads.empty());
-    page(293);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE);
     m_pStorage->setHistory(1, 3, {});
-    page(294);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE);
     EXPECT_THAT(m_Rig.sentPayloads, testing::ElementsAre("c0010009", "c0000009"));
 
     m_pStorage->setFusionGroups({ { { 3264, 1, 2 } } });
     m_pStorage->setConvergenceFusionGroups({ { { 3264, 1, 2 } } });
-    page(288);
+    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED);
     EXPECT_TRUE(m_pStorage->getFusionGroups().empty());
     EXPECT_FALSE(m_pStorage->getConvergenceFusionGroups().empty());
     EXPECT_EQ(m_pStorage->getHistoryPage(), 0);

@@ -26,6 +26,7 @@ using dravo::gamewindow::TContextMenuController;
 using dravo::gamewindow::TContextMenuEntryItem;
 using dravo::input::IGameAction;
 using dravo::input::TGameActionList;
+using namespace dravo::input;
 
 // Records what the menu asks of the event filters.
 class TFakeEventFilterModes : public TIgnoredEventFilterModes {
@@ -42,7 +43,10 @@ public:
     std::function<void()> escape;
 };
 
-std::shared_ptr<IGameAction> simple(int type)
+// A number no action type has, whose entry the menu cannot name.
+constexpr auto UnknownType = static_cast<EGameActionType>(999);
+
+std::shared_ptr<IGameAction> simple(EGameActionType type)
 {
     return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
 }
@@ -78,13 +82,12 @@ protected:
 
 TEST_F(ContextMenuControllerTest, GameActionsBecomeEntriesWithTheirModifierLabels)
 {
-    const TGameActionList actions = { simple(9), simple(1), simple(3), simple(222), simple(999) };
+    const TGameActionList actions = { simple(GAME_ACTION_LOOK), simple(GAME_ACTION_CONTEXT_MENU_SEPARATOR),
+        simple(GAME_ACTION_USE), simple(GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE), simple(UnknownType) };
     // Shift: attack is not offered, so the next bound type (use) gets the label.
     // Look is bound to Ctrl and Alt: the Alt label wins.
-    m_menu.setEntriesFromGameActions(actions,
-        { dravo::input::GAME_ACTION_ATTACK, dravo::input::GAME_ACTION_USE },
-        { dravo::input::GAME_ACTION_LOOK },
-        { dravo::input::GAME_ACTION_LOOK, dravo::input::GAME_ACTION_USE });
+    m_menu.setEntriesFromGameActions(actions, { GAME_ACTION_ATTACK, GAME_ACTION_USE }, { GAME_ACTION_LOOK },
+        { GAME_ACTION_LOOK, GAME_ACTION_USE });
 
     using ::testing::ElementsAre;
     EXPECT_THAT(rowsOf(m_menu),
@@ -109,13 +112,13 @@ TEST_F(ContextMenuControllerTest, EntryTextsThatDependOnTheAction)
     EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(TGameActionSetSharedExperience(false)),
         QStringLiteral("context_shared_exp_off"));
     EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(
-                  TGameActionOfType<dravo::input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD>()),
+                  TGameActionOfType<GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD>()),
         QStringLiteral("context_copy_name"));
 }
 
 TEST_F(ContextMenuControllerTest, ClickingAnEntryClosesTheMenuBeforeItsActionIsPublished)
 {
-    const auto pLook = simple(9);
+    const auto pLook = simple(GAME_ACTION_LOOK);
     m_menu.setEntriesFromGameActions({ pLook }, {}, {}, {});
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
     EXPECT_TRUE(m_pModes->contextMenuOpen);
@@ -139,7 +142,7 @@ TEST_F(ContextMenuControllerTest, ClickingAnEntryClosesTheMenuBeforeItsActionIsP
 
 TEST_F(ContextMenuControllerTest, EscapeAndAClickOnTheShieldClose)
 {
-    m_menu.setEntriesFromGameActions({ simple(9) }, {}, {}, {});
+    m_menu.setEntriesFromGameActions({ simple(GAME_ACTION_LOOK) }, {}, {}, {});
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
     ASSERT_TRUE(m_pModes->escape);
     QSignalSpy closed(&m_menu, &TContextMenuController::contextMenuClosed);
@@ -159,12 +162,12 @@ TEST_F(ContextMenuControllerTest, EscapeAndAClickOnTheShieldClose)
 TEST_F(ContextMenuControllerTest, TheTutorialSwitchesTheMenuOffAndOn)
 {
     m_menu.handleGameAction(std::make_shared<dravo::input::TGameActionChangeContextMenuEnabled>(false));
-    m_menu.setEntriesFromGameActions({ simple(9) }, {}, {}, {});
+    m_menu.setEntriesFromGameActions({ simple(GAME_ACTION_LOOK) }, {}, {}, {});
     QCoreApplication::processEvents();
     EXPECT_FALSE(shieldVisible());
     EXPECT_FALSE(m_pModes->contextMenuOpen);
 
-    m_menu.handleGameAction(simple(217));
+    m_menu.handleGameAction(simple(GAME_ACTION_TUTORIAL_PROGRESS));
     m_menu.handleGameAction(std::make_shared<dravo::input::TGameActionChangeContextMenuEnabled>(true));
     m_menu.requestShow();
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
@@ -172,7 +175,9 @@ TEST_F(ContextMenuControllerTest, TheTutorialSwitchesTheMenuOffAndOn)
 
 TEST_F(ContextMenuControllerTest, TheMenuItemShowsTheEntries)
 {
-    m_menu.setEntriesFromGameActions({ simple(9), simple(1), simple(3) }, {}, {}, {});
+    m_menu.setEntriesFromGameActions(
+        { simple(GAME_ACTION_LOOK), simple(GAME_ACTION_CONTEXT_MENU_SEPARATOR), simple(GAME_ACTION_USE) }, {},
+        {}, {});
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
     QQuickItem *pMenuItem = m_menu.menuItem();
     ASSERT_NE(pMenuItem, nullptr);
@@ -224,7 +229,7 @@ TEST_F(ContextMenuControllerTest, CutCopiesTheSelectionAndRemovesIt)
     EXPECT_EQ(input.calls, (QStringList { "remove 4 13", "deselect" }));
     const auto pCopy = std::dynamic_pointer_cast<dravo::input::TGameActionCopyTextToClipboard>(pPublished);
     ASSERT_TRUE(pCopy);
-    EXPECT_EQ(pCopy->getActionType(), dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD);
+    EXPECT_EQ(pCopy->getActionType(), GAME_ACTION_COPY_TEXT_TO_CLIPBOARD);
     EXPECT_EQ(pCopy->getText(), QStringLiteral("gold coin"));
 }
 

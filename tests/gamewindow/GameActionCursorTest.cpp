@@ -13,8 +13,9 @@ namespace {
 using dravo::gamewindow::getMouseCursorForGameAction;
 using dravo::gamewindow::TMouseCursorController;
 using dravo::input::IGameAction;
+using namespace dravo::input;
 
-std::shared_ptr<IGameAction> ofType(int type)
+std::shared_ptr<IGameAction> ofType(EGameActionType type)
 {
     return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
 }
@@ -22,30 +23,30 @@ std::shared_ptr<IGameAction> ofType(int type)
 TEST(GameActionCursorTest, EachKindOfActionHasItsCursor)
 {
     const struct {
-        int type;
+        EGameActionType type;
         int cursor;
     } rows[] = {
-        { 3, TMouseCursorController::CURSOR_USE },
-        { 8, TMouseCursorController::CURSOR_USE },
-        { 21, TMouseCursorController::CURSOR_USE },
-        { 22, TMouseCursorController::CURSOR_USE },
-        { 9, TMouseCursorController::CURSOR_LOOK },
-        { 10, TMouseCursorController::CURSOR_LOOK },
-        { 12, TMouseCursorController::CURSOR_QUICK_LOOT },
-        { 27, TMouseCursorController::CURSOR_OPEN },
-        { 28, TMouseCursorController::CURSOR_OPEN },
-        { 34, TMouseCursorController::CURSOR_ATTACK },
-        { 35, TMouseCursorController::CURSOR_ATTACK },
-        { 40, TMouseCursorController::CURSOR_CROSSHAIR },
-        { 79, TMouseCursorController::CURSOR_CROSSHAIR },
-        { 42, TMouseCursorController::CURSOR_WALK },
-        { 165, TMouseCursorController::CURSOR_WALK },
-        { 71, TMouseCursorController::CURSOR_TALK },
+        { GAME_ACTION_USE, TMouseCursorController::CURSOR_USE },
+        { GAME_ACTION_TRY_TO_EQUIP, TMouseCursorController::CURSOR_USE },
+        { GAME_ACTION_WRAP, TMouseCursorController::CURSOR_USE },
+        { GAME_ACTION_UNWRAP, TMouseCursorController::CURSOR_USE },
+        { GAME_ACTION_LOOK, TMouseCursorController::CURSOR_LOOK },
+        { GAME_ACTION_LOOK_AT_CREATURE, TMouseCursorController::CURSOR_LOOK },
+        { GAME_ACTION_QUICK_LOOT, TMouseCursorController::CURSOR_QUICK_LOOT },
+        { GAME_ACTION_OPEN, TMouseCursorController::CURSOR_OPEN },
+        { GAME_ACTION_OPEN_IN_NEW_WINDOW, TMouseCursorController::CURSOR_OPEN },
+        { GAME_ACTION_ATTACK, TMouseCursorController::CURSOR_ATTACK },
+        { GAME_ACTION_STOP_ATTACK, TMouseCursorController::CURSOR_ATTACK },
+        { GAME_ACTION_MOVE_OBJECT, TMouseCursorController::CURSOR_CROSSHAIR },
+        { GAME_ACTION_TARGET_SELECTED, TMouseCursorController::CURSOR_CROSSHAIR },
+        { GAME_ACTION_PLAYER_MOVEMENT_INTENT, TMouseCursorController::CURSOR_WALK },
+        { GAME_ACTION_WALK_CURSOR, TMouseCursorController::CURSOR_WALK },
+        { GAME_ACTION_START_TALKING_TO_NPC, TMouseCursorController::CURSOR_TALK },
         // Neighbours of the ranges, and what no row names.
-        { 2, TMouseCursorController::CURSOR_DEFAULT },
-        { 11, TMouseCursorController::CURSOR_DEFAULT },
-        { 36, TMouseCursorController::CURSOR_DEFAULT },
-        { 38, TMouseCursorController::CURSOR_DEFAULT },
+        { GAME_ACTION_CONTEXT_MENU, TMouseCursorController::CURSOR_DEFAULT },
+        { GAME_ACTION_INSPECT_OBJECT, TMouseCursorController::CURSOR_DEFAULT },
+        { GAME_ACTION_FOLLOW, TMouseCursorController::CURSOR_DEFAULT },
+        { GAME_ACTION_HIGHLIGHT_CREATURE, TMouseCursorController::CURSOR_DEFAULT },
     };
     for (const auto &row : rows)
         EXPECT_EQ(getMouseCursorForGameAction(ofType(row.type)), row.cursor) << "type " << row.type;
@@ -55,9 +56,10 @@ TEST(GameActionCursorTest, ASmartClickShowsWhatItDoes)
 {
     using dravo::input::TGameActionSmartClick;
     EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(
-                  std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7))),
+                  std::make_shared<dravo::input::TGameActionCreature>(GAME_ACTION_ATTACK, 7))),
         TMouseCursorController::CURSOR_ATTACK);
-    EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(ofType(42))),
+    EXPECT_EQ(getMouseCursorForGameAction(
+                  std::make_shared<TGameActionSmartClick>(ofType(GAME_ACTION_PLAYER_MOVEMENT_INTENT))),
         TMouseCursorController::CURSOR_WALK);
     EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(nullptr)),
         TMouseCursorController::CURSOR_DEFAULT);

@@ -82,7 +82,7 @@ TEST_F(GameWindowControllerTest, CreateAccountChoiceLeavesTheWelcomePanelWithout
 
 TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
 {
-    std::vector<int> types;
+    dravo::input::TGameActionTypes types;
     QObject::connect(&m_controller, &TGameWindowController::publishGameAction, &m_controller,
         [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
             types.push_back(pAction->getActionType());
@@ -98,7 +98,7 @@ TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
     m_controller.youTubeLogoPressed();
     m_controller.requestOpenCalendar();
     EXPECT_EQ(types,
-        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG,
             dravo::input::GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE,
             dravo::input::GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE, dravo::input::GAME_ACTION_OPEN_URL,
             dravo::input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE, dravo::input::GAME_ACTION_OPEN_MAKER_PAGE,

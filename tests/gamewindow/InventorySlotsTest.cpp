@@ -71,9 +71,9 @@ protected:
     }
     dravo::container::TInventoryContainer &inventory() { return *m_pStorage->getInventoryContainer(); }
     // The action types the panel published, oldest first.
-    std::vector<int> published() const
+    dravo::input::TGameActionTypes published() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const QList<QVariant> &arguments : m_Published)
             types.push_back(arguments.at(0).value<std::shared_ptr<IGameAction>>()->getActionType());
         return types;
@@ -156,12 +156,12 @@ TEST_F(InventorySlotsTest, ClicksRunTheMouseMappingsActionForTheSlot)
         int slot;
         int button;
         int modifiers;
-        std::vector<int> published;
+        dravo::input::TGameActionTypes published;
     };
     const Case cases[] = {
-        { "right click uses", 6, Qt::RightButton, Qt::NoModifier, { 3 } },
-        { "shift click looks", 6, Qt::LeftButton, Qt::ShiftModifier, { 9 } },
-        { "a container opens", 11, Qt::RightButton, Qt::NoModifier, { 27 } },
+        { "right click uses", 6, Qt::RightButton, Qt::NoModifier, { dravo::input::GAME_ACTION_USE } },
+        { "shift click looks", 6, Qt::LeftButton, Qt::ShiftModifier, { dravo::input::GAME_ACTION_LOOK } },
+        { "a container opens", 11, Qt::RightButton, Qt::NoModifier, { dravo::input::GAME_ACTION_OPEN } },
         { "an empty slot offers nothing", 5, Qt::RightButton, Qt::NoModifier, {} },
         { "no mapping, no action", 6, Qt::LeftButton, Qt::NoModifier, {} },
     };
@@ -174,10 +174,10 @@ TEST_F(InventorySlotsTest, ClicksRunTheMouseMappingsActionForTheSlot)
 
     m_Published.clear();
     m_Panel.onStoreInboxButtonClicked();
-    EXPECT_EQ(published(), std::vector<int> { dravo::input::GAME_ACTION_OPEN_IN_NEW_WINDOW });
+    EXPECT_EQ(published(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_IN_NEW_WINDOW });
     m_Published.clear();
     m_Panel.onSlotTargetSelected(6);
-    EXPECT_EQ(published(), std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTED });
+    EXPECT_EQ(published(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTED });
 }
 
 TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)

@@ -163,7 +163,10 @@ protected:
         return pItem;
     }
     void act(const std::shared_ptr<IGameAction> &pAction) { m_Panel.handleGameAction(pAction); }
-    void act(int type) { act(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type)); }
+    void act(dravo::input::EGameActionType type)
+    {
+        act(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type));
+    }
     // "image|tooltip" per icon of the states bar.
     QStringList states() const
     {
@@ -236,13 +239,13 @@ TEST_F(PlayerInventoryAndStatusTest, ChaseModeIsKeptInTheOptionsAndSecureModeNev
     const bool chase = m_Panel.chaseEnabled();
     EXPECT_EQ(options().sidebarPanelsOptions().chaseModeEnabled, chase);
     m_Panel.onToggleChaseMode();
-    act(120);
+    act(dravo::input::GAME_ACTION_TOGGLE_CHASE_MODE);
     ASSERT_EQ(tactics().size(), 2u);
     EXPECT_EQ(tactics()[0]->isChaseModeEnabled(), !chase);
     EXPECT_EQ(options().sidebarPanelsOptions().chaseModeEnabled, chase);
 
     QSignalSpy stored(&options(), &dravo::config::TSidebarOptions::sidebarPanelsOptionsChanged);
-    act(121);
+    act(dravo::input::GAME_ACTION_TOGGLE_SECURE_MODE);
     EXPECT_FALSE(m_Panel.secureModeEnabled());
     m_Panel.onSecureModeEnabledRequested(false);
     EXPECT_EQ(tactics().size(), 3u) << "the mode already set";
@@ -404,15 +407,15 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndA
 {
     QSignalSpy warnings(&m_Panel, &Panel::showCapacityWarning);
     m_pPlayer->setSuppressesCapacityWarning(true);
-    act(311);
+    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
     EXPECT_EQ(warnings.count(), 0) << "the player data keeps the warning back";
     m_pPlayer->setSuppressesCapacityWarning(false);
-    act(311);
-    act(311);
+    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
+    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
     EXPECT_EQ(warnings.count(), 1);
     m_Panel.connectToGameSession(nullptr);
     m_Panel.connectToGameSession(m_pSession);
-    act(311);
+    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
     EXPECT_EQ(warnings.count(), 2);
 }
 
@@ -424,7 +427,7 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSe
     QObject *pWarning = pItem->findChild<QObject *>(QStringLiteral("capacityWarning"));
     ASSERT_NE(pWarning, nullptr);
     EXPECT_FALSE(pWarning->property("visible").toBool());
-    act(311);
+    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
     EXPECT_EVENTUALLY(pWarning->property("visible").toBool());
     m_Panel.connectToGameSession(nullptr);
     EXPECT_EVENTUALLY(!pWarning->property("visible").toBool());

@@ -235,8 +235,10 @@ TEST_F(ButtonBarTest, ButtonsFollowTheOpenWidgets)
 TEST_F(ButtonBarTest, TheRewardWallLightsOnlyOnChanges)
 {
     QSignalSpy changed(&m_bar, &TButtonBarController::highlightRewardWallButtonChanged);
-    for (const int type : { 241, 241, 242, 242 })
-        m_bar.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type));
+    using namespace dravo::input;
+    for (const EGameActionType type : { GAME_ACTION_DAILY_REWARD_READY, GAME_ACTION_DAILY_REWARD_READY,
+             GAME_ACTION_DAILY_REWARD_NOT_READY, GAME_ACTION_DAILY_REWARD_NOT_READY })
+        m_bar.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(type));
     EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(m_bar.highlightRewardWallButton());
 }

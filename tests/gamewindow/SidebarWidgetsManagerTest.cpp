@@ -297,8 +297,13 @@ TEST_F(SidebarWidgetsManagerTest, ARestoreReplaysTheLayoutAsGameActions)
             row.insert(row.end(), { pContainer->getValue().sidebar, pContainer->getValue().position });
         replayed.push_back(row);
     }
-    const std::vector<std::vector<int>> expected { { 73, widgettype::Skills, 0 },
-        { 73, widgettype::VipList, 0 }, { 73, widgettype::SpellList, 1 }, { 75, 100, 254 }, { 74, 100, 0 } };
+    using namespace dravo::input;
+    // Each action's type, then its sidebar and place or its widget and sidebar.
+    const std::vector<std::vector<int>> expected { { GAME_ACTION_TOGGLE_WIDGET, widgettype::Skills, 0 },
+        { GAME_ACTION_TOGGLE_WIDGET, widgettype::VipList, 0 },
+        { GAME_ACTION_TOGGLE_WIDGET, widgettype::SpellList, 1 },
+        { GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR, 100, 254 },
+        { GAME_ACTION_OPEN_CONTAINER_IN_SPECIFIC_SIDEBAR, 100, 0 } };
     EXPECT_EQ(replayed, expected);
 }
 

@@ -59,7 +59,7 @@ protected:
     TFrameTestWindow m_window { TargetSelectionWindowQml };
     TTargetSelectionController m_controller { m_window.gameWindowItem(), nullptr,
         QStringLiteral("QQuickRectangle") };
-    std::vector<int> m_published;
+    dravo::input::TGameActionTypes m_published;
 };
 
 TEST_F(TargetSelectionControllerTest, ALeftClickSelectsTheTopmostTargetAndThenEnds)
@@ -74,9 +74,11 @@ TEST_F(TargetSelectionControllerTest, ALeftClickSelectsTheTopmostTargetAndThenEn
     EXPECT_EQ(clicks("presses"), 0) << "clicks do not reach the game during a selection";
     EXPECT_EQ(clicks("releases"), 0);
     EXPECT_TRUE(eventually([&] {
-        return m_published == std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+        return m_published ==
+            dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
     }));
-    EXPECT_EQ(m_published, std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
+    EXPECT_EQ(
+        m_published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
     EXPECT_FALSE(m_controller.isSelecting());
 
     QTest::mouseClick(m_window.window(), Qt::LeftButton, {}, QPoint(60, 70));
@@ -94,9 +96,11 @@ TEST_F(TargetSelectionControllerTest, OtherButtonsAndEscapeEndWithoutTarget)
         start();
         enders[i](m_window.window());
         EXPECT_TRUE(eventually([&] {
-            return m_published == std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+            return m_published ==
+                dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
         }));
-        EXPECT_EQ(m_published, std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
+        EXPECT_EQ(
+            m_published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
         EXPECT_TRUE(selections("map").isEmpty()) << "ender " << i;
         EXPECT_EQ(clicks("releases"), 0);
     }
@@ -113,9 +117,11 @@ TEST_F(TargetSelectionControllerTest, TheReleaseOfAPressUnderWayPassesAndStillSe
     EXPECT_EQ(clicks("releases"), 1) << "the press that was under way gets its release";
     EXPECT_EQ(selections("map"), QStringList { "150,150" });
     EXPECT_TRUE(eventually([&] {
-        return m_published == std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+        return m_published ==
+            dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
     }));
-    EXPECT_EQ(m_published, std::vector<int> { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
+    EXPECT_EQ(
+        m_published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
 }
 
 TEST_F(TargetSelectionControllerTest, TheTargetIsSelectedBeforeTheEndIsPublished)

@@ -69,7 +69,7 @@ protected:
         m_Widget.initializeWidget(m_pSession);
     }
 
-    void act(int type)
+    void act(in::EGameActionType type)
     {
         m_Widget.handleGameAction(std::make_shared<in::gameactions::TGameActionSimple>(type));
     }
@@ -136,7 +136,7 @@ TEST_F(VipWidgetControllerTest, SortAndFilterActionsAreSavedOnlyWhenTheyChangeSo
 
 TEST_F(VipWidgetControllerTest, TheAddGroupDialogNamesTheGroupsLeftOrTheMessageSaysThereAreNone)
 {
-    act(128);
+    act(in::GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG);
     EXPECT_NE(m_Widget.addGroupDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_Widget.addGroupDialog().caption(), qtTrId("add_new_vip_group_caption").arg(3));
     m_Widget.addGroupDialog().onOkClicked(QStringLiteral("hunters"));
@@ -146,7 +146,7 @@ TEST_F(VipWidgetControllerTest, TheAddGroupDialogNamesTheGroupsLeftOrTheMessageS
         QStringLiteral("hunters"));
 
     m_pStorage->setGroups(m_pStorage->getGroupList(), 0);
-    act(128);
+    act(in::GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG);
     EXPECT_EQ(m_Widget.addGroupDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_Widget.messageDialog().caption(), qtTrId("no_more_userdefined_groups_caption"));
 }
@@ -177,7 +177,7 @@ TEST_F(VipWidgetControllerTest, ANewSessionClosesTheOldCharactersDialogs)
     m_Widget.handleGameAction(
         std::make_shared<in::TGameActionOpenEditVipGroupDialog>(QStringLiteral("friends")));
     m_Widget.handleGameAction(std::make_shared<in::TGameActionOpenEditVipDialog>(QStringLiteral("Zed")));
-    act(123);
+    act(in::GAME_ACTION_OPEN_ADD_VIP_DIALOG);
     EXPECT_NE(m_Widget.editVipDialog().dialogItem(), nullptr);
     EXPECT_NE(m_Widget.addVipDialog().dialogItem(), nullptr);
 

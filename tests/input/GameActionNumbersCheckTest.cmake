@@ -9,67 +9,71 @@ if(NOT CMAKE_MODULES_DIR OR NOT WORK_DIR)
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-# A tree that names its types: the enum itself, class constants, templates,
-# constructors, comparisons and lists by name, numbers that are payloads or no
-# type at all (a list of lengths, mouse contexts, message types in a test), and
-# a number in a comment.
+# A tree that names its types where a type meets an int: comparisons, lists
+# and arrays named for types, switches over an action's type; and numbers
+# that are no type at all: a list of lengths, an array of categories, the
+# case labels of a switch over something else, also one nested in a switch
+# over a type, and a number in a comment.
 function(make_tree root)
     file(WRITE "${root}/src/input/gameactions/GameActionType.h"
         "enum EGameActionType : int { GAME_ACTION_CONTEXT_MENU_SEPARATOR = 1, GAME_ACTION_USE = 3,\n"
         "    GAME_ACTION_OPEN_PREY_DIALOG = 83 }\;\n")
-    file(WRITE "${root}/src/input/gameactions/TGameActionUse.h"
-        "class TGameActionUse { static constexpr int ActionType = GAME_ACTION_USE\; }\;\n"
-        "using TGameActionOpenPreyDialog = TGameActionValue<GAME_ACTION_OPEN_PREY_DIALOG, std::int32_t>\;\n")
     file(WRITE "${root}/src/chat/TChatController.cpp"
-        "auto a = std::make_shared<TGameActionSimple>(input::GAME_ACTION_USE)\;\n"
-        "auto b = std::make_shared<input::TGameActionOpenPreyDialog>(0)\;\n"
         "if (pAction->getActionType() != input::GAME_ACTION_USE) {}\n"
         "constexpr int SavedChannelMessageMode = 30\;\n"
         "const std::vector<int> TabContextMenuLayout = { input::GAME_ACTION_USE,\n"
         "    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_PREY_DIALOG }\;\n"
+        "constexpr int MarkerContextMenuLayout[] = { input::GAME_ACTION_USE }\;\n"
         "const std::vector<int> lengths { 7, 14, 30 }\;\n"
-        "// TGameActionSimple(306) opened the wheel before it had a name\n")
-    file(WRITE "${root}/src/inputhandling/mouse/TMouseInputToGameActionMapper.cpp"
-        "const std::vector<int> Use { GAME_ACTION_USE }\;\n"
-        "TMouseActionMappings mappings() { return { { 6, Left, CtrlShift, { GAME_ACTION_USE } },\n"
-        "    { MouseContextObjectSlot, Right, None, Use } }\; }\n"
-        "auto menu = arrangeContextMenuGameActions(offered(inSlot(0, 1)), { GAME_ACTION_USE })\;\n")
+        "constexpr std::array<int, 3> DepotSearchCategories { 1, 2, 29 }\;\n"
+        "constexpr int pageSizes[] = { 10, 20 }\;\n"
+        "// TGameActionSimple(306) opened the wheel before it had a name\n"
+        "void TChatController::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n"
+        "{\n"
+        "    const int type = pGameAction->getActionType()\;\n"
+        "    switch (type) {\n"
+        "    case input::GAME_ACTION_USE: {\n"
+        "        switch (m_mode) {\n"
+        "        case 2:\n"
+        "            break\;\n"
+        "        }\n"
+        "        break\;\n"
+        "    }\n"
+        "    case input::GAME_ACTION_OPEN_PREY_DIALOG:\n"
+        "        break\;\n"
+        "    }\n"
+        "    switch (m_mode) {\n"
+        "    case 4:\n"
+        "        break\;\n"
+        "    }\n"
+        "}\n")
     file(WRITE "${root}/tests/chat/ChatTest.cpp"
         "EXPECT_EQ(published(0)->getActionType(), dravo::input::GAME_ACTION_USE)\;\n"
         "EXPECT_EQ(actionTypes(), (std::vector<int> { dravo::input::GAME_ACTION_USE }))\;\n"
-        "EXPECT_TRUE(findGameActionOfType(objectActions(inSlot(0, 1)), GAME_ACTION_USE))\;\n"
+        "EXPECT_EQ(actionTypes(), (TGameActionTypes { dravo::input::GAME_ACTION_USE }))\;\n"
         "EXPECT_EQ(types, (std::vector<int> { 20, 255, 20 }))\;\n")
-    file(WRITE "${root}/src/input/gameactions/GameActionCatalogue.cpp"
-        "{ GAME_ACTION_USE, DRAVO_ACTION_CLASS(TGameActionUse), true, \"TGenericGameActionHandler\" },\n")
 endfunction()
 
-# Each case is a file, a line or list written into it with a type as a number,
-# and what the check names (the line itself where that part is empty). Lists
-# are written as the context menus and the mouse mapping wrote them, over more
-# than one line. No case holds a semicolon, which would split the list.
+# Each case is a file, a line or block written into it with a type as a
+# number, and what the check names (the line itself where that part is
+# empty). Lists are written over more than one line, as the code writes long
+# ones. No case holds a semicolon, which would split the list; a switch case
+# ends with the end of the file instead of a break.
 set(chat "src/chat/TChatController.cpp")
-set(mapper "src/inputhandling/mouse/TMouseInputToGameActionMapper.cpp")
 set(test "tests/chat/ChatTest.cpp")
 set(plantedCases
-    "${chat}=>constexpr int OpenChannelActionType = 44=>"
-    "${chat}=>static constexpr int ActionType = 42=>"
-    "${chat}=>using TGameActionQuitGame = TGameActionValue<69, bool>=>"
-    "${chat}=>using TGameActionMark = TGameActionOfType< 91>=>"
-    "${chat}=>return std::make_shared<TGameActionSimple>(306)=>"
-    "${chat}=>emit publishGameAction(std::make_shared<input::TGameActionCreature>(305, id))=>"
-    "${chat}=>TGameActionSimple action { 148 }=>"
     "${chat}=>if (pAction->getActionType() != 2) {=>"
-    "${chat}=>{ 72, NoClass, false, \"TPremiumPanelController\" },=>"
-    "${chat}=>{ 13, DRAVO_ACTION_CLASS(gameactions::TGameActionSimple), true, \"TQuickLootGameActionHandler\" },=>"
-    "${chat}=>static const std::vector<int> layout { 9, 11, 243, 3, 4, 28, 21, 22, 23, 24, 12, 301, 26, 1, 170, 1, 145,\n        1, 256, 257, 1, 71 }=>std::vector<int> layout { 9, 11, 243, 3, 4, 28, 21, 22, 23, 24, 12, 301, 26, 1, 170, 1, 145, 1, 256, 257, 1, 71 }"
-    "${chat}=>const std::vector<int> ObjectMenuActionTypes { 9, 11, 243, 247 }=>std::vector<int> ObjectMenuActionTypes { 9, 11, 243, 247 }"
-    "${chat}=>const std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124, 161, 162, 1, 58, 142, 59, 1,\n    149, 150, 1, 171, 163, 1, 1, 60 }=>std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124, 161, 162, 1, 58, 142, 59, 1, 149, 150, 1, 171, 163, 1, 1, 60 }"
-    "${mapper}=>const std::vector<int> Look { 9, 10, 158 }=>std::vector<int> Look { 9, 10, 158 }"
-    "${mapper}=>TMouseActionMappings more() { return { { 0, Left, Ctrl, { 2, 158 } },\n        { 0, Left, Alt, { GAME_ACTION_USE, 158 } } } }=>{ 0, Left, Ctrl, { 2, 158 } }"
-    "${mapper}=>auto entries = arrangeContextMenuGameActions(creatureActions(Rat), { 71, 34, 1, 45, 1, 39 })=>arrangeContextMenuGameActions(creatureActions(Rat), { 71, 34, 1, 45, 1, 39 })"
+    "${chat}=>if (42 == pAction->getActionType()) {=>"
     "${test}=>EXPECT_EQ(published(0)->getActionType(), 129)=>"
-    "${test}=>EXPECT_EQ(findGameActionOfType(offered, 34), pFirst)=>"
-    "${test}=>EXPECT_EQ(actionTypes(),\n        (std::vector<int> { 228, 228, 228, 228 }))=>std::vector<int> { 228, 228, 228, 228 }")
+    "${test}=>EXPECT_EQ(34, pGameAction->getActionType())=>"
+    "${chat}=>constexpr int ContextMenuLayout[] = { 87, 88,\n    90 }=>int ContextMenuLayout[] = { 87, 88, 90 }"
+    "${chat}=>const std::array<int, 2> ObjectMenuActionTypes { 9, 11 }=>std::array<int, 2> ObjectMenuActionTypes { 9, 11 }"
+    "${chat}=>const std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124,\n    1, 60 }=>std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124, 1, 60 }"
+    "${test}=>EXPECT_EQ(typesOf(actions),\n        (std::vector<int> { 228, 228 }))=>std::vector<int> { 228, 228 }"
+    "${test}=>EXPECT_EQ(actionTypes(), (TGameActionTypes { 228 }))=>"
+    "${chat}=>void TMinimapController::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (pAction->getActionType()) {\n    case 91:\n        onFloorUp()=>case 91: in switch (pAction->getActionType())"
+    "${test}=>void TOptions::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n{\n    const auto actionType = pGameAction->getActionType()\n    switch (actionType) {\n    case input::GAME_ACTION_USE:\n        break\n    case 312:\n        restart()=>case 312: in switch (actionType)"
+    "${chat}=>void TForge::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (pAction->getActionType()) {\n    case input::GAME_ACTION_USE: {\n        switch (m_page) {\n        case 1:\n            break\n        }\n        break\n    }\n    case 285:\n        open()=>case 285: in switch (pAction->getActionType())")
 
 set(failures)
 function(run_check root outResult outOutput)
@@ -87,7 +91,8 @@ if(NOT result EQUAL 0)
     list(APPEND failures "the clean tree failed: ${output}")
 endif()
 
-# Each planted case alone makes the check fail and is named with its file.
+# Each planted case alone makes the check fail, is named with its file, and
+# is the only thing named: a number beside it that is no type stays unnamed.
 set(index 0)
 foreach(case IN LISTS plantedCases)
     string(REPLACE "=>" ";" parts "${case}")
@@ -108,6 +113,8 @@ foreach(case IN LISTS plantedCases)
         string(FIND "${output}" "${file}: ${named}" position)
         if(position EQUAL -1)
             list(APPEND failures "'${planted}' is not named as '${named}': ${output}")
+        elseif(NOT output MATCHES "[^0-9]1 game-action type")
+            list(APPEND failures "'${planted}' is not named alone: ${output}")
         endif()
     endif()
     math(EXPR index "${index} + 1")
@@ -115,6 +122,6 @@ endforeach()
 
 if(failures)
     list(JOIN failures "\n  " listed)
-    message(FATAL_ERROR "The game-action number check does not behave as it must:\n  ${listed}")
+    message(FATAL_ERROR "The game-action number check does not behave as it must:\n  ${listed}\n")
 endif()
 message(STATUS "The game-action number check passes named types and catches every planted number.")

@@ -90,12 +90,16 @@ TEST(HotkeyGameActionTableTest, TypeOnlyActionsCarryTheirType)
 {
     struct Row {
         const char *name;
-        int type;
+        EGameActionType type;
     };
     // Among them names whose action is easily mixed up with a neighbour's.
-    const Row rows[] = { { "ChangeCharacter", 146 }, { "StopPlayer", 189 }, { "ShowLenshelp", 191 },
-        { "MinimapZoomIn", 93 }, { "MinimapZoomOut", 94 }, { "MinimapScrollEast", 96 },
-        { "QuickLootAreaAtPlayer", 13 }, { "ToggleManualSortMode", 313 }, { "ToggleMounted", 67 } };
+    const Row rows[] = { { "ChangeCharacter", GAME_ACTION_CHANGE_CHARACTER },
+        { "StopPlayer", GAME_ACTION_STOP_ALL }, { "ShowLenshelp", GAME_ACTION_TOGGLE_LENSHELP },
+        { "MinimapZoomIn", GAME_ACTION_MINIMAP_ZOOM_IN }, { "MinimapZoomOut", GAME_ACTION_MINIMAP_ZOOM_OUT },
+        { "MinimapScrollEast", GAME_ACTION_MINIMAP_SCROLL_EAST },
+        { "QuickLootAreaAtPlayer", GAME_ACTION_QUICK_LOOT_AREA_AT_PLAYER },
+        { "ToggleManualSortMode", GAME_ACTION_TOGGLE_MANUAL_SORT_MODE },
+        { "ToggleMounted", GAME_ACTION_TOGGLE_MOUNTED } };
     for (const Row &row : rows)
         EXPECT_EQ(actionOf<gameactions::TGameActionSimple>(row.name).getActionType(), row.type) << row.name;
 }
@@ -104,28 +108,29 @@ TEST(HotkeyGameActionTableTest, ActionsWithAValueCarryTypeAndValue)
 {
     struct Row {
         const char *name;
-        int type;
+        EGameActionType type;
         int value;
         int (*read)(const char *);
     };
     const Row rows[] = {
-        { "Logout", 69, 1, valueOf<TGameActionQuitGame> },
-        { "ShowOptionsHotkeys", 82, 1, valueOf<TGameActionOpenOptionsMenuDialog> },
-        { "ShowPrey", 83, 0, valueOf<TGameActionOpenPreyDialog> },
-        { "SetCombatModeOffensive", 117, 1, valueOf<TGameActionSetCombatMode> },
-        { "SetCombatModeDefensive", 117, 3, valueOf<TGameActionSetCombatMode> },
-        { "SetPvPModeRedFist", 118, 3, valueOf<TGameActionSetPvPMode> },
-        { "SetPvPModeWhiteHand", 118, 1, valueOf<TGameActionSetPvPMode> },
-        { "ShowCompendium", 223, 0, valueOf<TGameActionOpenNewsDialog> },
-        { "ChatModeTemporaryOn", 227, 2, valueOf<TGameActionSwitchChatMode> },
-        { "ChatModeOff", 227, 0, valueOf<TGameActionSwitchChatMode> },
-        { "ToggleActionBar3", 229, 3, valueOf<TGameActionToggleActionBar> },
-        { "ToggleLeftActionBar1", 229, 4, valueOf<TGameActionToggleActionBar> },
-        { "ToggleRightActionBar3", 229, 9, valueOf<TGameActionToggleActionBar> },
-        { "ToggleBottomActionBars", 230, 0, valueOf<TGameActionToggleActionBars> },
-        { "ToggleRightActionBars", 230, 2, valueOf<TGameActionToggleActionBars> },
-        { "FriendList", 279, 0, valueOf<TGameActionOpenSocialDialog> },
-        { "AssembleTeam", 279, 6, valueOf<TGameActionOpenSocialDialog> },
+        { "Logout", GAME_ACTION_QUIT_GAME, 1, valueOf<TGameActionQuitGame> },
+        { "ShowOptionsHotkeys", GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG, 1,
+            valueOf<TGameActionOpenOptionsMenuDialog> },
+        { "ShowPrey", GAME_ACTION_OPEN_PREY_DIALOG, 0, valueOf<TGameActionOpenPreyDialog> },
+        { "SetCombatModeOffensive", GAME_ACTION_SET_COMBAT_MODE, 1, valueOf<TGameActionSetCombatMode> },
+        { "SetCombatModeDefensive", GAME_ACTION_SET_COMBAT_MODE, 3, valueOf<TGameActionSetCombatMode> },
+        { "SetPvPModeRedFist", GAME_ACTION_SET_PVP_MODE, 3, valueOf<TGameActionSetPvPMode> },
+        { "SetPvPModeWhiteHand", GAME_ACTION_SET_PVP_MODE, 1, valueOf<TGameActionSetPvPMode> },
+        { "ShowCompendium", GAME_ACTION_OPEN_NEWS_DIALOG, 0, valueOf<TGameActionOpenNewsDialog> },
+        { "ChatModeTemporaryOn", GAME_ACTION_SWITCH_CHAT_MODE, 2, valueOf<TGameActionSwitchChatMode> },
+        { "ChatModeOff", GAME_ACTION_SWITCH_CHAT_MODE, 0, valueOf<TGameActionSwitchChatMode> },
+        { "ToggleActionBar3", GAME_ACTION_TOGGLE_ACTION_BAR, 3, valueOf<TGameActionToggleActionBar> },
+        { "ToggleLeftActionBar1", GAME_ACTION_TOGGLE_ACTION_BAR, 4, valueOf<TGameActionToggleActionBar> },
+        { "ToggleRightActionBar3", GAME_ACTION_TOGGLE_ACTION_BAR, 9, valueOf<TGameActionToggleActionBar> },
+        { "ToggleBottomActionBars", GAME_ACTION_TOGGLE_ACTION_BARS, 0, valueOf<TGameActionToggleActionBars> },
+        { "ToggleRightActionBars", GAME_ACTION_TOGGLE_ACTION_BARS, 2, valueOf<TGameActionToggleActionBars> },
+        { "FriendList", GAME_ACTION_OPEN_SOCIAL_DIALOG, 0, valueOf<TGameActionOpenSocialDialog> },
+        { "AssembleTeam", GAME_ACTION_OPEN_SOCIAL_DIALOG, 6, valueOf<TGameActionOpenSocialDialog> },
     };
     for (const Row &row : rows) {
         EXPECT_EQ(lookUp(row.name)->getActionType(), row.type) << row.name;

@@ -96,11 +96,12 @@ TEST(HotkeyActionMakerTest, AnObjectIsUsedAtAnUnknownPlaceByItsUseType)
 {
     struct Row {
         EHotkeyUseObjectType useType;
-        int actionType;
+        EGameActionType actionType;
     };
-    for (const Row row : { Row { EHotkeyUseObjectType::Use, 3 },
-             Row { EHotkeyUseObjectType::UseOnYourself, 7 }, Row { EHotkeyUseObjectType::UseOnTarget, 6 },
-             Row { EHotkeyUseObjectType::SelectUseTarget, 4 } }) {
+    for (const Row row : { Row { EHotkeyUseObjectType::Use, GAME_ACTION_USE },
+             Row { EHotkeyUseObjectType::UseOnYourself, GAME_ACTION_USE_ON_YOURSELF },
+             Row { EHotkeyUseObjectType::UseOnTarget, GAME_ACTION_USE_ON_TARGET },
+             Row { EHotkeyUseObjectType::SelectUseTarget, GAME_ACTION_USE_WITH } }) {
         const auto pAction = std::dynamic_pointer_cast<TGameActionOnObject>(
             makeGameActionForHotkey({}, objectSetting(row.useType)));
         ASSERT_TRUE(pAction) << row.actionType;
@@ -169,24 +170,24 @@ TEST(HotkeyActionMakerTest, EquippingNamesTheObjectKindWithItsLiquidOrTier)
     }
 }
 
-std::shared_ptr<IGameAction> creatureAction(int type)
+std::shared_ptr<IGameAction> creatureAction(EGameActionType type)
 {
     return std::make_shared<TGameActionCreature>(type, 7u);
 }
 
-std::vector<int> typesOf(const TGameActionList &actions)
+TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    TGameActionTypes types;
     for (const auto &pAction : actions)
-        types.push_back(pAction->getActionType());
+        types.push_back(static_cast<EGameActionType>(pAction->getActionType()));
     return types;
 }
 
 struct ArrangeRow {
     const char *name;
-    std::vector<int> offered;
-    std::vector<int> layout;
-    std::vector<int> entries;
+    TGameActionTypes offered;
+    TGameActionTypes layout;
+    TGameActionTypes entries;
 };
 
 class ContextMenuArrangementTest : public ::testing::TestWithParam<ArrangeRow> { };
@@ -195,7 +196,7 @@ TEST_P(ContextMenuArrangementTest, EntriesFollowTheLayout)
 {
     const ArrangeRow &row = GetParam();
     TGameActionList offered;
-    for (const int type : row.offered)
+    for (const EGameActionType type : row.offered)
         offered.push_back(creatureAction(type));
     EXPECT_EQ(typesOf(arrangeContextMenuGameActions(offered, row.layout)), row.entries);
 }
@@ -258,8 +259,8 @@ struct DropRow {
     bool samePlace;
     Qt::KeyboardModifiers modifiers;
     bool moveAllByDefault;
-    // 40 for the move itself, 81 for the amount dialog.
-    int published;
+    // The move itself, or the amount dialog.
+    EGameActionType published;
     std::uint8_t amountAfter;
 };
 
@@ -281,7 +282,7 @@ TEST_P(DropModifierTest, TheHeldKeysDecideHowMuchMoves)
 
     const auto pPublished = adjustMoveObjectActionForModifiers(pMove, row.modifiers, row.moveAllByDefault);
     ASSERT_EQ(pPublished->getActionType(), row.published);
-    if (row.published == 40)
+    if (row.published == GAME_ACTION_MOVE_OBJECT)
         EXPECT_EQ(pPublished, pMove);
     else
         EXPECT_EQ(
@@ -290,15 +291,20 @@ TEST_P(DropModifierTest, TheHeldKeysDecideHowMuchMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropModifierTest,
-    ::testing::Values(DropRow { "OnePieceMovesAsItIs", 1, false, Qt::ControlModifier, true, 40, 1 },
+    ::testing::Values(
+        DropRow { "OnePieceMovesAsItIs", 1, false, Qt::ControlModifier, true, GAME_ACTION_MOVE_OBJECT, 1 },
         DropRow { "OntoItsOwnFieldWhateverTheKeys", 5, true, Qt::ShiftModifier | Qt::ControlModifier, false,
-            40, 5 },
-        DropRow { "ShiftMovesOne", 5, false, Qt::ShiftModifier, true, 40, 1 },
-        DropRow { "ShiftWinsOverCtrl", 5, false, Qt::ShiftModifier | Qt::ControlModifier, false, 40, 1 },
-        DropRow { "PlainDropMovesAllByDefault", 5, false, Qt::NoModifier, true, 40, 5 },
-        DropRow { "CtrlAsksWhenAllIsTheDefault", 5, false, Qt::ControlModifier, true, 81, 5 },
-        DropRow { "PlainDropAsksOtherwise", 5, false, Qt::NoModifier, false, 81, 5 },
-        DropRow { "CtrlMovesAllOtherwise", 5, false, Qt::ControlModifier, false, 40, 5 }),
+            GAME_ACTION_MOVE_OBJECT, 5 },
+        DropRow { "ShiftMovesOne", 5, false, Qt::ShiftModifier, true, GAME_ACTION_MOVE_OBJECT, 1 },
+        DropRow { "ShiftWinsOverCtrl", 5, false, Qt::ShiftModifier | Qt::ControlModifier, false,
+            GAME_ACTION_MOVE_OBJECT, 1 },
+        DropRow { "PlainDropMovesAllByDefault", 5, false, Qt::NoModifier, true, GAME_ACTION_MOVE_OBJECT, 5 },
+        DropRow { "CtrlAsksWhenAllIsTheDefault", 5, false, Qt::ControlModifier, true,
+            GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropRow { "PlainDropAsksOtherwise", 5, false, Qt::NoModifier, false,
+            GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropRow {
+            "CtrlMovesAllOtherwise", 5, false, Qt::ControlModifier, false, GAME_ACTION_MOVE_OBJECT, 5 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

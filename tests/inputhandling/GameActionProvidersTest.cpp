@@ -88,16 +88,16 @@ TAppearanceType objectType(std::uint16_t id, const std::function<void(TAppearanc
     return dravo::appearances::completeFrameGroups(std::move(type));
 }
 
-std::vector<int> typesOf(const TGameActionList &actions)
+TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
 }
 
 template<typename Action>
-std::shared_ptr<Action> firstOf(const TGameActionList &actions, int type)
+std::shared_ptr<Action> firstOf(const TGameActionList &actions, EGameActionType type)
 {
     return std::dynamic_pointer_cast<Action>(findGameActionOfType(actions, type));
 }
@@ -178,16 +178,17 @@ TEST_F(GameActionProvidersTest, AMovablePickableItemOnAField)
     });
     const auto actions = objectActions(instanceOf(sword), onField());
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE,
             GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
             GAME_ACTION_SMART_CLICK }));
-    const auto pLens = firstOf<TGameActionShowLenshelp>(actions, 192);
+    const auto pLens = firstOf<TGameActionShowLenshelp>(actions, GAME_ACTION_SHOW_LENSHELP);
     EXPECT_EQ(pLens->getValue().topic, 1104);
     EXPECT_EQ(pLens->getValue().coordinate, TWorldMapCoordinate(100, 200, 7));
     // Not usable: a smart click looks.
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction(), actions.front());
-    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, 40)->getAmount(), 1);
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction(), actions.front());
+    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, GAME_ACTION_MOVE_OBJECT)->getAmount(), 1);
 }
 
 TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
@@ -202,13 +203,17 @@ TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
         coins, std::uint8_t(37), dravo::appearances::TAnimationInfo {});
     const auto actions = objectActions(pStack, inSlot(), true, true);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE_WITH,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE_WITH,
             GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, GAME_ACTION_MOVE_OBJECT,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_TYPE,
             GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, GAME_ACTION_MARKET_BROWSE }));
-    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, 40)->getAmount(), 37);
-    EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, 268)->getInnerAction()->getAmount(), 37);
-    EXPECT_FALSE(firstOf<TGameActionMarketBrowse>(actions, 272)->getObjectType().tierPresent);
+    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, GAME_ACTION_MOVE_OBJECT)->getAmount(), 37);
+    EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG)
+                  ->getInnerAction()
+                  ->getAmount(),
+        37);
+    EXPECT_FALSE(
+        firstOf<TGameActionMarketBrowse>(actions, GAME_ACTION_MARKET_BROWSE)->getObjectType().tierPresent);
 }
 
 TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindowOnTheMap)
@@ -219,16 +224,19 @@ TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindo
     });
     const auto inContainer = objectActions(instanceOf(bag), inSlot(), true);
     EXPECT_EQ(typesOf(inContainer),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
             GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_CONTAINER_CONTENT }));
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, GAME_ACTION_SMART_CLICK)
+                  ->getInnerAction()
+                  ->getActionType(),
         GAME_ACTION_OPEN);
     const auto onMap = objectActions(instanceOf(bag), onField());
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(onMap, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(onMap, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GAME_ACTION_OPEN_IN_NEW_WINDOW);
     // Without a lens id of its own a container has the container lens.
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, 192)->getValue().topic, 1002);
+    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1002);
 }
 
 TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
@@ -239,18 +247,19 @@ TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
     });
     const auto actions = objectActions(instanceOf(stash), onField(), true);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
             GAME_ACTION_SMART_CLICK }));
     EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(), GAME_ACTION_OPEN);
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
+        GAME_ACTION_OPEN);
 }
 
 TEST_F(GameActionProvidersTest, AShowOffSocketRotatesRightAfterItsConfiguration)
 {
     const TAppearanceType socket = objectType(100, [](TAppearanceType &t) { t.m_IsShowOffSocket = true; });
     EXPECT_EQ(typesOf(objectActions(instanceOf(socket), inSlot())),
-        (std::vector<int> { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
+        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
             GAME_ACTION_ROTATE, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
             GAME_ACTION_SMART_CLICK }));
 }
@@ -307,7 +316,8 @@ TEST_P(DefaultActionTest, TheDefaultActionChoosesTheSmartClick)
     const TAppearanceType lever =
         objectType(2772, [](TAppearanceType &t) { t.m_DefaultAction = GetParam().defaultAction; });
     const auto actions = objectActions(instanceOf(lever), GetParam().onMap ? onField() : inSlot());
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GetParam().smartClickType);
 }
 
@@ -324,7 +334,8 @@ TEST_F(GameActionProvidersTest, AWalkOnTheMapGoesToTheFieldAndMayEndOnABlockedOn
 {
     const TAppearanceType ladder = objectType(1948, [](TAppearanceType &t) { t.m_DefaultAction = 4; });
     const auto pWalk = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(
-        firstOf<TGameActionSmartClick>(objectActions(instanceOf(ladder), onField()), 195)->getInnerAction());
+        firstOf<TGameActionSmartClick>(objectActions(instanceOf(ladder), onField()), GAME_ACTION_SMART_CLICK)
+            ->getInnerAction());
     ASSERT_TRUE(pWalk);
     const auto pTarget = std::dynamic_pointer_cast<TMovementIntentTargetCoordinate>(pWalk->getIntent());
     ASSERT_TRUE(pTarget);
@@ -338,31 +349,38 @@ TEST_F(GameActionProvidersTest, CreaturesOnTheMapHaveTheirLensAndTarget)
         return m_pCreatures->getCreature(id)->getPlaceholderAppearanceInstance();
     };
     const auto ratActions = objectActions(placeholderOf(Rat), onField());
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(ratActions, 192)->getValue().topic, 1000);
+    EXPECT_EQ(
+        firstOf<TGameActionShowLenshelp>(ratActions, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1000);
     const auto pTarget = std::dynamic_pointer_cast<TObjectCreatureGameActionContext>(
-        firstOf<TGameActionTargetSelected>(ratActions, 79)->getObject());
+        firstOf<TGameActionTargetSelected>(ratActions, GAME_ACTION_TARGET_SELECTED)->getObject());
     ASSERT_TRUE(pTarget);
     EXPECT_EQ(pTarget->getCreatureID(), Rat);
     // Attacking a monster is its smart click.
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, GAME_ACTION_SMART_CLICK)
+                  ->getInnerAction()
+                  ->getActionType(),
         GAME_ACTION_ATTACK);
 
     const auto ownActions = objectActions(placeholderOf(Player), onField());
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(ownActions, 192)->getValue().topic, 1001);
-    EXPECT_EQ(firstOf<TGameActionTargetSelected>(ownActions, 79)->getObject()->getKind(), 8);
+    EXPECT_EQ(
+        firstOf<TGameActionShowLenshelp>(ownActions, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1001);
+    EXPECT_EQ(
+        firstOf<TGameActionTargetSelected>(ownActions, GAME_ACTION_TARGET_SELECTED)->getObject()->getKind(),
+        8);
 }
 
 TEST_F(GameActionProvidersTest, TheOwnCreatureOffersOutfitMountAndPreyButNoAttack)
 {
     EXPECT_EQ(typesOf(creatureActions(Player)),
-        (std::vector<int> { GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER, GAME_ACTION_MOUNT_PLAYER,
+        (TGameActionTypes { GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER, GAME_ACTION_MOUNT_PLAYER,
             GAME_ACTION_OPEN_PREY_DIALOG, GAME_ACTION_INSPECT_PLAYER, GAME_ACTION_COPY_CREATURE_NAME,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
             GAME_ACTION_HIGHLIGHT_CREATURE }));
     m_pPlayer->setMounted(1);
     const auto actions = creatureActions(Player);
     EXPECT_EQ(actions[1]->getActionType(), GAME_ACTION_UNMOUNT_PLAYER);
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GAME_ACTION_LOOK_AT_CREATURE);
 }
 
@@ -371,7 +389,7 @@ TEST_F(GameActionProvidersTest, AnotherPlayerGetsTheNameEntriesAndCanBeAttackedO
     m_pCreatures->setAttackTarget(Knight);
     m_pNames->setWhiteBlacklist(std::make_shared<Blacklist>());
     EXPECT_EQ(typesOf(creatureActions(Knight)),
-        (std::vector<int> { GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW,
+        (TGameActionTypes { GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW,
             GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
             GAME_ACTION_REPORT_NAME, GAME_ACTION_IGNORE_NAME, GAME_ACTION_ADD_NEW_VIP, GAME_ACTION_REPORT_BOT,
             GAME_ACTION_INVITE_TO_PARTY, GAME_ACTION_ASK_TO_INSPECT_PLAYER,
@@ -383,25 +401,29 @@ TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed
 {
     const auto actions = creatureActions(Hireling);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
+        (TGameActionTypes { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
             GAME_ACTION_REPORT_HIRELING, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE,
             GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE,
             GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
-    const auto pOutfits = firstOf<TGameActionRequestOutfitsFromServer>(actions, 103);
+    const auto pOutfits =
+        firstOf<TGameActionRequestOutfitsFromServer>(actions, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER);
     EXPECT_EQ(pOutfits->getRequestKind(), 2);
     EXPECT_EQ(pOutfits->getCreatureId(), Hireling);
-    const auto &offers = firstOf<TGameActionBuyHirelingNameOrSexChange>(actions, 222)->getValue();
+    const auto &offers =
+        firstOf<TGameActionBuyHirelingNameOrSexChange>(actions, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE)
+            ->getValue();
     EXPECT_EQ(offers.openAction, 1);
     EXPECT_EQ(offers.categoryType, 7);
     EXPECT_EQ(offers.offerType, -1);
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, 195)->getInnerAction()->getActionType(),
+    EXPECT_EQ(
+        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
         GAME_ACTION_START_TALKING_TO_NPC);
 }
 
 TEST_F(GameActionProvidersTest, AnUnknownCreatureOnlyClearsTheHighlight)
 {
     const auto actions = creatureActions(0x20000000);
-    ASSERT_EQ(typesOf(actions), std::vector<int> { GAME_ACTION_HIGHLIGHT_CREATURE });
+    ASSERT_EQ(typesOf(actions), TGameActionTypes { GAME_ACTION_HIGHLIGHT_CREATURE });
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0u);
 }
 
@@ -413,13 +435,13 @@ TEST_F(GameActionProvidersTest, NamesOnTheVipListOrTheBlacklistAreOfferedTheirOp
     TGameActionList vip;
     m_pNames->addPlayerNameGameActions(vip, QStringLiteral("Ana"));
     EXPECT_EQ(typesOf(vip),
-        (std::vector<int> { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+        (TGameActionTypes { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
             GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
             GAME_ACTION_IGNORE_NAME }));
     TGameActionList ignored;
     m_pNames->addPlayerNameGameActions(ignored, QStringLiteral("sPAMMER"));
     EXPECT_EQ(typesOf(ignored),
-        (std::vector<int> { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
+        (TGameActionTypes { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
             GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
             GAME_ACTION_UNIGNORE_NAME, GAME_ACTION_ADD_NEW_VIP }));
     EXPECT_EQ(
@@ -434,7 +456,7 @@ TEST_F(GameActionProvidersTest, TheBattleListAddsItsMenuToTheCreaturesActions)
     const auto actions = battleList.getGameActions(Rat);
     EXPECT_EQ(actions.back()->getActionType(), GAME_ACTION_CONTEXT_MENU);
     EXPECT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_ATTACK, GAME_ACTION_FOLLOW, GAME_ACTION_COPY_CREATURE_NAME,
+        (TGameActionTypes { GAME_ACTION_ATTACK, GAME_ACTION_FOLLOW, GAME_ACTION_COPY_CREATURE_NAME,
             GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
             GAME_ACTION_HIGHLIGHT_CREATURE, GAME_ACTION_CONTEXT_MENU }));
 }
@@ -446,7 +468,7 @@ TEST_F(GameActionProvidersTest, AMenuLayoutArrangesTheOfferedActions)
             GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
             GAME_ACTION_COPY_CREATURE_NAME });
     EXPECT_EQ(typesOf(menu),
-        (std::vector<int> {
+        (TGameActionTypes {
             GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME }));
 }
 

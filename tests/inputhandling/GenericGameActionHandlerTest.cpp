@@ -256,8 +256,11 @@ TEST_F(GenericGameActionHandlerTest, ForeignTypesAndClassesAreIgnored)
     const int beyond = getGameActionCatalogue().back().type + 1;
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
-    for (const int type : { firstUnused, lastUnused, beyond, 34, 10 })
-        m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(type));
+    // Numbers outside the enum reach the handler as an int would, by a cast.
+    for (const int type :
+        { firstUnused, lastUnused, beyond, int(GAME_ACTION_ATTACK), int(GAME_ACTION_LOOK_AT_CREATURE) })
+        m_handler.handleGameAction(
+            std::make_shared<gameactions::TGameActionSimple>(static_cast<EGameActionType>(type)));
     m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(TGameActionLook::ActionType));
     m_handler.handleGameAction(nullptr);
     qInstallMessageHandler(previous);

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace inputhandling {
 namespace {
@@ -96,19 +97,20 @@ TEST_F(KeyboardShortcutHandlerTest, BoundPressesPublishAndAreConsumedOthersPass)
         int key;
         Qt::KeyboardModifiers modifiers;
         bool consumed;
-        int actionType;
+        // Only for a consumed key.
+        std::optional<EGameActionType> actionType;
     };
     const TCase cases[] = {
-        { "use object", Qt::Key_F1, Qt::NoModifier, true, 3 },
-        { "attack", Qt::Key_Space, Qt::NoModifier, true, 159 },
-        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, true, 95 },
-        { "main-block 5", Qt::Key_5, Qt::NoModifier, true, 97 },
-        { "unbound key", Qt::Key_F4, Qt::NoModifier, false, 0 },
-        { "bound key with another modifier", Qt::Key_F1, Qt::ControlModifier, false, 0 },
-        { "walking name makes no action", Qt::Key_Up, Qt::NoModifier, false, 0 },
-        { "unknown action name", Qt::Key_F3, Qt::ShiftModifier, false, 0 },
-        { "bare modifier", Qt::Key_Shift, Qt::ShiftModifier, false, 0 },
-        { "chat-on binding while chat is off", Qt::Key_Q, Qt::ControlModifier, false, 0 },
+        { "use object", Qt::Key_F1, Qt::NoModifier, true, GAME_ACTION_USE },
+        { "attack", Qt::Key_Space, Qt::NoModifier, true, GAME_ACTION_ATTACK_NEXT_TARGET },
+        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, true, GAME_ACTION_MINIMAP_SCROLL_NORTH },
+        { "main-block 5", Qt::Key_5, Qt::NoModifier, true, GAME_ACTION_MINIMAP_SCROLL_SOUTH },
+        { "unbound key", Qt::Key_F4, Qt::NoModifier, false, std::nullopt },
+        { "bound key with another modifier", Qt::Key_F1, Qt::ControlModifier, false, std::nullopt },
+        { "walking name makes no action", Qt::Key_Up, Qt::NoModifier, false, std::nullopt },
+        { "unknown action name", Qt::Key_F3, Qt::ShiftModifier, false, std::nullopt },
+        { "bare modifier", Qt::Key_Shift, Qt::ShiftModifier, false, std::nullopt },
+        { "chat-on binding while chat is off", Qt::Key_Q, Qt::ControlModifier, false, std::nullopt },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -116,7 +118,7 @@ TEST_F(KeyboardShortcutHandlerTest, BoundPressesPublishAndAreConsumedOthersPass)
         EXPECT_EQ(press(row.key, row.modifiers), row.consumed);
         ASSERT_EQ(m_published.size(), row.consumed ? 1u : 0u);
         if (row.consumed) {
-            EXPECT_EQ(publishedType(0), row.actionType);
+            EXPECT_EQ(publishedType(0), row.actionType.value());
         }
     }
 }
@@ -206,7 +208,7 @@ protected:
 
     QString current() const { return m_pOptions->getHotkeyOptions().getCurrentHotkeySetName(); }
 
-    void cycle(int type)
+    void cycle(EGameActionType type)
     {
         m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(type));
     }
@@ -218,19 +220,19 @@ TEST_F(HotkeySetSwitchTest, NextAndPreviousCycleThroughTheSortedSets)
         const char *name;
         QStringList sets;
         const char *current;
-        int type;
+        EGameActionType type;
         const char *expected;
     };
     const QStringList three { QStringLiteral("Paladin"), QStringLiteral("Druid"), QStringLiteral("Knight") };
     const TCase cases[] = {
-        { "next", three, "Druid", 187, "Knight" },
-        { "next wraps", three, "Paladin", 187, "Druid" },
-        { "previous wraps", three, "Druid", 188, "Paladin" },
-        { "next from a missing name", three, "Sorcerer", 187, "Druid" },
-        { "previous from a missing name", three, "Sorcerer", 188, "Knight" },
-        { "previous from a missing name, two sets", { QStringLiteral("A"), QStringLiteral("B") }, "C", 188,
-            "A" },
-        { "single set", { QStringLiteral("A") }, "A", 187, "A" },
+        { "next", three, "Druid", GAME_ACTION_NEXT_HOTKEY_SET, "Knight" },
+        { "next wraps", three, "Paladin", GAME_ACTION_NEXT_HOTKEY_SET, "Druid" },
+        { "previous wraps", three, "Druid", GAME_ACTION_PREVIOUS_HOTKEY_SET, "Paladin" },
+        { "next from a missing name", three, "Sorcerer", GAME_ACTION_NEXT_HOTKEY_SET, "Druid" },
+        { "previous from a missing name", three, "Sorcerer", GAME_ACTION_PREVIOUS_HOTKEY_SET, "Knight" },
+        { "previous from a missing name, two sets", { QStringLiteral("A"), QStringLiteral("B") }, "C",
+            GAME_ACTION_PREVIOUS_HOTKEY_SET, "A" },
+        { "single set", { QStringLiteral("A") }, "A", GAME_ACTION_NEXT_HOTKEY_SET, "A" },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -247,8 +249,8 @@ TEST_F(HotkeySetSwitchTest, NextAndPreviousWithoutSetsDoNothing)
 {
     setSets({}, QStringLiteral("Gone"));
     ASSERT_TRUE(m_pOptions->getHotkeyOptions().getHotkeySets().empty());
-    cycle(187);
-    cycle(188);
+    cycle(GAME_ACTION_NEXT_HOTKEY_SET);
+    cycle(GAME_ACTION_PREVIOUS_HOTKEY_SET);
     EXPECT_TRUE(m_published.empty());
     EXPECT_EQ(current(), QStringLiteral("Gone"));
 }
@@ -291,7 +293,7 @@ TEST_F(HotkeySetSwitchTest, SwitchingSetsRebindsTheKeys)
         named("AttackNextTarget"));
     m_pOptions->setHotkeyOptions(options);
     EXPECT_TRUE(press(Qt::Key_F1));
-    cycle(187);
+    cycle(GAME_ACTION_NEXT_HOTKEY_SET);
     ASSERT_EQ(current(), QStringLiteral("Other"));
     EXPECT_FALSE(press(Qt::Key_F1));
     EXPECT_TRUE(press(Qt::Key_F4));

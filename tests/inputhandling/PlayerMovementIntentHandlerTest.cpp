@@ -515,14 +515,14 @@ protected:
     dravo::input::TPlayerMovementGameActionHandler m_ActionHandler {
         std::shared_ptr<TPlayerMovementIntentHandler>(&m_Handler, [](TPlayerMovementIntentHandler *) {})
     };
-    std::vector<int> m_Published;
+    dravo::input::TGameActionTypes m_Published;
 };
 
 TEST_F(PlayerMovementGameActionHandlerTest, AClickLeavesChaseAndFollowBeforeTheWalk)
 {
     handle(dravo::input::makePlayerMovementIntentToCoordinate(at(3, 0), true));
     EXPECT_EQ(m_Published,
-        (std::vector<int> {
+        (dravo::input::TGameActionTypes {
             dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND, dravo::input::GAME_ACTION_STOP_FOLLOW }));
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 3" }));
 

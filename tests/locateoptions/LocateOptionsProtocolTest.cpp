@@ -98,7 +98,8 @@ TEST_F(LocateOptionsProtocolTest, AnUpdateSendsTheDifferencesOfTheLists)
     m_Actions.handleGameAction(std::make_shared<dravo::input::TGameActionUpdateLocateOptions>(
         dravo::input::TLocateOptionsData { false, true, true, false, false, false,
             m_pStorage->getCharacterWhitelist(), m_pStorage->getGuildWhitelist() }));
-    m_Actions.handleGameAction(std::make_shared<dravo::input::TGameActionVip>(QStringLiteral("Ann"), 261));
+    m_Actions.handleGameAction(std::make_shared<dravo::input::TGameActionVip>(
+        QStringLiteral("Ann"), dravo::input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST));
     EXPECT_EVENTUALLY_EQ(m_Rig.sentPayloads.size(), std::size_t(3));
     EXPECT_EQ(m_Rig.sentPayloads[0],
         "ca"

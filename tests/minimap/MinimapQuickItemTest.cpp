@@ -170,14 +170,14 @@ TEST(MinimapGameActionProviderTest, OffersTheActionsOfAFieldAndOfAMarker)
     const dravo::minimap::TMinimapGameActionProvider provider;
     const TWorldMapCoordinate field(32000, 31744, 7);
     const auto types = [](const std::vector<std::shared_ptr<dravo::input::IGameAction>> &actions) {
-        std::vector<int> result;
+        dravo::input::TGameActionTypes result;
         for (const auto &pAction : actions)
             result.push_back(pAction->getActionType());
         return result;
     };
     const auto forField = provider.getGameActionsForCoordinate(field);
     EXPECT_EQ(types(forField),
-        (std::vector<int> { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
             dravo::input::GAME_ACTION_SMART_CLICK, dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE,
             dravo::input::GAME_ACTION_CONTEXT_MENU,
             dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER }));
@@ -193,7 +193,7 @@ TEST(MinimapGameActionProviderTest, OffersTheActionsOfAFieldAndOfAMarker)
         QDateTime::fromMSecsSinceEpoch(5) };
     const auto forMarker = provider.getGameActionsForMarker(marker);
     EXPECT_EQ(types(forMarker),
-        (std::vector<int> { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
             dravo::input::GAME_ACTION_SMART_CLICK, dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE,
             dravo::input::GAME_ACTION_CONTEXT_MENU, dravo::input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
             dravo::input::GAME_ACTION_DELETE_MINIMAP_MARKER }));

@@ -74,7 +74,7 @@ protected:
     const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
         std::make_shared<dravo::game::TSpellInfoStorage>();
     TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1, m_pSpells };
-    std::vector<int> m_Actions;
+    dravo::input::TGameActionTypes m_Actions;
 };
 
 TEST_F(OptionsMenuDialogTest, TheOpeningPageDependsOnTheMenuShown)
@@ -326,7 +326,8 @@ TEST_F(OptionsMenuDialogTest, PickingAnObjectForAHotkeyHidesTheDialogUntilTheSel
     ASSERT_TRUE(m_Dialog.dialogItem()->isVisible());
     m_Dialog.hotkeysPage().objectDialog().startTargetSelection();
     EXPECT_FALSE(m_Dialog.dialogItem()->isVisible());
-    EXPECT_EQ(m_Actions, std::vector<int> { dravo::input::TGameActionStartTargetSelection::ActionType });
+    EXPECT_EQ(m_Actions,
+        dravo::input::TGameActionTypes { dravo::input::TGameActionStartTargetSelection::ActionType });
     // Other actions leave it hidden; the end of the selection brings it back.
     m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
         dravo::input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG));
@@ -398,7 +399,7 @@ TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
     m_Dialog.openHelpChannel();
     m_Dialog.showAboutDialog();
     EXPECT_EQ(m_Actions,
-        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE,
             dravo::input::GAME_ACTION_OPEN_FAQ_PAGE, dravo::input::GAME_ACTION_OPEN_NEWS_DIALOG,
             dravo::input::GAME_ACTION_TOGGLE_LENSHELP, dravo::input::GAME_ACTION_OPEN_CHAT_CHANNEL }));
     EXPECT_EQ(aboutRequested.count(), 1);
@@ -435,7 +436,8 @@ TEST_F(OptionsMenuDialogTest, ApplyWithoutARotationKeyWarnsAndStillApplies)
     m_Dialog.applyButtonClicked();
     EXPECT_NE(m_Dialog.rotationKeyWarning().dialogItem(), nullptr);
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::rotateWithCtrl));
-    EXPECT_EQ(m_Actions, std::vector<int> { dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT });
+    EXPECT_EQ(
+        m_Actions, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT });
 }
 
 TEST_F(OptionsMenuDialogTest, AResetOfAllKeepsTheSounds)
@@ -475,7 +477,7 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
     emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
     emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
     EXPECT_EQ(m_Actions,
-        (std::vector<int> {
+        (dravo::input::TGameActionTypes {
             dravo::input::GAME_ACTION_RESTART_CLIENT, dravo::input::GAME_ACTION_RESTART_CLIENT }));
 }
 

@@ -68,9 +68,9 @@ void corpse(TAppearanceType &t)
     t.m_IsCorpse = true;
 }
 
-std::vector<int> typesOf(const TGameActionList &actions)
+TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    std::vector<int> types;
+    TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -125,7 +125,7 @@ protected:
 TEST_F(WorldMapGameActionProviderTest, NothingToPickOffersOnlyTheHighlightOfNobody)
 {
     const auto actions = actionsAt({ 4, 4, 7 });
-    ASSERT_EQ(typesOf(actions), std::vector<int> { GAME_ACTION_HIGHLIGHT_CREATURE });
+    ASSERT_EQ(typesOf(actions), TGameActionTypes { GAME_ACTION_HIGHLIGHT_CREATURE });
     EXPECT_EQ(std::static_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0U);
 }
 
@@ -136,7 +136,7 @@ TEST_F(WorldMapGameActionProviderTest, ADarkFieldOnlySaysYouSeeNothing)
     m_pLight->m_lightness[TWorldMapCoordinate(4, 4, 7)] = 0;
     const auto actions = actionsAt({ 4, 4, 7 });
     ASSERT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+        (TGameActionTypes { GAME_ACTION_PLAYER_MOVEMENT_INTENT,
             GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_SMART_CLICK,
             GAME_ACTION_HIGHLIGHT_CREATURE }));
     EXPECT_EQ(walkTarget(actions[0]), TWorldMapCoordinate(4, 4, 7));
@@ -157,7 +157,7 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
     // walk, browse, report, menu, smart click; look group (look, inspect);
     // use group (use, trade); move; target; highlight; loot-list toggle.
     ASSERT_EQ(typesOf(actions),
-        (std::vector<int> { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_BROWSE_FIELD,
+        (TGameActionTypes { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_BROWSE_FIELD,
             GAME_ACTION_REPORT_MAP_BUG, GAME_ACTION_CONTEXT_MENU, GAME_ACTION_SMART_CLICK, GAME_ACTION_LOOK,
             GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE, GAME_ACTION_PLAYER_TRADE_ITEM,
             GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_HIGHLIGHT_CREATURE,
@@ -169,7 +169,7 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
     EXPECT_EQ(std::static_pointer_cast<TGameActionReportMapBug>(actions[2])->getValue(), field);
     // A usable item is used by a click.
     EXPECT_EQ(smartClickOf(actions), actions[7]);
-    for (const int type : { 9, 3, 40 }) {
+    for (const EGameActionType type : { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_MOVE_OBJECT }) {
         const auto pOnObject =
             std::dynamic_pointer_cast<TGameActionOnObject>(findGameActionOfType(actions, type));
         ASSERT_TRUE(pOnObject) << type;

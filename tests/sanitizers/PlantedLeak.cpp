@@ -3,9 +3,14 @@
 // the offscreen platform's event dispatcher), from Qt's picture cache asking
 // an image provider of ours, from the scene graph asking an item of ours
 // for its nodes and from a web page's script calling an object of ours over
-// Qt WebEngine's web channel. The suppression test runs it with the sanitized
-// suite's suppressions and expects the report to name the function.
-//   plantedleak main|windowevent|picture|scenegraph|webchannel
+// Qt WebEngine's web channel. Or it leaks a window of ours, never shown, as
+// the game client would that made one and lost it: the screen it stands on
+// holds it by its connections to the end. The suppression test runs it with
+// the sanitized suite's suppressions and expects the report to name the
+// function.
+//   plantedleak main|windowevent|picture|scenegraph|webchannel|window
+#include "support/ScreenConnections.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -34,6 +39,14 @@ __attribute__((noinline)) void plantedProjectLeak()
     pPlanted = new char[77];
     std::memset(pPlanted, 1, 77);
     pPlanted = nullptr;
+}
+
+QQuickWindow *volatile pPlantedWindow = nullptr;
+
+__attribute__((noinline)) void plantedProjectWindow()
+{
+    pPlantedWindow = new QQuickWindow;
+    pPlantedWindow = nullptr;
 }
 
 class TLeakingProvider : public QQuickImageProvider {
@@ -133,6 +146,11 @@ int main(int argc, char **argv)
         renderControl.polishItems();
         renderControl.sync();
         renderControl.invalidate();
+    } else if (place == "window") {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        plantedProjectWindow();
+        // As the client's driver does when the client quits.
+        testsupport::cutScreenConnections();
     } else if (place == "webchannel") {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         TLeakingCallback callback;

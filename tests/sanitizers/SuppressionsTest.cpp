@@ -18,6 +18,10 @@ struct TLeakCase {
     const char *pPlace;
     bool fullUnwinding;
     bool webEngineEntries = false;
+    // The function of ours that made the leaked object, and what the report
+    // says of the object.
+    const char *pFunction = "plantedProjectLeak";
+    const char *pObject = "77 byte(s) in 1 object(s)";
 };
 
 void PrintTo(const TLeakCase &leak, std::ostream *pOut)
@@ -67,8 +71,8 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
 
     EXPECT_NE(planted.exitCode(), 0) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("ERROR: LeakSanitizer"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("77 byte(s) in 1 object(s)"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("plantedProjectLeak"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QLatin1String(GetParam().pObject))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QLatin1String(GetParam().pFunction))) << report.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
@@ -76,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
         TLeakCase { "windowevent", false }, TLeakCase { "windowevent", true }, TLeakCase { "picture", false },
         TLeakCase { "picture", true }, TLeakCase { "scenegraph", false }, TLeakCase { "scenegraph", true },
         TLeakCase { "webchannel", false }, TLeakCase { "webchannel", true },
-        TLeakCase { "webchannel", false, true }));
+        TLeakCase { "webchannel", false, true },
+        TLeakCase { "window", false, false, "plantedProjectWindow", "byte(s) in 1 object(s)" },
+        TLeakCase { "window", true, false, "plantedProjectWindow", "byte(s) in 1 object(s)" }));
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -13,7 +14,10 @@ using dravo::game::TInternalGameActionRouter;
 
 class TRoutedGameAction : public dravo::input::IGameAction {
 public:
-    int getActionType() const override { return 7; }
+    dravo::input::EGameActionType getActionType() const override
+    {
+        return dravo::input::GAME_ACTION_USE_ON_YOURSELF;
+    }
 };
 
 // Routers whose handlers write their router's name into one journal, so a

@@ -22,6 +22,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
@@ -98,7 +99,10 @@ public:
 
 class TTypedGameAction : public dravo::input::IGameAction {
 public:
-    int getActionType() const override { return 42; }
+    dravo::input::EGameActionType getActionType() const override
+    {
+        return dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT;
+    }
 };
 
 std::vector<QString> g_criticalLines;

@@ -94,9 +94,12 @@ public:
     int calls = 0;
 };
 
+// A number far outside the game-action types.
+constexpr auto NoSuchType = static_cast<dravo::input::EGameActionType>(9999);
+
 class TUnknownGameAction : public dravo::input::IGameAction {
 public:
-    int getActionType() const override { return 9999; }
+    dravo::input::EGameActionType getActionType() const override { return NoSuchType; }
 };
 
 // A session of the replay's kind over the generated appearances, fed through
@@ -679,13 +682,13 @@ TEST_F(GameSessionWiringTest, TheVipMenuAsksTheSessionsLocateOptions)
     m_pSession->onWorldTypeReceived(::shared::WorldTypeOptionalPvp);
     m_pSession->getLocateOptionsStorage()->addToCharacterWhitelist({ QStringLiteral("Ann") });
     const auto vipTypes = [&](const QString &name) {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction :
             m_pSession->getVipWidgetGameActionProvider()->getGameActionsForVip(name, {}, false, false))
             types.push_back(pAction->getActionType());
         return types;
     };
-    const auto has = [](const std::vector<int> &types, int type) {
+    const auto has = [](const dravo::input::TGameActionTypes &types, dravo::input::EGameActionType type) {
         return std::find(types.begin(), types.end(), type) != types.end();
     };
     EXPECT_TRUE(has(vipTypes(QStringLiteral("Ann")), dravo::input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST));

@@ -14,6 +14,7 @@
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace skillwheel {
 namespace {
@@ -71,7 +72,7 @@ protected:
     TSkillWheelGameActionHandler m_Handler { m_pProtocol, m_pPlayerData };
     std::vector<std::uint32_t> m_Requests;
     std::vector<pp::GameclientMessageApplySkillWheel> m_Applied;
-    std::vector<int> m_Published;
+    dravo::input::TGameActionTypes m_Published;
 };
 
 TEST_F(SkillWheelGameActionHandler, NothingHappensBeforeThePlayerIsKnown)
@@ -91,17 +92,18 @@ TEST_F(SkillWheelGameActionHandler, TheOwnWheelIsOpenAboveLevelFiftyToEntitledOr
         bool entitled;
         std::optional<bool> premium;
         EVocation vocation;
-        int published; // 0 when the wheel is asked for
+        // None when the wheel is asked for.
+        std::optional<dravo::input::EGameActionType> published;
     };
     const Case cases[] {
-        { 51, false, true, EVocation::Knight, 0 },
-        { 51, true, std::nullopt, EVocation::Knight, 0 },
-        { 51, true, false, EVocation::Knight, 0 },
-        { 51, false, false, EVocation::Knight, 304 },
-        { 51, false, std::nullopt, EVocation::Paladin, 304 },
-        { 50, true, true, EVocation::Knight, 304 },
-        { 50, true, true, EVocation::None, 303 },
-        { 200, false, false, EVocation::None, 303 },
+        { 51, false, true, EVocation::Knight, std::nullopt },
+        { 51, true, std::nullopt, EVocation::Knight, std::nullopt },
+        { 51, true, false, EVocation::Knight, std::nullopt },
+        { 51, false, false, EVocation::Knight, dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER },
+        { 51, false, std::nullopt, EVocation::Paladin, dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER },
+        { 50, true, true, EVocation::Knight, dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER },
+        { 50, true, true, EVocation::None, dravo::input::GAME_ACTION_NO_SKILL_WHEEL },
+        { 200, false, false, EVocation::None, dravo::input::GAME_ACTION_NO_SKILL_WHEEL },
     };
     for (const auto &c : cases) {
         m_Requests.clear();
@@ -116,12 +118,12 @@ TEST_F(SkillWheelGameActionHandler, TheOwnWheelIsOpenAboveLevelFiftyToEntitledOr
         askForOwnWheel();
         const std::string name = "level " + std::to_string(c.level) + ", entitled " +
             std::to_string(c.entitled) + ", premium " + (c.premium ? std::to_string(*c.premium) : "none");
-        if (c.published == 0) {
+        if (!c.published) {
             EXPECT_EQ(m_Requests, std::vector<std::uint32_t> { PlayerID }) << name;
             EXPECT_TRUE(m_Published.empty()) << name;
         } else {
             EXPECT_TRUE(m_Requests.empty()) << name;
-            EXPECT_EQ(m_Published, std::vector<int> { c.published }) << name;
+            EXPECT_EQ(m_Published, dravo::input::TGameActionTypes { *c.published }) << name;
         }
     }
 }
@@ -135,7 +137,8 @@ TEST_F(SkillWheelGameActionHandler, InspectingTheOwnCreatureTakesTheOwnChecks)
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, PlayerID));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
         dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, OtherID));
-    EXPECT_EQ(m_Published, std::vector<int> { dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER });
+    EXPECT_EQ(
+        m_Published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER });
     EXPECT_EQ(m_Requests, std::vector<std::uint32_t> { OtherID });
 }
 

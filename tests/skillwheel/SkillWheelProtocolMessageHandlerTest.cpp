@@ -87,9 +87,9 @@ protected:
         return pSent;
     }
 
-    std::vector<int> actionTypes() const
+    dravo::input::TGameActionTypes actionTypes() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -130,7 +130,7 @@ TEST_F(SkillWheelProtocolMessageHandler, TheWheelOfAKnownCreatureReachesTheStora
     EXPECT_EQ(m_pStorage->getModGrades().basicModGrades, (std::map<std::int32_t, std::int32_t> { { 3, 2 } }));
     EXPECT_EQ(modList.count(), 1);
     EXPECT_FALSE(m_pStorage->getCurrentSkillWheel()) << "the dialog sets the edited wheel";
-    EXPECT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL });
+    EXPECT_EQ(actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL });
 }
 
 TEST_F(SkillWheelProtocolMessageHandler, AnUnknownCharacterIsNamedByTheCyclopediaOrNotAtAll)
@@ -161,7 +161,7 @@ TEST_F(SkillWheelProtocolMessageHandler, NoWheelMeansAction303AndAnUntouchedStor
     noVocation.set_vocation(0);
     m_Handler.handleSkillWheelMessage(noVocation);
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
             dravo::input::GAME_ACTION_NO_SKILL_WHEEL, dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
             dravo::input::GAME_ACTION_NO_SKILL_WHEEL }));
     EXPECT_FALSE(m_pStorage->getServerSkillWheel());

@@ -368,7 +368,7 @@ TActionPointer useWith(TContextPointer pSource, TContextPointer pObject, TContex
     return pUseWith;
 }
 
-TActionPointer creature(int actionType, std::uint32_t creatureID)
+TActionPointer creature(dravo::input::EGameActionType actionType, std::uint32_t creatureID)
 {
     return std::make_shared<dravo::input::TGameActionCreature>(actionType, creatureID);
 }
@@ -497,14 +497,18 @@ TEST(TutorialProtocolMessageHandlerTest, KnownHintsBecomeShowHintActions)
 {
     struct TCase {
         std::uint32_t hintID;
-        std::vector<int> published;
+        dravo::input::TGameActionTypes published;
     };
     const TCase cases[] = {
         { 0, {} },
-        { 1, { 194 } },
-        { 6, { 194 } },
-        { 7, { 310, 194 } },
-        { 10, { 310, 194 } },
+        { 1, { dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
+        { 6, { dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
+        { 7,
+            { dravo::input::GAME_ACTION_LOAD_DEFAULT_MINIMAP_TILES_FROM_RESOURCES,
+                dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
+        { 10,
+            { dravo::input::GAME_ACTION_LOAD_DEFAULT_MINIMAP_TILES_FROM_RESOURCES,
+                dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
         { 11, {} },
     };
     for (const TCase &row : cases) {
@@ -517,7 +521,7 @@ TEST(TutorialProtocolMessageHandlerTest, KnownHintsBecomeShowHintActions)
         dravo::protobuf::protocol::GameserverMessageTutorialHint message;
         message.set_hint_id(row.hintID);
         handler.handleTutorialHintMessage(message);
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : published)
             types.push_back(pAction->getActionType());
         EXPECT_EQ(types, row.published);

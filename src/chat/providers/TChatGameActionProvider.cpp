@@ -22,7 +22,7 @@ namespace {
 using namespace input;
 
 std::shared_ptr<IGameAction> channelAction(
-    int type, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier)
+    EGameActionType type, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier)
 {
     return std::make_shared<TGameActionChatChannel>(type, pIdentifier);
 }

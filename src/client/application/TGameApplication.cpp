@@ -25,6 +25,7 @@
 #include "shared/network/TDownloadPool.h"
 #include "shared/scenegraph/LeftoverTextures.h"
 #include "shared/startup/BackgroundPreparation.h"
+#include "sound/engine/SoundEngineProbe.h"
 
 #include <QCommandLineParser>
 #include <QEvent>
@@ -81,10 +82,6 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
-    // The modules the client window and the login form import.
-    ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"), QStringLiteral("QtQuick/Window.2"),
-        QStringLiteral("QtQuick/Templates.2"), QStringLiteral("QtQuick/Controls.2"),
-        QStringLiteral("QtQuick/Layouts") });
     const std::uint32_t parallelDownloads =
         m_pConfig->getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
     m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
@@ -119,6 +116,10 @@ TGameApplication::TGameApplication(int &argc, char **argv)
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
+    // Only now may other threads run: getenv reads the environment without a
+    // lock, and setting a variable moves the array it walks and frees the old
+    // one. The audio and TLS libraries read variables as they start.
+    startBackgroundWork();
     m_pQmlEngine = std::make_unique<QQmlEngine>();
     m_pQmlEngine->setNetworkAccessManagerFactory(&networkAccessFactory());
     new qmlcomponents::TSharedToolTipSetup(*m_pQmlEngine);
@@ -180,6 +181,17 @@ void TGameApplication::setUpGraphics()
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSwapInterval(m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) ? 1 : 0);
     QSurfaceFormat::setDefaultFormat(format);
+}
+
+void TGameApplication::startBackgroundWork()
+{
+    // The start screen plays music: whether there is a device to play it on
+    // is found out while the rest of the client starts.
+    sound::beginSoundEngineProbe();
+    // The modules the client window and the login form import.
+    m_BackgroundPreparation = ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"),
+        QStringLiteral("QtQuick/Window.2"), QStringLiteral("QtQuick/Templates.2"),
+        QStringLiteral("QtQuick/Controls.2"), QStringLiteral("QtQuick/Layouts") });
 }
 
 void TGameApplication::parseCommandLine()
@@ -287,6 +299,11 @@ void TGameApplication::createGameClient()
 void TGameApplication::handOverToAssetsOrLauncher()
 {
     if (forcePatchMarkerExists()) {
+        // The launcher starts from a fork of this process, which copies
+        // this thread alone: a lock that the pool thread held then stays
+        // held in the copy, and one of the allocator's (the sanitizers' has
+        // no fork handling) kept the copy from ever running the launcher.
+        m_BackgroundPreparation.waitForFinished();
         if (m_pGameClient->startLauncherToPatch())
             emit m_pGameClient->clientReadyToClose();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QFuture>
 #include <QStringList>
 #include <QTimer>
 
@@ -69,6 +70,9 @@ public slots:
 private:
     void setUpLogging();
     void setUpGraphics();
+    // The sound probe and the start-up's pool thread, once the environment
+    // is complete.
+    void startBackgroundWork();
     void setUpCrashHandling();
     void parseCommandLine();
     void registerExternalResources();
@@ -91,6 +95,8 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::unique_ptr<TTranslationLoader> m_pTranslationLoader;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    // The start-up's pool thread, which the hand-over to the launcher waits for.
+    QFuture<void> m_BackgroundPreparation;
     TPreventCloseEventFilter *m_pCloseFilter = nullptr;
     int m_StartMode = 0;
     bool m_PackageIsUpToDate = false;

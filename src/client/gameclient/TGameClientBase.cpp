@@ -367,8 +367,10 @@ void TGameClientBase::initializeSound()
     const sound::TSoundSettings &settings = m_pSoundConfiguration->settings();
     // Ambience sources one floor away count as this many fields away.
     worldmap::TWorldMapRenderProvider::setDistanceFloorWeight(settings.distanceModifierForZ);
-    const bool device = sound::probeSoundEngine();
-    sound::setSoundEngineInitialized(device);
+    // Kept until the sound objects below are made: the probe left the audio
+    // library running, and they find it so.
+    const sound::TSoundEngineProbe device = sound::probeSoundEngine();
+    sound::setSoundEngineInitialized(static_cast<bool>(device));
     if (!device) {
         qWarning() << "Sound engine could not be initialized";
         return;

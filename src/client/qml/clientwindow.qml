@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import com.veltrak.qmlcomponents 1.0
 
 Window {
     id: root
@@ -14,11 +15,10 @@ Window {
     visible: true
     title: placeholder.windowTitle
 
-    Image {
+    StretchedImage {
         objectName: "startScreenBackground"
         anchors.fill: parent
         source: "qrc:/images/startscreen/background.png"
-        fillMode: Image.Stretch
         smooth: placeholder.backgroundImageSmooth
         visible: placeholder.backgroundImageVisible
     }

@@ -24,9 +24,9 @@ namespace dravo::container {
 namespace {
 
 // The actions an inventory slot keeps, by type, in this order; others are dropped.
-const std::vector<int> &inventoryActionTypes()
+const input::TGameActionTypes &inventoryActionTypes()
 {
-    static const std::vector<int> types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    static const input::TGameActionTypes types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
         input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
         input::GAME_ACTION_OPEN, input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_MOVE_OBJECT,
         input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_TARGET_SELECTED,
@@ -38,9 +38,9 @@ const std::vector<int> &inventoryActionTypes()
 }
 
 // The same for a container slot and a depot-search result.
-const std::vector<int> &containerActionTypes()
+const input::TGameActionTypes &containerActionTypes()
 {
-    static const std::vector<int> types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    static const input::TGameActionTypes types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
         input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
         input::GAME_ACTION_OPEN, input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_WRAP,
         input::GAME_ACTION_UNWRAP, input::GAME_ACTION_ROTATE, input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
@@ -86,7 +86,7 @@ TContainerGameActionProvider::TContainerGameActionProvider(
 
 input::TGameActionList TContainerGameActionProvider::objectGameActions(
     const std::shared_ptr<appearances::TAppearanceInstance> &pObject,
-    const input::TGameActionContextPointer &pLocation, const std::vector<int> &order) const
+    const input::TGameActionContextPointer &pLocation, const input::TGameActionTypes &order) const
 {
     input::TGameActionList offered;
     m_pGenericObjectGameActionProvider->addObjectGameActions(offered, pObject, pLocation,

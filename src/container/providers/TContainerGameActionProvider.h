@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/ObjectGameActions.h"
 
@@ -61,7 +62,7 @@ public:
 
 private:
     input::TGameActionList objectGameActions(const std::shared_ptr<appearances::TAppearanceInstance> &pObject,
-        const input::TGameActionContextPointer &pLocation, const std::vector<int> &order) const;
+        const input::TGameActionContextPointer &pLocation, const input::TGameActionTypes &order) const;
     input::TGameActionList objectTypeGameActions(std::uint16_t objectTypeID, bool hasTier, std::uint8_t tier,
         const std::int32_t *pRetrieveSource) const;
 

@@ -4,9 +4,9 @@
 
 namespace dravo::container {
 
-const std::vector<int> &objectSlotContextMenuLayout()
+const input::TGameActionTypes &objectSlotContextMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
         input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
         input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
         input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_INSPECT_PLAYER,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/ObjectGameActions.h"
+#include "inputhandling/mouse/MouseContext.h"
 
 #include <functional>
 #include <memory>
@@ -32,11 +34,11 @@ public:
 
     struct TSlotKind {
         // The mouse-binding context of a click.
-        int mouseContext;
+        input::EMouseContext mouseContext;
         // The cursor region of a hovered slot.
         int cursorRegion;
         // The context menu's entries by action type, with separators.
-        const std::vector<int> *pMenuLayout;
+        const input::TGameActionTypes *pMenuLayout;
     };
 
     TObjectSlotInteraction(TSlotActions slotActions, TPublish publish);

@@ -27,7 +27,7 @@ void TInspectPlayerGameActionProvider::addGameActions(
     const auto pCreature = m_pCreatureStorage->getCreature(creatureID);
     if (!pCreature || !pCreature->isPlayer())
         return;
-    const auto add = [&](int type) {
+    const auto add = [&](input::EGameActionType type) {
         actions.push_back(
             std::make_shared<input::TGameActionCreatureWithName>(type, creatureID, pCreature->getName()));
     };

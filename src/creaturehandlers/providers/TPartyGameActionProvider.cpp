@@ -6,6 +6,8 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 
+#include <optional>
+
 namespace dravo::creatures {
 namespace {
 
@@ -27,25 +29,29 @@ bool isPlainMemberFlag(std::uint8_t flag)
     return flag == 3 || flag == 5 || flag == 7 || flag == 9;
 }
 
-// The one party command for the creature, by the player's flag and its own;
-// 0 for none.
-int partyCommand(std::uint8_t playerFlag, std::uint8_t creatureFlag)
+// The one party command for the creature, by the player's flag and its own,
+// if there is one.
+std::optional<input::EGameActionType> partyCommand(std::uint8_t playerFlag, std::uint8_t creatureFlag)
 {
     if (isLeaderFlag(playerFlag)) {
         if (isPlainMemberFlag(creatureFlag))
             return input::GAME_ACTION_PASS_PARTY_LEADERSHIP;
         if (creatureFlag == Invited)
             return input::GAME_ACTION_REVOKE_PARTY_INVITATION;
-        return creatureFlag == Excluded ? 0 : input::GAME_ACTION_INVITE_TO_PARTY;
+        if (creatureFlag == Excluded)
+            return std::nullopt;
+        return input::GAME_ACTION_INVITE_TO_PARTY;
     }
     if (playerFlag == NoParty || playerFlag == Invited) {
         if (creatureFlag == InvitesYou)
             return input::GAME_ACTION_JOIN_PARTY;
-        return creatureFlag == Excluded ? 0 : input::GAME_ACTION_INVITE_TO_PARTY;
+        if (creatureFlag == Excluded)
+            return std::nullopt;
+        return input::GAME_ACTION_INVITE_TO_PARTY;
     }
-    if (playerFlag == InvitesYou)
-        return creatureFlag == Invited ? input::GAME_ACTION_REVOKE_PARTY_INVITATION : 0;
-    return 0;
+    if (playerFlag == InvitesYou && creatureFlag == Invited)
+        return input::GAME_ACTION_REVOKE_PARTY_INVITATION;
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,12 +83,12 @@ void TPartyGameActionProvider::addGameActions(input::TGameActionList &actions, s
             std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_LEAVE_PARTY));
         return;
     }
-    const auto add = [&](int type) {
+    const auto add = [&](input::EGameActionType type) {
         actions.push_back(
             std::make_shared<input::TGameActionCreatureWithName>(type, creatureID, pCreature->getName()));
     };
-    if (const int command = partyCommand(pPlayer->getPartyFlag(), pCreature->getPartyFlag()))
-        add(command);
+    if (const auto command = partyCommand(pPlayer->getPartyFlag(), pCreature->getPartyFlag()))
+        add(*command);
     if (pCreature->isPartyMember())
         add(input::GAME_ACTION_JOIN_AGGRESSION);
 }

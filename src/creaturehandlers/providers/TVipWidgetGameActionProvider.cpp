@@ -32,8 +32,8 @@ in::TGameActionList TVipWidgetGameActionProvider::getGameActions(
 {
     in::TGameActionList actions { std::make_shared<in::TGameActionContextMenu>(),
         std::make_shared<in::TGameActionOpenAddVipDialog>() };
-    for (const int type : { in::GAME_ACTION_SORT_VIPS_BY_NAME, in::GAME_ACTION_SORT_VIPS_BY_ICON,
-             in::GAME_ACTION_SORT_VIPS_BY_STATUS })
+    for (const in::EGameActionType type : { in::GAME_ACTION_SORT_VIPS_BY_NAME,
+             in::GAME_ACTION_SORT_VIPS_BY_ICON, in::GAME_ACTION_SORT_VIPS_BY_STATUS })
         actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(type));
     actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(
         offlineVipsHidden ? in::GAME_ACTION_SHOW_OFFLINE_VIPS : in::GAME_ACTION_HIDE_OFFLINE_VIPS));

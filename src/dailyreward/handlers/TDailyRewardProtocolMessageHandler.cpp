@@ -74,7 +74,7 @@ TDailyRewardProtocolMessageHandler::TDailyRewardProtocolMessageHandler(
 {
 }
 
-void TDailyRewardProtocolMessageHandler::publishSimple(int actionType)
+void TDailyRewardProtocolMessageHandler::publishSimple(input::EGameActionType actionType)
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(actionType));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dailyreward/storage/DailyRewardRecords.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QObject>
@@ -87,7 +88,7 @@ signals:
 
 private:
     void addRewardFromMessage(const dravo::protobuf::protocol::DailyReward &reward, bool premium);
-    void publishSimple(int actionType);
+    void publishSimple(input::EGameActionType actionType);
 
     std::shared_ptr<TDailyRewardStorage> m_pDailyRewardStorage;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

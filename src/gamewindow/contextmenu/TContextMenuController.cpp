@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace dravo::gamewindow {
 
@@ -32,15 +33,16 @@ const QUrl ContextMenuShieldUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShi
 const QUrl ContextMenuTemplateUrl(QStringLiteral("qrc:/qmlcomponents/ContextMenuTemplate.qml"));
 
 // The modifier's type: the first of its bound types that the menu offers.
-int firstOfferedType(const std::vector<int> &boundTypes, const input::TGameActionList &gameActions)
+std::optional<input::EGameActionType> firstOfferedType(
+    const input::TGameActionTypes &boundTypes, const input::TGameActionList &gameActions)
 {
-    for (const int type : boundTypes) {
+    for (const input::EGameActionType type : boundTypes) {
         const bool offered = std::any_of(gameActions.cbegin(), gameActions.cend(),
             [type](const auto &pAction) { return pAction && pAction->getActionType() == type; });
         if (offered)
             return type;
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
@@ -145,28 +147,29 @@ void TContextMenuController::requestShow()
 TContextMenuController::TModifierActionTypes TContextMenuController::leftClickActionTypes(
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper)
 {
-    return [pMapper = std::move(pMapper)](int contextKind, Qt::KeyboardModifier modifier) {
+    return [pMapper = std::move(pMapper)](input::EMouseContext contextKind, Qt::KeyboardModifier modifier) {
         return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
     };
 }
 
 void TContextMenuController::showContextMenuForGameActions(const input::TGameActionList &gameActions,
-    int contextKind, const TModifierActionTypes &modifierActionTypes)
+    input::EMouseContext contextKind, const TModifierActionTypes &modifierActionTypes)
 {
     const auto typesFor = [&](Qt::KeyboardModifier modifier) {
-        return modifierActionTypes ? modifierActionTypes(contextKind, modifier) : std::vector<int>();
+        return modifierActionTypes ? modifierActionTypes(contextKind, modifier) : input::TGameActionTypes();
     };
     setEntriesFromGameActions(
         gameActions, typesFor(Qt::ShiftModifier), typesFor(Qt::ControlModifier), typesFor(Qt::AltModifier));
 }
 
 void TContextMenuController::setEntriesFromGameActions(const input::TGameActionList &gameActions,
-    const std::vector<int> &shiftTypes, const std::vector<int> &ctrlTypes, const std::vector<int> &altTypes)
+    const input::TGameActionTypes &shiftTypes, const input::TGameActionTypes &ctrlTypes,
+    const input::TGameActionTypes &altTypes)
 {
     clearEntries();
-    const int shiftType = firstOfferedType(shiftTypes, gameActions);
-    const int ctrlType = firstOfferedType(ctrlTypes, gameActions);
-    const int altType = firstOfferedType(altTypes, gameActions);
+    const auto shiftType = firstOfferedType(shiftTypes, gameActions);
+    const auto ctrlType = firstOfferedType(ctrlTypes, gameActions);
+    const auto altType = firstOfferedType(altTypes, gameActions);
     for (const std::shared_ptr<input::IGameAction> &pAction : gameActions) {
         if (!pAction)
             continue;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "inputhandling/mouse/MouseContext.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -36,8 +38,8 @@ class TContextMenuController : public QObject {
 public:
     // The game-action types a left click with a modifier runs at the clicked
     // place: the control scheme's mouse mapping answers it.
-    using TModifierActionTypes =
-        std::function<std::vector<int>(int contextKind, Qt::KeyboardModifier modifier)>;
+    using TModifierActionTypes = std::function<input::TGameActionTypes(
+        input::EMouseContext contextKind, Qt::KeyboardModifier modifier)>;
 
     // Made once; becomes the process-wide instance. A menu whose QML cannot be
     // made is logged and never shows.
@@ -61,15 +63,15 @@ public:
     void addSeparator();
     void requestShow();
 
-    void showContextMenuForGameActions(const input::TGameActionList &gameActions, int contextKind,
-        const TModifierActionTypes &modifierActionTypes);
+    void showContextMenuForGameActions(const input::TGameActionList &gameActions,
+        input::EMouseContext contextKind, const TModifierActionTypes &modifierActionTypes);
     // The action types a left click with each held key runs, as the player's
     // mouse mapping says; the menu names them beside its entries.
     static TModifierActionTypes leftClickActionTypes(
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper);
     void setEntriesFromGameActions(const input::TGameActionList &gameActions,
-        const std::vector<int> &shiftTypes, const std::vector<int> &ctrlTypes,
-        const std::vector<int> &altTypes);
+        const input::TGameActionTypes &shiftTypes, const input::TGameActionTypes &ctrlTypes,
+        const input::TGameActionTypes &altTypes);
 
     Q_INVOKABLE void showContextMenuForTextInputQmlItem(QObject *pTextInput);
 

@@ -419,7 +419,7 @@ void TGameWindowController::manageClientsPressed()
     emit openLauncherRequested();
 }
 
-void TGameWindowController::publishSimpleAction(int actionType)
+void TGameWindowController::publishSimpleAction(input::EGameActionType actionType)
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(actionType));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/clientoptions/EClientOption.h"
+#include "input/gameactions/GameActionType.h"
 
 #include <QObject>
 #include <QPointer>
@@ -193,7 +194,7 @@ public slots:
 
 private:
     void publishScreenSoundTrigger(bool startScreen);
-    void publishSimpleAction(int actionType);
+    void publishSimpleAction(input::EGameActionType actionType);
     void setLayoutOption(config::EClientOption option, int value);
     void setGameWindowState(const QString &state, bool backgroundImageVisible, const QColor &windowColor);
 

@@ -125,9 +125,9 @@ worldmap::TWorldMapQuickItem *TMapWindowController::worldMapItem() const
     return m_pWorldMap;
 }
 
-const std::vector<int> &TMapWindowController::contextMenuLayout()
+const input::TGameActionTypes &TMapWindowController::contextMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
         input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
         input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_WRAP, input::GAME_ACTION_UNWRAP,
         input::GAME_ACTION_ROTATE, input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,

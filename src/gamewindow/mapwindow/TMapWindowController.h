@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
@@ -98,7 +99,7 @@ public:
     worldmap::TWorldMapQuickItem *worldMapItem() const;
 
     // The type ids of the map's context menu, 1 standing for a separator.
-    static const std::vector<int> &contextMenuLayout();
+    static const input::TGameActionTypes &contextMenuLayout();
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);

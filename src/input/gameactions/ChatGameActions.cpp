@@ -37,7 +37,7 @@ TGameActionSetCurrentChatChannelInputText::TGameActionSetCurrentChatChannelInput
 {
 }
 
-TGameActionSendChatMessage::TGameActionSendChatMessage(int actionType, QString text)
+TGameActionSendChatMessage::TGameActionSendChatMessage(EGameActionType actionType, QString text)
     : TGameActionSimple(actionType)
     , m_text(std::move(text))
 {

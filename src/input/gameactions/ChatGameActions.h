@@ -19,7 +19,7 @@ namespace dravo::input {
 // Opens (or shows) the private conversation with a player.
 class TGameActionOpenMessageToChatChannel : public TGameActionChatChannel {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL;
 
     explicit TGameActionOpenMessageToChatChannel(
         std::shared_ptr<chat::TMessageToChatChannelIdentifier> pIdentifier);
@@ -29,17 +29,17 @@ public:
 // the flag whether the secondary view is meant.
 class TGameActionVisibleChatChannel : public IGameAction {
 public:
-    explicit TGameActionVisibleChatChannel(int actionType, bool secondaryView = false)
+    explicit TGameActionVisibleChatChannel(EGameActionType actionType, bool secondaryView = false)
         : m_actionType(actionType)
         , m_secondaryView(secondaryView)
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     bool isSecondaryView() const { return m_secondaryView; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     bool m_secondaryView;
 };
 
@@ -59,41 +59,41 @@ private:
 
 class TGameActionInvitePlayerToChatChannel : public TGameActionChatChannelModeration {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_CHAT_CHANNEL;
 
     TGameActionInvitePlayerToChatChannel(std::uint16_t channelID, QString playerName);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // The same invitation, offered in a player's menu for the own channel.
 class TGameActionInvitePlayerToPrivateChatChannel : public TGameActionInvitePlayerToChatChannel {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL;
 
     using TGameActionInvitePlayerToChatChannel::TGameActionInvitePlayerToChatChannel;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionExcludePlayerFromChatChannel : public TGameActionChatChannelModeration {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_EXCLUDE_PLAYER_FROM_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_EXCLUDE_PLAYER_FROM_CHAT_CHANNEL;
 
     TGameActionExcludePlayerFromChatChannel(std::uint16_t channelID, QString playerName);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Puts a hotkey's chat text into the chat input, or sends it at once. The
 // hotkey action maker marks a text that is a spell's words.
 class TGameActionSetCurrentChatChannelInputText : public IGameAction {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT;
 
     TGameActionSetCurrentChatChannelInputText(QString text, bool sendAutomatically);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const QString &getText() const { return m_text; }
     bool isSendAutomatically() const { return m_sendAutomatically; }
     bool isSpell() const { return m_isSpell; }
@@ -112,7 +112,7 @@ class TGameActionSendChatMessage : public gameactions::TGameActionSimple {
 public:
     static constexpr int SentMessageSound = 2784;
 
-    TGameActionSendChatMessage(int actionType, QString text);
+    TGameActionSendChatMessage(EGameActionType actionType, QString text);
 
     const QString &getText() const { return m_text; }
 
@@ -122,7 +122,7 @@ private:
 
 class TGameActionSendChatMessageWithSpeechVolume : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME;
 
     TGameActionSendChatMessageWithSpeechVolume(QString text, std::int32_t speechVolume);
 
@@ -136,7 +136,7 @@ private:
 // second send mode for the channel.
 class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID;
 
     TGameActionSendChatMessageWithChannelID(QString text, std::uint16_t channelID, bool alternativeMode);
 
@@ -159,7 +159,7 @@ struct TPrivateMessageDetails {
 // A private message.
 class TGameActionSendChatMessageWithRecipient : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT;
 
     TGameActionSendChatMessageWithRecipient(
         QString text, QString recipient, TPrivateMessageDetails details = {});
@@ -176,7 +176,7 @@ private:
 // which the chat records as the player's own line; the tutorial leaves them empty.
 class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC;
 
     TGameActionSendChatMessageToNpc(QString text, QString speakerName, std::uint16_t speakerLevel = 0);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QString>
@@ -13,24 +14,24 @@ namespace dravo::input {
 // wheel's export copy uses this class with 143 as well.
 class TGameActionCopyTextToClipboard : public IGameAction {
 public:
-    TGameActionCopyTextToClipboard(int actionType, QString text)
+    TGameActionCopyTextToClipboard(EGameActionType actionType, QString text)
         : m_actionType(actionType)
         , m_text(std::move(text))
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const QString &getText() const { return m_text; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     QString m_text;
 };
 
-template<int Type>
+template<EGameActionType Type>
 class TGameActionCopyTextToClipboardOfType : public TGameActionCopyTextToClipboard {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionCopyTextToClipboardOfType(QString text)
         : TGameActionCopyTextToClipboard(Type, std::move(text))
@@ -38,10 +39,14 @@ public:
     }
 };
 
-using TGameActionCopyChatEntryToClipboard = TGameActionCopyTextToClipboardOfType<59>;
-using TGameActionCopyCreatureNameToClipboard = TGameActionCopyTextToClipboardOfType<60>;
-using TGameActionCopyTrustedTextToClipboard = TGameActionCopyTextToClipboardOfType<143>;
+using TGameActionCopyChatEntryToClipboard =
+    TGameActionCopyTextToClipboardOfType<GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD>;
+using TGameActionCopyCreatureNameToClipboard =
+    TGameActionCopyTextToClipboardOfType<GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD>;
+using TGameActionCopyTrustedTextToClipboard =
+    TGameActionCopyTextToClipboardOfType<GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD>;
 // Asks the player before a link-like text is copied.
-using TGameActionRequestConformationForCopyingTextToClipboard = TGameActionCopyTextToClipboardOfType<144>;
+using TGameActionRequestConformationForCopyingTextToClipboard =
+    TGameActionCopyTextToClipboardOfType<GAME_ACTION_REQUEST_CONFIRMATION_FOR_COPYING_TEXT_TO_CLIPBOARD>;
 
 } // namespace dravo::input

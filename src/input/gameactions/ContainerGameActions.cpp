@@ -29,12 +29,13 @@ TGameActionStashRetrieve::TGameActionStashRetrieve(
 
 TGameActionDepotSearchRetrieve::TGameActionDepotSearchRetrieve(
     const TObjectTypeWithTier &objectType, std::int32_t storageLocation)
-    : TGameActionOnObjectType<271>(objectType)
+    : TGameActionOnObjectType<GAME_ACTION_DEPOT_SEARCH_RETRIEVE>(objectType)
     , m_storageLocation(storageLocation)
 {
 }
 
-TGameActionManagedContainer::TGameActionManagedContainer(int actionType, std::int32_t objectCategory)
+TGameActionManagedContainer::TGameActionManagedContainer(
+    EGameActionType actionType, std::int32_t objectCategory)
     : TGameActionSimple(actionType)
     , m_objectCategory(objectCategory)
 {

@@ -15,10 +15,10 @@ struct TObjectTypeWithTier {
 
 // An action that asks the player first: publishing it opens a dialog, which
 // publishes the inner action, possibly changed, when the player agrees.
-template<int Type, typename Inner>
+template<EGameActionType Type, typename Inner>
 class TGameActionWrapping : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionWrapping(std::shared_ptr<Inner> pInnerAction)
         : TGameActionSimple(Type)
@@ -36,12 +36,12 @@ private:
 // sets the flag when the player agreed.
 class TGameActionStashStowContainerContent : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_STASH_STOW_CONTAINER_CONTENT;
+    static constexpr EGameActionType ActionType = GAME_ACTION_STASH_STOW_CONTAINER_CONTENT;
 
     TGameActionStashStowContainerContent(
         TGameActionContextPointer pLocation, TGameActionContextPointer pContainer, bool confirmed = false);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     bool isConfirmed() const { return m_confirmed; }
     void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
 
@@ -52,12 +52,12 @@ private:
 // Stows part of a stack; the amount dialog sets the amount.
 class TGameActionStashStowStack : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_STASH_STOW_STACK;
+    static constexpr EGameActionType ActionType = GAME_ACTION_STASH_STOW_STACK;
 
     TGameActionStashStowStack(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getAmount() const { return m_amount; }
     void setAmount(std::uint8_t amount) { m_amount = amount; }
 
@@ -69,7 +69,7 @@ private:
 // stash holds and set by the amount dialog.
 class TGameActionStashRetrieve : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = GAME_ACTION_STASH_RETRIEVE;
+    static constexpr EGameActionType ActionType = GAME_ACTION_STASH_RETRIEVE;
     // Where the retrieve was asked for; the depot search passes DepotSearch.
     enum ERetrieveSource : std::int32_t { Stash = 0, DepotSearch = 1 };
 
@@ -87,10 +87,10 @@ private:
 };
 
 // An action about an object type, with its tier where it has one.
-template<int Type>
+template<EGameActionType Type>
 class TGameActionOnObjectType : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionOnObjectType(const TObjectTypeWithTier &objectType)
         : TGameActionSimple(Type)
@@ -105,7 +105,7 @@ private:
 };
 
 // Retrieves a depot-search result from the depot or the inbox.
-class TGameActionDepotSearchRetrieve : public TGameActionOnObjectType<271> {
+class TGameActionDepotSearchRetrieve : public TGameActionOnObjectType<GAME_ACTION_DEPOT_SEARCH_RETRIEVE> {
 public:
     enum EStorageLocation : std::int32_t { Depot = 1, Inbox = 2 };
 
@@ -123,16 +123,16 @@ public:
     std::int32_t getObjectCategory() const { return m_objectCategory; }
 
 protected:
-    TGameActionManagedContainer(int actionType, std::int32_t objectCategory);
+    TGameActionManagedContainer(EGameActionType actionType, std::int32_t objectCategory);
 
 private:
     std::int32_t m_objectCategory;
 };
 
-template<int Type>
+template<EGameActionType Type>
 class TGameActionManagedContainerOfType : public TGameActionManagedContainer {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionManagedContainerOfType(std::int32_t objectCategory)
         : TGameActionManagedContainer(Type, objectCategory)
@@ -141,7 +141,7 @@ public:
 };
 
 // Makes the picked container the managed container of a category.
-template<int Type>
+template<EGameActionType Type>
 class TGameActionSelectManagedContainer : public TGameActionManagedContainerOfType<Type> {
 public:
     TGameActionSelectManagedContainer(std::int32_t objectCategory, TGameActionContextPointer pLocation,
@@ -163,7 +163,7 @@ private:
 // Equips an object of a type from wherever the character carries it.
 class TGameActionTryToEquip : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = GAME_ACTION_TRY_TO_EQUIP;
+    static constexpr EGameActionType ActionType = GAME_ACTION_TRY_TO_EQUIP;
     // A numbering of its own, not the variants of the object context.
     enum EObjectKind : std::int32_t { PlainObject = 0, LiquidContainer = 1, UpgradeableObject = 4 };
 
@@ -187,7 +187,7 @@ private:
 // Adds an object type to the loot list in force (256) or removes it (257).
 class TGameActionToggleBlackWhitelistStatus : public gameactions::TGameActionSimple {
 public:
-    TGameActionToggleBlackWhitelistStatus(int actionType, std::uint16_t objectTypeID)
+    TGameActionToggleBlackWhitelistStatus(EGameActionType actionType, std::uint16_t objectTypeID)
         : TGameActionSimple(actionType)
         , m_objectTypeID(objectTypeID)
     {
@@ -200,25 +200,30 @@ private:
 };
 
 // Asks how many of a stack to move.
-using TGameActionShowSplitStackDialog = TGameActionWrapping<81, TGameActionMoveObject>;
+using TGameActionShowSplitStackDialog =
+    TGameActionWrapping<GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, TGameActionMoveObject>;
 // Asks before a move (40) or a container stow (266) into the stash.
-using TGameActionShowConfirmMoveObjectToStashDialog = TGameActionWrapping<41, IGameAction>;
-using TGameActionStashOpenStowStackDialog = TGameActionWrapping<268, TGameActionStashStowStack>;
-using TGameActionStashOpenRetrieveDialog = TGameActionWrapping<270, TGameActionStashRetrieve>;
+using TGameActionShowConfirmMoveObjectToStashDialog =
+    TGameActionWrapping<GAME_ACTION_SHOW_CONFIRM_MOVE_OBJECT_TO_STASH_DIALOG, IGameAction>;
+using TGameActionStashOpenStowStackDialog =
+    TGameActionWrapping<GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, TGameActionStashStowStack>;
+using TGameActionStashOpenRetrieveDialog =
+    TGameActionWrapping<GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG, TGameActionStashRetrieve>;
 // What a smart click resolved to; the generic handler publishes the inner action.
-using TGameActionSmartClick = TGameActionWrapping<195, IGameAction>;
+using TGameActionSmartClick = TGameActionWrapping<GAME_ACTION_SMART_CLICK, IGameAction>;
 
 // Stows all objects of the object's type.
-using TGameActionStashStowType = TGameActionOnObjectOfType<265>;
-using TGameActionRequestSearchTypeInDepot = TGameActionOnObjectType<33>;
+using TGameActionStashStowType = TGameActionOnObjectOfType<GAME_ACTION_STASH_STOW_TYPE>;
+using TGameActionRequestSearchTypeInDepot = TGameActionOnObjectType<GAME_ACTION_REQUEST_SEARCH_TYPE_IN_DEPOT>;
 // Opens the market at an object type.
-using TGameActionMarketBrowse = TGameActionOnObjectType<272>;
+using TGameActionMarketBrowse = TGameActionOnObjectType<GAME_ACTION_MARKET_BROWSE>;
 
-using TGameActionSelectLootContainer = TGameActionSelectManagedContainer<249>;
-using TGameActionClearLootContainer = TGameActionManagedContainerOfType<250>;
-using TGameActionOpenLootContainer = TGameActionManagedContainerOfType<251>;
-using TGameActionSelectObtainContainer = TGameActionSelectManagedContainer<252>;
-using TGameActionClearObtainContainer = TGameActionManagedContainerOfType<253>;
-using TGameActionOpenObtainContainer = TGameActionManagedContainerOfType<254>;
+using TGameActionSelectLootContainer = TGameActionSelectManagedContainer<GAME_ACTION_SELECT_LOOT_CONTAINER>;
+using TGameActionClearLootContainer = TGameActionManagedContainerOfType<GAME_ACTION_CLEAR_LOOT_CONTAINER>;
+using TGameActionOpenLootContainer = TGameActionManagedContainerOfType<GAME_ACTION_OPEN_LOOT_CONTAINER>;
+using TGameActionSelectObtainContainer =
+    TGameActionSelectManagedContainer<GAME_ACTION_SELECT_OBTAIN_CONTAINER>;
+using TGameActionClearObtainContainer = TGameActionManagedContainerOfType<GAME_ACTION_CLEAR_OBTAIN_CONTAINER>;
+using TGameActionOpenObtainContainer = TGameActionManagedContainerOfType<GAME_ACTION_OPEN_OBTAIN_CONTAINER>;
 
 } // namespace dravo::input

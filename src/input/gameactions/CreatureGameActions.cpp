@@ -2,14 +2,14 @@
 
 namespace dravo::input {
 
-TGameActionCreature::TGameActionCreature(int actionType, std::uint32_t creatureID)
+TGameActionCreature::TGameActionCreature(EGameActionType actionType, std::uint32_t creatureID)
     : m_actionType(actionType)
     , m_creatureID(creatureID)
 {
 }
 
 TGameActionCreatureWithName::TGameActionCreatureWithName(
-    int actionType, std::uint32_t creatureID, QString creatureName)
+    EGameActionType actionType, std::uint32_t creatureID, QString creatureName)
     : TGameActionCreature(actionType, creatureID)
     , m_creatureName(std::move(creatureName))
 {

@@ -14,15 +14,15 @@ namespace dravo::input {
 class TGameActionCreature : public IGameAction {
 public:
     // With creature 0: the player stops following whomever it follows.
-    static constexpr int StopFollowType = 37;
+    static constexpr EGameActionType StopFollowType = GAME_ACTION_STOP_FOLLOW;
 
-    TGameActionCreature(int actionType, std::uint32_t creatureID);
+    TGameActionCreature(EGameActionType actionType, std::uint32_t creatureID);
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     virtual std::uint32_t getCreatureID() const { return m_creatureID; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     std::uint32_t m_creatureID;
 };
 
@@ -30,7 +30,7 @@ private:
 // player when the creature has left the screen (party and inspection commands).
 class TGameActionCreatureWithName : public TGameActionCreature {
 public:
-    TGameActionCreatureWithName(int actionType, std::uint32_t creatureID, QString creatureName);
+    TGameActionCreatureWithName(EGameActionType actionType, std::uint32_t creatureID, QString creatureName);
 
     virtual QString getCreatureName() const { return m_creatureName; }
 

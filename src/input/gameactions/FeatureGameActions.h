@@ -17,7 +17,7 @@ namespace dravo::input {
 // list, 203 reroll the bonus, 205 confirm).
 class TGameActionPreySystem : public gameactions::TGameActionSimple {
 public:
-    TGameActionPreySystem(int actionType, std::uint8_t preySlot)
+    TGameActionPreySystem(EGameActionType actionType, std::uint8_t preySlot)
         : TGameActionSimple(actionType)
         , m_preySlot(preySlot)
     {
@@ -30,10 +30,10 @@ private:
 };
 
 // A prey-slot action with one value of its own.
-template<int Type, typename Value>
+template<EGameActionType Type, typename Value>
 class TGameActionPreySystemWithValue : public TGameActionPreySystem {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     TGameActionPreySystemWithValue(std::uint8_t preySlot, Value value)
         : TGameActionPreySystem(Type, preySlot)
@@ -51,13 +51,13 @@ private:
 // result, the skill wheel's configuration, a sound trigger, the picked daily
 // rewards): the producer puts it in, the feature's handler takes it out with
 // std::any_cast; the action carries it unchanged.
-template<int Type>
+template<EGameActionType Type>
 using TGameActionCarryingFeatureRecord = TGameActionValue<Type, std::any>;
 
 // A message of a dialog: daily rewards (237), the forge (296), the bosscodex (298).
 class TGameActionShowMessageDialog : public gameactions::TGameActionSimple {
 public:
-    TGameActionShowMessageDialog(int actionType, QString text)
+    TGameActionShowMessageDialog(EGameActionType actionType, QString text)
         : TGameActionSimple(actionType)
         , m_text(std::move(text))
     {
@@ -107,14 +107,18 @@ struct TJsonDocumentFile {
     QString fileName;
 };
 
-using TGameActionSelectPreyMonsterFromList = TGameActionPreySystemWithValue<202, std::uint8_t>;
+using TGameActionSelectPreyMonsterFromList =
+    TGameActionPreySystemWithValue<GAME_ACTION_PREY_SELECT_MONSTER_FROM_LIST, std::uint8_t>;
 // 0, 1 or 2.
-using TGameActionChangeAutoPreyExtendType = TGameActionPreySystemWithValue<204, std::int32_t>;
-using TGameActionSelectPreyMonsterFromBestiary = TGameActionPreySystemWithValue<206, std::uint16_t>;
+using TGameActionChangeAutoPreyExtendType =
+    TGameActionPreySystemWithValue<GAME_ACTION_PREY_CHANGE_AUTO_EXTEND_TYPE, std::int32_t>;
+using TGameActionSelectPreyMonsterFromBestiary =
+    TGameActionPreySystemWithValue<GAME_ACTION_PREY_SELECT_MONSTER_FROM_BESTIARY, std::uint16_t>;
 using TGameActionOpenStore = TGameActionValue<GAME_ACTION_OPEN_STORE, store::TStoreOpenParameters>;
 using TGameActionBuyHirelingNameOrSexChange =
     TGameActionValue<GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE, store::TStoreOpenParameters>;
-using TGameActionCollectPickItemsDailyReward = TGameActionCarryingFeatureRecord<240>;
+using TGameActionCollectPickItemsDailyReward =
+    TGameActionCarryingFeatureRecord<GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS>;
 using TGameActionSaveTextToFile = TGameActionValue<GAME_ACTION_SAVE_TEXT_TO_FILE, TTextFile>;
 using TGameActionSaveJsonDocumentToFile =
     TGameActionValue<GAME_ACTION_SAVE_JSON_DOCUMENT_TO_FILE, TJsonDocumentFile>;
@@ -124,9 +128,10 @@ using TGameActionExaltationForgeConvergenceFusion =
     TGameActionValue<GAME_ACTION_EXALTATION_FORGE_CONVERGENCE_FUSION, TForgeConvergenceFusionData>;
 using TGameActionExaltationForgeTransfer =
     TGameActionValue<GAME_ACTION_EXALTATION_FORGE_TRANSFER, TForgeTransferData>;
-using TGameActionShowExaltationResultDialog = TGameActionCarryingFeatureRecord<295>;
-using TGameActionSoundTrigger = TGameActionCarryingFeatureRecord<299>;
-using TGameActionSaveSkillWheel = TGameActionCarryingFeatureRecord<307>;
+using TGameActionShowExaltationResultDialog =
+    TGameActionCarryingFeatureRecord<GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG>;
+using TGameActionSoundTrigger = TGameActionCarryingFeatureRecord<GAME_ACTION_SOUND_TRIGGER>;
+using TGameActionSaveSkillWheel = TGameActionCarryingFeatureRecord<GAME_ACTION_SAVE_SKILL_WHEEL>;
 
 namespace gameactions {
 using TSelectFragmentWorkshopModGameAction =

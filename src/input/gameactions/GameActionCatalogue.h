@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
+
 #include <vector>
 
 namespace dravo::input {
@@ -9,7 +11,7 @@ class IGameAction;
 // One type of the game-action number space: the class that carries it and
 // whether anything in the client makes it.
 struct TGameActionTypeInfo {
-    int type;
+    EGameActionType type;
     // Empty for the reserved types that have a handler but no class.
     const char *className;
     // Whether an action is of the class that this type requires; handlers
@@ -21,7 +23,8 @@ struct TGameActionTypeInfo {
 // Every type in use, ascending; the numbers it skips are unused.
 const std::vector<TGameActionTypeInfo> &getGameActionCatalogue();
 
-// The entry of a type, or null for a type outside the number space.
+// The entry of a type, or null for a number outside the number space (an
+// action type read as a plain int).
 const TGameActionTypeInfo *findGameActionTypeInfo(int type);
 
 } // namespace dravo::input

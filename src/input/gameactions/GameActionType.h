@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace dravo::input {
 
 // Every game-action type, the one name that code uses for each number. The
@@ -327,5 +329,9 @@ enum EGameActionType : int {
     GAME_ACTION_RESTART_CLIENT = 312,
     GAME_ACTION_TOGGLE_MANUAL_SORT_MODE = 313,
 };
+
+// Types in an order that matters: the layout of a context menu, the priority
+// list of a click.
+using TGameActionTypes = std::vector<EGameActionType>;
 
 } // namespace dravo::input

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
+
 #include <QMetaType>
 
 #include <memory>
@@ -12,7 +14,7 @@ namespace dravo::input {
 class IGameAction {
 public:
     virtual ~IGameAction() = default;
-    virtual int getActionType() const = 0;
+    virtual EGameActionType getActionType() const = 0;
     // While a dialog holds the keyboard focus, hotkeys publish only the actions
     // that answer true here, so typing into the dialog never also plays the game.
     virtual bool isAllowedWhileDialogHasFocus() const { return false; }

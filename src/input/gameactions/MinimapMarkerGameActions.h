@@ -23,24 +23,24 @@ struct TMinimapMarkerData {
 class TGameActionForMinimapMarkerUsingCoordinate : public IGameAction {
 public:
     TGameActionForMinimapMarkerUsingCoordinate(
-        int actionType, const worldmap::TWorldMapCoordinate &coordinate)
+        EGameActionType actionType, const worldmap::TWorldMapCoordinate &coordinate)
         : m_actionType(actionType)
         , m_coordinate(coordinate)
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const worldmap::TWorldMapCoordinate &getCoordinate() const { return m_coordinate; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     worldmap::TWorldMapCoordinate m_coordinate;
 };
 
-template<int Type>
+template<EGameActionType Type>
 class TGameActionForMinimapMarkerAtCoordinate : public TGameActionForMinimapMarkerUsingCoordinate {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionForMinimapMarkerAtCoordinate(const worldmap::TWorldMapCoordinate &coordinate)
         : TGameActionForMinimapMarkerUsingCoordinate(Type, coordinate)
@@ -51,17 +51,17 @@ public:
 // An action on a whole map marker.
 class TGameActionForMinimapMarkerUsingFullMarkerData : public IGameAction {
 public:
-    TGameActionForMinimapMarkerUsingFullMarkerData(int actionType, TMinimapMarkerData marker)
+    TGameActionForMinimapMarkerUsingFullMarkerData(EGameActionType actionType, TMinimapMarkerData marker)
         : m_actionType(actionType)
         , m_marker(std::move(marker))
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const TMinimapMarkerData &getMarker() const { return m_marker; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     TMinimapMarkerData m_marker;
 };
 
@@ -69,7 +69,7 @@ private:
 // the first second of the epoch) until the dialog fills them.
 class TGameActionShowDialogEditMinimapMarker : public TGameActionForMinimapMarkerUsingFullMarkerData {
 public:
-    static constexpr int ActionType = GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER;
+    static constexpr EGameActionType ActionType = GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER;
 
     explicit TGameActionShowDialogEditMinimapMarker(TMinimapMarkerData marker)
         : TGameActionForMinimapMarkerUsingFullMarkerData(ActionType, std::move(marker))

@@ -32,76 +32,76 @@ private:
 };
 
 // An action about one object whose class is its type.
-template<int Type>
+template<EGameActionType Type>
 class TGameActionOnObjectOfType : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     TGameActionOnObjectOfType(TGameActionContextPointer pLocation, TGameActionContextPointer pObject)
         : TGameActionOnObject(std::move(pLocation), std::move(pObject))
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Uses an object; opening, wrapping and unwrapping are uses the server tells
 // apart by their own messages or container index.
 class TGameActionUse : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_USE;
+    static constexpr EGameActionType ActionType = GAME_ACTION_USE;
 
     TGameActionUse(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Opens a container in the window it already has, or in the first free one.
 class TGameActionOpen : public TGameActionUse {
 public:
-    static constexpr int ActionType = GAME_ACTION_OPEN;
+    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN;
 
     using TGameActionUse::TGameActionUse;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionOpenInNewWindow : public TGameActionOpen {
 public:
-    static constexpr int ActionType = GAME_ACTION_OPEN_IN_NEW_WINDOW;
+    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN_IN_NEW_WINDOW;
 
     using TGameActionOpen::TGameActionOpen;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionWrap : public TGameActionUse {
 public:
-    static constexpr int ActionType = GAME_ACTION_WRAP;
+    static constexpr EGameActionType ActionType = GAME_ACTION_WRAP;
 
     using TGameActionUse::TGameActionUse;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 class TGameActionUnwrap : public TGameActionUse {
 public:
-    static constexpr int ActionType = GAME_ACTION_UNWRAP;
+    static constexpr EGameActionType ActionType = GAME_ACTION_UNWRAP;
 
     using TGameActionUse::TGameActionUse;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Uses an object on the creature of an id.
 class TGameActionUseOnCreature : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_USE_ON_CREATURE;
+    static constexpr EGameActionType ActionType = GAME_ACTION_USE_ON_CREATURE;
 
     TGameActionUseOnCreature(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint32_t creatureID);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint32_t getCreatureID() const { return m_creatureID; }
 
 private:
@@ -112,22 +112,22 @@ private:
 // player picks one).
 class TGameActionPlayerTradeItem : public TGameActionUseOnCreature {
 public:
-    static constexpr int ActionType = GAME_ACTION_PLAYER_TRADE_ITEM;
+    static constexpr EGameActionType ActionType = GAME_ACTION_PLAYER_TRADE_ITEM;
 
     using TGameActionUseOnCreature::TGameActionUseOnCreature;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 // Uses an object with a target. Made without a target; the use-with handler
 // sets the target the player picks and publishes the same action again.
 class TGameActionUseWith : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_USE_WITH;
+    static constexpr EGameActionType ActionType = GAME_ACTION_USE_WITH;
 
     TGameActionUseWith(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     bool hasTarget() const { return m_pTargetLocation && m_pTargetObject; }
     const TGameActionContextPointer &getTargetLocation() const { return m_pTargetLocation; }
     const TGameActionContextPointer &getTargetObject() const { return m_pTargetObject; }
@@ -142,12 +142,12 @@ private:
 // a move of the whole content.
 class TGameActionMoveUp : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_MOVE_UP;
+    static constexpr EGameActionType ActionType = GAME_ACTION_MOVE_UP;
 
     TGameActionMoveUp(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getAmount() const { return m_amount; }
 
 private:
@@ -160,14 +160,14 @@ private:
 // confirmation sets the flag.
 class TGameActionMoveObject : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_MOVE_OBJECT;
+    static constexpr EGameActionType ActionType = GAME_ACTION_MOVE_OBJECT;
     // The amount of a move up: the whole content, whatever it holds.
     static constexpr std::uint8_t WholeContent = 255;
 
     TGameActionMoveObject(TGameActionContextPointer pSourceLocation, TGameActionContextPointer pObject,
         std::uint8_t amount, TGameActionContextPointer pDestination, bool confirmed = false);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getAmount() const { return m_amount; }
     void setAmount(std::uint8_t amount) { m_amount = amount; }
     const TGameActionContextPointer &getDestination() const { return m_pDestination; }
@@ -181,10 +181,10 @@ private:
 };
 
 // An action that names a place only.
-template<int Type>
+template<EGameActionType Type>
 class TGameActionAtLocation : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionAtLocation(TGameActionContextPointer pLocation)
         : TGameActionSimple(Type)
@@ -198,24 +198,24 @@ private:
     TGameActionContextPointer m_pLocation;
 };
 
-using TGameActionUseOnTarget = TGameActionOnObjectOfType<6>;
-using TGameActionUseOnYourself = TGameActionOnObjectOfType<7>;
-using TGameActionLook = TGameActionOnObjectOfType<9>;
-using TGameActionQuickLoot = TGameActionOnObjectOfType<12>;
-using TGameActionRotate = TGameActionOnObjectOfType<23>;
-using TGameActionConfigureShowOffSocket = TGameActionOnObjectOfType<24>;
+using TGameActionUseOnTarget = TGameActionOnObjectOfType<GAME_ACTION_USE_ON_TARGET>;
+using TGameActionUseOnYourself = TGameActionOnObjectOfType<GAME_ACTION_USE_ON_YOURSELF>;
+using TGameActionLook = TGameActionOnObjectOfType<GAME_ACTION_LOOK>;
+using TGameActionQuickLoot = TGameActionOnObjectOfType<GAME_ACTION_QUICK_LOOT>;
+using TGameActionRotate = TGameActionOnObjectOfType<GAME_ACTION_ROTATE>;
+using TGameActionConfigureShowOffSocket = TGameActionOnObjectOfType<GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET>;
 // The target the cross-hair picked: its location and what lies there.
-using TGameActionTargetSelected = TGameActionOnObjectOfType<79>;
-using TGameActionGetTextForReport = TGameActionOnObjectOfType<154>;
+using TGameActionTargetSelected = TGameActionOnObjectOfType<GAME_ACTION_TARGET_SELECTED>;
+using TGameActionGetTextForReport = TGameActionOnObjectOfType<GAME_ACTION_GET_TEXT_FOR_REPORT>;
 // Inspects the object at a trade-window entry or at its location.
-using TGameActionInspectObject = TGameActionAtLocation<11>;
+using TGameActionInspectObject = TGameActionAtLocation<GAME_ACTION_INSPECT_OBJECT>;
 // Browses a map field; the location is a world-map coordinate.
-using TGameActionBrowseField = TGameActionAtLocation<26>;
-using TGameActionOpenParentContainer = TGameActionAtLocation<29>;
+using TGameActionBrowseField = TGameActionAtLocation<GAME_ACTION_BROWSE_FIELD>;
+using TGameActionOpenParentContainer = TGameActionAtLocation<GAME_ACTION_OPEN_PARENT_CONTAINER>;
 
 namespace gameactions {
 // Gathers the shared loot of the reward chest.
-using TGameActionGatherAll = TGameActionOnObjectOfType<301>;
+using TGameActionGatherAll = TGameActionOnObjectOfType<GAME_ACTION_GATHER_ALL>;
 } // namespace gameactions
 
 } // namespace dravo::input

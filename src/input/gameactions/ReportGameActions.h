@@ -13,24 +13,24 @@ namespace dravo::input {
 // Reports a character: its name (150) or a bot (151).
 class TGameActionReportCharacter : public IGameAction {
 public:
-    TGameActionReportCharacter(int actionType, QString characterName)
+    TGameActionReportCharacter(EGameActionType actionType, QString characterName)
         : m_actionType(actionType)
         , m_characterName(std::move(characterName))
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const QString &getCharacterName() const { return m_characterName; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     QString m_characterName;
 };
 
 // Reports one chat statement of a character.
 class TGameActionReportStatement : public TGameActionReportCharacter {
 public:
-    static constexpr int ActionType = GAME_ACTION_REPORT_STATEMENT;
+    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_STATEMENT;
 
     TGameActionReportStatement(QString characterName, std::int32_t statementID, QString statement)
         : TGameActionReportCharacter(ActionType, std::move(characterName))
@@ -51,7 +51,7 @@ private:
 // shown and is passed on as it is.
 class TGameActionReportText : public TGameActionReportCharacter {
 public:
-    static constexpr int ActionType = GAME_ACTION_REPORT_TEXT;
+    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_TEXT;
 
     TGameActionReportText(QString characterName, std::int32_t textSourceValue, QString text)
         : TGameActionReportCharacter(ActionType, std::move(characterName))
@@ -70,7 +70,7 @@ private:
 
 class TGameActionReportHireling : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_REPORT_HIRELING;
+    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_HIRELING;
 
     TGameActionReportHireling(QString hirelingName, std::int32_t hirelingID)
         : m_hirelingName(std::move(hirelingName))
@@ -78,7 +78,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const QString &getHirelingName() const { return m_hirelingName; }
     std::int32_t getHirelingID() const { return m_hirelingID; }
 
@@ -90,7 +90,7 @@ private:
 // A typing error in a chat message.
 class TGameActionReportTypo : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = GAME_ACTION_REPORT_TYPO;
+    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_TYPO;
 
     TGameActionReportTypo(QString messageText, QString speakerName)
         : TGameActionSimple(ActionType)

@@ -10,11 +10,11 @@ namespace dravo::input {
 // A button of an action bar was triggered, by mouse or by its hotkey.
 class TGameActionActionButtonTriggered : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_ACTION_BUTTON_TRIGGERED;
+    static constexpr EGameActionType ActionType = GAME_ACTION_ACTION_BUTTON_TRIGGERED;
 
     TGameActionActionButtonTriggered(std::uint8_t actionBar, std::uint32_t button);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getActionBar() const { return m_actionBar; }
     std::uint32_t getButton() const { return m_button; }
 

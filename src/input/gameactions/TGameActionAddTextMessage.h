@@ -14,12 +14,13 @@ namespace dravo::input {
 // beneath the middle of the game view (158).
 class TGameActionAddTextMessage : public gameactions::TGameActionSimple {
 public:
-    static constexpr int SystemChatMessageType = GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE;
-    static constexpr int BeneathMiddleWorldmapMessageType = GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE;
+    static constexpr EGameActionType SystemChatMessageType = GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE;
+    static constexpr EGameActionType BeneathMiddleWorldmapMessageType =
+        GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE;
     // The colour of the client's own error texts.
     static constexpr QRgb ClientErrorColor = 0xF86060;
 
-    TGameActionAddTextMessage(int actionType, QString text, const QColor &color)
+    TGameActionAddTextMessage(EGameActionType actionType, QString text, const QColor &color)
         : TGameActionSimple(actionType)
         , m_text(std::move(text))
         , m_color(color)

@@ -5,7 +5,7 @@
 namespace dravo::input {
 
 TGameActionChatChannel::TGameActionChatChannel(
-    int actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier)
+    EGameActionType actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier)
     : m_actionType(actionType)
     , m_pIdentifier(std::move(pIdentifier))
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <memory>
@@ -13,13 +14,14 @@ namespace dravo::input {
 // Does something to one chat channel (open it, close it, ...); the type says what.
 class TGameActionChatChannel : public IGameAction {
 public:
-    TGameActionChatChannel(int actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier);
+    TGameActionChatChannel(
+        EGameActionType actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier);
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const std::shared_ptr<chat::TChatChannelIdentifierBase> &getIdentifier() const { return m_pIdentifier; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
     std::shared_ptr<chat::TChatChannelIdentifierBase> m_pIdentifier;
 };
 

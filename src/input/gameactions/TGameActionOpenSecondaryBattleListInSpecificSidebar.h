@@ -11,11 +11,11 @@ namespace dravo::input {
 // battle-list storage (any sidebar, the lowest free list id).
 class TGameActionOpenSecondaryBattleListInSpecificSidebar : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR;
+    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR;
 
     TGameActionOpenSecondaryBattleListInSpecificSidebar(std::uint8_t sidebar, std::uint8_t battleListId);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint8_t getSidebar() const { return m_sidebar; }
     std::uint8_t getBattleListId() const { return m_battleListId; }
 

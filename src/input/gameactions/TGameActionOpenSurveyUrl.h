@@ -14,7 +14,7 @@ namespace dravo::input {
 // participant's token.
 class TGameActionOpenSurveyUrl : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_OPEN_SURVEY_PAGE;
+    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN_SURVEY_PAGE;
 
     TGameActionOpenSurveyUrl(std::uint32_t surveyId, QString token)
         : m_SurveyId(surveyId)
@@ -22,7 +22,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::uint32_t getSurveyId() const { return m_SurveyId; }
     const QString &getToken() const { return m_Token; }
 

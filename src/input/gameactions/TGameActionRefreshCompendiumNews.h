@@ -9,9 +9,9 @@ namespace dravo::input {
 // news the account gets.
 class TGameActionRefreshCompendiumNews : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_REFRESH_COMPENDIUM_NEWS;
+    static constexpr EGameActionType ActionType = GAME_ACTION_REFRESH_COMPENDIUM_NEWS;
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
 };
 
 } // namespace dravo::input

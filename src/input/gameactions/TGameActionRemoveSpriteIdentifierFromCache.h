@@ -15,12 +15,12 @@ namespace dravo::input {
 // painted): whoever keeps a texture or image of it drops that copy.
 class TGameActionRemoveSpriteIdentifierFromCache : public IGameAction {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_REMOVE_SPRITE_IDENTIFIER_FROM_CACHE;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_REMOVE_SPRITE_IDENTIFIER_FROM_CACHE;
 
     explicit TGameActionRemoveSpriteIdentifierFromCache(
         std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }
 
 private:

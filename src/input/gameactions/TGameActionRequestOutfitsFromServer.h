@@ -11,12 +11,12 @@ namespace dravo::input {
 // hireling's (kind 2, with its creature id) or a store offer's to try on.
 class TGameActionRequestOutfitsFromServer : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER;
+    static constexpr EGameActionType ActionType = GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER;
 
     TGameActionRequestOutfitsFromServer(
         std::int32_t requestKind, std::uint16_t typeId, std::uint32_t creatureId);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getRequestKind() const { return m_requestKind; }
     std::uint16_t getTypeId() const { return m_typeId; }
     std::uint32_t getCreatureId() const { return m_creatureId; }

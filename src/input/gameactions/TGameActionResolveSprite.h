@@ -15,11 +15,11 @@ namespace dravo::input {
 // TGameActionSpriteResolved once the sprite can be made.
 class TGameActionResolveSprite : public IGameAction {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_RESOLVE_SPRITE;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_RESOLVE_SPRITE;
 
     explicit TGameActionResolveSprite(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }
 
 private:

@@ -13,7 +13,7 @@ namespace dravo::input {
 // Shows a text in the game window's status line.
 class TGameActionSetStatusLine : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_SET_STATUS_LINE;
+    static constexpr EGameActionType ActionType = GAME_ACTION_SET_STATUS_LINE;
     static constexpr QRgb DefaultColor = 0xF0F0F0;
 
     explicit TGameActionSetStatusLine(QString text, const QColor &color = QColor(DefaultColor))
@@ -22,7 +22,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const QString &getText() const { return m_text; }
     const QColor &getColor() const { return m_color; }
 

@@ -10,12 +10,12 @@ namespace dravo::input {
 // Tells the server how the character fights: combat, chase, secure and PvP mode.
 class TGameActionSetTactics : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_SET_TACTICS;
+    static constexpr EGameActionType ActionType = GAME_ACTION_SET_TACTICS;
 
     TGameActionSetTactics(
         std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled, std::int32_t pvpMode);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getCombatMode() const { return m_combatMode; }
     bool isChaseModeEnabled() const { return m_chaseModeEnabled; }
     bool isSecureModeEnabled() const { return m_secureModeEnabled; }

@@ -2,7 +2,7 @@
 
 namespace dravo::input::gameactions {
 
-TGameActionSimple::TGameActionSimple(int actionType)
+TGameActionSimple::TGameActionSimple(EGameActionType actionType)
     : m_actionType(actionType)
 {
 }

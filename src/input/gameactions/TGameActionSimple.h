@@ -1,18 +1,20 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 
 namespace dravo::input::gameactions {
 
-// An action whose type says all there is to say.
+// An action whose type says all there is to say. The type is the enum, not an
+// int, so that a type written as a bare number does not compile.
 class TGameActionSimple : public IGameAction {
 public:
-    explicit TGameActionSimple(int actionType);
+    explicit TGameActionSimple(EGameActionType actionType);
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
 
 private:
-    int m_actionType;
+    EGameActionType m_actionType;
 };
 
 } // namespace dravo::input::gameactions

@@ -16,12 +16,12 @@ namespace dravo::input {
 // identifier that was asked for and the sprite made for it.
 class TGameActionSpriteResolved : public IGameAction {
 public:
-    static constexpr int ActionType = input::GAME_ACTION_SPRITE_RESOLVED;
+    static constexpr EGameActionType ActionType = input::GAME_ACTION_SPRITE_RESOLVED;
 
     TGameActionSpriteResolved(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
         std::shared_ptr<sprites::TSprite> pSprite);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }
     const std::shared_ptr<sprites::TSprite> &getSprite() const { return m_pSprite; }
 

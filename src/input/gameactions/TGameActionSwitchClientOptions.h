@@ -10,11 +10,11 @@ namespace dravo::input {
 // Asks for the player's options (mode 0) or the tutorial's options (mode 1).
 class TGameActionSwitchClientOptions : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_SWITCH_CLIENT_OPTIONS;
+    static constexpr EGameActionType ActionType = GAME_ACTION_SWITCH_CLIENT_OPTIONS;
 
     explicit TGameActionSwitchClientOptions(std::int32_t clientOptionsMode);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getClientOptionsMode() const { return m_clientOptionsMode; }
 
 private:

@@ -10,13 +10,13 @@ namespace dravo::input {
 // Shows or hides a sidebar widget of a type.
 class TGameActionToggleWidget : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_TOGGLE_WIDGET;
+    static constexpr EGameActionType ActionType = GAME_ACTION_TOGGLE_WIDGET;
     // Lets the sidebars choose where the widget goes.
     static constexpr std::uint8_t AnySidebar = 255;
 
     TGameActionToggleWidget(std::int32_t widgetType, std::uint8_t sidebar);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     std::int32_t getWidgetType() const { return m_widgetType; }
     std::uint8_t getSidebar() const { return m_sidebar; }
 

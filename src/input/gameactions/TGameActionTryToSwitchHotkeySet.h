@@ -11,11 +11,11 @@ namespace dravo::input {
 // with the announce flag set, the switch is also shown to the player.
 class TGameActionTryToSwitchHotkeySet : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_TRY_TO_SWITCH_HOTKEY_SET;
+    static constexpr EGameActionType ActionType = GAME_ACTION_TRY_TO_SWITCH_HOTKEY_SET;
 
     TGameActionTryToSwitchHotkeySet(const QString &hotkeySetName, bool announce);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     QString getHotkeySetName() const { return m_hotkeySetName; }
     bool getAnnounce() const { return m_announce; }
 

@@ -17,10 +17,10 @@ namespace dravo::input {
 
 // An action of one fixed type that carries nothing but its type; the class
 // name lets handlers cast to it like to any other action.
-template<int Type>
+template<EGameActionType Type>
 class TGameActionOfType : public gameactions::TGameActionSimple {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     TGameActionOfType()
         : TGameActionSimple(Type)
@@ -31,10 +31,10 @@ public:
 // An action of one fixed type that carries a single value (the page to open,
 // the mode to set, the bar to show or hide) or one record whose fields are the
 // action's fields in their order.
-template<int Type, typename Value>
+template<EGameActionType Type, typename Value>
 class TGameActionValue : public IGameAction {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
     using ValueType = Value;
 
     explicit TGameActionValue(Value value)
@@ -42,7 +42,7 @@ public:
     {
     }
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     const Value &getValue() const { return m_value; }
 
 private:

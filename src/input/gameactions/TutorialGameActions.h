@@ -20,11 +20,11 @@ TTutorialMarkerID nextUniqueTutorialMarkerID();
 // takes its id when it is made.
 class TGameActionAddGUITutorialMarker : public TGameActionOnObject {
 public:
-    static constexpr int ActionType = GAME_ACTION_ADD_GUI_TUTORIAL_MARKER;
+    static constexpr EGameActionType ActionType = GAME_ACTION_ADD_GUI_TUTORIAL_MARKER;
 
     TGameActionAddGUITutorialMarker(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     TTutorialMarkerID getMarkerID() const { return m_markerID; }
     // A marker on a creature moves to the creature's field before the overlays see it.
     using TGameActionOnObject::setLocation;

@@ -15,24 +15,24 @@ namespace dravo::input {
 // group actions.
 class TGameActionVip : public IGameAction {
 public:
-    TGameActionVip(QString playerName, int actionType)
+    TGameActionVip(QString playerName, EGameActionType actionType)
         : m_playerName(std::move(playerName))
         , m_actionType(actionType)
     {
     }
 
-    int getActionType() const override { return m_actionType; }
+    EGameActionType getActionType() const override { return m_actionType; }
     const QString &getPlayerName() const { return m_playerName; }
 
 private:
     QString m_playerName;
-    int m_actionType;
+    EGameActionType m_actionType;
 };
 
-template<int Type>
+template<EGameActionType Type>
 class TGameActionVipOfType : public TGameActionVip {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionVipOfType(QString playerName)
         : TGameActionVip(std::move(playerName), Type)
@@ -42,7 +42,7 @@ public:
 
 class TGameActionVipGroup : public gameactions::TGameActionSimple {
 public:
-    TGameActionVipGroup(int actionType, QString groupName)
+    TGameActionVipGroup(EGameActionType actionType, QString groupName)
         : TGameActionSimple(actionType)
         , m_groupName(std::move(groupName))
     {
@@ -54,10 +54,10 @@ private:
     QString m_groupName;
 };
 
-template<int Type>
+template<EGameActionType Type>
 class TGameActionVipGroupOfType : public TGameActionVipGroup {
 public:
-    static constexpr int ActionType = Type;
+    static constexpr EGameActionType ActionType = Type;
 
     explicit TGameActionVipGroupOfType(QString groupName)
         : TGameActionVipGroup(Type, std::move(groupName))
@@ -90,14 +90,14 @@ struct TVipGroupUpdateData {
 };
 
 using TGameActionOpenAddVipDialog = TGameActionOfType<GAME_ACTION_OPEN_ADD_VIP_DIALOG>;
-using TGameActionAddNewVip = TGameActionVipOfType<124>;
-using TGameActionRemoveVip = TGameActionVipOfType<125>;
-using TGameActionOpenEditVipDialog = TGameActionVipOfType<126>;
+using TGameActionAddNewVip = TGameActionVipOfType<GAME_ACTION_ADD_NEW_VIP>;
+using TGameActionRemoveVip = TGameActionVipOfType<GAME_ACTION_REMOVE_VIP>;
+using TGameActionOpenEditVipDialog = TGameActionVipOfType<GAME_ACTION_OPEN_EDIT_VIP_DIALOG>;
 using TGameActionRequestVipDataUpdate = TGameActionValue<GAME_ACTION_REQUEST_VIP_DATA_UPDATE, TVipEntryData>;
 using TGameActionOpenAddVipGroupDialog = TGameActionOfType<GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG>;
-using TGameActionAddNewVipGroup = TGameActionVipGroupOfType<129>;
-using TGameActionRemoveVipGroup = TGameActionVipGroupOfType<130>;
-using TGameActionOpenEditVipGroupDialog = TGameActionVipGroupOfType<131>;
+using TGameActionAddNewVipGroup = TGameActionVipGroupOfType<GAME_ACTION_ADD_NEW_VIP_GROUP>;
+using TGameActionRemoveVipGroup = TGameActionVipGroupOfType<GAME_ACTION_REMOVE_VIP_GROUP>;
+using TGameActionOpenEditVipGroupDialog = TGameActionVipGroupOfType<GAME_ACTION_OPEN_EDIT_VIP_GROUP_DIALOG>;
 using TGameActionRequestVipGroupUpdate =
     TGameActionValue<GAME_ACTION_REQUEST_VIP_GROUP_UPDATE, TVipGroupUpdateData>;
 

@@ -7,10 +7,8 @@ namespace dravo::input {
 
 // The web pages whose addresses the configuration names; 172, 180 and 185
 // carry something of their own (TGameActionValue.h, TGameActionOpenSurveyUrl.h).
-enum EWebsiteActionType : int {
-    OpenGetPremiumUrlActionType = TGameActionOpenGetPremiumUrl::ActionType,
-    OpenSurveyUrlActionType = TGameActionOpenSurveyUrl::ActionType,
-    OpenGivenUrlActionType = TGameActionOpenUrl::ActionType,
-};
+inline constexpr EGameActionType OpenGetPremiumUrlActionType = TGameActionOpenGetPremiumUrl::ActionType;
+inline constexpr EGameActionType OpenSurveyUrlActionType = TGameActionOpenSurveyUrl::ActionType;
+inline constexpr EGameActionType OpenGivenUrlActionType = TGameActionOpenUrl::ActionType;
 
 } // namespace dravo::input

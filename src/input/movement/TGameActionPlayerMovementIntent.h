@@ -17,11 +17,11 @@ class TPlayerMovementIntent;
 // A movement intent of the own character, from the keyboard or a click.
 class TGameActionPlayerMovementIntent : public IGameAction {
 public:
-    static constexpr int ActionType = GAME_ACTION_PLAYER_MOVEMENT_INTENT;
+    static constexpr EGameActionType ActionType = GAME_ACTION_PLAYER_MOVEMENT_INTENT;
 
     explicit TGameActionPlayerMovementIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
 
-    int getActionType() const override { return ActionType; }
+    EGameActionType getActionType() const override { return ActionType; }
     virtual std::int32_t getIntentKind() const;
     const std::shared_ptr<TPlayerMovementIntent> &getIntent() const { return m_pIntent; }
 

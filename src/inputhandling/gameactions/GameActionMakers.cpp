@@ -82,11 +82,11 @@ std::shared_ptr<IGameAction> makeGameActionForHotkey(
 }
 
 TGameActionList arrangeContextMenuGameActions(
-    const TGameActionList &available, const std::vector<int> &layout)
+    const TGameActionList &available, const TGameActionTypes &layout)
 {
     TGameActionList entries;
     bool lastIsSeparator = false;
-    for (const int type : layout) {
+    for (const EGameActionType type : layout) {
         if (type == SeparatorType && !entries.empty() && !lastIsSeparator) {
             entries.push_back(std::make_shared<TGameActionContextMenuSeparator>());
             lastIsSeparator = true;
@@ -100,7 +100,7 @@ TGameActionList arrangeContextMenuGameActions(
     return entries;
 }
 
-std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions, int actionType)
+std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions, EGameActionType actionType)
 {
     for (const auto &pAction : actions) {
         if (pAction && pAction->getActionType() == actionType)
@@ -109,10 +109,10 @@ std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions
     return nullptr;
 }
 
-TGameActionList orderGameActionsByTypes(const TGameActionList &actions, const std::vector<int> &types)
+TGameActionList orderGameActionsByTypes(const TGameActionList &actions, const TGameActionTypes &types)
 {
     TGameActionList ordered;
-    for (const int type : types) {
+    for (const EGameActionType type : types) {
         if (auto pAction = findGameActionOfType(actions, type))
             ordered.push_back(std::move(pAction));
     }

@@ -31,11 +31,11 @@ std::shared_ptr<IGameAction> makeGameActionForHotkey(
 // layout (GAME_ACTION_CONTEXT_MENU_SEPARATOR) never starts or ends the menu or
 // follows another.
 TGameActionList arrangeContextMenuGameActions(
-    const TGameActionList &available, const std::vector<int> &layout);
+    const TGameActionList &available, const TGameActionTypes &layout);
 
-std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions, int actionType);
+std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions, EGameActionType actionType);
 // For each type in turn, the first action of that type; absent types are skipped.
-TGameActionList orderGameActionsByTypes(const TGameActionList &actions, const std::vector<int> &types);
+TGameActionList orderGameActionsByTypes(const TGameActionList &actions, const TGameActionTypes &types);
 std::shared_ptr<TGameActionTargetSelected> findGameActionTargetSelected(const TGameActionList &actions);
 std::shared_ptr<TGameActionMoveObject> findGameActionMoveObject(const TGameActionList &actions);
 

@@ -24,17 +24,24 @@ constexpr int TryToSwitchHotkeySetType = TGameActionTryToSwitchHotkeySet::Action
 const QColor HotkeySetMessageColor(0xF0, 0xF0, 0xF0);
 
 struct TRepeatInterval {
-    int actionType;
+    EGameActionType actionType;
     std::int64_t milliseconds;
 };
 
 // How often a held key repeats its action; types not listed act once per press.
 constexpr TRepeatInterval RepeatIntervals[] = {
-    { 3, 100 }, { 8, 100 }, // use, try to equip
-    { 4, 500 }, { 5, 500 }, { 6, 500 }, { 7, 500 }, // the uses that aim at something
-    { 231, 500 }, // action button
-    { 70, 1000 }, // chat text
-    { 95, 1 }, { 96, 1 }, { 97, 1 }, { 98, 1 }, // minimap scrolling
+    { GAME_ACTION_USE, 100 },
+    { GAME_ACTION_TRY_TO_EQUIP, 100 },
+    { GAME_ACTION_USE_WITH, 500 },
+    { GAME_ACTION_USE_ON_CREATURE, 500 },
+    { GAME_ACTION_USE_ON_TARGET, 500 },
+    { GAME_ACTION_USE_ON_YOURSELF, 500 },
+    { GAME_ACTION_ACTION_BUTTON_TRIGGERED, 500 },
+    { GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT, 1000 },
+    { GAME_ACTION_MINIMAP_SCROLL_NORTH, 1 },
+    { GAME_ACTION_MINIMAP_SCROLL_EAST, 1 },
+    { GAME_ACTION_MINIMAP_SCROLL_SOUTH, 1 },
+    { GAME_ACTION_MINIMAP_SCROLL_WEST, 1 },
 };
 
 const TRepeatInterval *findRepeatInterval(int actionType)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "inputhandling/mouse/MouseContext.h"
 
 #include <cstdint>
 #include <map>
@@ -9,17 +11,17 @@
 
 namespace dravo::input {
 
-// One row of a control scheme: for a kind of clicked element (0 for any), a
-// button and an exact modifier combination, the action types a click runs,
-// the first one offered winning.
+// One row of a control scheme: for a kind of clicked element, a button and an
+// exact modifier combination, the action types a click runs, the first one
+// offered winning.
 struct TMouseActionMapping {
     // Shift, Ctrl and Alt together stand for any modifiers.
     static constexpr int AnyModifiers = 0x0E000000;
 
-    int context = 0;
+    EMouseContext context = MouseContextWorldMap;
     int button = 0;
     int modifiers = 0;
-    std::vector<int> actionTypes;
+    TGameActionTypes actionTypes;
 
     bool operator==(const TMouseActionMapping &other) const
     {
@@ -29,21 +31,6 @@ struct TMouseActionMapping {
 };
 
 using TMouseActionMappings = std::vector<TMouseActionMapping>;
-
-// Kinds of clicked element.
-enum EMouseContext : int {
-    MouseContextWorldMap = 0,
-    MouseContextBattleList = 1,
-    MouseContextPartyBattleList = 2,
-    MouseContextObjectSlot = 3,
-    MouseContextChatTab = 4,
-    MouseContextChatText = 5,
-    MouseContextMinimap = 6,
-    MouseContextVipList = 7,
-    MouseContextStash = 8,
-    MouseContextCyclopediaMap = 9,
-    MouseContextDepotSearchDetail = 10,
-};
 
 enum EControlScheme : std::uint8_t {
     ControlSchemeClassic = 1,
@@ -66,9 +53,9 @@ public:
 
     void setSchemeMappings(std::uint8_t controlScheme, TMouseActionMappings mappings);
 
-    std::vector<int> findMouseActionTypeList(int context, int button, int modifiers) const;
+    TGameActionTypes findMouseActionTypeList(EMouseContext context, int button, int modifiers) const;
     std::shared_ptr<IGameAction> getDefaultMouseGameAction(
-        int context, int button, int modifiers, const TGameActionList &availableActions) const;
+        EMouseContext context, int button, int modifiers, const TGameActionList &availableActions) const;
 
     // Starts again from the scheme's own table, so loot edits never pile up.
     // A scheme without a table throws std::out_of_range.

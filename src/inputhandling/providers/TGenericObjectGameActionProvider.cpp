@@ -105,7 +105,7 @@ void TGenericObjectGameActionProvider::addCreatureGameActions(
 {
     const auto pCreature = getCreature(creatureID);
     if (pCreature) {
-        const auto creatureAction = [&](int type) {
+        const auto creatureAction = [&](EGameActionType type) {
             return std::make_shared<TGameActionCreature>(type, creatureID);
         };
         const bool isHireling = pCreature->getNpcCategory() == HirelingNpcCategory;

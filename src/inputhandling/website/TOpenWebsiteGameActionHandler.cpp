@@ -14,7 +14,7 @@ namespace dravo::input {
 namespace {
 
 struct TConfiguredPage {
-    int actionType;
+    EGameActionType actionType;
     const char *key;
 };
 

@@ -48,8 +48,8 @@ constexpr std::int32_t CyclopediaMapPage = 4;
 constexpr float CyclopediaMapScale = 0.0625F;
 
 // The context menus: creating a marker on a field, editing or deleting one on a marker.
-const std::vector<int> FieldContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER };
-const std::vector<int> MarkerContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
+const input::TGameActionTypes FieldContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER };
+const input::TGameActionTypes MarkerContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
     input::GAME_ACTION_DELETE_MINIMAP_MARKER };
 
 bool isSoftwareRenderer()
@@ -326,7 +326,7 @@ void TMinimapController::onMinimapMarkerClick(
 
 void TMinimapController::dispatchMinimapMouseAction(
     const std::vector<std::shared_ptr<input::IGameAction>> &actions, int button,
-    Qt::KeyboardModifiers modifiers, const std::vector<int> &contextMenuLayout)
+    Qt::KeyboardModifiers modifiers, const input::TGameActionTypes &contextMenuLayout)
 {
     if (!m_pMouseMapper)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
@@ -97,7 +98,7 @@ private:
     void updateCrosshair();
     void connectToPlayerCreature();
     void dispatchMinimapMouseAction(const std::vector<std::shared_ptr<input::IGameAction>> &actions,
-        int button, Qt::KeyboardModifiers modifiers, const std::vector<int> &contextMenuLayout);
+        int button, Qt::KeyboardModifiers modifiers, const input::TGameActionTypes &contextMenuLayout);
 
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<TMinimapVisibleArea> m_pVisibleArea;

@@ -508,7 +508,7 @@ void TOptionsMenuDialogController::resetAllOptionsToDefault()
         pPage->readOptions(defaultOptions());
 }
 
-void TOptionsMenuDialogController::publishSimpleAction(int actionType)
+void TOptionsMenuDialogController::publishSimpleAction(input::EGameActionType actionType)
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(actionType));
 }

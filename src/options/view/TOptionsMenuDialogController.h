@@ -18,6 +18,7 @@
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "options/view/hotkeys/THotkeysQMLOptionsPage.h"
 
@@ -224,7 +225,7 @@ private:
     void selectStartCategory();
     void loadAllPagesFromOptions();
     void resetBasicPageToDefault();
-    void publishSimpleAction(int actionType);
+    void publishSimpleAction(input::EGameActionType actionType);
     void showRestartPrompt(const QString &caption, const QString &text);
     // While a backup is restored, says why the settings cannot be changed or
     // exported: what the pages or the export would take is being replaced.

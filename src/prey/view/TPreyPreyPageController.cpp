@@ -264,7 +264,7 @@ void TPreyPreyPageController::onRequestChangeAutoExtendType(
     }
 }
 
-void TPreyPreyPageController::publishPreyAction(int actionType, TPreyId slot)
+void TPreyPreyPageController::publishPreyAction(input::EGameActionType actionType, TPreyId slot)
 {
     emit publishGameAction(std::make_shared<input::TGameActionPreySystem>(actionType, slot));
 }

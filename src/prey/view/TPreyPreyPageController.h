@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogs/IDialogTabPage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "prey/storage/PreyTypes.h"
 #include "prey/view/TPreyRenderInfo.h"
@@ -116,7 +117,7 @@ private:
     void ask(EConfirmation which, TPreyId slot, const QString &caption, const QString &text, bool canAccept);
     // Asks before a price in prey wildcards is paid.
     void askForWildcards(EConfirmation which, TPreyId slot, std::uint32_t price, bool possible);
-    void publishPreyAction(int actionType, TPreyId slot);
+    void publishPreyAction(input::EGameActionType actionType, TPreyId slot);
     // Makes the render infos anew only when the storage's slots are others.
     void updateRenderInfos();
 

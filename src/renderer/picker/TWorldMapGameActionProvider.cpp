@@ -40,19 +40,19 @@ enum EDefaultAction : std::int32_t { NoDefaultAction = 0, AutoWalkHighlight = 4 
 
 constexpr std::uint8_t HirelingNpcCategory = 7;
 
-const std::vector<int> LookPriority { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+const input::TGameActionTypes LookPriority { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
     input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_SHOW_LENSHELP, input::GAME_ACTION_SMART_CLICK,
     input::GAME_ACTION_GET_TEXT_FOR_REPORT };
-const std::vector<int> LootListPriority { input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+const input::TGameActionTypes LootListPriority { input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
     input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
-const std::vector<int> UsePriority { input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
+const input::TGameActionTypes UsePriority { input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
     input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_QUICK_LOOT, input::GAME_ACTION_GATHER_ALL,
     input::GAME_ACTION_WRAP, input::GAME_ACTION_UNWRAP, input::GAME_ACTION_ROTATE,
     input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET, input::GAME_ACTION_PLAYER_TRADE_ITEM,
     input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_GET_TEXT_FOR_REPORT };
-const std::vector<int> QuickLootPriority { input::GAME_ACTION_QUICK_LOOT };
-const std::vector<int> TargetSelectionPriority { input::GAME_ACTION_TARGET_SELECTED };
-const std::vector<int> MovePriority { input::GAME_ACTION_MOVE_OBJECT };
+const input::TGameActionTypes QuickLootPriority { input::GAME_ACTION_QUICK_LOOT };
+const input::TGameActionTypes TargetSelectionPriority { input::GAME_ACTION_TARGET_SELECTED };
+const input::TGameActionTypes MovePriority { input::GAME_ACTION_MOVE_OBJECT };
 
 std::int32_t defaultActionOf(const std::shared_ptr<appearances::TWorldMapAppearanceInstance> &pEntry)
 {

@@ -137,7 +137,7 @@ void TReportViolationController::refuseTooSoon()
 {
     const QString text = qtTrId("new_report_too_soon_error");
     const QColor color = chat::getChatChannelColor(static_cast<chat::EChatmessageMode>(TooSoonChatMode));
-    for (const int type : { input::TGameActionAddTextMessage::SystemChatMessageType,
+    for (const input::EGameActionType type : { input::TGameActionAddTextMessage::SystemChatMessageType,
              input::TGameActionAddTextMessage::BeneathMiddleWorldmapMessageType })
         emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(type, text, color));
 }

@@ -27,13 +27,31 @@ void loadPluginLibraries(const QStringList &libraryPaths, const QString &pluginT
         loadPluginLibraries(QDir(libraryPath + QLatin1Char('/') + pluginType));
 }
 
+// Calls a function without arguments of a library the program has loaded
+// already, if it has; nothing when it has not. Its result is not used.
+template<typename TResult>
+void callInLoadedLibrary(const char *pLibrary, const char *pFunction)
+{
+    if (void *pHandle = dlopen(pLibrary, RTLD_LAZY | RTLD_NOLOAD)) {
+        if (void *pCalled = dlsym(pHandle, pFunction))
+            reinterpret_cast<TResult (*)()>(pCalled)();
+        dlclose(pHandle);
+    }
+}
+
 } // namespace
 
-void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
+QFuture<void> prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
 {
-    // In the order the start-up needs them.
-    QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
-                          qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
+    // In the order the start-up needs them, the fonts first.
+    return QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
+                                 qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
+        // Fontconfig reads its configuration and font cache once for all
+        // threads, when a font is first looked up (by the controls' style as
+        // their module is imported, while the main thread waits for it). A
+        // thread that looks a font up while this one still reads them does
+        // not wait but reads them again beside it: so this comes first.
+        callInLoadedLibrary<int>("libfontconfig.so.1", "FcInit");
         for (const QString &module : qmlModuleDirectories)
             loadPluginLibraries(QDir(qmlImports.filePath(module)));
         loadPluginLibraries(libraryPaths, QStringLiteral("imageformats"));
@@ -45,11 +63,7 @@ void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
         // program ends, and that can come after OpenSSL's own clean-up at
         // exit, which then leaves them behind. The thread frees them here;
         // should it draw again, OpenSSL makes new ones.
-        if (void *pCrypto = dlopen("libcrypto.so.3", RTLD_LAZY | RTLD_NOLOAD)) {
-            if (void *pStop = dlsym(pCrypto, "OPENSSL_thread_stop"))
-                reinterpret_cast<void (*)()>(pStop)();
-            dlclose(pCrypto);
-        }
+        callInLoadedLibrary<void>("libcrypto.so.3", "OPENSSL_thread_stop");
     });
 }
 

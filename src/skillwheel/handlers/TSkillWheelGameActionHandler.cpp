@@ -80,7 +80,8 @@ void TSkillWheelGameActionHandler::handleRequestOnwSkillWheelGameAction()
         m_pProtocolMessageHandler->requestSkillWheel(playerID);
         return;
     }
-    const int explanation = !::shared::isVocation(m_pPlayerData->getVocation(), ::shared::EVocation::None)
+    const dravo::input::EGameActionType explanation =
+        !::shared::isVocation(m_pPlayerData->getVocation(), ::shared::EVocation::None)
         ? dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER
         : dravo::input::GAME_ACTION_NO_SKILL_WHEEL;
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(explanation));

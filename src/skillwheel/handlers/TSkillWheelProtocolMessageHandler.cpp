@@ -263,7 +263,7 @@ void TSkillWheelProtocolMessageHandler::sendGemAtelierGemAction(std::int32_t act
     emit sendGemAtelierAction(message);
 }
 
-void TSkillWheelProtocolMessageHandler::publishSimpleGameAction(int actionType)
+void TSkillWheelProtocolMessageHandler::publishSimpleGameAction(dravo::input::EGameActionType actionType)
 {
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(actionType));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
 
@@ -71,7 +72,7 @@ public slots:
 
 private:
     void sendGemAtelierGemAction(std::int32_t action, std::uint16_t gemId);
-    void publishSimpleGameAction(int actionType);
+    void publishSimpleGameAction(dravo::input::EGameActionType actionType);
 
     std::shared_ptr<TSkillWheelStorage> m_pSkillWheelStorage;
     std::shared_ptr<dravo::creatures::TCreatureStorage> m_pCreatureStorage;

@@ -12,25 +12,27 @@ namespace dravo::sound {
 namespace {
 
 std::mutex g_beginMutex;
-std::future<bool> g_begunProbe;
+std::future<TSoundEngineProbe> g_begunProbe;
 
-bool openDeviceAndWarmUp()
+TSoundEngineProbe openDeviceAndWarmUp()
 {
     ALCdevice *pDevice = alcOpenDevice(nullptr);
     if (pDevice == nullptr)
-        return false;
+        return {};
     alcCloseDevice(pDevice);
     const std::array<sf::Int16, 64> silence {};
-    sf::SoundBuffer warmUp;
-    warmUp.loadFromSamples(silence.data(), silence.size(), 1, 44100);
-    return true;
+    // The audio library runs while any of its objects lives: this one keeps
+    // it running for the answer's keeper.
+    auto pWarmUp = std::make_shared<sf::SoundBuffer>();
+    pWarmUp->loadFromSamples(silence.data(), silence.size(), 1, 44100);
+    return TSoundEngineProbe(std::move(pWarmUp));
 }
 
 } // namespace
 
-bool probeSoundEngine()
+TSoundEngineProbe probeSoundEngine()
 {
-    std::future<bool> begun;
+    std::future<TSoundEngineProbe> begun;
     {
         const std::lock_guard<std::mutex> lock(g_beginMutex);
         begun = std::move(g_begunProbe);

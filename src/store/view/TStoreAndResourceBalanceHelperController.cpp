@@ -50,6 +50,12 @@ TStoreAndResourceBalanceHelperController::TStoreAndResourceBalanceHelperControll
     // Until a session tells otherwise the balance is on its way.
     , m_pStoreBalance(std::make_unique<TQmlStoreBalance>(TStoreBalance(), true))
 {
+    using T = TStoreAndResourceBalanceHelperController;
+    for (const auto changed :
+        { &T::goldBalanceChanged, &T::storeBalanceChanged, &T::preyWildcardsChanged,
+            &T::preyHuntingTaskTokensChanged, &T::exaltedCurrencyBalanceChanged, &T::fragmentBalanceChanged })
+        connect(this, changed, this, &T::refreshBalances);
+    refreshBalances();
 }
 
 TStoreAndResourceBalanceHelperController::~TStoreAndResourceBalanceHelperController() = default;
@@ -120,6 +126,68 @@ QString TStoreAndResourceBalanceHelperController::bankGoldBalanceString() const
 QString TStoreAndResourceBalanceHelperController::inventoryGoldBalanceString() const
 {
     return goldText(m_InventoryGoldBalance);
+}
+
+void TStoreAndResourceBalanceHelperController::refreshBalances()
+{
+    std::vector<TCurrentBalance> rows;
+    for (const TCurrentBalanceKind &kind : currentBalanceKinds()) {
+        rows.push_back({ QString::fromLatin1(kind.type), QString::fromLatin1(kind.picture),
+            balanceCaption(kind), balanceAmount(kind.balance),
+            kind.balance != ECurrentBalance::GuildBankGoldCoin || m_HasGuildBankGoldBalance });
+    }
+    m_Balances.setElements(std::move(rows));
+}
+
+QString TStoreAndResourceBalanceHelperController::balanceCaption(const TCurrentBalanceKind &kind) const
+{
+    if (kind.balance == ECurrentBalance::GoldCoin)
+        return qtTrId("gold_balance_tooltip").arg(inventoryGoldBalanceString(), bankGoldBalanceString());
+    return kind.captionId ? qtTrId(kind.captionId) : QString();
+}
+
+QString TStoreAndResourceBalanceHelperController::balanceAmount(ECurrentBalance balance) const
+{
+    const auto shortened = [](quint64 amount) {
+        return dravo::shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+            static_cast<qint64>(amount), false);
+    };
+    const TQmlStoreBalance &coins = *m_pStoreBalance;
+    switch (balance) {
+    case ECurrentBalance::GoldCoin:
+        return shortened(totalGoldBalance());
+    case ECurrentBalance::BankGoldCoin:
+        return shortened(m_BankGoldBalance);
+    case ECurrentBalance::GuildBankGoldCoin:
+        return shortened(m_GuildBankGoldBalance);
+    case ECurrentBalance::DravoCoin:
+    case ECurrentBalance::DravoCoinTransferable:
+        if (coins.isUpdating())
+            return qtTrId("market_coins_updating");
+        if (!coins.isValid())
+            return QStringLiteral("-");
+        return balance == ECurrentBalance::DravoCoin ? coins.totalBalanceString()
+                                                     : coins.confirmedBalanceString();
+    case ECurrentBalance::DravoCoinLong:
+        if (coins.isUpdating())
+            return qtTrId("store_balance_updating");
+        return coins.isValid() ? coins.totalBalanceString() : QStringLiteral("-");
+    case ECurrentBalance::PreyHuntingTaskTokens:
+        return shortened(m_PreyHuntingTaskTokens);
+    case ECurrentBalance::PreyWildcards:
+        return shortened(m_PreyWildcards);
+    case ECurrentBalance::Dust:
+        return QStringLiteral("%1/%2").arg(m_ExaltedDustBalance).arg(m_ExaltedDustMaximum);
+    case ECurrentBalance::Slivers:
+        return shortened(m_ExaltedSliversCount);
+    case ECurrentBalance::ExaltedCore:
+        return shortened(m_ExaltedCoreCount);
+    case ECurrentBalance::LesserFragments:
+        return shortened(static_cast<quint64>(std::max(m_LesserFragmentCount, 0)));
+    case ECurrentBalance::GreaterFragments:
+        return shortened(static_cast<quint64>(std::max(m_GreaterFragmentCount, 0)));
+    }
+    return QString();
 }
 
 bool TStoreAndResourceBalanceHelperController::canAffordWithTotalGoldBalance(int Price) const

@@ -2,6 +2,7 @@
 
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "store/values/StoreRecords.h"
+#include "store/view/TCurrentBalancesModel.h"
 
 #include <QObject>
 #include <QString>
@@ -40,6 +41,8 @@ class TStoreAndResourceBalanceHelperController : public QObject {
     Q_PROPERTY(int exaltedCoreCount READ exaltedCoreCount NOTIFY exaltedCurrencyBalanceChanged)
     Q_PROPERTY(int lesserFragmentCount READ lesserFragmentCount NOTIFY fragmentBalanceChanged)
     Q_PROPERTY(int greaterFragmentCount READ greaterFragmentCount NOTIFY fragmentBalanceChanged)
+    // Every balance as a balance view shows it, one row each.
+    Q_PROPERTY(QObject *balances READ balances CONSTANT)
 
 public:
     explicit TStoreAndResourceBalanceHelperController(QObject *pParent = nullptr);
@@ -67,6 +70,7 @@ public:
     int lesserFragmentCount() const { return m_LesserFragmentCount; }
     int greaterFragmentCount() const { return m_GreaterFragmentCount; }
 
+    TCurrentBalancesModel *balances() { return &m_Balances; }
     // The guild bank pays for nothing; a negative price costs nothing.
     Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
 
@@ -90,6 +94,11 @@ private slots:
 private:
     static constexpr std::uint16_t DefaultDustLimit = 100;
 
+    // The rows of the balances anew; the model announces those that differ.
+    void refreshBalances();
+    QString balanceAmount(ECurrentBalance balance) const;
+    QString balanceCaption(const TCurrentBalanceKind &kind) const;
+
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_ConnectionManager;
     std::unique_ptr<TQmlStoreBalance> m_pStoreBalance;
@@ -106,6 +115,7 @@ private:
     std::uint16_t m_ExaltedCoreCount = 0;
     std::int32_t m_LesserFragmentCount = 0;
     std::int32_t m_GreaterFragmentCount = 0;
+    TCurrentBalancesModel m_Balances;
 };
 
 } // namespace dravo::store

@@ -63,7 +63,8 @@ struct TSendCase {
     ETab tab;
     const char *typed;
     int volume;
-    int actionType;
+    // None when nothing is sent.
+    std::optional<EGameActionType> actionType;
     const char *sentText;
     // The speech volume, channel id, recipient or private kind, as the action carries it.
     QVariant detail;
@@ -80,13 +81,13 @@ TEST_P(ChatSendTest, ALineGoesWhereItsTabAndPrefixSay)
     m_Published.clear();
     const QString result = m_Console.sendChatMessage(QString::fromUtf8(c.typed), c.volume);
     EXPECT_EQ(result, QString::fromUtf8(c.inputAfterwards));
-    if (c.actionType == 0) {
+    if (!c.actionType) {
         EXPECT_TRUE(m_Published.empty());
         return;
     }
     ASSERT_EQ(m_Published.size(), 1u);
-    ASSERT_EQ(m_Published[0]->getActionType(), c.actionType);
-    switch (c.actionType) {
+    ASSERT_EQ(m_Published[0]->getActionType(), *c.actionType);
+    switch (*c.actionType) {
     case TGameActionSendChatMessageWithSpeechVolume::ActionType: {
         const auto pSend = published<TGameActionSendChatMessageWithSpeechVolume>();
         EXPECT_EQ(pSend->getText(), QString::fromUtf8(c.sentText));
@@ -125,38 +126,48 @@ TEST_P(ChatSendTest, ALineGoesWhereItsTabAndPrefixSay)
 
 // Volumes: 0 whisper, 1 say, 2 yell.
 INSTANTIATE_TEST_SUITE_P(Lines, ChatSendTest,
-    ::testing::Values(
-        TSendCase { "PlainSaysInTheLocalChat", ETab::LocalChat, "  hello  ", 0, 196, "hello", 1, "" },
-        TSendCase { "TheVolumeButtonWhispers", ETab::LocalChat, "psst", -1, 196, "psst", 0, "" },
-        TSendCase { "HashYYellsOnAnyTab", ETab::Channel, "#y help!", 0, 196, "help!", 2, "" },
-        TSendCase { "AnyWordStartingWithYYells", ETab::Npc, "#YELLING help", 0, 196, "help", 2, "" },
-        TSendCase { "HashWWhispers", ETab::LocalChat, "#w quiet", 1, 196, "quiet", 0, "" },
-        TSendCase { "AnUnknownHashLetterIsDropped", ETab::LocalChat, "#q text", 0, 196, "text", 1, "" },
-        TSendCase { "AHashWordAloneIsSentAsItStands", ETab::LocalChat, "#yell", 0, 196, "#yell", 1, "" },
-        TSendCase { "AsteriskNameAsteriskWhispersInPrivate", ETab::LocalChat, "*Alice* hi", 0, 199, "hi",
-            QStringLiteral("Alice/0"), "*Alice* " },
-        TSendCase { "InThatConversationThePrefixIsNotKept", ETab::Conversation, "*Alice* hi", 0, 199, "hi",
-            QStringLiteral("Alice/0"), "" },
-        TSendCase { "AtNameAtFlagsThePrivateMessage", ETab::LocalChat, "@Tomas@ yo", 0, 199, "yo",
-            QStringLiteral("Tomas/1"), "@Tomas@ " },
+    ::testing::Values(TSendCase { "PlainSaysInTheLocalChat", ETab::LocalChat, "  hello  ", 0,
+                          GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "hello", 1, "" },
+        TSendCase { "TheVolumeButtonWhispers", ETab::LocalChat, "psst", -1,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "psst", 0, "" },
+        TSendCase { "HashYYellsOnAnyTab", ETab::Channel, "#y help!", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "help!", 2, "" },
+        TSendCase { "AnyWordStartingWithYYells", ETab::Npc, "#YELLING help", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "help", 2, "" },
+        TSendCase { "HashWWhispers", ETab::LocalChat, "#w quiet", 1,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "quiet", 0, "" },
+        TSendCase { "AnUnknownHashLetterIsDropped", ETab::LocalChat, "#q text", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "text", 1, "" },
+        TSendCase { "AHashWordAloneIsSentAsItStands", ETab::LocalChat, "#yell", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "#yell", 1, "" },
+        TSendCase { "AsteriskNameAsteriskWhispersInPrivate", ETab::LocalChat, "*Alice* hi", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "hi", QStringLiteral("Alice/0"), "*Alice* " },
+        TSendCase { "InThatConversationThePrefixIsNotKept", ETab::Conversation, "*Alice* hi", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "hi", QStringLiteral("Alice/0"), "" },
+        TSendCase { "AtNameAtFlagsThePrivateMessage", ETab::LocalChat, "@Tomas@ yo", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "yo", QStringLiteral("Tomas/1"), "@Tomas@ " },
+        TSendCase { "APrefixWithNothingBehindKeepsThePrefix", ETab::LocalChat, "*Alice*", 0, std::nullopt, "",
+            {}, "*Alice* " },
         TSendCase {
-            "APrefixWithNothingBehindKeepsThePrefix", ETab::LocalChat, "*Alice*", 0, 0, "", {}, "*Alice* " },
-        TSendCase { "ANameWithoutItsEndSendsNothing", ETab::LocalChat, "*Alice hi", 0, 0, "", {}, "" },
-        TSendCase { "AnEmptyNameSendsNothing", ETab::LocalChat, "** hi", 0, 0, "", {}, "" },
-        TSendCase {
-            "PlainInAChannelGoesToTheChannel", ETab::Channel, "wts sword", 0, 198, "wts sword", false, "" },
-        TSendCase {
-            "HashCHighlightsInAChannel", ETab::Channel, "#c wts sword", 0, 198, "wts sword", true, "" },
-        TSendCase {
-            "HashCOutsideAChannelOnlyTellsTheStatusLine", ETab::LocalChat, "#c hi", 0, 100, "", {}, "" },
-        TSendCase { "PlainInAConversationGoesToThePartner", ETab::Conversation, "hi there", 0, 199,
-            "hi there", QStringLiteral("Alice/0"), "" },
-        TSendCase { "PlainInTheNpcTabTalksToTheNpcs", ETab::Npc, "trade", 0, 200, "trade", {}, "" },
-        TSendCase { "PlainInTheServerLogGoesToTheLocalChat", ETab::ServerLog, "hi", 1, 196, "hi", 2, "" },
-        TSendCase {
-            "HashBBroadcasts", ETab::LocalChat, "#b server restart", 0, 197, "server restart", {}, "" },
-        TSendCase { "BlanksSendNothing", ETab::LocalChat, "   ", 0, 0, "", {}, "" },
-        TSendCase { "InviteWithoutAnOwnChannelSendsNothing", ETab::LocalChat, "#i Tomas", 0, 0, "", {}, "" }),
+            "ANameWithoutItsEndSendsNothing", ETab::LocalChat, "*Alice hi", 0, std::nullopt, "", {}, "" },
+        TSendCase { "AnEmptyNameSendsNothing", ETab::LocalChat, "** hi", 0, std::nullopt, "", {}, "" },
+        TSendCase { "PlainInAChannelGoesToTheChannel", ETab::Channel, "wts sword", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID, "wts sword", false, "" },
+        TSendCase { "HashCHighlightsInAChannel", ETab::Channel, "#c wts sword", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID, "wts sword", true, "" },
+        TSendCase { "HashCOutsideAChannelOnlyTellsTheStatusLine", ETab::LocalChat, "#c hi", 0,
+            GAME_ACTION_SET_STATUS_LINE, "", {}, "" },
+        TSendCase { "PlainInAConversationGoesToThePartner", ETab::Conversation, "hi there", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "hi there", QStringLiteral("Alice/0"), "" },
+        TSendCase { "PlainInTheNpcTabTalksToTheNpcs", ETab::Npc, "trade", 0,
+            GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC, "trade", {}, "" },
+        TSendCase { "PlainInTheServerLogGoesToTheLocalChat", ETab::ServerLog, "hi", 1,
+            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "hi", 2, "" },
+        TSendCase { "HashBBroadcasts", ETab::LocalChat, "#b server restart", 0,
+            GAME_ACTION_SEND_GAMEMASTER_BROADCAST, "server restart", {}, "" },
+        TSendCase { "BlanksSendNothing", ETab::LocalChat, "   ", 0, std::nullopt, "", {}, "" },
+        TSendCase { "InviteWithoutAnOwnChannelSendsNothing", ETab::LocalChat, "#i Tomas", 0, std::nullopt, "",
+            {}, "" }),
     [](const ::testing::TestParamInfo<TSendCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ChatConsoleTest, NothingIsSentWithoutASession)

@@ -23,6 +23,7 @@
 // own catalogue has no text for, as the player would see it: the command
 // "untranslated" answers with them.
 #include "TDialogCheck.h"
+#include "support/ScreenConnections.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -51,6 +52,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -893,6 +895,15 @@ private:
         return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char('|'));
     }
 
+    // quit: ends the client's event loop once this answer is out, as any
+    // quit does, so that the program takes itself down and its checks at
+    // exit run (the sanitized suite's leak check among them).
+    static QString quit(QQuickWindow *, const QStringList &)
+    {
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        return QStringLiteral("ok");
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("chord"), chord },
         { QStringLiteral("drag"), drag }, { QStringLiteral("grab"), grab },
@@ -907,7 +918,8 @@ private:
         { QStringLiteral("context"), context }, { QStringLiteral("check"), check },
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
-        { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip } };
+        { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
+        { QStringLiteral("quit"), quit } };
 };
 
 class TClientDriver : public QObject {
@@ -923,6 +935,8 @@ public:
     {
         connect(&m_timer, &QTimer::timeout, this, &TClientDriver::look);
         m_timer.start(100);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &testsupport::cutScreenConnections);
     }
 
 private:
@@ -1095,9 +1109,23 @@ void leavePreloadList()
         qputenv("LD_PRELOAD", preloads.join(QLatin1Char(':')).toLocal8Bit());
 }
 
+// Run as the application object goes, once the client has taken its windows
+// down: a window still there was never deleted. The leak check at exit can
+// miss one, as any word left behind in memory that holds its address keeps
+// it (Qt's queue of posted events keeps such words of events long sent).
+void reportWindowsLeftAtExit()
+{
+    QStringList left;
+    for (const QWindow *pWindow : QGuiApplication::allWindows())
+        left << QString::fromLatin1(pWindow->metaObject()->className());
+    if (!left.isEmpty())
+        report(QStringLiteral("windows left at exit: ") + left.join(QLatin1Char(' ')));
+}
+
 void startClientDriver()
 {
     leavePreloadList();
+    qAddPostRoutine(reportWindowsLeftAtExit);
     TUntranslatedIds::instance();
     if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
         !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))

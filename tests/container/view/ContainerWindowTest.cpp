@@ -158,7 +158,7 @@ TEST_F(ContainerWindowTest, WindowsOfTheRampUpArePlacedAfterItAndVanishedOnesAre
 // contents leave the height alone.
 TEST_F(ContainerWindowTest, AWindowPlacedBeforeItsContainerTakesTheHeightOfTheFirstContents)
 {
-    constexpr int Empty = 60; // a row of slots and the frame
+    constexpr int Empty = 66; // a row of slots whole between its margins, and the frame
     constexpr int TwoRows = 2 * 37 + 10 + 19;
     struct TCase {
         const char *name;

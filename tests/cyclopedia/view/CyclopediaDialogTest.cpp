@@ -47,7 +47,7 @@ public:
     int sessions = 0;
     int shown = 0;
     int hidden = 0;
-    std::vector<int> actionTypes;
+    dravo::input::TGameActionTypes actionTypes;
     std::vector<TCyclopediaDialogContext> restored;
 
 private:
@@ -117,10 +117,10 @@ TEST_F(CyclopediaDialogTest, OpenActionsAreHandedToTheMapAndBossListTabsWhatever
 
     EXPECT_EQ(dialog.dialogTab(), Tab::NoTabInitialState) << "the close action closes the dialog";
     EXPECT_EQ(pMapTab->actionTypes,
-        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
             dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA, dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA }));
     EXPECT_EQ(pBosscodexTab->actionTypes,
-        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
             dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA, dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA }));
 }
 

@@ -649,9 +649,9 @@ TEST_F(MapTabTest, ThePanelsAreOpenWithoutASessionAndKeptForTheCharacter)
     EXPECT_EQ(saved.count(), 3) << "an unchanged value is not saved again";
 }
 
-std::vector<int> typesOf(const dravo::input::TGameActionList &actions)
+dravo::input::TGameActionTypes typesOf(const dravo::input::TGameActionList &actions)
 {
-    std::vector<int> types;
+    dravo::input::TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -677,11 +677,14 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
         std::make_shared<dravo::sprites::TSingleSprite>(docks)));
 
     // The field's own actions, then the sub-area drawn there; none in the gap.
-    const std::vector<int> fieldActions = typesOf(tab.getGameActionsAtPixelCoordinate(90, 5));
-    EXPECT_EQ(fieldActions.back(), 87) << "a field without a marker offers to create one";
-    EXPECT_EQ(std::count(fieldActions.begin(), fieldActions.end(), 276), 0);
-    std::vector<int> onTheDocks = fieldActions;
-    onTheDocks.push_back(276);
+    const dravo::input::TGameActionTypes fieldActions = typesOf(tab.getGameActionsAtPixelCoordinate(90, 5));
+    EXPECT_EQ(fieldActions.back(), dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER)
+        << "a field without a marker offers to create one";
+    EXPECT_EQ(std::count(fieldActions.begin(), fieldActions.end(),
+                  dravo::input::GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM),
+        0);
+    dravo::input::TGameActionTypes onTheDocks = fieldActions;
+    onTheDocks.push_back(dravo::input::GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM);
     EXPECT_EQ(typesOf(tab.getGameActionsAtPixelCoordinate(5, 5)), onTheDocks);
 
     QSignalSpy published(&tab, &TCyclopediaMapDialogController::publishGameAction);
@@ -769,7 +772,7 @@ TEST_F(MapTabTest, ARightClickOnAMarkerOffersToEditOrDeleteItAndElsewhereToCreat
         chosen.clear();
         for (auto *pEntry : menu.entryItems())
             emit pEntry->triggered();
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &arguments : chosen)
             types.push_back(arguments.at(0).value<std::shared_ptr<IGameAction>>()->getActionType());
         return types;
@@ -778,8 +781,11 @@ TEST_F(MapTabTest, ARightClickOnAMarkerOffersToEditOrDeleteItAndElsewhereToCreat
     // A field is two pixels wide from the docks' corner on.
     const struct {
         int x;
-        std::vector<int> menu;
-    } rows[] = { { 41, { 88, 90 } }, { 61, { 87 } } };
+        dravo::input::TGameActionTypes menu;
+    } rows[] = { { 41,
+                     { dravo::input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
+                         dravo::input::GAME_ACTION_DELETE_MINIMAP_MARKER } },
+        { 61, { dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER } } };
     QSignalSpy published(&tab, &TCyclopediaMapDialogController::publishGameAction);
     for (const auto &row : rows) {
         menu.clearEntries();

@@ -133,8 +133,8 @@ TEST_F(RewardWallDialogTest, AtAShrineAFixedRewardIsCollectedAtOnce)
     setPremium(true);
     m_pStorage->setUsingRewardShrine(true);
     m_Wall.collectRewardButtonClicked();
-    EXPECT_EQ(
-        actionTypes(), (std::vector<int> { dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
+    EXPECT_EQ(actionTypes(),
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
 }
 
 TEST_F(RewardWallDialogTest, ALockedOrNotCollectableRewardPublishesNothing)
@@ -164,8 +164,8 @@ TEST_F(RewardWallDialogTest, WithoutInstantRewardAccessTheOnlyButtonCancels)
     // The warning's single button reports a discard, which empties the choice.
     m_Wall.onCancelCollectReward();
     m_Wall.onConfirmedCollectReward();
-    EXPECT_EQ(
-        actionTypes(), (std::vector<int> { dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
+    EXPECT_EQ(actionTypes(),
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
 }
 
 TEST_F(RewardWallDialogTest, APickConfirmedWithOkPublishesExactlyThePickedEntries)
@@ -188,8 +188,8 @@ TEST_F(RewardWallDialogTest, APickConfirmedWithOkPublishesExactlyThePickedEntrie
     EXPECT_EQ(pick.objectToPickModel().size(), 0);
     EXPECT_TRUE(m_Actions.empty()) << "the use of an instant reward access is confirmed first";
     m_Wall.onConfirmedCollectReward();
-    ASSERT_EQ(
-        actionTypes(), (std::vector<int> { dravo::input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS }));
+    ASSERT_EQ(actionTypes(),
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS }));
     const TDailyRewardItemWithCountList picked = pickedIn(0);
     ASSERT_EQ(picked.size(), 2u);
     EXPECT_EQ(picked[0].object.m_TypeID, 3003);
@@ -198,7 +198,7 @@ TEST_F(RewardWallDialogTest, APickConfirmedWithOkPublishesExactlyThePickedEntrie
     // The list went with the action: a second confirmation collects the fixed way.
     m_Wall.onConfirmedCollectReward();
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS,
             dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
 }
 
@@ -242,8 +242,8 @@ TEST_F(RewardWallDialogTest, TheStoreButtonsOpenTheirPages)
     m_Wall.getMoreInstantRewardAccessClicked();
     m_Wall.historyButtonClicked();
     ASSERT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_OPEN_STORE, dravo::input::GAME_ACTION_OPEN_STORE,
-            dravo::input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY }));
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_STORE,
+            dravo::input::GAME_ACTION_OPEN_STORE, dravo::input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY }));
     const auto *pPremium = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[0].get());
     const auto *pAccess = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[1].get());
     ASSERT_TRUE(pPremium && pAccess);

@@ -87,9 +87,9 @@ protected:
         m_pInfos->setObjectWeight({ typeID, 0 }, weight);
     }
     void setPremium(bool premium) { m_pPremium->setPremiumData(premium, premium ? 2000000000U : 0U); }
-    std::vector<int> actionTypes() const
+    dravo::input::TGameActionTypes actionTypes() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;

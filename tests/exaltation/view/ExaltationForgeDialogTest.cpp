@@ -61,14 +61,14 @@ protected:
                 const std::shared_ptr<dravo::input::IGameAction> &pAction) { m_Actions.push_back(pAction); });
     }
 
-    void act(int type)
+    void act(dravo::input::EGameActionType type)
     {
         m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type));
     }
 
-    std::vector<int> actionTypes() const
+    dravo::input::TGameActionTypes actionTypes() const
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ExaltationForgeDialogTest, ReadOnlyOpensOnTheHistoryAndAsksForTheBalances)
 {
-    act(285);
+    act(dravo::input::GAME_ACTION_OPEN_EXALTATION_FORGE);
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_TRUE(m_Dialog.readOnlyMode());
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::History);
@@ -112,7 +112,7 @@ TEST_F(ExaltationForgeDialogTest, ReadOnlyOpensOnTheHistoryAndAsksForTheBalances
 TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
 {
     QSignalSpy tabs(&m_Dialog, &Dialog::dialogTabChanged);
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.readOnlyMode());
     EXPECT_TRUE(m_Actions.empty()) << "no balance requests";
@@ -124,17 +124,18 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
     const int switches = tabs.count();
     m_Dialog.requestTabSwitch(Dialog::Conversion);
     EXPECT_EQ(tabs.count(), switches) << "the shown tab again is no news";
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::Conversion) << "a refresh of the open forge keeps its tab";
 
     m_Dialog.requestClose();
     EXPECT_FALSE(m_Dialog.dialogItem());
-    EXPECT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED });
+    EXPECT_EQ(
+        actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED });
 }
 
 TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheServer)
 {
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     dravo::exaltation::TExaltationResultInfo result;
     result.wasSuccessful = true;
     result.inputObjectTypeID = 3264;
@@ -147,8 +148,8 @@ TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheS
     EXPECT_FALSE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.resultDialog().dialogItem());
     EXPECT_EQ(m_Dialog.resultDialog().inputObjectTypeId(), 0) << "the result is forgotten";
-    act(287);
-    act(286);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE);
     EXPECT_FALSE(m_Dialog.dialogItem());
     EXPECT_TRUE(m_Actions.empty());
 }
@@ -205,7 +206,7 @@ TEST_F(ExaltationForgeDialogTest, TheHistoryShowsTheNewestFirstAndEscapesWhatItC
     m_pHistory->requestNextPage();
     m_pHistory->requestPreviousPage();
     EXPECT_EQ(actionTypes(),
-        (std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE,
+        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE,
             dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE }));
 }
 
@@ -218,7 +219,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     base.fusionGoldCosts = { { 2, 0, 1500 } };
     m_pStorage->setBaseData(base);
     m_pStorage->setFusionGroups({ { { sword, 0, 2 } }, { { sword, 1, 1 }, { rope, 0, 4 } } });
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     ASSERT_TRUE(m_Dialog.dialogItem());
     TUpgradeableObjectModel &objects = m_pFusion->fusionObjects();
     ASSERT_EQ(objects.rowCount(), 2) << "the rope is no upgradeable object";
@@ -242,7 +243,8 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
 
     m_pFusion->fusionObjectSelected(sword, 0);
     m_pFusion->requestFusion(true, false);
-    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_FUSION });
+    ASSERT_EQ(
+        actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_FUSION });
     const auto &fusion =
         std::static_pointer_cast<dravo::input::TGameActionExaltationForgeFusion>(m_Actions[0])->getValue();
     EXPECT_EQ(fusion.objectTypeID, sword);
@@ -256,7 +258,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     EXPECT_EQ(objects.rowCount(), 0);
     EXPECT_EQ(m_pFusion->dustCostForFusion(), 130);
     m_Dialog.closeDialog();
-    act(287);
+    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
     EXPECT_FALSE(m_pFusion->convergenceFusionEnabled()) << "an opening starts without convergence";
 }
 
@@ -290,7 +292,8 @@ TEST_F(ExaltationForgeDialogTest, TheTransferPagePassesATierLessOneToAnotherKind
         << "the source's own kind is never a target, and the other kind is no upgradeable object here";
 
     m_pTransfer->requestTransfer();
-    ASSERT_EQ(actionTypes(), std::vector<int> { dravo::input::GAME_ACTION_EXALTATION_FORGE_TRANSFER });
+    ASSERT_EQ(actionTypes(),
+        dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_TRANSFER });
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionExaltationForgeTransfer>(m_Actions[0])
                   ->getValue()
                   .donorTier,

@@ -35,6 +35,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -119,7 +120,7 @@ public:
     }
 };
 
-std::shared_ptr<IGameAction> simpleAction(int type)
+std::shared_ptr<IGameAction> simpleAction(input::EGameActionType type)
 {
     return std::make_shared<input::gameactions::TGameActionSimple>(type);
 }
@@ -131,9 +132,9 @@ std::shared_ptr<input::TGameActionMoveObject> moveFrom(const TWorldMapCoordinate
         amount, nullptr);
 }
 
-std::vector<int> typesOf(const std::vector<std::shared_ptr<IGameAction>> &actions)
+dravo::input::TGameActionTypes typesOf(const std::vector<std::shared_ptr<IGameAction>> &actions)
 {
-    std::vector<int> types;
+    dravo::input::TGameActionTypes types;
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -213,7 +214,7 @@ TEST_F(MapWindowControllerTest, ThePaneShowsTheMapAtScaleOneAndAsksTheProviderAt
     EXPECT_EQ(m_controller.mapWindowItem()->size(), QSizeF(480, 352));
     EXPECT_DOUBLE_EQ(pane()->property("mapWindowScaleFactor").toDouble(), 1.0);
 
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(5, 40));
     ASSERT_EQ(m_pOffered->m_Positions.size(), 1U);
     EXPECT_EQ(m_pOffered->m_Positions.front(), QPoint(32 * 17 + 5, 32 * 27 + 40));
@@ -227,16 +228,17 @@ struct ClickCase {
     bool creature;
     Qt::MouseButton button;
     Qt::KeyboardModifiers modifiers;
-    // 0: nothing is published; 2: the context menu opens.
-    int published;
+    // None: nothing is published; the context menu's type: the menu opens.
+    std::optional<input::EGameActionType> published;
 };
 
 // A usable item, and a creature, as the map offers them.
-const std::vector<int> ItemField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT, input::GAME_ACTION_BROWSE_FIELD,
-    input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
-    input::GAME_ACTION_USE, input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_MOVE_OBJECT,
-    input::GAME_ACTION_TARGET_SELECTED, input::GAME_ACTION_HIGHLIGHT_CREATURE };
-const std::vector<int> CreatureField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+const std::vector<input::EGameActionType> ItemField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
+    input::GAME_ACTION_BROWSE_FIELD, input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK,
+    input::GAME_ACTION_LOOK, input::GAME_ACTION_USE, input::GAME_ACTION_PLAYER_TRADE_ITEM,
+    input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
+    input::GAME_ACTION_HIGHLIGHT_CREATURE };
+const std::vector<input::EGameActionType> CreatureField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
     input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
     input::GAME_ACTION_ATTACK, input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
     input::GAME_ACTION_HIGHLIGHT_CREATURE };
@@ -248,17 +250,18 @@ TEST_P(MapWindowClickTest, AClickRunsWhatTheControlSchemeMapsItTo)
 {
     const ClickCase &c = GetParam();
     m_pMapper->applyControlAndLootScheme(c.scheme, input::LootSchemeRightClick);
-    for (const int type : c.creature ? CreatureField : ItemField)
+    for (const input::EGameActionType type : c.creature ? CreatureField : ItemField)
         m_pOffered->m_Actions.push_back(simpleAction(type));
 
     QTest::mouseClick(window(), c.button, c.modifiers, at(100, 100));
-    if (c.published == 0 || c.published == 2) {
+    const bool opensMenu = c.published == input::GAME_ACTION_CONTEXT_MENU;
+    if (!c.published || opensMenu) {
         EXPECT_TRUE(m_Published.empty()) << typesOf(m_Published).front();
     } else {
         ASSERT_EQ(m_Published.size(), 1U);
-        EXPECT_EQ(m_Published.front()->getActionType(), c.published);
+        EXPECT_EQ(m_Published.front()->getActionType(), *c.published);
     }
-    EXPECT_EQ(!TContextMenuController::instance()->entryItems().empty(), c.published == 2);
+    EXPECT_EQ(!TContextMenuController::instance()->entryItems().empty(), opensMenu);
 }
 
 std::string clickCaseName(const ::testing::TestParamInfo<ClickCase> &info)
@@ -269,56 +272,65 @@ std::string clickCaseName(const ::testing::TestParamInfo<ClickCase> &info)
 INSTANTIATE_TEST_SUITE_P(PerScheme, MapWindowClickTest,
     ::testing::Values(
         // Classic: left walks, right does the smart thing (attack, else use).
-        ClickCase { "ClassicLeftWalks", input::ControlSchemeClassic, false, Qt::LeftButton, {}, 42 },
+        ClickCase { "ClassicLeftWalks", input::ControlSchemeClassic, false, Qt::LeftButton, {},
+            input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
         ClickCase { "ClassicShiftLeftLooks", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::ShiftModifier, 9 },
+            Qt::ShiftModifier, input::GAME_ACTION_LOOK },
         ClickCase { "ClassicCtrlLeftOpensTheMenu", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::ControlModifier, 2 },
+            Qt::ControlModifier, input::GAME_ACTION_CONTEXT_MENU },
         ClickCase { "ClassicAltLeftAttacksACreature", input::ControlSchemeClassic, true, Qt::LeftButton,
-            Qt::AltModifier, 34 },
+            Qt::AltModifier, input::GAME_ACTION_ATTACK },
         ClickCase { "ClassicAltLeftOnAnItemDoesNothing", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::AltModifier, 0 },
-        ClickCase { "ClassicRightUsesAnItem", input::ControlSchemeClassic, false, Qt::RightButton, {}, 3 },
-        ClickCase {
-            "ClassicRightAttacksACreature", input::ControlSchemeClassic, true, Qt::RightButton, {}, 34 },
+            Qt::AltModifier, std::nullopt },
+        ClickCase { "ClassicRightUsesAnItem", input::ControlSchemeClassic, false, Qt::RightButton, {},
+            input::GAME_ACTION_USE },
+        ClickCase { "ClassicRightAttacksACreature", input::ControlSchemeClassic, true, Qt::RightButton, {},
+            input::GAME_ACTION_ATTACK },
         // Legacy: left walks, right opens the menu, Ctrl uses, Alt attacks.
-        ClickCase { "LegacyLeftWalks", input::ControlSchemeLegacy, true, Qt::LeftButton, {}, 42 },
-        ClickCase {
-            "LegacyCtrlLeftUses", input::ControlSchemeLegacy, false, Qt::LeftButton, Qt::ControlModifier, 3 },
-        ClickCase {
-            "LegacyAltLeftAttacks", input::ControlSchemeLegacy, true, Qt::LeftButton, Qt::AltModifier, 34 },
-        ClickCase { "LegacyRightOpensTheMenu", input::ControlSchemeLegacy, true, Qt::RightButton, {}, 2 },
+        ClickCase { "LegacyLeftWalks", input::ControlSchemeLegacy, true, Qt::LeftButton, {},
+            input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        ClickCase { "LegacyCtrlLeftUses", input::ControlSchemeLegacy, false, Qt::LeftButton,
+            Qt::ControlModifier, input::GAME_ACTION_USE },
+        ClickCase { "LegacyAltLeftAttacks", input::ControlSchemeLegacy, true, Qt::LeftButton, Qt::AltModifier,
+            input::GAME_ACTION_ATTACK },
+        ClickCase { "LegacyRightOpensTheMenu", input::ControlSchemeLegacy, true, Qt::RightButton, {},
+            input::GAME_ACTION_CONTEXT_MENU },
         ClickCase { "LegacyCtrlRightUses", input::ControlSchemeLegacy, false, Qt::RightButton,
-            Qt::ControlModifier, 3 },
+            Qt::ControlModifier, input::GAME_ACTION_USE },
         // Left smart click: the provider's smart click, walking on Ctrl.
         ClickCase { "SmartLeftRunsTheSmartClick", input::ControlSchemeLeftSmartClick, false, Qt::LeftButton,
-            {}, 195 },
+            {}, input::GAME_ACTION_SMART_CLICK },
         ClickCase { "SmartShiftLeftLooks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
-            Qt::ShiftModifier, 9 },
+            Qt::ShiftModifier, input::GAME_ACTION_LOOK },
         ClickCase { "SmartCtrlLeftWalks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
-            Qt::ControlModifier, 42 },
-        ClickCase {
-            "SmartRightOpensTheMenu", input::ControlSchemeLeftSmartClick, false, Qt::RightButton, {}, 2 }),
+            Qt::ControlModifier, input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+        ClickCase { "SmartRightOpensTheMenu", input::ControlSchemeLeftSmartClick, false, Qt::RightButton, {},
+            input::GAME_ACTION_CONTEXT_MENU }),
     clickCaseName);
 
 TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
 {
     // Classic: the middle button looks, with any modifiers dropped.
-    m_pOffered->m_Actions = { simpleAction(42), simpleAction(9) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        simpleAction(input::GAME_ACTION_LOOK) };
     QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
     QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     EXPECT_TRUE(m_Published.empty()) << "nothing while a button is held";
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_LOOK });
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_LOOK });
 }
 
 TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
 {
     m_pMapper->applyControlAndLootScheme(input::ControlSchemeLegacy, input::LootSchemeRightClick);
     // Walk, highlight and the menu itself have no place in the menu.
-    m_pOffered->m_Actions = { simpleAction(42), simpleAction(2), simpleAction(256), simpleAction(145),
-        simpleAction(3), simpleAction(170), simpleAction(9), simpleAction(38) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        simpleAction(input::GAME_ACTION_CONTEXT_MENU),
+        simpleAction(input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST),
+        simpleAction(input::GAME_ACTION_PLAYER_TRADE_ITEM), simpleAction(input::GAME_ACTION_USE),
+        simpleAction(input::GAME_ACTION_REPORT_MAP_BUG), simpleAction(input::GAME_ACTION_LOOK),
+        simpleAction(input::GAME_ACTION_HIGHLIGHT_CREATURE) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
 
     std::vector<int> rows;
@@ -329,7 +341,8 @@ TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
     EXPECT_TRUE(m_Published.empty());
 
     TContextMenuController::instance()->clearEntries();
-    m_pOffered->m_Actions = { simpleAction(42), simpleAction(2), simpleAction(38) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        simpleAction(input::GAME_ACTION_CONTEXT_MENU), simpleAction(input::GAME_ACTION_HIGHLIGHT_CREATURE) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
     EXPECT_TRUE(TContextMenuController::instance()->entryItems().empty()) << "no menu without entries";
 }
@@ -338,12 +351,13 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
 {
     const TWorldMapCoordinate source(20, 30, 7);
     const auto pMove = moveFrom(source, 1);
-    m_pOffered->m_Actions = { simpleAction(42), pMove };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT), pMove };
 
     QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
     QTest::mouseMove(window(), at(43, 40));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(43, 40));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT });
+    EXPECT_EQ(
+        typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT });
     EXPECT_FALSE(m_dragAndDrop.isDragging());
     m_Published.clear();
 
@@ -358,7 +372,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
     QTest::mouseMove(window(), at(2 * 32 + 5, 5));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(2 * 32 + 5, 5));
     ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
-    ASSERT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_MOVE_OBJECT });
+    ASSERT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_MOVE_OBJECT });
     const auto pDropped = std::static_pointer_cast<input::TGameActionMoveObject>(m_Published.front());
     EXPECT_EQ(pDropped->getLocation(), pMove->getLocation());
     const auto pDestination =
@@ -371,7 +385,7 @@ struct DropCase {
     const char *name;
     Qt::KeyboardModifiers modifiers;
     bool moveAllByDefault;
-    int type;
+    input::EGameActionType type;
     int amount;
 };
 
@@ -388,7 +402,7 @@ TEST_P(MapWindowDropTest, TheHeldKeysAndTheOptionDecideHowMuchMoves)
     QTest::mouseMove(window(), at(100, 100));
     QTest::mouseRelease(window(), Qt::LeftButton, c.modifiers, at(100, 100));
     ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
-    ASSERT_EQ(typesOf(m_Published), std::vector<int> { c.type });
+    ASSERT_EQ(typesOf(m_Published), input::TGameActionTypes { c.type });
     std::shared_ptr<IGameAction> pMove = m_Published.front();
     if (auto pDialog = std::dynamic_pointer_cast<input::TGameActionShowSplitStackDialog>(pMove))
         pMove = pDialog->getInnerAction();
@@ -401,11 +415,13 @@ std::string dropCaseName(const ::testing::TestParamInfo<DropCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, MapWindowDropTest,
-    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, 40, 5 },
-        DropCase { "CtrlAsksForTheAmountByDefault", Qt::ControlModifier, true, 81, 5 },
-        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, 81, 5 },
-        DropCase { "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false, 40, 5 },
-        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, 40, 1 }),
+    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, input::GAME_ACTION_MOVE_OBJECT, 5 },
+        DropCase { "CtrlAsksForTheAmountByDefault", Qt::ControlModifier, true,
+            input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+        DropCase {
+            "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false, input::GAME_ACTION_MOVE_OBJECT, 5 },
+        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, input::GAME_ACTION_MOVE_OBJECT, 1 }),
     dropCaseName);
 
 // A running target selection finds the map window's selection item under the
@@ -419,18 +435,18 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
         QTest::mouseClick(window(), Qt::LeftButton, {}, point);
         QCoreApplication::processEvents();
     };
-    m_pOffered->m_Actions = { simpleAction(42),
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
         std::make_shared<input::TGameActionTargetSelected>(
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
     select(at(10, 40));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_TARGET_SELECTED })
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_TARGET_SELECTED })
         << "and no click besides";
     ASSERT_FALSE(m_pOffered->m_Positions.empty());
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     select(at(10, 40));
     EXPECT_TRUE(m_Published.empty()) << "nothing to select there";
 
@@ -450,7 +466,7 @@ TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
     m_controller.connectWorldMapToGameSession(m_pSession);
     const auto pHovered =
         std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 7);
-    m_pOffered->m_Actions = { simpleAction(42),
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
         std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7), pHovered };
 
     m_controller.updateMouseHover();
@@ -495,16 +511,16 @@ TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
         input::TLenshelpTopic { 1104, TWorldMapCoordinate(10, 21, 7), QRectF() });
     QTest::mouseMove(window(), at(10, 40));
 
-    m_pOffered->m_Actions = { simpleAction(42), pExplain };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT), pExplain };
     m_controller.updateMouseHover();
     ASSERT_EQ(m_Published.size(), 1U);
     EXPECT_EQ(m_Published.front(), pExplain);
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     m_controller.updateMouseHover();
     m_controller.updateMouseHover();
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { input::GAME_ACTION_HIDE_LENSHELP });
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_HIDE_LENSHELP });
 }
 
 TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)
@@ -517,7 +533,7 @@ TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopL
     EXPECT_EQ(m_pCamera->subfieldCoordinateAtPoint(QPoint(0, 0)), topLeft);
 
     // A point of the larger map window is half as far into the scene.
-    m_pOffered->m_Actions = { simpleAction(42) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(64, 32));
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 32, 32 * 27 + 16));
 }
@@ -532,7 +548,8 @@ TEST_F(MapWindowControllerTest, TheUnusedWidthIsWhatTheFrameLeaves)
 
 TEST_F(MapWindowControllerTest, WithoutASessionTheMapDoesNothing)
 {
-    m_pOffered->m_Actions = { simpleAction(42), moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
+    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+        moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
     m_controller.connectWorldMapToGameSession(nullptr);
     EXPECT_TRUE(m_controller.hitTest(QPoint(10, 10)).empty());
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(40, 40));

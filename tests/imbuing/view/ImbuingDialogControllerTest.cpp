@@ -338,7 +338,7 @@ TEST_F(ImbuingDialogControllerTest, ThePremiumFlagFollowsThePremiumStorage)
 
 TEST_F(ImbuingDialogControllerTest, ThePremiumButtonOpensTheStoresPremiumCategory)
 {
-    std::vector<int> published;
+    dravo::input::TGameActionTypes published;
     QObject::connect(&m_Controller, &TImbuingDialogController::publishGameAction,
         [&](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
             published.push_back(pAction->getActionType());

@@ -158,27 +158,27 @@ TEST_F(MinimapPanelTest, TheMinimapHotkeysChangeTheView)
 {
     m_rig.enterWithPlayerAt(PlayerStart);
     using dravo::input::gameactions::TGameActionSimple;
-    const auto hotkey = [this](int type) {
+    const auto hotkey = [this](dravo::input::EGameActionType type) {
         m_rig.panel().handleGameAction(std::make_shared<TGameActionSimple>(type));
     };
-    hotkey(91);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_FLOOR_UP);
     EXPECT_EQ(m_rig.panel().currentLayer(), 6);
-    hotkey(93);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_ZOOM_IN);
     EXPECT_EQ(m_rig.area().getZoomLevel(), 1.0F);
-    hotkey(94);
-    hotkey(94);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_ZOOM_OUT);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_ZOOM_OUT);
     EXPECT_EQ(m_rig.area().getZoomLevel(), -1.0F);
     const TWorldMapCoordinate centre = m_rig.area().getCenterCoordinate();
-    hotkey(95);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_SCROLL_NORTH);
     EXPECT_EQ(m_rig.area().getCenterCoordinate().y, centre.y - 24);
-    hotkey(98);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_SCROLL_WEST);
     EXPECT_EQ(m_rig.area().getCenterCoordinate().x, centre.x - 24);
-    hotkey(99);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_CENTER);
     EXPECT_EQ(m_rig.area().getCenterCoordinate(), PlayerStart);
 
     m_rig.panel().setCurrentLayer(15);
     QSignalSpy refreshes(&m_rig.panel(), &TMinimapController::currentLayerChanged);
-    hotkey(92);
+    hotkey(dravo::input::GAME_ACTION_MINIMAP_FLOOR_DOWN);
     EXPECT_EQ(m_rig.panel().currentLayer(), 15);
     EXPECT_EQ(refreshes.count(), 1) << "the view is refreshed even at the lowest floor";
 }

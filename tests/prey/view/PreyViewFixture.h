@@ -25,9 +25,9 @@ protected:
     }
 
     // The types of the published actions, in order.
-    static std::vector<int> actionTypes(const QSignalSpy &published)
+    static dravo::input::TGameActionTypes actionTypes(const QSignalSpy &published)
     {
-        std::vector<int> types;
+        dravo::input::TGameActionTypes types;
         for (const QList<QVariant> &arguments : published)
             types.push_back(
                 arguments[0].value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType());

@@ -17,7 +17,10 @@
 #include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "support/TMockGameSession.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -28,6 +31,22 @@ namespace {
 using dravo::store::TQmlStoreBalance;
 using dravo::store::TStoreAndResourceBalanceHelperController;
 using dravo::store::TStoreBalance;
+
+// The row of a balance the views name; -1 for none.
+int rowOf(const dravo::store::TCurrentBalancesModel &balances, const QString &type)
+{
+    for (int row = 0; row < balances.rowCount(); ++row) {
+        if (balances.data(balances.index(row), dravo::store::TCurrentBalancesModel::TypeRole).toString() ==
+            type)
+            return row;
+    }
+    return -1;
+}
+
+QString amountIn(const dravo::store::TCurrentBalancesModel &balances, int row)
+{
+    return balances.data(balances.index(row), dravo::store::TCurrentBalancesModel::AmountRole).toString();
+}
 
 class StoreAndResourceBalanceHelperTest : public ::testing::Test {
 protected:
@@ -144,29 +163,45 @@ TEST_F(StoreAndResourceBalanceHelperTest, ResourceBalancesReachTheirPropertiesTh
     m_Helper.connectToGameSession(m_pSession);
     EXPECT_EQ(m_Helper.exaltedDustMaximum(), 100) << "the forge's limit before the server tells one";
 
+    // Each balance also in its row of the balance views' model, and only
+    // that row is announced.
     struct TRow {
         int kind;
         std::uint64_t balance;
         int (Helper::*property)() const;
         void (Helper::*signal)();
         int shown;
+        const char *balanceType;
+        const char *amount;
     };
     const TRow rows[] = {
-        { 10, 7, &Helper::preyWildcards, &Helper::preyWildcardsChanged, 7 },
-        { 50, 1250, &Helper::preyHuntingTaskTokens, &Helper::preyHuntingTaskTokensChanged, 1250 },
-        { 70, 40, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 40 },
-        { 71, 3, &Helper::exaltedSliversCount, &Helper::exaltedCurrencyBalanceChanged, 3 },
-        { 72, 2, &Helper::exaltedCoreCount, &Helper::exaltedCurrencyBalanceChanged, 2 },
+        { 10, 7, &Helper::preyWildcards, &Helper::preyWildcardsChanged, 7, "PreyWildcards", "7" },
+        { 50, 1250, &Helper::preyHuntingTaskTokens, &Helper::preyHuntingTaskTokensChanged, 1250,
+            "PreyHuntingTaskTokens", "1,250" },
+        { 70, 40, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 40, "Dust", "40/100" },
+        { 71, 3, &Helper::exaltedSliversCount, &Helper::exaltedCurrencyBalanceChanged, 3, "Slivers", "3" },
+        { 72, 2, &Helper::exaltedCoreCount, &Helper::exaltedCurrencyBalanceChanged, 2, "ExaltedCore", "2" },
         // The forge keeps 16 bits of its currencies: more shows as the most, never wrapped.
-        { 70, 65536 + 12, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 65535 },
-        { 84, 15, &Helper::lesserFragmentCount, &Helper::fragmentBalanceChanged, 15 },
-        { 85, 30, &Helper::greaterFragmentCount, &Helper::fragmentBalanceChanged, 30 },
+        { 70, 65536 + 12, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 65535, "Dust",
+            "65535/100" },
+        { 84, 15, &Helper::lesserFragmentCount, &Helper::fragmentBalanceChanged, 15, "LesserFragments",
+            "15" },
+        { 85, 30, &Helper::greaterFragmentCount, &Helper::fragmentBalanceChanged, 30, "GreaterFragments",
+            "30" },
     };
+    const dravo::store::TCurrentBalancesModel &balances = *m_Helper.balances();
     for (const TRow &row : rows) {
         QSignalSpy changed(&m_Helper, row.signal);
+        QSignalSpy announced(&balances, &QAbstractItemModel::dataChanged);
         deliver(row.kind, row.balance);
         EXPECT_EQ((m_Helper.*row.property)(), row.shown) << row.kind;
         EXPECT_EQ(changed.count(), 1) << row.kind;
+        const int balanceRow = rowOf(balances, row.balanceType);
+        // A long number carries its shortened forms after the full one.
+        EXPECT_EQ(amountIn(balances, balanceRow).section(QChar(0x9C), 0, 0), row.amount) << row.balanceType;
+        ASSERT_EQ(announced.count(), 1) << row.balanceType;
+        EXPECT_EQ(announced.at(0).at(0).value<QModelIndex>().row(), balanceRow) << row.balanceType;
+        EXPECT_EQ(announced.at(0).at(1).value<QModelIndex>().row(), balanceRow) << row.balanceType;
         // The same balance again is no news.
         deliver(row.kind, row.balance);
         EXPECT_EQ(changed.count(), 1) << row.kind;
@@ -190,6 +225,37 @@ TEST_F(StoreAndResourceBalanceHelperTest, ResourceBalancesReachTheirPropertiesTh
     deliver(84, 1);
     EXPECT_EQ(m_Helper.lesserFragmentCount(), 15);
     EXPECT_EQ(m_Helper.exaltedDustMaximum(), 150);
+}
+
+// A balance view shows the model's row of the type it names, and nothing
+// for a type the model has no row of: every view names its type as it
+// stands, and each is one of the model's.
+TEST(CurrentBalanceViewsTest, EveryTypeAViewNamesIsARowOfTheBalances)
+{
+    const TStoreAndResourceBalanceHelperController helper;
+    const dravo::store::TCurrentBalancesModel &balances =
+        *const_cast<TStoreAndResourceBalanceHelperController &>(helper).balances();
+    const QRegularExpression binding(
+        QStringLiteral("\\bbalanceType:\\s*([^;}\\n]*)"), QRegularExpression::MultilineOption);
+    const QRegularExpression literal(QStringLiteral("^\"(\\w+)\"$"));
+    int named = 0;
+    QDirIterator files(QStringLiteral(DRAVO_SOURCE_DIR "/src"), { QStringLiteral("*.qml") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = binding.globalMatch(text); match.hasNext();) {
+            const QString value = match.next().captured(1).trimmed();
+            const auto type = literal.match(value);
+            SCOPED_TRACE(files.fileName().toStdString() + ": " + value.toStdString());
+            ASSERT_TRUE(type.hasMatch()) << "name the type as it stands";
+            EXPECT_NE(rowOf(balances, type.captured(1)), -1);
+            ++named;
+        }
+    }
+    // The scan still finds the views.
+    EXPECT_GT(named, 12);
 }
 
 } // namespace

@@ -147,13 +147,13 @@ TEST(StoreButtonInTheBarTest, TheBarPassesTheStoreButtonsClickAndSessionsOn)
     bar.setStoreButton(std::make_unique<TStoreButtonController>());
     auto *pButton = qobject_cast<TStoreButtonController *>(bar.storeButtonController());
     ASSERT_NE(pButton, nullptr);
-    std::vector<int> published;
+    dravo::input::TGameActionTypes published;
     QObject::connect(&bar, &dravo::gamewindow::TButtonBarController::publishGameAction,
         [&](std::shared_ptr<dravo::input::IGameAction> pAction) {
             published.push_back(pAction->getActionType());
         });
     pButton->onOpenStoreButtonClicked();
-    EXPECT_EQ(published, std::vector<int> { dravo::input::TGameActionOpenStore::ActionType });
+    EXPECT_EQ(published, dravo::input::TGameActionTypes { dravo::input::TGameActionOpenStore::ActionType });
 
     auto pHandler =
         std::make_shared<TStoreProtocolMessageHandler>(std::make_shared<dravo::store::TStoreStorage>());

@@ -209,7 +209,7 @@ TEST_F(StoreDialogControllerPurchaseTest, ASuccessDuringAFightGoesToTheChatInste
     EXPECT_FALSE(success.isOnDialogStack());
     ASSERT_EQ(m_Actions.size(), 2u);
     using dravo::input::TGameActionAddTextMessage;
-    const std::vector<int> types { TGameActionAddTextMessage::BeneathMiddleWorldmapMessageType,
+    const dravo::input::TGameActionTypes types { TGameActionAddTextMessage::BeneathMiddleWorldmapMessageType,
         TGameActionAddTextMessage::SystemChatMessageType };
     for (std::size_t i = 0; i < types.size(); ++i) {
         const auto *pMessage = dynamic_cast<const TGameActionAddTextMessage *>(m_Actions[i].get());

@@ -43,7 +43,7 @@ using input::IGameAction;
 constexpr int SavedChannelMessageMode = 30;
 const QString ChannelToOpenText = QStringLiteral("Channel to open");
 
-const std::vector<int> TabContextMenuLayout = { input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
+const input::TGameActionTypes TabContextMenuLayout = { input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
     input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
     input::GAME_ACTION_GET_GUILD_MESSAGE, input::GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES,
     input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
@@ -389,8 +389,9 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
     case input::TGameActionRequestCopySelectedTextToClipboard::ActionType: {
         const QString inputSelection = chatInputProperty("currentChatInputselectedText");
         if (!inputSelection.isEmpty())
-            emit publishGameAction(
-                std::make_shared<input::TGameActionCopyTextToClipboardOfType<142>>(inputSelection));
+            emit publishGameAction(std::make_shared<
+                input::TGameActionCopyTextToClipboardOfType<input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD>>(
+                inputSelection));
         else if (m_MainOutput.hasSelection())
             m_MainOutput.copySelectedTextToClipboard();
         else if (m_SecondaryOutput.hasSelection())
@@ -411,7 +412,7 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
 }
 
 void TChatController::publishChannelAction(
-    int actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier)
+    input::EGameActionType actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier)
 {
     emit publishGameAction(std::make_shared<input::TGameActionChatChannel>(actionType, pIdentifier));
 }

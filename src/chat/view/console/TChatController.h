@@ -6,7 +6,9 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/dialoghelpers/TChatInputHistory.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "inputhandling/mouse/MouseContext.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QObject>
@@ -65,7 +67,7 @@ public:
     static constexpr int NewTabsDelayMilliseconds = 2000;
     static constexpr int FlashMilliseconds = 1000;
     static constexpr int MaxPlayerNameLength = 29;
-    static constexpr int ChatTabMouseContext = 4;
+    static constexpr input::EMouseContext ChatTabMouseContext = input::MouseContextChatTab;
     // Server channels above this id are private channels, which do not outlive the session.
     static constexpr std::uint16_t HighestSavedChannelId = 9;
 
@@ -136,7 +138,8 @@ private slots:
 private:
     void handleConsoleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction);
     TChatChannelController &chosenOutput(const input::IGameAction &action);
-    void publishChannelAction(int actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier);
+    void publishChannelAction(
+        input::EGameActionType actionType, const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier);
     void showAsSecondaryChannel(const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier);
     void hideSecondaryChannel();
     void saveChatOptions();

@@ -81,7 +81,7 @@ QString formattedMessage(EChatEntryKind kind, const QString &text)
 
 } // namespace
 
-const std::vector<int> TChatChannelController::ContextMenuLayout = {
+const input::TGameActionTypes TChatChannelController::ContextMenuLayout = {
     input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
     input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME,
     input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
@@ -607,8 +607,9 @@ QStringList TChatChannelController::plainTextOfAllRows() const
 
 void TChatChannelController::copySelectedTextToClipboard()
 {
-    emit publishGameAction(
-        std::make_shared<input::TGameActionCopyTextToClipboardOfType<142>>(selectedText()));
+    emit publishGameAction(std::make_shared<
+        input::TGameActionCopyTextToClipboardOfType<input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD>>(
+        selectedText()));
 }
 
 void TChatChannelController::setSubscribeToServerLog(bool Subscribe)

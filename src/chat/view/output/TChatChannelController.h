@@ -2,7 +2,9 @@
 
 #include "chat/channel/TChatEntry.h"
 #include "chat/view/output/TChatEntryRenderInfo.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
+#include "inputhandling/mouse/MouseContext.h"
 
 #include <QAbstractListModel>
 #include <QFont>
@@ -48,8 +50,8 @@ public:
     };
 
     // The context-menu layout of a row's actions, with separators.
-    static const std::vector<int> ContextMenuLayout;
-    static constexpr int ChatEntryMouseContext = 5;
+    static const input::TGameActionTypes ContextMenuLayout;
+    static constexpr input::EMouseContext ChatEntryMouseContext = input::MouseContextChatText;
 
     TChatChannelController(std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper, bool isSecondary,

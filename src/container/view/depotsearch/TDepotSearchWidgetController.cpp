@@ -37,26 +37,26 @@ constexpr int DepotSearchNoFilter = 0;
 constexpr int DepotSearchFilterAll = 2;
 constexpr int DepotSearchFilterOne = 3;
 // Mouse-binding contexts of the two kinds of result slot.
-constexpr int DepotResultMouseContext = input::MouseContextObjectSlot;
-constexpr int DepotStashMouseContext = input::MouseContextStash;
-constexpr int DepotSearchListMouseContext = input::MouseContextDepotSearchDetail;
+constexpr input::EMouseContext DepotResultMouseContext = input::MouseContextObjectSlot;
+constexpr input::EMouseContext DepotStashMouseContext = input::MouseContextStash;
+constexpr input::EMouseContext DepotSearchListMouseContext = input::MouseContextDepotSearchDetail;
 
 // The object categories the search offers, besides all categories.
 constexpr std::array<int, 25> DepotSearchCategories { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
     17, 18, 19, 20, 21, 22, 24, 25, AllWeaponsCategory };
 
-const std::vector<int> &depotSearchMenuLayout()
+const input::TGameActionTypes &depotSearchMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
         input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
         input::GAME_ACTION_DEPOT_SEARCH_RETRIEVE, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
         input::GAME_ACTION_MARKET_BROWSE };
     return layout;
 }
 
-const std::vector<int> &depotStashMenuLayout()
+const input::TGameActionTypes &depotStashMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
@@ -64,9 +64,9 @@ const std::vector<int> &depotStashMenuLayout()
     return layout;
 }
 
-const std::vector<int> &depotSearchListMenuLayout()
+const input::TGameActionTypes &depotSearchListMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_REQUEST_SEARCH_TYPE_IN_DEPOT,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_REQUEST_SEARCH_TYPE_IN_DEPOT,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,

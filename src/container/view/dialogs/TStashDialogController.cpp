@@ -38,9 +38,9 @@ constexpr int CreatureProductsCategory = 24;
 constexpr int LeastCreatureProductsOfAStashTrader = 10;
 
 // The stash slot's context menu by action type, with separators between groups.
-const std::vector<int> &stashContextMenuLayout()
+const input::TGameActionTypes &stashContextMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,

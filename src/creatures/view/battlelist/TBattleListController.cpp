@@ -38,11 +38,11 @@ constexpr std::uint32_t MaxNameLength = 30;
 constexpr std::uint8_t AnySidebarOrId = 255;
 
 // The creature's context menu by action type, with separators between groups.
-const std::vector<int> &creatureContextMenuLayout()
+const input::TGameActionTypes &creatureContextMenuLayout()
 {
-    static const std::vector<int> layout { input::GAME_ACTION_START_TALKING_TO_NPC, input::GAME_ACTION_ATTACK,
-        input::GAME_ACTION_STOP_ATTACK, input::GAME_ACTION_FOLLOW, input::GAME_ACTION_STOP_FOLLOW,
-        input::GAME_ACTION_LOOK, input::GAME_ACTION_LOOK_AT_CREATURE,
+    static const input::TGameActionTypes layout { input::GAME_ACTION_START_TALKING_TO_NPC,
+        input::GAME_ACTION_ATTACK, input::GAME_ACTION_STOP_ATTACK, input::GAME_ACTION_FOLLOW,
+        input::GAME_ACTION_STOP_FOLLOW, input::GAME_ACTION_LOOK, input::GAME_ACTION_LOOK_AT_CREATURE,
         input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
         input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_ADD_NEW_VIP,
         input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME, input::GAME_ACTION_INVITE_TO_PARTY,
@@ -277,7 +277,7 @@ input::TGameActionList TBattleListController::creatureGameActions(std::uint32_t 
     return pProvider ? pProvider->getGameActions(creatureID) : input::TGameActionList();
 }
 
-int TBattleListController::mouseContext() const
+input::EMouseContext TBattleListController::mouseContext() const
 {
     return m_Options.isPartyView ? input::MouseContextPartyBattleList : input::MouseContextBattleList;
 }

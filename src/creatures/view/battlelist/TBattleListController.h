@@ -5,6 +5,7 @@
 #include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "inputhandling/mouse/MouseContext.h"
 
 #include <QVariant>
 
@@ -105,7 +106,7 @@ protected slots:
 
 private:
     input::TGameActionList creatureGameActions(std::uint32_t creatureID) const;
-    int mouseContext() const;
+    input::EMouseContext mouseContext() const;
     void updateRowCursor(const input::TGameActionList &actions) const;
     void showCreatureContextMenu(const input::TGameActionList &actions);
     void removeOwnOptions();

@@ -51,9 +51,9 @@ in::TVipEntryData toEntryData(const TVipData &vip)
 
 } // namespace
 
-const std::vector<int> &TVipWidgetController::contextMenuLayout()
+const input::TGameActionTypes &TVipWidgetController::contextMenuLayout()
 {
-    static const std::vector<int> Layout { input::GAME_ACTION_OPEN_EDIT_VIP_DIALOG,
+    static const input::TGameActionTypes Layout { input::GAME_ACTION_OPEN_EDIT_VIP_DIALOG,
         input::GAME_ACTION_REMOVE_VIP, input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
         input::GAME_ACTION_OPEN_ADD_VIP_DIALOG, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
         input::GAME_ACTION_OPEN_EDIT_VIP_GROUP_DIALOG, input::GAME_ACTION_REMOVE_VIP_GROUP,

@@ -7,6 +7,7 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "input/gameactions/GameActionType.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <memory>
@@ -35,7 +36,7 @@ public:
     static constexpr const char *QmlFile = "qrc:/qml/vipwidget.qml";
     static constexpr int MaxNameLength = 29;
     // The order in which the context menu lists what applies, with separators.
-    static const std::vector<int> &contextMenuLayout();
+    static const input::TGameActionTypes &contextMenuLayout();
 
     // Throws std::runtime_error when the widget's item cannot be made.
     TVipWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,

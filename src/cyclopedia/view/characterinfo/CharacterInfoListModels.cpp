@@ -22,6 +22,14 @@ bool containsCaseBlind(const QString &text, const QString &filter)
 TItemSummaryModel::TItemSummaryModel(std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pClientOptions(std::move(pClientOptions))
 {
+    if (!m_pClientOptions)
+        return;
+    connect(m_pClientOptions.get(), &config::TClientOptions::optionChanged, this,
+        [this](config::EClientOption option) {
+            if (option == config::EClientOption::colorizeLootStyle && rowCount() > 0)
+                emit dataChanged(
+                    index(0), index(rowCount() - 1), { LootValueSourceUnderRole, LootValueSourceOverRole });
+        });
 }
 
 QHash<int, QByteArray> TItemSummaryModel::roleNames() const

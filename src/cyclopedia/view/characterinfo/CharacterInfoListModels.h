@@ -15,8 +15,8 @@ class TClientOptions;
 namespace dravo::cyclopedia {
 
 // The items a character owns with the amounts in each place it keeps them.
-// The loot highlight follows the client's loot colouring option as it is
-// when a row is drawn.
+// The loot highlight follows the client's loot colouring option: a change of
+// the option redraws the highlights of every row.
 class TItemSummaryModel : public shared::TSimpleVectorAbstractListModel<TItemInformation> {
     Q_OBJECT
 

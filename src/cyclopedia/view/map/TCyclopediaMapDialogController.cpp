@@ -21,6 +21,7 @@
 #include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
 #include "qmlcomponents/items/TAreaCaptionController.h"
@@ -51,7 +52,10 @@ constexpr int OwnCyclopediaPage = 4;
 constexpr int HousesPageOfAHouseMarker = 5;
 constexpr std::int32_t FinishedAreaState = 3;
 // The marker entries of the map's context menu: create, edit, delete.
-constexpr int ContextMenuLayout[] = { 87, 88, 90 };
+const input::TGameActionTypes MapMarkerContextMenuLayout {
+    input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER, input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
+    input::GAME_ACTION_DELETE_MINIMAP_MARKER
+};
 constexpr int LeftMouseButton = 1;
 // A walk is offered this many fields from the player in each direction.
 constexpr int WalkReach = 110;
@@ -343,13 +347,8 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
         emit publishGameAction(pDefault);
         return;
     }
-    input::TGameActionList entries;
-    for (const int type : ContextMenuLayout) {
-        for (const auto &pAction : actions) {
-            if (pAction->getActionType() == type)
-                entries.push_back(pAction);
-        }
-    }
+    const input::TGameActionList entries =
+        input::arrangeContextMenuGameActions(actions, MapMarkerContextMenuLayout);
     auto *pMenu = gamewindow::TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;

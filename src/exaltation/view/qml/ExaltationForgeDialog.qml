@@ -78,13 +78,21 @@ DravoDialog {
     footer: RowLayout {
         spacing: 12
 
-        Repeater {
-            model: ["GoldCoin", "Dust", "Slivers", "ExaltedCore"]
-
-            delegate: DravoCurrentBalanceView {
-                objectName: "exaltationForgeBalance" + modelData
-                balanceType: modelData
-            }
+        DravoCurrentBalanceView {
+            objectName: "exaltationForgeBalanceGoldCoin"
+            balanceType: "GoldCoin"
+        }
+        DravoCurrentBalanceView {
+            objectName: "exaltationForgeBalanceDust"
+            balanceType: "Dust"
+        }
+        DravoCurrentBalanceView {
+            objectName: "exaltationForgeBalanceSlivers"
+            balanceType: "Slivers"
+        }
+        DravoCurrentBalanceView {
+            objectName: "exaltationForgeBalanceExaltedCore"
+            balanceType: "ExaltedCore"
         }
         Item { Layout.fillWidth: true }
         DravoButton {

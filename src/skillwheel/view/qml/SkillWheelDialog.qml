@@ -131,19 +131,22 @@ DravoDialog {
                 ToolTip.visible: hovered
                 onClicked: root.controller.getPremiumClicked()
             }
-            Repeater {
-                model: [
-                    { type: "GoldCoin", caption: "skill_wheel_dialog_balance_gold" },
-                    { type: "LesserFragments", caption: "skill_wheel_dialog_balance_lesser_fragments" },
-                    { type: "GreaterFragments", caption: "skill_wheel_dialog_balance_greater_fragments" }
-                ]
-
-                DravoCurrentBalanceView {
-                    objectName: "skillWheelBalance" + modelData.type
-                    rightPadding: 8
-                    balanceType: modelData.type
-                    caption: qsTrId(modelData.caption)
-                }
+            // The gold here names no places, only the gold.
+            DravoCurrentBalanceView {
+                objectName: "skillWheelBalanceGoldCoin"
+                rightPadding: 8
+                balanceType: "GoldCoin"
+                caption: qsTrId("skill_wheel_dialog_balance_gold")
+            }
+            DravoCurrentBalanceView {
+                objectName: "skillWheelBalanceLesserFragments"
+                rightPadding: 8
+                balanceType: "LesserFragments"
+            }
+            DravoCurrentBalanceView {
+                objectName: "skillWheelBalanceGreaterFragments"
+                rightPadding: 8
+                balanceType: "GreaterFragments"
             }
             DravoButton {
                 objectName: "skillWheelCopyExportCode"
