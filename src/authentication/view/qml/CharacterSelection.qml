@@ -81,8 +81,7 @@ DravoDialog {
     width: 745
     // Where the window is lower, the list of characters gives up its empty
     // rows first; at least two rows stay.
-    layoutHeight: 560
-    minimumContentHeight: content.implicitHeight
+    height: boundedHeight(560)
     caption: qsTrId("characterselection_caption")
     onReturnPressedFunction: function() { root.confirm() }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
@@ -109,8 +108,6 @@ DravoDialog {
     onVisibleChanged: reselect.restart()
 
     ColumnLayout {
-        id: content
-
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
