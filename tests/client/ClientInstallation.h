@@ -3,6 +3,7 @@
 // An installation of the real client program in a temporary directory, and
 // the program started from it with its output collected.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTextDecoder>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +23,15 @@
 namespace clienttest {
 
 inline const QString BuildDirectory = QStringLiteral(DRAVO_CLIENT_BUILD_DIR);
+
+// The object name of the calendar's cell for today. The calendar keeps the
+// world's days, in Berlin time, which is a day ahead of UTC for an hour or two
+// each night: at the end of a month, in another month.
+inline QString calendarTodaysCell()
+{
+    const QDate today = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Berlin")).date();
+    return QStringLiteral("calendarDay") + today.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 // An installation: <base>/bin holds the program and the files beside it.
 class ClientInstallation : public ::testing::Test {

@@ -48,8 +48,7 @@ TEST_F(ClientWorldDemoTest, TheStandInServicesBringTheCalendarTheSurveyAndTheNew
     }));
     ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("startScreenCalendarButton")); }));
     ASSERT_EQ(click(QStringLiteral("startScreenCalendarButton")), QStringLiteral("ok"));
-    const QString today = QStringLiteral("calendarDay") +
-        QDateTime::currentDateTimeUtc().date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString today = clienttest::calendarTodaysCell();
     EXPECT_TRUE(waitUntil([&] {
         return property(today + QStringLiteral(" tooltip")).contains("Harvest Fair");
     })) << property(today + QStringLiteral(" tooltip")).toStdString();

@@ -121,7 +121,7 @@ TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheSe
     ASSERT_EQ(runDriverCommand(QStringLiteral("click startScreenCalendarButton 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("calendarGrid visible")) == "true"; }))
         << m_output.toStdString();
-    const QString day = QStringLiteral("calendarDay") + now.date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString day = clienttest::calendarTodaysCell();
     // The title is escaped, the description is the service's markup.
     EXPECT_TRUE(waitUntil([&] {
         return property(day + QStringLiteral(" tooltip")).startsWith("<u>&lt;b&gt;Fair");

@@ -189,9 +189,9 @@ void TGameApplication::startBackgroundWork()
     // is found out while the rest of the client starts.
     sound::beginSoundEngineProbe();
     // The modules the client window and the login form import.
-    m_BackgroundPreparation = ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"),
-        QStringLiteral("QtQuick/Window.2"), QStringLiteral("QtQuick/Templates.2"),
-        QStringLiteral("QtQuick/Controls.2"), QStringLiteral("QtQuick/Layouts") });
+    ::shared::prepareStartUpInBackground({ QStringLiteral("QtQuick.2"), QStringLiteral("QtQuick/Window.2"),
+        QStringLiteral("QtQuick/Templates.2"), QStringLiteral("QtQuick/Controls.2"),
+        QStringLiteral("QtQuick/Layouts") });
 }
 
 void TGameApplication::parseCommandLine()
@@ -299,11 +299,6 @@ void TGameApplication::createGameClient()
 void TGameApplication::handOverToAssetsOrLauncher()
 {
     if (forcePatchMarkerExists()) {
-        // The launcher starts from a fork of this process, which copies
-        // this thread alone: a lock that the pool thread held then stays
-        // held in the copy, and one of the allocator's (the sanitizers' has
-        // no fork handling) kept the copy from ever running the launcher.
-        m_BackgroundPreparation.waitForFinished();
         if (m_pGameClient->startLauncherToPatch())
             emit m_pGameClient->clientReadyToClose();
         return;

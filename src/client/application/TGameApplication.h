@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QFuture>
 #include <QStringList>
 #include <QTimer>
 
@@ -95,8 +94,6 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::unique_ptr<TTranslationLoader> m_pTranslationLoader;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
-    // The start-up's pool thread, which the hand-over to the launcher waits for.
-    QFuture<void> m_BackgroundPreparation;
     TPreventCloseEventFilter *m_pCloseFilter = nullptr;
     int m_StartMode = 0;
     bool m_PackageIsUpToDate = false;

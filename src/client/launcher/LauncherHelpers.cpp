@@ -5,9 +5,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QtDebug>
+
+#include <cstring>
+#include <spawn.h>
+#include <vector>
 
 namespace dravo::client {
 namespace {
@@ -44,14 +47,46 @@ bool startLauncher(const QStringList &arguments)
     const QString launcherDirectory = QFileInfo(*launcher).canonicalPath();
     // Only the launcher gets its directory as library path; the client's own
     // environment stays as it was.
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_LIBRARY_PATH"), launcherDirectory);
-    process.setProcessEnvironment(environment);
-    process.setProgram(*launcher);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(launcherDirectory);
-    return process.startDetached();
+
+    std::vector<QByteArray> argumentBytes { QFile::encodeName(*launcher) };
+    for (const QString &argument : arguments)
+        argumentBytes.push_back(argument.toLocal8Bit());
+    std::vector<QByteArray> environmentBytes;
+    for (const QString &variable : environment.toStringList())
+        environmentBytes.push_back(variable.toLocal8Bit());
+    const auto pointersTo = [](std::vector<QByteArray> &texts) {
+        std::vector<char *> pointers;
+        for (QByteArray &text : texts)
+            pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    };
+    std::vector<char *> argv = pointersTo(argumentBytes);
+    std::vector<char *> envp = pointersTo(environmentBytes);
+
+    // Spawned, not forked: a fork copies this thread alone, and a lock another
+    // thread held at that moment (the allocator's among them) stays held in the
+    // copy, which then may never reach the launcher. The launcher leads a
+    // session of its own, as it outlives the client.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, QFile::encodeName(launcherDirectory).constData());
+    pid_t launcherProcess = 0;
+    const int error =
+        posix_spawn(&launcherProcess, argv.front(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
+        qWarning().noquote() << "The launcher" << *launcher
+                             << "could not be started:" << std::strerror(error);
+        return false;
+    }
+    return true;
 }
 
 void createForcePatchMarker()

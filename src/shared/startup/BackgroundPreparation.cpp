@@ -41,11 +41,11 @@ void callInLoadedLibrary(const char *pLibrary, const char *pFunction)
 
 } // namespace
 
-QFuture<void> prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
+void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
 {
     // In the order the start-up needs them, the fonts first.
-    return QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
-                                 qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
+    QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
+                          qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
         // Fontconfig reads its configuration and font cache once for all
         // threads, when a font is first looked up (by the controls' style as
         // their module is imported, while the main thread waits for it). A

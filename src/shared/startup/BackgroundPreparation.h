@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFuture>
-
 class QStringList;
 
 namespace shared {
@@ -16,8 +14,7 @@ namespace shared {
 // with its default configuration (the first HTTPS request). Those threads then find them
 // done, or wait for Qt's own locks while they finish. Call once the
 // application object exists and the environment holds every variable the
-// program sets: the TLS library reads variables as it starts. The future
-// finishes with the work.
-QFuture<void> prepareStartUpInBackground(const QStringList &qmlModuleDirectories);
+// program sets: the TLS library reads variables as it starts.
+void prepareStartUpInBackground(const QStringList &qmlModuleDirectories);
 
 } // namespace shared
