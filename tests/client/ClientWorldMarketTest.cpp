@@ -101,6 +101,13 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
         return property(QStringLiteral("balanceView_GoldCoin text")).split(QChar(0x9C)).first();
     };
     EXPECT_TRUE(waitUntil([&] { return fullGold() == "1,080"; })) << fullGold().toStdString();
+    // Beside it the coins she may sell here, those the world counts as
+    // transferable, although she has not opened the store: not a balance
+    // that stays "updating".
+    const auto coins = [this] { return property(QStringLiteral("balanceView_DravoCoinTransferable text")); };
+    EXPECT_TRUE(waitUntil([&] {
+        return coins() == QString::number(TScriptedWorld::TransferableStoreCoinsAtLogin);
+    })) << coins().toStdString();
 
     // The creature products hold the wolf paws, four of them in her depot,
     // and nothing classified: both boxes are off.

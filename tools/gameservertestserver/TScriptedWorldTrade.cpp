@@ -185,8 +185,12 @@ quint64 TScriptedWorld::depotCount(quint16 typeID) const
     return count;
 }
 
+// The coin balance comes with the market, which trades the transferable
+// coins: without it, a player who has not opened the store yet would see
+// the balance updating for ever.
 void TScriptedWorld::enterMarket(TWriter &writer)
 {
+    writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
     writeMarketEnter(writer);
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
 }
