@@ -263,8 +263,10 @@ Rectangle {
             height: root.footer ? root.footer.height : 0
         }
 
-        // Between header and footer, or the frame's edges where there is none;
-        // the margin next to an edge scrolls with the content.
+        // Between header and footer, or the frame's edges where there is none,
+        // a margin away from each: content that scrolls is cut off there, in
+        // the open, not right against a button or the caption, where it
+        // would look as if it went on under them.
         DravoWheelScroller {
             id: contentScroller
 
@@ -273,20 +275,19 @@ Rectangle {
 
             objectName: "dialogContentScroller"
             x: 0
-            y: root.header ? headerArea.y + headerArea.height : root.topHeight
+            y: (root.header ? headerArea.y + headerArea.height : root.topHeight) + topInset
             width: root.width - 1
-            height: (root.footer ? footerArea.y : root.height - 1) - y
+            height: (root.footer ? footerArea.y : root.height - 1) - bottomInset - y
             clip: scrolls
             // The dialog is the outermost area: the wheel goes no further.
             keepsWheel: true
-            contentHeight: topInset + contentArea.height + bottomInset
+            contentHeight: contentArea.height
             scrollBar.objectName: "dialogContentScrollBar"
 
             Item {
                 id: contentArea
 
                 x: root.contentMargin
-                y: contentScroller.topInset
                 width: root.width - 2 * root.contentMargin
                 height: Math.max(root.minimumContentHeight,
                                  Math.min(root.laidOutContentHeight, root.height - root.frameHeight))
