@@ -10,17 +10,22 @@ Item {
     property QtObject controller
     property QtObject optionsSet
 
+    // What each page keeps free below its content for the button: the
+    // button's height and a gap above it, so that no list or field of the
+    // page runs under the button.
+    readonly property real resetRoom: resetButton.implicitHeight + DravoStyle.marginUnrelated
+
     implicitWidth: 550
-    // As high as the page's content and the 30 pixels each page keeps free
-    // below it for the button, so that where the options area is low the
-    // page scrolls rather than squeezing its content onto the button.
+    // As high as the page's content and the room below it for the button,
+    // so that where the options area is low the page scrolls rather than
+    // squeezing its content onto the button.
     implicitHeight: {
         let content = 0
         for (let i = 0; i < children.length; ++i) {
             if (children[i] !== resetButton)
                 content = Math.max(content, children[i].implicitHeight)
         }
-        return content + 30
+        return content + resetRoom
     }
 
     DravoButton {

@@ -15,7 +15,7 @@ DravoOptionsPage {
         id: pageContent
 
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
 
         OptionsPageActionBarsShowHideSection {
             Layout.fillWidth: true

@@ -5,19 +5,14 @@ import "qrc:/qmlcomponents"
 
 // The short menu's one page: the most asked-for options of several pages,
 // each control writing the same page object as on its full page.
-Item {
+DravoOptionsPage {
     id: root
-
-    property QtObject controller
-
-    implicitWidth: 550
-    implicitHeight: pageContent.implicitHeight + 30
 
     ColumnLayout {
         id: pageContent
 
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
 
         GroupBox {
             Layout.fillWidth: true
@@ -102,14 +97,5 @@ Item {
             }
         }
         Item { Layout.fillHeight: true }
-    }
-    DravoButton {
-        objectName: "optionsResetPageButton"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        text: qsTrId("reset")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("optionsmenu_reset_tooltip")
-        onClicked: root.controller.requestResetCurrentPageToDefault()
     }
 }

@@ -13,7 +13,7 @@ DravoOptionsPage {
         id: pageContent
 
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
 
         OptionsSoundDisabledWarning {
             Layout.fillWidth: true

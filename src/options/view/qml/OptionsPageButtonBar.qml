@@ -19,7 +19,7 @@ DravoOptionsPage {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
 
         Label {
             text: qsTrId("optionsmenu_buttonbar_enabled_buttons")

@@ -11,7 +11,7 @@ DravoOptionsPage {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
         spacing: DravoStyle.marginRelated
 
         OptionsGameplayLines {

@@ -31,7 +31,7 @@ DravoOptionsPage {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
         spacing: DravoStyle.marginRelated
 
         RowLayout {
@@ -152,7 +152,7 @@ DravoOptionsPage {
             clip: true
             focus: true
             model: root.optionsSet ? root.optionsSet.hotkeyModel : []
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: DravoScrollBar {}
             Keys.onPressed: {
                 if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
                     var step = event.key === Qt.Key_PageDown ? 12 : -12

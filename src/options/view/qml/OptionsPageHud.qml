@@ -14,7 +14,7 @@ DravoOptionsPage {
         id: pageContent
 
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
         spacing: DravoStyle.marginRelated
 
         GroupBox {

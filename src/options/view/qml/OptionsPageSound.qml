@@ -10,7 +10,7 @@ DravoOptionsPage {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
         enabled: root.optionsSet !== null && root.optionsSet.soundEngineInitialized
 
         // Its colour stays while the page is disabled.

@@ -10,7 +10,7 @@ DravoOptionsPage {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.bottomMargin: 30
+        anchors.bottomMargin: root.resetRoom
 
         OptionsSoundDisabledWarning {
             Layout.fillWidth: true
