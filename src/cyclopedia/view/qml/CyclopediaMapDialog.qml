@@ -112,11 +112,13 @@ Item {
         width: 170
         contentHeight: panels.height
         clip: true
+        // With every panel open they are taller than a low window's map.
+        ScrollBar.vertical: DravoScrollBar { id: informationBar }
 
         Column {
             id: panels
 
-            width: parent.width
+            width: informationColumn.width - informationBar.room
             spacing: DravoStyle.marginRelated
 
             Panel {

@@ -147,17 +147,24 @@ Item {
             ListView {
                 id: categoryList
 
+                readonly property int rowHeight: 21
+
                 objectName: "itemInfoCategories"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 110
+                // Whole rows, and a bar that stays while more follow: no
+                // category is cut off against the search field below.
+                Layout.preferredHeight: 5 * rowHeight
+                Layout.bottomMargin: DravoStyle.marginRelated
                 clip: true
                 currentIndex: -1
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: DravoScrollBar {}
                 model: root.controller ? root.controller.categories : []
                 delegate: Label {
                     objectName: "itemInfoCategory" + index
                     width: categoryList.width
+                    height: categoryList.rowHeight
+                    verticalAlignment: Text.AlignVCenter
                     textFormat: Text.PlainText
                     text: modelData.text
                     color: root.chosenCategory === index ? DravoStyle.highlightColor : DravoStyle.labelTextColor
@@ -220,7 +227,7 @@ Item {
                 clip: true
                 currentIndex: -1
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: DravoScrollBar {}
                 model: root.controller ? root.controller.appearanceTypeListModel : null
                 delegate: RowLayout {
                     readonly property int typeID: model.typeID

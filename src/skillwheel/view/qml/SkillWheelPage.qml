@@ -73,7 +73,7 @@ Item {
             contentHeight: paneColumn.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { }
+            ScrollBar.vertical: DravoScrollBar { }
 
             ColumnLayout {
                 id: paneColumn

@@ -82,7 +82,7 @@ Rectangle {
         snapMode: ListView.SnapToItem
         // The lists are short: every row is made, so that the whole rows are known.
         cacheBuffer: 4000
-        ScrollBar.vertical: ScrollBar { }
+        ScrollBar.vertical: DravoScrollBar { }
 
         delegate: Item {
             objectName: list.objectName + "Row_" + index

@@ -14,7 +14,7 @@ Item {
     readonly property QtObject page: controller ? controller.transactionPage : null
     readonly property bool loading: controller ? controller.transactionHistoryLoading : false
     property bool pageRequested: false
-    readonly property var columnWidths: [150, 90, Math.max(0, width - 290), 50]
+    readonly property var columnWidths: [150, 90, Math.max(0, width - 290 - historyBar.room), 50]
     // The rows are 15 pixels high: their texts are set small enough to fit.
     readonly property int rowFontPixels: 11
 
@@ -58,6 +58,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: pageRow.top
         clip: true
+        // A page of the history may hold more entries than the table shows.
+        ScrollBar.vertical: DravoScrollBar { id: historyBar }
         model: root.page ? root.page.transactionEntries : []
         onModelChanged: root.pageRequested = false
         delegate: Rectangle {
