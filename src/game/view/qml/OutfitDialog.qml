@@ -218,12 +218,17 @@ DravoDialog {
                     onClicked: Logic.setGender(root, Logic.GenderFemale)
                 }
             }
+            // The four tabs sit close, inside the column: with the style's
+            // padding they reached into the list of outfits beside it.
             RowLayout {
+                spacing: DravoStyle.marginNarrow
                 Repeater {
                     model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
                             qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
                     DravoTabButton {
                         objectName: "outfitColorTab" + index
+                        leftPadding: DravoStyle.marginRelated
+                        rightPadding: DravoStyle.marginRelated
                         text: modelData
                         checked: root.colorTab === index
                         onClicked: root.colorTab = index
