@@ -8,7 +8,10 @@
 // out of sight is out of reach), no text cut off, every picture loaded,
 // every text readable against what lies beneath it, no translation id shown
 // as it stands, no control captioned by a bare number, every list and page
-// shown from its start, no dialog over the chat or the action bars, and,
+// shown from its start, nothing that scrolls cut off against a control or
+// the caption, as if it went on under them, no control laid over a list,
+// a scroll bar on every list that holds more than it shows, no dialog over
+// the chat or the action bars, and,
 // with every widget open, each showing its first rows whole and a scroll
 // bar where it holds more than it shows.
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
@@ -166,6 +169,11 @@ const std::vector<TGalleryView> VillageViews {
             "await containerSlot1 objectAppearanceInstanceTypeId 2592" },
         "containerWindow", {} },
     { "market", { "menu containerSlot1 16 16 context_use", "await marketDialog visible true" }, "", {} },
+    // The wolf paws, which the village both sells and buys: a row of each table.
+    { "market-offers",
+        { "click marketCategory4 20 8", "click marketItem_wolf_paw 20 10",
+            "await marketSellOffersRow0 visible true", "await marketBuyOffersRow0 visible true" },
+        "", {} },
     { "market-details", { "click marketStateButton_DETAILS 5 5" }, "", {} },
     { "market-own-offers", { "click marketStateButton_MYOFFERS 5 5" }, "", {} },
     { "market-history", { "click marketStateButton_OFFERHISTORY 5 5" }, "",

@@ -9,9 +9,9 @@ ColumnLayout {
     property var historicSellOffersModel: []
 
     // The object's name takes the width the others leave.
-    function endedColumns(priceColumns) {
+    function endedColumns(priceColumns, timeColumnWidth) {
         return [{ role: "itemNameWithTier", title: "market_item_name_header", width: 0 }].concat(
-                    priceColumns, [{ role: "endsAtTime", title: "market_ended_at_header", width: 150 },
+                    priceColumns, [{ role: "endsAtTime", title: "market_ended_at_header", width: timeColumnWidth },
                                          { role: "auctionStatus", title: "status", width: 100 }])
     }
 
@@ -20,7 +20,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         caption: qsTrId("market_sell_offers").arg(model.length)
-        columns: root.endedColumns(priceColumns)
+        columns: root.endedColumns(priceColumns, timeColumnWidth)
         model: root.historicSellOffersModel
     }
     MarketOfferTable {
@@ -28,7 +28,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         caption: qsTrId("market_buy_offers").arg(model.length)
-        columns: root.endedColumns(priceColumns)
+        columns: root.endedColumns(priceColumns, timeColumnWidth)
         model: root.historicBuyOffersModel
     }
 }

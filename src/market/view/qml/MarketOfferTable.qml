@@ -13,11 +13,15 @@ ColumnLayout {
     property var model: []
     // The amount and price columns that every table shows.
     readonly property var priceColumns: [
-        { role: "amountText", title: "market_amount_header", width: 130, right: true },
-        { role: "piecePriceText", title: "market_piece_price_header", width: 130, right: true },
-        { role: "totalPriceText", title: "market_total_price_header", width: 130, right: true }]
-    property var columns: [{ role: "bidder", title: "name", width: 244 }].concat(priceColumns,
-                              [{ role: "endsAtTime", title: "market_ends_at_header", width: 150 }])
+        { role: "amountText", title: "market_amount_header", width: 110, right: true },
+        { role: "piecePriceText", title: "market_piece_price_header", width: 110, right: true },
+        { role: "totalPriceText", title: "market_total_price_header", width: 110, right: true }]
+    // Wide enough for a whole date and time with its zone, seconds included,
+    // in the font the table is drawn in (its caption's, bold: a little more).
+    readonly property int timeColumnWidth: Math.ceil(timeMetrics.advanceWidth) + 2 * cellPadding
+    // The name takes the width the others leave.
+    property var columns: [{ role: "bidder", title: "name", width: 0 }].concat(priceColumns,
+                              [{ role: "endsAtTime", title: "market_ends_at_header", width: timeColumnWidth }])
     // Kept free at the right, so that tables with fewer columns align with others.
     property int reservedWidth: 0
     property alias currentIndex: list.currentIndex
@@ -49,7 +53,13 @@ ColumnLayout {
 
     spacing: DravoStyle.marginNarrow
 
+    TextMetrics {
+        id: timeMetrics
+        font: captionLabel.font
+        text: "8888-88-88, 88:88:88 CEST"
+    }
     Label {
+        id: captionLabel
         textFormat: Text.PlainText
         text: root.caption
         color: DravoStyle.labelTextColor

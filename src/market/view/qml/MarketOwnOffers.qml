@@ -24,7 +24,7 @@ ColumnLayout {
                 caption: qsTrId(modelData.caption).arg(model.length)
                 // The history's status column stays free, so that both views align.
                 columns: [{ role: "itemNameWithTier", title: "market_item_name_header", width: 0 }].concat(
-                             priceColumns, [{ role: "endsAtTime", title: "market_ends_at_header", width: 150 }])
+                             priceColumns, [{ role: "endsAtTime", title: "market_ends_at_header", width: timeColumnWidth }])
                 reservedWidth: 100 + columnSpacing
                 model: modelData.name === "marketOwnSellOffers" ? root.ownSellOffersModel : root.ownBuyOffersModel
             }
