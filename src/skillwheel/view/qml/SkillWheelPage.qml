@@ -73,12 +73,13 @@ Item {
             contentHeight: paneColumn.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: DravoScrollBar { }
+            ScrollBar.vertical: DravoScrollBar { id: panesBar }
 
             ColumnLayout {
                 id: paneColumn
 
-                width: panes.width
+                // Clear of the bar, which stays while the panes hold more.
+                width: panes.width - panesBar.room
                 spacing: 6
 
                 SkillWheelTileInformation {

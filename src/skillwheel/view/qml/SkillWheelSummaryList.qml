@@ -82,11 +82,12 @@ Rectangle {
         snapMode: ListView.SnapToItem
         // The lists are short: every row is made, so that the whole rows are known.
         cacheBuffer: 4000
-        ScrollBar.vertical: DravoScrollBar { }
+        ScrollBar.vertical: DravoScrollBar { id: listBar }
 
         delegate: Item {
             objectName: list.objectName + "Row_" + index
-            width: list.width - 8
+            // Clear of the bar, which stays while the list holds more.
+            width: list.width - listBar.room
             height: model.isSeparator ? 7 : Math.max(labelText.implicitHeight, effectText.implicitHeight) + 2
             Component.onCompleted: root.rowLaidOut()
             onYChanged: root.rowLaidOut()
