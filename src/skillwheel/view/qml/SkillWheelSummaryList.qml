@@ -82,7 +82,8 @@ Rectangle {
         snapMode: ListView.SnapToItem
         // The lists are short: every row is made, so that the whole rows are known.
         cacheBuffer: 4000
-        ScrollBar.vertical: DravoScrollBar { id: listBar }
+        // Narrow: a row of the medium perks' short list keeps its two lines.
+        ScrollBar.vertical: DravoScrollBar { id: listBar; implicitWidth: 8 }
 
         delegate: Item {
             objectName: list.objectName + "Row_" + index
