@@ -313,8 +313,45 @@ TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkipped
     ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTab_4 5 5")));
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
-            (fused ? QLatin1String("steel axe (tier 0) fused") : QLatin1String("steel axe (tier 0) lost"));
+            (fused ? QLatin1String("steel axe (tier 0) fused into steel axe (tier 1)")
+                   : QLatin1String("steel axe (tier 0) not fused: one of the two lost"));
     })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+}
+
+// Opened from the button bar the forge only shows, but what it shows is
+// what it shows at the forge: the world's dust, slivers, cores and gold.
+TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUsed)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(20);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
+    const QStringList balances { QStringLiteral("exaltationForgeBalanceGoldCoin"),
+        QStringLiteral("exaltationForgeBalanceDust"), QStringLiteral("exaltationForgeBalanceSlivers"),
+        QStringLiteral("exaltationForgeBalanceExaltedCore") };
+    const auto shownBalances = [&] {
+        QStringList shown;
+        for (const QString &balance : balances)
+            shown << texts(balance);
+        return shown;
+    };
+    // The village's forge holds 150 of 160 dust, 40 slivers and 3 cores.
+    EXPECT_TRUE(waitUntil([&] {
+        const QStringList shown = shownBalances();
+        return shown.at(1).contains(QLatin1String("150/160")) && shown.at(2).contains(QLatin1String("40")) &&
+            shown.at(3).contains(QLatin1String("3"));
+    })) << shownBalances().join(QLatin1Char(' ')).toStdString();
+    const QStringList fromTheBar = shownBalances();
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeCloseButton 5 5")));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationForgeDialog")));
+
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shownBalances().join(QLatin1Char(' ')).toStdString(),
+        fromTheBar.join(QLatin1Char(' ')).toStdString());
 }
 
 // A player who saw Skip clicks it a moment later, when the outcome may

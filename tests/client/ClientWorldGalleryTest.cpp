@@ -232,7 +232,7 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "forge-result",
         { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
-            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton text Close" },
+            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
         "", { "click exaltationResultButton 5 5" } },
     { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
     { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
