@@ -793,6 +793,9 @@ private:
     void writeForgeHistory(TClientMessageReader &reader, TWriter &writer) const;
     void writeForgeOffers(TWriter &writer) const;
     void writeForgeBalances(TWriter &writer) const;
+    // Answers a request for a balance of dust, slivers or exalted cores, as
+    // the forge opened from the button bar asks; false for any other kind.
+    bool answerForgeBalanceRequest(quint8 type, TWriter &writer) const;
     void recordForgeAction(quint8 kind, const QString &details);
     // The reports (TScriptedWorldReports.cpp): bug reports are allowed, a
     // rule-violation report is confirmed by a text message of its own mode.
