@@ -21,7 +21,6 @@
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "httptestserver/THttpTestServer.h"
-#include "httptestserver/TStoreImageService.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -240,7 +239,7 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "forge-result",
         { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
-            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton text Close" },
+            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
         "", { "click exaltationResultButton 5 5" } },
     { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
     { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
@@ -322,12 +321,6 @@ protected:
     void SetUp() override
     {
         ClientDemoFixture::SetUp();
-        // The store's pictures, as run.sh's world serves them.
-        ASSERT_TRUE(m_Images.start());
-        m_Images.servePictures(TScriptedWorld::storePictures());
-        m_Images.serveBanner(
-            QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
-        m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
         // The creatures stand still, so that each run takes the same pictures.
         m_world.setRoamInterval(0);
         if (!m_Tag.isEmpty()) {
@@ -575,7 +568,6 @@ protected:
                                    << ids.join(QLatin1Char('\n')).toStdString();
     }
 
-    httptest::TStoreImageService m_Images;
     QStringList m_ToldUntranslated;
     // Appended to every text of the world and the web service; empty but
     // in the tagged world.
