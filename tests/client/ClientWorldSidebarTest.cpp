@@ -2,7 +2,9 @@
 // sidebar holds the fixed panels, the button bar opens and closes widgets in
 // it, a widget dragged by its title moves to another sidebar, and the
 // character's arrangement comes back in the next run. In the demonstration,
-// widgets and a container opened into a full sidebar leave the map its width.
+// widgets and a container opened into a full sidebar leave the map its width,
+// and the buttons beside the map show their signs, add a sidebar and give the
+// map its room back.
 #include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 #include <QSize>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -262,5 +265,53 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarDemoTest,
     ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), [](const ::testing::TestParamInfo<QSize> &info) {
         return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
     });
+
+// How many pixels of a button stand out from its face: those of its sign.
+int signPixels(const QImage &shown, const QRectF &button)
+{
+    const QRect face = button.toAlignedRect().adjusted(1, 1, -1, -1);
+    const int faceGrey = qGray(shown.pixel(face.topLeft()));
+    int count = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            if (std::abs(qGray(shown.pixel(x, y)) - faceGrey) > 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+using ClientWorldSidebarButtonsTest = clienttest::ClientDemoFixture;
+
+// The buttons beside the map show what they do: "+" adds a sidebar, which
+// takes the map's width, and "-", shown as a button to press once there is
+// a sidebar to remove, removes it and gives the map its room back.
+TEST_F(ClientWorldSidebarButtonsTest, TheButtonsBesideTheMapShowTheirSignsAndGiveTheMapItsRoomBack)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString add = QStringLiteral("rightSidebarAddButton");
+    const QString remove = QStringLiteral("rightSidebarRemoveButton");
+    const double mapWidth = itemRect(QStringLiteral("mapWindowPane")).width();
+    QImage shown = grabWindow();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_GE(signPixels(shown, itemRect(add)), 4) << "a blank add button";
+    EXPECT_GE(signPixels(shown, itemRect(remove)), 4) << "a blank remove button";
+    EXPECT_EQ(property(remove + QStringLiteral(" enabled")), QStringLiteral("false"));
+
+    ASSERT_EQ(click(add), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return itemRect(QStringLiteral("mapWindowPane")).width() <= mapWidth - SidebarWidth;
+    })) << itemRect(QStringLiteral("mapWindowPane")).width();
+    ASSERT_TRUE(waitUntil([&] { return property(remove + QStringLiteral(" enabled")) == "true"; }));
+    shown = grabWindow();
+    EXPECT_GE(signPixels(shown, itemRect(remove)), 4) << "a blank remove button";
+
+    ASSERT_EQ(click(remove), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).width() == mapWidth; }))
+        << itemRect(QStringLiteral("mapWindowPane")).width() << " wide, not " << mapWidth;
+    EXPECT_EQ(itemRect(QStringLiteral("rightSidebarPlaceholder")).width(), SidebarWidth);
+    EXPECT_EQ(property(remove + QStringLiteral(" enabled")), QStringLiteral("false"));
+}
 
 } // namespace
