@@ -10,6 +10,7 @@
 // fusion though she clicks Skip, even when her click comes as the outcome
 // shows by itself, and the history names the object she fused.
 #include "ClientDemoFixture.h"
+#include "PictureShapes.h"
 
 #include <QImage>
 
@@ -163,62 +164,6 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
         [&] { return property(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
 }
 
-// Where a slot's picture shows its object: the pixels that stand out
-// from the slot's own background, its most common colour.
-std::vector<bool> objectMask(const QImage &picture)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    const QColor background =
-        QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
-            return a.second < b.second;
-        })->first);
-    std::vector<bool> mask;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor colour = picture.pixelColor(x, y);
-            mask.push_back(std::abs(colour.red() - background.red()) +
-                    std::abs(colour.green() - background.green()) +
-                    std::abs(colour.blue() - background.blue()) >
-                60);
-        }
-    }
-    return mask;
-}
-
-// How far two pictures of one size show one shape: the overlap of their
-// objects over their union, at the best of the shifts by a pixel that
-// the slots' different borders may cause.
-double shapeOverlap(const QImage &first, const QImage &second)
-{
-    const std::vector<bool> a = objectMask(first);
-    const std::vector<bool> b = objectMask(second);
-    const int width = first.width();
-    const int height = first.height();
-    double best = 0.0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            int both = 0;
-            int either = 0;
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const int sx = x + dx;
-                    const int sy = y + dy;
-                    const bool inB = sx >= 0 && sy >= 0 && sx < width && sy < height && b[sy * width + sx];
-                    both += a[y * width + x] && inB;
-                    either += a[y * width + x] || inB;
-                }
-            }
-            if (either > 0)
-                best = std::max(best, static_cast<double>(both) / either);
-        }
-    }
-    return best;
-}
-
 class ClientWorldDemoForgeTest : public clienttest::ClientDemoFixture {
 protected:
     // The object a slot shows inside its frame of a pixel, as the player sees it.
@@ -295,7 +240,7 @@ TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkipped
     EXPECT_LE(dust.at(0).toInt(), dust.at(1).toInt()) << dust.join(QLatin1Char('/')).toStdString();
     // The forge offers a steel axe, which she must not take for her sword.
     const QImage window = grabWindow();
-    const double overlap = shapeOverlap(slotPicture(window, QStringLiteral("inventorySlot6")),
+    const double overlap = clienttest::shapeOverlap(slotPicture(window, QStringLiteral("inventorySlot6")),
         slotPicture(window, QStringLiteral("exaltationForgeFusionObjects_0")));
     EXPECT_LT(overlap, 0.6) << "the forge's object is drawn as the short sword";
 

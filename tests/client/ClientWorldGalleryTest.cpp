@@ -18,7 +18,6 @@
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "httptestserver/THttpTestServer.h"
-#include "httptestserver/TStoreImageService.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -317,12 +316,6 @@ protected:
     void SetUp() override
     {
         ClientDemoFixture::SetUp();
-        // The store's pictures, as run.sh's world serves them.
-        ASSERT_TRUE(m_Images.start());
-        m_Images.servePictures(TScriptedWorld::storePictures());
-        m_Images.serveBanner(
-            QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
-        m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
         // The creatures stand still, so that each run takes the same pictures.
         m_world.setRoamInterval(0);
         if (!m_Tag.isEmpty()) {
@@ -572,7 +565,6 @@ protected:
                                    << ids.join(QLatin1Char('\n')).toStdString();
     }
 
-    httptest::TStoreImageService m_Images;
     QStringList m_ToldUntranslated;
     // Appended to every text of the world and the web service; empty but
     // in the tagged world.
