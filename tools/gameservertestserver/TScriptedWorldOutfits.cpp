@@ -72,10 +72,7 @@ void TScriptedWorld::showOutfitMemorial()
 
 void TScriptedWorld::writeOutfitDialog(TWriter &writer) const
 {
-    TServerMessageWriter::TOutfitChoice current = m_Outfit;
-    if (current.outfitID == 0)
-        current.outfitID = outfitID("citizen");
-    writer.outfitDialog(current,
+    writer.outfitDialog(m_Outfit,
         { { outfitID("citizen"), QStringLiteral("Citizen"), 3, OwnedOutfit, 0 },
             { outfitID("wolf"), QStringLiteral("Wolf"), 0, StoreSoldOutfit, WolfOfferID } },
         { { outfitID("rat"), QStringLiteral("Rat"), 0, OwnedOutfit, 0 } }, {});
