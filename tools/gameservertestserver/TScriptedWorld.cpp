@@ -844,6 +844,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case SetOutfitOpcode:
         setOutfit(reader);
         return;
+    case MountOpcode:
+        ride(reader.u8() != 0);
+        return;
     case MarketStatisticsOpcode:
         writeMarketStatistics(writer);
         return;

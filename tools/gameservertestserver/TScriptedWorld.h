@@ -692,6 +692,10 @@ private:
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
+    // The player gets on the mount of her outfit, or off it.
+    void ride(bool mounted);
+    // The player wears the outfit and rides its mount, if any.
+    void wear(const TServerMessageWriter::TOutfitChoice &choice);
     // The quest log (TScriptedWorldQuestLog.cpp): three quest lines with
     // their missions, and the missions the client asks to track. A mission
     // that monsters of the world file count towards starts when a

@@ -93,6 +93,22 @@ void TScriptedWorld::setOutfit(TClientMessageReader &reader)
     choice.mounted = reader.u8() != 0;
     choice.summonID = reader.u16();
     choice.randomMount = reader.u8() != 0;
+    wear(choice);
+    emit outfitChosen(choice);
+}
+
+void TScriptedWorld::ride(bool mounted)
+{
+    // The rat is the mount the character has; it rides the rat until it chooses another.
+    if (mounted && m_Outfit.mountID == 0)
+        m_Outfit.mountID = outfitID("rat");
+    TServerMessageWriter::TOutfitChoice riding = m_Outfit;
+    riding.mounted = mounted;
+    wear(riding);
+}
+
+void TScriptedWorld::wear(const TServerMessageWriter::TOutfitChoice &choice)
+{
     m_Outfit = choice;
     // The player wears it at once, as everyone around sees her.
     TCreatureDescription &player = m_Creatures.at(PlayerID);
@@ -102,7 +118,6 @@ void TScriptedWorld::setOutfit(TClientMessageReader &reader)
     player.legs = choice.outfitColours[2];
     player.feet = choice.outfitColours[3];
     sendToClient([&](TWriter &writer) { writer.creatureOutfit(PlayerID, choice); });
-    emit outfitChosen(choice);
 }
 
 } // namespace dravo::testserver
