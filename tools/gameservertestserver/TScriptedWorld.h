@@ -120,7 +120,7 @@ public:
     void setBankGold(quint64 gold);
     // The player leads a party with the village's other player from the next
     // entering of the world (TScriptedWorldAnalytics.cpp): the client learns
-    // the player's leader flag, and on entering and after every kill the
+    // the party's shields, and on entering and after every kill the
     // party's hunting session: the player's loot and used-up objects at what
     // the village's traders pay for them (coins at their face value) and the
     // damage the player dealt, beside the companion's fixed figures.
