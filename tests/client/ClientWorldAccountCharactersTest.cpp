@@ -8,6 +8,7 @@
 // after a logout, the character that was in the world is the one selected.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
+#include "appearances/outfit/OutfitColorPalette.h"
 
 #include <QRegularExpression>
 
@@ -275,6 +276,36 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
             return property(QStringLiteral("characterRow%1 selected").arg(rowOf(character.name))) == "true";
         })) << "the list selects the character that was in the world";
     }
+}
+
+// The list the player returns to shows the outfit the character wore last:
+// Mira's head, coloured anew in the outfit dialog, is coloured so on her row.
+TEST_F(ClientWorldAccountCharactersTest, TheListShowsTheOutfitTheCharacterWoreLast)
+{
+    // The colour grid's cells are 15 pixels apart; the third of the second row is colour 21.
+    constexpr int GridCell = 15, NewHeadColour = 21;
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        chooseFromMenu(QStringLiteral("mapWindow ") + at(m_playerX, m_playerY), QStringLiteral("Outfit")));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("outfitDialog initialised")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("click outfitColorGrid %1 %2").arg(2 * GridCell + 7).arg(GridCell + 7)));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("outfitDialogOk enabled")) == "true"; }));
+    ASSERT_EQ(click(QStringLiteral("outfitDialogOk")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([this] { return m_world.creature(TScriptedWorld::PlayerID).head == NewHeadColour; }));
+
+    logOutToTheList();
+    ASSERT_FALSE(HasFatalFailure());
+    int row = -1;
+    ASSERT_TRUE(waitUntil([&] { return (row = rowOf(QStringLiteral("Mira Stonehand"))) >= 0; }));
+    const auto outfitColour = [&](const char *part) {
+        return property(QStringLiteral("characterOutfit%1 %2").arg(row).arg(QLatin1String(part)));
+    };
+    // The row shows the palette's colours.
+    const auto palette = [](quint8 index) { return dravo::appearances::outfitColorFromIndex(index).name(); };
+    EXPECT_EQ(outfitColour("headColor"), palette(NewHeadColour));
+    EXPECT_EQ(outfitColour("torsoColor"), palette(described(QStringLiteral("Mira Stonehand")).creature.body));
 }
 
 } // namespace
