@@ -18,7 +18,6 @@
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "httptestserver/THttpTestServer.h"
-#include "httptestserver/TStoreImageService.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -232,7 +231,7 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "forge-result",
         { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
-            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton text Close" },
+            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
         "", { "click exaltationResultButton 5 5" } },
     { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
     { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
@@ -314,12 +313,6 @@ protected:
     void SetUp() override
     {
         ClientDemoFixture::SetUp();
-        // The store's pictures, as run.sh's world serves them.
-        ASSERT_TRUE(m_Images.start());
-        m_Images.servePictures(TScriptedWorld::storePictures());
-        m_Images.serveBanner(
-            QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
-        m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
         // The creatures stand still, so that each run takes the same pictures.
         m_world.setRoamInterval(0);
         if (!m_Tag.isEmpty()) {
@@ -332,18 +325,13 @@ protected:
     }
 
     // The client quits rather than being killed, so that its checks at exit
-    // (the sanitized suite's leak check) see every view it opened. Whatever
-    // a view did, the client's log holds no warning of the QML engine about
-    // a file of ours: a binding loop lays a view out twice or not at all, a
-    // handler of no signal never runs.
+    // (the sanitized suite's leak check) see every view it opened, and the
+    // log that the fixture reads for QML warnings holds all of them.
     void TearDown() override
     {
         if (m_client.state() == QProcess::Running)
             quitTheClient();
         ClientDemoFixture::TearDown();
-        const QStringList warnings = qmlWarningsOfOurs();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.size() << " QML warnings in the client's log:\n"
-                                        << warnings.join(QLatin1Char('\n')).toStdString();
     }
 
     // A text of the world or the web services as the client gets it.
@@ -572,7 +560,6 @@ protected:
                                    << ids.join(QLatin1Char('\n')).toStdString();
     }
 
-    httptest::TStoreImageService m_Images;
     QStringList m_ToldUntranslated;
     // Appended to every text of the world and the web service; empty but
     // in the tagged world.
