@@ -150,6 +150,23 @@ protected:
         ASSERT_EQ(click(button), QStringLiteral("ok"));
     }
 
+    // Every sidebar the window leaves room for, added with the button beside
+    // the map on its right, one after another as a player adds them: the
+    // button stays enabled while the map has the width for another. False
+    // when a press adds none.
+    bool addEverySidebarTheWindowLeavesRoomFor()
+    {
+        while (property(QStringLiteral("rightSidebarAddButton enabled")) == QLatin1String("true")) {
+            // The map gives the width up as the sidebar comes, and the button
+            // follows what the map has left.
+            const double mapWidth = itemRect(QStringLiteral("mapWindowPane")).width();
+            if (click(QStringLiteral("rightSidebarAddButton")) != QLatin1String("ok") ||
+                !waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).width() < mapWidth; }))
+                return false;
+        }
+        return true;
+    }
+
     // The options dialog from the bar's Options button, at its button-bar page.
     void openTheButtonBarPage()
     {

@@ -42,7 +42,9 @@ namespace {
 // "bar <button>" presses a button of the button bar, from its drop-down
 // when the bar has no room for it; "close <widget>" presses a sidebar
 // widget's close button; "world <action>" has the world do one of the
-// things of WorldActions; "unfold" lets the button bar's drop-down down.
+// things of WorldActions; "unfold" lets the button bar's drop-down down;
+// "sidebars" adds every sidebar the window leaves room for, with the button
+// beside the map.
 // A new dialog is one line here.
 struct TGalleryView {
     QString name;
@@ -248,19 +250,20 @@ const std::vector<TGalleryView> AroundTheVillageViews {
 };
 
 // Every widget the bar and the analytics open, the battle list a second
-// time, in the sidebars the window leaves room for: each widget shows what
-// it holds or that it scrolls, and its first rows whole, also squeezed to
-// its least height.
+// time, in every sidebar the window leaves room for, which the player adds
+// first: each widget shows what it holds or that it scrolls, and its first
+// rows whole, also squeezed to its least height.
 std::vector<TGalleryView> sidebarViews()
 {
-    QStringList opening;
-    // The bar's buttons of the widgets but the battle list's, open already,
-    // and the widgets they open; the party's list is the second battle list.
-    for (const auto &[button, widget] :
-        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
-            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
-            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
-            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
+    QStringList opening { QStringLiteral("sidebars") };
+    // The bar's buttons of the widgets and the widgets they open: the battle
+    // list first, which the trader's window closed to make its room; the
+    // party's list is the second battle list.
+    for (const auto &[button, widget] : std::vector<std::pair<int, const char *>> {
+             { 1, "battleListWidget0" }, { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+             { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+             { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+             { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
         opening << QStringLiteral("bar buttonBarButton%1").arg(button)
                 << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
     for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
@@ -352,6 +355,8 @@ protected:
             return chooseFromMenu(words);
         if (kind == QLatin1String("goto"))
             return goTo(words.value(1).toInt(), words.value(2).toInt());
+        if (kind == QLatin1String("sidebars"))
+            return addEverySidebarTheWindowLeavesRoomFor();
         if (kind == QLatin1String("unfold")) {
             return property(QStringLiteral("buttonBarOptions visible")) == QLatin1String("true") ||
                 runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")) == QLatin1String("ok");
