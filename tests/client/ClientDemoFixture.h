@@ -33,6 +33,7 @@ protected:
         m_world.setPlayerLevel(logintest::demonstration::Level);
         m_world.refuseCharacter(QLatin1String(logintest::demonstration::ClosedWorldCharacter),
             logintest::demonstration::closedWorldRefusal());
+        m_world.formParty();
         TLoginServiceTestServer::TAccount account =
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();

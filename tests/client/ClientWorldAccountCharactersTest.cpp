@@ -2,17 +2,28 @@
 // --scripted-world starts, with the mouse and the keys alone: each character
 // of the list, its row clicked and OK pressed, enters the world as itself,
 // with the level and vocation the list names, in its own place, with the
-// spells of its vocation in the spell list; the character whose world the
-// demonstration keeps closed is told why; back on the list after a logout,
-// the character that was in the world is the one selected.
+// spells of its vocation in the spell list, wearing and carrying its own
+// things, with its own hit points, mana, capacity and skills; the character
+// whose world the demonstration keeps closed is told why; back on the list
+// after a logout, the character that was in the world is the one selected.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
+#include "appearances/outfit/OutfitColorPalette.h"
 
 #include <QRegularExpression>
 
+#include <array>
+#include <stdexcept>
+
 namespace {
 
+using dravo::testserver::TWorldDescription;
 using dravo::testserver::TWorldPosition;
+
+// The skills widget's rows of the skills message's skills, in its order.
+const std::array<const char *, 8> SkillCaptions { "Magic Level", "Fist Fighting", "Club Fighting",
+    "Sword Fighting", "Axe Fighting", "Distance Fighting", "Shielding", "Fishing" };
+constexpr int FirstInventorySlot = 1, LastInventorySlot = 10, BackpackSlot = 3;
 
 class ClientWorldAccountCharactersTest : public clienttest::ClientDemoFixture {
 protected:
@@ -61,6 +72,95 @@ protected:
     {
         // Each row of the list shows the spell's name and its words.
         return texts(QStringLiteral("spellList")).split(QLatin1Char('|')).value(2 * row);
+    }
+
+    // The village as its world file describes the account's characters.
+    const TWorldDescription m_village = dravo::testserver::readWorldFile(TScriptedWorld::villageFile());
+
+    const TWorldDescription::TCharacter &described(const QString &name) const
+    {
+        if (m_village.player.creature.name == name)
+            return m_village.player;
+        for (const TWorldDescription::TCharacter &character : m_village.characters) {
+            if (character.creature.name == name)
+                return character;
+        }
+        throw std::out_of_range("the village has no character " + name.toStdString());
+    }
+
+    // An object as the tests compare them: its type, and its count when more than one.
+    static QString objectText(quint16 typeID, quint16 count)
+    {
+        return count > 1 ? QStringLiteral("%1x%2").arg(typeID).arg(count) : QString::number(typeID);
+    }
+
+    // What each inventory slot holds ("-" for nothing) and what the backpack
+    // holds, as the file gives them.
+    static QString wornAndCarried(const TWorldDescription::TCharacter &character)
+    {
+        QStringList slotTexts;
+        for (int slot = FirstInventorySlot; slot <= LastInventorySlot; ++slot) {
+            const auto worn = character.inventory.find(static_cast<quint8>(slot));
+            slotTexts << (worn == character.inventory.end()
+                    ? QStringLiteral("-")
+                    : objectText(worn->second.typeID, worn->second.count));
+        }
+        QStringList backpack;
+        const auto pack = character.inventory.find(BackpackSlot);
+        if (pack != character.inventory.end() && pack->second.isContainer()) {
+            for (const dravo::testserver::TWorldObject &object : pack->second.contents->objects)
+                backpack << objectText(object.typeID, object.count);
+        }
+        return slotTexts.join(QLatin1Char(' ')) + QStringLiteral(" | ") + backpack.join(QLatin1Char(' '));
+    }
+
+    // The same as the client shows it, the backpack opened from its slot.
+    QString wornAndCarriedAsShown()
+    {
+        QStringList slotTexts;
+        for (int slot = FirstInventorySlot; slot <= LastInventorySlot; ++slot) {
+            const QString type =
+                property(QStringLiteral("inventorySlot%1 objectAppearanceInstanceTypeId").arg(slot));
+            const quint16 count = property(QStringLiteral("inventorySlot%1 slotText").arg(slot)).toUShort();
+            slotTexts << (type.toUShort() == 0 ? QStringLiteral("-") : objectText(type.toUShort(), count));
+        }
+        QStringList backpack;
+        for (int slot = 0; shown(QStringLiteral("containerSlot%1").arg(slot)); ++slot) {
+            const quint16 type =
+                property(QStringLiteral("containerSlot%1 objectAppearanceInstanceTypeId").arg(slot))
+                    .toUShort();
+            if (type != 0)
+                backpack << objectText(
+                    type, property(QStringLiteral("containerSlot%1 slotText").arg(slot)).toUShort());
+        }
+        return slotTexts.join(QLatin1Char(' ')) + QStringLiteral(" | ") + backpack.join(QLatin1Char(' '));
+    }
+
+    // Hit points, mana and capacity as the status bar and the inventory
+    // show them, then each skill with its value.
+    static QStringList strength(const TWorldDescription::TCharacter &character)
+    {
+        QStringList values { QStringLiteral("%1/%2").arg(character.hitpoints).arg(character.maxHitpoints),
+            QStringLiteral("%1/%2").arg(character.mana).arg(character.maxMana),
+            QString::number(character.skills.totalCapacity / 100) };
+        for (std::size_t skill = 0; skill < SkillCaptions.size(); ++skill)
+            values << QStringLiteral("%1|%2")
+                          .arg(QLatin1String(SkillCaptions[skill]))
+                          .arg(character.skills.skills[skill].value);
+        return values;
+    }
+
+    QStringList strengthAsShown()
+    {
+        QStringList values { property(QStringLiteral("statusBarHitpoints text")),
+            property(QStringLiteral("statusBarMana text")), property(QStringLiteral("capacityValue text")) };
+        const QString skills = texts(QStringLiteral("skillColumn"));
+        for (const char *caption : SkillCaptions) {
+            const QRegularExpressionMatch row =
+                QRegularExpression(QStringLiteral("%1\\|(\\d+)").arg(QLatin1String(caption))).match(skills);
+            values << QStringLiteral("%1|%2").arg(QLatin1String(caption), row.captured(1));
+        }
+        return values;
     }
 
     void logOutToTheList()
@@ -141,6 +241,20 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
         EXPECT_TRUE(waitUntil([&] { return texts(QStringLiteral("mainChatOutput")).contains(line); }))
             << line.toStdString() << " in " << texts(QStringLiteral("mainChatOutput")).toStdString();
 
+        // What it wears and carries, and what it can do, are its own.
+        const TWorldDescription::TCharacter &own = described(character.name);
+        if (!shown(QStringLiteral("skillColumn"))) {
+            pressBarButton(0);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_TRUE(waitUntil([&] { return strengthAsShown() == strength(own); }))
+            << strengthAsShown().join(QLatin1Char(' ')).toStdString() << " instead of "
+            << strength(own).join(QLatin1Char(' ')).toStdString();
+        openTheBackpack();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(waitUntil([&] { return wornAndCarriedAsShown() == wornAndCarried(own); }))
+            << wornAndCarriedAsShown().toStdString() << " instead of " << wornAndCarried(own).toStdString();
+
         // The spell list holds the spells the character learnt, each one of its vocation's.
         if (!shown(QStringLiteral("spellList"))) {
             pressBarButton(4);
@@ -162,6 +276,36 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
             return property(QStringLiteral("characterRow%1 selected").arg(rowOf(character.name))) == "true";
         })) << "the list selects the character that was in the world";
     }
+}
+
+// The list the player returns to shows the outfit the character wore last:
+// Mira's head, coloured anew in the outfit dialog, is coloured so on her row.
+TEST_F(ClientWorldAccountCharactersTest, TheListShowsTheOutfitTheCharacterWoreLast)
+{
+    // The colour grid's cells are 15 pixels apart; the third of the second row is colour 21.
+    constexpr int GridCell = 15, NewHeadColour = 21;
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        chooseFromMenu(QStringLiteral("mapWindow ") + at(m_playerX, m_playerY), QStringLiteral("Outfit")));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("outfitDialog initialised")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("click outfitColorGrid %1 %2").arg(2 * GridCell + 7).arg(GridCell + 7)));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("outfitDialogOk enabled")) == "true"; }));
+    ASSERT_EQ(click(QStringLiteral("outfitDialogOk")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([this] { return m_world.creature(TScriptedWorld::PlayerID).head == NewHeadColour; }));
+
+    logOutToTheList();
+    ASSERT_FALSE(HasFatalFailure());
+    int row = -1;
+    ASSERT_TRUE(waitUntil([&] { return (row = rowOf(QStringLiteral("Mira Stonehand"))) >= 0; }));
+    const auto outfitColour = [&](const char *part) {
+        return property(QStringLiteral("characterOutfit%1 %2").arg(row).arg(QLatin1String(part)));
+    };
+    // The row shows the palette's colours.
+    const auto palette = [](quint8 index) { return dravo::appearances::outfitColorFromIndex(index).name(); };
+    EXPECT_EQ(outfitColour("headColor"), palette(NewHeadColour));
+    EXPECT_EQ(outfitColour("torsoColor"), palette(described(QStringLiteral("Mira Stonehand")).creature.body));
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // services bring the news, the calendar and the survey the README promises;
 // the button bar's page shows every hidden button in one go, and each button
 // of the bar shows a picture of its own with its caption as the tooltip;
-// the store gives coins to Tomas Ashdown; the key a player binds to "Take
-// screenshot" saves one under the character's name.
+// the store gives coins to Tomas Ashdown; the player leads a party with
+// Tomas, as the README says; the key a player binds to "Take screenshot"
+// saves one under the character's name.
 #include "ClientDemoFixture.h"
 
 #include <QDateTime>
@@ -260,6 +261,34 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
 
 // "Take screenshot" has no key at first; bound on the hotkeys page, as the
 // README tells, its key saves the window under the character's name.
+// The party list names Tomas, and his menu offers her leadership rather
+// than an invitation to the party he is in.
+TEST_F(ClientWorldDemoTest, ThePlayerLeadsAPartyWithTomas)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("battleListWidget1")));
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("battleListWidget1")).contains(QLatin1String("Tomas Ashdown"));
+    })) << texts(QStringLiteral("battleListWidget1")).toStdString();
+
+    const QString tomas = QStringLiteral("mapWindow ") + at(32024, 32029);
+    QString menu;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!ok(QStringLiteral("click %1 right").arg(tomas)))
+            return false;
+        menu = runDriverCommand(QStringLiteral("menu"));
+        runDriverCommand(QStringLiteral("key Escape"));
+        return menu.contains(QLatin1String("Tomas Ashdown"));
+    })) << menu.toStdString();
+    EXPECT_FALSE(menu.contains(QLatin1String("Invite Tomas Ashdown to Party"))) << menu.toStdString();
+    EXPECT_TRUE(menu.contains(QLatin1String("Pass Leadership to Tomas Ashdown"))) << menu.toStdString();
+}
+
 TEST_F(ClientWorldDemoTest, AKeyBoundToTakeScreenshotSavesOneUnderTheCharactersName)
 {
     enterTheVillage();

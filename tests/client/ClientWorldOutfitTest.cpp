@@ -176,7 +176,8 @@ TEST_F(ClientWorldOutfitTest, TheOfferedOutfitsAreShownAndTheChosenOneReachesThe
     EXPECT_EQ(framesWithOpcode(OutfitSetOpcode), 1);
     const TServerMessageWriter::TOutfitChoice &choice = m_choices.front();
     EXPECT_EQ(choice.outfitID, VillageCitizenOutfit);
-    EXPECT_EQ(choice.outfitColours, (std::array<quint8, 4> { 21, 40, 0, 0 }));
+    // Her legs and feet keep the colours she wore.
+    EXPECT_EQ(choice.outfitColours, (std::array<quint8, 4> { 21, 40, 58, 76 }));
     EXPECT_EQ(choice.mountID, VillageRatMount);
     EXPECT_TRUE(choice.mounted);
     EXPECT_EQ(choice.summonID, 0);

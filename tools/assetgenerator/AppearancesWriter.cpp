@@ -3,6 +3,7 @@
 #include "WorldObjectTypes.h"
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace dravo::assetgenerator {
@@ -303,10 +304,9 @@ void addTraderOffers(pb::Appearance *object, const std::vector<TTraderOffer> &tr
     }
 }
 
-void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets &sheets,
-    const std::vector<TTraderOffer> &traderOffers)
+void addWorldAppearances(
+    pb::Appearances &appearances, TWorldSpriteCursor &cursor, const std::vector<TTraderOffer> &traderOffers)
 {
-    TWorldSpriteCursor cursor(sheets);
     for (const wo::TObjectType &type : wo::objectTypes()) {
         if (type.writer != wo::EWriter::Worlds)
             continue;
@@ -340,6 +340,39 @@ void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets 
     }
 }
 
+// The outfit may ride: its pattern z 1 shows it seated on a mount, as the
+// client draws a creature that rides. Each phase's riding sprites follow its
+// standing ones; `ridingSprites` gives the first of as many ids as a phase's
+// standing sprites, which start at the id it is given. A rider sits still
+// while the mount walks: every phase may ride on the same sprites.
+void letRide(pb::Appearance &outfit,
+    const std::function<std::uint32_t(std::uint32_t standing, std::uint32_t count)> &ridingSprites)
+{
+    for (pb::FrameGroup &group : *outfit.mutable_frame_group()) {
+        pb::SpriteInfo *info = group.mutable_sprite_info();
+        const std::uint32_t perPhase = info->pattern_width() * info->pattern_height() * info->layers();
+        const std::vector<std::uint32_t> standing(info->sprite_id().begin(), info->sprite_id().end());
+        info->clear_sprite_id();
+        info->set_pattern_depth(2);
+        for (std::size_t phase = 0; phase + perPhase <= standing.size(); phase += perPhase) {
+            for (std::uint32_t i = 0; i < perPhase; ++i)
+                info->add_sprite_id(standing[phase + i]);
+            const std::uint32_t riding = ridingSprites(standing[phase], perPhase);
+            for (std::uint32_t i = 0; i < perPhase; ++i)
+                info->add_sprite_id(riding + i);
+        }
+    }
+}
+
+pb::Appearance &outfitOf(pb::Appearances &appearances, std::uint32_t id)
+{
+    for (pb::Appearance &outfit : *appearances.mutable_outfit()) {
+        if (outfit.id() == id)
+            return outfit;
+    }
+    throw std::logic_error("the appearances lack an outfit the generator wrote");
+}
+
 } // namespace
 
 pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
@@ -354,8 +387,23 @@ pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault 
     addOutfits(appearances, firstSpriteID);
     addEffectsAndMissiles(appearances, firstSpriteID);
     breakAppearances(appearances, fault);
-    if (world)
-        addWorldAppearances(appearances, *world, traderOffers);
+    // The citizen rides the worlds' mounts. Its riding pictures come after
+    // the worlds' own on their sheet; without it, the tests' sheet has no
+    // room for them and the citizen rides standing.
+    std::function<std::uint32_t(std::uint32_t, std::uint32_t)> ridingSprites =
+        [](std::uint32_t standing, std::uint32_t) { return standing; };
+    std::optional<TWorldSpriteCursor> cursor;
+    std::optional<std::uint32_t> riding;
+    if (world) {
+        cursor.emplace(*world);
+        addWorldAppearances(appearances, *cursor, traderOffers);
+        ridingSprites = [&cursor, &riding](std::uint32_t, std::uint32_t count) {
+            if (!riding)
+                riding = cursor->take(wo::TSpriteShape {}, static_cast<int>(count));
+            return *riding;
+        };
+    }
+    letRide(outfitOf(appearances, ids::Citizen), ridingSprites);
     return appearances;
 }
 

@@ -837,6 +837,9 @@ void paintDeadWolf(TCanvas &c)
 
 // Creatures. Directions: 0 north, 1 east, 2 south, 3 west.
 
+// How much smaller a citizen rides than it stands.
+constexpr double RiderScale = 0.75;
+
 // The parts of a citizen, each in its own shape, so that the colour mask
 // covers exactly what the outfit colours.
 struct TFigure {
@@ -922,11 +925,20 @@ void paintCitizen(TCanvas &c)
     // The mask's colours must be exact: no smoothing at the edges.
     if (mask)
         c.painter.setRenderHint(QPainter::Antialiasing, false);
+    const bool riding = c.role.patternZ == 1;
+    if (riding) {
+        // Seated on the mount's back, which the client draws beneath: a
+        // smaller figure higher up, its legs down the mount's flanks, the
+        // mask moved with it.
+        c.painter.translate(16, -1);
+        c.painter.scale(RiderScale, RiderScale);
+        c.painter.translate(-16, 0);
+    }
     if (c.role.patternY > 0) {
         paintCitizenAddon(c, c.role.patternY, mask);
         return;
     }
-    const TFigure figure = citizenFigure(c.role.patternX, c.role.moving, c.role.phase);
+    const TFigure figure = citizenFigure(c.role.patternX, c.role.moving && !riding, c.role.phase);
     if (mask) {
         c.painter.setPen(Qt::NoPen);
         const std::pair<const QPainterPath *, QColor> parts[] = { { &figure.hair, QColor(255, 255, 0) },
@@ -938,7 +950,9 @@ void paintCitizen(TCanvas &c)
         }
         return;
     }
-    fillEllipse(c, QRectF(9, 27, 14, 4), QColor(0, 0, 0, 60));
+    // The mount casts the shadow of one who rides.
+    if (!riding)
+        fillEllipse(c, QRectF(9, 27, 14, 4), QColor(0, 0, 0, 60));
     // Coloured parts in light greys, which the outfit colours tint.
     const QColor outline(40, 36, 34);
     const std::pair<const QPainterPath *, QColor> parts[] = { { &figure.legs, QColor(226, 226, 226) },
@@ -1206,7 +1220,9 @@ void addRoles(TSpriteRoles &roles, const pb::Appearance &appearance, std::option
             role.patternX = rest % width;
             rest /= width;
             role.patternY = rest % height;
-            rest /= height * depth;
+            rest /= height;
+            role.patternZ = rest % depth;
+            rest /= depth;
             role.phase = rest;
             roles.emplace(info.sprite_id(index), role);
         }

@@ -16,6 +16,8 @@ struct TSpriteRole {
     worldobjects::EPicture picture = worldobjects::EPicture::Grass;
     int patternX = 0;
     int patternY = 0;
+    // 1 for an outfit riding a mount.
+    int patternZ = 0;
     int layer = 0;
     int phase = 0;
     bool moving = false;

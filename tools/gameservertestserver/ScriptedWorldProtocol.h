@@ -50,6 +50,7 @@ enum EClientOpcode : quint8 {
     MarketStatisticsOpcode = 209,
     GetOutfitOpcode = 210,
     SetOutfitOpcode = 211,
+    MountOpcode = 212,
     OpenMonsterCyclopediaOpcode = 225,
     OpenMonsterCyclopediaMonstersOpcode = 226,
     OpenMonsterCyclopediaRaceOpcode = 227,

@@ -90,7 +90,6 @@ TScriptedWorld::~TScriptedWorld() = default;
 void TScriptedWorld::load(const TWorldDescription &description)
 {
     m_Map = description.map;
-    addCreature(description.player, description.playerPosition);
     loadCharacters(description);
     for (const TWorldDescription::TNpc &npc : description.npcs) {
         addCreature(npc.creature, npc.position);
@@ -113,26 +112,11 @@ void TScriptedWorld::load(const TWorldDescription &description)
         addCreature(player.creature, player.position);
         m_OtherPlayers.push_back(player);
     }
-    m_Inventory = description.inventory;
     m_pDepot = std::make_shared<TContainerContents>(TContainerContents { description.depot });
     m_BankGold = description.bankGold;
     m_Channels = description.channels;
     m_MarketOffers = description.marketOffers;
     m_Cyclopedia = description.cyclopedia;
-
-    m_PlayerValues.hitpoints = 180;
-    m_PlayerValues.maxHitpoints = 200;
-    m_PlayerValues.capacity = 47000;
-    m_PlayerValues.experience = 4200;
-    m_PlayerValues.level = PlayerLevel;
-    m_PlayerValues.mana = 35;
-    m_PlayerValues.maxMana = 50;
-    m_PlayerValues.soulpoints = 100;
-    // Rested, fed as the world says, nothing trained offline yet.
-    m_PlayerValues.staminaMinutes = 42 * 60;
-    m_PlayerValues.baseSpeed = description.player.speed;
-    m_PlayerValues.foodSeconds = description.playerFedSeconds;
-    m_PlayerValues.offlineTrainingMinutes = 0;
 }
 
 void TScriptedWorld::addCreature(const TCreatureDescription &description, const TWorldPosition &position)
@@ -401,7 +385,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.worldTime(12, 0);
     writePlayerDataBasic(writer);
     writer.playerDataCurrent(m_PlayerValues);
-    writer.playerSkills(playerSkills());
+    writer.playerSkills(m_PlayerSkills);
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
     writeGoldBalances(writer);
@@ -423,17 +407,6 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeOwnTeam(writer);
     writeForgeBaseData(writer);
     return writer.takeBytes();
-}
-
-TServerMessageWriter::TPlayerSkills TScriptedWorld::playerSkills()
-{
-    TServerMessageWriter::TPlayerSkills skills;
-    // A young knight: magic level 2, sword 42 raised to 45 by equipment, shielding 30.
-    skills.skills = { { { 2, 2, 2, 4550 }, { 10, 10, 10, 0 }, { 12, 12, 12, 1000 }, { 45, 42, 42, 3725 },
-        { 10, 10, 10, 0 }, { 15, 15, 15, 500 }, { 30, 30, 30, 8000 }, { 10, 10, 10, 0 } } };
-    skills.totalCapacity = 47000;
-    skills.baseCapacity = 45000;
-    return skills;
 }
 
 void TScriptedWorld::writePlayerValues(TWriter &writer) const
@@ -863,6 +836,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case SetOutfitOpcode:
         setOutfit(reader);
+        return;
+    case MountOpcode:
+        ride(reader.u8() != 0);
         return;
     case MarketStatisticsOpcode:
         writeMarketStatistics(writer);

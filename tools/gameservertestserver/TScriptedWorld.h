@@ -125,7 +125,7 @@ public:
     void setBankGold(quint64 gold);
     // The player leads a party with the village's other player from the next
     // entering of the world (TScriptedWorldAnalytics.cpp): the client learns
-    // the player's leader flag, and on entering and after every kill the
+    // the party's shields, and on entering and after every kill the
     // party's hunting session: the player's loot and used-up objects at what
     // the village's traders pay for them (coins at their face value) and the
     // damage the player dealt, beside the companion's fixed figures.
@@ -178,7 +178,7 @@ public:
     // The messages of entering the world, as sent to the client.
     QByteArray enterWorldMessages();
     // The character's skills and capacity, as entering the world sends them.
-    static TServerMessageWriter::TPlayerSkills playerSkills();
+    const TServerMessageWriter::TPlayerSkills &playerSkills() const { return m_PlayerSkills; }
 
     // The player stands there from now on, as a test wants it before the
     // client enters the world.
@@ -255,7 +255,7 @@ public:
     // started: with its counter that time names an offer.
     quint32 marketOfferTime() const;
     // The player's level, as the login service's character list names it too.
-    static constexpr quint16 PlayerLevel = 8;
+    static constexpr quint16 PlayerLevel = TWorldDescription::TCharacter::DefaultLevel;
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
     // The store's grey wolf, shown as the mount of the wolf's look, and its
@@ -715,6 +715,10 @@ private:
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
+    // The player gets on the mount of her outfit, or off it.
+    void ride(bool mounted);
+    // The player wears the outfit and rides its mount, if any.
+    void wear(const TServerMessageWriter::TOutfitChoice &choice);
     // The quest log (TScriptedWorldQuestLog.cpp): three quest lines with
     // their missions, and the missions the client asks to track. A mission
     // that monsters of the world file count towards starts when a
@@ -732,8 +736,11 @@ private:
     QString takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint endpoint);
     void loadCharacters(const TWorldDescription &description);
     struct TCharacterState;
+    static TCharacterState characterState(const TWorldDescription::TCharacter &character);
     // The character played so far and the other one change places.
     void exchangeCharacter(TCharacterState &other);
+    // All that is the character's own but its place changes hands.
+    void swapCharacterState(TCharacterState &other);
     // The daily rewards (TScriptedWorldRewards.cpp): the wall with a running
     // streak, collected for free at the temple's altar, the reward shrine,
     // and refused elsewhere, where the character has no instant reward access.
@@ -824,6 +831,8 @@ private:
     quint64 m_BankGold = 0;
     std::map<quint16, quint32> m_Stash;
     TServerMessageWriter::TPlayerValues m_PlayerValues;
+    TServerMessageWriter::TPlayerSkills m_PlayerSkills;
+    // What the character wears and rides, as the outfit dialog starts from it.
     TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;
     quint32 m_PlayerPremiumUntil = 0;
@@ -835,9 +844,10 @@ private:
         TCreatureDescription creature;
         TWorldPosition position;
         quint8 vocation = 1;
-        quint16 level = 1;
-        quint64 experience = 0;
+        TServerMessageWriter::TPlayerValues values;
+        TServerMessageWriter::TPlayerSkills skills;
         std::vector<quint16> knownSpells;
+        std::map<quint8, TWorldObject> inventory;
         TServerMessageWriter::TOutfitChoice outfit;
         std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
         std::set<QString> vipNames;

@@ -12,8 +12,8 @@ namespace {
 
 // The market category of food, which is eaten when used.
 constexpr quint8 FoodCategory = 6;
-// The party flag of a party's leader.
-constexpr quint8 PartyLeaderFlag = 4;
+// The party flags of a party's leader and of its other members.
+constexpr quint8 PartyLeaderFlag = 4, PartyMemberFlag = 3;
 // What the party hunt requests of the client ask for.
 constexpr quint8 PartyHuntReset = 0, PartyHuntLootType = 1;
 // What the companion has looted, used up, dealt and healed in the party's session.
@@ -49,6 +49,10 @@ void TScriptedWorld::formParty()
 {
     m_PartyFormedAt = QDateTime::currentSecsSinceEpoch();
     m_PartyStartRecord = m_CombatRecord;
+    // Everyone sees the party's shields, on whatever field the world describes them.
+    m_Creatures.at(PlayerID).partyFlag = PartyLeaderFlag;
+    if (!m_OtherPlayers.empty())
+        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = PartyMemberFlag;
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)

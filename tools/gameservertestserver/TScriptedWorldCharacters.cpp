@@ -1,7 +1,8 @@
 // The characters of the player's account that the world lets in: the world
 // file's player and its other characters. A login plays the character its
 // RSA block names, as a world server loads the character the login asks
-// for; the one played before keeps what is its own until it comes back.
+// for; the one played before keeps what is its own (what it carries, its
+// strength, its outfit, its quests) until it comes back.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -27,21 +28,45 @@ QString characterNameOfLogin(const QByteArray &block)
 
 } // namespace
 
+TScriptedWorld::TCharacterState TScriptedWorld::characterState(const TWorldDescription::TCharacter &character)
+{
+    TCharacterState state;
+    state.creature = character.creature;
+    state.creature.id = PlayerID;
+    state.position = character.position;
+    state.vocation = character.vocation;
+    TServerMessageWriter::TPlayerValues &values = state.values;
+    values.hitpoints = character.hitpoints;
+    values.maxHitpoints = character.maxHitpoints;
+    values.mana = character.mana;
+    values.maxMana = character.maxMana;
+    values.capacity = character.skills.totalCapacity;
+    values.level = character.level;
+    values.experience = experienceForLevel(character.level);
+    values.soulpoints = 100;
+    // Rested, fed as the world says, nothing trained offline yet.
+    values.staminaMinutes = 42 * 60;
+    values.baseSpeed = character.creature.speed;
+    values.foodSeconds = character.fedSeconds;
+    values.offlineTrainingMinutes = 0;
+    state.skills = character.skills;
+    state.knownSpells = character.knownSpells;
+    state.inventory = character.inventory;
+    // The outfit dialog starts from what the character wears, on foot.
+    TServerMessageWriter::TOutfitChoice &outfit = state.outfit;
+    outfit.outfitID = character.creature.lookType;
+    outfit.outfitColours = { character.creature.head, character.creature.body, character.creature.legs,
+        character.creature.feet };
+    return state;
+}
+
 void TScriptedWorld::loadCharacters(const TWorldDescription &description)
 {
-    m_PlayerVocation = description.playerVocation;
-    m_KnownSpells = description.playerSpells;
-    for (const TWorldDescription::TCharacter &character : description.characters) {
-        TCharacterState state;
-        state.creature = character.creature;
-        state.creature.id = PlayerID;
-        state.position = character.position;
-        state.vocation = character.vocation;
-        state.level = character.level;
-        state.experience = experienceForLevel(character.level);
-        state.knownSpells = character.knownSpells;
-        m_OtherCharacters.push_back(std::move(state));
-    }
+    TCharacterState player = characterState(description.player);
+    addCreature(player.creature, player.position);
+    swapCharacterState(player);
+    for (const TWorldDescription::TCharacter &character : description.characters)
+        m_OtherCharacters.push_back(characterState(character));
 }
 
 void TScriptedWorld::refuseCharacter(const QString &name, const QString &reason)
@@ -77,14 +102,20 @@ QString TScriptedWorld::takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint 
 
 void TScriptedWorld::exchangeCharacter(TCharacterState &other)
 {
-    std::swap(m_Creatures.at(PlayerID), other.creature);
     const TWorldPosition left = playerPosition();
+    swapCharacterState(other);
     setCreaturePosition(PlayerID, other.position);
     other.position = left;
+}
+
+void TScriptedWorld::swapCharacterState(TCharacterState &other)
+{
+    std::swap(m_Creatures.at(PlayerID), other.creature);
     std::swap(m_PlayerVocation, other.vocation);
-    std::swap(m_PlayerValues.level, other.level);
-    std::swap(m_PlayerValues.experience, other.experience);
+    std::swap(m_PlayerValues, other.values);
+    std::swap(m_PlayerSkills, other.skills);
     std::swap(m_KnownSpells, other.knownSpells);
+    std::swap(m_Inventory, other.inventory);
     std::swap(m_Outfit, other.outfit);
     std::swap(m_SavedSkillWheel, other.savedSkillWheel);
     std::swap(m_VipNames, other.vipNames);

@@ -72,15 +72,12 @@ void TScriptedWorld::showOutfitMemorial()
 
 void TScriptedWorld::writeOutfitDialog(TWriter &writer) const
 {
-    TServerMessageWriter::TOutfitChoice current = m_Outfit;
-    if (current.outfitID == 0)
-        current.outfitID = outfitID("citizen");
     // The rat, and what the store sold.
     std::vector<TServerMessageWriter::TOfferedOutfit> mounts { { outfitID("rat"), QStringLiteral("Rat"), 0,
         OwnedOutfit, 0 } };
     for (const auto &[lookType, name] : m_BoughtMounts)
         mounts.push_back({ lookType, name, 0, OwnedOutfit, 0 });
-    writer.outfitDialog(current,
+    writer.outfitDialog(m_Outfit,
         { { outfitID("citizen"), QStringLiteral("Citizen"), 3, OwnedOutfit, 0 },
             { outfitID("wolf"), QStringLiteral("Wolf"), 0, StoreSoldOutfit, WolfOfferID } },
         mounts, {});
@@ -101,6 +98,22 @@ void TScriptedWorld::setOutfit(TClientMessageReader &reader)
     choice.mounted = reader.u8() != 0;
     choice.summonID = reader.u16();
     choice.randomMount = reader.u8() != 0;
+    wear(choice);
+    emit outfitChosen(choice);
+}
+
+void TScriptedWorld::ride(bool mounted)
+{
+    // The rat is the mount the character has; it rides the rat until it chooses another.
+    if (mounted && m_Outfit.mountID == 0)
+        m_Outfit.mountID = outfitID("rat");
+    TServerMessageWriter::TOutfitChoice riding = m_Outfit;
+    riding.mounted = mounted;
+    wear(riding);
+}
+
+void TScriptedWorld::wear(const TServerMessageWriter::TOutfitChoice &choice)
+{
     m_Outfit = choice;
     // The player wears it at once, as everyone around sees her.
     TCreatureDescription &player = m_Creatures.at(PlayerID);
@@ -110,7 +123,6 @@ void TScriptedWorld::setOutfit(TClientMessageReader &reader)
     player.legs = choice.outfitColours[2];
     player.feet = choice.outfitColours[3];
     sendToClient([&](TWriter &writer) { writer.creatureOutfit(PlayerID, choice); });
-    emit outfitChosen(choice);
 }
 
 } // namespace dravo::testserver

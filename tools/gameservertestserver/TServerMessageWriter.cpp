@@ -162,6 +162,7 @@ mg::TNewCreature mapCreature(const TCreatureDescription &described, const QStrin
     creature.feet = described.feet;
     creature.speed = described.speed;
     creature.playerKillerMark = described.playerKillerMark;
+    creature.partyFlag = described.partyFlag;
     return creature;
 }
 

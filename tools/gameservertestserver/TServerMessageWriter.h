@@ -48,6 +48,8 @@ struct TCreatureDescription {
     bool unpassable = true;
     // 0 none, 1 to 6 the player-killer marks.
     quint8 playerKillerMark = 0;
+    // Its party shield: 0 none, 3 a member of the player's party, 4 its leader.
+    quint8 partyFlag = 0;
 };
 
 // One thing on a map field, in a container or an inventory slot: an object by

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <tuple>
 
 namespace dravo::testserver {
 
@@ -29,6 +30,9 @@ constexpr int FirstSlot = 1, LastSlot = 11;
 constexpr int MostInAPile = 100;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr int MostPiecePrice = 1000000000;
+// Hit points, mana and ounces of capacity; a capacity in hundredths fits 32 bits.
+constexpr int MostStrength = 1000000;
+constexpr int MostSkill = 0xFFFF;
 
 class TWorldFileReader {
 public:
@@ -57,8 +61,10 @@ public:
                 object(entry, QStringLiteral("objects")));
         }
         readPlayer(world.value(QStringLiteral("player")).toObject(), description);
-        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray())
-            description.characters.push_back(character(entry.toObject()));
+        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray()) {
+            quint32 playerID = FirstPlayerID;
+            description.characters.push_back(character(entry.toObject(), QStringLiteral("none"), playerID));
+        }
         for (const QJsonValue &entry : world.value(QStringLiteral("npcs")).toArray())
             description.npcs.push_back(npc(entry.toObject()));
         const QJsonObject kinds = world.value(QStringLiteral("monsterKinds")).toObject();
@@ -221,45 +227,81 @@ private:
         return ids;
     }
 
+    // The player: a character of the account, a knight unless the file
+    // says otherwise, with the account's depot and bank.
     void readPlayer(const QJsonObject &player, TDescription &description)
     {
-        description.player = creature(player, PlayerType, m_NextPlayerID);
-        description.playerPosition =
-            position(player.value(QStringLiteral("at")), QStringLiteral("the player"));
-        const QString &name = description.player.name;
-        if (player.contains(QStringLiteral("vocation")))
-            description.playerVocation = vocation(player.value(QStringLiteral("vocation")), name);
-        description.playerSpells = spells(player.value(QStringLiteral("spells")), name);
-        const QJsonObject inventory = player.value(QStringLiteral("inventory")).toObject();
+        description.player = character(player, QStringLiteral("knight"), m_NextPlayerID);
+        for (const QJsonValue &entry : player.value(QStringLiteral("depot")).toArray())
+            description.depot.push_back(object(entry, QStringLiteral("the depot")));
+        description.bankGold = static_cast<quint64>(player.value(QStringLiteral("bank")).toDouble());
+    }
+
+    // A character of the account as the file describes it. The other
+    // characters share the player's creature id: the world plays each under
+    // it when it logs in.
+    TDescription::TCharacter character(
+        const QJsonObject &described, const QString &defaultVocation, quint32 &nextID) const
+    {
+        TDescription::TCharacter character;
+        character.creature = creature(described, PlayerType, nextID);
+        const QString &name = character.creature.name;
+        character.position = position(described.value(QStringLiteral("at")), name);
+        character.level = static_cast<quint16>(number(described.value(QStringLiteral("level")),
+            TDescription::TCharacter::DefaultLevel, 1, 0xFFFF, name + QStringLiteral("'s level")));
+        character.vocation =
+            vocation(described.value(QStringLiteral("vocation")).toString(defaultVocation), name);
+        character.knownSpells = spells(described.value(QStringLiteral("spells")), name);
+        const QJsonObject inventory = described.value(QStringLiteral("inventory")).toObject();
         for (auto slot = inventory.begin(); slot != inventory.end(); ++slot) {
             const int number = slot.key().toInt();
             if (number < FirstSlot || number > LastSlot)
                 fail(QStringLiteral("puts an object into an inventory slot \"%1\" that does not exist")
                          .arg(slot.key()));
-            description.inventory[static_cast<quint8>(number)] =
-                object(slot.value(), QStringLiteral("the inventory"));
+            character.inventory[static_cast<quint8>(number)] =
+                object(slot.value(), QStringLiteral("the inventory of %1").arg(name));
         }
-        for (const QJsonValue &entry : player.value(QStringLiteral("depot")).toArray())
-            description.depot.push_back(object(entry, QStringLiteral("the depot")));
-        description.bankGold = static_cast<quint64>(player.value(QStringLiteral("bank")).toDouble());
-        description.playerFedSeconds = static_cast<quint16>(std::clamp(
-            player.value(QStringLiteral("fed")).toInt(), 0, int { std::numeric_limits<quint16>::max() }));
+        readStrength(described, character);
+        character.fedSeconds = static_cast<quint16>(number(described.value(QStringLiteral("fed")), 0, 0,
+            int { std::numeric_limits<quint16>::max() }, name + QStringLiteral("'s seconds fed")));
+        return character;
     }
 
-    // Another character of the account: a player the world plays under the
-    // player's own creature id when it logs in.
-    TDescription::TCharacter character(const QJsonObject &described) const
+    // Hit points and mana as [now, at most], the capacity in ounces and the
+    // skills by name; each left out keeps the young knight's.
+    void readStrength(const QJsonObject &described, TDescription::TCharacter &character) const
     {
-        quint32 playerID = FirstPlayerID;
-        TDescription::TCharacter character;
-        character.creature = creature(described, PlayerType, playerID);
         const QString &name = character.creature.name;
-        character.position = position(described.value(QStringLiteral("at")), name);
-        character.level = static_cast<quint16>(number(
-            described.value(QStringLiteral("level")), 1, 1, 0xFFFF, name + QStringLiteral("'s level")));
-        character.vocation = vocation(described.value(QStringLiteral("vocation")), name);
-        character.knownSpells = spells(described.value(QStringLiteral("spells")), name);
-        return character;
+        for (const auto &[key, pNow, pMost] :
+            { std::tuple { QStringLiteral("hitpoints"), &character.hitpoints, &character.maxHitpoints },
+                std::tuple { QStringLiteral("mana"), &character.mana, &character.maxMana } }) {
+            if (!described.contains(key))
+                continue;
+            const QJsonArray pair = described.value(key).toArray();
+            const QString what = QStringLiteral("%1's %2").arg(name, key);
+            *pMost = static_cast<quint32>(number(pair.at(1), 0, 1, MostStrength, what));
+            *pNow = static_cast<quint32>(number(pair.at(0), 0, 0, static_cast<int>(*pMost), what));
+        }
+        if (described.contains(QStringLiteral("capacity"))) {
+            const auto hundredths = static_cast<quint32>(number(described.value(QStringLiteral("capacity")),
+                                        0, 0, MostStrength, name + QStringLiteral("'s capacity"))) *
+                100;
+            character.skills.totalCapacity = character.skills.baseCapacity = hundredths;
+        }
+        // In the order the skills message sends them.
+        static const QStringList SkillNames { QStringLiteral("magic"), QStringLiteral("fist"),
+            QStringLiteral("club"), QStringLiteral("sword"), QStringLiteral("axe"),
+            QStringLiteral("distance"), QStringLiteral("shielding"), QStringLiteral("fishing") };
+        const QJsonObject skills = described.value(QStringLiteral("skills")).toObject();
+        for (auto skill = skills.begin(); skill != skills.end(); ++skill) {
+            const auto index = SkillNames.indexOf(skill.key());
+            if (index < 0)
+                fail(QStringLiteral("gives %1 a skill \"%2\" that is none of %3")
+                         .arg(name, skill.key(), SkillNames.join(QStringLiteral(", "))));
+            const auto level = static_cast<quint16>(
+                number(skill.value(), 0, 0, MostSkill, QStringLiteral("%1's %2").arg(name, skill.key())));
+            character.skills.skills[static_cast<std::size_t>(index)] = { level, level, level, 0 };
+        }
     }
 
     TDescription::TNpc npc(const QJsonObject &described)

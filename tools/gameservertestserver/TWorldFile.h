@@ -85,29 +85,48 @@ struct TWorldDescription {
         QString trader;
     };
 
-    // Another character of the player's account that the world lets in: it
-    // stands where the file puts it and plays as the player does, under the
-    // player's creature id.
+    // A character of the player's account: the world file's player, or
+    // another character the world lets in, which stands where the file puts
+    // it and plays as the player does, under the player's creature id. Each
+    // carries its own things and has its own strength; what the file leaves
+    // out is that of a young knight.
     struct TCharacter {
+        // The level of a character the file gives none.
+        static constexpr quint16 DefaultLevel = 8;
+
         TCreatureDescription creature;
         TWorldPosition position;
-        quint16 level = 1;
+        quint16 level = DefaultLevel;
+        // 0 none, 1 knight, 2 paladin, 3 sorcerer, 4 druid.
         quint8 vocation = 0;
+        // The spells it has learnt, by their ids.
         std::vector<quint16> knownSpells;
+        // What it wears and carries, by inventory slot.
+        std::map<quint8, TWorldObject> inventory;
+        // Hit points and mana as they stand and at most.
+        quint32 hitpoints = 180, maxHitpoints = 200;
+        quint32 mana = 35, maxMana = 50;
+        // Its skills, and what it can carry in hundredths of an ounce: the
+        // free capacity, as the world weighs nothing, is the total. The young
+        // knight has magic level 2, sword 42 raised to 45 by equipment and
+        // shielding 30.
+        TServerMessageWriter::TPlayerSkills skills {
+            { { { 2, 2, 2, 4550 }, { 10, 10, 10, 0 }, { 12, 12, 12, 1000 }, { 45, 42, 42, 3725 },
+                { 10, 10, 10, 0 }, { 15, 15, 15, 500 }, { 30, 30, 30, 8000 }, { 10, 10, 10, 0 } } },
+            47000, 45000
+        };
+        // How long it is fed, in seconds: 0 for a hungry one.
+        quint16 fedSeconds = 0;
     };
 
     TWorldMap map;
-    TCreatureDescription player;
-    TWorldPosition playerPosition;
-    quint8 playerVocation = 1;
-    // The spells the player has learnt, by their ids.
-    std::vector<quint16> playerSpells;
+    // The player, a knight unless the file says otherwise, and the other
+    // characters of the account.
+    TCharacter player;
     std::vector<TCharacter> characters;
-    std::map<quint8, TWorldObject> inventory;
+    // The account's depot and bank, which its characters share.
     std::vector<TWorldObject> depot;
     quint64 bankGold = 0;
-    // How long the player is fed, in seconds: 0 for a hungry one.
-    quint16 playerFedSeconds = 0;
     std::vector<TNpc> npcs;
     std::vector<TMonster> monsters;
     std::vector<TOtherPlayer> otherPlayers;

@@ -55,10 +55,12 @@ int main(int argc, char **argv)
     world.setEnterWorldAtLogin(parser.isSet(enterAtLogin));
     // The README's account plays Mira Stonehand with premium time, and
     // Tobin Ashwell; its character on Borvik is told why he cannot enter.
+    // Mira leads a party with Tomas.
     world.setPlayerPremium(true, static_cast<quint32>(logintest::demonstration::premiumUntil()));
     world.setPlayerLevel(logintest::demonstration::Level);
     world.refuseCharacter(QLatin1String(logintest::demonstration::ClosedWorldCharacter),
         logintest::demonstration::closedWorldRefusal());
+    world.formParty();
     const logintest::TLoginServiceTestServer::TAccount account =
         logintest::demonstration::account(static_cast<int>(parser.value(protectedPort).toUInt()));
     world.setAccountCharacters(account.characters, account.worlds);

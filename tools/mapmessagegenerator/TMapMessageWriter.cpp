@@ -303,7 +303,7 @@ void TMapMessageWriter::creature(const TNewCreature &creature, bool known)
     u16(creature.speed);
     u8(0); // no icons
     u8(creature.playerKillerMark);
-    u8(0); // party
+    u8(creature.partyFlag);
     if (!known)
         u8(0); // new-creature marker
     u8(creature.type);

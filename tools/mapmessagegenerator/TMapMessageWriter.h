@@ -39,6 +39,8 @@ struct TNewCreature {
     std::uint16_t speed = 220;
     // 0 none, 1 to 6 the player-killer marks.
     std::uint8_t playerKillerMark = 0;
+    // Its party shield: 0 none, 3 a member of the player's party, 4 its leader.
+    std::uint8_t partyFlag = 0;
 };
 
 // A creature the client knows, described again in full: all of a new one but

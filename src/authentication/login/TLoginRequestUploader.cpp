@@ -82,6 +82,21 @@ void TLoginRequestUploader::setDailyRewardCollected(const QString &characterName
     }
 }
 
+void TLoginRequestUploader::setCharacterOutfit(const TCharacterListEntry &worn)
+{
+    for (TCharacterListEntry &character : m_Characters) {
+        if (character.name != worn.name)
+            continue;
+        character.outfitId = worn.outfitId;
+        character.headColor = worn.headColor;
+        character.torsoColor = worn.torsoColor;
+        character.legsColor = worn.legsColor;
+        character.detailColor = worn.detailColor;
+        character.firstAddOn = worn.firstAddOn;
+        character.secondAddOn = worn.secondAddOn;
+    }
+}
+
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, const QJsonDocument &ReplyFromServerJD)
 {
     m_Characters.clear();

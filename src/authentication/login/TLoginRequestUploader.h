@@ -50,6 +50,9 @@ public:
     // Whether the character's daily reward is collected, as the world tells
     // it during play: the reply's state is a day old by then.
     virtual void setDailyRewardCollected(const QString &characterName, bool collected);
+    // The outfit the character wears now, as the world last showed it: the
+    // list the player returns to shows it instead of the one worn at the login.
+    virtual void setCharacterOutfit(const TCharacterListEntry &worn);
 
     const QUrl &loginServiceUrl() const { return m_LoginServiceUrl; }
     const TCharacterList &characters() const { return m_Characters; }

@@ -1,11 +1,14 @@
 #include "authentication/view/login/TAuthenticationProcessController.h"
 
+#include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
+#include "appearances/types/TAppearanceType.h"
 #include "assets/loading/TAssetManager.h"
 #include "authentication/login/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/login/TLoginRequestUploader.h"
 #include "authentication/view/characterselection/TCharacterSelectionController.h"
 #include "authentication/view/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/creature/TCreature.h"
 #include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
@@ -238,6 +241,7 @@ void TAuthenticationProcessController::requestLoginWithCredentials(
 
 void TAuthenticationProcessController::goToCharacterSelection()
 {
+    refreshPlayedCharacterEntry();
     if (isRunning())
         emit advanceStateMachineDirectlyToCharacterSelection();
     else
@@ -265,7 +269,34 @@ void TAuthenticationProcessController::resetAuthenticationData()
 
 void TAuthenticationProcessController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    // The session let go takes what its character wore with it.
+    refreshPlayedCharacterEntry();
     m_pGameSession = std::move(pGameSession);
+}
+
+void TAuthenticationProcessController::refreshPlayedCharacterEntry()
+{
+    if (!m_pGameSession)
+        return;
+    const std::shared_ptr<creatures::TCreature> pPlayer = m_pGameSession->getPlayerCreature().lock();
+    const std::shared_ptr<appearances::TOutfitAppearanceInstance> pOutfit =
+        pPlayer ? pPlayer->getOutfitAppearanceInstance() : nullptr;
+    if (!pOutfit)
+        return;
+    TCharacterListEntry worn;
+    worn.name = pPlayer->getName();
+    worn.outfitId = pOutfit->getAppearanceType().m_ID;
+    if (const auto *pCustomizable =
+            dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance *>(pOutfit.get())) {
+        const appearances::TOutfitConfiguration &outfit = pCustomizable->getOutfitConfiguration();
+        worn.headColor = outfit.m_HeadColor;
+        worn.torsoColor = outfit.m_TorsoColor;
+        worn.legsColor = outfit.m_LegsColor;
+        worn.detailColor = outfit.m_DetailColor;
+        worn.firstAddOn = outfit.m_HasFirstAddOn != 0;
+        worn.secondAddOn = outfit.m_HasSecondAddOn != 0;
+    }
+    m_pLoginRequestUploader->setCharacterOutfit(worn);
 }
 
 void TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection()

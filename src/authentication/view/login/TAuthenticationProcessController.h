@@ -165,6 +165,8 @@ private:
     void closeFlow();
     void setAuthenticated(bool authenticated);
     bool isAssetLoadingFarEnoughForLogin() const;
+    // The played character's entry of the list takes the outfit the session shows it in.
+    void refreshPlayedCharacterEntry();
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

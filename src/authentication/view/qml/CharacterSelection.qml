@@ -227,6 +227,7 @@ DravoDialog {
 
                         OutfitAppearanceInstance {
                             id: rowOutfit
+                            objectName: "characterOutfit" + index
 
                             readonly property QtObject outfit: modelData.outfit
                             typeid: outfit ? outfit.id : 0
