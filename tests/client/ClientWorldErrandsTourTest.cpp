@@ -1,7 +1,8 @@
 // Errands in the demonstration, as scripts/run.sh --scripted-world starts
 // it, played with the mouse and the keys: a ham traded from Tomas while
 // Alma's window stays open can be sold to her at once, and the gold the
-// trade took shows in her window at once.
+// trade took shows in her window at once; a name typed into the VIP list's
+// own dialog is added.
 #include "ClientDemoFixture.h"
 
 #include <QLocale>
@@ -25,6 +26,12 @@ protected:
         m_playerX = x;
         m_playerY = y;
         m_world.placePlayer({ x, y, 7 });
+    }
+
+    // The keys go where the keyboard is, as the player types after a click.
+    void typeKeys(const QString &text)
+    {
+        ASSERT_TRUE(ok(QStringLiteral("keys ") + text)) << m_output.toStdString();
     }
 
     // The window's gold, carried and in the bank; long numbers carry shorter
@@ -71,6 +78,27 @@ TEST_F(ClientWorldErrandsTourTest, GoodsAndGoldFromAnotherTradeReachTheOpenShopW
         waitUntil([&] { return property(QStringLiteral("npcTradeWidget selectedGoodName")) == "ham"; }));
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))
         << "the ham is hers to sell: " << property(QStringLiteral("npcTradeAmountSlider to")).toStdString();
+}
+
+// The VIP list's own menu adds a player by name: its dialog has the
+// keyboard from the first key, and Return adds the name typed.
+TEST_F(ClientWorldErrandsTourTest, ANameTypedIntoTheVipListsDialogIsAdded)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("vipListView"))) << m_output.toStdString();
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("vipListView 20 60"), QStringLiteral("Add to VIP List")))
+        << m_output.toStdString();
+    ASSERT_TRUE(showsSoon(QStringLiteral("genericEnterTextField"))) << m_output.toStdString();
+    typeKeys(QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(property(QStringLiteral("genericEnterTextField text")), QStringLiteral("Tomas Ashdown"));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
+    })) << texts(QStringLiteral("vipListView")).toStdString()
+        << worldsView();
 }
 
 } // namespace
