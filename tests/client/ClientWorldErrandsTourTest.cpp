@@ -2,7 +2,7 @@
 // it, played with the mouse and the keys: a ham traded from Tomas while
 // Alma's window stays open can be sold to her at once, and the gold the
 // trade took shows in her window at once; a name typed into the VIP list's
-// own dialog is added.
+// own dialog is added; the first line after "Message to" reaches Tomas.
 #include "ClientDemoFixture.h"
 
 #include <QLocale>
@@ -10,6 +10,9 @@
 namespace {
 
 constexpr quint16 GoldCoin = 3031, Ham = 3601;
+constexpr quint8 TalkOpcode = 150;
+
+using dravo::testserver::TWorldPosition;
 constexpr quint64 BankGold = 1000;
 
 class ClientWorldErrandsTourTest : public clienttest::ClientDemoFixture {
@@ -32,6 +35,15 @@ protected:
     void typeKeys(const QString &text)
     {
         ASSERT_TRUE(ok(QStringLiteral("keys ") + text)) << m_output.toStdString();
+    }
+
+    // The last private line the world received, to whom and what.
+    bool worldHeardPrivately(const QString &receiver, const QString &line)
+    {
+        return waitUntil([&] {
+            const QByteArray talk = lastFrameWithOpcode(TalkOpcode);
+            return talk.contains(receiver.toUtf8()) && talk.contains(line.toUtf8());
+        });
     }
 
     // The window's gold, carried and in the bank; long numbers carry shorter
@@ -99,6 +111,45 @@ TEST_F(ClientWorldErrandsTourTest, ANameTypedIntoTheVipListsDialogIsAdded)
         return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
     })) << texts(QStringLiteral("vipListView")).toStdString()
         << worldsView();
+}
+
+// A trade with Tomas accepted with a click, then "Message to Tomas Ashdown"
+// from his menu: the first line typed goes to him, the keyboard having
+// stayed with the chat after the click on the trade's button.
+TEST_F(ClientWorldErrandsTourTest, TheFirstLineAfterATradeAndMessageToReachesTomas)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint64 gold = m_world.carriedGold();
+    m_world.tradeWithTomas(GoldCoin, 3, Ham);
+    ASSERT_TRUE(showsSoon(QStringLiteral("playerTradeAcceptButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("playerTradeAcceptButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return m_world.carriedGold() == gold - 3; }));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("playerTradeAcceptButton")));
+
+    const TWorldPosition tomas =
+        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+    ASSERT_TRUE(chooseFromMenu(
+        QStringLiteral("mapWindow ") + at(tomas.x, tomas.y), QStringLiteral("Message to Tomas Ashdown")))
+        << m_output.toStdString();
+    int conversationTab = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        conversationTab = runDriverCommand(QStringLiteral("texts chatTabs"))
+                              .split(QLatin1Char('|'))
+                              .indexOf(QStringLiteral("Tomas Ashdown"));
+        return conversationTab >= 0;
+    })) << runDriverCommand(QStringLiteral("texts chatTabs")).toStdString();
+    // So soon after the login a new conversation does not take the current
+    // tab by itself; its tab takes no keyboard.
+    ASSERT_TRUE(ok(QStringLiteral("click chatTab%1 10 5").arg(conversationTab)));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("chatTab%1 captionStyle").arg(conversationTab)) ==
+            QLatin1String("TabCaptionCurrent");
+    }));
+    typeKeys(QStringLiteral("hello Tomas"));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    EXPECT_TRUE(worldHeardPrivately(QStringLiteral("Tomas Ashdown"), QStringLiteral("hello Tomas")))
+        << property(QStringLiteral("chatInput text")).toStdString() << worldsView();
 }
 
 } // namespace
