@@ -235,6 +235,10 @@
         <source>bosscodex_configured_slot_clear_button_tooltip</source>
         <translation>Remove the boss from this slot for %1 gold</translation>
     </message>
+    <message id="bosscodex_configured_slot_clear_price">
+        <source>bosscodex_configured_slot_clear_price</source>
+        <translation>Price:</translation>
+    </message>
     <message id="bosscodex_configured_slot_lootbonus_text">
         <source>bosscodex_configured_slot_lootbonus_text</source>
         <translation>Loot bonus: %1%</translation>
@@ -1711,6 +1715,18 @@ Store Inbox: %6</translation>
     <message id="rewardwall_reward_streak_already_collected_hover_text">
         <source>rewardwall_reward_streak_already_collected_hover_text</source>
         <translation>You have collected today's reward.</translation>
+    </message>
+    <message id="rewardwall_streak_tile_caption">
+        <source>rewardwall_streak_tile_caption</source>
+        <translation>Streak</translation>
+    </message>
+    <message id="rewardwall_streak_time_left">
+        <source>rewardwall_streak_time_left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message id="rewardwall_joker_price_caption">
+        <source>rewardwall_joker_price_caption</source>
+        <translation>Joker price:</translation>
     </message>
     <message id="rewardwall_reward_streak_already_frozen">
         <source>rewardwall_reward_streak_already_frozen</source>
@@ -3944,6 +3960,14 @@ Store Inbox: %6</translation>
         <source>prey_list_reroll_is_free_short</source>
         <translation>Free</translation>
     </message>
+    <message id="prey_free_list_reroll_in">
+        <source>prey_free_list_reroll_in</source>
+        <translation>Free list reroll in %1</translation>
+    </message>
+    <message id="prey_time_left">
+        <source>prey_time_left</source>
+        <translation>%1 left</translation>
+    </message>
     <message id="prey_lock_prey">
         <source>prey_lock_prey</source>
         <translation>Lock Prey</translation>
@@ -4043,6 +4067,10 @@ Store Inbox: %6</translation>
     <message id="preyhuntingtask_reward_reroll">
         <source>preyhuntingtask_reward_reroll</source>
         <translation>Reward Reroll</translation>
+    </message>
+    <message id="preyhuntingtask_reward_text">
+        <source>preyhuntingtask_reward_text</source>
+        <translation>Reward: %1 %2 points</translation>
     </message>
     <message id="preyhuntingtask_select_all">
         <source>preyhuntingtask_select_all</source>
@@ -8217,6 +8245,10 @@ Total: %3 gold</translation>
     <message id="monster_bonus_effects_select_creature">
         <source>monster_bonus_effects_select_creature</source>
         <translation>Select a creature</translation>
+    </message>
+    <message id="monster_bonus_effects_cost">
+        <source>monster_bonus_effects_cost</source>
+        <translation>Cost:</translation>
     </message>
     <message id="monster_bonus_effects_select_monster">
         <source>monster_bonus_effects_select_monster</source>

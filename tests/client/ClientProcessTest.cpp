@@ -175,8 +175,10 @@ TEST_F(ClientInstallation, DamagedStaticDataIsReportedAndHandsOverToTheLauncher)
     startClient();
     waitForExit();
 
-    EXPECT_TRUE(m_output.contains(QStringLiteral(
-        "Failed to decode data from 'damaged-staticdata-end-group.dat': Invalid static data.")))
+    // The loader stops at the first damaged file it decodes, and its threads
+    // may come to any of the four first.
+    EXPECT_TRUE(m_output.contains(QRegularExpression(QStringLiteral(
+        "Failed to decode data from 'damaged-staticdata-[a-z-]+\\.dat(\\.lzma)?': Invalid static data\\."))))
         << m_output.toStdString();
     EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
     ASSERT_TRUE(waitForLauncherRecord());

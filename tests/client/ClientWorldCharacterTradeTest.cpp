@@ -82,7 +82,7 @@ TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuc
         QString::number(earlier.toSecsSinceEpoch())));
     click(QStringLiteral("characterTradeOkButton"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeAuctionEnd text"),
-        earlier.toString(QStringLiteral("yyyy-MM-dd, HH:mm"))));
+        earlier.toString(QStringLiteral("yyyy-MM-dd, HH:mm ")) + earlier.timeZoneAbbreviation()));
 
     // The check: the costs and the three warnings.
     click(QStringLiteral("characterTradeNextButton"));
@@ -91,7 +91,7 @@ TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuc
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("characterTradeConfirmationsLines_1 text")),
         QStringLiteral("The auction ends on %1.")
-            .arg(earlier.toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"))));
+            .arg(earlier.toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss ")) + earlier.timeZoneAbbreviation()));
     EXPECT_EQ(property(QStringLiteral("characterTradeConfirmationsLines_2 text")),
         QStringLiteral("The auction fee is 270 transferable coins."));
     EXPECT_TRUE(waitForProperty(QStringLiteral("characterTradeNextButton enabled"), QStringLiteral("true")));

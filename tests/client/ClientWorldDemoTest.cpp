@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <utility>
+
 namespace {
 
 class ClientWorldDemoTest : public clienttest::ClientDemoFixture {
@@ -200,6 +202,60 @@ TEST_F(ClientWorldDemoTest, TheStoreGivesCoinsToTomasAshdownByHisName)
     })) << property(QStringLiteral("messageText text")).toStdString();
     EXPECT_TRUE(waitUntil(
         [this] { return property(QStringLiteral("balanceView_DravoCoinLongTransferable text")) == "75"; }));
+}
+
+// The player's own team, as the README tells it: on the assemble tab of the
+// social dialog, with its settings chosen and Start Team pressed, Tomas Vell
+// and Skeld Grimm apply; the client turns down by itself an applicant whose
+// name the chat's ignore list holds.
+TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsTheReadmeTells)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    // Skeld on the chat's ignore list first: its "!" button, Add, the new
+    // row's "new entry" taken by Ctrl+A and typed over, Return.
+    ASSERT_EQ(click(QStringLiteral("chatIgnoreListButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("blacklistAddButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("blacklistAddButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("blacklistEditor0"))) << m_output.toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("type blacklistEditor0")));
+    ASSERT_TRUE(ok(QStringLiteral("key Ctrl+A")));
+    ASSERT_TRUE(ok(QStringLiteral("type blacklistEditor0 Skeld Grimm")));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("whiteBlacklistOkButton")); }));
+
+    pressBarButton(21);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("socialTab_7"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("socialTab_7")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("teamAssembleActivity_0"))) << m_output.toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click teamAssembleActivity_0 40 10")));
+    // Levels 30 to 80, five with three free slots, knights and druids, at once.
+    for (const auto &[field, value] :
+        { std::pair<const char *, const char *> { "teamAssembleMinLevel", "30" },
+            { "teamAssembleMaxLevel", "80" }, { "teamAssembleTeamSize", "5" },
+            { "teamAssembleFreeSlots", "3" } }) {
+        ASSERT_EQ(click(QLatin1String(field)), QStringLiteral("ok")) << field;
+        ASSERT_TRUE(ok(QStringLiteral("key Ctrl+A")));
+        ASSERT_TRUE(ok(QStringLiteral("key Backspace")));
+        ASSERT_TRUE(ok(QStringLiteral("type %1 %2").arg(QLatin1String(field), QLatin1String(value))));
+    }
+    for (const char *choice : { "teamAssembleKnight", "teamAssembleDruid", "teamAssembleStartImmediately" })
+        ASSERT_EQ(click(QLatin1String(choice)), QStringLiteral("ok")) << choice;
+    ASSERT_EQ(click(QStringLiteral("teamAssembleStart")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("teamAssembleMembers")).contains(QLatin1String("Skeld Grimm"));
+    })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
+
+    // Action 2 of the assemble-team message for Skeld's character, status 4:
+    // turned down; Tomas is left to the player.
+    constexpr quint8 AssembleTeamOpcode = 44;
+    const auto sent = [this] { return messagesWithOpcode(AssembleTeamOpcode, ' '); };
+    EXPECT_TRUE(waitUntil([&] { return sent().contains(QStringLiteral("2c 02 02 01 00 10 04")); }))
+        << sent().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(sent().contains(QStringLiteral("2c 02 01 01 00 10 04")));
 }
 
 // "Take screenshot" has no key at first; bound on the hotkeys page, as the

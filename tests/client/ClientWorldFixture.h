@@ -79,12 +79,17 @@ protected:
 
     // A script error of the interface (a binding that reads a property of a
     // released object, a name that does not exist) fails the test that
-    // caused it, whatever else it looks at.
+    // caused it, whatever else it looks at; so does a warning of the QML
+    // engine about a file of ours: a binding loop lays a view out twice or
+    // not at all, a handler of no signal never runs.
     void TearDown() override
     {
         if (m_client.state() == QProcess::Running)
             m_output += QString::fromLocal8Bit(m_client.readAll());
         expectNoScriptErrors();
+        const QStringList warnings = qmlWarningsOfOurs();
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.size() << " QML warnings in the client's log:\n"
+                                        << warnings.join(QLatin1Char('\n')).toStdString();
         ClientInstallation::TearDown();
     }
 

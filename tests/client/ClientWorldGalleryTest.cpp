@@ -332,18 +332,13 @@ protected:
     }
 
     // The client quits rather than being killed, so that its checks at exit
-    // (the sanitized suite's leak check) see every view it opened. Whatever
-    // a view did, the client's log holds no warning of the QML engine about
-    // a file of ours: a binding loop lays a view out twice or not at all, a
-    // handler of no signal never runs.
+    // (the sanitized suite's leak check) see every view it opened, and the
+    // log that the fixture reads for QML warnings holds all of them.
     void TearDown() override
     {
         if (m_client.state() == QProcess::Running)
             quitTheClient();
         ClientDemoFixture::TearDown();
-        const QStringList warnings = qmlWarningsOfOurs();
-        EXPECT_TRUE(warnings.isEmpty()) << warnings.size() << " QML warnings in the client's log:\n"
-                                        << warnings.join(QLatin1Char('\n')).toStdString();
     }
 
     // A text of the world or the web services as the client gets it.

@@ -106,7 +106,9 @@ TEST_F(ClientWorldMarketPageTest, AnOffersTotalPriceStandsApartFromItsEndWhichLi
     })) << texts(QStringLiteral("marketSellOffersRow0")).toStdString();
 
     const QString ends = texts(QStringLiteral("marketSellOffersRow0")).section(QLatin1Char('|'), 4);
-    const QDateTime end = QDateTime::fromString(ends, QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+    // The local date and time, then the zone's name.
+    const QDateTime end =
+        QDateTime::fromString(ends.section(QLatin1Char(' '), 0, 1), QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
     ASSERT_TRUE(end.isValid()) << ends.toStdString();
     EXPECT_GT(end, QDateTime::currentDateTime()) << "the offer ended before the player came";
 

@@ -104,7 +104,7 @@ TEST_F(ClientWorldPreyTest, ThePreyDialogShowsTheSlotsAndAChoiceAndARerollChange
     EXPECT_EQ(property(QStringLiteral("preySlotBonus_0 text")), QStringLiteral("+15% Damage Boost"));
     EXPECT_EQ(property(QStringLiteral("preySlotStars_0 text")),
         QString(4, QChar(0x2605)) + QString(6, QChar(0x2606)));
-    EXPECT_EQ(property(QStringLiteral("preySlotTimeLeft_0 text")), QStringLiteral("01:30"));
+    EXPECT_EQ(property(QStringLiteral("preySlotTimeLeft_0 text")), QStringLiteral("01:30 left"));
     EXPECT_EQ(property(QStringLiteral("preySlotCaption_1 text")), QStringLiteral("Select your prey"));
     EXPECT_EQ(property(QStringLiteral("preySlotMonster_1_2 visible")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("preySlotCaption_2 text")), QStringLiteral("Locked"));
@@ -117,7 +117,7 @@ TEST_F(ClientWorldPreyTest, ThePreyDialogShowsTheSlotsAndAChoiceAndARerollChange
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(PreyActionOpcode) == 1; })) << receivedOpcodes();
     EXPECT_EQ(lastMessageBody(PreyActionOpcode), QByteArray("010200")) << "slot 1 takes monster 0";
     EXPECT_TRUE(waitForProperty(QStringLiteral("preySlotCaption_1 text"), QStringLiteral("Wolf")));
-    EXPECT_EQ(property(QStringLiteral("preySlotTimeLeft_1 text")), QStringLiteral("02:00"));
+    EXPECT_EQ(property(QStringLiteral("preySlotTimeLeft_1 text")), QStringLiteral("02:00 left"));
 
     // The first slot's list is not free yet: the reroll costs 200 of the 1,080 gold.
     ASSERT_TRUE(waitForTexts(QStringLiteral("preyDialog"), { QStringLiteral("1,080") }));

@@ -45,8 +45,9 @@ TEST_F(ClientWorldRewardWallTest, TheWallShowsTheStreakAndCollectsAPickAtTheShri
     ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(RewardWallOpenOpcode) == 1; })) << worldsView();
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("rewardWallStreakLength text")) == "1"; }))
         << m_output.toStdString();
-    // Three hours of the streak left, counted down in hours and minutes.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0[23]:[0-5][0-9]$"))
+    // Three hours of the streak left, counted down in hours and minutes, and
+    // named as the time left.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0[23]:[0-5][0-9] left$"))
                     .match(property(QStringLiteral("rewardWallStreakTime text")))
                     .hasMatch())
         << property(QStringLiteral("rewardWallStreakTime text")).toStdString();

@@ -2,10 +2,10 @@
 // the window draws after it over its glyphs, and a control is outside its
 // frame only where a player sees it leave the box. The stricter check also
 // finds what a newcomer stumbles on: an id for a text, a number for a
-// caption, a page shown from its middle, a dialog over the chat, the tabs or
-// buttons of a dialog's frame cut off or scrolling with its content, a
-// sidebar widget that hides rows without a scroll bar or shows not even its
-// first row.
+// caption, a value nothing names, a date and time without its zone, a page
+// shown from its middle, a dialog over the chat, the tabs or buttons of a
+// dialog's frame cut off or scrolling with its content, a sidebar widget that
+// hides rows without a scroll bar or shows not even its first row.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -113,10 +113,12 @@ const TDialogCheckCase Cases[] {
                Item { objectName: "barButton"; width: 30; height: 22; Text { text: "14" }
                    MouseArea { anchors.fill: parent } } } })",
         "bare number barButton", true },
+    // No button, but a value that says what it is only to a player who
+    // happens to rest the pointer on it.
     { "a tile that shows a number and explains it while hovered",
-        R"(Rectangle { width: 30; height: 30; Text { text: "14" }
+        R"(Rectangle { width: 30; height: 30; Text { objectName: "streak"; text: "14" }
                MouseArea { anchors.fill: parent; hoverEnabled: true } })",
-        "", true },
+        "bare value streak", true },
     { "a button with a picture and its count", R"(Button { text: "3"; icon.source: "%1" })", "", true },
     { "a choice of amounts beside the label that says what they count",
         R"(Row { Text { text: "Amount to hunt:" } RadioButton { text: "40" } RadioButton { text: "120" } })",
@@ -168,6 +170,14 @@ const TDialogCheckCase Cases[] {
            Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
                Text { objectName: "gold"; text: "1,078" } Button { x: 300; text: "Close" } })",
         "frame gold \"1,078\": a bare number", true },
+    // As the dialog frame holds its parts, in a focus scope of their own.
+    { "an amount in the footer of a dialog's focus scope, alone",
+        R"(FocusScope { anchors.fill: parent
+               Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
+                   readonly property bool scrolls: false }
+               Item { objectName: "dialogFooter"; y: 150; width: 400; height: 40
+                   Text { objectName: "gold"; text: "1,078" } Button { x: 300; text: "Close" } } })",
+        "frame gold \"1,078\": a bare number", true },
     { "an amount in the footer beside its picture",
         R"(Flickable { objectName: "dialogContentScroller"; width: 400; height: 140
                readonly property bool scrolls: false }
@@ -182,6 +192,47 @@ const TDialogCheckCase Cases[] {
                Row { spacing: 6; Button { text: "<"; width: 32 } Text { text: "1 / 2" }
                    Button { text: ">"; width: 32 } } })",
         "", true },
+    { "a picture standing on the dialog's top edge, outside it",
+        R"(Image { objectName: "ornament"; y: -20; source: "%1" })", "outside ornament" },
+    { "an amount beside a coin under a button, nothing naming it",
+        R"(Column { Button { text: "Remove" }
+               Row { Image { source: "%1" } Text { objectName: "price"; text: "0" } } })",
+        "bare value price", true },
+    { "an amount after the caption that names it, its coin between",
+        R"(Row { Text { text: "Price:" } Image { source: "%1" } Text { text: "0" } })", "", true },
+    { "a value right below the text that names it",
+        R"(Column { Text { text: "Boss points collected:" } Text { text: "300/1000" } })", "", true },
+    { "counts of a row under one caption, each with its picture",
+        R"(Column { Text { text: "Status" }
+               Row { spacing: 4; Text { text: "2 / 5" } Image { source: "%1" } Text { text: "0" } Image { source: "%1" }
+                   Text { text: "2" } Image { source: "%1" } } })",
+        "", true },
+    { "a count before a text that does not name it",
+        R"(Row { spacing: 6; Text { objectName: "jokers"; text: "0" }
+               Text { text: "Today's reward is collected." } })",
+        "bare value jokers", true },
+    { "a clock under a button",
+        R"(Column { Button { text: "List Reroll" } Text { objectName: "wait"; text: "19:54" } })",
+        "bare value wait", true },
+    { "stars with a count", R"(Text { objectName: "reward"; text: "★★★☆☆  90" })", "bare value reward",
+        true },
+    { "a rating in stars", R"(Text { text: "★★★☆☆" })", "", true },
+    { "a count of a total", R"(Text { text: "13 / 40" })", "", true },
+    { "a number in a row of a list",
+        R"(ListView { width: 200; height: 60; model: 2; delegate: Text { text: "55" } })", "", true },
+    { "a date and time without its zone",
+        R"(Text { objectName: "date"; text: "Since 2026-12-21, 21:35:23" })", "zone date", true },
+    { "a day and time without its zone", R"(Text { objectName: "start"; text: "Thu 21:00" })", "zone start",
+        true },
+    { "a date and time of a styled text without its zone",
+        R"(Text { objectName: "paid"; textFormat: Text.StyledText; text: "Paid until <b>2027-01-20, 22:34</b>" })",
+        "zone paid", true },
+    { "a date and time with its zone", R"(Text { text: "Since 2026-12-21, 21:35:23 UTC" })", "", true },
+    // What shows where there is less room is read as well.
+    { "the short form of a time without its zone",
+        R"(Text { objectName: "paid"; text: "Paid 2027-01-20, 22:34 CET\u009cPaid Jan 20, 22:34" })",
+        "zone paid", true },
+    { "a time left", R"(Text { text: "Time left: 01:30" })", "", true },
     // A sidebar widget's content area, which its frame clips.
     { "a widget's rows cut off without a scroll bar",
         R"(Item { objectName: "sidebarWidgetContent"; width: 170; height: 40; clip: true

@@ -195,7 +195,8 @@ TEST_F(BlessingsHandlerTest, TurnsTheMessageIntoTheDialogData)
     ASSERT_EQ(history.size(), 2);
     EXPECT_FALSE(history[0]->property("blessingWasGained").toBool());
     EXPECT_TRUE(history[1]->property("blessingWasGained").toBool());
-    EXPECT_TRUE(QRegularExpression(R"(^(1970-01-01|1969-12-31), \d\d:\d\d:00$)")
+    // The local date and time of the epoch's start, with the local zone's name.
+    EXPECT_TRUE(QRegularExpression(R"(^(1970-01-01|1969-12-31), \d\d:\d\d:00 \S+$)")
                     .match(history[0]->property("timestamp").toString())
                     .hasMatch())
         << history[0]->property("timestamp").toString().toStdString();

@@ -118,15 +118,15 @@ TEST(CharacterTradeDuePaymentDialog, NotRemindingAgainPutsTheReminderOffForADay)
 TEST(CharacterTradeDuePaymentDialog, TheRowsReadAsThePlayerSeesThem)
 {
     dravo::trade::TDuePaymentModel model;
-    const auto dueAt =
-        static_cast<std::uint32_t>(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch());
+    const QDateTime due(QDate(2021, 3, 4), QTime(5, 6, 7));
+    const auto dueAt = static_cast<std::uint32_t>(due.toSecsSinceEpoch());
     model.setElements({ { QStringLiteral("Aldo"), 1234567, dueAt }, { QStringLiteral("Bea"), -5, 0 } });
     const auto cell = [&model](int row, const char *role) {
         return model.index(row, 0).data(model.roleNames().key(role)).toString();
     };
     EXPECT_EQ(cell(0, "characterName"), QStringLiteral("Aldo"));
     EXPECT_EQ(cell(0, "dueAmountString"), QStringLiteral("1,234,567"));
-    EXPECT_EQ(cell(0, "dueDateString"), QStringLiteral("2021-03-04, 05:06:07"));
+    EXPECT_EQ(cell(0, "dueDateString"), QStringLiteral("2021-03-04, 05:06:07 ") + due.timeZoneAbbreviation());
     EXPECT_EQ(cell(1, "dueAmountString"), QStringLiteral("0")) << "a negative amount owes nothing";
     EXPECT_EQ(model.index(0, 0).data(Qt::DisplayRole).toString(), qtTrId("dummy_unknown"));
     EXPECT_FALSE(model.index(2, 0).data(model.roleNames().key("characterName")).isValid());

@@ -73,17 +73,17 @@ INSTANTIATE_TEST_SUITE_P(TwoZones, BerlinTimeTest,
         BerlinCase { "EST5EDT,M3.2.0,M11.1.0", 1711846800, false, "2024-03-31, 03:00 CEST" },
         BerlinCase { "UTC0", 1720000000, false, "2024-07-03, 11:46 CEST" }));
 
-TEST(TextHelperTest, LocalTimeFollowsTheLocalZoneWithoutAZoneName)
+TEST(TextHelperTest, LocalTimeFollowsTheLocalZoneAndNamesIt)
 {
     const TTextHelperQmlService helper;
     {
         const TScopedTimeZone zone("UTC0");
-        EXPECT_EQ(helper.formatDateTime(1711846800), QStringLiteral("2024-03-31, 01:00"));
+        EXPECT_EQ(helper.formatDateTime(1711846800), QStringLiteral("2024-03-31, 01:00 UTC"));
     }
     {
         // New York is already on summer time that night.
         const TScopedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
-        EXPECT_EQ(helper.formatDateTime(1711846800, true), QStringLiteral("2024-03-30, 21:00:00"));
+        EXPECT_EQ(helper.formatDateTime(1711846800, true), QStringLiteral("2024-03-30, 21:00:00 EDT"));
     }
 }
 

@@ -396,8 +396,9 @@ INSTANTIATE_TEST_SUITE_P(Names, TextFormattingTest,
             [] { return keySequenceDisplayText(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)); }, "N+" }),
     formatCaseName);
 
-// The local zone is the process's; a zone far from Berlin shows it is used.
-TEST(LocalDateTimeTest, UsesLocalZoneAndDefaultLocale)
+// The local zone is the process's; a zone far from Berlin shows it is used,
+// and every local date and time names it, as the server's times name theirs.
+TEST(LocalDateTimeTest, UsesLocalZoneAndDefaultLocaleAndNamesTheZone)
 {
     const QByteArray previousZone = qgetenv("TZ");
     const QLocale previousLocale;
@@ -405,13 +406,15 @@ TEST(LocalDateTimeTest, UsesLocalZoneAndDefaultLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     const QString text = formatLocalDateTime(summerNoonBerlin);
+    const QString withSeconds = formatTimestampWithSeconds(summerNoonBerlin + 7);
 
     QLocale::setDefault(previousLocale);
     if (previousZone.isNull())
         qunsetenv("TZ");
     else
         qputenv("TZ", previousZone);
-    EXPECT_EQ(text.toStdString(), "Mo. 2024-07-01, 19:00");
+    EXPECT_EQ(text.toStdString(), "Mo. 2024-07-01, 19:00 JST");
+    EXPECT_EQ(withSeconds.toStdString(), "2024-07-01, 19:00:07 JST");
 }
 
 struct ServerSaveCase {

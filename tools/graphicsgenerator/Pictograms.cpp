@@ -188,11 +188,15 @@ QPainterPath crown()
 }
 QPainterPath target()
 {
-    QPainterPath path;
-    path.addEllipse(QRectF(0.12, 0.12, 0.76, 0.76));
-    path.addEllipse(QRectF(0.27, 0.27, 0.46, 0.46));
-    path.addEllipse(QRectF(0.4, 0.4, 0.2, 0.2));
-    return path;
+    // A sight: a ring, its middle and the cross hairs through both.
+    QPainterPath hairs;
+    hairs.moveTo(0.5, 0.04);
+    hairs.lineTo(0.5, 0.96);
+    hairs.moveTo(0.04, 0.5);
+    hairs.lineTo(0.96, 0.5);
+    return ring(QRectF(0.16, 0.16, 0.68, 0.68), 0.1)
+        .united(stroked(hairs, 0.09))
+        .united(ellipse(QRectF(0.4, 0.4, 0.2, 0.2)));
 }
 QPainterPath gem()
 {
@@ -353,6 +357,361 @@ QPainterPath listLines()
 {
     return unitedAll({ rectangle(QRectF(0.62, 0.24, 0.32, 0.1), 0.05),
         rectangle(QRectF(0.62, 0.45, 0.32, 0.1), 0.05), rectangle(QRectF(0.62, 0.66, 0.32, 0.1), 0.05) });
+}
+
+QPainterPath plus()
+{
+    return rectangle(QRectF(0.4, 0.14, 0.2, 0.72), 0.04)
+        .united(rectangle(QRectF(0.14, 0.4, 0.72, 0.2), 0.04));
+}
+QPainterPath minus()
+{
+    return rectangle(QRectF(0.14, 0.4, 0.72, 0.2), 0.04);
+}
+QPainterPath arrowLeft()
+{
+    return polygon({ { 0.24, 0.5 }, { 0.72, 0.16 }, { 0.72, 0.84 } });
+}
+QPainterPath arrowRight()
+{
+    return polygon({ { 0.76, 0.5 }, { 0.28, 0.16 }, { 0.28, 0.84 } });
+}
+QPainterPath arrowDown()
+{
+    return polygon({ { 0.5, 0.78 }, { 0.14, 0.28 }, { 0.86, 0.28 } });
+}
+QPainterPath person()
+{
+    return person(0.5, 0.14, 0.04);
+}
+QPainterPath personPlus()
+{
+    const QTransform aside = QTransform::fromTranslate(0.66, 0.3).scale(0.5, 0.5).translate(-0.5, -0.5);
+    return person(0.36, 0.2).subtracted(ellipse(QRectF(0.46, 0.08, 0.44, 0.44))).united(aside.map(plus()));
+}
+QPainterPath hourglass()
+{
+    return unitedAll(
+        { rectangle(QRectF(0.2, 0.08, 0.6, 0.1), 0.03), rectangle(QRectF(0.2, 0.82, 0.6, 0.1), 0.03),
+            polygon({ { 0.28, 0.18 }, { 0.72, 0.18 }, { 0.54, 0.5 }, { 0.72, 0.82 }, { 0.28, 0.82 },
+                { 0.46, 0.5 } }) });
+}
+QPainterPath lock()
+{
+    QPainterPath shackle;
+    shackle.moveTo(0.32, 0.48);
+    shackle.lineTo(0.32, 0.34);
+    shackle.arcTo(QRectF(0.32, 0.14, 0.36, 0.36), 180, -180);
+    shackle.lineTo(0.68, 0.48);
+    return stroked(shackle, 0.1)
+        .united(rectangle(QRectF(0.18, 0.44, 0.64, 0.46), 0.06))
+        .subtracted(rectangle(QRectF(0.46, 0.58, 0.08, 0.18), 0.03));
+}
+QPainterPath clock()
+{
+    return ring(QRectF(0.08, 0.08, 0.84, 0.84), 0.11)
+        .united(polyline({ { 0.5, 0.26 }, { 0.5, 0.5 }, { 0.68, 0.62 } }, 0.1));
+}
+QPainterPath refresh()
+{
+    QPainterPath turn;
+    turn.arcMoveTo(QRectF(0.16, 0.16, 0.68, 0.68), 60);
+    turn.arcTo(QRectF(0.16, 0.16, 0.68, 0.68), 60, 280);
+    return stroked(turn, 0.12).united(polygon({ { 0.58, 0.02 }, { 0.86, 0.22 }, { 0.56, 0.36 } }));
+}
+QPainterPath pencil()
+{
+    return polygon({ { 0.7, 0.1 }, { 0.9, 0.3 }, { 0.36, 0.84 }, { 0.1, 0.9 }, { 0.16, 0.64 } })
+        .subtracted(polyline({ { 0.6, 0.2 }, { 0.8, 0.4 } }, 0.05));
+}
+QPainterPath trash()
+{
+    const QPainterPath grooves =
+        unitedAll({ rectangle(QRectF(0.37, 0.4, 0.06, 0.38)), rectangle(QRectF(0.57, 0.4, 0.06, 0.38)) });
+    return unitedAll(
+        { rectangle(QRectF(0.14, 0.18, 0.72, 0.1), 0.03), rectangle(QRectF(0.4, 0.08, 0.2, 0.12), 0.03),
+            polygon({ { 0.22, 0.32 }, { 0.78, 0.32 }, { 0.72, 0.9 }, { 0.28, 0.9 } }) })
+        .subtracted(grooves);
+}
+QPainterPath tag()
+{
+    return polygon({ { 0.1, 0.44 }, { 0.46, 0.1 }, { 0.9, 0.1 }, { 0.9, 0.54 }, { 0.56, 0.9 } })
+        .subtracted(ellipse(QRectF(0.66, 0.22, 0.14, 0.14)));
+}
+QPainterPath bag()
+{
+    QPainterPath handle;
+    handle.addEllipse(QRectF(0.34, 0.08, 0.32, 0.3));
+    return stroked(handle, 0.08).united(rectangle(QRectF(0.14, 0.3, 0.72, 0.6), 0.1));
+}
+QPainterPath warning()
+{
+    return polygon({ { 0.5, 0.08 }, { 0.94, 0.88 }, { 0.06, 0.88 } })
+        .subtracted(polygon({ { 0.45, 0.36 }, { 0.55, 0.36 }, { 0.53, 0.64 }, { 0.47, 0.64 } }))
+        .subtracted(ellipse(QRectF(0.45, 0.7, 0.1, 0.1)));
+}
+QPainterPath bulb()
+{
+    return ellipse(QRectF(0.22, 0.06, 0.56, 0.56))
+        .united(polygon({ { 0.34, 0.5 }, { 0.66, 0.5 }, { 0.62, 0.7 }, { 0.38, 0.7 } }))
+        .united(rectangle(QRectF(0.38, 0.74, 0.24, 0.07), 0.03))
+        .united(rectangle(QRectF(0.41, 0.84, 0.18, 0.07), 0.03));
+}
+QPainterPath eye()
+{
+    QPainterPath lid;
+    lid.moveTo(0.04, 0.5);
+    lid.quadTo(0.5, 0.04, 0.96, 0.5);
+    lid.quadTo(0.5, 0.96, 0.04, 0.5);
+    return lid.subtracted(ellipse(QRectF(0.3, 0.3, 0.4, 0.4))).united(ellipse(QRectF(0.4, 0.4, 0.2, 0.2)));
+}
+QPainterPath envelope()
+{
+    return rectangle(QRectF(0.08, 0.22, 0.84, 0.56), 0.05)
+        .subtracted(polyline({ { 0.12, 0.28 }, { 0.5, 0.56 }, { 0.88, 0.28 } }, 0.07));
+}
+QPainterPath gear()
+{
+    QPainterPath teeth;
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const QTransform turn = QTransform().translate(0.5, 0.5).rotate(tooth * 45.0).translate(-0.5, -0.5);
+        teeth = teeth.united(turn.map(rectangle(QRectF(0.42, 0.04, 0.16, 0.2), 0.03)));
+    }
+    return teeth.united(ellipse(QRectF(0.16, 0.16, 0.68, 0.68)))
+        .subtracted(ellipse(QRectF(0.36, 0.36, 0.28, 0.28)));
+}
+QPainterPath speaker()
+{
+    QPainterPath waves;
+    waves.arcMoveTo(QRectF(0.36, 0.3, 0.4, 0.4), -45);
+    waves.arcTo(QRectF(0.36, 0.3, 0.4, 0.4), -45, 90);
+    waves.arcMoveTo(QRectF(0.26, 0.14, 0.68, 0.72), -45);
+    waves.arcTo(QRectF(0.26, 0.14, 0.68, 0.72), -45, 90);
+    return polygon(
+        { { 0.08, 0.38 }, { 0.24, 0.38 }, { 0.46, 0.16 }, { 0.46, 0.84 }, { 0.24, 0.62 }, { 0.08, 0.62 } })
+        .united(stroked(waves, 0.08));
+}
+QPainterPath monitor()
+{
+    return rectangle(QRectF(0.06, 0.14, 0.88, 0.56), 0.05)
+        .subtracted(rectangle(QRectF(0.14, 0.22, 0.72, 0.4)))
+        .united(rectangle(QRectF(0.44, 0.7, 0.12, 0.1)))
+        .united(rectangle(QRectF(0.26, 0.8, 0.48, 0.08), 0.03));
+}
+QPainterPath grid()
+{
+    return unitedAll({ rectangle(QRectF(0.1, 0.1, 0.36, 0.36), 0.05),
+        rectangle(QRectF(0.54, 0.1, 0.36, 0.36), 0.05), rectangle(QRectF(0.1, 0.54, 0.36, 0.36), 0.05),
+        rectangle(QRectF(0.54, 0.54, 0.36, 0.36), 0.05) });
+}
+QPainterPath box()
+{
+    return polygon(
+        { { 0.5, 0.08 }, { 0.9, 0.28 }, { 0.9, 0.72 }, { 0.5, 0.92 }, { 0.1, 0.72 }, { 0.1, 0.28 } })
+        .subtracted(polyline({ { 0.14, 0.3 }, { 0.5, 0.48 }, { 0.86, 0.3 } }, 0.06))
+        .subtracted(rectangle(QRectF(0.47, 0.5, 0.06, 0.4)));
+}
+QPainterPath tray()
+{
+    return polygon({ { 0.06, 0.5 }, { 0.3, 0.5 }, { 0.36, 0.62 }, { 0.64, 0.62 }, { 0.7, 0.5 }, { 0.94, 0.5 },
+                       { 0.94, 0.86 }, { 0.06, 0.86 } })
+        .united(arrowDown().translated(0, -0.22));
+}
+QPainterPath flask()
+{
+    return polygon(
+        { { 0.4, 0.08 }, { 0.6, 0.08 }, { 0.6, 0.36 }, { 0.88, 0.86 }, { 0.12, 0.86 }, { 0.4, 0.36 } });
+}
+QPainterPath shard()
+{
+    return polygon({ { 0.56, 0.06 }, { 0.82, 0.42 }, { 0.52, 0.94 }, { 0.2, 0.56 } })
+        .subtracted(polyline({ { 0.56, 0.14 }, { 0.5, 0.86 } }, 0.05));
+}
+QPainterPath mapFold()
+{
+    return polygon({ { 0.06, 0.2 }, { 0.34, 0.1 }, { 0.66, 0.2 }, { 0.94, 0.1 }, { 0.94, 0.8 }, { 0.66, 0.9 },
+                       { 0.34, 0.8 }, { 0.06, 0.9 } })
+        .subtracted(rectangle(QRectF(0.32, 0.1, 0.04, 0.7)))
+        .subtracted(rectangle(QRectF(0.64, 0.2, 0.04, 0.7)))
+        .subtracted(ellipse(QRectF(0.42, 0.38, 0.16, 0.16)));
+}
+QPainterPath flame()
+{
+    QPainterPath path;
+    path.moveTo(0.5, 0.06);
+    path.cubicTo(0.62, 0.3, 0.84, 0.42, 0.8, 0.66);
+    path.cubicTo(0.76, 0.86, 0.62, 0.94, 0.5, 0.94);
+    path.cubicTo(0.38, 0.94, 0.22, 0.86, 0.2, 0.66);
+    path.cubicTo(0.18, 0.46, 0.36, 0.4, 0.5, 0.06);
+    return path;
+}
+QPainterPath drop()
+{
+    QPainterPath path;
+    path.moveTo(0.5, 0.06);
+    path.cubicTo(0.62, 0.3, 0.82, 0.46, 0.82, 0.62);
+    path.cubicTo(0.82, 0.82, 0.66, 0.94, 0.5, 0.94);
+    path.cubicTo(0.34, 0.94, 0.18, 0.82, 0.18, 0.62);
+    path.cubicTo(0.18, 0.46, 0.38, 0.3, 0.5, 0.06);
+    return path;
+}
+QPainterPath leaf()
+{
+    QPainterPath path;
+    path.moveTo(0.14, 0.86);
+    path.cubicTo(0.1, 0.4, 0.4, 0.1, 0.9, 0.1);
+    path.cubicTo(0.9, 0.6, 0.6, 0.9, 0.14, 0.86);
+    return path.subtracted(polyline({ { 0.2, 0.8 }, { 0.74, 0.26 } }, 0.05));
+}
+QPainterPath snowflake()
+{
+    QPainterPath rays;
+    for (int ray = 0; ray < 3; ++ray) {
+        const double angle = M_PI * ray / 3.0;
+        rays.moveTo(0.5 - 0.4 * std::cos(angle), 0.5 - 0.4 * std::sin(angle));
+        rays.lineTo(0.5 + 0.4 * std::cos(angle), 0.5 + 0.4 * std::sin(angle));
+    }
+    return stroked(rays, 0.1).united(ellipse(QRectF(0.38, 0.38, 0.24, 0.24)));
+}
+QPainterPath sun()
+{
+    QPainterPath rays;
+    for (int ray = 0; ray < 8; ++ray) {
+        const double angle = M_PI * ray / 4.0;
+        rays.moveTo(0.5 + 0.3 * std::cos(angle), 0.5 + 0.3 * std::sin(angle));
+        rays.lineTo(0.5 + 0.44 * std::cos(angle), 0.5 + 0.44 * std::sin(angle));
+    }
+    return stroked(rays, 0.09).united(ellipse(QRectF(0.28, 0.28, 0.44, 0.44)));
+}
+QPainterPath stairs()
+{
+    return polygon({ { 0.08, 0.9 }, { 0.08, 0.7 }, { 0.32, 0.7 }, { 0.32, 0.5 }, { 0.56, 0.5 }, { 0.56, 0.3 },
+        { 0.8, 0.3 }, { 0.8, 0.1 }, { 0.94, 0.1 }, { 0.94, 0.9 } });
+}
+QPainterPath transfer()
+{
+    const QPainterPath right = polygon({ { 0.1, 0.24 }, { 0.64, 0.24 }, { 0.64, 0.1 }, { 0.9, 0.32 },
+        { 0.64, 0.54 }, { 0.64, 0.4 }, { 0.1, 0.4 } });
+    return right.united(QTransform(-1, 0, 0, 1, 1, 0.36).map(right));
+}
+QPainterPath card()
+{
+    const QTransform small = QTransform::fromTranslate(0.5, 0.5).scale(0.5, 0.5).translate(-0.5, -0.53);
+    return rectangle(QRectF(0.2, 0.06, 0.6, 0.88), 0.08).subtracted(small.map(star()));
+}
+QPainterPath sparkles()
+{
+    const auto sparkle = [](double x, double y, double size) {
+        return QTransform::fromTranslate(x, y).scale(size, size).translate(-0.5, -0.53).map(star());
+    };
+    return unitedAll({ sparkle(0.34, 0.6, 0.7), sparkle(0.74, 0.3, 0.5), sparkle(0.78, 0.78, 0.32) });
+}
+QPainterPath clover()
+{
+    return unitedAll({ ellipse(QRectF(0.3, 0.06, 0.4, 0.4)), ellipse(QRectF(0.06, 0.34, 0.4, 0.4)),
+        ellipse(QRectF(0.54, 0.34, 0.4, 0.4)), polyline({ { 0.5, 0.5 }, { 0.6, 0.92 } }, 0.08) });
+}
+QPainterPath keyboard()
+{
+    QPainterPath keys;
+    for (int row = 0; row < 2; ++row) {
+        for (int key = 0; key < 4; ++key)
+            keys.addRect(QRectF(0.16 + 0.18 * key, 0.34 + 0.16 * row, 0.12, 0.1));
+    }
+    keys.addRect(QRectF(0.28, 0.66, 0.44, 0.08));
+    return rectangle(QRectF(0.06, 0.24, 0.88, 0.58), 0.06).subtracted(keys);
+}
+QPainterPath dots()
+{
+    return unitedAll({ ellipse(QRectF(0.08, 0.4, 0.2, 0.2)), ellipse(QRectF(0.4, 0.4, 0.2, 0.2)),
+        ellipse(QRectF(0.72, 0.4, 0.2, 0.2)) });
+}
+QPainterPath funnel()
+{
+    return polygon(
+        { { 0.08, 0.12 }, { 0.92, 0.12 }, { 0.58, 0.5 }, { 0.58, 0.88 }, { 0.42, 0.78 }, { 0.42, 0.5 } });
+}
+QPainterPath male()
+{
+    return ring(QRectF(0.08, 0.34, 0.54, 0.54), 0.11)
+        .united(polyline({ { 0.52, 0.46 }, { 0.86, 0.12 } }, 0.1))
+        .united(polygon({ { 0.56, 0.08 }, { 0.92, 0.08 }, { 0.92, 0.44 } }));
+}
+QPainterPath female()
+{
+    return ring(QRectF(0.22, 0.06, 0.56, 0.56), 0.11)
+        .united(rectangle(QRectF(0.45, 0.58, 0.1, 0.36)))
+        .united(rectangle(QRectF(0.3, 0.72, 0.4, 0.1)));
+}
+QPainterPath hexagon()
+{
+    QPolygonF corners;
+    for (int corner = 0; corner < 6; ++corner) {
+        const double angle = M_PI * (corner / 3.0 + 1.0 / 6.0);
+        corners << QPointF(0.5 + 0.42 * std::cos(angle), 0.5 + 0.42 * std::sin(angle));
+    }
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+QPainterPath emptySocket()
+{
+    const QTransform inner = QTransform::fromTranslate(0.5, 0.5).scale(0.78, 0.78).translate(-0.5, -0.5);
+    const QTransform small = QTransform::fromTranslate(0.5, 0.5).scale(0.4, 0.4).translate(-0.5, -0.5);
+    return hexagon().subtracted(inner.map(hexagon())).united(small.map(plus()));
+}
+QPainterPath menu()
+{
+    return unitedAll({ rectangle(QRectF(0.12, 0.2, 0.76, 0.12), 0.05),
+        rectangle(QRectF(0.12, 0.44, 0.76, 0.12), 0.05), rectangle(QRectF(0.12, 0.68, 0.76, 0.12), 0.05) });
+}
+QPainterPath corners()
+{
+    QPainterPath marks;
+    for (const QPointF &corner :
+        { QPointF(0.1, 0.1), QPointF(0.9, 0.1), QPointF(0.9, 0.9), QPointF(0.1, 0.9) }) {
+        const double dx = corner.x() < 0.5 ? 0.28 : -0.28;
+        const double dy = corner.y() < 0.5 ? 0.28 : -0.28;
+        marks = marks.united(
+            polyline({ { corner.x() + dx, corner.y() }, corner, { corner.x(), corner.y() + dy } }, 0.09));
+    }
+    return marks;
+}
+
+namespace {
+
+// A row of `count` diamonds, as grades are counted.
+QPainterPath pips(int count)
+{
+    QPainterPath row;
+    const double width = 0.84 / count;
+    for (int pip = 0; pip < count; ++pip) {
+        const double middle = 0.08 + width * (pip + 0.5);
+        const double half = std::min(width * 0.42, 0.22);
+        row = row.united(polygon({ { middle, 0.5 - 1.6 * half }, { middle + half, 0.5 },
+            { middle, 0.5 + 1.6 * half }, { middle - half, 0.5 } }));
+    }
+    return row;
+}
+
+} // namespace
+
+QPainterPath onePip()
+{
+    return pips(1);
+}
+QPainterPath twoPips()
+{
+    return pips(2);
+}
+QPainterPath threePips()
+{
+    return pips(3);
+}
+QPainterPath fourPips()
+{
+    return pips(4);
 }
 
 } // namespace dravo::graphicsgenerator::pictograms

@@ -47,4 +47,61 @@ QPainterPath trophy();
 // Three lines of a list along the right edge of the cell.
 QPainterPath listLines();
 
+// The marks and objects of the dialogs' and widgets' small pictures.
+QPainterPath plus();
+QPainterPath minus();
+QPainterPath arrowLeft();
+QPainterPath arrowRight();
+QPainterPath arrowDown();
+QPainterPath person();
+QPainterPath personPlus();
+QPainterPath hourglass();
+QPainterPath lock();
+QPainterPath clock();
+QPainterPath refresh();
+QPainterPath pencil();
+QPainterPath trash();
+QPainterPath tag();
+QPainterPath bag();
+QPainterPath warning();
+QPainterPath bulb();
+QPainterPath eye();
+QPainterPath envelope();
+QPainterPath gear();
+QPainterPath speaker();
+QPainterPath monitor();
+QPainterPath grid();
+QPainterPath box();
+QPainterPath tray();
+QPainterPath flask();
+QPainterPath shard();
+QPainterPath mapFold();
+QPainterPath flame();
+QPainterPath drop();
+QPainterPath leaf();
+QPainterPath snowflake();
+QPainterPath sun();
+QPainterPath stairs();
+QPainterPath transfer();
+QPainterPath card();
+QPainterPath sparkles();
+QPainterPath clover();
+QPainterPath keyboard();
+QPainterPath dots();
+QPainterPath funnel();
+QPainterPath male();
+QPainterPath female();
+QPainterPath hexagon();
+// A socket's rim with a plus inside: room for something to be put in.
+QPainterPath emptySocket();
+// Three lines across the cell, as a menu button shows them.
+QPainterPath menu();
+// The four corners of a frame that marks a chosen cell.
+QPainterPath corners();
+// One to four diamonds in a row: the grades of a mod.
+QPainterPath onePip();
+QPainterPath twoPips();
+QPainterPath threePips();
+QPainterPath fourPips();
+
 } // namespace dravo::graphicsgenerator::pictograms

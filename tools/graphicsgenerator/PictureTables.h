@@ -1,7 +1,9 @@
 #pragma once
 
-// The tables of the pictures the generator draws as letter badges and icon
-// strips, kept apart from the drawing code so that each stays readable.
+// The tables of the pictures the generator draws as badges and icon strips,
+// kept apart from the drawing code so that each stays readable.
+#include "Pictograms.h"
+
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -10,12 +12,13 @@
 
 namespace dravo::graphicsgenerator {
 
-// A small rounded badge of one colour with one letter on it.
+// A small rounded badge of one colour with a pictogram of what it stands
+// for on it, none on a badge that is only a shape (a line).
 struct TBadgePicture {
     QString path;
     QSize size;
     QColor colour;
-    char letter;
+    pictograms::TPictogram pictogram;
 };
 
 // How the cells of a strip are drawn: filled squares for icons, only a

@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+namespace pictograms = dravo::graphicsgenerator::pictograms;
+
 namespace {
 
 struct ImageRow {
@@ -44,12 +46,13 @@ void drawLogo(QPainter &painter, const QSize &size)
     painter.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 6));
     painter.setBrush(QColor(0x20, 0x38, 0x58));
     painter.drawEllipse(QRect(QPoint(8, 8), size - QSize(16, 16)));
-    painter.setPen(QColor(0xf0, 0xe0, 0xb0));
-    QFont font = painter.font();
-    font.setPixelSize(size.height() / 3);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QStringLiteral("D"));
+    // Crossed swords in the ring: an emblem, not a letter.
+    const double side = size.height() * 0.5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf0, 0xe0, 0xb0));
+    painter.translate((size.width() - side) / 2.0, (size.height() - side) / 2.0);
+    painter.scale(side, side);
+    painter.drawPath(dravo::graphicsgenerator::pictograms::crossedSwords());
 }
 
 void drawMarkerStrip(QPainter &painter, const QSize &size)
@@ -185,20 +188,46 @@ std::function<void(QPainter &, const QSize &)> emptySlotPicture(int hue, const Q
     };
 }
 
-// A small badge with one letter: the battle list's title and button icons.
-std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar letter)
+// A small badge with a pictogram of what it stands for, in white on the
+// badge's colour, as large as the badge's shorter side leaves room for: the
+// dialogs' and widgets' icons. A letter there would read as text.
+std::function<void(QPainter &, const QSize &)> pictogramBadge(
+    QColor colour, dravo::graphicsgenerator::pictograms::TPictogram pictogram)
 {
-    return [colour, letter](QPainter &painter, const QSize &size) {
+    return [colour, pictogram](QPainter &painter, const QSize &size) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(colour.darker(170), 1));
         painter.setBrush(colour);
         painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0), 2, 2);
-        QFont font = painter.font();
-        font.setPixelSize(size.height() * 3 / 4);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QString(letter));
+        if (pictogram == nullptr)
+            return;
+        // A pixel of the badge around the pictogram at the smallest sizes.
+        const double side = std::min(size.width(), size.height()) * (size.height() < 16 ? 1.0 : 0.8) - 2.0;
+        // White on the small icons; on a large backdrop a lighter shade of
+        // its own colour, so that what is laid over it still stands out,
+        // and a dark one on a light badge.
+        const bool lightBadge = colour.lightness() > 170;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(lightBadge   ? colour.darker(250)
+                : size.height() >= 24 ? colour.lighter(170)
+                                      : QColor(Qt::white));
+        painter.translate((size.width() - side) / 2.0, (size.height() - side) / 2.0);
+        painter.scale(side, side);
+        painter.drawPath(pictogram());
+    };
+}
+
+// The frame of an imbuement's slot in the tracker: one pixel, light above
+// and left when it stands out (empty), dark there when it is sunk (in use),
+// around a dark inside.
+std::function<void(QPainter &, const QSize &)> bevelledFrame(bool raised)
+{
+    return [raised](QPainter &painter, const QSize &size) {
+        const QColor light(0x78, 0x84, 0x94);
+        const QColor dark(0x10, 0x14, 0x18);
+        painter.fillRect(QRect(QPoint(), size), raised ? dark : light);
+        painter.fillRect(QRect(QPoint(), size - QSize(1, 1)), raised ? light : dark);
+        painter.fillRect(QRect(QPoint(1, 1), size - QSize(2, 2)), QColor(0x20, 0x22, 0x26));
     };
 }
 
@@ -678,32 +707,35 @@ int main(int argc, char **argv)
 
     // The battle list's title icons, its buttons and one picture per filter.
     const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> battleListIcons {
-        { QStringLiteral("icon-battlelist"), letterBadge(QColor(0xb0, 0x30, 0x30), QLatin1Char('B')) },
+        { QStringLiteral("icon-battlelist"),
+            pictogramBadge(QColor(0xb0, 0x30, 0x30), pictograms::crossedSwords) },
         { QStringLiteral("icon-battlelist-party-widget"),
-            letterBadge(QColor(0x30, 0x90, 0x40), QLatin1Char('P')) },
+            pictogramBadge(QColor(0x30, 0x90, 0x40), pictograms::shield) },
         { QStringLiteral("icon-battlelist-secondary-widget"),
-            letterBadge(QColor(0x70, 0x78, 0x80), QLatin1Char('B')) },
-        { QStringLiteral("icon-additionalwidget"), letterBadge(QColor(0x30, 0x50, 0xa0), QLatin1Char('+')) },
-        { QStringLiteral("icon-configure"), letterBadge(QColor(0x60, 0x60, 0x70), QLatin1Char('*')) },
-        { QStringLiteral("icon-filter"), letterBadge(QColor(0x60, 0x60, 0x70), QLatin1Char('F')) },
+            pictogramBadge(QColor(0x70, 0x78, 0x80), pictograms::crossedSwords) },
+        { QStringLiteral("icon-additionalwidget"),
+            pictogramBadge(QColor(0x30, 0x50, 0xa0), pictograms::plus) },
+        { QStringLiteral("icon-configure"), pictogramBadge(QColor(0x60, 0x60, 0x70), pictograms::gear) },
+        { QStringLiteral("icon-filter"), pictogramBadge(QColor(0x60, 0x60, 0x70), pictograms::funnel) },
     };
-    const std::vector<std::pair<const char *, QChar>> battleListFilters { { "players", QLatin1Char('P') },
-        { "knight", QLatin1Char('K') }, { "paladin", QLatin1Char('A') }, { "druid", QLatin1Char('D') },
-        { "sorcerer", QLatin1Char('S') }, { "summon", QLatin1Char('U') }, { "npc", QLatin1Char('N') },
-        { "monster", QLatin1Char('M') }, { "skull", QLatin1Char('X') }, { "party", QLatin1Char('Y') },
-        { "own-guild", QLatin1Char('G') } };
+    const std::vector<std::pair<const char *, pictograms::TPictogram>> battleListFilters {
+        { "players", pictograms::person }, { "knight", pictograms::sword }, { "paladin", pictograms::target },
+        { "druid", pictograms::leaf }, { "sorcerer", pictograms::flame }, { "summon", pictograms::star },
+        { "npc", pictograms::bubble }, { "monster", pictograms::paw }, { "skull", pictograms::skull },
+        { "party", pictograms::shield }, { "own-guild", pictograms::flag }
+    };
 
     // The store's gender buttons of an outfit for both genders: up, and down
     // while pressed or chosen.
     const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> genderButtons {
         { QStringLiteral("images/button-gendermale-up.png"),
-            letterBadge(QColor(0x30, 0x50, 0xa0), QLatin1Char('M')) },
+            pictogramBadge(QColor(0x30, 0x50, 0xa0), pictograms::male) },
         { QStringLiteral("images/button-gendermale-down.png"),
-            letterBadge(QColor(0x18, 0x28, 0x50), QLatin1Char('M')) },
+            pictogramBadge(QColor(0x18, 0x28, 0x50), pictograms::male) },
         { QStringLiteral("images/button-genderfemale-up.png"),
-            letterBadge(QColor(0xa0, 0x30, 0x70), QLatin1Char('F')) },
+            pictogramBadge(QColor(0xa0, 0x30, 0x70), pictograms::female) },
         { QStringLiteral("images/button-genderfemale-down.png"),
-            letterBadge(QColor(0x50, 0x18, 0x38), QLatin1Char('F')) },
+            pictogramBadge(QColor(0x50, 0x18, 0x38), pictograms::female) },
     };
 
     // The store's coins, its transferable coins, tournament coins, gold and
@@ -781,9 +813,9 @@ int main(int argc, char **argv)
         if (!write(QStringLiteral("images/skin/classic/%1.png").arg(name), { 12, 12 }, draw))
             return 1;
     int filterHue = 0;
-    for (const auto &[postfix, letter] : battleListFilters) {
+    for (const auto &[postfix, pictogram] : battleListFilters) {
         if (!write(QStringLiteral("images/skin/classic/icon-battlelist-%1.png").arg(QLatin1String(postfix)),
-                { 18, 18 }, letterBadge(QColor::fromHsv(filterHue, 120, 150), letter)))
+                { 18, 18 }, pictogramBadge(QColor::fromHsv(filterHue, 120, 150), pictogram)))
             return 1;
         filterHue = (filterHue + 31) % 360;
     }
@@ -804,8 +836,14 @@ int main(int argc, char **argv)
         if (!write(QString::fromLatin1(path), dravo::graphicsgenerator::ButtonBarPictureSize, draw))
             return 1;
     for (const dravo::graphicsgenerator::TBadgePicture &picture : dravo::graphicsgenerator::badgePictures())
-        if (!write(picture.path, picture.size, letterBadge(picture.colour, QLatin1Char(picture.letter))))
+        if (!write(picture.path, picture.size, pictogramBadge(picture.colour, picture.pictogram)))
             return 1;
+    for (const bool raised : { true, false }) {
+        if (!write(raised ? QStringLiteral("images/1pixel-up-frame.png")
+                          : QStringLiteral("images/1pixel-down-frame.png"),
+                { 34, 34 }, bevelledFrame(raised)))
+            return 1;
+    }
     const std::vector<std::pair<const char *, QColor>> blessingColours { { "grey", QColor(0x80, 0x88, 0x90) },
         { "gold", QColor(0xd8, 0xb0, 0x50) }, { "green", QColor(0x40, 0xa8, 0x50) } };
     for (const auto &[name, colour] : blessingColours) {

@@ -24,6 +24,9 @@ Window {
     }
 
     Image {
+        id: logo
+
+        objectName: "startScreenLogo"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 40
@@ -42,6 +45,8 @@ Window {
         // it is shown; until then it is drawn as the option's default has it, unsmoothed, so the
         // start does not draw it anew when the option arrives.
         property bool backgroundImageSmooth: false
+        // Where the start screen's dialogs may begin: below the logo, while it shows.
+        readonly property real logoBottom: logo.visible ? logo.y + logo.height + 8 : 0
 
         objectName: "placeholder"
         anchors.fill: parent

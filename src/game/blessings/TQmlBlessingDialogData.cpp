@@ -1,5 +1,7 @@
 #include "game/blessings/TQmlBlessingDialogData.h"
 
+#include "shared/textformatting/DateTimeFormatting.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -95,7 +97,7 @@ TQmlBlessingHistoryEntry::TQmlBlessingHistoryEntry(const TBlessingHistoryEntry &
 
 QString TQmlBlessingHistoryEntry::getTimestamp() const
 {
-    return QDateTime::fromSecsSinceEpoch(m_Entry.time).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+    return shared::formatTimestampWithSeconds(m_Entry.time);
 }
 
 bool TQmlBlessingHistoryEntry::getBlessingWasGained() const

@@ -62,7 +62,7 @@ Rectangle {
     property Item footer: null
     readonly property int sectionSpacing: DravoStyle.marginUnrelated
     // What the frame takes of the dialog's height around its content.
-    readonly property real frameHeight: captionBarHeight + 2 * contentMargin
+    readonly property real frameHeight: topHeight + 2 * contentMargin
                                         + (header ? header.height + sectionSpacing : 0)
                                         + (footer ? footer.height + sectionSpacing : 0)
     readonly property real laidOutContentHeight: (layoutHeight > 0 ? layoutHeight : height) - frameHeight
@@ -71,9 +71,14 @@ Rectangle {
     // over a lower map its content takes the room between header and footer
     // and the frame scrolls it only below that.
     property real minimumContentHeight: laidOutContentHeight
-    // A few dialogs wear an animated dragon on their top edge.
+    // A few dialogs wear an animated dragon below their caption, inside the
+    // frame: above it, it would float over the game as if it belonged to
+    // no dialog.
     property bool dragonHeader: false
     readonly property int captionBarHeight: showCaption ? captionBar.height : 0
+    readonly property int dragonHeaderHeight: dragonHeader ? 48 : 0
+    // What the frame holds above the header and the content.
+    readonly property real topHeight: captionBarHeight + dragonHeaderHeight
     readonly property int contentMargin: 16
     default property alias content: contentArea.data
 
@@ -225,7 +230,9 @@ Rectangle {
             objectName: "dialogDragonHeader"
             visible: root.dragonHeader
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.top
+            y: root.captionBarHeight
+            height: root.dragonHeaderHeight
+            fillMode: Image.PreserveAspectFit
             source: visible ? "image://dragonheader-animation/" + frame : ""
 
             Timer {
@@ -241,7 +248,7 @@ Rectangle {
 
             objectName: "dialogHeader"
             x: root.contentMargin
-            y: root.captionBarHeight + root.contentMargin
+            y: root.topHeight + root.contentMargin
             width: root.width - 2 * root.contentMargin
             height: root.header ? root.header.height : 0
         }
@@ -266,7 +273,7 @@ Rectangle {
 
             objectName: "dialogContentScroller"
             x: 0
-            y: root.header ? headerArea.y + headerArea.height : root.captionBarHeight
+            y: root.header ? headerArea.y + headerArea.height : root.topHeight
             width: root.width - 1
             height: (root.footer ? footerArea.y : root.height - 1) - y
             clip: scrolls

@@ -14,6 +14,9 @@ Item {
     // The action bars' and sidebars' frames are made with the game screen,
     // the first time a session is taken up: the start screen never shows them.
     property bool gameScreenBuilt: false
+    // Where the window's logo ends, which the start screen's dialogs stand
+    // below; read from the frame around, which shows the logo.
+    readonly property real startScreenTop: parent && parent.logoBottom !== undefined ? parent.logoBottom : 0
 
     // The chat input keeps the keyboard in the game; on the start screen the
     // login form takes it.
@@ -351,6 +354,8 @@ Item {
     }
 
     RowLayout {
+        id: startScreenButtons
+
         anchors.left: root.left
         anchors.right: root.right
         anchors.bottom: root.bottom
@@ -417,12 +422,27 @@ Item {
         }
     }
 
+    // The start screen's dialogs stand between the window's logo and the
+    // row of buttons at its foot: over the logo they would hide the half of
+    // it at a common window height.
+    Item {
+        id: startScreenDialogArea
+
+        objectName: "startScreenDialogArea"
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.topMargin: root.startScreenTop
+        anchors.bottom: startScreenButtons.top
+        anchors.bottomMargin: DravoStyle.marginUnrelated
+    }
+
     // Every dialog of the client is made below this item. In the game they
     // open over the map, where they leave the chat and the action bars free.
     Item {
         id: dialogPlaceholder
 
-        readonly property Item dialogCentre: root.inGame ? mapWindowPane : null
+        readonly property Item dialogCentre: root.inGame ? mapWindowPane : startScreenDialogArea
 
         objectName: "dialogPlaceholder"
         anchors.fill: root

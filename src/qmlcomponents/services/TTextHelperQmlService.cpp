@@ -96,7 +96,7 @@ QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString &Te
 
 QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const
 {
-    return localDateTimeOf(Timestamp).toString(dateTimeFormat(WithSeconds));
+    return shared::formatLocalTimestamp(localDateTimeOf(Timestamp).toSecsSinceEpoch(), WithSeconds);
 }
 
 QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const

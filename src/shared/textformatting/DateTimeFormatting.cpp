@@ -6,11 +6,22 @@ namespace dravo::shared {
 
 namespace {
 
+// A date and time always says in which zone it is: a player who sees the
+// world's times beside her own could not tell them apart otherwise.
+QString withZoneName(const QString &dateText, const QString &zoneText)
+{
+    return qtTrId("%1 %2").arg(dateText).arg(zoneText);
+}
+
 QString withServerZoneName(const QString &dateText, const QDateTime &serverDateTime)
 {
-    const QString zoneText =
-        serverTimeZone().isDaylightTime(serverDateTime) ? QStringLiteral("CEST") : QStringLiteral("CET");
-    return qtTrId("%1 %2").arg(dateText).arg(zoneText);
+    return withZoneName(dateText,
+        serverTimeZone().isDaylightTime(serverDateTime) ? QStringLiteral("CEST") : QStringLiteral("CET"));
+}
+
+QString withLocalZoneName(const QString &dateText, const QDateTime &localDateTime)
+{
+    return withZoneName(dateText, localDateTime.timeZoneAbbreviation());
 }
 
 } // namespace
@@ -29,14 +40,27 @@ const QTime &serverSaveTime()
 
 QString formatLocalDateTime(quint32 unixTime)
 {
-    return QLocale().toString(
-        QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime), QStringLiteral("ddd yyyy-MM-dd, HH:mm"));
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime);
+    return withLocalZoneName(QLocale().toString(local, QStringLiteral("ddd yyyy-MM-dd, HH:mm")), local);
 }
 
 QString formatTimestampWithSeconds(quint32 unixTime)
 {
-    return QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime)
-        .toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+    return formatLocalTimestamp(unixTime, true);
+}
+
+QString formatLocalTimestamp(qint64 secondsSinceEpoch, bool withSeconds)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::LocalTime);
+    return withLocalZoneName(local.toString(withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss")
+                                                        : QStringLiteral("yyyy-MM-dd, HH:mm")),
+        local);
+}
+
+QString formatLocalWeekdayAndTime(quint32 unixTime)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime);
+    return withLocalZoneName(QLocale().toString(local, QStringLiteral("ddd HH:mm")), local);
 }
 
 QString formatServerDateTime(const QDateTime &dateTime)

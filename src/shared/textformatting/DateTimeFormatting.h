@@ -12,10 +12,16 @@ namespace dravo::shared {
 const QTimeZone &serverTimeZone();
 const QTime &serverSaveTime();
 
-// "ddd yyyy-MM-dd, HH:mm" in the local time zone and the default locale.
+// Every date and time names its zone: the local one by its abbreviation
+// ("UTC", "IST"), the server's as "CET" or "CEST".
+// "ddd yyyy-MM-dd, HH:mm UTC" in the local time zone and the default locale.
 QString formatLocalDateTime(quint32 unixTime);
-// "yyyy-MM-dd, HH:mm:ss" in the local time zone.
+// "yyyy-MM-dd, HH:mm:ss UTC" in the local time zone.
 QString formatTimestampWithSeconds(quint32 unixTime);
+// The same of any moment, with or without its seconds.
+QString formatLocalTimestamp(qint64 secondsSinceEpoch, bool withSeconds);
+// "ddd HH:mm UTC" in the local time zone and the default locale.
+QString formatLocalWeekdayAndTime(quint32 unixTime);
 // "yyyy-MM-dd, HH:mm CET" (or CEST) in server time.
 QString formatServerDateTime(const QDateTime &dateTime);
 // "ddd yyyy-MM-dd, HH:mm CET" (or CEST) in server time and the default locale.

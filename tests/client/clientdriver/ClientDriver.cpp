@@ -834,10 +834,19 @@ private:
         return findingsIn(pWindow, words, [](const TDialogCheck &check) { return check.findings(); });
     }
 
+    // What no dialog may cover, by the object names of the items that show
+    // it: the chat, the action bars, and the start screen's logo, which the
+    // dialogs before the world stand below.
+    inline static const std::map<QString, QString> KeptFreeAreas { { QStringLiteral("chat"),
+                                                                       QStringLiteral("the chat") },
+        { QStringLiteral("actionBarContainer"), QStringLiteral("an action bar") },
+        { QStringLiteral("startScreenLogo"), QStringLiteral("the logo") } };
+
     // strictcheck [item]: the same, and what else a newcomer stumbles on: a
     // translation id shown as it stands, a control captioned by a bare
-    // number, a list or page not shown from its start, a dialog over the chat
-    // or an action bar.
+    // number, a value nothing names, a date and time without its zone, a
+    // list or page not shown from its start, a dialog over the chat, an
+    // action bar or the logo.
     static QString strictcheck(QQuickWindow *pWindow, const QStringList &words)
     {
         TDialogCheck::TKeptFree keptFree;
@@ -845,12 +854,11 @@ private:
             if (!pItem->isVisible())
                 return;
             const QString name = pItem->objectName();
-            if (name == QLatin1String("chat") || name == QLatin1String("actionBarContainer")) {
+            const auto kept = KeptFreeAreas.find(name);
+            if (kept != KeptFreeAreas.end()) {
                 const QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
                 if (!area.isEmpty())
-                    keptFree.emplace_back(name == QLatin1String("chat") ? QStringLiteral("the chat")
-                                                                        : QStringLiteral("an action bar"),
-                        area);
+                    keptFree.emplace_back(kept->second, area);
                 return;
             }
             for (QQuickItem *pChild : pItem->childItems())

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QJSValue>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -321,12 +322,22 @@ QString rectText(const QRectF &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
+// A part of a dialog's frame by its name: a child of the dialog, or of the
+// focus scope the dialog keeps everything it holds in.
 QQuickItem *childNamed(const QQuickItem *pItem, const QString &name)
 {
     const QList<QQuickItem *> children = pItem->childItems();
     const auto found = std::find_if(children.cbegin(), children.cend(),
         [&](const QQuickItem *pChild) { return pChild->objectName() == name; });
-    return found == children.cend() ? nullptr : *found;
+    if (found != children.cend())
+        return *found;
+    for (const QQuickItem *pChild : children) {
+        if (pChild->inherits("QQuickFocusScope") && pChild->objectName().isEmpty()) {
+            if (QQuickItem *pInScope = childNamed(pChild, name))
+                return pInScope;
+        }
+    }
+    return nullptr;
 }
 
 // What a player presses or reads in an area: its shown controls, click areas
@@ -394,6 +405,181 @@ QList<QQuickItem *> bottomRow(const QList<QQuickItem *> &pieces)
     return row;
 }
 
+// What a text shows, its markup aside: a styled text's tags are not read.
+QString shownText(const QQuickItem *pText)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = pText->property("text").toString();
+    // Text.PlainText
+    constexpr int PlainText = 0;
+    if (pText->property("textFormat").toInt() != PlainText)
+        text.replace(tag, QStringLiteral(" "));
+    return text;
+}
+
+// The first date with a time of day in the text that does not say in which
+// time zone it is, "2026-12-21, 21:35:23" say; empty when every one does. A
+// text with variants for less room (U+009C between them) is read in each.
+QString timeWithoutZone(const QString &text)
+{
+    static const QRegularExpression dateAndTime(
+        QStringLiteral("(\\d{4}-\\d{2}-\\d{2}|\\b[A-Z][a-z]{2} "
+                       "\\d{1,2}|\\b(?:Mon|Tue|Wed|Thu|Fri|Sat|Sun)),? \\d{1,2}:\\d{2}"
+                       "(?::\\d{2})?(?!:?\\d)(?!\\s+(?:[A-Z]{2,5}|[+-]\\d{2,4})\\b)"));
+    for (const QString &variant : text.split(QChar(0x9c))) {
+        const QRegularExpressionMatch found = dateAndTime.match(variant);
+        if (found.hasMatch())
+            return found.captured(0);
+    }
+    return {};
+}
+
+// A text that shows a value and no word: an amount, a clock, stars with a
+// count.
+bool isValue(const QString &text)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const QString trimmed = text.trimmed();
+    return !trimmed.contains(letter) && trimmed.contains(digit);
+}
+
+// A value that needs a word to say what it is. "13 / 40", spaced, counts of
+// a total; stars alone are a rating and no value.
+bool isReading(const QString &text)
+{
+    static const QRegularExpression countOfATotal(QStringLiteral("^\\d[\\d,.]* / \\d[\\d,.]*$"));
+    return isValue(text) && !countOfATotal.match(text.trimmed()).hasMatch();
+}
+
+// A shown text of a dialog where the player sees it: its glyphs, whether a
+// button's caption (which names what the button does, not a value beside
+// it) and whether a row of a list or table, whose column header says what
+// it shows.
+struct TShownText {
+    QQuickItem *pItem;
+    QRectF glyphs;
+    bool inButton;
+    bool inList;
+};
+
+void collectShownTexts(
+    QQuickItem *pItem, const QRectF &clip, bool inButton, bool inList, std::vector<TShownText> &texts)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0)
+        return;
+    const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    if (rect.width() > 0 && rect.height() > 0 && rect.intersected(clip).isEmpty())
+        return;
+    inButton = inButton || isClickable(pItem);
+    // A calendar's days are told by the weekdays above them and the month
+    // they stand in, as a list's rows are by their column's header.
+    inList = inList || pItem->inherits("QQuickItemView") || pItem->inherits("QQuickTableView") ||
+        QLatin1String(pItem->metaObject()->className()).startsWith(QLatin1String("Calendar_QML"));
+    if (hasText(pItem)) {
+        const QRectF glyphs = pItem->mapRectToScene(glyphRect(pItem)).intersected(clip);
+        if (!glyphs.isEmpty())
+            texts.push_back({ pItem, glyphs, inButton, inList });
+    }
+    const QRectF childClip = pItem->clip() ? rect.intersected(clip) : clip;
+    for (QQuickItem *pChild : pItem->childItems())
+        collectShownTexts(pChild, childClip, inButton, inList, texts);
+}
+
+// The pixels of a picture that stand out of its ground, the colour most of
+// them show, in its inner part: its rim may be the dialog's.
+std::vector<bool> inkOf(const QImage &picture, int inset)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    }
+    QRgb ground = counts.constBegin().key();
+    for (auto count = counts.constBegin(); count != counts.constEnd(); ++count) {
+        if (count.value() > counts.value(ground))
+            ground = count.key();
+    }
+    std::vector<bool> ink(static_cast<size_t>(picture.width() * picture.height()), false);
+    for (int y = inset; y < picture.height() - inset; ++y) {
+        for (int x = inset; x < picture.width() - inset; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const int distance = std::abs(qRed(pixel) - qRed(ground)) +
+                std::abs(qGreen(pixel) - qGreen(ground)) + std::abs(qBlue(pixel) - qBlue(ground));
+            ink[static_cast<size_t>(y * picture.width() + x)] = qAlpha(pixel) > 0 && distance > 120;
+        }
+    }
+    return ink;
+}
+
+// What a glyph of the bold font covers in a picture of the size, centred
+// and as high as the given share of it; kept, as every picture of a size
+// asks for the same ones.
+const std::vector<bool> &glyphInk(QChar glyph, const QSize &size, int pixelSize, int inset)
+{
+    static QHash<QString, std::vector<bool>> glyphs;
+    const QString key = QStringLiteral("%1 %2x%3 %4 %5")
+                            .arg(glyph)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(pixelSize)
+                            .arg(inset);
+    auto found = glyphs.find(key);
+    if (found != glyphs.end())
+        return *found;
+    QImage drawn(size, QImage::Format_ARGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QString(glyph));
+    painter.end();
+    return *glyphs.insert(key, inkOf(drawn, inset));
+}
+
+// The letter or digit a picture reads as: one whose glyph, drawn bold and
+// centred at about three quarters of the picture's height, as a badge
+// carries a letter, covers nearly the same pixels as the picture's ink. None
+// for a drawing; below sixteen pixels a drawing and a glyph are told apart
+// too poorly to judge.
+std::optional<QChar> letterReadIn(const QImage &picture)
+{
+    constexpr double SameShape = 0.86;
+    const int inset = std::max(1, picture.height() / 8);
+    const std::vector<bool> ink = inkOf(picture, inset);
+    const auto inked = static_cast<int>(std::count(ink.cbegin(), ink.cend(), true));
+    if (inked < 6)
+        return std::nullopt;
+    static const QString glyphs =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const int width = picture.width();
+    for (const QChar glyph : glyphs) {
+        for (const int pixelSize :
+            { picture.height() * 7 / 10, picture.height() * 3 / 4, picture.height() * 8 / 10 }) {
+            const std::vector<bool> &shape = glyphInk(glyph, picture.size(), pixelSize, 0);
+            // Shapes that far apart in size cannot cover the same pixels.
+            const auto covered = static_cast<int>(std::count(shape.cbegin(), shape.cend(), true));
+            if (covered < SameShape * inked || inked < SameShape * covered)
+                continue;
+            int both = 0;
+            int either = 0;
+            for (int y = inset; y < picture.height() - inset; ++y) {
+                for (int x = inset; x < width - inset; ++x) {
+                    const auto at = static_cast<size_t>(y * width + x);
+                    both += shape[at] && ink[at] ? 1 : 0;
+                    either += shape[at] || ink[at] ? 1 : 0;
+                }
+            }
+            if (either > 0 && both >= SameShape * either)
+                return glyph;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
@@ -442,6 +628,8 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     QStringList found = findings();
     checkNewcomersItem(m_pDialog, everywhere(), found);
     checkFrame(found);
+    checkReadings(found);
+    checkPictures(m_pDialog, everywhere(), 1.0, found);
     checkSidebarWidgets(m_pDialog, found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
@@ -538,6 +726,108 @@ void TDialogCheck::checkFrame(QStringList &findings) const
                                 .arg(describe(pPiece));
         }
     }
+}
+
+// A value in the dialog's content says what it is: a word in its own text,
+// a caption before it on its line or right above it, or, after a value on
+// its line, the caption of that one. A picture beside it
+// tells what it counts, not what the count means ("0" and a coin under
+// Remove, "19:54" under List Reroll). A list's rows have their column's
+// header, a button's caption names its action, and the frame's amounts are
+// told apart by checkFrame.
+void TDialogCheck::checkReadings(QStringList &findings) const
+{
+    std::vector<TShownText> texts;
+    collectShownTexts(m_pDialog, everywhere(), false, false, texts);
+    const QList<QQuickItem *> frame = framePieces();
+    const auto inFrame = [&](const QQuickItem *pText) {
+        for (const QQuickItem *pItem = pText; pItem != nullptr && pItem != m_pDialog;
+             pItem = pItem->parentItem()) {
+            if (frame.contains(const_cast<QQuickItem *>(pItem)))
+                return true;
+        }
+        return false;
+    };
+    const auto captions = [](const TShownText &text) {
+        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+        return !text.inButton && shownText(text.pItem).contains(letter);
+    };
+    // The values of a row after its first, "Status: 0 ✓ 0 ✗", stand under
+    // the first one's caption: they are read from left to right.
+    std::vector<TShownText> values = texts;
+    std::stable_sort(values.begin(), values.end(),
+        [](const TShownText &a, const TShownText &b) { return a.glyphs.left() < b.glyphs.left(); });
+    QSet<const QQuickItem *> captioned;
+    for (const TShownText &value : values) {
+        if (value.inButton || value.inList || inFrame(value.pItem) || isEditable(value.pItem) ||
+            !isValue(shownText(value.pItem)))
+            continue;
+        const QRectF &glyphs = value.glyphs;
+        const TShownText *pBefore = nullptr;
+        const TShownText *pAbove = nullptr;
+        for (const TShownText &other : texts) {
+            if (other.pItem == value.pItem)
+                continue;
+            const QRectF common = other.glyphs.intersected(glyphs);
+            const bool sameLine = other.glyphs.bottom() > glyphs.top() &&
+                other.glyphs.top() < glyphs.bottom() &&
+                std::min(other.glyphs.bottom(), glyphs.bottom()) -
+                        std::max(other.glyphs.top(), glyphs.top()) >=
+                    std::min(other.glyphs.height(), glyphs.height()) / 2;
+            if (sameLine && other.glyphs.right() <= glyphs.left() + Tolerance &&
+                (pBefore == nullptr || other.glyphs.right() > pBefore->glyphs.right()))
+                pBefore = &other;
+            const bool sameColumn = other.glyphs.right() > glyphs.left() + Overlap &&
+                other.glyphs.left() < glyphs.right() - Overlap;
+            if (!sameLine && sameColumn && common.height() <= Overlap &&
+                other.glyphs.bottom() <= glyphs.top() + Tolerance &&
+                (pAbove == nullptr || other.glyphs.bottom() > pAbove->glyphs.bottom()))
+                pAbove = &other;
+        }
+        const bool captionBefore = pBefore != nullptr && captions(*pBefore);
+        const bool captionAbove = pAbove != nullptr && captions(*pAbove) &&
+            glyphs.top() - pAbove->glyphs.bottom() <= glyphs.height();
+        if (captionBefore || captionAbove || (pBefore != nullptr && captioned.contains(pBefore->pItem)))
+            captioned << value.pItem;
+        else if (isReading(shownText(value.pItem)))
+            findings << QStringLiteral("bare value %1: nothing before or above it says what it is")
+                            .arg(describe(value.pItem));
+    }
+}
+
+// A stand-in picture drawn as a letter reads as a word's first letter, not as
+// a picture: "F F" for two empty slots, "T" and "C" for the store's
+// transfer and trade buttons. Pictures of at least sixteen pixels are read
+// where the window shows them whole.
+void TDialogCheck::checkPictures(
+    QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0 || m_Shown.isNull())
+        return;
+    opacity *= pItem->opacity();
+    const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    if (rect.width() > 0 && rect.height() > 0 && rect.intersected(clip).isEmpty())
+        return;
+    // QQuickImageBase::Ready
+    constexpr int Ready = 1;
+    constexpr qreal Least = 16;
+    if (pItem->inherits("QQuickImage") && pItem->property("status").toInt() == Ready && opacity > 0.9) {
+        const QRectF painted = pItem->mapRectToScene(paintedRect(pItem));
+        const qreal scale = m_Shown.devicePixelRatio();
+        const QRect pixels = QRectF(painted.topLeft() * scale, painted.size() * scale).toAlignedRect();
+        // A strip, a bar say, is no badge.
+        const bool square =
+            painted.width() <= 2 * painted.height() && painted.height() <= 2 * painted.width();
+        if (painted.width() >= Least && painted.height() >= Least && square && clip.contains(painted) &&
+            m_Shown.rect().contains(pixels)) {
+            if (const std::optional<QChar> letter = letterReadIn(m_Shown.copy(pixels)))
+                findings << QStringLiteral("letter %1: the picture %2 reads as the letter %3")
+                                .arg(describe(pItem), pItem->property("source").toString(), QString(*letter));
+        }
+    }
+    const QRectF childClip = pItem->clip() ? rect.intersected(clip) : clip;
+    for (QQuickItem *pChild : pItem->childItems())
+        checkPictures(pChild, childClip, opacity, findings);
 }
 
 // A press anywhere on a button of the frame reaches it, not content that
@@ -695,6 +985,12 @@ void TDialogCheck::checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QSt
     if (!shown.isEmpty()) {
         if (hasText(pItem) && !isEditable(pItem) && isTranslationId(pItem->property("text").toString()))
             findings << QStringLiteral("untranslated %1").arg(describe(pItem));
+        if (hasText(pItem) && !isEditable(pItem)) {
+            const QString unzoned = timeWithoutZone(shownText(pItem));
+            if (!unzoned.isEmpty())
+                findings << QStringLiteral("zone %1: \"%2\" does not say in which time zone it is")
+                                .arg(describe(pItem), unzoned);
+        }
         if (isClickable(pItem) && captionIsABareNumber(pItem))
             findings << QStringLiteral("bare number %1").arg(describe(pItem));
         if (pItem->inherits("QQuickFlickable")) {
@@ -729,6 +1025,15 @@ void TDialogCheck::checkItem(
         !m_DialogRect.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(shown))
         findings << QStringLiteral("outside %1: %2 not in %3")
                         .arg(describe(pItem), rectText(shown), rectText(m_DialogRect));
+    // A loaded picture that stands out of its dialog floats over the game
+    // beside it, as if it belonged to neither.
+    if (!text && pItem->inherits("QQuickImageBase")) {
+        const QRectF picture = pItem->mapRectToScene(paintedRect(pItem)).intersected(clip);
+        if (!picture.isEmpty() &&
+            !m_DialogRect.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(picture))
+            findings << QStringLiteral("outside %1: %2 not in %3")
+                            .arg(describe(pItem), rectText(picture), rectText(m_DialogRect));
+    }
     if (text && pItem->property("truncated").toBool())
         findings << QStringLiteral("elided %1").arg(describe(pItem));
     // A disabled control is meant to look faint.

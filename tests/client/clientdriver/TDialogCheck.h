@@ -25,7 +25,7 @@ QQuickItem *topmostMouseItem(QQuickItem *pRoot, const QPointF &scenePoint, bool 
 // load or a spinner still turning, a text too faint against what is drawn
 // beneath it (contrast under 3:1), a control that another item covers, a text
 // that an item drawn after it paints over, a control that reaches out of the
-// frame it stands in.
+// frame it stands in, a picture that stands out of the dialog.
 class TDialogCheck {
 public:
     // The window's content item answers where the mouse reaches.
@@ -36,11 +36,13 @@ public:
 
     // The findings, and what else a newcomer stumbles on: a translation id
     // shown as it stands, a control whose only caption is a bare number, a
-    // list or page not shown from its start, the dialog over one of the
-    // named areas it must leave free (the chat, the action bars), a control
-    // or text of the dialog's frame cut off or scrolled with the content
-    // (see checkFrame), and a sidebar widget that hides what it holds (see
-    // checkSidebarWidgets).
+    // value of the content that no word names (see checkReadings), a
+    // picture that reads as a letter (see checkPictures), a date and time
+    // that does not say in which time zone it is, a list or page not shown
+    // from its start, the dialog over one of the named areas it must leave
+    // free (the chat, the action bars), a control or text of the dialog's
+    // frame cut off or scrolled with the content (see checkFrame), and a
+    // sidebar widget that hides what it holds (see checkSidebarWidgets).
     using TKeptFree = std::vector<std::pair<QString, QRectF>>;
     QStringList strictFindings(const TKeptFree &keptFree) const;
 
@@ -54,6 +56,8 @@ private:
     void checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
     void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
     void checkFrame(QStringList &findings) const;
+    void checkReadings(QStringList &findings) const;
+    void checkPictures(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
     void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;
     void checkSidebarWidgets(QQuickItem *pItem, QStringList &findings) const;
     void checkWidgetContent(QQuickItem *pContent, QStringList &findings) const;

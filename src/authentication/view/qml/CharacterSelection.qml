@@ -79,7 +79,9 @@ DravoDialog {
     }
 
     width: 745
-    height: 560
+    // Where the window is lower, the list of characters gives up its empty
+    // rows first; at least two rows stay.
+    height: boundedHeight(560)
     caption: qsTrId("characterselection_caption")
     onReturnPressedFunction: function() { root.confirm() }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
@@ -182,6 +184,7 @@ DravoDialog {
             objectName: "characterTable"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 2 * root.rowHeight
             Layout.topMargin: -8
             clip: true
             boundsBehavior: Flickable.StopAtBounds

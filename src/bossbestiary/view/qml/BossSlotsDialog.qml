@@ -82,10 +82,17 @@ Item {
                 ToolTip.visible: hovered
                 onClicked: root.controller.onClearClicked(slotView.slotNumber)
             }
-            // What Remove costs, in gold.
+            // What Remove costs, in gold, named as the price it is: beside the
+            // coin alone the amount would read as gold the slot holds.
             Row {
                 spacing: DravoStyle.marginNarrow
 
+                Label {
+                    objectName: "bossSlotResetPriceCaption_" + slotView.slotNumber
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("bosscodex_configured_slot_clear_price")
+                    color: DravoStyle.textColor
+                }
                 Image {
                     objectName: "bossSlotResetPriceCoin_" + slotView.slotNumber
                     anchors.verticalCenter: parent.verticalCenter
@@ -189,17 +196,20 @@ Item {
 
             ColumnLayout {
                 anchors.fill: parent
-                Label { color: DravoStyle.textColor; text: qsTrId("bosscodex_bosspoints_text") }
+                // The points after the text that names them, the bar below both.
+                RowLayout {
+                    Label { color: DravoStyle.textColor; text: qsTrId("bosscodex_bosspoints_text") }
+                    Label {
+                        objectName: "bossPointsText"
+                        color: DravoStyle.textColor
+                        textFormat: Text.PlainText
+                        text: root.controller ? root.controller.currentBosspoints + "/" + root.controller.maximumBosspoints : ""
+                    }
+                }
                 ProgressBar {
                     objectName: "bossPointsBar"
                     Layout.fillWidth: true
                     value: Math.min(Math.max(bossPointsPanel.current, 0), bossPointsPanel.maximum) / bossPointsPanel.maximum
-                }
-                Label {
-                    objectName: "bossPointsText"
-                    color: DravoStyle.textColor
-                    textFormat: Text.PlainText
-                    text: root.controller ? root.controller.currentBosspoints + "/" + root.controller.maximumBosspoints : ""
                 }
                 Label {
                     objectName: "bossLootBonusText"

@@ -27,11 +27,6 @@ QString formatRoundedUpWithLengthVariants(double value)
     return shared::formatLargeNumberWithLengthVariants(roundedUpCount(value));
 }
 
-QString formatLocalTimestamp(qint64 secondsSinceEpoch)
-{
-    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
-}
-
 std::uint64_t truncatedAmount(double value)
 {
     if (!(value > 0.0))

@@ -17,8 +17,6 @@ QString formatRoundedUpWithLengthVariants(double value);
 std::uint32_t roundedUpCount(double value);
 // Truncated toward zero and held within 0 and the largest 64-bit count.
 std::uint64_t truncatedAmount(double value);
-// "yyyy-MM-dd, HH:mm:ss" in the local time zone.
-QString formatLocalTimestamp(qint64 secondsSinceEpoch);
 // 100 x fraction with one decimal ("33.3").
 QString formatPercentage(double fraction);
 

@@ -17,6 +17,7 @@
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <QDateTime>
@@ -310,7 +311,7 @@ QString THuntingSessionWidgetController::getSessionStartString() const
         : QDateTime::currentDateTime();
     const auto pHunting = storages().pHunting;
     const qint64 lengthSeconds = pHunting ? std::max<qint64>(pHunting->getSessionLength() / 1000, 0) : 0;
-    return analyticsview::formatLocalTimestamp(now.toSecsSinceEpoch() - lengthSeconds);
+    return shared::formatLocalTimestamp(now.toSecsSinceEpoch() - lengthSeconds, true);
 }
 
 QString THuntingSessionWidgetController::createSessionText() const
@@ -323,7 +324,7 @@ QString THuntingSessionWidgetController::createSessionText() const
         : QDateTime::currentDateTime();
     QStringList lines { qtTrId("huntinganalyser_session_time")
                             .arg(getSessionStartString(),
-                                analyticsview::formatLocalTimestamp(now.toSecsSinceEpoch())) };
+                                shared::formatLocalTimestamp(now.toSecsSinceEpoch(), true)) };
     const auto line = [&lines](const char *label, const QString &value) {
         lines << QStringLiteral("%1: %2").arg(qtTrId(label), value);
     };
@@ -362,7 +363,7 @@ QJsonObject THuntingSessionWidgetController::createSessionJson() const
     const auto member = [&json](
                             const char *key, const QJsonValue &value) { json.insert(qtTrId(key), value); };
     member("huntinganalyser_session_start", getSessionStartString());
-    member("huntinganalyser_session_end", analyticsview::formatLocalTimestamp(now.toSecsSinceEpoch()));
+    member("huntinganalyser_session_end", shared::formatLocalTimestamp(now.toSecsSinceEpoch(), true));
     member("huntinganalyser_session_length", sessionLengthString());
     member("huntinganalyser_xpgain", plain(experience(false)));
     member("huntinganalyser_xp_per_hour", plain(experiencePerHour(false)));

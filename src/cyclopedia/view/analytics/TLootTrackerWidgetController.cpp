@@ -11,6 +11,7 @@
 #include "game/IGameSession.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
 #include "input/gameactions/CyclopediaGameActions.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <QQuickItem>
@@ -34,7 +35,7 @@ TQmlDroppedLoot::TQmlDroppedLoot(const TDroppedLoot &drop, QObject *pParent)
     : QObject(pParent)
     , m_MonsterName(drop.m_monsterName)
     , m_DropCountString(input::formatNumberWithLengthVariants(drop.m_count))
-    , m_DropTimestamp(analyticsview::formatLocalTimestamp(drop.m_dropTimestamp))
+    , m_DropTimestamp(shared::formatLocalTimestamp(drop.m_dropTimestamp, true))
 {
     std::fill(std::begin(m_Colors), std::end(m_Colors), QColor(Qt::black));
     const auto &pOutfit = drop.m_pMonsterOutfitInstance;
@@ -200,7 +201,7 @@ void TLootTrackerWidgetController::rebuildTrackedItems()
         const TTrackedItem &entry = tracked[i];
         auto *pItem =
             new TQmlTrackedItem(entry.m_objectType, getTrackedObjectDisplayName(entry.m_pObjectInstance),
-                entry.m_dropCount, analyticsview::formatLocalTimestamp(entry.m_recordStartTimestamp), this);
+                entry.m_dropCount, shared::formatLocalTimestamp(entry.m_recordStartTimestamp, true), this);
         pItem->setLootDrops(pTracking->getRecentLootDrops());
         if (pPrices)
             pItem->setItemValue(pPrices->getLootValue(entry.m_objectType));

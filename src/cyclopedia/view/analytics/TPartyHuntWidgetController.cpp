@@ -7,6 +7,7 @@
 #include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <QDateTime>
@@ -296,8 +297,8 @@ QString TPartyHuntWidgetController::buildClipboardText() const
     QStringList lines;
     if (storage.getSessionStart() != 0) {
         lines << qtTrId("huntinganalyser_session_time")
-                     .arg(analyticsview::formatLocalTimestamp(storage.getSessionStart()),
-                         analyticsview::formatLocalTimestamp(sessionEnd()));
+                     .arg(shared::formatLocalTimestamp(storage.getSessionStart(), true),
+                         shared::formatLocalTimestamp(sessionEnd(), true));
     }
     const auto line = [](const char *labelId, const QString &value) -> QString {
         return QStringLiteral("%1: %2").arg(qtTrId(labelId), value);

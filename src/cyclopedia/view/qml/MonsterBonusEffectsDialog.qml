@@ -41,7 +41,20 @@ Item {
                 text: root.charm ? root.charm.description : ""
             }
             RowLayout {
+                // What the button costs: charm points to unlock, gold to clear.
                 Label {
+                    objectName: "charmCostCaption"
+                    text: qsTrId("monster_bonus_effects_cost")
+                    color: DravoStyle.textColor
+                }
+                Image {
+                    objectName: "charmCostPicture"
+                    visible: root.charm !== null
+                    source: root.charm && !root.charm.unlocked ? "/images/icon-cyclopedia-monsterbonusinfo.png"
+                                                               : "/images/icon-goldcoin.png"
+                }
+                Label {
+                    objectName: "charmCost"
                     color: root.charm && root.charm.notEnoughResource ? DravoStyle.warningColor : "gold"
                     textFormat: Text.PlainText
                     text: root.charm ? root.charm.resourceCostString.split("\u009c")[0] : ""

@@ -55,9 +55,21 @@ DravoDialog {
                             color: length >= 100 ? "#c8a040" : length >= 50 ? "#a0a8b0" : length >= 25 ? "#a06830" : "#303840"
                             border.color: DravoStyle.frameColor
 
+                            // The tile names the number it carries.
+                            Text {
+                                objectName: "rewardWallStreakCaption"
+                                anchors.top: parent.top
+                                anchors.topMargin: 2
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                textFormat: Text.PlainText
+                                text: qsTrId("rewardwall_streak_tile_caption")
+                                color: DravoStyle.textColor
+                                font.pixelSize: DravoStyle.fontSizeCompact
+                            }
                             Text {
                                 objectName: "rewardWallStreakLength"
                                 anchors.centerIn: parent
+                                anchors.verticalCenterOffset: 4
                                 textFormat: Text.PlainText
                                 text: parent.length
                                 color: DravoStyle.textColor
@@ -83,8 +95,10 @@ DravoDialog {
                             }
                             Text {
                                 objectName: "rewardWallStreakTime"
+                                // A clock alone would read as the time of day.
+                                readonly property string timeLeft: root.controller ? root.controller.rewardStreakTimeLeft : ""
                                 anchors.centerIn: parent
-                                text: root.controller ? root.controller.rewardStreakTimeLeft : ""
+                                text: /^\d+:\d\d$/.test(timeLeft) ? qsTrId("rewardwall_streak_time_left").arg(timeLeft) : timeLeft
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 width: parent.width
@@ -147,6 +161,18 @@ DravoDialog {
                     }
                 }
                 RowLayout {
+                    // The jokers that would keep the streak, named as the price
+                    // they are: before the state's text alone the count says nothing.
+                    Text {
+                        objectName: "rewardWallJokerPriceCaption"
+                        textFormat: Text.PlainText
+                        text: qsTrId("rewardwall_joker_price_caption")
+                        color: DravoStyle.textColor
+                    }
+                    Image {
+                        objectName: "rewardWallJokerPricePicture"
+                        source: "/images/dailyreward/icon-jokers.png"
+                    }
                     Text {
                         objectName: "rewardWallJokerPrice"
                         readonly property int needed: root.controller ? root.controller.jokersNeededForCollecting : 0

@@ -13,7 +13,8 @@ Item {
     readonly property int shownPage: controller ? controller.currentPageId + 1 : 1
     readonly property int pageCount: controller ? controller.numberOfPages : 0
     // As wide as a date with its time of day, which the action beside it would cover.
-    readonly property int dateWidth: 190
+    // The date, the time with its seconds and the zone's name.
+    readonly property int dateWidth: 225
 
     objectName: "exaltationForgeHistoryPage"
 

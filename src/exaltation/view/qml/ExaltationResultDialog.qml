@@ -93,7 +93,8 @@ DravoDialog {
     objectName: "exaltationResultDialog"
     dragonHeader: true
     width: 420
-    height: 280
+    // The objects, the outcome and the button below the caption and the dragon.
+    height: topHeight + 254
     caption: fusion ? qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_fusion_caption"
                                                                     : "exaltation_result_fusion_caption")
                     : qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_transfer_caption"

@@ -14,7 +14,7 @@ DravoDialog {
 
     objectName: "blessingsDialog"
     width: 615
-    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    fittedContent: content
     caption: qsTrId("blessings_dialog_caption")
     onReturnPressedFunction: function() { root.controller.requestClose() }
     onCancelPressedFunction: function() { root.controller.requestClose() }
@@ -159,15 +159,23 @@ DravoDialog {
             Frame {
                 title: qsTrId("blessings_dialog_death_penalty_header")
 
-                Repeater {
-                    model: root.blessings ? root.blessings.deathPenaltyText : []
+                // A positioner, not a layout: a layout asked for its height
+                // while its wrapped lines first get their width reports a new
+                // one in the middle of the frame's own sizing.
+                Column {
+                    Layout.fillWidth: true
+                    spacing: DravoStyle.marginRelated
 
-                    Label {
-                        Layout.fillWidth: true
-                        text: "\u2022 " + modelData
-                        textFormat: Text.StyledText
-                        wrapMode: Text.WordWrap
-                        color: DravoStyle.textColor
+                    Repeater {
+                        model: root.blessings ? root.blessings.deathPenaltyText : []
+
+                        Label {
+                            width: parent.width
+                            text: "\u2022 " + modelData
+                            textFormat: Text.StyledText
+                            wrapMode: Text.WordWrap
+                            color: DravoStyle.textColor
+                        }
                     }
                 }
             }

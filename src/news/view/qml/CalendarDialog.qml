@@ -17,16 +17,23 @@ DravoDialog {
 
     objectName: "calendarDialog"
     width: 780
-    height: 560 + captionBarHeight + 2 * contentMargin
+    // Where the window is lower, the month's grid gives up height first.
+    layoutHeight: 560 + captionBarHeight + 2 * contentMargin
+    minimumContentHeight: navigation.implicitHeight + calendar.Layout.minimumHeight + explanation.implicitHeight
+                          + closeButton.implicitHeight + 3 * content.spacing
     caption: qsTrId("calendar_caption")
     onCancelPressedFunction: function() { root.controller.closeButtonClicked() }
     onReturnPressedFunction: function() { }
 
     ColumnLayout {
+        id: content
+
         anchors.fill: parent
         spacing: 6
 
         DravoCalendarNavigationBar {
+            id: navigation
+
             Layout.fillWidth: true
             calendar: calendar
 
@@ -43,6 +50,8 @@ DravoDialog {
 
             objectName: "calendarGrid"
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 300
             Layout.preferredHeight: 426
             locale: root.locale
             minimumDate: root.controller ? root.controller.minimumDate : root.today
@@ -82,6 +91,8 @@ DravoDialog {
         }
 
         Label {
+            id: explanation
+
             Layout.fillWidth: true
             color: DravoStyle.textColor
             wrapMode: Text.WordWrap
@@ -89,6 +100,8 @@ DravoDialog {
         }
 
         Button {
+            id: closeButton
+
             objectName: "calendarCloseButton"
             Layout.alignment: Qt.AlignRight
             text: qsTrId("close")

@@ -147,10 +147,12 @@ Rectangle {
             }
             Text {
                 objectName: "huntingTaskReward_" + root.slotIndex
-                Layout.alignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 color: DravoStyle.highlightColor
-                text: root.stars(task.rewardRating) + "  " + task.rewardTokens
+                text: qsTrId("preyhuntingtask_reward_text").arg(root.stars(task.rewardRating)).arg(task.rewardTokens)
             }
         }
 

@@ -123,12 +123,14 @@ Rectangle {
                 Layout.fillWidth: true
                 value: root.info ? root.info.timeLeftProgress : 0
             }
+            // The bar's clock says what it counts down: alone, "01:30" reads
+            // as a time of day.
             Text {
                 objectName: "preySlotTimeLeft_" + root.slotId
                 Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
                 color: DravoStyle.textColor
-                text: root.info ? root.info.timeLeft : ""
+                text: root.info && root.info.timeLeft !== "" ? qsTrId("prey_time_left").arg(root.info.timeLeft) : ""
             }
         }
 
@@ -234,7 +236,10 @@ Rectangle {
                 Layout.fillWidth: true
                 textFormat: Text.PlainText
                 color: DravoStyle.secondaryTextColor
-                text: root.info ? root.info.timeToFreeListReroll.split("\u009c")[0] : ""
+                // While it waits, the time until the next free list reroll, named so.
+                text: !root.info ? ""
+                      : root.info.hasFreeListReroll ? root.info.timeToFreeListReroll.split("\u009c")[0]
+                      : qsTrId("prey_free_list_reroll_in").arg(root.info.timeToFreeListReroll.split("\u009c")[0])
                 HoverHandler {
                     onHoveredChanged: if (hovered && root.info) root.hover((root.info.hasFreeListReroll
                         ? qsTrId("prey_hover_time_free_list_reroll_available")

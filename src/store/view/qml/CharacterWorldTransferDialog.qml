@@ -31,7 +31,7 @@ DravoDialog {
               ? qsTrId("characterworldtransfer_express_caption") : qsTrId("characterworldtransfer_caption"))
              .arg(root.page).arg(2)
     width: 450
-    height: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
+    fittedContent: content
     onReturnPressedFunction: function() { root.goOn() }
     onCancelPressedFunction: function() { root.controller.requestClose() }
 

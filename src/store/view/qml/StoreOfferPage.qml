@@ -205,11 +205,19 @@ Item {
                         // A line a reason, each escaped.
                         SharedToolTip.textFormat: Text.StyledText
                     }
-                    StorePriceView {
-                        objectName: "storeCurrentOfferPrice_" + index
+                    // Named as the price it is: under the button alone the
+                    // amount and its coin say nothing of what they are.
+                    RowLayout {
                         Layout.alignment: Qt.AlignHCenter
-                        quantity: modelData
-                        showCurrency: root.controller !== null
+                        Label {
+                            text: qsTrId("store_offer_price")
+                            color: DravoStyle.textColor
+                        }
+                        StorePriceView {
+                            objectName: "storeCurrentOfferPrice_" + index
+                            quantity: modelData
+                            showCurrency: root.controller !== null
+                        }
                     }
                 }
             }

@@ -22,7 +22,7 @@ DravoDialog {
     caption: qsTrId("store_purchase_success")
     dragonHeader: true
     width: 350
-    height: captionBarHeight + contentMargin + content.implicitHeight + contentMargin
+    height: topHeight + contentMargin + content.implicitHeight + contentMargin
     initialFocusItem: confirmButton
     onReturnPressedFunction: function() { root.press() }
     onCancelPressedFunction: function() { root.controller.requestClose() }

@@ -36,8 +36,7 @@ QString startTimeText(std::uint32_t startTime)
 {
     if (startTime == StartImmediately)
         return qtTrId("teamfinder_start_time_immediately");
-    return QLocale().toString(
-        QDateTime::fromSecsSinceEpoch(startTime, Qt::LocalTime), QStringLiteral("ddd HH:mm"));
+    return shared::formatLocalWeekdayAndTime(startTime);
 }
 
 QString startTimeDetailText(std::uint32_t startTime)
