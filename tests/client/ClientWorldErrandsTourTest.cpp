@@ -2,7 +2,9 @@
 // it, played with the mouse and the keys: a ham traded from Tomas while
 // Alma's window stays open can be sold to her at once, and the gold the
 // trade took shows in her window at once; a name typed into the VIP list's
-// own dialog is added; the first line after "Message to" reaches Tomas.
+// own dialog is added; the first line after "Message to" reaches Tomas;
+// the temple's altar, used, opens the reward wall and collects the day's
+// reward.
 #include "ClientDemoFixture.h"
 
 #include <QLocale>
@@ -150,6 +152,31 @@ TEST_F(ClientWorldErrandsTourTest, TheFirstLineAfterATradeAndMessageToReachesTom
     ASSERT_TRUE(ok(QStringLiteral("key Return")));
     EXPECT_TRUE(worldHeardPrivately(QStringLiteral("Tomas Ashdown"), QStringLiteral("hello Tomas")))
         << property(QStringLiteral("chatInput text")).toStdString() << worldsView();
+}
+
+// Beside the east field of the temple's altar, the altar used from its
+// menu opens the reward wall at the shrine, where today's pick of goods is
+// collected without instant reward access.
+TEST_F(ClientWorldErrandsTourTest, TheTemplesAltarOpensTheRewardWallAndCollectsTheDaysReward)
+{
+    startAt(32022, 32010);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(32021, 32010), QStringLiteral("Use")))
+        << m_output.toStdString();
+    ASSERT_TRUE(showsSoon(QStringLiteral("rewardWallDialog"))) << worldsView();
+    ASSERT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("rewardWallReward_1 enabled")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("rewardWallRewardState_1 text")), QStringLiteral("0"))
+        << "at the shrine the reward costs no instant reward access";
+    ASSERT_TRUE(ok(QStringLiteral("click rewardWallReward_1 30 30")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("pickItemsOkButton")));
+    ASSERT_EQ(click(QStringLiteral("pickItemsAll_0")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("pickItemsOkButton enabled")) == "true"; }));
+    ASSERT_EQ(click(QStringLiteral("pickItemsOkButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("rewardWallStreakLength text")) == "2"; }))
+        << property(QStringLiteral("rewardWallStreakLength text")).toStdString() << m_output.toStdString();
 }
 
 } // namespace
