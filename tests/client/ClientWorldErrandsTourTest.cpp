@@ -4,7 +4,7 @@
 // trade took shows in her window at once; a name typed into the VIP list's
 // own dialog is added; the first line after "Message to" reaches Tomas;
 // the temple's altar, used, opens the reward wall and collects the day's
-// reward.
+// reward; the fragment workshop opens on one of the mods it shows.
 #include "ClientDemoFixture.h"
 
 #include <QLocale>
@@ -177,6 +177,28 @@ TEST_F(ClientWorldErrandsTourTest, TheTemplesAltarOpensTheRewardWallAndCollectsT
     ASSERT_EQ(click(QStringLiteral("pickItemsOkButton")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("rewardWallStreakLength text")) == "2"; }))
         << property(QStringLiteral("rewardWallStreakLength text")).toStdString() << m_output.toStdString();
+}
+
+// The workshop's tab, opened from the wheel, shows a mod's grades beside
+// the grid of mods, not that none matches the filter.
+TEST_F(ClientWorldErrandsTourTest, TheFragmentWorkshopOpensOnAModOfItsGrid)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelTab_3"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("skillWheelTab_3")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelFragmentWorkshopPage"))) << m_output.toStdString();
+    ASSERT_NE(property(QStringLiteral("skillWheelFragmentWorkshopPage filteredMods")), QStringLiteral("0"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("skillWheelFragmentWorkshopPage selectedModId")) !=
+            QLatin1String("-1");
+    }));
+    EXPECT_TRUE(showsSoon(QStringLiteral("skillWheelWorkshopAugmentName")));
+    EXPECT_FALSE(shown(QStringLiteral("skillWheelWorkshopNoMod")));
 }
 
 } // namespace
