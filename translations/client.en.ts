@@ -8090,6 +8090,10 @@ Total: %3 gold</translation>
         <source>friends_account_search_search_description</source>
         <translation>Character name:</translation>
     </message>
+    <message id="friends_account_search_tooltip_maincharacter">
+        <source>friends_account_search_tooltip_maincharacter</source>
+        <translation>Main character of the account</translation>
+    </message>
     <message id="friends_allow_inspect">
         <source>friends_allow_inspect</source>
         <translation>Allow inspection</translation>

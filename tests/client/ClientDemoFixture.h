@@ -3,11 +3,14 @@
 // The demonstration as scripts/run.sh --scripted-world starts it: the
 // README's account with the news, events and survey of the stand-in web
 // services, the scripted village, which waits for the client to ask for the
-// world, the pictures a person can read, and the options a new player starts
-// with. The tests play it through the driver as a newcomer would, the map
-// window's fields at hand.
+// world and knows the account's characters, the store's pictures, the
+// pictures a person can read, and the options a new player starts with. The
+// tests play it through the driver as a newcomer would, the map window's
+// fields at hand.
 #include "ClientWorldMapWindowFixture.h"
+#include "StorePictures.h"
 #include "httptestserver/TClientWebService.h"
+#include "httptestserver/TStoreImageService.h"
 #include "loginservicetestserver/TDemonstration.h"
 
 namespace clienttest {
@@ -34,6 +37,10 @@ protected:
             logintest::demonstration::account(m_server.port(TGameserverTestServer::Protected));
         account.survey = logintest::demonstration::survey();
         m_service.setAccount(account);
+        m_world.setAccountCharacters(account.characters, account.worlds);
+        ASSERT_TRUE(m_storeImages.start());
+        dravo::assetgenerator::serveStorePictures(m_storeImages);
+        m_world.setStoreImageBaseUrl(m_storeImages.baseUrl().toString());
         ASSERT_TRUE(m_web.start());
         logintest::demonstration::serveNewsAndEvents(m_web);
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
@@ -142,6 +149,23 @@ protected:
         ASSERT_EQ(click(button), QStringLiteral("ok"));
     }
 
+    // Every sidebar the window leaves room for, added with the button beside
+    // the map on its right, one after another as a player adds them: the
+    // button stays enabled while the map has the width for another. False
+    // when a press adds none.
+    bool addEverySidebarTheWindowLeavesRoomFor()
+    {
+        while (property(QStringLiteral("rightSidebarAddButton enabled")) == QLatin1String("true")) {
+            // The map gives the width up as the sidebar comes, and the button
+            // follows what the map has left.
+            const double mapWidth = itemRect(QStringLiteral("mapWindowPane")).width();
+            if (click(QStringLiteral("rightSidebarAddButton")) != QLatin1String("ok") ||
+                !waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).width() < mapWidth; }))
+                return false;
+        }
+        return true;
+    }
+
     // The options dialog from the bar's Options button, at its button-bar page.
     void openTheButtonBarPage()
     {
@@ -189,6 +213,7 @@ protected:
     }
 
     httptest::TClientWebService m_web;
+    httptest::TStoreImageService m_storeImages;
 };
 
 } // namespace clienttest

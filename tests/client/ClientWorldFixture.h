@@ -75,6 +75,7 @@ protected:
             QStringLiteral("Mira Stonehand"), 1, TScriptedWorld::PlayerLevel, QStringLiteral("Knight")) };
         account.session = TLoginServiceTestServer::session(QStringLiteral("session-key-1"), true);
         m_service.setAccount(account);
+        m_world.setAccountCharacters(account.characters, account.worlds);
     }
 
     // A script error of the interface (a binding that reads a property of a

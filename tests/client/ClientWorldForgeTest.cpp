@@ -7,9 +7,10 @@
 // history page lists it all.
 // In the demonstration the newcomer, who knows the short sword in her hand,
 // finds the forge's object drawn as what it is, reads the outcome of her
-// fusion though she skips its animation, and the history names the object
-// she fused.
+// fusion though she clicks Skip, even when her click comes as the outcome
+// shows by itself, and the history names the object she fused.
 #include "ClientDemoFixture.h"
+#include "PictureShapes.h"
 
 #include <QImage>
 
@@ -82,7 +83,8 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
         << "the world's outcome";
     // Once the outcome is shown, the button closes it.
     ASSERT_TRUE(
-        waitUntil([&] { return property(QStringLiteral("exaltationResultButton text")) == "Close"; }));
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("exaltationResultButton text")).toStdString(), "Close");
     ASSERT_EQ(runDriverCommand(QStringLiteral("click exaltationResultButton 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil(
         [&] { return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error"); }));
@@ -113,12 +115,14 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_TRUE(
         waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
     EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
-    // From the start the result's button says what it does; Escape skips to
-    // the outcome, then closes the result, not the forge behind it.
-    EXPECT_EQ(property(QStringLiteral("exaltationResultButton text")).toStdString(), "Skip");
+    // From the start the result's button says what it does, and Skip stands
+    // beside it to be clicked; Escape skips to the outcome, then closes the
+    // result, not the forge behind it.
+    EXPECT_EQ(property(QStringLiteral("exaltationResultButton text")).toStdString(), "Close");
+    EXPECT_EQ(property(QStringLiteral("exaltationResultSkipButton text")).toStdString(), "Skip");
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil(
-        [&] { return property(QStringLiteral("exaltationResultButton text")) == QLatin1String("Close"); }));
+        [&] { return property(QStringLiteral("exaltationResultButton enabled")) == QLatin1String("true"); }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationResultDialog visible")).startsWith("error");
@@ -160,62 +164,6 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
         [&] { return property(QStringLiteral("exaltationForgeDialog visible")).startsWith("error"); }));
 }
 
-// Where a slot's picture shows its object: the pixels that stand out
-// from the slot's own background, its most common colour.
-std::vector<bool> objectMask(const QImage &picture)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            ++counts[picture.pixel(x, y)];
-    }
-    const QColor background =
-        QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
-            return a.second < b.second;
-        })->first);
-    std::vector<bool> mask;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor colour = picture.pixelColor(x, y);
-            mask.push_back(std::abs(colour.red() - background.red()) +
-                    std::abs(colour.green() - background.green()) +
-                    std::abs(colour.blue() - background.blue()) >
-                60);
-        }
-    }
-    return mask;
-}
-
-// How far two pictures of one size show one shape: the overlap of their
-// objects over their union, at the best of the shifts by a pixel that
-// the slots' different borders may cause.
-double shapeOverlap(const QImage &first, const QImage &second)
-{
-    const std::vector<bool> a = objectMask(first);
-    const std::vector<bool> b = objectMask(second);
-    const int width = first.width();
-    const int height = first.height();
-    double best = 0.0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            int both = 0;
-            int either = 0;
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const int sx = x + dx;
-                    const int sy = y + dy;
-                    const bool inB = sx >= 0 && sy >= 0 && sx < width && sy < height && b[sy * width + sx];
-                    both += a[y * width + x] && inB;
-                    either += a[y * width + x] || inB;
-                }
-            }
-            if (either > 0)
-                best = std::max(best, static_cast<double>(both) / either);
-        }
-    }
-    return best;
-}
-
 class ClientWorldDemoForgeTest : public clienttest::ClientDemoFixture {
 protected:
     // The object a slot shows inside its frame of a pixel, as the player sees it.
@@ -223,58 +171,161 @@ protected:
     {
         return window.copy(itemRect(slot).toRect().adjusted(1, 1, -1, -1)).scaled(30, 30);
     }
+
+    // West of the forge in the depot's corner.
+    void enterBesideTheForge()
+    {
+        m_playerX = 32010;
+        m_playerY = 32034;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
+        enterTheVillage();
+    }
+
+    // The forge used from her menu.
+    void useTheForge()
+    {
+        ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(32011, 32034), QStringLiteral("Use")));
+        ASSERT_TRUE(waitUntil([&] {
+            return property(
+                       QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
+                QString::number(TScriptedWorld::ForgeAxe);
+        })) << m_output.toStdString();
+    }
+
+    // The two axes of tier 0 fused; the result dialog shows while it still reveals the outcome.
+    void fuseTheAxes()
+    {
+        ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")));
+        ASSERT_TRUE(waitUntil(
+            [&] { return property(QStringLiteral("exaltationForgeFusionButton enabled")) == "true"; }));
+        ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionButton 5 5")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
+    }
+
+    QString outcomeText() const
+    {
+        return m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0
+            ? QStringLiteral("The fusion succeeded.")
+            : QStringLiteral("The fusion failed.");
+    }
+
+    bool showsTheOutcome()
+    {
+        return waitUntil([&] {
+            return property(QStringLiteral("exaltationResultText opacity")) == QLatin1String("1") &&
+                texts(QStringLiteral("exaltationResultDialog")).contains(outcomeText());
+        });
+    }
+
+    // A click of the left button at a point of an item, the pointer first moved there, as a mouse clicks.
+    bool clickAsAMouse(const QString &item, const QPointF &point)
+    {
+        const QString where = QStringLiteral("%1 %2 %3").arg(item).arg(point.x()).arg(point.y());
+        return ok(QStringLiteral("move ") + where) && ok(QStringLiteral("press ") + where) &&
+            ok(QStringLiteral("release ") + where);
+    }
 };
 
 TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkippedAnimation)
 {
-    // West of the forge in the depot's corner.
-    m_playerX = 32010;
-    m_playerY = 32034;
-    m_world.placePlayer({ m_playerX, m_playerY, 7 });
-    enterTheVillage();
+    enterBesideTheForge();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(chooseFromMenu(QStringLiteral("inventorySlot6 16 16"), QStringLiteral("Look")));
     ASSERT_TRUE(serverLogShows(QStringLiteral("You see a short sword.")));
-
-    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(32011, 32034), QStringLiteral("Use")));
-    ASSERT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId")) ==
-            QString::number(TScriptedWorld::ForgeAxe);
-    })) << m_output.toStdString();
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
     // No more dust than the limit lets her hold.
     const QStringList dust = texts(QStringLiteral("exaltationForgeBalanceDust")).split(QLatin1Char('/'));
     ASSERT_EQ(dust.size(), 2) << dust.join(QLatin1Char('/')).toStdString();
     EXPECT_LE(dust.at(0).toInt(), dust.at(1).toInt()) << dust.join(QLatin1Char('/')).toStdString();
     // The forge offers a steel axe, which she must not take for her sword.
     const QImage window = grabWindow();
-    const double overlap = shapeOverlap(slotPicture(window, QStringLiteral("inventorySlot6")),
+    const double overlap = clienttest::shapeOverlap(slotPicture(window, QStringLiteral("inventorySlot6")),
         slotPicture(window, QStringLiteral("exaltationForgeFusionObjects_0")));
     EXPECT_LT(overlap, 0.6) << "the forge's object is drawn as the short sword";
 
-    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")));
-    ASSERT_TRUE(
-        waitUntil([&] { return property(QStringLiteral("exaltationForgeFusionButton enabled")) == "true"; }));
-    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionButton 5 5")));
-    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
-    // Escape while the input still blinks skips to the outcome, which stays to be read.
+    fuseTheAxes();
+    ASSERT_FALSE(HasFatalFailure());
+    // A click on Skip while the input still blinks skips to the outcome, which stays to be read.
     ASSERT_EQ(property(QStringLiteral("exaltationResultText opacity")), QStringLiteral("0"));
-    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
-    const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
-    EXPECT_TRUE(waitUntil([&] {
-        return property(QStringLiteral("exaltationResultText opacity")) == QLatin1String("1") &&
-            texts(QStringLiteral("exaltationResultDialog"))
-                .contains(
-                    fused ? QLatin1String("The fusion succeeded.") : QLatin1String("The fusion failed."));
-    })) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationResultSkipButton"), QPointF(10, 10)));
+    EXPECT_TRUE(showsTheOutcome()) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
     EXPECT_TRUE(shown(QStringLiteral("exaltationResultDialog"))) << "the outcome closed unread";
-    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationResultButton"), QPointF(10, 10)));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog")));
+    const bool fused = outcomeText() == QLatin1String("The fusion succeeded.");
 
     ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTab_4 5 5")));
     EXPECT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
-            (fused ? QLatin1String("steel axe (tier 0) fused") : QLatin1String("steel axe (tier 0) lost"));
+            (fused ? QLatin1String("steel axe (tier 0) fused into steel axe (tier 1)")
+                   : QLatin1String("steel axe (tier 0) not fused: one of the two lost"));
     })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+}
+
+// Opened from the button bar the forge only shows, but what it shows is
+// what it shows at the forge: the world's dust, slivers, cores and gold.
+TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUsed)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(20);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
+    const QStringList balances { QStringLiteral("exaltationForgeBalanceGoldCoin"),
+        QStringLiteral("exaltationForgeBalanceDust"), QStringLiteral("exaltationForgeBalanceSlivers"),
+        QStringLiteral("exaltationForgeBalanceExaltedCore") };
+    const auto shownBalances = [&] {
+        QStringList shown;
+        for (const QString &balance : balances)
+            shown << texts(balance);
+        return shown;
+    };
+    // The village's forge holds 150 of 160 dust, 40 slivers and 3 cores.
+    EXPECT_TRUE(waitUntil([&] {
+        const QStringList shown = shownBalances();
+        return shown.at(1).contains(QLatin1String("150/160")) && shown.at(2).contains(QLatin1String("40")) &&
+            shown.at(3).contains(QLatin1String("3"));
+    })) << shownBalances().join(QLatin1Char(' ')).toStdString();
+    const QStringList fromTheBar = shownBalances();
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeCloseButton 5 5")));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationForgeDialog")));
+
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shownBalances().join(QLatin1Char(' ')).toStdString(),
+        fromTheBar.join(QLatin1Char(' ')).toStdString());
+}
+
+// A player who saw Skip clicks it a moment later, when the outcome may
+// already show by itself: the click lands where the outcome is told, and
+// the outcome stays until the button below closes it.
+TEST_F(ClientWorldDemoForgeTest, AClickMeantForSkipThatComesAsTheOutcomeShowsLeavesItToBeRead)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    fuseTheAxes();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRectF dialog = itemRect(QStringLiteral("exaltationResultDialog"));
+    const QRectF skip = itemRect(QStringLiteral("exaltationResultSkipButton"));
+    ASSERT_FALSE(skip.isEmpty());
+    const QPointF skipInDialog = skip.center() - dialog.topLeft();
+
+    ASSERT_TRUE(showsTheOutcome()) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationResultDialog"), skipInDialog));
+    // The click has been handled once the driver answers the next command.
+    EXPECT_TRUE(shown(QStringLiteral("exaltationResultDialog")))
+        << "the click meant for Skip closed the outcome";
+    EXPECT_TRUE(texts(QStringLiteral("exaltationResultDialog")).contains(outcomeText()))
+        << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationResultButton"), QPointF(10, 10)));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog")));
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeDialog")));
 }
 
 } // namespace

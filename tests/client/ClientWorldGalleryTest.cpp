@@ -18,7 +18,6 @@
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "httptestserver/THttpTestServer.h"
-#include "httptestserver/TStoreImageService.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,7 +42,9 @@ namespace {
 // "bar <button>" presses a button of the button bar, from its drop-down
 // when the bar has no room for it; "close <widget>" presses a sidebar
 // widget's close button; "world <action>" has the world do one of the
-// things of WorldActions; "unfold" lets the button bar's drop-down down.
+// things of WorldActions; "unfold" lets the button bar's drop-down down;
+// "sidebars" adds every sidebar the window leaves room for, with the button
+// beside the map.
 // A new dialog is one line here.
 struct TGalleryView {
     QString name;
@@ -232,7 +233,7 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         "", {} },
     { "forge-result",
         { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
-            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton text Close" },
+            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
         "", { "click exaltationResultButton 5 5" } },
     { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
     { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
@@ -249,19 +250,20 @@ const std::vector<TGalleryView> AroundTheVillageViews {
 };
 
 // Every widget the bar and the analytics open, the battle list a second
-// time, in the sidebars the window leaves room for: each widget shows what
-// it holds or that it scrolls, and its first rows whole, also squeezed to
-// its least height.
+// time, in every sidebar the window leaves room for, which the player adds
+// first: each widget shows what it holds or that it scrolls, and its first
+// rows whole, also squeezed to its least height.
 std::vector<TGalleryView> sidebarViews()
 {
-    QStringList opening;
-    // The bar's buttons of the widgets but the battle list's, open already,
-    // and the widgets they open; the party's list is the second battle list.
-    for (const auto &[button, widget] :
-        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
-            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
-            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
-            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
+    QStringList opening { QStringLiteral("sidebars") };
+    // The bar's buttons of the widgets and the widgets they open: the battle
+    // list first, which the trader's window closed to make its room; the
+    // party's list is the second battle list.
+    for (const auto &[button, widget] : std::vector<std::pair<int, const char *>> {
+             { 1, "battleListWidget0" }, { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+             { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+             { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+             { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
         opening << QStringLiteral("bar buttonBarButton%1").arg(button)
                 << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
     for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
@@ -314,12 +316,6 @@ protected:
     void SetUp() override
     {
         ClientDemoFixture::SetUp();
-        // The store's pictures, as run.sh's world serves them.
-        ASSERT_TRUE(m_Images.start());
-        m_Images.servePictures(TScriptedWorld::storePictures());
-        m_Images.serveBanner(
-            QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
-        m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
         // The creatures stand still, so that each run takes the same pictures.
         m_world.setRoamInterval(0);
         if (!m_Tag.isEmpty()) {
@@ -359,6 +355,8 @@ protected:
             return chooseFromMenu(words);
         if (kind == QLatin1String("goto"))
             return goTo(words.value(1).toInt(), words.value(2).toInt());
+        if (kind == QLatin1String("sidebars"))
+            return addEverySidebarTheWindowLeavesRoomFor();
         if (kind == QLatin1String("unfold")) {
             return property(QStringLiteral("buttonBarOptions visible")) == QLatin1String("true") ||
                 runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")) == QLatin1String("ok");
@@ -567,7 +565,6 @@ protected:
                                    << ids.join(QLatin1Char('\n')).toStdString();
     }
 
-    httptest::TStoreImageService m_Images;
     QStringList m_ToldUntranslated;
     // Appended to every text of the world and the web service; empty but
     // in the tagged world.

@@ -6,6 +6,7 @@
 // say what they are; the calendar's buttons stay put while she pages.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
+#include "PictureShapes.h"
 
 #include <QDate>
 #include <QLocale>
@@ -119,6 +120,51 @@ TEST_F(ClientWorldNewcomerDialogsTest, AnOpenDialogStaysOverTheMapWhenTheWindowI
         ASSERT_TRUE(resizeWindow(size));
         expectOverTheMap(cyclopedia);
     }
+}
+
+// The account search marks a found account's main character, Tomas on his
+// free account, with a picture the newcomer does not take for the star that
+// the character list shows beside "Premium Account", and names the mark
+// when she rests the pointer on it.
+TEST_F(ClientWorldNewcomerDialogsTest, TheAccountSearchsMainCharacterMarkIsNoPremiumStar)
+{
+    showHoverEffects();
+    startClientLoggingIn(false);
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyNoButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("characterSelectionAccountStatusIcon"))) << m_output.toStdString();
+    ASSERT_TRUE(texts(QStringLiteral("characterRow0")).contains(QLatin1String("|Mira Stonehand|")));
+    const auto pictureOf = [this](const QString &item) {
+        return grabWindow().copy(itemRect(item).toRect()).scaled(16, 16);
+    };
+    const QImage premiumStar = pictureOf(QStringLiteral("characterSelectionAccountStatusIcon"));
+    ASSERT_TRUE(ok(QStringLiteral("click characterRow0 40 10")));
+    ASSERT_EQ(click(QStringLiteral("characterSelectionOk")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton21")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("socialTab_3"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("socialTab_3")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("accountSearchField")));
+    ASSERT_TRUE(ok(QStringLiteral("type accountSearchField Tomas Ashdown")));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+
+    const QString mark = QStringLiteral("accountMainCharacter_3006");
+    // Tomas Ashdown's only character.
+    ASSERT_TRUE(showsSoon(mark)) << texts(QStringLiteral("accountSearchResult")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("accountSearchAccountInfo")).contains(QLatin1String("Free Account")));
+    // Two pictograms of this size share some 0.6 of their pixels; the star
+    // drawn twice shares nearly all of them.
+    EXPECT_LT(clienttest::shapeOverlap(premiumStar, pictureOf(mark)), 0.8)
+        << "the main character's mark is drawn as the premium star";
+    const QString tooltip = QStringLiteral("accountMainCharacterTooltip_3006");
+    int moves = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        ok(QStringLiteral("move %1 %2 8").arg(mark).arg(7 + moves++ % 2));
+        return shown(tooltip);
+    })) << "no tooltip over the mark";
+    EXPECT_EQ(property(tooltip + QStringLiteral(" text")), QStringLiteral("Main character of the account"));
 }
 
 class ClientWorldNewcomerViewsTest : public clienttest::ClientWorldNewPlayerFixture {

@@ -2,14 +2,16 @@
 // --scripted-world starts it, played with the mouse and the keys alone: the
 // VIP list keeps Tomas across a logout and a new login; Join on a team she
 // fits applies to it; a trade with the backpack open at the window's default
-// size keeps the backpack in the sidebar; a widget opened into a full sidebar
-// leaves every other widget standing; a refused login is told once, and
-// nothing of it stands over the world after the next entry.
+// size keeps the backpack in the sidebar she added; a widget opened into a
+// full sidebar closes none of the others without a word; a refused login is
+// told once, and nothing of it stands over the world after the next entry.
 #include "ClientDemoFixture.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,15 +140,19 @@ TEST_F(ClientWorldPlayersTourTest, JoinOnATeamThePlayerFitsAppliesToIt)
     })) << texts(QStringLiteral("mainChatOutput")).toStdString();
 }
 
-// At the window's default size, with the sidebar holding the VIP list, the
-// skills, the spell list and the backpack, a trade with Tomas opens its window and
-// the backpack stays in the sidebar, and is whole again once the trade ends.
+// At the window's default size, with a sidebar she added beside the first
+// and the VIP list, the skills, the spell list and the backpack open, a trade
+// with Tomas opens its window where there is room, the backpack stays in its
+// sidebar, and is whole again once the trade ends.
 TEST_F(ClientWorldPlayersTourTest, ATradeKeepsTheBackpackInTheSidebarAtTheDefaultSize)
 {
     m_world.setRoamInterval(0);
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(ok(QStringLiteral("resize 1280 800")));
+    const double mapWidth = itemRect(QStringLiteral("mapWindowPane")).width();
+    ASSERT_EQ(click(QStringLiteral("rightSidebarAddButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).width() < mapWidth; }));
     measureTheMapWindow();
     for (const int button : { 3, 0, 4 }) {
         pressBarButton(button);
@@ -171,9 +177,10 @@ TEST_F(ClientWorldPlayersTourTest, ATradeKeepsTheBackpackInTheSidebarAtTheDefaul
 }
 
 // At the window's default size the player opens the bar's widgets one after
-// another, then the skills: every widget she opened still stands in a
-// sidebar, none closed without a word.
-TEST_F(ClientWorldPlayersTourTest, AWidgetOpenedIntoAFullSidebarClosesNoOther)
+// another, then the skills: the skills show, and every widget she opened
+// still stands in the sidebar or is named in the server log as closed for
+// the room.
+TEST_F(ClientWorldPlayersTourTest, AWidgetOpenedIntoAFullSidebarClosesNoneWithoutAWord)
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
@@ -183,19 +190,30 @@ TEST_F(ClientWorldPlayersTourTest, AWidgetOpenedIntoAFullSidebarClosesNoOther)
     // The bar's buttons and the kinds of the widgets they open.
     const std::vector<std::pair<int, int>> widgets { { 4, 6 }, { 7, 10 }, { 8, 4 }, { 10, 5 }, { 12, 21 },
         { 17, 12 }, { 18, 11 }, { 19, 23 } };
-    std::vector<int> kinds;
+    // Each widget's kind and title, read while it shows.
+    std::vector<std::pair<int, QString>> opened;
     for (const auto &[button, kind] : widgets) {
         ASSERT_EQ(click(QStringLiteral("buttonBarButton%1").arg(button)), QStringLiteral("ok"));
         ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget%1").arg(kind))) << button;
-        kinds.push_back(kind);
+        opened.emplace_back(kind, property(QStringLiteral("sidebarWidget%1 title").arg(kind)));
     }
-    const QStringList before = shownWidgets(kinds);
 
     ASSERT_EQ(click(QStringLiteral("buttonBarButton0")), QStringLiteral("ok"));
     ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget0"))) << m_output.toStdString();
     // The sidebar settles within a few turns of the event loop.
     restFor(1000);
-    EXPECT_EQ(shownWidgets(kinds), before) << "shown before the skills: " << before.join(' ').toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("sidebarWidget0")));
+    ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
+    const QStringList log = texts(QStringLiteral("mainChatOutput")).split(QLatin1Char('|'));
+    for (const auto &[kind, title] : opened) {
+        if (shown(QStringLiteral("sidebarWidget%1").arg(kind)))
+            continue;
+        const auto named = std::find_if(log.begin(), log.end(), [&](const QString &line) {
+            return line.contains(QLatin1String("no room left and closed:")) && line.contains(title);
+        });
+        EXPECT_NE(named, log.end()) << title.toStdString() << " closed without a word; the log:\n"
+                                    << log.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The world refuses the first login: the player reads the reason once, and

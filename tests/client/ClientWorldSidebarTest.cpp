@@ -1,15 +1,27 @@
 // The sidebars of the real client in the scripted world: the first right
 // sidebar holds the fixed panels, the button bar opens and closes widgets in
 // it, a widget dragged by its title moves to another sidebar, and the
-// character's arrangement comes back in the next run.
+// character's arrangement comes back in the next run. In the demonstration,
+// widgets and a container opened into a full sidebar leave the map its width,
+// and the buttons beside the map show their signs, add a sidebar and give the
+// map its room back.
+#include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSize>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Each sidebar is as wide.
+constexpr double SidebarWidth = 176;
 
 using ClientWorldSidebarTest = clienttest::ClientWorldFixture;
 
@@ -187,6 +199,119 @@ TEST_F(ClientWorldSidebar, AWidgetDraggedByItsTitleMovesToTheOtherSidebarAndIsSt
     ASSERT_EQ(sidebars.at(1).toArray().size(), 1);
     EXPECT_EQ(sidebars.at(1).toArray().at(0).toObject().value(QLatin1String("type")).toString(),
         QStringLiteral("battleList"));
+}
+
+// The demonstration as scripts/run.sh --scripted-world starts it, at a window
+// size a player uses.
+class ClientWorldSidebarDemoTest : public clienttest::ClientDemoFixture,
+                                   public ::testing::WithParamInterface<QSize> {
+protected:
+    // In the village at the window size of the test, once the map stands
+    // beside the one sidebar a first start has; the map's width then.
+    double enterAtTheSize()
+    {
+        enterTheVillage();
+        if (HasFatalFailure())
+            return 0;
+        const QSize size = GetParam();
+        EXPECT_TRUE(ok(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())));
+        EXPECT_TRUE(waitUntil([&] {
+            return sidebarsWidth() == SidebarWidth && rightSidebarLeft() == size.width() - SidebarWidth;
+        })) << rectText(itemRect(QStringLiteral("rightSidebarPlaceholder")));
+        return itemRect(QStringLiteral("mapWindowPane")).width();
+    }
+    double sidebarsWidth() { return itemRect(QStringLiteral("rightSidebarPlaceholder")).width(); }
+    double rightSidebarLeft() { return itemRect(QStringLiteral("rightSidebarPlaceholder")).left(); }
+};
+
+// The bar's widget buttons and the kinds of the widgets they open: the spell
+// list, the quest tracker, the unjustified points, prey, the analytics, the
+// bosscodex, bestiary and imbuement trackers and the skills.
+const std::vector<std::pair<int, int>> BarWidgets { { 4, 6 }, { 7, 10 }, { 8, 4 }, { 10, 5 }, { 12, 21 },
+    { 17, 12 }, { 18, 11 }, { 19, 23 }, { 0, 0 } };
+
+// The player opens the bar's widgets one after another, more than the
+// sidebar holds, then the backpack: no sidebar comes that she did not ask for
+// and the map keeps its width, and the backpack stands in the window with
+// its first row of slots in sight.
+TEST_P(ClientWorldSidebarDemoTest, WidgetsAndAContainerOpenedIntoAFullSidebarLeaveTheMapItsWidth)
+{
+    const double mapWidth = enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto &[button, kind] : BarWidgets) {
+        ASSERT_EQ(click(QStringLiteral("buttonBarButton%1").arg(button)), QStringLiteral("ok"));
+        EXPECT_TRUE(showsSoon(QStringLiteral("sidebarWidget%1").arg(kind))) << button;
+        EXPECT_EQ(sidebarsWidth(), SidebarWidth) << "a sidebar came for the widget of button " << button;
+    }
+    EXPECT_EQ(itemRect(QStringLiteral("mapWindowPane")).width(), mapWidth);
+    ASSERT_LT(itemRect(QStringLiteral("sidebarFillArea")).height(), 57) << "the sidebar is full";
+
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRectF window(QPointF(0, 0), QSizeF(GetParam()));
+    EXPECT_TRUE(waitUntil([&] {
+        const QRectF backpack = itemRect(QStringLiteral("containerWindow"));
+        return window.contains(backpack) && backpack.contains(itemRect(QStringLiteral("containerSlot0")));
+    })) << "the backpack at "
+        << rectText(itemRect(QStringLiteral("containerWindow"))) << ", its first slot at "
+        << rectText(itemRect(QStringLiteral("containerSlot0")));
+    EXPECT_EQ(sidebarsWidth(), SidebarWidth);
+    EXPECT_EQ(itemRect(QStringLiteral("mapWindowPane")).width(), mapWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarDemoTest,
+    ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), [](const ::testing::TestParamInfo<QSize> &info) {
+        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
+
+// How many pixels of a button stand out from its face: those of its sign.
+int signPixels(const QImage &shown, const QRectF &button)
+{
+    const QRect face = button.toAlignedRect().adjusted(1, 1, -1, -1);
+    const int faceGrey = qGray(shown.pixel(face.topLeft()));
+    int count = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            if (std::abs(qGray(shown.pixel(x, y)) - faceGrey) > 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+using ClientWorldSidebarButtonsTest = clienttest::ClientDemoFixture;
+
+// The buttons beside the map show what they do: "+" adds a sidebar, which
+// takes the map's width, and "-", shown as a button to press once there is
+// a sidebar to remove, removes it and gives the map its room back.
+TEST_F(ClientWorldSidebarButtonsTest, TheButtonsBesideTheMapShowTheirSignsAndGiveTheMapItsRoomBack)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString add = QStringLiteral("rightSidebarAddButton");
+    const QString remove = QStringLiteral("rightSidebarRemoveButton");
+    const double mapWidth = itemRect(QStringLiteral("mapWindowPane")).width();
+    QImage shown = grabWindow();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_GE(signPixels(shown, itemRect(add)), 4) << "a blank add button";
+    EXPECT_GE(signPixels(shown, itemRect(remove)), 4) << "a blank remove button";
+    EXPECT_EQ(property(remove + QStringLiteral(" enabled")), QStringLiteral("false"));
+
+    ASSERT_EQ(click(add), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return itemRect(QStringLiteral("mapWindowPane")).width() <= mapWidth - SidebarWidth;
+    })) << itemRect(QStringLiteral("mapWindowPane")).width();
+    ASSERT_TRUE(waitUntil([&] { return property(remove + QStringLiteral(" enabled")) == "true"; }));
+    shown = grabWindow();
+    EXPECT_GE(signPixels(shown, itemRect(remove)), 4) << "a blank remove button";
+
+    ASSERT_EQ(click(remove), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).width() == mapWidth; }))
+        << itemRect(QStringLiteral("mapWindowPane")).width() << " wide, not " << mapWidth;
+    EXPECT_EQ(itemRect(QStringLiteral("rightSidebarPlaceholder")).width(), SidebarWidth);
+    EXPECT_EQ(property(remove + QStringLiteral(" enabled")), QStringLiteral("false"));
 }
 
 } // namespace

@@ -292,7 +292,7 @@ TEST_F(ClientWorldSocialTest, TheAccountSearchShowsTheFoundAccountOrNoResults)
             QStringLiteral("Druid"), loginWorld() }));
     EXPECT_EQ(property(QStringLiteral("accountSearchBadge_1 visible")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("accountSearchBadge_4 visible")), QStringLiteral("true"));
-    EXPECT_EQ(property(QStringLiteral("accountMainCharacter_Mira visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("accountMainCharacter_3001 visible")), QStringLiteral("true"));
     EXPECT_LT(itemRect(QStringLiteral("accountCharacter_3001")).top(),
         itemRect(QStringLiteral("accountCharacter_3002")).top())
         << "the main character comes first";

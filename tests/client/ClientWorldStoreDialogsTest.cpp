@@ -1,7 +1,8 @@
 // The store's services in the real client: buying one makes the world ask
 // for the target world of a transfer or for the new main character, the
-// dialog offers the world's choices, and the chosen one is confirmed and
-// bought.
+// dialog offers the world's choices, and the chosen one is confirmed; the
+// world refuses the transfer, having no other world, and makes the chosen
+// character the main one.
 #include "ClientWorldStoreFixture.h"
 
 namespace {
@@ -54,20 +55,30 @@ TEST_F(ClientWorldStoreDialogsTest, TheWorldsChoicesAreOfferedAndTheChosenOneIsB
     click(QStringLiteral("worldTransferConfirmBox"));
     click(QStringLiteral("worldTransferDefaultButton"));
     EXPECT_TRUE(waitUntilGone(QStringLiteral("worldTransferWorldBox")));
-    confirmAndExpectSuccess(QStringLiteral("Character World Transfer"),
-        QStringLiteral(
-            "You have bought Character World Transfer (Aldora) for 60 coins. It waits in your inbox."));
-
-    buyService(1);
-    ASSERT_TRUE(waitForProperty(QStringLiteral("mainCharacterTable count"), QStringLiteral("2")))
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeConfirmationText text"),
+        QStringLiteral("Do you want to buy Character World Transfer?")))
         << m_output.toStdString();
-    click(QStringLiteral("mainCharacterRow_Tomas"));
+    click(QStringLiteral("storeConfirmationBuyButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("messageText text"),
+        QStringLiteral(
+            "Aldora takes no transfers in this demonstration: Mira Stonehand stays on Aurelia, and "
+            "your coins are not spent.")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLong text")), QStringLiteral("250"));
+    click(QStringLiteral("messageDialogButton0"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("messageText")));
+
+    // The account's only character, not yet its main one.
+    buyService(1);
+    ASSERT_TRUE(waitForProperty(QStringLiteral("mainCharacterTable count"), QStringLiteral("1")))
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mainCharacterTable 40 10")), QStringLiteral("ok"));
     click(QStringLiteral("mainCharacterBuyButton"));
     EXPECT_TRUE(waitUntilGone(QStringLiteral("mainCharacterTable")));
     confirmAndExpectSuccess(QStringLiteral("Main Character Change"),
-        QStringLiteral(
-            "You have bought Main Character Change (Tomas) for 20 coins. It waits in your inbox."));
-    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("170")));
+        QStringLiteral("You have bought Main Character Change for 20 coins. Mira Stonehand is now your main "
+                       "character."));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("230")));
 }
 
 } // namespace

@@ -111,7 +111,8 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
 
     // The server's text without the line break it ends in.
     ASSERT_TRUE(waitForProperty(QStringLiteral("storePurchaseSuccessMessage text"),
-        QStringLiteral("You have bought Fresh Cake for 5 coins. It waits in your inbox.")))
+        QStringLiteral("You have bought Fresh Cake for 5 coins. It waits in your store inbox, which the "
+                       "envelope above your inventory opens.")))
         << m_output.toStdString();
     EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("245")));
     EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("100"));

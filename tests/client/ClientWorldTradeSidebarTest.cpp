@@ -164,9 +164,10 @@ TEST_P(ClientWorldTradeSidebarTest, TheOkButtonsTooltipCoversNoneOfTheTradesFiel
 }
 
 // Three wares bought from Alma fill a second row of the backpack. With the
-// bar's widgets open in every sidebar the window leaves room for, the
-// backpack opened from its slot shows both rows: it goes where there is room
-// for them, and no sidebar keeps room above its widgets that it does not give.
+// bar's widgets open in every sidebar the window leaves room for, added by
+// the player, the backpack opened from its slot shows both rows: it goes
+// where there is room for them, and no sidebar keeps room above its widgets
+// that it does not give.
 TEST_P(ClientWorldTradeSidebarTest, ABackpackOpenedBesideManyWidgetsShowsItsContents)
 {
     enterAtTheSize(true);
@@ -182,6 +183,7 @@ TEST_P(ClientWorldTradeSidebarTest, ABackpackOpenedBesideManyWidgetsShowsItsCont
     ASSERT_TRUE(waitUntil([&] { return !shown(QStringLiteral("npcTradeWidget")); }));
     showEveryButtonOfTheBar();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(addEverySidebarTheWindowLeavesRoomFor()) << m_output.toStdString();
     // The bar's buttons and the kinds of the widgets they open.
     const std::vector<std::pair<int, int>> widgets { { 4, 6 }, { 7, 10 }, { 8, 4 }, { 10, 5 }, { 12, 21 },
         { 17, 12 }, { 18, 11 }, { 19, 23 }, { 0, 0 } };

@@ -125,12 +125,13 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());
     EXPECT_EQ(pTall->parentSidebarId(), 101);
 
-    // Where the game view leaves the width for one, a new sidebar takes it.
+    // Width the game view leaves for another sidebar opens none: the player
+    // opens sidebars, and one opened for a widget kept the map's room.
     m_pManager->removeWidget(pTall.get());
     m_pManager->onUnusedWidthChanged(176);
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());
-    EXPECT_EQ(pTall->parentSidebarId(), 3);
-    EXPECT_EQ(openIds(), (std::vector<TSidebarID> { 0, 1, 2, 3, 100, 101 }));
+    EXPECT_EQ(pTall->parentSidebarId(), 101);
+    EXPECT_EQ(openIds(), (std::vector<TSidebarID> { 0, 1, 2, 100, 101 }));
 }
 
 // A widget added to a full sidebar stays: it shrinks itself when that makes

@@ -65,14 +65,16 @@ set(epilogue "}\n")
 # Each form: the named way of writing it, which must compile, and the same
 # with a number, which must not. (A list of types built from one number,
 # TGameActionTypes { 9 }, compiles as nine empty entries: the number check
-# names that one.)
+# names that one. A row's list is written with two numbers: clang refuses a
+# row with one as the explicit size constructor's copy-initialization,
+# without naming the type.)
 set(forms
     "simple action|gameactions::TGameActionSimple stop(GAME_ACTION_STOP_ALL)|gameactions::TGameActionSimple stop(189)"
     "class carrying its type|TGameActionCreature attack(GAME_ACTION_ATTACK, 7u)|TGameActionCreature attack(34, 7u)"
     "template of one type|TGameActionOfType<GAME_ACTION_MINIMAP_FLOOR_UP> up|TGameActionOfType<91> up"
     "context-menu layout|arrangeContextMenuGameActions(actions, { GAME_ACTION_LOOK, GAME_ACTION_USE })|arrangeContextMenuGameActions(actions, { 9, 3 })"
     "look-up by type|findGameActionOfType(actions, GAME_ACTION_LOOK)|findGameActionOfType(actions, 9)"
-    "mouse row's types|TMouseActionMapping row { MouseContextMinimap, 1, 0, { GAME_ACTION_PLAYER_MOVEMENT_INTENT } }|TMouseActionMapping row { MouseContextMinimap, 1, 0, { 42 } }"
+    "mouse row's types|TMouseActionMapping row { MouseContextMinimap, 1, 0, { GAME_ACTION_PLAYER_MOVEMENT_INTENT } }|TMouseActionMapping row { MouseContextMinimap, 1, 0, { 42, 43 } }"
     "mouse row's context|TMouseActionMapping row { MouseContextMinimap, 1, 0, {} }|TMouseActionMapping row { 6, 1, 0, {} }"
     "click's context|mapper.getDefaultMouseGameAction(MouseContextChatTab, 2, 0, actions)|mapper.getDefaultMouseGameAction(4, 2, 0, actions)"
     "published types|(void)(TGameActionTypes { actions.front()->getActionType() } == TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_USE })|(void)(TGameActionTypes { actions.front()->getActionType() } == TGameActionTypes { 9, 3 })")

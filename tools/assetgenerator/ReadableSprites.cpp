@@ -544,6 +544,42 @@ void paintExaltedCore(TCanvas &c)
     fillEllipse(c, QRectF(13, 12, 4, 4), QColor(245, 230, 255));
 }
 
+// The store's goods: a corked flask of the potion's colour, larger for a
+// great potion; a round cake with cream and a cherry; the store inbox, a
+// parcel with a letter on it.
+void paintPotion(TCanvas &c, const QColor &liquid, double size)
+{
+    const QRectF belly(16 - size / 2, 28 - size, size, size);
+    fillEllipse(c, belly, QColor(220, 236, 244, 160), QColor(90, 110, 120));
+    c.painter.setBrush(liquid);
+    c.painter.setPen(Qt::NoPen);
+    c.painter.drawChord(belly.adjusted(1.5, 1.5, -1.5, -1.5), 165 * 16, 210 * 16);
+    fillRect(c, QRectF(14, belly.top() - 6, 4, 7), QColor(220, 236, 244, 160), QColor(90, 110, 120));
+    fillRect(c, QRectF(13, belly.top() - 9, 6, 4), QColor(150, 100, 60), QColor(90, 60, 30));
+    fillEllipse(c, QRectF(belly.left() + size * 0.2, belly.top() + size * 0.25, 3, 3), QColor(255, 255, 255));
+}
+
+void paintCake(TCanvas &c)
+{
+    fillRect(c, QRectF(5, 15, 22, 11), QColor(196, 140, 80), QColor(120, 80, 40));
+    fillEllipse(c, QRectF(5, 22, 22, 7), QColor(196, 140, 80), QColor(120, 80, 40));
+    fillEllipse(c, QRectF(5, 11, 22, 8), QColor(250, 240, 230), QColor(200, 180, 170));
+    for (int drop = 0; drop < 5; ++drop)
+        fillEllipse(c, QRectF(6.0 + drop * 4.2, 16, 3, 4), QColor(250, 240, 230));
+    fillEllipse(c, QRectF(14, 8, 5, 5), QColor(200, 20, 40), QColor(120, 10, 20));
+    line(c, QPointF(17, 9), QPointF(19, 5), QColor(60, 120, 40), 1.0);
+}
+
+void paintStoreInbox(TCanvas &c)
+{
+    fillRect(c, QRectF(4, 12, 24, 16), QColor(176, 132, 80), QColor(100, 70, 36));
+    line(c, QPointF(16, 12), QPointF(16, 28), QColor(120, 84, 44), 2.0);
+    fillRect(c, QRectF(8, 5, 16, 11), QColor(240, 236, 220), QColor(130, 124, 110));
+    line(c, QPointF(8, 5), QPointF(16, 11), QColor(130, 124, 110));
+    line(c, QPointF(24, 5), QPointF(16, 11), QColor(130, 124, 110));
+    fillEllipse(c, QRectF(14, 9, 4, 4), QColor(200, 40, 40));
+}
+
 // An unrevealed skill-wheel gem: a cut stone whose size, colour and number of
 // facets grow with its quality, so the three tell apart at a glance.
 void paintGem(TCanvas &c, const QColor &stone, double radius, int facets)
@@ -1091,6 +1127,11 @@ const TPictureEntry Pictures[] = {
     { P::ExaltedDust, paintExaltedDust },
     { P::ExaltedSliver, paintExaltedSliver },
     { P::ExaltedCore, paintExaltedCore },
+    { P::HealthPotion, [](TCanvas &c) { paintPotion(c, QColor(210, 30, 40), 14.0); } },
+    { P::ManaPotion, [](TCanvas &c) { paintPotion(c, QColor(40, 80, 220), 14.0); } },
+    { P::GreatManaPotion, [](TCanvas &c) { paintPotion(c, QColor(120, 40, 200), 18.0); } },
+    { P::Cake, paintCake },
+    { P::StoreInbox, paintStoreInbox },
     { P::LesserGem, [](TCanvas &c) { paintGem(c, QColor(70, 170, 90), 7.0, 4); } },
     { P::RegularGem, [](TCanvas &c) { paintGem(c, QColor(60, 120, 220), 9.5, 6); } },
     { P::GreaterGem, [](TCanvas &c) { paintGem(c, QColor(200, 60, 90), 12.0, 8); } },
@@ -1172,6 +1213,20 @@ void addRoles(TSpriteRoles &roles, const pb::Appearance &appearance, std::option
     }
 }
 
+QImage paintScaled(const TSpriteRole &role, int width, int height, double scale)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    const quint32 seed = static_cast<quint32>(role.picture) * 131U +
+        static_cast<quint32>(role.patternX) * 17U + static_cast<quint32>(role.patternY) * 7U;
+    TCanvas canvas { painter, image, role, seed };
+    painterOf(role.picture)(canvas);
+    return image;
+}
+
 } // namespace
 
 TSpriteRoles spriteRolesOf(const pb::Appearances &appearances)
@@ -1190,15 +1245,12 @@ TSpriteRoles spriteRolesOf(const pb::Appearances &appearances)
 
 QImage paintReadableSprite(const TSpriteRole &role, int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const quint32 seed = static_cast<quint32>(role.picture) * 131U +
-        static_cast<quint32>(role.patternX) * 17U + static_cast<quint32>(role.patternY) * 7U;
-    TCanvas canvas { painter, image, role, seed };
-    painterOf(role.picture)(canvas);
-    return image;
+    return paintScaled(role, width, height, 1.0);
+}
+
+QImage paintObjectPicture(wo::EPicture picture, int edge)
+{
+    return paintScaled(TSpriteRole { picture }, edge, edge, edge / Field);
 }
 
 QImage paintReadableSpritesheet(

@@ -35,4 +35,9 @@ QImage paintReadableSpritesheet(
 // One sprite as the readable sheets hold it.
 QImage paintReadableSprite(const TSpriteRole &role, int width, int height);
 
+// An object's picture drawn to a square of the given edge instead of a
+// sprite's 32 pixels, for pictures of objects outside the world. Only
+// pictures that are drawn, not grounds, which are speckled pixel by pixel.
+QImage paintObjectPicture(worldobjects::EPicture picture, int edge);
+
 } // namespace dravo::assetgenerator

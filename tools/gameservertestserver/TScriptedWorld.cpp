@@ -648,13 +648,6 @@ void TScriptedWorld::writeTransferWorlds(TWriter &writer) const
         { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } }, {});
 }
 
-void TScriptedWorld::writeMainCharacterCandidates(TWriter &writer) const
-{
-    writer.mainCharacterPurchaseData(MainCharacterOfferID,
-        { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
-            { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
-}
-
 void TScriptedWorld::nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name)
 {
     m_ObjectNames[{ kind.typeID, kind.data }] = name;

@@ -7,6 +7,7 @@
 #include "gameservertestserver/TWorldMap.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -74,6 +75,10 @@ public:
     // own outfit, place, vocation, level, spells, daily rewards and quests.
     // Any other name is refused with a reason, this one's with the reason given.
     void refuseCharacter(const QString &name, const QString &reason);
+    // The characters of the player's account as the login service lists
+    // them, its "characters" and "worlds": the store's main character change
+    // offers those that are not the account's main character.
+    void setAccountCharacters(const QJsonArray &characters, const QJsonArray &worlds);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
     // Time between two rounds of a fight.
@@ -239,9 +244,11 @@ public:
     void serverMessage(quint8 mode, const QString &text);
     // The store's purchase-data requests after a bought service: the target
     // world of a transfer (offer WorldTransferOfferID; Aldora open to all,
-    // Brenmoor locked for transfers) and the new main character (offer
-    // MainCharacterOfferID; the player and Tomas). The store asks for them
-    // when either service of its category "Services" is bought.
+    // Brenmoor locked for transfers; a transfer is refused, the village being
+    // the demonstration's only world) and the new main character (offer
+    // MainCharacterOfferID; the account's characters but its main one). The
+    // store asks for them when either service of its category "Services" is
+    // bought.
     static constexpr quint32 WorldTransferOfferID = 4711;
     static constexpr quint32 MainCharacterOfferID = 4712;
     // When the world's market offers end, in the month after the world
@@ -264,14 +271,24 @@ public:
     static constexpr qint32 TransferableStoreCoinsAtLogin = 100;
     static constexpr quint16 StoreCoinPacketSize = 25;
     static constexpr const char *StoreCoinRecipient = "Tomas Ashdown";
+    // The inventory's slot of the store inbox.
+    static constexpr quint8 StoreInboxSlot = 11;
     // The pictures of the store, below the stand-in web service's address:
     // offer-<offer id>.png for each offer that the world does not picture as
     // its mount or object, the category icons
     // category-potions.png and category-cakes.png, and the home page's
-    // banner StoreBanner.
+    // banner StoreBanner, which shows a row of cakes.
     static constexpr const char *StoreBanner = "banner-cakes.png";
+    // A picture of the store and what it shows: so many of an object of the
+    // world object table, or, without one, the service of an offer.
+    struct TStorePicture {
+        QString key;
+        const char *objectType = "";
+        quint16 copies = 1;
+        quint32 serviceOfferID = 0;
+    };
     // Every picture of the store but the banner, for a stand-in image service to serve.
-    static QStringList storePictures();
+    static std::vector<TStorePicture> storePictures();
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
@@ -688,6 +705,12 @@ private:
     void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);
     void writeTransferWorlds(TWriter &writer) const;
     void writeMainCharacterCandidates(TWriter &writer) const;
+    // Makes the character the account's main one, when it may become it.
+    bool becomesMainCharacter(const QString &name);
+    // The store inbox in the inventory's last slot, where what the store
+    // sells as objects waits; a player whose world file gives her none gets
+    // one with her first such purchase.
+    TWorldObject &storeInbox(TWriter &writer);
     void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
     void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void writeStoreOfferDescription(quint32 offerID, TWriter &writer) const;
@@ -770,6 +793,9 @@ private:
     void writeForgeHistory(TClientMessageReader &reader, TWriter &writer) const;
     void writeForgeOffers(TWriter &writer) const;
     void writeForgeBalances(TWriter &writer) const;
+    // Answers a request for a balance of dust, slivers or exalted cores, as
+    // the forge opened from the button bar asks; false for any other kind.
+    bool answerForgeBalanceRequest(quint8 type, TWriter &writer) const;
     void recordForgeAction(quint8 kind, const QString &details);
     // The reports (TScriptedWorldReports.cpp): bug reports are allowed, a
     // rule-violation report is confirmed by a text message of its own mode.
@@ -819,6 +845,7 @@ private:
         qint64 dailyRewardCollectedAt = 0;
         std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
         std::map<quint16, quint32> missionKills;
+        std::vector<std::pair<quint16, QString>> boughtMounts;
     };
     std::vector<TCharacterState> m_OtherCharacters;
     std::map<QString, QString> m_CharacterRefusals;
@@ -914,6 +941,12 @@ private:
     qint32 m_StoreCoins = StoreCoinsAtLogin;
     qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> m_StoreTransactions;
+    // The account's characters and its main one, as the login service lists
+    // them until a main character change.
+    std::vector<TServerMessageWriter::TMainCharacterCandidate> m_AccountCharacters;
+    QString m_MainCharacter;
+    // The mounts bought in the store: look type and name.
+    std::vector<std::pair<quint16, QString>> m_BoughtMounts;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;
     QString m_TextTag;

@@ -92,6 +92,7 @@ void TScriptedWorld::exchangeCharacter(TCharacterState &other)
     std::swap(m_DailyRewardCollectedAt, other.dailyRewardCollectedAt);
     std::swap(m_RewardHistory, other.rewardHistory);
     std::swap(m_MissionKills, other.missionKills);
+    std::swap(m_BoughtMounts, other.boughtMounts);
 }
 
 } // namespace dravo::testserver

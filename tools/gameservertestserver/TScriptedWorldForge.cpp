@@ -78,6 +78,23 @@ void TScriptedWorld::writeForgeBalances(TWriter &writer) const
     writer.resourceBalance(ForgeCoreBalance, m_Forge.cores);
 }
 
+bool TScriptedWorld::answerForgeBalanceRequest(quint8 type, TWriter &writer) const
+{
+    switch (type) {
+    case ForgeDustBalance:
+        writer.resourceBalance(type, m_Forge.dust);
+        return true;
+    case ForgeSliverBalance:
+        writer.resourceBalance(type, m_Forge.slivers);
+        return true;
+    case ForgeCoreBalance:
+        writer.resourceBalance(type, m_Forge.cores);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TScriptedWorld::writeForgeOffers(TWriter &writer) const
 {
     std::vector<std::vector<TServerMessageWriter::TForgeObject>> fusions;
@@ -138,9 +155,12 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
             held -= succeeded ? 2 : 1;
             if (succeeded)
                 ++m_Forge.objects[{ typeID, static_cast<quint8>(tier + 1) }];
+            // The history tells the outcome as the result did: what became of the objects.
             recordForgeAction(FusionKind,
-                QStringLiteral("%1 %2").arg(
-                    forgeName(typeID, tier), succeeded ? QStringLiteral("fused") : QStringLiteral("lost")));
+                succeeded
+                    ? QStringLiteral("%1 fused into %2")
+                          .arg(forgeName(typeID, tier), forgeName(typeID, static_cast<quint8>(tier + 1)))
+                    : QStringLiteral("%1 not fused: one of the two lost").arg(forgeName(typeID, tier)));
             writer.exaltationResult(FusionKind, succeeded, { typeID, tier, 1 },
                 { typeID, static_cast<quint8>(succeeded ? tier + 1 : tier), 1 });
         } else {

@@ -1,7 +1,7 @@
 // The outfits of the scripted world: the player wears the citizen outfit and
-// may ride the rat; the wolf is sold in the store. A podium shows the rat, a
-// hireling wears the citizen outfit, and the memorial knows who owns the
-// golden outfit.
+// may ride the rat and the mounts bought in the store; the wolf is sold in
+// the store. A podium shows the rat, a hireling wears the citizen outfit, and
+// the memorial knows who owns the golden outfit.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -75,10 +75,15 @@ void TScriptedWorld::writeOutfitDialog(TWriter &writer) const
     TServerMessageWriter::TOutfitChoice current = m_Outfit;
     if (current.outfitID == 0)
         current.outfitID = outfitID("citizen");
+    // The rat, and what the store sold.
+    std::vector<TServerMessageWriter::TOfferedOutfit> mounts { { outfitID("rat"), QStringLiteral("Rat"), 0,
+        OwnedOutfit, 0 } };
+    for (const auto &[lookType, name] : m_BoughtMounts)
+        mounts.push_back({ lookType, name, 0, OwnedOutfit, 0 });
     writer.outfitDialog(current,
         { { outfitID("citizen"), QStringLiteral("Citizen"), 3, OwnedOutfit, 0 },
             { outfitID("wolf"), QStringLiteral("Wolf"), 0, StoreSoldOutfit, WolfOfferID } },
-        { { outfitID("rat"), QStringLiteral("Rat"), 0, OwnedOutfit, 0 } }, {});
+        mounts, {});
 }
 
 void TScriptedWorld::setOutfit(TClientMessageReader &reader)

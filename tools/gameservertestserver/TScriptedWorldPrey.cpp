@@ -294,6 +294,7 @@ void TScriptedWorld::answerResourceBalanceRequest(TClientMessageReader &reader, 
         writer.resourceBalance(type, CharmPoints);
         break;
     default:
+        answerForgeBalanceRequest(type, writer);
         break;
     }
 }

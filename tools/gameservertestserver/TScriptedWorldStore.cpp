@@ -5,10 +5,17 @@
 // opened on its category's page, a line of description for each offer, a
 // coin history that lists the purchases and gifts made in this world before
 // the account's older entries, purchases paid from the account's coins and
-// coins given to the village's other player.
+// coins given to the village's other player. What is bought arrives where
+// the client shows it: objects in the store inbox, the wolf among the
+// mounts, the core among the forge's cores; a main character change makes
+// the chosen character the account's main one.
+#include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <QJsonObject>
+
 #include <algorithm>
+#include <iterator>
 
 namespace dravo::testserver {
 
@@ -27,42 +34,75 @@ constexpr quint32 OlderWeeklyPurchases = 24;
 // How the client asks for offers.
 constexpr quint8 OpenByCategory = 2, OpenByOfferID = 4, OpenBySearch = 5;
 
+// What a purchase brings: objects into the store inbox, a mount, a core for
+// the forge, or a service that does what the player chose.
+struct TStoreGoods {
+    enum EKind { InboxObjects, Mount, ForgeCore, WorldTransfer, MainCharacterChange };
+    EKind kind = InboxObjects;
+    const char *objectType = "";
+    quint16 count = 1;
+};
+
+struct TShelfOffer {
+    TOffer offer;
+    TStoreGoods goods;
+};
+
 struct TStoreShelf {
     const char *category;
-    std::vector<TOffer> offers;
+    std::vector<TShelfOffer> offers;
+
+    std::vector<TOffer> wireOffers() const
+    {
+        std::vector<TOffer> wire;
+        for (const TShelfOffer &entry : offers)
+            wire.push_back(entry.offer);
+        return wire;
+    }
 };
+
+TStoreGoods inboxObjects(const char *objectType, quint16 count = 1)
+{
+    return { TStoreGoods::InboxObjects, objectType, count };
+}
 
 const std::vector<TStoreShelf> &storeShelves()
 {
     static const std::vector<TStoreShelf> shelves {
         // The crate costs more coins than the account holds at login.
         { "Potions",
-            { { 3002, QStringLiteral("Health Potion"), 10 },
-                { 3005, QStringLiteral("Potion Crate"), 400 } } },
+            { { { 3002, QStringLiteral("Health Potion"), 10 }, inboxObjects("health potion") },
+                { { 3005, QStringLiteral("Potion Crate"), 400 }, inboxObjects("health potion", 20) } } },
         { "Mana",
-            { { 3003, QStringLiteral("Mana Potion"), 12 },
-                { 3004, QStringLiteral("Great Mana Potion"), 30 } } },
-        { "Cakes", { { TScriptedWorld::StoreCakeOfferID, QStringLiteral("Fresh Cake"), 5 } } },
+            { { { 3003, QStringLiteral("Mana Potion"), 12 }, inboxObjects("mana potion") },
+                { { 3004, QStringLiteral("Great Mana Potion"), 30 }, inboxObjects("great mana potion") } } },
+        { "Cakes",
+            { { { TScriptedWorld::StoreCakeOfferID, QStringLiteral("Fresh Cake"), 5 },
+                inboxObjects("fresh cake") } } },
         { "Mounts",
-            { { TScriptedWorld::StoreMountOfferID, QStringLiteral("Grey Wolf"), 80, false,
-                TOffer::MountPicture, TScriptedWorld::StoreMountLookType } } },
+            { { { TScriptedWorld::StoreMountOfferID, QStringLiteral("Grey Wolf"), 80, false,
+                    TOffer::MountPicture, TScriptedWorld::StoreMountLookType },
+                { TStoreGoods::Mount } } } },
         { "Extras",
-            { { TScriptedWorld::StoreObjectOfferID, QStringLiteral("Exalted Core"), 15, false,
-                TOffer::ObjectPicture, TScriptedWorld::StoreObjectTypeID } } },
+            { { { TScriptedWorld::StoreObjectOfferID, QStringLiteral("Exalted Core"), 15, false,
+                    TOffer::ObjectPicture, TScriptedWorld::StoreObjectTypeID },
+                { TStoreGoods::ForgeCore } } } },
         { "Services",
-            { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60, true },
-                { TScriptedWorld::MainCharacterOfferID, QStringLiteral("Main Character Change"), 20,
-                    true } } },
+            { { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60,
+                    true },
+                  { TStoreGoods::WorldTransfer } },
+                { { TScriptedWorld::MainCharacterOfferID, QStringLiteral("Main Character Change"), 20, true },
+                    { TStoreGoods::MainCharacterChange } } } },
     };
     return shelves;
 }
 
-const TOffer *offerWithID(quint32 offerID)
+const TShelfOffer *offerWithID(quint32 offerID)
 {
     for (const TStoreShelf &shelf : storeShelves()) {
-        for (const TOffer &offer : shelf.offers) {
-            if (offer.offerID == offerID)
-                return &offer;
+        for (const TShelfOffer &entry : shelf.offers) {
+            if (entry.offer.offerID == offerID)
+                return &entry;
         }
     }
     return nullptr;
@@ -72,9 +112,9 @@ std::vector<TOffer> offersNamed(const QString &text)
 {
     std::vector<TOffer> found;
     for (const TStoreShelf &shelf : storeShelves()) {
-        for (const TOffer &offer : shelf.offers) {
-            if (offer.name.contains(text, Qt::CaseInsensitive))
-                found.push_back(offer);
+        for (const TShelfOffer &entry : shelf.offers) {
+            if (entry.offer.name.contains(text, Qt::CaseInsensitive))
+                found.push_back(entry.offer);
         }
     }
     return found;
@@ -82,13 +122,22 @@ std::vector<TOffer> offersNamed(const QString &text)
 
 } // namespace
 
-QStringList TScriptedWorld::storePictures()
+std::vector<TScriptedWorld::TStorePicture> TScriptedWorld::storePictures()
 {
-    QStringList pictures { QStringLiteral("category-potions.png"), QStringLiteral("category-cakes.png") };
+    // Each category's icon shows one of its goods.
+    std::vector<TStorePicture> pictures { { QStringLiteral("category-potions.png"), "health potion" },
+        { QStringLiteral("category-cakes.png"), "fresh cake" } };
     for (const TStoreShelf &shelf : storeShelves()) {
-        for (const TOffer &offer : shelf.offers) {
-            if (offer.picture == TOffer::OfferImage)
-                pictures << QStringLiteral("offer-%1.png").arg(offer.offerID);
+        for (const TShelfOffer &entry : shelf.offers) {
+            if (entry.offer.picture != TOffer::OfferImage)
+                continue;
+            const QString key = QStringLiteral("offer-%1.png").arg(entry.offer.offerID);
+            // Many of an object show as a heap of three.
+            if (entry.goods.kind == TStoreGoods::InboxObjects)
+                pictures.push_back(
+                    { key, entry.goods.objectType, entry.goods.count > 1 ? quint16(3) : quint16(1) });
+            else
+                pictures.push_back({ key, "", 1, entry.offer.offerID });
         }
     }
     return pictures;
@@ -111,7 +160,7 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
         const QString category = reader.string();
         for (const TStoreShelf &shelf : storeShelves()) {
             if (category == QLatin1String(shelf.category)) {
-                writer.storeOffers(category, shelf.offers);
+                writer.storeOffers(category, shelf.wireOffers());
                 return;
             }
         }
@@ -119,9 +168,9 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
         // An offer opens the category that holds it, the offer chosen.
         const quint32 offerID = reader.u32();
         for (const TStoreShelf &shelf : storeShelves()) {
-            for (const TOffer &offer : shelf.offers) {
-                if (offer.offerID == offerID) {
-                    writer.storeOffers(QLatin1String(shelf.category), shelf.offers, {}, {}, offerID);
+            for (const TShelfOffer &entry : shelf.offers) {
+                if (entry.offer.offerID == offerID) {
+                    writer.storeOffers(QLatin1String(shelf.category), shelf.wireOffers(), {}, {}, offerID);
                     return;
                 }
             }
@@ -132,16 +181,16 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
     }
     // Everything else opens the home page with the newest offer, the cake,
     // and the banner of the cakes.
-    writer.storeOffers(QStringLiteral("Home"), { *offerWithID(StoreCakeOfferID) }, QLatin1String(StoreBanner),
-        QStringLiteral("Cakes"));
+    writer.storeOffers(QStringLiteral("Home"), { offerWithID(StoreCakeOfferID)->offer },
+        QLatin1String(StoreBanner), QStringLiteral("Cakes"));
 }
 
 // Every offer has a description of one line; an unknown offer has none.
 void TScriptedWorld::writeStoreOfferDescription(quint32 offerID, TWriter &writer) const
 {
-    if (const TOffer *pOffer = offerWithID(offerID))
+    if (const TShelfOffer *pEntry = offerWithID(offerID))
         writer.storeOfferDescription(
-            offerID, QStringLiteral("%1, straight from the village's store.").arg(pOffer->name));
+            offerID, QStringLiteral("%1, straight from the village's store.").arg(pEntry->offer.name));
 }
 
 void TScriptedWorld::writeStoreHistory(quint32 page, quint8 entriesPerPage, TWriter &writer) const
@@ -174,44 +223,129 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
     constexpr quint8 RegularPurchase = 0;
     constexpr quint8 WorldTransferPurchase = 2;
     constexpr quint8 MainCharacterPurchase = 4;
-    const TOffer *pOffer = offerWithID(reader.u32());
-    if (!pOffer) {
+    const TShelfOffer *pEntry = offerWithID(reader.u32());
+    if (!pEntry) {
         writer.storeError(PurchaseRefused, QStringLiteral("This offer is no longer available."));
         return;
     }
+    const TOffer &offer = pEntry->offer;
+    const TStoreGoods &goods = pEntry->goods;
     const quint8 kind = reader.u8();
     QString choice;
-    if (pOffer->needsConfiguration) {
+    if (offer.needsConfiguration) {
         // A service is sold only with the player's answer to the server's question.
         if (kind == RegularPurchase) {
-            if (pOffer->offerID == WorldTransferOfferID)
+            if (goods.kind == TStoreGoods::WorldTransfer)
                 writeTransferWorlds(writer);
             else
                 writeMainCharacterCandidates(writer);
             return;
         }
-        if (kind != WorldTransferPurchase && kind != MainCharacterPurchase) {
+        const quint8 expected =
+            goods.kind == TStoreGoods::WorldTransfer ? WorldTransferPurchase : MainCharacterPurchase;
+        if (kind != expected) {
             writer.storeError(PurchaseRefused, QStringLiteral("This service needs your choice."));
             return;
         }
-        choice = QStringLiteral(" (%1)").arg(reader.string());
+        choice = reader.string();
     }
-    const auto price = static_cast<qint32>(pOffer->price);
+    const auto price = static_cast<qint32>(offer.price);
     if (price > m_StoreCoins) {
         writer.storeError(PurchaseRefused, QStringLiteral("You do not have enough coins."));
         return;
     }
+    QString arrival;
+    switch (goods.kind) {
+    case TStoreGoods::InboxObjects: {
+        const quint16 typeID = TWorldObject::named(QLatin1String(goods.objectType)).typeID;
+        TWorldObject &inbox = storeInbox(writer);
+        if (!giveInto(inbox.contents, inbox.type()->capacity, typeID, goods.count, writer)) {
+            writer.storeError(PurchaseRefused, QStringLiteral("Your store inbox is full."));
+            return;
+        }
+        arrival =
+            QStringLiteral("It waits in your store inbox, which the envelope above your inventory opens.");
+        break;
+    }
+    case TStoreGoods::Mount:
+        m_BoughtMounts.emplace_back(offer.appearanceTypeID, offer.name);
+        arrival = QStringLiteral("Ride it: it is among the mounts of your outfit.");
+        break;
+    case TStoreGoods::ForgeCore:
+        ++m_Forge.cores;
+        writeForgeBalances(writer);
+        arrival = QStringLiteral("The exaltation forge counts it among your cores.");
+        break;
+    case TStoreGoods::WorldTransfer:
+        // The demonstration has no other world to go to.
+        writer.storeError(PurchaseRefused,
+            QStringLiteral("%1 takes no transfers in this demonstration: %2 stays on %3, and your coins "
+                           "are not spent.")
+                .arg(choice, creature(PlayerID).name, QLatin1String(WorldName)));
+        return;
+    case TStoreGoods::MainCharacterChange:
+        if (!becomesMainCharacter(choice)) {
+            writer.storeError(
+                PurchaseRefused, QStringLiteral("%1 cannot become your main character.").arg(choice));
+            return;
+        }
+        arrival = QStringLiteral("%1 is now your main character.").arg(choice);
+        break;
+    }
+    const QString bought = choice.isEmpty() ? offer.name : QStringLiteral("%1 (%2)").arg(offer.name, choice);
     m_StoreCoins -= price;
     m_StoreTransactions.push_back(
-        { 0, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), -price, pOffer->name + choice });
+        { 0, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), -price, bought });
     // Coins that may be given away are spent last.
     m_TransferableStoreCoins = std::min(m_TransferableStoreCoins, m_StoreCoins);
     writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
     // The server's line ends in a break the client must not show.
     writer.storeSuccess(Purchased,
-        QStringLiteral("You have bought %1%2 for %3 coins. It waits in your inbox.\n")
-            .arg(pOffer->name, choice)
-            .arg(price));
+        QStringLiteral("You have bought %1 for %2 coins. %3\n").arg(offer.name).arg(price).arg(arrival));
+}
+
+void TScriptedWorld::setAccountCharacters(const QJsonArray &characters, const QJsonArray &worlds)
+{
+    std::map<int, QString> worldNames;
+    for (const QJsonValue &world : worlds)
+        worldNames[world[QLatin1String("id")].toInt()] = world[QLatin1String("name")].toString();
+    m_AccountCharacters.clear();
+    m_MainCharacter.clear();
+    for (const QJsonValue &character : characters) {
+        const QString name = character[QLatin1String("name")].toString();
+        m_AccountCharacters.push_back({ name, worldNames[character[QLatin1String("worldid")].toInt()],
+            character[QLatin1String("vocation")].toString(),
+            static_cast<quint16>(character[QLatin1String("level")].toInt()) });
+        if (character[QLatin1String("ismaincharacter")].toBool())
+            m_MainCharacter = name;
+    }
+}
+
+void TScriptedWorld::writeMainCharacterCandidates(TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TMainCharacterCandidate> candidates;
+    std::copy_if(m_AccountCharacters.begin(), m_AccountCharacters.end(), std::back_inserter(candidates),
+        [this](const auto &character) { return character.name != m_MainCharacter; });
+    writer.mainCharacterPurchaseData(MainCharacterOfferID, candidates);
+}
+
+bool TScriptedWorld::becomesMainCharacter(const QString &name)
+{
+    const bool candidate = name != m_MainCharacter &&
+        std::any_of(m_AccountCharacters.begin(), m_AccountCharacters.end(),
+            [&name](const auto &character) { return character.name == name; });
+    if (candidate)
+        m_MainCharacter = name;
+    return candidate;
+}
+
+TWorldObject &TScriptedWorld::storeInbox(TWriter &writer)
+{
+    const auto [slot, made] =
+        m_Inventory.try_emplace(StoreInboxSlot, TWorldObject::named(QStringLiteral("store inbox")));
+    if (made)
+        writer.setInventory(StoreInboxSlot, slot->second.typeID, slot->second.details());
+    return slot->second;
 }
 
 void TScriptedWorld::transferStoreCoins(TClientMessageReader &reader, TWriter &writer)

@@ -24,8 +24,8 @@ constexpr quint32 FirstPlayerID = 0x10000001;
 constexpr quint32 FirstNpcID = 0x20000001;
 constexpr quint32 FirstMonsterID = 0x40000001;
 constexpr quint8 PlayerType = 0, MonsterType = 1, NpcType = 2;
-// Slots of the inventory, head to ammunition.
-constexpr int FirstSlot = 1, LastSlot = 10;
+// Slots of the inventory, head to ammunition, and the store inbox.
+constexpr int FirstSlot = 1, LastSlot = 11;
 constexpr int MostInAPile = 100;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr int MostPiecePrice = 1000000000;

@@ -1,3 +1,4 @@
+#include "StorePictures.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
 #include "httptestserver/TStoreImageService.h"
@@ -58,12 +59,13 @@ int main(int argc, char **argv)
     world.setPlayerLevel(logintest::demonstration::Level);
     world.refuseCharacter(QLatin1String(logintest::demonstration::ClosedWorldCharacter),
         logintest::demonstration::closedWorldRefusal());
+    const logintest::TLoginServiceTestServer::TAccount account =
+        logintest::demonstration::account(static_cast<int>(parser.value(protectedPort).toUInt()));
+    world.setAccountCharacters(account.characters, account.worlds);
     world.attach(server);
     httptest::TStoreImageService storeImages;
     if (storeImages.start()) {
-        storeImages.servePictures(TScriptedWorld::storePictures());
-        storeImages.serveBanner(
-            QLatin1String(TScriptedWorld::StoreBanner), QSize(400, 150), QColor(230, 180, 40));
+        dravo::assetgenerator::serveStorePictures(storeImages);
         world.setStoreImageBaseUrl(storeImages.baseUrl().toString());
     }
     if (!server.start(static_cast<quint16>(parser.value(protectedPort).toUInt()),

@@ -2,6 +2,7 @@
 // resource collection that lists them:
 //   dravo_graphicsgenerator <output directory>
 #include "ButtonBarPictures.h"
+#include "Pictograms.h"
 #include "PictureTables.h"
 #include "PremiumFeaturePictures.h"
 #include "shared/imageprovider/CooldownPie.h"
@@ -70,8 +71,7 @@ void drawCooldown(QPainter &painter, const QSize &size)
             painter, QRect(percent * size.height(), 0, size.height(), size.height()), percent);
 }
 
-// A five-pointed star, gold for premium accounts and main characters, grey
-// for free accounts.
+// A five-pointed star, gold for premium accounts, grey for free accounts.
 void drawStar(QPainter &painter, const QSize &size, const QColor &fill)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -96,6 +96,24 @@ void drawPremium(QPainter &painter, const QSize &size)
 void drawNoPremium(QPainter &painter, const QSize &size)
 {
     drawStar(painter, size, QColor(0x80, 0x8c, 0x98));
+}
+
+// A crown for the character an account is known by, as wide as the mark and
+// flat below, so that the mark beside a name is not taken for the premium
+// star.
+void drawMainCharacter(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width(), size.height());
+    // The pictogram's crown spans 0.12 to 0.88 across and 0.2 to 0.78 down.
+    painter.translate(0.02, 0.1);
+    painter.scale(0.96 / 0.76, 0.8 / 0.58);
+    painter.translate(-0.12, -0.2);
+    QPen outline(QColor(0x90, 0x60, 0x10), 1.0);
+    outline.setCosmetic(true);
+    painter.setPen(outline);
+    painter.setBrush(QColor(0xf0, 0xc0, 0x40));
+    painter.drawPath(dravo::graphicsgenerator::pictograms::crown());
 }
 
 // A closed eye: the character is hidden from others.
@@ -661,7 +679,7 @@ int main(int argc, char **argv)
             drawCooldown },
         { "images/premium/icon-premium.png", { 16, 16 }, drawPremium },
         { "images/premium/icon-nopremium.png", { 16, 16 }, drawNoPremium },
-        { "images/maincharacter.png", { 16, 16 }, drawPremium },
+        { "images/maincharacter.png", { 16, 16 }, drawMainCharacter },
         { "images/premium/premium-icons-20x20.png", { 20 * 40, 20 },
             dravo::graphicsgenerator::drawPremiumFeatureStrip },
         { "images/premium/premium-icons-32x32.png", { 32 * 40, 32 },

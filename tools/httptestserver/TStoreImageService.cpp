@@ -1,16 +1,11 @@
 #include "httptestserver/TStoreImageService.h"
 
 #include <QBuffer>
-#include <QImage>
-
-#include <algorithm>
 
 namespace httptest {
 
-QByteArray TStoreImageService::png(const QSize &size, const QColor &color)
+QByteArray TStoreImageService::png(const QImage &image)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -18,23 +13,33 @@ QByteArray TStoreImageService::png(const QSize &size, const QColor &color)
     return bytes;
 }
 
-void TStoreImageService::servePicture(const QString &key, const QColor &color)
+void TStoreImageService::servePicture(const QString &key, const std::function<QImage(int edge)> &paint)
 {
     for (const int edge : { 13, 32, 64 }) {
         m_Server.setReply(QStringLiteral("/store/%1/%2").arg(edge).arg(key),
-            TScriptedReply::bytes(png(QSize(edge, edge), color), "image/png"));
+            TScriptedReply::bytes(png(paint(edge)), "image/png"));
     }
 }
 
-void TStoreImageService::servePictures(const QStringList &keys)
+void TStoreImageService::servePicture(const QString &key, const QColor &color)
 {
-    for (int index = 0; index < keys.size(); ++index)
-        servePicture(keys.at(index), QColor::fromHsv(index * 360 / std::max(1, int(keys.size())), 160, 220));
+    servePicture(key, [&color](int edge) {
+        QImage square(edge, edge, QImage::Format_ARGB32);
+        square.fill(color);
+        return square;
+    });
+}
+
+void TStoreImageService::serveBanner(const QString &name, const QImage &banner)
+{
+    m_Server.setReply(QStringLiteral("/store/") + name, TScriptedReply::bytes(png(banner), "image/png"));
 }
 
 void TStoreImageService::serveBanner(const QString &name, const QSize &size, const QColor &color)
 {
-    m_Server.setReply(QStringLiteral("/store/") + name, TScriptedReply::bytes(png(size, color), "image/png"));
+    QImage banner(size, QImage::Format_ARGB32);
+    banner.fill(color);
+    serveBanner(name, banner);
 }
 
 } // namespace httptest

@@ -198,6 +198,14 @@ std::vector<TObjectType> makeObjectTypes()
         container(4001, "dead wolf", P::DeadWolf, Corpse, 8),
 
         item(3505, "letter", P::Sign, Writable, 50),
+
+        // What the store sells as objects, and the store inbox in the
+        // inventory's last slot where they wait.
+        item(3610, "health potion", P::HealthPotion, Cumulative, 180),
+        item(3611, "mana potion", P::ManaPotion, Cumulative, 180),
+        item(3612, "great mana potion", P::GreatManaPotion, Cumulative, 310),
+        item(3613, "fresh cake", P::Cake, Cumulative, 500),
+        container(2593, "store inbox", P::StoreInbox, Unmovable, 100),
     };
 }
 

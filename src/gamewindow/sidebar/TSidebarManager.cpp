@@ -143,18 +143,9 @@ void TSidebarManager::addWidgetToSidebarWithRoom(TSidebarWidgetControllerBase *p
             return;
         }
     }
-    // No sidebar has the room: a new one beside the map where the game view
-    // leaves the width for it, rather than shrinking and folding the widgets
-    // the player already has.
-    if (canOpenSidebar()) {
-        // The map window reports the width left over only once it has been
-        // laid out again; a second widget in the same turn must not take it too.
-        m_UnusedWidth -= SidebarWidth;
-        openAdditionalSidebar(QStringLiteral("right"));
-        emit sidebarMangerOptionsChanged();
-        addWidgetToSidebar(static_cast<TSidebarID>(sidebarCount(RightSide) - 1), pWidget);
-        return;
-    }
+    // No sidebar has the room: the one nearest the map makes it. Sidebars are
+    // the player's to open, with the buttons beside the map; one opened here
+    // took the map's width for good, as the arrangement keeps it.
     const int leftCount = sidebarCount(LeftSide);
     addWidgetToSidebar(static_cast<TSidebarID>(
                            leftCount > 0 ? FirstLeftSidebar - 1 + leftCount : sidebarCount(RightSide) - 1),

@@ -129,8 +129,13 @@ TEST_F(ExaltationResultDialogTest, TheInputBlinksWhileTheArrowsFillThenEmptyOneA
     at(10);
     EXPECT_EQ(overlay("exaltationResultInput"), Transparent);
     EXPECT_EQ(arrows(), QStringList({ "empty", "empty", "empty" }));
-    EXPECT_EQ(button(), QStringLiteral("exaltation_result_skip")) << "the button says at once what it does";
-    EXPECT_TRUE(read("exaltationResultButton", "enabled").toBool());
+    // The button says at once what it does, and does it once the outcome
+    // shows; until then Skip, in the outcome's place, skips to it.
+    EXPECT_EQ(button(), QStringLiteral("close"));
+    EXPECT_FALSE(read("exaltationResultButton", "enabled").toBool());
+    EXPECT_TRUE(read("exaltationResultSkipButton", "visible").toBool());
+    EXPECT_EQ(
+        read("exaltationResultSkipButton", "text").toString(), QStringLiteral("exaltation_result_skip"));
 
     // From one second on: clear and white by turns, 200 ms a phase four
     // times, then 100 ms four times; an arrow changes every 400 ms. Each
@@ -160,7 +165,8 @@ TEST_F(ExaltationResultDialogTest, TheInputBlinksWhileTheArrowsFillThenEmptyOneA
             EXPECT_EQ(overlay("exaltationResultInput"), overlayAt[moment]) << "at " << moment;
         }
     }
-    EXPECT_EQ(button(), QStringLiteral("exaltation_result_skip"));
+    EXPECT_TRUE(read("exaltationResultSkipButton", "visible").toBool());
+    EXPECT_FALSE(read("exaltationResultButton", "enabled").toBool());
 }
 
 struct TOutcomeRow {
@@ -266,13 +272,13 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, ExaltationResultBonusTest,
             "exaltation_result_bonus_tier_loss_prevention_triggered_tier0" },
         TBonusRow { FusionBonusEffectBackfillDust, 0, 3700, 0, "exaltation_result_bonus_backfill_dust" }));
 
-// While the arrows still fill, the button, Return and Escape each skip to
-// the end of the animation, the outcome told and the dialog kept open; only
-// the next press closes it or, after a fusion with a bonus, goes on to the
-// bonus, as the button then says.
+// While the arrows still fill, Skip, Return and Escape each skip to the end
+// of the animation, the outcome told and the dialog kept open, Skip gone
+// from where the outcome now stands; only the next press closes it or,
+// after a fusion with a bonus, goes on to the bonus, as the button then says.
 struct TSkipRow {
     const char *name;
-    // 0 stands for a click of the button.
+    // 0 stands for a click of Skip, then of the button.
     int key;
     EFusionBonusEffect bonus;
     const char *buttonAfterSkipping;
@@ -282,10 +288,11 @@ struct TSkipRow {
 class ExaltationResultSkipTest : public ExaltationResultDialogTest,
                                  public ::testing::WithParamInterface<TSkipRow> {
 protected:
-    void press(int key)
+    void press(int key, bool skipping)
     {
         if (key == 0) {
-            QMetaObject::invokeMethod(item("exaltationResultButton"), "clicked");
+            QMetaObject::invokeMethod(
+                item(skipping ? "exaltationResultSkipButton" : "exaltationResultButton"), "clicked");
             return;
         }
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -298,8 +305,8 @@ TEST_P(ExaltationResultSkipTest, APressWhileTheOutcomeIsRevealedShowsItAtOnce)
     const TSkipRow &row = GetParam();
     show(outcome(true, false, row.bonus));
     at(1500);
-    EXPECT_EQ(button(), QStringLiteral("exaltation_result_skip"));
-    press(row.key);
+    EXPECT_TRUE(read("exaltationResultSkipButton", "visible").toBool());
+    press(row.key, true);
 
     ASSERT_TRUE(m_Dialog.dialogItem()) << "skipping closed the outcome unread";
     const auto expectTheOutcome = [&] {
@@ -311,13 +318,15 @@ TEST_P(ExaltationResultSkipTest, APressWhileTheOutcomeIsRevealedShowsItAtOnce)
         EXPECT_FALSE(read("exaltationResultObject", "visible").toBool());
         EXPECT_EQ(arrows(), QStringList({ "empty", "empty", "empty" }));
         EXPECT_EQ(button(), QString::fromLatin1(row.buttonAfterSkipping));
+        EXPECT_TRUE(read("exaltationResultButton", "enabled").toBool());
+        EXPECT_FALSE(read("exaltationResultSkipButton", "visible").toBool());
     };
     expectTheOutcome();
     // What was skipped does not play on.
     at(m_Now + 4000);
     expectTheOutcome();
 
-    press(row.key);
+    press(row.key, false);
     if (row.nextPressCloses) {
         EXPECT_FALSE(m_Dialog.dialogItem());
     } else {

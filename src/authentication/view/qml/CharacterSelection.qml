@@ -381,6 +381,7 @@ DravoDialog {
                 color: DravoStyle.textColor
             }
             Image {
+                objectName: "characterSelectionAccountStatusIcon"
                 source: root.controller && root.controller.isPremium ? "/images/premium/icon-premium.png"
                                                                      : "/images/premium/icon-nopremium.png"
             }

@@ -7,10 +7,14 @@ import "qrc:/qmlcomponents"
 // The outcome of a fusion or a transfer: the input object blinks while the
 // arrows fill, then turns into the result, or stays, and the outcome is
 // told; after a fusion with a bonus a second stage tells the bonus. While
-// the outcome is still being revealed, its button, Return and Escape all
-// skip to it, so that a player in a hurry still reads what became of the
-// item; then the button closes the dialog or goes on to the bonus, Return
-// presses it and Escape closes the dialog, as it does every other dialog.
+// the outcome is still being revealed, Skip, Return and Escape skip to it,
+// so that a player in a hurry still reads what became of the item. Skip
+// stands where the outcome is then told, never where the dialog is closed:
+// a click meant for it that comes as the outcome shows by itself must not
+// close the outcome unread. The button below, captioned from the start, is
+// pressed once the outcome shows: it closes the dialog or goes on to the
+// bonus, Return presses it and Escape closes the dialog, as it does every
+// other dialog.
 DravoDialog {
     id: root
 
@@ -34,8 +38,7 @@ DravoDialog {
     property int emptiedArrows: 0
     property bool bonusStage: false
     readonly property bool revealing: outcome.running
-    readonly property string buttonText: revealing ? qsTrId("exaltation_result_skip")
-                                         : hasBonus && !bonusStage ? qsTrId("next") : qsTrId("close")
+    readonly property string buttonText: hasBonus && !bonusStage ? qsTrId("next") : qsTrId("close")
 
     function restart() {
         outcome.stop()
@@ -228,19 +231,35 @@ DravoDialog {
             upgradeTier: root.bonus === 4 && root.controller ? root.controller.bonusObjectUpgradeTier : 0
             smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
         }
-        Label {
-            id: resultText
-
-            objectName: "exaltationResultText"
+        // Skip gives its place to the outcome it skips to.
+        Item {
             Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(resultText.implicitHeight, skipButton.implicitHeight)
             visible: !root.bonusStage
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.StyledText
-            text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg(DravoStyle.positiveColor)
-                : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg(DravoStyle.positiveColor)
-                                  : qsTrId("exaltation_result_fusion_result_fail").arg(DravoStyle.negativeColor)
-            color: DravoStyle.textColor
+
+            Label {
+                id: resultText
+
+                objectName: "exaltationResultText"
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                textFormat: Text.StyledText
+                text: !root.fusion ? qsTrId("exaltation_result_transfer_result").arg(DravoStyle.positiveColor)
+                    : root.successful ? qsTrId("exaltation_result_fusion_result_success").arg(DravoStyle.positiveColor)
+                                      : qsTrId("exaltation_result_fusion_result_fail").arg(DravoStyle.negativeColor)
+                color: DravoStyle.textColor
+            }
+            DravoButton {
+                id: skipButton
+
+                objectName: "exaltationResultSkipButton"
+                anchors.centerIn: parent
+                visible: root.revealing
+                text: qsTrId("exaltation_result_skip")
+                onClicked: outcome.complete()
+            }
         }
         Label {
             objectName: "exaltationResultBonusText"
@@ -259,6 +278,7 @@ DravoDialog {
             objectName: "exaltationResultButton"
             Layout.alignment: Qt.AlignHCenter
             text: root.buttonText
+            enabled: !root.revealing
             onClicked: root.press()
         }
     }

@@ -237,9 +237,17 @@ Item {
                                         color: model.isOnline ? "#40e040" : DravoStyle.textColor
                                     }
                                     Image {
-                                        objectName: "accountMainCharacter_" + model.characterName
+                                        objectName: "accountMainCharacter_" + model.characterID
                                         visible: model.isMainCharacter
                                         source: "/images/maincharacter.png"
+                                        DravoToolTip {
+                                            objectName: "accountMainCharacterTooltip_" + model.characterID
+                                            visible: mainCharacterHover.hovered
+                                            text: qsTrId("friends_account_search_tooltip_maincharacter")
+                                        }
+                                        HoverHandler {
+                                            id: mainCharacterHover
+                                        }
                                     }
                                 }
                                 Text {

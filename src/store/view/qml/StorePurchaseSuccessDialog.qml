@@ -47,10 +47,13 @@ DravoDialog {
         anchors.top: parent.top
         spacing: DravoStyle.marginUnrelated
 
+        // As tall as the button, or as the server's text up to a limit past
+        // which it scrolls, so that a message of a few lines is read whole.
         ScrollView {
             Layout.fillWidth: true
-            Layout.preferredHeight: 80
+            Layout.preferredHeight: Math.max(80, Math.min(message.implicitHeight, 200))
             TextArea {
+                id: message
                 objectName: "storePurchaseSuccessMessage"
                 readOnly: true
                 wrapMode: Text.WordWrap

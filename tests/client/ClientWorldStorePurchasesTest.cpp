@@ -1,0 +1,305 @@
+// The store of the demonstration as a newcomer uses it, with the store's
+// buttons and its confirmation: each purchase says where it waits and is
+// found there, the potion in the store inbox, the wolf among the mounts, the
+// core among the forge's cores; the main character change offers the
+// account's characters as the character list shows them and makes the
+// chosen one the main character; every offer, category and the home page's
+// banner show a picture of what they sell, not a plain square.
+#include "ClientDemoFixture.h"
+
+#include <QImage>
+#include <QRect>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+class ClientWorldStorePurchasesTest : public clienttest::ClientDemoFixture {
+protected:
+    void SetUp() override
+    {
+        ClientDemoFixture::SetUp();
+        // West of the forge in the depot's corner, which counts the cores.
+        m_playerX = ForgeX - 1;
+        m_playerY = ForgeY;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    }
+
+    static constexpr int ForgeX = 32011, ForgeY = 32034;
+
+    // The store from its button, at the category's page.
+    void openTheStoreAt(const QString &category)
+    {
+        if (!shown(QStringLiteral("storeDialog"))) {
+            ASSERT_EQ(click(QStringLiteral("storeButton")), QStringLiteral("ok"));
+        }
+        const QString button = QStringLiteral("storeCategory_") + category;
+        ASSERT_TRUE(showsSoon(button)) << m_output.toStdString();
+        ASSERT_EQ(click(button), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }));
+    }
+
+    // The offer's row of the page clicked: its details stand beside the list.
+    void chooseTheOffer(const QString &offer)
+    {
+        QString row;
+        ASSERT_TRUE(waitUntil([&] {
+            for (int index = 0; shown(QStringLiteral("storeOffer_%1").arg(index)); ++index) {
+                if (texts(QStringLiteral("storeOffer_%1").arg(index)).contains(offer))
+                    row = QStringLiteral("storeOffer_%1").arg(index);
+            }
+            return !row.isEmpty();
+        })) << texts(QStringLiteral("storeOfferList")).toStdString();
+        ASSERT_EQ(click(row), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("storeCurrentOfferName text")) == offer; }));
+    }
+
+    // Buy on the confirmation, then the text of the finished purchase, which
+    // its OK closes.
+    void confirmAndRead(QString &message)
+    {
+        ASSERT_TRUE(showsSoon(QStringLiteral("storeConfirmationBuyButton"))) << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("storeConfirmationBuyButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            message = property(QStringLiteral("storePurchaseSuccessMessage text"));
+            return !message.isEmpty() && !message.startsWith(QLatin1String("error"));
+        })) << property(QStringLiteral("messageText text")).toStdString();
+        ASSERT_EQ(click(QStringLiteral("storePurchaseSuccessButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage")));
+    }
+
+    void pressTheOffersButton()
+    {
+        ASSERT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("storeBuyButton_0 enabled")) == "true"; }));
+        ASSERT_EQ(click(QStringLiteral("storeBuyButton_0")), QStringLiteral("ok"));
+    }
+
+    void closeTheStore()
+    {
+        ASSERT_EQ(click(QStringLiteral("storeCloseButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntilGone(QStringLiteral("storeCloseButton")));
+    }
+
+public:
+    // Where the store says each purchase waits, looked at by the table of purchases.
+    void lookIntoTheStoreInbox()
+    {
+        ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+        const QString potion =
+            QString::number(dravo::worldobjects::findObjectType(QStringLiteral("health potion"))->id);
+        EXPECT_TRUE(waitUntil([&] {
+            return texts(QStringLiteral("containerWindow@0")).contains(QLatin1String("Store Inbox")) &&
+                property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")) == potion;
+        })) << texts(QStringLiteral("containerWindow@0")).toStdString();
+    }
+
+    void lookAmongTheMounts()
+    {
+        ASSERT_TRUE(chooseFromMenu(
+            QStringLiteral("mapWindow ") + at(m_playerX, m_playerY), QStringLiteral("Set Outfit")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("outfitOption_1"))) << m_output.toStdString();
+        ASSERT_EQ(click(QStringLiteral("outfitOption_1")), QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] {
+            return texts(QStringLiteral("outfitSelection")).split(QLatin1Char('|')).contains("Grey Wolf");
+        })) << texts(QStringLiteral("outfitSelection")).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+        ASSERT_TRUE(waitUntilGone(QStringLiteral("outfitSelection")));
+    }
+
+    void lookAtTheForgesCores()
+    {
+        ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(ForgeX, ForgeY), QStringLiteral("Use")));
+        // The world's three cores, and the one bought.
+        EXPECT_TRUE(waitUntil([&] {
+            return texts(QStringLiteral("exaltationForgeBalanceExaltedCore")) == QLatin1String("4");
+        })) << texts(QStringLiteral("exaltationForgeBalanceExaltedCore")).toStdString();
+    }
+
+protected:
+    // The rows the main character change offers, in its order: name, world,
+    // vocation and level, as the character list shows them.
+    QStringList offeredCharacters()
+    {
+        const QStringList cells = texts(QStringLiteral("mainCharacterTable")).split(QLatin1Char('|'));
+        QStringList rows;
+        for (int cell = 0; cell + 3 < cells.size(); cell += 4)
+            rows << cells.mid(cell, 4).join(QLatin1Char('|'));
+        return rows;
+    }
+
+    void expectTheMainCharacterChangeToOffer(const std::map<QString, QString> &characters)
+    {
+        std::set<QString> expected;
+        for (const auto &entry : characters)
+            expected.insert(entry.second);
+        std::set<QString> offered;
+        EXPECT_TRUE(waitUntil([&] {
+            const QStringList rows = offeredCharacters();
+            offered = std::set<QString>(rows.begin(), rows.end());
+            return offered == expected;
+        })) << texts(QStringLiteral("mainCharacterTable")).toStdString();
+    }
+
+    // A click on the character's row of the main character change; its rows
+    // are 20 pixels high.
+    void chooseTheMainCharacter(const QString &name)
+    {
+        const QStringList rows = offeredCharacters();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+            [&](const QString &text) { return text.section(QLatin1Char('|'), 0, 0) == name; });
+        ASSERT_NE(row, rows.end()) << rows.join(QLatin1Char('/')).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("click mainCharacterTable 40 %1")
+                           .arg(20 * std::distance(rows.begin(), row) + 10)));
+    }
+
+    // How many colours the player sees in the named item: one for a plain square.
+    int coloursOf(const QString &item)
+    {
+        const QImage picture = grabWindow().copy(itemRect(item).toRect());
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        }
+        return static_cast<int>(colours.size());
+    }
+};
+
+TEST_F(ClientWorldStorePurchasesTest, EachPurchaseIsFoundWhereTheStoreSaysItWaits)
+{
+    const struct {
+        const char *category;
+        const char *offer;
+        const char *message;
+        void (ClientWorldStorePurchasesTest::*lookWhereItWaits)();
+    } purchases[] = {
+        { "Potions", "Health Potion",
+            "You have bought Health Potion for 10 coins. It waits in your store inbox, which the envelope "
+            "above your inventory opens.",
+            &ClientWorldStorePurchasesTest::lookIntoTheStoreInbox },
+        { "Mounts", "Grey Wolf",
+            "You have bought Grey Wolf for 80 coins. Ride it: it is among the mounts of your outfit.",
+            &ClientWorldStorePurchasesTest::lookAmongTheMounts },
+        { "Extras", "Exalted Core",
+            "You have bought Exalted Core for 15 coins. The exaltation forge counts it among your cores.",
+            &ClientWorldStorePurchasesTest::lookAtTheForgesCores },
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto &purchase : purchases) {
+        SCOPED_TRACE(purchase.offer);
+        openTheStoreAt(QLatin1String(purchase.category));
+        ASSERT_FALSE(HasFatalFailure());
+        chooseTheOffer(QLatin1String(purchase.offer));
+        ASSERT_FALSE(HasFatalFailure());
+        pressTheOffersButton();
+        ASSERT_FALSE(HasFatalFailure());
+        QString message;
+        confirmAndRead(message);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(message.toStdString(), purchase.message);
+        closeTheStore();
+        ASSERT_FALSE(HasFatalFailure());
+        (this->*purchase.lookWhereItWaits)();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// The account's characters as the character list shows them, the main one
+// among them once chosen: the next change offers the others.
+TEST_F(ClientWorldStorePurchasesTest, TheMainCharacterChangeOffersTheAccountsCharactersAndMakesOneMain)
+{
+    startClientLoggingIn(false);
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyNoButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("characterRow2"))) << m_output.toStdString();
+    // Name, level, vocation and world, as the list's row shows them.
+    std::map<QString, QString> listed;
+    int mira = -1;
+    for (int row = 0; shown(QStringLiteral("characterRow%1").arg(row)); ++row) {
+        QStringList cells = texts(QStringLiteral("characterRow%1").arg(row)).split(QLatin1Char('|'));
+        // The pin that the selected row shows before the name.
+        if (cells.value(0).size() == 1)
+            cells.removeFirst();
+        listed[cells.value(0)] =
+            QStringList { cells.value(0), cells.value(3), cells.value(2), cells.value(1) }.join(
+                QLatin1Char('|'));
+        if (cells.value(0) == QLatin1String("Mira Stonehand"))
+            mira = row;
+    }
+    ASSERT_EQ(listed.size(), 3u) << texts(QStringLiteral("characterTable")).toStdString();
+    ASSERT_GE(mira, 0);
+    ASSERT_TRUE(ok(QStringLiteral("click characterRow%1 40 10").arg(mira)));
+    ASSERT_EQ(click(QStringLiteral("characterSelectionOk")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+    measureTheMapWindow();
+
+    openTheStoreAt(QStringLiteral("Services"));
+    ASSERT_FALSE(HasFatalFailure());
+    chooseTheOffer(QStringLiteral("Main Character Change"));
+    ASSERT_FALSE(HasFatalFailure());
+    pressTheOffersButton();
+    ASSERT_FALSE(HasFatalFailure());
+    expectTheMainCharacterChangeToOffer(listed);
+    ASSERT_FALSE(HasFatalFailure());
+
+    chooseTheMainCharacter(QStringLiteral("Tobin Ashwell"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("mainCharacterBuyButton enabled")) == "true"; }));
+    ASSERT_EQ(click(QStringLiteral("mainCharacterBuyButton")), QStringLiteral("ok"));
+    QString message;
+    confirmAndRead(message);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(message.toStdString(),
+        "You have bought Main Character Change for 20 coins. Tobin Ashwell is now your main character.");
+
+    pressTheOffersButton();
+    ASSERT_FALSE(HasFatalFailure());
+    listed.erase(QStringLiteral("Tobin Ashwell"));
+    expectTheMainCharacterChangeToOffer(listed);
+}
+
+// What the store pictures: each offer of a page, shown large beside the
+// list, each category's icon and the home page's banner.
+TEST_F(ClientWorldStorePurchasesTest, EveryOfferCategoryAndTheBannerShowAPicture)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("storeButton")), QStringLiteral("ok"));
+    // A picture holds many colours where a square holds one.
+    constexpr int Pictured = 24;
+    for (const char *item :
+        { "storeFeaturedOffer_0", "storeCategory_Potions_icon", "storeCategory_Cakes_icon" }) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(showsSoon(QLatin1String(item)));
+        EXPECT_TRUE(waitUntil([&] { return coloursOf(QLatin1String(item)) >= Pictured; }))
+            << coloursOf(QLatin1String(item));
+    }
+    const struct {
+        const char *category;
+        std::vector<const char *> offers;
+    } pages[] = { { "Potions", { "Health Potion", "Potion Crate" } }, { "Cakes", { "Fresh Cake" } },
+        { "Mounts", { "Grey Wolf" } }, { "Extras", { "Exalted Core" } },
+        { "Services", { "Character World Transfer", "Main Character Change" } } };
+    for (const auto &page : pages) {
+        openTheStoreAt(QLatin1String(page.category));
+        ASSERT_FALSE(HasFatalFailure());
+        for (const char *offer : page.offers) {
+            SCOPED_TRACE(offer);
+            chooseTheOffer(QLatin1String(offer));
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_TRUE(waitUntil([&] {
+                return coloursOf(QStringLiteral("storeCurrentOfferVisualisation")) >= Pictured;
+            })) << coloursOf(QStringLiteral("storeCurrentOfferVisualisation"));
+        }
+    }
+}
+
+} // namespace
