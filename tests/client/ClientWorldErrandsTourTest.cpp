@@ -66,6 +66,9 @@ TEST_F(ClientWorldErrandsTourTest, GoodsAndGoldFromAnotherTradeReachTheOpenShopW
     m_world.setBankGold(BankGold);
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
+    // Room beside the first sidebar for both trades' windows, as the player
+    // makes it; a full sidebar closes its lowest widget for a new one.
+    ASSERT_TRUE(addEverySidebarTheWindowLeavesRoomFor()) << m_output.toStdString();
     ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
     say(QStringLiteral("hi"));
     ASSERT_TRUE(waitUntil([&] {
