@@ -61,11 +61,13 @@ TEST_F(ClientWorldDemoTest, TheStandInServicesBringTheCalendarTheSurveyAndTheNew
         QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
 
-    // The login invites to the survey before the characters show.
+    // The login invites to the survey before the characters show, and before
+    // any walk: it asks nothing of one.
     ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("surveyNoButton")); }))
         << m_output.toStdString();
-    EXPECT_TRUE(texts(QStringLiteral("dialogPlaceholder"))
-                    .contains(QLatin1String("Tell us how your first walk through Greenhollow went.")))
+    EXPECT_TRUE(
+        texts(QStringLiteral("dialogPlaceholder"))
+            .contains(QLatin1String("Tell us what you make of Greenhollow, now or after a walk through it.")))
         << texts(QStringLiteral("dialogPlaceholder")).toStdString();
     ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();

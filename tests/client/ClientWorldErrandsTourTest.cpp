@@ -1,7 +1,10 @@
 // Errands in the demonstration, as scripts/run.sh --scripted-world starts
 // it, played with the mouse and the keys: a ham traded from Tomas while
 // Alma's window stays open can be sold to her at once, and the gold the
-// trade took shows in her window at once.
+// trade took shows in her window at once; a name typed into the VIP list's
+// own dialog is added; the first line after "Message to" reaches Tomas;
+// the temple's altar, used, opens the reward wall and collects the day's
+// reward; the fragment workshop opens on one of the mods it shows.
 #include "ClientDemoFixture.h"
 
 #include <QLocale>
@@ -9,6 +12,9 @@
 namespace {
 
 constexpr quint16 GoldCoin = 3031, Ham = 3601;
+constexpr quint8 TalkOpcode = 150;
+
+using dravo::testserver::TWorldPosition;
 constexpr quint64 BankGold = 1000;
 
 class ClientWorldErrandsTourTest : public clienttest::ClientDemoFixture {
@@ -25,6 +31,21 @@ protected:
         m_playerX = x;
         m_playerY = y;
         m_world.placePlayer({ x, y, 7 });
+    }
+
+    // The keys go where the keyboard is, as the player types after a click.
+    void typeKeys(const QString &text)
+    {
+        ASSERT_TRUE(ok(QStringLiteral("keys ") + text)) << m_output.toStdString();
+    }
+
+    // The last private line the world received, to whom and what.
+    bool worldHeardPrivately(const QString &receiver, const QString &line)
+    {
+        return waitUntil([&] {
+            const QByteArray talk = lastFrameWithOpcode(TalkOpcode);
+            return talk.contains(receiver.toUtf8()) && talk.contains(line.toUtf8());
+        });
     }
 
     // The window's gold, carried and in the bank; long numbers carry shorter
@@ -45,6 +66,9 @@ TEST_F(ClientWorldErrandsTourTest, GoodsAndGoldFromAnotherTradeReachTheOpenShopW
     m_world.setBankGold(BankGold);
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
+    // Room beside the first sidebar for both trades' windows, as the player
+    // makes it; a full sidebar closes its lowest widget for a new one.
+    ASSERT_TRUE(addEverySidebarTheWindowLeavesRoomFor()) << m_output.toStdString();
     ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
     say(QStringLiteral("hi"));
     ASSERT_TRUE(waitUntil([&] {
@@ -71,6 +95,113 @@ TEST_F(ClientWorldErrandsTourTest, GoodsAndGoldFromAnotherTradeReachTheOpenShopW
         waitUntil([&] { return property(QStringLiteral("npcTradeWidget selectedGoodName")) == "ham"; }));
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))
         << "the ham is hers to sell: " << property(QStringLiteral("npcTradeAmountSlider to")).toStdString();
+}
+
+// The VIP list's own menu adds a player by name: its dialog has the
+// keyboard from the first key, and Return adds the name typed.
+TEST_F(ClientWorldErrandsTourTest, ANameTypedIntoTheVipListsDialogIsAdded)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("vipListView"))) << m_output.toStdString();
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("vipListView 20 60"), QStringLiteral("Add to VIP List")))
+        << m_output.toStdString();
+    ASSERT_TRUE(showsSoon(QStringLiteral("genericEnterTextField"))) << m_output.toStdString();
+    typeKeys(QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(property(QStringLiteral("genericEnterTextField text")), QStringLiteral("Tomas Ashdown"));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    EXPECT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("vipListView")).contains(QLatin1String("Tomas Ashdown"));
+    })) << texts(QStringLiteral("vipListView")).toStdString()
+        << worldsView();
+}
+
+// A trade with Tomas accepted with a click, then "Message to Tomas Ashdown"
+// from his menu: the first line typed goes to him, the keyboard having
+// stayed with the chat after the click on the trade's button.
+TEST_F(ClientWorldErrandsTourTest, TheFirstLineAfterATradeAndMessageToReachesTomas)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const quint64 gold = m_world.carriedGold();
+    m_world.tradeWithTomas(GoldCoin, 3, Ham);
+    ASSERT_TRUE(showsSoon(QStringLiteral("playerTradeAcceptButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("playerTradeAcceptButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return m_world.carriedGold() == gold - 3; }));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("playerTradeAcceptButton")));
+
+    const TWorldPosition tomas =
+        m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+    ASSERT_TRUE(chooseFromMenu(
+        QStringLiteral("mapWindow ") + at(tomas.x, tomas.y), QStringLiteral("Message to Tomas Ashdown")))
+        << m_output.toStdString();
+    int conversationTab = -1;
+    ASSERT_TRUE(waitUntil([&] {
+        conversationTab = runDriverCommand(QStringLiteral("texts chatTabs"))
+                              .split(QLatin1Char('|'))
+                              .indexOf(QStringLiteral("Tomas Ashdown"));
+        return conversationTab >= 0;
+    })) << runDriverCommand(QStringLiteral("texts chatTabs")).toStdString();
+    // So soon after the login a new conversation does not take the current
+    // tab by itself; its tab takes no keyboard.
+    ASSERT_TRUE(ok(QStringLiteral("click chatTab%1 10 5").arg(conversationTab)));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("chatTab%1 captionStyle").arg(conversationTab)) ==
+            QLatin1String("TabCaptionCurrent");
+    }));
+    typeKeys(QStringLiteral("hello Tomas"));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    EXPECT_TRUE(worldHeardPrivately(QStringLiteral("Tomas Ashdown"), QStringLiteral("hello Tomas")))
+        << property(QStringLiteral("chatInput text")).toStdString() << worldsView();
+}
+
+// Beside the east field of the temple's altar, the altar used from its
+// menu opens the reward wall at the shrine, where today's pick of goods is
+// collected without instant reward access.
+TEST_F(ClientWorldErrandsTourTest, TheTemplesAltarOpensTheRewardWallAndCollectsTheDaysReward)
+{
+    startAt(32022, 32010);
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(32021, 32010), QStringLiteral("Use")))
+        << m_output.toStdString();
+    ASSERT_TRUE(showsSoon(QStringLiteral("rewardWallDialog"))) << worldsView();
+    ASSERT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("rewardWallReward_1 enabled")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("rewardWallRewardState_1 text")), QStringLiteral("0"))
+        << "at the shrine the reward costs no instant reward access";
+    ASSERT_TRUE(ok(QStringLiteral("click rewardWallReward_1 30 30")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("pickItemsOkButton")));
+    ASSERT_EQ(click(QStringLiteral("pickItemsAll_0")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([this] { return property(QStringLiteral("pickItemsOkButton enabled")) == "true"; }));
+    ASSERT_EQ(click(QStringLiteral("pickItemsOkButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("rewardWallStreakLength text")) == "2"; }))
+        << property(QStringLiteral("rewardWallStreakLength text")).toStdString() << m_output.toStdString();
+}
+
+// The workshop's tab, opened from the wheel, shows a mod's grades beside
+// the grid of mods, not that none matches the filter.
+TEST_F(ClientWorldErrandsTourTest, TheFragmentWorkshopOpensOnAModOfItsGrid)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(5);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelTab_3"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("skillWheelTab_3")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelFragmentWorkshopPage"))) << m_output.toStdString();
+    ASSERT_NE(property(QStringLiteral("skillWheelFragmentWorkshopPage filteredMods")), QStringLiteral("0"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("skillWheelFragmentWorkshopPage selectedModId")) !=
+            QLatin1String("-1");
+    }));
+    EXPECT_TRUE(showsSoon(QStringLiteral("skillWheelWorkshopAugmentName")));
+    EXPECT_FALSE(shown(QStringLiteral("skillWheelWorkshopNoMod")));
 }
 
 } // namespace

@@ -86,8 +86,8 @@ protected:
 // Mira opens her locker and uses the market in it. She looks through a
 // category and narrows a name search by tier and classification. Wolf paws:
 // Tomas sells 20 at 14, Greta buys 5 at 10. She buys 2 of Tomas's, then
-// offers 3 of her 6 for 15 each and asks for 4 at 9; her offers and her
-// history show them.
+// offers 3 of her 6 for 15 each and asks for 4 at 9, each offer's fee paid
+// from her bank; her offers and her history show them.
 TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 {
     openTheMarket();
@@ -204,9 +204,11 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     EXPECT_EQ(messagesWithOpcode(MarketCreateOpcode, ' ').front(),
         QStringLiteral("f6 01 13 0e 03 00 0f 00 00 00 00 00 00 00 00"));
     expectAnswer(QStringLiteral("Your offer has been created."));
-    // The three offered leave the depot.
+    // The three offered leave the depot; the bank pays the offer's fee, two
+    // percent of 45 but at least 20, from the 1,052 left after the purchase.
     EXPECT_TRUE(waitUntil([this] { return listed() == QStringLiteral("3|wolf paw"); }))
         << listed().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return fullGold() == "1,032"; })) << fullGold().toStdString();
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateBuy 10 10")), QStringLiteral("ok"));
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("9"));
@@ -217,6 +219,8 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     EXPECT_EQ(messagesWithOpcode(MarketCreateOpcode, ' ').back(),
         QStringLiteral("f6 00 13 0e 04 00 09 00 00 00 00 00 00 00 00"));
     expectAnswer(QStringLiteral("Your offer has been created."));
+    // The bank holds the 36 of the paws asked for and pays the fee of 20.
+    EXPECT_TRUE(waitUntil([&] { return fullGold() == "976"; })) << fullGold().toStdString();
 
     // Her offers, then her history with the two bought paws.
     ASSERT_EQ(

@@ -154,6 +154,10 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         openForge(writer);
         return;
     }
+    if (object.typeID == typeNamed("altar").id) {
+        writeRewardWall(writer);
+        return;
+    }
     if (isUsedUpByUse(object)) {
         useUp(*found, writer);
         return;

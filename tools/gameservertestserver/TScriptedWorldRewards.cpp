@@ -1,10 +1,10 @@
 // The village's reward wall: a week of rewards, a free and a premium one
 // each, the second a pick of two of the village's goods; a streak of one day
 // running for three more hours; two jokers and no instant reward access. The
-// altar of the temple is the reward shrine: there a reward is collected for
-// free, elsewhere it is refused. One reward a day: once today's is
-// collected, the next unlocks a day later. Each entering of the world tells
-// whether a reward waits.
+// altar of the temple is the reward shrine: used, it opens the wall, and
+// beside it a reward is collected for free; elsewhere it is refused. One
+// reward a day: once today's is collected, the next unlocks a day later.
+// Each entering of the world tells whether a reward waits.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
@@ -30,8 +30,9 @@ constexpr qint64 StreakSecondsLeft = 3 * 3600;
 // A reward collected, the next one unlocks a day later.
 constexpr qint64 SecondsBetweenRewards = 24 * 3600;
 constexpr quint8 StreakCollectedToday = 0, StreakRunning = 2;
-// The temple's altar.
+// The temple's altar, two fields wide from its west field.
 const TWorldPosition RewardShrine { 32020, 32010, 7 };
+constexpr int RewardShrineWidth = 2;
 
 const std::vector<std::pair<TOffer, TOffer>> &villageRewards()
 {
@@ -62,8 +63,8 @@ const std::vector<std::pair<TOffer, TOffer>> &villageRewards()
 bool TScriptedWorld::atRewardShrine() const
 {
     const TWorldPosition player = playerPosition();
-    return player.z == RewardShrine.z && std::abs(player.x - RewardShrine.x) <= 1 &&
-        std::abs(player.y - RewardShrine.y) <= 1;
+    return player.z == RewardShrine.z && player.x >= RewardShrine.x - 1 &&
+        player.x <= RewardShrine.x + RewardShrineWidth && std::abs(player.y - RewardShrine.y) <= 1;
 }
 
 void TScriptedWorld::writeRewardWall(TWriter &writer) const

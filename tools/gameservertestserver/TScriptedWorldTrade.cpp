@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace dravo::testserver {
 
 namespace {
@@ -33,6 +35,15 @@ constexpr quint8 OwnHistory = 1, OwnOffers = 2, OneKind = 3;
 constexpr quint8 CancelledState = 1, AcceptedState = 3;
 // The texts of a market description; the fifth describes, the fifteenth weighs.
 constexpr int MarketTexts = 23, DescriptionText = 4, WeightText = 14;
+
+// Putting up an offer costs two percent of its whole price, rounded up, at
+// least 20 and at most a million gold, paid from the bank and kept when
+// the offer is cancelled.
+quint64 marketFee(quint16 amount, quint64 piecePrice)
+{
+    const quint64 twoPercent = (piecePrice * amount * 2 + 99) / 100;
+    return std::clamp<quint64>(twoPercent, 20, 1000000);
+}
 
 QString nameOf(quint16 typeID)
 {
@@ -290,17 +301,18 @@ void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &wr
         answer(QStringLiteral("This offer cannot be made."));
         return;
     }
-    if (buying) {
-        if (m_BankGold < piecePrice * amount) {
-            answer(QStringLiteral("You do not have enough gold in the bank."));
-            return;
-        }
-        m_BankGold -= piecePrice * amount;
-    } else {
-        if (depotCount(typeID) < amount) {
-            answer(QStringLiteral("Your depot does not hold enough of these."));
-            return;
-        }
+    const quint64 fee = marketFee(amount, piecePrice);
+    const quint64 owed = fee + (buying ? piecePrice * amount : 0);
+    if (m_BankGold < owed) {
+        answer(QStringLiteral("You do not have enough gold in the bank."));
+        return;
+    }
+    if (!buying && depotCount(typeID) < amount) {
+        answer(QStringLiteral("Your depot does not hold enough of these."));
+        return;
+    }
+    m_BankGold -= owed;
+    if (!buying) {
         quint64 count = amount;
         takeOutOf(m_pDepot, typeID, count, writer);
     }

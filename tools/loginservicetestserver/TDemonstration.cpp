@@ -45,7 +45,8 @@ QString closedWorldRefusal()
 QJsonObject survey()
 {
     return { { "id", 1 },
-        { "invitationtext", QStringLiteral("Tell us how your first walk through Greenhollow went.") },
+        { "invitationtext",
+            QStringLiteral("Tell us what you make of Greenhollow, now or after a walk through it.") },
         { "invitationtoken", QStringLiteral("demonstration") },
         { "endtimestamp", QDateTime::currentSecsSinceEpoch() + 30 * Day } };
 }

@@ -50,7 +50,7 @@ void TDialogControllerBase::showDialog()
             onBecameTopmostDialog();
             m_pDialogItem->setVisible(true);
             if (m_Modal)
-                m_pDialogItem->forceActiveFocus();
+                giveTheDialogTheKeyboard();
         }
     }
     qmlcomponents::TSoundHelperService::instance()->playSound(
@@ -125,7 +125,15 @@ void TDialogControllerBase::applyStackVisibility(bool shown, bool topmost, int p
         onBecameTopmostDialog();
     m_pDialogItem->setVisible(shown);
     if (topmost)
-        m_pDialogItem->forceActiveFocus();
+        giveTheDialogTheKeyboard();
+}
+
+void TDialogControllerBase::giveTheDialogTheKeyboard()
+{
+    // The control a dialog names for its first keys, its text field say,
+    // takes them; the frame around it would let typed letters go nowhere.
+    auto *pFirst = m_pDialogItem->property("initialFocusItem").value<QQuickItem *>();
+    (pFirst ? pFirst : m_pDialogItem.data())->forceActiveFocus();
 }
 
 void TDialogControllerBase::ensureMouseShield()

@@ -68,6 +68,7 @@ protected:
 
 private:
     void detachItems();
+    void giveTheDialogTheKeyboard();
 
     QQmlEngine *m_pEngine;
     QPointer<QQuickItem> m_pDialogItem;

@@ -788,6 +788,17 @@ private:
         return QStringLiteral("ok");
     }
 
+    // keys <text>: types the text wherever the keyboard is, as the player's
+    // fingers would after a click elsewhere; no item is given the keyboard
+    // first. The text may hold blanks.
+    static QString keys(QQuickWindow *pWindow, const QStringList &words)
+    {
+        if (words.isEmpty())
+            return QStringLiteral("error: no text");
+        typeText(pWindow, words.join(QLatin1Char(' ')));
+        return QStringLiteral("ok");
+    }
+
     // choosefile <path>: picks the file in the open file dialog and accepts
     // it, as the player would in the desktop's dialog.
     static QString choosefile(QQuickWindow *, const QStringList &words)
@@ -919,7 +930,7 @@ private:
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
         { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
-        { QStringLiteral("quit"), quit } };
+        { QStringLiteral("quit"), quit }, { QStringLiteral("keys"), keys } };
 };
 
 class TClientDriver : public QObject {

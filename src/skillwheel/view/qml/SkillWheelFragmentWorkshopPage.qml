@@ -38,6 +38,13 @@ Item {
     }
 
     objectName: "skillWheelFragmentWorkshopPage"
+    // The page is made anew on each visit, over a list already filled: no
+    // rows arrive to choose the first one, and without a chosen mod the
+    // panel would say that none matches above a grid full of them.
+    Component.onCompleted: Qt.callLater(function() {
+        selection.follow()
+        selection.chooseFirstWhenNone()
+    })
 
     SkillWheelListSelection {
         id: selection
@@ -136,12 +143,15 @@ Item {
                         Layout.fillWidth: true
                         textFormat: Text.PlainText
                         text: qsTrId(modelData.text).arg(modelData.bonus)
-                        color: root.grade === modelData.level - 1 ? DravoStyle.activeTextColor : "#707070"
+                        color: root.grade === modelData.level - 1 ? DravoStyle.activeTextColor : DravoStyle.disabledTextColor
                         wrapMode: Text.WordWrap
                     }
                 }
             }
-            RowLayout {
+            // The button above its two prices, each named beside it.
+            ColumnLayout {
+                id: enhancing
+
                 visible: root.selectedMod !== null && root.grade < 3
                 spacing: 6
 
@@ -151,29 +161,44 @@ Item {
                 DravoButton {
                     objectName: "skillWheelWorkshopEnhance"
                     text: qsTrId("skill_wheel_atelier_enhance")
-                    enabled: parent.goldEnough && parent.fragmentsEnough && root.isPremium && root.canBeChanged
+                    enabled: enhancing.goldEnough && enhancing.fragmentsEnough && root.isPremium && root.canBeChanged
                     ToolTip.visible: hovered && !enabled
                     ToolTip.text: root.reasons([
-                        { shown: !parent.goldEnough, text: qsTrId("skill_wheel_atelier_enhance_insufficient_money") },
-                        { shown: !parent.fragmentsEnough && root.selectedMod && root.selectedMod.isBasicMod, text: qsTrId("skill_wheel_atelier_enhance_insufficient_lesser_fragments") },
-                        { shown: !parent.fragmentsEnough && root.selectedMod && !root.selectedMod.isBasicMod, text: qsTrId("skill_wheel_atelier_enhance_insufficient_greater_fragments") },
+                        { shown: !enhancing.goldEnough, text: qsTrId("skill_wheel_atelier_enhance_insufficient_money") },
+                        { shown: !enhancing.fragmentsEnough && root.selectedMod && root.selectedMod.isBasicMod, text: qsTrId("skill_wheel_atelier_enhance_insufficient_lesser_fragments") },
+                        { shown: !enhancing.fragmentsEnough && root.selectedMod && !root.selectedMod.isBasicMod, text: qsTrId("skill_wheel_atelier_enhance_insufficient_greater_fragments") },
                         { shown: !root.isPremium, text: qsTrId("skill_wheel_atelier_enhance_not_premium") },
                         { shown: !root.canBeChanged, text: qsTrId("skill_wheel_atelier_enhance_not_in_temple") },
                         { shown: root.grade >= 3, text: qsTrId("skill_wheel_atelier_enhance_already_max_grade") }])
                     onClicked: root.controller.enhanceModGrade(root.selectedMod.isBasicMod, root.selectedMod.modID)
                 }
-                SkillWheelCostView {
-                    objectName: "skillWheelWorkshopGoldCost"
-                    cost: root.goldCost
-                    balance: root.gold
-                }
-                SkillWheelCostView {
-                    objectName: "skillWheelWorkshopFragmentCost"
-                    cost: root.fragmentCost
-                    balance: root.fragments
-                    iconSource: ""
-                    tooltip: qsTrId(root.selectedMod && root.selectedMod.isBasicMod ? "skill_wheel_fragment_workshop_lesser_fragments"
+                GridLayout {
+                    columns: 2
+                    columnSpacing: 6
+                    rowSpacing: 2
+
+                    Label {
+                        textFormat: Text.PlainText
+                        text: qsTrId("skill_wheel_dialog_balance_gold")
+                        color: DravoStyle.labelTextColor
+                    }
+                    SkillWheelCostView {
+                        objectName: "skillWheelWorkshopGoldCost"
+                        cost: root.goldCost
+                        balance: root.gold
+                    }
+                    Label {
+                        textFormat: Text.PlainText
+                        text: qsTrId(root.selectedMod && root.selectedMod.isBasicMod ? "skill_wheel_fragment_workshop_lesser_fragments"
                                                                                      : "skill_wheel_fragment_workshop_greater_fragments")
+                        color: DravoStyle.labelTextColor
+                    }
+                    SkillWheelCostView {
+                        objectName: "skillWheelWorkshopFragmentCost"
+                        cost: root.fragmentCost
+                        balance: root.fragments
+                        iconSource: ""
+                    }
                 }
             }
             Item { Layout.fillHeight: true }
