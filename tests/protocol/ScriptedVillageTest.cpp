@@ -218,6 +218,7 @@ enum : int {
     SnapBackOpcode = 181,
     TopFloorOpcode = 190,
     BottomFloorOpcode = 191,
+    StoreBalanceOpcode = 223,
     ResourceBalanceOpcode = 238,
     MarketEnterOpcode = 246,
     MarketLeaveOpcode = 247,
@@ -920,15 +921,17 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
     EXPECT_EQ(depot.objects(0).type_id(), typeNamed("wolf paw"));
 
     messages = use([](auto *p) { setContainerSlot(p, 0, 1); }, typeNamed("market"), 2);
-    ASSERT_EQ(typesOf(messages), (std::vector<int> { MarketEnterOpcode, ResourceBalanceOpcode }));
+    // The coin balance first: the market trades the transferable coins.
+    ASSERT_EQ(typesOf(messages),
+        (std::vector<int> { StoreBalanceOpcode, MarketEnterOpcode, ResourceBalanceOpcode }));
     std::map<quint32, quint32> stored;
     for (const pp::UpgradeableAppearanceTypeAndCount &item :
-        messages[0].GetExtension(pp::gameserver_market_enter).items())
+        messages[1].GetExtension(pp::gameserver_market_enter).items())
         stored[item.object().type_id()] = item.count();
     EXPECT_EQ(stored,
         (std::map<quint32, quint32> {
             { typeNamed("leather helmet"), 1 }, { typeNamed("cheese"), 2 }, { typeNamed("wolf paw"), 4 } }));
-    EXPECT_EQ(messages[1].GetExtension(pp::gameserver_resource_balance).balance(), 1000u);
+    EXPECT_EQ(messages[2].GetExtension(pp::gameserver_resource_balance).balance(), 1000u);
 
     const auto browse = [this](quint32 kind) {
         return send(make(pp::gameclient_market_browse, [kind](auto *p) {
