@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace worldobjectappearances {
 namespace {
@@ -24,6 +25,7 @@ using namespace dravo::appearances;
 using namespace dravo::assetgenerator;
 namespace wo = dravo::worldobjects;
 namespace pb = dravo::protobuf::appearances;
+namespace ids = dravo::assetgenerator::generatedappearances;
 
 QByteArray fileBytes(const QDir &directory, const QString &name)
 {
@@ -169,6 +171,25 @@ TEST(WorldObjectAppearancesTest, TheTestsAppearancesStayAsTheyWere)
     dropWorlds(written.mutable_object(), wo::objectTypes());
     dropWorlds(written.mutable_outfit(), wo::outfitTypes());
     dropWorlds(written.mutable_effect(), wo::effectTypes());
+    // The worlds' citizen also rides: without its riding pictures, each
+    // phase's second half, it is the tests' one.
+    for (pb::Appearance &outfit : *written.mutable_outfit()) {
+        if (outfit.id() != ids::Citizen)
+            continue;
+        for (pb::FrameGroup &group : *outfit.mutable_frame_group()) {
+            pb::SpriteInfo *info = group.mutable_sprite_info();
+            ASSERT_EQ(info->pattern_depth(), 2u) << "the worlds' citizen rides";
+            const int perPhase =
+                static_cast<int>(info->pattern_width() * info->pattern_height() * info->layers());
+            const std::vector<std::uint32_t> sprites(info->sprite_id().begin(), info->sprite_id().end());
+            info->clear_sprite_id();
+            info->set_pattern_depth(1);
+            for (std::size_t i = 0; i < sprites.size(); ++i) {
+                if ((i / perPhase) % 2 == 0)
+                    info->add_sprite_id(sprites[i]);
+            }
+        }
+    }
     EXPECT_EQ(QByteArray::fromStdString(written.SerializeAsString()), testAppearances);
     // The tests' sheets keep their sprite ids.
     for (std::size_t i = 0; i < tests.generator().getSpritesheets().size(); ++i) {

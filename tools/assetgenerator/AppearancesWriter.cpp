@@ -3,7 +3,6 @@
 #include "WorldObjectTypes.h"
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
-#include <functional>
 #include <stdexcept>
 
 namespace dravo::assetgenerator {
@@ -342,24 +341,29 @@ void addWorldAppearances(
 
 // The outfit may ride: its pattern z 1 shows it seated on a mount, as the
 // client draws a creature that rides. Each phase's riding sprites follow its
-// standing ones; `ridingSprites` gives the first of as many ids as a phase's
-// standing sprites, which start at the id it is given. A rider sits still
-// while the mount walks: every phase may ride on the same sprites.
-void letRide(pb::Appearance &outfit,
-    const std::function<std::uint32_t(std::uint32_t standing, std::uint32_t count)> &ridingSprites)
+// standing ones. A rider sits still while the mount walks: every phase of
+// both groups rides on the same sprites, taken once from the cursor.
+void letRide(pb::Appearance &outfit, TWorldSpriteCursor &cursor)
 {
+    std::optional<std::uint32_t> riding;
+    std::uint32_t ridingCount = 0;
     for (pb::FrameGroup &group : *outfit.mutable_frame_group()) {
         pb::SpriteInfo *info = group.mutable_sprite_info();
         const std::uint32_t perPhase = info->pattern_width() * info->pattern_height() * info->layers();
+        if (!riding) {
+            riding = cursor.take(wo::TSpriteShape {}, static_cast<int>(perPhase));
+            ridingCount = perPhase;
+        } else if (perPhase != ridingCount) {
+            throw std::logic_error("an outfit that rides has groups of different patterns");
+        }
         const std::vector<std::uint32_t> standing(info->sprite_id().begin(), info->sprite_id().end());
         info->clear_sprite_id();
         info->set_pattern_depth(2);
         for (std::size_t phase = 0; phase + perPhase <= standing.size(); phase += perPhase) {
             for (std::uint32_t i = 0; i < perPhase; ++i)
                 info->add_sprite_id(standing[phase + i]);
-            const std::uint32_t riding = ridingSprites(standing[phase], perPhase);
             for (std::uint32_t i = 0; i < perPhase; ++i)
-                info->add_sprite_id(riding + i);
+                info->add_sprite_id(*riding + i);
         }
     }
 }
@@ -387,23 +391,14 @@ pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault 
     addOutfits(appearances, firstSpriteID);
     addEffectsAndMissiles(appearances, firstSpriteID);
     breakAppearances(appearances, fault);
-    // The citizen rides the worlds' mounts. Its riding pictures come after
-    // the worlds' own on their sheet; without it, the tests' sheet has no
-    // room for them and the citizen rides standing.
-    std::function<std::uint32_t(std::uint32_t, std::uint32_t)> ridingSprites =
-        [](std::uint32_t standing, std::uint32_t) { return standing; };
-    std::optional<TWorldSpriteCursor> cursor;
-    std::optional<std::uint32_t> riding;
+    // The citizen rides the worlds' mounts, on pictures after the worlds' own
+    // on their sheet. The tests' own set has no room for them, and keeps its
+    // citizen as the tests know it.
     if (world) {
-        cursor.emplace(*world);
-        addWorldAppearances(appearances, *cursor, traderOffers);
-        ridingSprites = [&cursor, &riding](std::uint32_t, std::uint32_t count) {
-            if (!riding)
-                riding = cursor->take(wo::TSpriteShape {}, static_cast<int>(count));
-            return *riding;
-        };
+        TWorldSpriteCursor cursor(*world);
+        addWorldAppearances(appearances, cursor, traderOffers);
+        letRide(outfitOf(appearances, ids::Citizen), cursor);
     }
-    letRide(outfitOf(appearances, ids::Citizen), ridingSprites);
     return appearances;
 }
 

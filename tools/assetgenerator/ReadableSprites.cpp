@@ -910,7 +910,11 @@ void paintCitizenAddon(TCanvas &c, int addon, bool mask)
     const QColor colour = mask ? QColor(255, 255, 0) : QColor(236, 236, 236);
     const QColor outline = mask ? QColor(255, 255, 0) : QColor(50, 50, 50);
     c.painter.setBrush(colour);
-    c.painter.setPen(QPen(outline, 1.0));
+    // One pixel wide at a rider's size too: a thinner line is drawn faded,
+    // which the mask's exact colours must not be.
+    QPen pen(outline, 1.0);
+    pen.setCosmetic(true);
+    c.painter.setPen(pen);
     if (addon == 1) {
         c.painter.drawRect(QRectF(8, 4.5, 16, 2));
         c.painter.drawRect(QRectF(11, 0.5, 10, 4));
