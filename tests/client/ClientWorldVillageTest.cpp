@@ -91,6 +91,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition() == to; }))
             << key << " ends at " << m_world.playerPosition().x << "," << m_world.playerPosition().y << ","
             << m_world.playerPosition().z << "\n"
+            << receivedOpcodes() << "\n"
             << m_output.toStdString();
         ASSERT_TRUE(waitForOutput(QStringLiteral("player position %1,%2,%3").arg(to.x).arg(to.y).arg(to.z)))
             << m_output.toStdString();

@@ -292,6 +292,42 @@ TEST_F(InterruptedWalkTest, AServersStopMessageLetsTheNextKeyWalkAtOnce)
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "E" }));
 }
 
+// The server walks its path ahead of what the client shows: a key pressed on
+// the way steps once from where the server stopped, however far behind the
+// client was when the player pressed it.
+struct ServerAheadCase {
+    const char *name;
+    bool stepShown;
+    int serverStepsAfterKey;
+    TWorldMapCoordinate stoppedAt;
+};
+
+class ServerAheadTest : public InterruptedWalkTest, public testing::WithParamInterface<ServerAheadCase> { };
+
+TEST_P(ServerAheadTest, AKeyStepsOnceFromWhereTheServerStopped)
+{
+    const ServerAheadCase &param = GetParam();
+    if (param.stepShown) {
+        walkNorth();
+    } else {
+        clickAt(0, -5);
+        takeSent();
+        // The first step confirmed while the client still shows it.
+        serverStep(dravo::creatures::MOVE_NORTH);
+    }
+    press(dravo::creatures::MOVE_EAST);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "stop" }));
+    for (int step = 0; step < param.serverStepsAfterKey; ++step)
+        serverStep(dravo::creatures::MOVE_NORTH);
+    ASSERT_EQ(m_pPlayer->getPosition(), param.stoppedAt);
+    EXPECT_EQ(sentWhileWaiting(), (std::vector<std::string> { "E" }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ServerAheadTest,
+    testing::Values(ServerAheadCase { "TheNextStepWasNotShownYet", false, 1, { 100, 98, 7 } },
+        ServerAheadCase { "TheShownStepAndOneMore", true, 2, { 100, 97, 7 } }),
+    [](const testing::TestParamInfo<ServerAheadCase> &info) { return std::string(info.param.name); });
+
 TEST_F(PlayerMovementIntentHandlerTest, TheSameTargetAndTheOwnFieldSendNothing)
 {
     clickAt(0, 0);

@@ -157,6 +157,15 @@ void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const worldmap::TWorl
                 m_PendingOffset) {
                 m_PendingOffset = {};
             } else {
+                // The server walked further than the client showed: a key's
+                // target is one step from where the player stands, so it
+                // moves along instead of calling the player back.
+                if (m_KeyTarget && *m_KeyTarget == m_Target) {
+                    m_Target = m_Target +
+                        worldmap::TWorldMapExtent(static_cast<std::int32_t>(dx) - m_PendingOffset.dx,
+                            static_cast<std::int32_t>(dy) - m_PendingOffset.dy, 0);
+                    m_KeyTarget = m_Target;
+                }
                 ++m_NextPathIndex;
                 m_PendingOffset = {};
                 m_ContinuationPending = true;
@@ -527,7 +536,8 @@ void TPlayerMovementIntentHandler::stepByOffset(std::int32_t dx, std::int32_t dy
     if (!m_pPlayerCreature)
         return;
     const worldmap::TWorldMapCoordinate planned = plannedPosition();
-    walkTo(planned.x + dx, planned.y + dy, planned.z, true, diagonal);
+    m_KeyTarget = worldmap::TWorldMapCoordinate(planned.x + dx, planned.y + dy, planned.z);
+    walkTo(m_KeyTarget->x, m_KeyTarget->y, m_KeyTarget->z, true, diagonal);
 }
 
 void TPlayerMovementIntentHandler::sendPlannedSteps()
@@ -611,6 +621,7 @@ void TPlayerMovementIntentHandler::handleIntent(const std::shared_ptr<TPlayerMov
         const auto &target = static_cast<const TMovementIntentTargetCoordinate &>(*pIntent);
         if (m_pMinimapTileStorage)
             m_pMinimapTileStorage->prunePathFlaggedFields();
+        m_KeyTarget.reset();
         const worldmap::TWorldMapCoordinate &coordinate = target.getCoordinate();
         walkTo(coordinate.x, coordinate.y, coordinate.z, target.getWalkOntoBlockedTarget(), false);
         break;

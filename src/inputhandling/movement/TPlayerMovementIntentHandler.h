@@ -187,6 +187,9 @@ private:
     bool m_ContinuationPending = false;
     TOffset m_PendingOffset;
     worldmap::TWorldMapCoordinate m_Target;
+    // The field the last movement key aimed at; while it is the target, the
+    // target is a step from the player rather than a field on the map.
+    std::optional<worldmap::TWorldMapCoordinate> m_KeyTarget;
     bool m_WalkOntoBlockedTarget = false;
     bool m_AllowSingleDiagonalStep = false;
     std::vector<creatures::ECreatureMoveDirection> m_Path;
