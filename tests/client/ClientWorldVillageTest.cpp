@@ -129,7 +129,9 @@ TEST_F(ClientWorldVillageTest, ThePlayerWalksDownIntoTheCellarAndBackUp)
 
 // An arrow key pressed on the way of a clicked walk stops the path the world
 // walks, and the world stops without a word: from there the key's step and
-// every later one walk again.
+// every later one walk again. The world is two steps ahead of what the client
+// shows when the key comes, as behind a slow connection: the key steps once
+// from where the world stopped, not back to a field beside the shown one.
 TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
 {
     constexpr quint8 GoPathOpcode = 100;
@@ -138,8 +140,8 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     m_playerX = inVillage(21, 25).x;
     m_playerY = inVillage(21, 25).y;
     // Two steps down the way the world holds the rest of the path until the
-    // client says more, so that the key comes on the way however slow the
-    // client is; then it walks at its usual pace again.
+    // client says more, and the client hears of neither step before the key;
+    // then it walks at its usual pace again.
     const TWorldPosition onTheWay = inVillage(21, 27);
     constexpr int HeldForAnHour = 60 * 60 * 1000;
     constexpr int UsualStepInterval = 100;
@@ -151,6 +153,7 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     enterTheWorld();
 
     const TWorldPosition target = inVillage(21, 30);
+    m_world.holdUnaskedMessages();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(target.x, target.y))), "ok");
     ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().y >= onTheWay.y; }))
         << receivedOpcodes() << m_output.toStdString();
@@ -159,16 +162,18 @@ TEST_F(ClientWorldVillageTest, AnArrowKeyOnTheWayOfAClickedWalkWalksOn)
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Left")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(StopOpcode) == 1; }))
         << receivedOpcodes() << m_output.toStdString();
+    m_world.releaseUnaskedMessages();
     m_world.setStepInterval(UsualStepInterval);
     const TWorldPosition stopped = m_world.playerPosition();
     ASSERT_LT(stopped.y, target.y) << "the path was cut short";
-    EXPECT_EQ(framesWithOpcode(GoPathOpcode), 1) << receivedOpcodes();
 
-    // The key asked for the field west of the planned one: the world walks
+    // The key asked for the field west of where the world stopped: it walks
     // there, and the next keys walk from it.
     ASSERT_TRUE(waitUntil([&] { return m_world.playerPosition().x == stopped.x - 1; }))
         << receivedOpcodes() << m_output.toStdString();
     const TWorldPosition turned = m_world.playerPosition();
+    // One step: no path back to a field beside the one the client showed.
+    EXPECT_EQ(framesWithOpcode(GoPathOpcode), 1) << receivedOpcodes();
     ASSERT_TRUE(
         waitForOutput(QStringLiteral("player position %1,%2,%3").arg(turned.x).arg(turned.y).arg(turned.z)));
     walk("Right", { turned.x + 1, turned.y, turned.z });

@@ -143,6 +143,10 @@ void TScriptedWorld::deliver(const QByteArray &messages)
 {
     if (messages.isEmpty())
         return;
+    if (m_HeldMessages) {
+        m_HeldMessages->append(messages);
+        return;
+    }
     if (m_pServer)
         m_pServer->sendMessages(m_GameEndpoint, messages);
     emit sentToClient(messages);
@@ -166,6 +170,19 @@ void TScriptedWorld::setSilent(bool silent)
 void TScriptedWorld::setStepInterval(int milliseconds)
 {
     m_PathTimer.setInterval(milliseconds);
+}
+
+void TScriptedWorld::holdUnaskedMessages()
+{
+    if (!m_HeldMessages)
+        m_HeldMessages.emplace();
+}
+
+void TScriptedWorld::releaseUnaskedMessages()
+{
+    const std::optional<QByteArray> held = std::exchange(m_HeldMessages, std::nullopt);
+    if (held)
+        deliver(*held);
 }
 
 void TScriptedWorld::setCombatInterval(int milliseconds)

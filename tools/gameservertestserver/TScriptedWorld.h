@@ -81,6 +81,10 @@ public:
     void setAccountCharacters(const QJsonArray &characters, const QJsonArray &worlds);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
+    // What the world sends without being asked waits, as behind a slow
+    // connection, until the hold ends; then it goes out in order.
+    void holdUnaskedMessages();
+    void releaseUnaskedMessages();
     // Time between two rounds of a fight.
     void setCombatInterval(int milliseconds);
     // Time between two strolls of the monsters that roam; 0 keeps them still.
@@ -814,6 +818,7 @@ private:
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
     bool m_EnterWorldAtLogin = false;
     bool m_Silent = false;
+    std::optional<QByteArray> m_HeldMessages;
 
     TWorldMap m_Map;
     std::map<quint32, TCreatureDescription> m_Creatures;
