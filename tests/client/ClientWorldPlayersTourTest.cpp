@@ -205,9 +205,11 @@ TEST_F(ClientWorldPlayersTourTest, AWidgetOpenedIntoAFullSidebarClosesNoneWithou
     EXPECT_TRUE(shown(QStringLiteral("sidebarWidget0")));
     ASSERT_TRUE(ok(QStringLiteral("click chatTab1 10 5")));
     const QStringList log = texts(QStringLiteral("mainChatOutput")).split(QLatin1Char('|'));
-    for (const auto &[kind, title] : opened) {
+    for (const auto &[kind, widgetTitle] : opened) {
         if (shown(QStringLiteral("sidebarWidget%1").arg(kind)))
             continue;
+        // A lambda takes no structured binding in C++17.
+        const QString &title = widgetTitle;
         const auto named = std::find_if(log.begin(), log.end(), [&](const QString &line) {
             return line.contains(QLatin1String("no room left and closed:")) && line.contains(title);
         });
