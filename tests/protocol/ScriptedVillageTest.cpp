@@ -784,6 +784,41 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     EXPECT_EQ(history.entries(1).kind(), 0u);
 }
 
+// A transfer is priced in dust, cores and the fusion's gold one tier below
+// the source; a player who cannot pay all of it is refused and loses nothing.
+TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
+{
+    constexpr int ResultOpcode = 138, Dust = 70, Cores = 72;
+    const quint16 axe = TScriptedWorld::ForgeAxe, sword = TScriptedWorld::ForgeSword;
+    enterAt(at(10, 34));
+    use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto transfer = [&] {
+        return send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+            p->set_action(1);
+            p->set_value_2(axe);
+            p->set_value_3(2);
+            p->set_value_4(sword);
+        }));
+    };
+
+    // 80 carried and 119 in the bank are one coin short of the 200.
+    m_World.setBankGold(119);
+    auto messages = transfer();
+    EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> { "The forge cannot do that." });
+    EXPECT_EQ(m_World.forgeObjects().at({ axe, 2 }), 1);
+    EXPECT_EQ(m_World.forgeObjects().count({ sword, 1 }), 0u);
+
+    m_World.setBankGold(1000);
+    messages = transfer();
+    const auto &result = first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result);
+    EXPECT_EQ(result.value_1(), 1) << "a transfer";
+    EXPECT_EQ(result.type_4().tier(), 1u);
+    EXPECT_EQ(balancesOf(messages),
+        (std::map<int, quint64> {
+            { BankBalance, 880 }, { CarriedBalance, 0 }, { Dust, 120 }, { 71, 40 }, { Cores, 2 } }))
+        << "the carried coins first, the bank the rest; dust and a core";
+}
+
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
 {
     constexpr int PrivateFrom = 4, PrivateTo = 5, Channel = 7, StatusLine = 21;

@@ -1,7 +1,7 @@
 // The exaltation forge in the scripted world, at the village's depot. Its
 // prices are those of the worlds' upgradeable objects: two steel axes of a
 // tier are fused into one of the next at the forge's chance (the world's dice
-// decide), the tier of an axe passes, less one, to the sword for cores, dust
+// decide), the tier of an axe passes, less one, to the sword for cores and gold, dust
 // becomes slivers and slivers a core, and every action is kept in a history.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
@@ -166,9 +166,11 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
         } else {
             quint16 &target = m_Forge.objects[{ secondTypeID, 0 }];
             // The target takes the tier below the source's, priced by that tier.
+            // Its gold is the fusion's price one tier below the source, as the client shows it.
             const quint8 cores = tier > 0 ? transferCores(static_cast<quint8>(tier - 1)) : 0;
-            if (held == 0 || tier == 0 || target == 0 || cores == 0 || m_Forge.cores < cores ||
-                m_Forge.dust < forgeBaseData().transferDust) {
+            const quint64 price = tier > 0 ? fusionPrice(static_cast<quint8>(tier - 1)) : 0;
+            if (held == 0 || tier == 0 || target == 0 || cores == 0 || price == 0 || m_Forge.cores < cores ||
+                m_Forge.dust < forgeBaseData().transferDust || !payGold(price, writer)) {
                 refuseForge();
                 return;
             }
