@@ -7,6 +7,8 @@
 #include "WorldObjectTypes.h"
 #include "WorldSpecialObjects.h"
 #include "gameservertestserver/TScriptedWorld.h"
+#include "gameservertestserver/TWorldFile.h"
+#include "loginservicetestserver/TDemonstration.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -1156,6 +1158,35 @@ TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
         EXPECT_LE(std::max(std::abs(now.x - spawn.x), std::abs(now.y - spawn.y)), 3);
     }
     EXPECT_TRUE(moved);
+}
+
+// The character list of the demonstration's login shows each character of
+// the village in the outfit it enters the world in, before it was ever played.
+TEST(ScriptedVillageAccountTest, TheLoginListsEachCharacterInItsWorldOutfit)
+{
+    const auto world = dravo::testserver::readWorldFile(TScriptedWorld::villageFile());
+    std::map<QString, dravo::testserver::TCreatureDescription> worn { { world.player.creature.name,
+        world.player.creature } };
+    for (const auto &character : world.characters)
+        worn[character.creature.name] = character.creature;
+    std::set<QString> listed;
+    for (const QJsonValue &value : logintest::demonstration::account(7172).characters) {
+        const QJsonObject character = value.toObject();
+        const QString name = character.value(QStringLiteral("name")).toString();
+        SCOPED_TRACE(name.toStdString());
+        const auto creature = worn.find(name);
+        if (creature == worn.end())
+            continue;
+        listed.insert(name);
+        const auto field = [&character](
+                               const char *key) { return character.value(QLatin1String(key)).toInt(); };
+        EXPECT_EQ(field("outfitid"), creature->second.lookType);
+        EXPECT_EQ((std::vector<int> {
+                      field("headcolor"), field("torsocolor"), field("legscolor"), field("detailcolor") }),
+            (std::vector<int> { creature->second.head, creature->second.body, creature->second.legs,
+                creature->second.feet }));
+    }
+    EXPECT_EQ(listed.size(), worn.size()) << "every character of the village is on the account";
 }
 
 } // namespace

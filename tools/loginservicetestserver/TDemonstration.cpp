@@ -10,6 +10,18 @@ namespace {
 
 constexpr qint64 Day = 24 * 3600;
 
+// The character list shows each character as it enters the world: the
+// citizen's outfit in the colours the scripted village dresses it in.
+QJsonObject dressed(QJsonObject character, int head, int torso, int legs, int detail)
+{
+    character[QStringLiteral("outfitid")] = 128;
+    character[QStringLiteral("headcolor")] = head;
+    character[QStringLiteral("torsocolor")] = torso;
+    character[QStringLiteral("legscolor")] = legs;
+    character[QStringLiteral("detailcolor")] = detail;
+    return character;
+}
+
 } // namespace
 
 qint64 premiumUntil()
@@ -26,11 +38,16 @@ TLoginServiceTestServer::TAccount account(int worldPort)
         TLoginServiceTestServer::world(2, QStringLiteral("Borvik"), QStringLiteral("127.0.0.1"), worldPort) };
     // Mira Stonehand is the scripted village's player, at the level the
     // village gives her; Tobin Ashwell stands in the village's temple.
-    account.characters = { TLoginServiceTestServer::character(
-                               QStringLiteral("Mira Stonehand"), 1, Level, QStringLiteral("Knight")),
-        TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
-        TLoginServiceTestServer::character(
-            QLatin1String(ClosedWorldCharacter), 2, 112, QStringLiteral("Sorcerer")) };
+    // Quill Varesse never enters it; he wears colours of his own all the same.
+    account.characters = { dressed(TLoginServiceTestServer::character(
+                                       QStringLiteral("Mira Stonehand"), 1, Level, QStringLiteral("Knight")),
+                               78, 69, 58, 76),
+        dressed(TLoginServiceTestServer::character(
+                    QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
+            95, 113, 38, 19),
+        dressed(TLoginServiceTestServer::character(
+                    QLatin1String(ClosedWorldCharacter), 2, 112, QStringLiteral("Sorcerer")),
+            114, 0, 94, 114) };
     account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), true);
     account.session[QStringLiteral("premiumuntil")] = premiumUntil();
     return account;
