@@ -78,7 +78,7 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationResultDialog visible")) == "true";
     })) << receivedOpcodes();
-    const bool fused = m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0;
+    const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
     EXPECT_EQ(property(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
         << "the world's outcome";
     // Once the outcome is shown, the button closes it.
@@ -114,7 +114,7 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf01001d0d02c00c");
     ASSERT_TRUE(
         waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
-    EXPECT_EQ(m_world.forgeableCount(TScriptedWorld::ForgeSword, 1), 1);
+    EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
     // From the start the result's button says what it does, and Skip stands
     // beside it to be clicked; Escape skips to the outcome, then closes the
     // result, not the forge behind it.
@@ -204,7 +204,7 @@ protected:
 
     QString outcomeText() const
     {
-        return m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0
+        return m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0
             ? QStringLiteral("The fusion succeeded.")
             : QStringLiteral("The fusion failed.");
     }

@@ -13,11 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <tuple>
 #include <vector>
 
 namespace scriptedvillage {
@@ -764,7 +762,8 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     EXPECT_EQ(result.value_1(), 0) << "a fusion";
     const bool fused = result.flag_2();
     EXPECT_EQ(result.type_4().tier(), fused ? 1u : 0u);
-    EXPECT_EQ(m_World.forgeableCount(axe, 1), fused ? 1 : 0);
+    EXPECT_EQ(
+        m_World.forgeObjects().count({ axe, 1 }) ? m_World.forgeObjects().at({ axe, 1 }) : 0, fused ? 1 : 0);
     EXPECT_EQ(balancesOf(messages),
         (std::map<int, quint64> {
             { BankBalance, 980 }, { CarriedBalance, 0 }, { Dust, 110 }, { Slivers, 40 }, { 72, 3 } }));
@@ -808,8 +807,8 @@ TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
     m_World.setBankGold(119);
     auto messages = transfer();
     EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> { "The forge cannot do that." });
-    EXPECT_EQ(m_World.forgeableCount(axe, 2), 1);
-    EXPECT_EQ(m_World.forgeableCount(sword, 1), 0);
+    EXPECT_EQ(m_World.forgeObjects().at({ axe, 2 }), 1);
+    EXPECT_EQ(m_World.forgeObjects().count({ sword, 1 }), 0u);
 
     m_World.setBankGold(1000);
     messages = transfer();
@@ -820,94 +819,6 @@ TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
         (std::map<int, quint64> {
             { BankBalance, 880 }, { CarriedBalance, 0 }, { Dust, 120 }, { 71, 40 }, { Cores, 2 } }))
         << "the carried coins first, the bank the rest; dust and a core";
-}
-
-// The forge works on the objects the player has: what the depot keeps and
-// what the backpack holds, taken from where they lie, and what it makes is
-// put back there with its tier, for the player to find.
-TEST_F(ScriptedVillageTest, TheForgeTakesAndGivesThePlayersOwnObjects)
-{
-    constexpr int RefreshOpcode = 135, ResultOpcode = 138;
-    constexpr quint32 Backpack = 1, DepotChest = 2;
-    const quint16 axe = TScriptedWorld::ForgeAxe, sword = TScriptedWorld::ForgeSword;
-    using TKinds = std::vector<std::tuple<quint32, quint32, quint32>>;
-    const auto tierOf = [](const pp::AppearanceInstance &object) {
-        return object.HasExtension(pp::upgradeable_object)
-            ? object.GetExtension(pp::upgradeable_object).tier()
-            : 0u;
-    };
-    // The containers the messages take from, and what they put where.
-    const auto containerChangesOf = [&](const std::vector<pp::GameserverMessage> &messages) {
-        std::set<quint32> emptied;
-        TKinds created;
-        for (const pp::GameserverMessage &message : messages) {
-            if (static_cast<int>(message.type()) == DeleteInContainerOpcode)
-                emptied.insert(message.GetExtension(pp::gameserver_delete_in_container).container_id());
-            if (static_cast<int>(message.type()) == CreateInContainerOpcode) {
-                const auto &added = message.GetExtension(pp::gameserver_create_in_container);
-                created.emplace_back(added.container_id(), added.thing().type_id(), tierOf(added.thing()));
-            }
-        }
-        return std::make_pair(emptied, created);
-    };
-    enterAt(at(5, 26));
-    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), Backpack);
-    use([](auto *p) { setMapObject(p, at(4, 26), 1); }, typeNamed("locker"), 0);
-    auto messages = use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), DepotChest);
-    TKinds kept;
-    for (const pp::AppearanceInstance &object :
-        first(messages, ContainerOpcode).GetExtension(pp::gameserver_container).objects())
-        kept.emplace_back(DepotChest, object.type_id(), tierOf(object));
-    EXPECT_EQ(std::vector(kept.begin() + 3, kept.end()),
-        (TKinds { { DepotChest, axe, 0 }, { DepotChest, axe, 0 }, { DepotChest, axe, 2 },
-            { DepotChest, sword, 0 } }));
-
-    // The axe of tier 2 goes into the backpack.
-    send(make(pp::gameclient_move_object, [&](auto *p) {
-        setContainerSlot(p->mutable_source(), DepotChest, 5);
-        p->mutable_object()->set_type_id(axe);
-        setContainerSlot(p->mutable_destination(), Backpack, 0);
-        p->set_count(1);
-    }));
-    EXPECT_EQ(m_World.forgeableCount(axe, 2), 1) << "carried now";
-
-    m_World.placePlayer(at(10, 34));
-    messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
-    const auto &offers =
-        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
-    ASSERT_EQ(offers.fusion_groups_1_size(), 1);
-    EXPECT_EQ(offers.fusion_groups_1(0).items(0).count(), 2u);
-    ASSERT_EQ(offers.transfer_groups_2_size(), 1);
-    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().type_id(), axe);
-    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 2u);
-
-    // The carried axe passes tier 1 to the sword in the depot.
-    messages = send(make(pp::gameclient_exaltation_action, [=](auto *p) {
-        p->set_action(1);
-        p->set_value_2(axe);
-        p->set_value_3(2);
-        p->set_value_4(sword);
-    }));
-    auto [emptied, created] = containerChangesOf(messages);
-    EXPECT_EQ(emptied, (std::set<quint32> { Backpack, DepotChest }));
-    EXPECT_EQ(created, (TKinds { { DepotChest, sword, 1 } }));
-    EXPECT_EQ(m_World.forgeableCount(axe, 2), 0);
-    EXPECT_EQ(m_World.forgeableCount(sword, 0), 0);
-    EXPECT_EQ(m_World.forgeableCount(sword, 1), 1);
-
-    // The two axes of tier 0 fuse into one in the depot, or one is lost.
-    messages = send(make(pp::gameclient_exaltation_action, [=](auto *p) {
-        p->set_action(0);
-        p->set_value_2(axe);
-        p->set_value_3(0);
-        p->set_value_4(axe);
-    }));
-    const bool fused = first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result).flag_2();
-    EXPECT_EQ(m_World.forgeableCount(axe, 0), fused ? 0 : 1);
-    EXPECT_EQ(m_World.forgeableCount(axe, 1), fused ? 1 : 0);
-    std::tie(emptied, created) = containerChangesOf(messages);
-    EXPECT_EQ(emptied, std::set<quint32> { DepotChest });
-    EXPECT_EQ(created, (fused ? TKinds { { DepotChest, axe, 1 } } : TKinds {}));
 }
 
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
@@ -1043,7 +954,7 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
     messages = use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), 1);
     const auto &depot = first(messages, ContainerOpcode).GetExtension(pp::gameserver_container);
     EXPECT_TRUE(depot.container_flag_a()) << "opened inside the locker";
-    ASSERT_EQ(depot.objects_size(), 7) << "its goods and the forge's axes and sword";
+    ASSERT_EQ(depot.objects_size(), 3);
     EXPECT_EQ(depot.objects(0).type_id(), typeNamed("wolf paw"));
 
     messages = use([](auto *p) { setContainerSlot(p, 0, 1); }, typeNamed("market"), 2);
@@ -1055,9 +966,8 @@ TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
         messages[1].GetExtension(pp::gameserver_market_enter).items())
         stored[item.object().type_id()] = item.count();
     EXPECT_EQ(stored,
-        (std::map<quint32, quint32> { { typeNamed("leather helmet"), 1 }, { typeNamed("cheese"), 2 },
-            { typeNamed("wolf paw"), 4 }, { TScriptedWorld::ForgeAxe, 3 },
-            { TScriptedWorld::ForgeSword, 1 } }));
+        (std::map<quint32, quint32> {
+            { typeNamed("leather helmet"), 1 }, { typeNamed("cheese"), 2 }, { typeNamed("wolf paw"), 4 } }));
     EXPECT_EQ(messages[2].GetExtension(pp::gameserver_resource_balance).balance(), 1000u);
 
     const auto browse = [this](quint32 kind) {

@@ -296,13 +296,11 @@ public:
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
-    // The village's objects with tiers, which its forge works on: the
-    // player's depot keeps two steel axes of tier 0, one of tier 2, and a
-    // sword of tier 0.
+    // The player's objects the village's forge works on: two steel axes of
+    // tier 0, one of tier 2, and a sword of tier 0.
     static constexpr quint16 ForgeAxe = 3357;
     static constexpr quint16 ForgeSword = 3264;
-    // How many objects of a type and tier the player carries and keeps in the depot.
-    quint16 forgeableCount(quint16 typeID, quint8 tier) const;
+    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const { return m_Forge.objects; }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // Every text the world sends from now on ends in the tag, as from a
     // server whose every string carries markup; texts the client sends back
@@ -810,21 +808,6 @@ private:
     // the forge opened from the button bar asks; false for any other kind.
     bool answerForgeBalanceRequest(quint8 type, TWriter &writer) const;
     void recordForgeAction(quint8 kind, const QString &details);
-    // Where one of the upgradeable objects lies that the forge works on: an
-    // inventory slot, or a slot of the contents of a carried container or of
-    // the depot.
-    struct TForgePlace {
-        std::shared_ptr<TContainerContents> contents;
-        quint8 inventorySlot = 0;
-        std::size_t slot = 0;
-    };
-    // Visits what the player carries, then the depot, until visit says stop.
-    void visitForgeable(const std::function<bool(const TForgePlace &, const TWorldObject &)> &visit) const;
-    std::map<std::pair<quint16, quint8>, quint16> forgeableObjects() const;
-    std::optional<TForgePlace> findForgeable(quint16 typeID, quint8 tier) const;
-    // Takes the object away, or puts one where another lay, telling the client.
-    void takeForgeable(const TForgePlace &place, TWriter &writer);
-    void putForgeable(const TForgePlace &place, TWorldObject object, TWriter &writer);
     // The reports (TScriptedWorldReports.cpp): bug reports are allowed, a
     // rule-violation report is confirmed by a text message of its own mode.
     void writeBugReportPermission(TWriter &writer) const;
@@ -1010,6 +993,9 @@ private:
     bool m_ImbuingDialogOpen = false;
     bool m_ImbuementsTracked = false;
     struct TForgeState {
+        // The player's upgradeable objects the forge works on, by (type, tier).
+        std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
+            { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
         // The limit caps the dust a character may hold.
         quint16 dust = 150, slivers = 40, cores = 3;
         quint16 dustLimit = 160;

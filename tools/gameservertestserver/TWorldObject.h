@@ -23,12 +23,10 @@ struct TContainerContents {
 };
 
 // An object of a scripted world: a type of the world object table, a count
-// for a pile, the upgrade tier of one the forge works on, what a sign says
-// and, for a container, its contents.
+// for a pile, what a sign says and, for a container, its contents.
 struct TWorldObject {
     quint16 typeID = 0;
     quint16 count = 1;
-    quint8 tier = 0;
     QString text;
     std::shared_ptr<TContainerContents> contents;
     // The bytes after the type id as a test gave them, instead of those the
