@@ -325,6 +325,9 @@ struct TRewardPick {
     std::vector<std::pair<const char *, quint32>> picked;
     // Empty when the pick is refused.
     std::string received;
+    // The free capacity before collecting, in hundredths of an ounce; 0 for
+    // the character's own.
+    quint32 capacity = 0;
 };
 
 class ScriptedVillageRewardTest : public ScriptedVillageTest,
@@ -348,6 +351,8 @@ TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
         return count;
     };
     const quint32 ropes = carried("rope"), torches = carried("torch");
+    if (pick.capacity != 0)
+        m_World.changePlayerValues([&](auto &values) { values.capacity = pick.capacity; });
     const auto messages = send(collectReward(pick.picked));
     if (pick.received.empty()) {
         ASSERT_TRUE(
@@ -390,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(Picks, ScriptedVillageRewardTest,
         TRewardPick { "TooFew", { { "torch", 1 } }, "" },
         TRewardPick { "TooMany", { { "rope", 2 }, { "torch", 1 } }, "" },
         TRewardPick { "NotOffered", { { "rope", 1 }, { "gold coin", 1 } }, "" },
-        TRewardPick { "NothingOfOne", { { "rope", 2 }, { "torch", 0 } }, "" }),
+        TRewardPick { "NothingOfOne", { { "rope", 2 }, { "torch", 0 } }, "" },
+        TRewardPick { "TooHeavy", { { "rope", 1 }, { "torch", 1 } }, "", 2299 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
