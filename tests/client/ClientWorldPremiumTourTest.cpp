@@ -170,7 +170,7 @@ TEST_F(ClientWorldPremiumTourTest, TheHuntingTasksNameTheirCreaturesPlainly)
 }
 
 // The reward wall's button lights while the day's reward waits. At the
-// temple's altar it is collected; the button goes dark, the character list
+// temple's altar it is collected into the backpack; the button goes dark, the character list
 // tells that the reward is collected, and it waits no more when she enters
 // the world again.
 TEST_F(ClientWorldPremiumTourTest, ACollectedDailyRewardWaitsNoMoreAfterTheNextLogin)
@@ -181,6 +181,7 @@ TEST_F(ClientWorldPremiumTourTest, ACollectedDailyRewardWaitsNoMoreAfterTheNextL
         << "the day's reward waits";
 
     ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+    const int capacity = property(QStringLiteral("capacityValue text")).toInt();
     openTheRewardWall();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), QStringLiteral("true")));
@@ -193,8 +194,14 @@ TEST_F(ClientWorldPremiumTourTest, ACollectedDailyRewardWaitsNoMoreAfterTheNextL
         << worldsView();
     ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallStreakLength text"), QStringLiteral("2")));
     EXPECT_TRUE(showsProperty(QStringLiteral("buttonBarButton11 highlighted"), QStringLiteral("false")));
+    // Her three ropes are carried: they weigh on her capacity, and the world says where they are.
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("capacityValue text")).toInt() == capacity - 54;
+    })) << capacity
+        << " " << property(QStringLiteral("capacityValue text")).toStdString();
     close(QStringLiteral("rewardWallCloseButton"));
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(serverLogShows(QStringLiteral("You received 3x rope. They are in your backpack.")));
 
     logOutToTheCharacterList();
     ASSERT_FALSE(HasFatalFailure());

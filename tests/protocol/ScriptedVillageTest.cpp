@@ -129,6 +129,19 @@ protected:
         return read(m_World.answer(Endpoint, QByteArray(1, static_cast<char>(opcode))));
     }
 
+    // Collects today's reward at the shrine with these objects picked.
+    static clientwriter::TMake collectReward(const std::vector<std::pair<const char *, quint32>> &picked)
+    {
+        return make(pp::gameclient_collect_daily_reward, [picked](auto *p) {
+            p->set_flag_1(false);
+            for (const auto &[name, count] : picked) {
+                auto *pObject = p->add_objects();
+                pObject->mutable_object()->set_type_id(typeNamed(name));
+                pObject->set_count(count);
+            }
+        });
+    }
+
     std::vector<pp::GameserverMessage> enterAt(const TWorldPosition &position)
     {
         m_World.placePlayer(position);
@@ -303,10 +316,88 @@ TEST_F(ScriptedVillageTest, EnteringTellsWhetherTheDaysRewardWaits)
             .ready_to_collect();
     };
     EXPECT_TRUE(rewardWaits(enterAt(at(21, 11))));
-    EXPECT_FALSE(
-        rewardWaits(send(make(pp::gameclient_collect_daily_reward, [](auto *p) { p->set_flag_1(false); }))));
+    EXPECT_FALSE(rewardWaits(send(collectReward({ { "rope", 1 }, { "torch", 1 } }))));
     EXPECT_FALSE(rewardWaits(enterAt(at(21, 25))));
 }
+
+struct TRewardPick {
+    const char *name;
+    std::vector<std::pair<const char *, quint32>> picked;
+    // Empty when the pick is refused.
+    std::string received;
+    // The free capacity before collecting, in hundredths of an ounce; 0 for
+    // the character's own.
+    quint32 capacity = 0;
+};
+
+class ScriptedVillageRewardTest : public ScriptedVillageTest,
+                                  public ::testing::WithParamInterface<TRewardPick> { };
+
+// Today's reward is a pick of two of rope, torch and apple: a pick of the
+// reward's own objects and of its count goes into the backpack and weighs on
+// the capacity, the world names it, and so does the history; any other pick
+// is refused and leaves the reward waiting.
+TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
+{
+    constexpr int PlayerDataCurrentOpcode = 160, DailyRewardHistoryOpcode = 229,
+                  ShowMessageDialogOpcode = 237;
+    constexpr int Look = 22;
+    const TRewardPick &pick = GetParam();
+    enterAt(at(21, 11));
+    const auto carried = [this](const char *name) {
+        quint32 count = 0;
+        for (const auto &object : m_World.inventoryObject(3)->contents->objects)
+            count += object.typeID == typeNamed(name) ? object.count : 0;
+        return count;
+    };
+    const quint32 ropes = carried("rope"), torches = carried("torch");
+    if (pick.capacity != 0)
+        m_World.changePlayerValues([&](auto &values) { values.capacity = pick.capacity; });
+    const auto messages = send(collectReward(pick.picked));
+    if (pick.received.empty()) {
+        ASSERT_TRUE(
+            first(messages, ShowMessageDialogOpcode).HasExtension(pp::gameserver_show_message_dialog));
+        EXPECT_EQ(first(messages, ShowMessageDialogOpcode)
+                      .GetExtension(pp::gameserver_show_message_dialog)
+                      .dialog_kind(),
+            40);
+        EXPECT_EQ(carried("rope"), ropes);
+        EXPECT_EQ(carried("torch"), torches);
+        EXPECT_TRUE(first(send(collectReward({ { "rope", 1 }, { "apple", 1 } })), PlayerDataCurrentOpcode)
+                        .HasExtension(pp::gameserver_player_data_current))
+            << "the reward still waits";
+        return;
+    }
+    quint32 weight = 0;
+    for (const auto &[name, count] : pick.picked)
+        weight += (std::string(name) == "rope" ? 1800 : 500) * count;
+    EXPECT_EQ(
+        first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current).capacity(),
+        m_World.playerSkills().totalCapacity - weight);
+    EXPECT_EQ(textsOf(messages, Look),
+        std::vector<std::string> { "You received " + pick.received + ". They are in your backpack." });
+    quint32 pickedRopes = 0, pickedTorches = 0;
+    for (const auto &[name, count] : pick.picked)
+        (std::string(name) == "rope" ? pickedRopes : pickedTorches) += count;
+    EXPECT_EQ(carried("rope"), ropes + pickedRopes);
+    EXPECT_EQ(carried("torch"), torches + pickedTorches);
+
+    const auto answer = send(make(pp::gameclient_daily_reward_history));
+    const auto &history =
+        first(answer, DailyRewardHistoryOpcode).GetExtension(pp::gameserver_daily_reward_history);
+    ASSERT_GT(history.entries_size(), 0);
+    EXPECT_EQ(history.entries(history.entries_size() - 1).description(), "Collected: " + pick.received);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, ScriptedVillageRewardTest,
+    ::testing::Values(TRewardPick { "TwoOfOne", { { "rope", 2 } }, "2x rope" },
+        TRewardPick { "OneEach", { { "rope", 1 }, { "torch", 1 } }, "1x rope, 1x torch" },
+        TRewardPick { "TooFew", { { "torch", 1 } }, "" },
+        TRewardPick { "TooMany", { { "rope", 2 }, { "torch", 1 } }, "" },
+        TRewardPick { "NotOffered", { { "rope", 1 }, { "gold coin", 1 } }, "" },
+        TRewardPick { "NothingOfOne", { { "rope", 2 }, { "torch", 0 } }, "" },
+        TRewardPick { "TooHeavy", { { "rope", 1 }, { "torch", 1 } }, "", 2299 }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
 {
@@ -1032,6 +1123,30 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
     };
     for (const TLook &look : looks)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
+}
+
+// Stairs are named without an article, a pile in the plural and weighed whole.
+TEST_F(ScriptedVillageTest, LookingNamesStairsAndPilesAsTheyAre)
+{
+    constexpr int Look = 22;
+    enterAt(at(36, 38));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 0);
+    const std::pair<clientwriter::TMake, std::string> looks[] = {
+        { make(pp::gameclient_look,
+              [](auto *p) {
+                  setMapObject(p->mutable_position(), at(36, 36), 1);
+                  p->mutable_object()->set_type_id(typeNamed("stairs up"));
+              }),
+            "You see stairs up." },
+        { make(pp::gameclient_look,
+              [](auto *p) {
+                  setContainerSlot(p->mutable_position(), 0, 0);
+                  p->mutable_object()->set_type_id(typeNamed("gold coin"));
+              }),
+            "You see 80 gold coins. They weigh 8.00 oz." },
+    };
+    for (const auto &[message, text] : looks)
+        EXPECT_EQ(textsOf(send(message), Look), std::vector<std::string> { text });
 }
 
 // Only monsters may be attacked: the client stops showing any other attack.

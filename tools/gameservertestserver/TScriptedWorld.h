@@ -753,6 +753,21 @@ private:
     bool dailyRewardWaits() const;
     void writeRewardWall(TWriter &writer) const;
     void collectDailyReward(TClientMessageReader &reader, TWriter &writer);
+    struct TRewardGoods {
+        quint16 typeID = 0;
+        QString name;
+        quint32 count = 0;
+        // Of one, in hundredths of an ounce: a pick weighs what the wall
+        // showed the player.
+        quint32 weight = 0;
+    };
+    // What collecting a reward gives: a fixed reward's objects, or those
+    // picked when they are the reward's own and exactly its count.
+    static std::optional<std::vector<TRewardGoods>> rewardGoods(
+        const TServerMessageWriter::TDailyRewardOffer &reward,
+        const std::vector<std::pair<quint16, quint32>> &picked);
+    // Into the backpack, all or nothing.
+    bool giveRewardGoods(const std::vector<TRewardGoods> &goods, TWriter &writer);
     // The locate-spell options (TScriptedWorldLocateOptions.cpp): the character
     // lets its guild, its party and two friends locate it; the world takes
     // what the client asks and answers with what changed.

@@ -105,7 +105,9 @@ void TScriptedWorld::look(const TReference &reference, TWriter &writer)
         text += QStringLiteral(" It reads: \"%1\"").arg(object.text);
     const wo::TObjectType *pType = object.type();
     if (pType && pType->has(wo::Takeable)) {
-        text += QStringLiteral(" It weighs %1 oz.")
+        // A pile is named in the plural and weighed whole.
+        const bool several = object.isPile() && object.count != 1;
+        text += (several ? QStringLiteral(" They weigh %1 oz.") : QStringLiteral(" It weighs %1 oz."))
                     .arg(static_cast<double>(pType->weight) * object.count / 100.0, 0, 'f', 2);
     }
     writer.flat(EFlatMessage::TextMessage, { quint64 { LookMode }, text });

@@ -4,15 +4,22 @@
 // altar of the temple is the reward shrine: used, it opens the wall, and
 // beside it a reward is collected for free; elsewhere it is refused. One
 // reward a day: once today's is collected, the next unlocks a day later.
+// A collected reward's objects go into the backpack, whole or not at all.
 // Each entering of the world tells whether a reward waits.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace dravo::testserver {
+
+namespace wo = dravo::worldobjects;
 
 namespace {
 
@@ -98,10 +105,10 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
 {
     const bool useInstantRewardAccess = reader.u8() != 0;
     const quint8 count = reader.u8();
-    QStringList picked;
+    std::vector<std::pair<quint16, quint32>> picked;
     for (quint8 i = 0; i < count; ++i) {
         const quint16 typeID = reader.u16();
-        picked << QStringLiteral("%1x %2").arg(reader.u8()).arg(typeID);
+        picked.emplace_back(typeID, reader.u8());
     }
     if (useInstantRewardAccess || !atRewardShrine() || m_DailyRewardCollectedAt != 0 ||
         m_NextDailyReward >= villageRewards().size()) {
@@ -109,11 +116,81 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
             DailyRewardMessageDialog, QStringLiteral("Collect your daily reward at a reward shrine."));
         return;
     }
+    const auto &[freeReward, premiumReward] = villageRewards()[m_NextDailyReward];
+    const std::optional<std::vector<TRewardGoods>> goods =
+        rewardGoods(m_PlayerPremium ? premiumReward : freeReward, picked);
+    if (!goods) {
+        writer.showMessageDialog(
+            DailyRewardMessageDialog, QStringLiteral("Pick exactly as many objects as the reward offers."));
+        return;
+    }
+    quint64 weight = 0;
+    for (const TRewardGoods &given : *goods)
+        weight += quint64 { given.weight } * given.count;
+    if (weight > m_PlayerValues.capacity || !giveRewardGoods(*goods, writer)) {
+        writer.showMessageDialog(DailyRewardMessageDialog,
+            QStringLiteral("You cannot carry your reward. Make room in your backpack and collect it again."));
+        return;
+    }
+    // The world weighs nothing else: only what a reward brings takes capacity.
+    m_PlayerValues.capacity -= static_cast<quint32>(weight);
+    writePlayerValues(writer);
+    QStringList named;
+    for (const TRewardGoods &given : *goods)
+        named << QStringLiteral("%1x %2").arg(given.count).arg(given.name);
+    const QString objects = named.join(QStringLiteral(", "));
+    if (!goods->empty()) {
+        writer.flat(EFlatMessage::TextMessage,
+            { quint64 { LookMode },
+                QStringLiteral("You received %1. They are in your backpack.").arg(objects) });
+    }
     ++m_NextDailyReward;
     m_DailyRewardCollectedAt = QDateTime::currentSecsSinceEpoch();
     m_RewardHistory.push_back({ static_cast<quint32>(m_DailyRewardCollectedAt),
-        QStringLiteral("Collected: %1").arg(picked.join(QStringLiteral(", "))), m_NextDailyReward });
+        goods->empty() ? QStringLiteral("Collected.") : QStringLiteral("Collected: %1").arg(objects),
+        m_NextDailyReward });
     writeRewardWall(writer);
+}
+
+std::optional<std::vector<TScriptedWorld::TRewardGoods>> TScriptedWorld::rewardGoods(
+    const TServerMessageWriter::TDailyRewardOffer &reward,
+    const std::vector<std::pair<quint16, quint32>> &picked)
+{
+    std::vector<TRewardGoods> goods;
+    if (reward.pickCount == 0) {
+        for (const TServerMessageWriter::TRewardObject &object : reward.objects) {
+            const wo::TObjectType *pType = wo::findObjectType(object.typeID);
+            goods.push_back({ object.typeID, object.name, object.value, pType ? pType->weight : 0 });
+        }
+        return goods;
+    }
+    // A pick takes exactly the reward's count, each of the objects offered.
+    quint32 total = 0;
+    for (const auto &[typeID, count] : picked) {
+        const auto offered = std::find_if(reward.objects.begin(), reward.objects.end(),
+            [typeID = typeID](
+                const TServerMessageWriter::TRewardObject &object) { return object.typeID == typeID; });
+        if (offered == reward.objects.end() || count == 0)
+            return std::nullopt;
+        total += count;
+        goods.push_back({ typeID, offered->name, count, offered->value });
+    }
+    if (total != reward.pickCount)
+        return std::nullopt;
+    return goods;
+}
+
+bool TScriptedWorld::giveRewardGoods(const std::vector<TRewardGoods> &goods, TWriter &writer)
+{
+    for (auto given = goods.begin(); given != goods.end(); ++given) {
+        if (addCarried(given->typeID, given->count, writer))
+            continue;
+        // What did fit goes back: the reward comes whole or not at all.
+        for (auto back = goods.begin(); back != given; ++back)
+            removeCarried(back->typeID, back->count, writer);
+        return false;
+    }
+    return true;
 }
 
 } // namespace dravo::testserver

@@ -139,8 +139,10 @@ std::vector<TObjectType> makeObjectTypes()
         thing(1101, "wooden wall", P::WoodenWall, WallFlags, colourIndex(2, 1, 0)),
         thing(1102, "doorway", P::Doorway, Unmovable | Bottom, colourIndex(3, 2, 0)),
         thing(1103, "window", P::Window, Unpassable | Unmovable | Bottom | Avoid, colourIndex(2, 2, 2)),
-        withFloorChange(thing(1200, "stairs down", P::StairsDown, Unmovable, colourIndex(5, 5, 0)), 1),
-        withFloorChange(thing(1201, "stairs up", P::StairsUp, Unmovable, colourIndex(5, 5, 0)), -1),
+        withFloorChange(
+            uncountable(thing(1200, "stairs down", P::StairsDown, Unmovable, colourIndex(5, 5, 0))), 1),
+        withFloorChange(
+            uncountable(thing(1201, "stairs up", P::StairsUp, Unmovable, colourIndex(5, 5, 0))), -1),
 
         withShape(thing(2700, "tree", P::Tree, FurnitureFlags | BlocksSight, colourIndex(0, 2, 0)),
             { 64, 2, 1, 1, 0 }),

@@ -7,6 +7,7 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "support/QuickItemSearch.h"
 
 #include <QSignalSpy>
 
@@ -225,6 +226,19 @@ TEST_F(RewardWallDialogTest, ThePickCountsAndWeighsWithoutWrapping)
     EXPECT_EQ(pick.capacity(), QStringLiteral("10.00"));
     pick.closeButtonClicked();
     EXPECT_EQ(pick.totalPickCount(), 0u);
+}
+
+// A date and time with its zone stays clear of the streak column beside it.
+TEST_F(RewardWallDialogTest, TheHistoryShowsEachTimeWhole)
+{
+    m_pStorage->setDailyRewardHistory({ { Now, 0, QStringLiteral("Collected: 2x rope, 1x torch"), 2 } });
+    open();
+    ASSERT_NE(m_Wall.dialogItem(), nullptr);
+    m_Wall.dialogItem()->setProperty("showingHistory", true);
+    QQuickItem *pTime =
+        dravo::test::findQuickItem(m_Wall.dialogItem(), QStringLiteral("rewardWallHistoryTime_0"));
+    ASSERT_NE(pTime, nullptr);
+    EXPECT_LE(pTime->implicitWidth(), pTime->width());
 }
 
 TEST_F(RewardWallDialogTest, AFixedRewardOpensNoPickDialog)

@@ -368,6 +368,11 @@ DravoDialog {
                 text: root.explanation
             }
         }
+        TextMetrics {
+            id: historyTimeMetrics
+
+            text: "8888-88-88, 88:88:88 CEST"
+        }
         ListView {
             id: historyList
 
@@ -382,7 +387,9 @@ DravoDialog {
                 spacing: DravoStyle.marginRelated
 
                 Text {
-                    Layout.preferredWidth: 150
+                    objectName: "rewardWallHistoryTime_" + index
+                    // Wide enough for any date and time with its zone in this font.
+                    Layout.preferredWidth: Math.max(150, Math.ceil(historyTimeMetrics.advanceWidth))
                     textFormat: Text.PlainText
                     text: modelData.timestamp
                     color: modelData.changedBySupport ? DravoStyle.positiveColor : DravoStyle.textColor
