@@ -130,6 +130,54 @@ TEST_F(ClientWorldOptionsTest, TheDialogOpensFromTheHotkeyAndTheButtonBarAndItsC
     }));
 }
 
+TEST_F(ClientWorldOptionsTest, TheActionBarBoxesOfASideTickWhatTheGameShows)
+{
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    openOptionsAt(1);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Each row's boxes, "all" first, as the player sees them.
+    const auto row = [this](const char *side) {
+        QString ticks;
+        for (const QString &box : { QStringLiteral("ActionBars"), QStringLiteral("ActionBar1"),
+                 QStringLiteral("ActionBar2"), QStringLiteral("ActionBar3") })
+            ticks += checked(QStringLiteral("options_show%1%2").arg(QLatin1String(side), box)) ? 'x' : '-';
+        return ticks;
+    };
+    // By default only the first bottom bar shows, so no side has all of its bars.
+    struct Ticks {
+        const char *side;
+        const char *ticks;
+    };
+    for (const Ticks &expected :
+        { Ticks { "Bottom", "-x--" }, Ticks { "Left", "----" }, Ticks { "Right", "----" } })
+        EXPECT_TRUE(waitUntil([&] { return row(expected.side) == QLatin1String(expected.ticks); }))
+            << expected.side << ": " << row(expected.side).toStdString();
+
+    ASSERT_EQ(click(QStringLiteral("options_showLeftActionBars")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return row("Left") == QLatin1String("xxxx"); })) << row("Left").toStdString();
+    ASSERT_EQ(click(QStringLiteral("options_showLeftActionBar2")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return row("Left") == QLatin1String("-x-x"); })) << row("Left").toStdString();
+    ASSERT_EQ(click(QStringLiteral("options_showRightActionBars")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return row("Right") == QLatin1String("xxxx"); }))
+        << row("Right").toStdString();
+    ASSERT_EQ(click(QStringLiteral("options_showRightActionBars")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return row("Right") == QLatin1String("----"); }))
+        << row("Right").toStdString();
+
+    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return shown(QStringLiteral("leftActionBars")); }))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([this] {
+        const QJsonObject options = storedOptions();
+        return options.value(QStringLiteral("actionBarShowLeft1")) == QJsonValue(true) &&
+            options.value(QStringLiteral("actionBarShowLeft2")) == QJsonValue(false) &&
+            options.value(QStringLiteral("actionBarShowLeft3")) == QJsonValue(true);
+    }));
+    EXPECT_FALSE(shown(QStringLiteral("rightActionBars")));
+}
+
 TEST_F(ClientWorldOptionsTest, TheButtonBarPageAddsAButtonAndTheMasterVolumeIsKept)
 {
     enterTheGameScreen();

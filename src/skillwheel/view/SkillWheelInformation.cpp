@@ -23,10 +23,11 @@ QString percentBonus(const QString &value)
     return qtTrId("skill_wheel_dialog_perk_percent_bonus_effect_format").arg(value);
 }
 
-// The conviction perk's name with the effect a single full slot of it has.
+// The conviction perk's name with the effect a single full slot of it has. The tile pane shows it as
+// styled text, which cannot choose among length variants, so the name is its long form alone.
 QString mediumPerkInfoText(int convictionPerk)
 {
-    const QString name = getConvictionPerkName(convictionPerk);
+    const QString name = getConvictionPerkName(convictionPerk).section(LengthVariantSeparator, 0, 0);
     switch (convictionPerk) {
     case 0:
     case 1:

@@ -4,6 +4,7 @@
 #include "appearances/types/TAppearanceType.h"
 #include "skillwheel/evaluation/GridEvaluation.h"
 #include "skillwheel/rules/PointDistributionRules.h"
+#include "skillwheel/texts/SkillWheelTexts.h"
 
 #include <QSignalSpy>
 
@@ -81,6 +82,31 @@ TEST(SkillWheelInformation, PassivePerkShowsItsDescriptionAndTheRepeatHint)
     EXPECT_TRUE(information.property("mediumPerkHover")
                     .toString()
                     .endsWith(QStringLiteral("skill_wheel_dialog_medim_perk_more_than_once_info")));
+}
+
+TEST(SkillWheelInformation, MediumPerkNameIsOneReadableTextOnEverySlot)
+{
+    // The tile pane shows the name as styled text, which cannot pick a length variant: every slot
+    // shows the long form alone, the vessel resonances and spell augmentations among them.
+    int resonanceSlots = 0;
+    int augmentationSlots = 0;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        TTileInformation information;
+        information.updateFromSkillWheelData(wheelWithSlot(slot, 0), slot);
+        const QString info = information.property("mediumPerkInfo").toString();
+        EXPECT_FALSE(info.contains(LengthVariantSeparator)) << "slot " << slot;
+        const int perk = StandardGridConfiguration.getSlotConvictionPerk(slot, 0);
+        if (perk >= 37 && perk <= 40) {
+            ++resonanceSlots;
+            EXPECT_EQ(info, QStringLiteral("perk_name_VesselResonance")) << "slot " << slot;
+        }
+        if (isAugmentingConvictionPerk(perk)) {
+            ++augmentationSlots;
+            EXPECT_EQ(info, QStringLiteral("perk_name_prefix_augmentation")) << "slot " << slot;
+        }
+    }
+    EXPECT_GT(resonanceSlots, 0);
+    EXPECT_GT(augmentationSlots, 0);
 }
 
 TEST(SkillWheelInformation, MitigationHoverLeadsWithItsExplanation)

@@ -28,6 +28,8 @@ ListView {
         return rows
     }
     property int anchorRow: -1
+    // The height of a row, so that the page can give the list whole rows.
+    readonly property real rowHeight: rowMeasure.implicitHeight
 
     signal activated(int row)
 
@@ -74,6 +76,13 @@ ListView {
             activated(lastSelectedRow)
             event.accepted = true
         }
+    }
+
+    DravoItemDelegate {
+        id: rowMeasure
+
+        visible: false
+        text: "M"
     }
 
     Timer {
