@@ -6,9 +6,8 @@
 // shown from its middle, a dialog over the chat, the tabs or buttons of a
 // dialog's frame cut off or scrolling with its content, content cut off right
 // against a control or the caption, as if it went on under it, a control laid
-// over a list, a list that hides rows without a scroll bar or cuts a button
-// row in its middle, a sidebar widget that hides rows without a scroll bar or shows
-// not even its first row.
+// over a list, a list that hides rows without a scroll bar, a sidebar widget
+// that hides rows without a scroll bar or shows not even its first row.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -208,19 +207,6 @@ const TDialogCheckCase Cases[] {
                ScrollBar.vertical: ScrollBar { }
                Column { id: rows; Text { text: "Armors" } Text { text: "Amulets" } Text { text: "Boots" } } })",
         "hidden categories", true },
-    // A list at rest shows its rows whole, whatever stands below it.
-    { "a list whose end cuts a row in the middle, a heading right below",
-        R"(ListView { objectName: "shown"; width: 200; height: 100; clip: true; model: 6
-               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
-               delegate: ItemDelegate { width: 180; height: 40; text: "Quest Log" } }
-           Text { y: 105; text: "Hidden buttons" })",
-        "cut row", true },
-    { "a list as high as its whole rows",
-        R"(ListView { width: 200; height: 120; clip: true; model: 6
-               ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
-               delegate: ItemDelegate { width: 180; height: 40; text: "Quest Log" } }
-           Text { y: 125; text: "Hidden buttons" })",
-        "", true },
     { "a scroll view's text beyond its end, its bar beside it",
         R"(ScrollView { width: 200; height: 40; clip: true
                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }

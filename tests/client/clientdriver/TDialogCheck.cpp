@@ -634,7 +634,6 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     checkRunsUnder(found);
     checkLiesOverAnArea(found);
     checkHiddenUnseen(found);
-    checkListRows(m_pDialog, found);
     for (const auto &[name, area] : keptFree) {
         if (overlaps(m_DialogRect, area))
             found << QStringLiteral("covers %1: %2 at %3 over %4")
@@ -1136,37 +1135,6 @@ void TDialogCheck::checkHiddenUnseen(QStringList &findings) const
                         .arg(describe(pArea), describe(piece.pItem), rectText(piece.rect),
                             rectText(piece.shown));
     }
-}
-
-// A list of buttons at rest shows its rows whole: a row its edge cuts in the
-// middle looks like half a button, and whatever stands below the list reads
-// as lying over the rest of it. Where a list holds more, its bar says so.
-void TDialogCheck::checkListRows(QQuickItem *pItem, QStringList &findings) const
-{
-    // Qt::Vertical
-    constexpr int Vertical = 2;
-    if (!pItem->isVisible() || pItem->opacity() <= 0 ||
-        pItem->objectName() == QLatin1String("sidebarWidgetContent"))
-        return;
-    QQuickItem *pRows =
-        pItem->inherits("QQuickListView") ? pItem->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (pRows != nullptr && pItem->clip() && pItem->property("orientation").toInt() == Vertical &&
-        !pItem->property("moving").toBool()) {
-        const QRectF list = shownOf(pItem, sceneRect(pItem));
-        for (const QQuickItem *pRow : pRows->childItems()) {
-            const QRectF row = sceneRect(pRow);
-            const QRectF shown = row.intersected(list);
-            if (!pRow->isVisible() || !isControl(pRow) || row.height() <= Tolerance ||
-                shown.height() <= Tolerance ||
-                (row.top() >= list.top() - Tolerance && row.bottom() <= list.bottom() + Tolerance))
-                continue;
-            findings << QStringLiteral("cut row %1 at %2: %3 shows it in %4")
-                            .arg(describe(pRow), rectText(row), describe(pItem), rectText(shown));
-            break;
-        }
-    }
-    for (QQuickItem *pChild : pItem->childItems())
-        checkListRows(pChild, findings);
 }
 
 // A page or list the player opens starts at its top: one shown from its

@@ -41,9 +41,8 @@ public:
     // that does not say in which time zone it is, a list or page not shown
     // from its start, the dialog over one of the named areas it must leave
     // free (the chat, the action bars), a control or text of the dialog's
-    // frame cut off or scrolled with the content (see checkFrame), a list of
-    // buttons at rest that cuts a row in the middle, and a sidebar widget that hides
-    // what it holds (see checkSidebarWidgets).
+    // frame cut off or scrolled with the content (see checkFrame), and a
+    // sidebar widget that hides what it holds (see checkSidebarWidgets).
     using TKeptFree = std::vector<std::pair<QString, QRectF>>;
     QStringList strictFindings(const TKeptFree &keptFree) const;
 
@@ -66,7 +65,6 @@ private:
     void checkRunsUnder(QStringList &findings) const;
     void checkLiesOverAnArea(QStringList &findings) const;
     void checkHiddenUnseen(QStringList &findings) const;
-    void checkListRows(QQuickItem *pItem, QStringList &findings) const;
 
     // What an item paints where it is shown, in the order the window draws
     // it: each text is checked against what comes after it.

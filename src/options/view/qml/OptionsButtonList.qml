@@ -28,8 +28,6 @@ ListView {
         return rows
     }
     property int anchorRow: -1
-    // The height of a row, so that the page can give the list whole rows.
-    readonly property real rowHeight: rowMeasure.implicitHeight
 
     signal activated(int row)
 
@@ -76,13 +74,6 @@ ListView {
             activated(lastSelectedRow)
             event.accepted = true
         }
-    }
-
-    DravoItemDelegate {
-        id: rowMeasure
-
-        visible: false
-        text: "M"
     }
 
     Timer {

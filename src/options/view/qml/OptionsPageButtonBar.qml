@@ -15,12 +15,6 @@ DravoOptionsPage {
             operation(rows[done] - done)
     }
 
-    // As many whole rows of the list as the room holds, at least one: a row
-    // cut in the middle reads as lying under the heading below it.
-    function wholeRows(list, room) {
-        return list.rowHeight > 0 ? Math.max(1, Math.floor(room / list.rowHeight)) * list.rowHeight : room
-    }
-
     optionsSet: controller ? controller.buttonBarOptions : null
 
     ColumnLayout {
@@ -32,13 +26,10 @@ DravoOptionsPage {
             color: DravoStyle.textColor
         }
         // Both lists show beside the menu over the map of a 1280x800 window;
-        // they share the page's room and each scrolls its own rows.
+        // each scrolls its own rows.
         RowLayout {
-            id: enabledRow
-
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.preferredHeight: 100
+            Layout.preferredHeight: 200
 
             OptionsButtonList {
                 id: enabledList
@@ -46,8 +37,7 @@ DravoOptionsPage {
                 objectName: "optionsEnabledButtons"
                 rowName: "optionsEnabledButton"
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredHeight: root.wholeRows(enabledList, enabledRow.height)
+                Layout.fillHeight: true
                 names: root.optionsSet ? root.optionsSet.enabledButtons : []
                 onActivated: root.optionsSet.disableButton(row)
             }
@@ -85,10 +75,7 @@ DravoOptionsPage {
             color: DravoStyle.textColor
         }
         RowLayout {
-            id: disabledRow
-
             Layout.fillWidth: true
-            Layout.fillHeight: true
             Layout.preferredHeight: 100
 
             OptionsButtonList {
@@ -97,8 +84,7 @@ DravoOptionsPage {
                 objectName: "optionsDisabledButtons"
                 rowName: "optionsDisabledButton"
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignTop
-                Layout.preferredHeight: root.wholeRows(disabledList, disabledRow.height)
+                Layout.fillHeight: true
                 names: root.optionsSet ? root.optionsSet.disabledButtons : []
                 onActivated: root.optionsSet.enableButton(row)
             }
