@@ -13,7 +13,8 @@
 // a scroll bar on every list that holds more than it shows, no dialog over
 // the chat or the action bars, and,
 // with every widget open, each showing its first rows whole and a scroll
-// bar where it holds more than it shows.
+// bar where it holds more than it shows. No sidebar closes a widget for
+// room that would have stood beside the others squeezed to their first rows.
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
 // each goes there, named after the view and the size.
 // The same walk through a world whose every text carries a picture of a
@@ -503,6 +504,7 @@ protected:
                 checkAtBothSizes(view);
                 if (HasFatalFailure())
                     return;
+                expectNoWidgetClosedWithRoom(view);
             } else {
                 // Drawn, and left unchecked: its tagged texts are longer than the view is made for.
                 runDriverCommand(QStringLiteral("check %1").arg(view.checked).trimmed());
@@ -511,6 +513,15 @@ protected:
             for (const QString &step : view.closing)
                 ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
         }
+    }
+
+    // A sidebar closes a widget only where it could not stand beside the
+    // others, every one of them squeezed to the least height that shows the
+    // first rows of its lists whole.
+    void expectNoWidgetClosedWithRoom(const TGalleryView &view)
+    {
+        const QString closed = runDriverCommand(QStringLiteral("roomclosures"));
+        EXPECT_EQ(closed.toStdString(), "none") << "in " << view.name.toStdString();
     }
 
     void checkAtBothSizes(const TGalleryView &view)

@@ -23,6 +23,7 @@
 // own catalogue has no text for, as the player would see it: the command
 // "untranslated" answers with them.
 #include "TDialogCheck.h"
+#include "TSidebarRoomWatch.h"
 #include "support/ScreenConnections.h"
 
 #include <QApplication>
@@ -229,6 +230,13 @@ private:
     bool m_Listening = false;
     bool m_Ignoring = false;
 };
+
+// The one watch of the sidebars' closes for room, from the start on.
+TSidebarRoomWatch &sidebarRoomWatch()
+{
+    static auto *pWatch = new TSidebarRoomWatch(QCoreApplication::instance());
+    return *pWatch;
+}
 
 // The commands a test can give through the command file. Each takes the words
 // after the command's name and returns the text of its answer; a command that
@@ -906,6 +914,16 @@ private:
         return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char('|'));
     }
 
+    // roomclosures: the widgets a sidebar closed for room since the last
+    // look although they would have stood beside the others, each at the
+    // least height that shows its first rows whole, "|" between them;
+    // "none" when there is none.
+    static QString roomclosures(QQuickWindow *, const QStringList &)
+    {
+        const QStringList findings = sidebarRoomWatch().takeFindings();
+        return findings.isEmpty() ? QStringLiteral("none") : findings.join(QLatin1Char('|'));
+    }
+
     // quit: ends the client's event loop once this answer is out, as any
     // quit does, so that the program takes itself down and its checks at
     // exit run (the sanitized suite's leak check among them).
@@ -930,7 +948,8 @@ private:
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
         { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
-        { QStringLiteral("quit"), quit }, { QStringLiteral("keys"), keys } };
+        { QStringLiteral("quit"), quit }, { QStringLiteral("keys"), keys },
+        { QStringLiteral("roomclosures"), roomclosures } };
 };
 
 class TClientDriver : public QObject {
@@ -976,6 +995,7 @@ private:
         }
         if (auto *pPlaceholder = pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder")))
             lookAtDialogs(pWindow, pPlaceholder);
+        sidebarRoomWatch().follow(pWindow);
         if (!m_commandFile.isEmpty())
             runNewCommands(pWindow);
     }
@@ -1138,6 +1158,7 @@ void startClientDriver()
     leavePreloadList();
     qAddPostRoutine(reportWindowsLeftAtExit);
     TUntranslatedIds::instance();
+    sidebarRoomWatch();
     if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
         !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))
         report(QStringLiteral("resources not registered"));

@@ -19,6 +19,12 @@ class QQuickItem;
 // is left out.
 QQuickItem *topmostMouseItem(QQuickItem *pRoot, const QPointF &scenePoint, bool throughPopups = false);
 
+// The least height at which a sidebar widget still shows its first rows
+// whole: the least height it gives itself, or less where a list or grid of
+// it shows more than its first row there, as a list squeezed to one row
+// still shows that it holds more. A folded widget keeps its header.
+qreal leastWholeRowHeight(QQuickItem *pWidget);
+
 // What a player would notice at once in a shown dialog, read from its items
 // and from the window as it was last drawn: a text or control that lies
 // outside the dialog, a text cut off with an ellipsis, a picture that did not
