@@ -264,15 +264,16 @@ const std::vector<TGalleryView> AroundTheVillageViews {
 // rows whole, also squeezed to its least height.
 std::vector<TGalleryView> sidebarViews()
 {
-    QStringList opening { QStringLiteral("sidebars") };
-    // The bar's buttons of the widgets and the widgets they open: the battle
-    // list first, which the trader's window closed to make its room; the
+    // The battle list stays open beside the trader's window.
+    QStringList opening { QStringLiteral("sidebars"),
+        QStringLiteral("await battleListWidget0 visible true") };
+    // The bar's buttons of the widgets and the widgets they open; the
     // party's list is the second battle list.
-    for (const auto &[button, widget] : std::vector<std::pair<int, const char *>> {
-             { 1, "battleListWidget0" }, { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
-             { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
-             { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
-             { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
+    for (const auto &[button, widget] :
+        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
         opening << QStringLiteral("bar buttonBarButton%1").arg(button)
                 << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
     for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",

@@ -46,8 +46,9 @@ DravoSidebarWidget {
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")
     initialContentHeight: 200
-    // The tools, the filters when shown, and two creatures whole.
-    minContentHeight: filterRowsHeight + 14 + 2 * rowHeight
+    // The tools, the filters when shown, and a creature whole: squeezed to
+    // it, the list keeps its place beside a window opened after it.
+    minContentHeight: filterRowsHeight + 14 + rowHeight
 
     Connections {
         target: root.widgetController
