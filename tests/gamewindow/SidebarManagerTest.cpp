@@ -218,8 +218,8 @@ TEST_F(SidebarManagerTest, OnlyTheWidgetsThatCannotStayCloseForANewOne)
 }
 
 // A widget comes as the widgets manager makes it, at its least height; put
-// into a sidebar with room it takes its initial height, the larger of its
-// initial and its least content height and the frame.
+// into a sidebar with room it takes its initial height, the largest of its
+// initial, its least and the least it opens with, and the frame.
 TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
 {
     struct TCase {
@@ -228,9 +228,11 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
         bool maximized;
         int heightBefore; // 0: as made
         int height, maximizedHeight;
+        int leastInitialContent = 0; // 0: its least
     };
     for (const TCase &test : { TCase { "as made", 200, 38, true, 0, 219, 219 },
              TCase { "with its initial below its least", 20, 60, true, 0, 79, 79 },
+             TCase { "opening with more than its least", 20, 36, true, 0, 77, 77, 58 },
              TCase { "taller than its initial height", 200, 38, true, 300, 300, 300 },
              TCase { "minimised", 20, 60, false, 0, 19, 79 } }) {
         SCOPED_TRACE(test.name);
@@ -238,6 +240,8 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
         QQuickItem *pItem = widget.widgetQuickItem();
         pItem->setProperty("widgetController", QVariant::fromValue<QObject *>(&widget));
         pItem->setProperty("minContentHeight", test.minContent);
+        if (test.leastInitialContent > 0)
+            pItem->setProperty("leastInitialContentHeight", test.leastInitialContent);
         pItem->setProperty("initialContentHeight", test.initialContent);
         pItem->setProperty("maximized", test.maximized);
         if (test.heightBefore > 0)
