@@ -56,7 +56,15 @@ QStringList writeScreenshotSeries(const shared::TDravoFileSystemHelper &fileSyst
     QStringList written;
     for (std::size_t index = 0; index < imageCount; ++index) {
         const QString fileName = makeFileName(stem, imageCount, index);
-        fileSystemHelper.saveScreenshot(fileName, series.images[index]);
+        try {
+            fileSystemHelper.saveScreenshot(fileName, series.images[index]);
+        } catch (const std::runtime_error &) {
+            // The claimed name holds nothing yet: a full disk would leave the
+            // player an empty picture.
+            if (index == 0)
+                QFile::remove(fileSystemHelper.getScreenshotFilePath(fileName));
+            throw;
+        }
         written.append(fileSystemHelper.getScreenshotFilePath(fileName));
     }
     return written;
