@@ -87,6 +87,26 @@ protected:
         ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
     }
 
+    // Moves the master volume on the open Basic page to nothing and confirms.
+    void muteOnTheBasicPage()
+    {
+        ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil(
+            [this] { return storedOptions().value(QStringLiteral("soundMasterVolume")) == QJsonValue(0); }));
+    }
+
+    // Picks the backup on the Help page and confirms its import.
+    void importOnTheHelpPage(const QString &backup)
+    {
+        openOptionsAt(15);
+        ASSERT_FALSE(HasFatalFailure());
+        pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
+        ASSERT_FALSE(HasFatalFailure());
+        confirmMessage();
+    }
+
     QJsonObject storedOptions() const { return readOptions().value(QStringLiteral("options")).toObject(); }
 
     static void writeFile(const QString &path, const QByteArray &content)
@@ -316,18 +336,11 @@ TEST_F(ClientWorldOptionsTest, TheBackupIsAZipWithoutTheEmailAndAnImportBringsTh
     openOptionsAt(1);
     ASSERT_FALSE(HasFatalFailure());
     const QString volumeBefore = property(QStringLiteral("options_masterVolume value"));
-    ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
-    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil(
-        [this] { return storedOptions().value(QStringLiteral("soundMasterVolume")) == QJsonValue(0); }));
+    muteOnTheBasicPage();
+    ASSERT_FALSE(HasFatalFailure());
 
     // ... and back with the import.
-    openOptionsAt(15);
-    ASSERT_FALSE(HasFatalFailure());
-    pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
-    ASSERT_FALSE(HasFatalFailure());
-    confirmMessage();
+    importOnTheHelpPage(backup);
     ASSERT_FALSE(HasFatalFailure());
     // The result: imported, nothing to restart for.
     confirmMessage();
@@ -468,18 +481,11 @@ TEST_F(ClientWorldOptionsTest, ARestoreKilledHalfwayLeavesTheNextStartOneWholeSe
     ASSERT_FALSE(HasFatalFailure());
     // Muted since, and the other character played since.
     ASSERT_EQ(click(QStringLiteral("optionsCategory1")), QStringLiteral("ok"));
-    ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
-    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil(
-        [this] { return storedOptions().value(QStringLiteral("soundMasterVolume")) == QJsonValue(0); }));
+    muteOnTheBasicPage();
+    ASSERT_FALSE(HasFatalFailure());
     writeFile(otherCharacter, otherPlayedSince);
 
-    openOptionsAt(15);
-    ASSERT_FALSE(HasFatalFailure());
-    pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
-    ASSERT_FALSE(HasFatalFailure());
-    confirmMessage();
+    importOnTheHelpPage(backup);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(m_client.waitForFinished(30000)) << m_output.toStdString();
     readOutput();

@@ -39,7 +39,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -83,6 +82,8 @@ struct TPlayerFile {
     std::function<int(PlayerFilesOnAFullDiskTest &, ESize)> prepareNew;
     // The save, as the client makes it; what the player is told.
     std::function<QString(PlayerFilesOnAFullDiskTest &)> save;
+    // How the player's message of this kind begins.
+    QString told;
 };
 
 struct TFullDiskRow {
@@ -190,19 +191,22 @@ public:
         image.save(&buffer, "PNG");
         return data.size();
     }
-    QString saveTile()
+    // What the minimap tells the player of the save.
+    QString minimapMessageOf(const std::function<void()> &save)
     {
         QSignalSpy failures(m_pMinimap.get(), &dravo::minimap::TMinimapDiskIO::savingMinimapFileFailed);
-        m_pMinimap->saveTileToFileSystemIfPossible(m_pTile);
+        save();
         m_pMinimap->waitUntilIdle();
         return failures.isEmpty() ? QString() : failures.last().at(0).toString();
     }
+    QString saveTile()
+    {
+        return minimapMessageOf([this] { m_pMinimap->saveTileToFileSystemIfPossible(m_pTile); });
+    }
     QString saveMarkers()
     {
-        QSignalSpy failures(m_pMinimap.get(), &dravo::minimap::TMinimapDiskIO::savingMinimapFileFailed);
-        m_pMinimap->saveMinimapMarkerFileContentToDiskIfPossible(m_pMarkers);
-        m_pMinimap->waitUntilIdle();
-        return failures.isEmpty() ? QString() : failures.last().at(0).toString();
+        return minimapMessageOf(
+            [this] { m_pMinimap->saveMinimapMarkerFileContentToDiskIfPossible(m_pMarkers); });
     }
     static std::shared_ptr<dravo::protobuf::minimap::MinimapMarkerFileContent> markersWithText(int bytes)
     {
@@ -242,14 +246,9 @@ public:
 TEST_P(PlayerFilesOnAFullDiskTest, KeepsTheOldFileAndTellsThePlayerWhichOne)
 {
     const TFullDiskRow &row = GetParam();
-    std::optional<dravo::test::TSmallTmpfs> tmpfs;
-    if (row.disk == EFullDisk::SmallTmpfs) {
-        tmpfs.emplace(installation());
-        if (!tmpfs->whyNotMounted().isEmpty())
-            GTEST_SKIP() << tmpfs->whyNotMounted().toStdString();
-    } else {
-        ASSERT_TRUE(QDir().mkpath(installation()));
-    }
+    const dravo::test::TFullDisk disk(row.disk, installation());
+    if (!disk.whyNotAvailable().isEmpty())
+        GTEST_SKIP() << disk.whyNotAvailable().toStdString();
     setUpInstallation();
     const QString file = row.file.writeOld(*this);
     const int size = row.file.prepareNew(*this, row.file.size);
@@ -264,14 +263,11 @@ TEST_P(PlayerFilesOnAFullDiskTest, KeepsTheOldFileAndTellsThePlayerWhichOne)
 
     QString message;
     {
-        std::optional<dravo::test::TFileSizeLimit> limit;
-        if (tmpfs)
-            ASSERT_TRUE(tmpfs->fill(Room));
-        else
-            limit.emplace(Room);
+        const auto full = disk.fill(Room);
         message = row.file.save(*this);
     }
     EXPECT_TRUE(filesIn(QFileInfo(file).path()) == before);
+    EXPECT_TRUE(message.startsWith(row.file.told)) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("I/O error on file '%1").arg(file))) << message.toStdString();
 }
 
@@ -300,11 +296,9 @@ TPlayerFile clientOptions(ESize size)
             QSignalSpy failures(
                 test.m_pOptions.get(), &dravo::config::TClientOptions::failedToSaveClientOptions);
             test.m_pOptions->saveToJsonFile();
-            const QString message = failures.isEmpty() ? QString() : failures.last().at(0).toString();
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Dravo could not save your configuration:\n")))
-                << message.toStdString();
-            return message;
-        } };
+            return failures.isEmpty() ? QString() : failures.last().at(0).toString();
+        },
+        QStringLiteral("Dravo could not save your configuration:\nI/O error on file ") };
 }
 
 TPlayerFile characterPart(ESize size)
@@ -329,11 +323,9 @@ TPlayerFile characterPart(ESize size)
                 ? nullptr
                 : std::dynamic_pointer_cast<dravo::input::TGameActionAddTextMessage>(
                       published.last().at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
-            const QString message = pMessage ? pMessage->getText() : QString();
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Error while writing character configuration. ")))
-                << message.toStdString();
-            return message;
-        } };
+            return pMessage ? pMessage->getText() : QString();
+        },
+        QStringLiteral("Error while writing character configuration. I/O error on file ") };
 }
 
 TPlayerFile minimapTile(ESize size)
@@ -348,12 +340,8 @@ TPlayerFile minimapTile(ESize size)
             test.m_pTile = PlayerFilesOnAFullDiskTest::tileOfNoise(sizeOf(size));
             return PlayerFilesOnAFullDiskTest::pngSizeOf(test.m_pTile->getColorImage());
         },
-        [](PlayerFilesOnAFullDiskTest &test) {
-            const QString message = test.saveTile();
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Dravo could not save your minimap:\n")))
-                << message.toStdString();
-            return message;
-        } };
+        [](PlayerFilesOnAFullDiskTest &test) { return test.saveTile(); },
+        QStringLiteral("Dravo could not save your minimap:\nI/O error on file ") };
 }
 
 TPlayerFile minimapMarkers(ESize size)
@@ -368,12 +356,8 @@ TPlayerFile minimapMarkers(ESize size)
             test.m_pMarkers = PlayerFilesOnAFullDiskTest::markersWithText(sizeOf(size));
             return static_cast<int>(test.m_pMarkers->ByteSizeLong());
         },
-        [](PlayerFilesOnAFullDiskTest &test) {
-            const QString message = test.saveMarkers();
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Dravo could not save your minimap:\n")))
-                << message.toStdString();
-            return message;
-        } };
+        [](PlayerFilesOnAFullDiskTest &test) { return test.saveMarkers(); },
+        QStringLiteral("Dravo could not save your minimap:\nI/O error on file ") };
 }
 
 TPlayerFile restoreStaging(ESize size)
@@ -397,13 +381,12 @@ TPlayerFile restoreStaging(ESize size)
             emit test.m_pDialog->importConfirmation().acceptClicked(false);
             EXPECT_EVENTUALLY(test.m_pDialog->importProgress().dialogItem() == nullptr);
             const QString message = test.dialogMessage();
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Import Failed\nThe file conf/clientoptions.json "
-                                                          "could not be written: ")))
-                << message.toStdString();
             EXPECT_TRUE(message.endsWith(QStringLiteral("\nYour settings were left as they were.")))
                 << message.toStdString();
             return message;
-        } };
+        },
+        QStringLiteral(
+            "Import Failed\nThe file conf/clientoptions.json could not be written: I/O error on file ") };
 }
 
 TPlayerFile exportedArchive(ESize size)
@@ -426,10 +409,9 @@ TPlayerFile exportedArchive(ESize size)
         },
         [](PlayerFilesOnAFullDiskTest &test) {
             test.m_pDialog->requestExportAllOptions(QUrl::fromLocalFile(test.archiveFile()).toString());
-            const QString message = test.dialogMessage();
-            EXPECT_TRUE(message.startsWith(QStringLiteral("Export Failed\n"))) << message.toStdString();
-            return message;
-        } };
+            return test.dialogMessage();
+        },
+        QStringLiteral("Export Failed\nI/O error on file ") };
 }
 
 std::vector<TFullDiskRow> rows()

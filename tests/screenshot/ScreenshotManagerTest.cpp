@@ -27,7 +27,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -184,13 +186,9 @@ class ScreenshotOnAFullDiskTest : public ScreenshotFilesFixture,
 TEST_P(ScreenshotOnAFullDiskTest, LeavesNoPictureAndNamesIt)
 {
     const TFullDiskScreenshot &row = GetParam();
-    const QString folder = QDir(m_base.path()).filePath(QStringLiteral("screenshots"));
-    std::optional<dravo::test::TSmallTmpfs> tmpfs;
-    if (row.disk == dravo::test::EFullDisk::SmallTmpfs) {
-        tmpfs.emplace(folder);
-        if (!tmpfs->whyNotMounted().isEmpty())
-            GTEST_SKIP() << tmpfs->whyNotMounted().toStdString();
-    }
+    const dravo::test::TFullDisk disk(row.disk, QDir(m_base.path()).filePath(QStringLiteral("screenshots")));
+    if (!disk.whyNotAvailable().isEmpty())
+        GTEST_SKIP() << disk.whyNotAvailable().toStdString();
     const TScreenshotSeries earlier { { makeImage(0xff00ff00) }, QStringLiteral("LevelUp"), QString() };
     const QStringList kept = writeScreenshotSeries(*m_pFileSystemHelper, LevelUpTime, earlier);
     ASSERT_EQ(kept.size(), 1);
@@ -208,11 +206,7 @@ TEST_P(ScreenshotOnAFullDiskTest, LeavesNoPictureAndNamesIt)
 
     std::string error;
     {
-        std::optional<dravo::test::TFileSizeLimit> limit;
-        if (tmpfs)
-            ASSERT_TRUE(tmpfs->fill(0));
-        else
-            limit.emplace(0);
+        const auto full = disk.fill(0);
         error = dravo::test::errorOf([&] {
             writeScreenshotSeries(*m_pFileSystemHelper, LevelUpTime,
                 TScreenshotSeries { { picture }, QStringLiteral("Hotkey"), QString() });
@@ -383,31 +377,32 @@ TEST_F(ScreenshotManagerTest, ABossEventWritesTheBacklogBeforeItsOwnFrameAndKeep
     EXPECT_EQ(m_pManager->getBacklog().size(), 3u);
 }
 
-TEST_F(ScreenshotManagerTest, AFailedWriteIsReportedInRed)
+// A picture that cannot be written is told in red, naming what stood in its
+// way, and leaves nothing behind.
+struct TRefusedScreenshot {
+    const char *what;
+    // Makes the disk refuse; the refusal lasts while the result lives.
+    std::function<std::unique_ptr<dravo::test::TFileSizeLimit>(const QString &folder)> refuse;
+    // What the message names: the folder, or the picture in it.
+    const char *named;
+};
+
+void PrintTo(const TRefusedScreenshot &row, std::ostream *pStream)
 {
-    QFile blocker(QDir(m_base.path()).filePath(QStringLiteral("screenshots")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    QSignalSpy published(m_pManager.get(), &TScreenshotManager::publishGameAction);
-    m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionTakeManualScreenshot>());
-    grab();
-    EXPECT_EVENTUALLY_EQ(published.count(), 1);
-    settle();
-    const auto pMessage = std::dynamic_pointer_cast<dravo::input::TGameActionAddTextMessage>(
-        published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
-    ASSERT_TRUE(pMessage);
-    EXPECT_TRUE(pMessage->getText().startsWith("Error while writing screenshot. "));
-    EXPECT_EQ(pMessage->getColor(), QColor(248, 96, 96));
-    EXPECT_EQ(published.count(), 1);
+    *pStream << row.what;
 }
 
-// On a full disk the player reads which picture could not be written.
-TEST_F(ScreenshotManagerTest, AFullDiskIsReportedWithThePicturesName)
+class RefusedScreenshotTest : public ScreenshotManagerTest,
+                              public testing::WithParamInterface<TRefusedScreenshot> { };
+
+TEST_P(RefusedScreenshotTest, IsReportedInRedWithWhatItNames)
 {
+    const TRefusedScreenshot &row = GetParam();
+    const QString folder = QDir(m_base.path()).filePath(QStringLiteral("screenshots"));
     QSignalSpy published(m_pManager.get(), &TScreenshotManager::publishGameAction);
     m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionTakeManualScreenshot>());
     {
-        const dravo::test::TFileSizeLimit limit(0);
+        const auto refusal = row.refuse(folder);
         grab();
         EXPECT_EVENTUALLY_EQ(published.count(), 1);
         settle();
@@ -415,11 +410,28 @@ TEST_F(ScreenshotManagerTest, AFullDiskIsReportedWithThePicturesName)
     const auto pMessage = std::dynamic_pointer_cast<dravo::input::TGameActionAddTextMessage>(
         published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
     ASSERT_TRUE(pMessage);
-    EXPECT_TRUE(
-        pMessage->getText().startsWith(QStringLiteral("Error while writing screenshot. I/O error on file '%1")
-                                           .arg(m_pFileSystemHelper->getScreenshotsDirectory().path())))
+    const QString named = QStringLiteral("'%1%2").arg(folder, QLatin1String(row.named));
+    EXPECT_TRUE(pMessage->getText().startsWith(QStringLiteral("Error while writing screenshot. ")))
         << pMessage->getText().toStdString();
-    EXPECT_TRUE(writtenFiles().isEmpty()) << writtenFiles().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(pMessage->getText().contains(named)) << pMessage->getText().toStdString();
+    EXPECT_EQ(pMessage->getColor(), QColor(248, 96, 96));
+    EXPECT_EQ(published.count(), 1);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedScreenshotTest,
+    testing::Values(TRefusedScreenshot { "a file where the folder should be",
+                        [](const QString &folder) {
+                            QFile blocker(folder);
+                            blocker.open(QIODevice::WriteOnly);
+                            return std::unique_ptr<dravo::test::TFileSizeLimit>();
+                        },
+                        "'." },
+        TRefusedScreenshot { "a full disk",
+            [](const QString &) { return std::make_unique<dravo::test::TFileSizeLimit>(0); },
+            "/1970-01-01_" }),
+    [](const testing::TestParamInfo<TRefusedScreenshot> &info) {
+        return dravo::test::caseName(info.param.what);
+    });
 
 } // namespace

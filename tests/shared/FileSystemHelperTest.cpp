@@ -160,24 +160,16 @@ TEST_P(FullDiskWriteTest, KeepsTheOldFileAndNamesIt)
 {
     const TFullDiskWrite &row = GetParam();
     const QString folder = path(QStringLiteral("disk"));
-    std::optional<dravo::test::TSmallTmpfs> tmpfs;
-    if (row.disk == dravo::test::EFullDisk::SmallTmpfs) {
-        tmpfs.emplace(folder);
-        if (!tmpfs->whyNotMounted().isEmpty())
-            GTEST_SKIP() << tmpfs->whyNotMounted().toStdString();
-    }
-    ASSERT_TRUE(QDir().mkpath(folder));
+    const dravo::test::TFullDisk disk(row.disk, folder);
+    if (!disk.whyNotAvailable().isEmpty())
+        GTEST_SKIP() << disk.whyNotAvailable().toStdString();
     const QString file = folder + QStringLiteral("/clientoptions.json");
     const QByteArray old("{\"options\": {\"soundMasterVolume\": 7}}");
     m_helper.writeFile(file, old);
 
     std::string error;
     {
-        std::optional<dravo::test::TFileSizeLimit> limit;
-        if (tmpfs)
-            ASSERT_TRUE(tmpfs->fill(0));
-        else
-            limit.emplace(0);
+        const auto full = disk.fill(0);
         error = errorOf([&] { m_helper.writeFile(file, QByteArray(row.size, 'n')); });
     }
 

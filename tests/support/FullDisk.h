@@ -14,6 +14,9 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -103,6 +106,35 @@ public:
 private:
     QString m_Folder;
     QString m_WhyNot;
+};
+
+// The full disk of a table's row below the folder: mounted, where it is a
+// tmpfs, when it is made.
+class TFullDisk {
+public:
+    TFullDisk(EFullDisk kind, const QString &folder)
+    {
+        if (kind == EFullDisk::SmallTmpfs)
+            m_Tmpfs.emplace(folder);
+        else
+            QDir().mkpath(folder);
+    }
+
+    // Why the disk cannot be had in this run; empty when it can.
+    QString whyNotAvailable() const { return m_Tmpfs ? m_Tmpfs->whyNotMounted() : QString(); }
+
+    // Full but for the room from now on: the tmpfs stays full, the limit
+    // holds while the result lives.
+    [[nodiscard]] std::unique_ptr<TFileSizeLimit> fill(int room) const
+    {
+        if (!m_Tmpfs)
+            return std::make_unique<TFileSizeLimit>(room);
+        EXPECT_TRUE(m_Tmpfs->fill(room)) << "the tmpfs could not be filled";
+        return {};
+    }
+
+private:
+    std::optional<TSmallTmpfs> m_Tmpfs;
 };
 
 } // namespace dravo::test

@@ -144,6 +144,11 @@ void TCharacterConfigurationManager::writeConfiguration()
     if (!m_changed || m_characterId == 0)
         return;
     m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
+    // Each part replaces its file whole, but one after the other, not all as
+    // one: the parts are read each on its own and keep their defaults without
+    // a file, so a save stopped between two leaves every part as one of two
+    // saves of a few milliseconds apart had it. A journal as the restore's
+    // would cost every save of a character two more syncs.
     QStringList failures;
     for (const auto &pPart : m_parts) {
         try {

@@ -521,7 +521,9 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
     exportArchive([this, &OutputFilename] {
         // The player's own file keeps the address; only the backup's copy is
         // without it. Files that cannot be written fail the export: those on
-        // disk would be older ones.
+        // disk would be older ones. Each of these saves replaces its file
+        // whole, as the client's saves always do, and the archive is one file,
+        // written whole or not at all.
         m_pClientOptions->writeToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
             m_pGameSession->getCharacterConfigurationManager()->writeConfiguration();
