@@ -53,6 +53,8 @@ QStringList writeScreenshotSeries(const shared::TDravoFileSystemHelper &fileSyst
     if (imageCount == 0)
         return {};
     const QString stem = claimSeriesStem(fileSystemHelper, baseStem, imageCount);
+    // The series is not written as one: each picture is a whole file of its
+    // own, and those written before a failure are pictures the player keeps.
     QStringList written;
     for (std::size_t index = 0; index < imageCount; ++index) {
         const QString fileName = makeFileName(stem, imageCount, index);
