@@ -95,21 +95,6 @@ QQuickItem *firstTextInput(QQuickItem *pItem)
     return nullptr;
 }
 
-// An item of the scene by its name, shown or not. The window's QObject
-// children miss items owned by controllers, as the sidebar widgets' items.
-QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly = false)
-{
-    if (shownOnly && !pItem->isVisible())
-        return nullptr;
-    if (pItem->objectName() == name)
-        return pItem;
-    for (QQuickItem *pChild : pItem->childItems()) {
-        if (QQuickItem *pFound = findSceneItem(pChild, name, shownOnly))
-            return pFound;
-    }
-    return nullptr;
-}
-
 // A non-visual object (a popup, say) declared in an item of the scene.
 QObject *findSceneObject(QQuickItem *pItem, const QString &name)
 {
@@ -120,17 +105,6 @@ QObject *findSceneObject(QQuickItem *pItem, const QString &name)
             return pFound;
     }
     return nullptr;
-}
-
-// The shown items of a name in the scene's order.
-void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items)
-{
-    if (!pItem->isVisible())
-        return;
-    if (pItem->objectName() == name)
-        items.append(pItem);
-    for (QQuickItem *pChild : pItem->childItems())
-        collectShownItems(pChild, name, items);
 }
 
 // "<name>@<n>" names the n-th shown item of that name, counted from 0, where

@@ -582,6 +582,29 @@ std::optional<QChar> letterReadIn(const QImage &picture)
 
 } // namespace
 
+QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly)
+{
+    if (shownOnly && !pItem->isVisible())
+        return nullptr;
+    if (pItem->objectName() == name)
+        return pItem;
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (QQuickItem *pFound = findSceneItem(pChild, name, shownOnly))
+            return pFound;
+    }
+    return nullptr;
+}
+
+void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items)
+{
+    if (!pItem->isVisible())
+        return;
+    if (pItem->objectName() == name)
+        items.append(pItem);
+    for (QQuickItem *pChild : pItem->childItems())
+        collectShownItems(pChild, name, items);
+}
+
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
 {
     if (!pItem->isVisible() || !pItem->isEnabled())

@@ -13,6 +13,13 @@
 class QPointF;
 class QQuickItem;
 
+// An item of the scene by its name, shown or not. The window's QObject
+// children miss items owned by controllers, as the sidebar widgets' items.
+QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly = false);
+
+// The shown items of a name in the scene's order.
+void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items);
+
 // What a mouse press at the point reaches: the topmost shown and enabled
 // item under it that takes mouse buttons, or null. What a clipping item cuts
 // away reaches nothing; through popups, the layer of popups (tooltips, menus)

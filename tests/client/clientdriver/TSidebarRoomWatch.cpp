@@ -7,32 +7,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
 // A widget whose least height lies this close to the room there was fitted.
 constexpr qreal Tolerance = 1.0;
-
-QQuickItem *childNamed(QQuickItem *pItem, const QString &name)
-{
-    if (pItem->objectName() == name)
-        return pItem;
-    for (QQuickItem *pChild : pItem->childItems()) {
-        if (QQuickItem *pFound = childNamed(pChild, name))
-            return pFound;
-    }
-    return nullptr;
-}
-
-void collectShown(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &found)
-{
-    if (!pItem->isVisible())
-        return;
-    if (pItem->objectName() == name)
-        found << pItem;
-    for (QQuickItem *pChild : pItem->childItems())
-        collectShown(pChild, name, found);
-}
 
 // The sidebar's controller, which names the widgets it closed for room.
 QObject *controllerOf(const QQuickItem *pSidebar)
@@ -62,7 +42,7 @@ void TSidebarRoomWatch::follow(QQuickWindow *pWindow)
 {
     m_pWindow = pWindow;
     QList<QQuickItem *> panes;
-    collectShown(pWindow->contentItem(), QStringLiteral("sidebarLowerPane"), panes);
+    collectShownItems(pWindow->contentItem(), QStringLiteral("sidebarLowerPane"), panes);
     m_LeastSeen.clear();
     for (QQuickItem *pPane : panes) {
         for (QQuickItem *pWidget : widgetsIn(pPane))
@@ -101,7 +81,7 @@ int TSidebarRoomWatch::qt_metacall(QMetaObject::Call call, int id, void **argume
 
 void TSidebarRoomWatch::onWidgetsClosed(QQuickItem *pSidebar, const QStringList &titles)
 {
-    QQuickItem *pPane = pSidebar ? childNamed(pSidebar, QStringLiteral("sidebarLowerPane")) : nullptr;
+    QQuickItem *pPane = pSidebar ? findSceneItem(pSidebar, QStringLiteral("sidebarLowerPane")) : nullptr;
     if (pPane == nullptr || m_pWindow == nullptr)
         return;
     // A container hides its window as it asks the world to close it; its
@@ -131,8 +111,8 @@ void TSidebarRoomWatch::onWidgetsClosed(QQuickItem *pSidebar, const QStringList 
 
 void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, const std::vector<TClosed> &closed)
 {
-    QQuickItem *pUpper = pSidebar ? childNamed(pSidebar, QStringLiteral("sidebarUpperPane")) : nullptr;
-    QQuickItem *pPane = pSidebar ? childNamed(pSidebar, QStringLiteral("sidebarLowerPane")) : nullptr;
+    QQuickItem *pUpper = pSidebar ? findSceneItem(pSidebar, QStringLiteral("sidebarUpperPane")) : nullptr;
+    QQuickItem *pPane = pSidebar ? findSceneItem(pSidebar, QStringLiteral("sidebarLowerPane")) : nullptr;
     if (pUpper == nullptr || pPane == nullptr)
         return;
     const qreal room = pSidebar->height() - pUpper->height();
