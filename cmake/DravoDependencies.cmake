@@ -19,6 +19,9 @@ foreach(protobuf_target protobuf::libprotobuf protobuf::libprotobuf-lite)
         IMPORTED_LOCATION_DEBUG "${DRAVO_PROTOBUF_STATIC_LIBRARY}")
 endforeach()
 find_package(Threads REQUIRED)
+# The dynamic loader's functions (dlopen, dlsym), as a target like every library we link.
+add_library(Dravo::DynamicLoader INTERFACE IMPORTED)
+set_target_properties(Dravo::DynamicLoader PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
 # ZIP archives of the settings backup: KArchive packs them; libzip reads them
 # entry by entry as the archive lists them, folder entries included, which
 # KArchive's tree of folders hides.
