@@ -96,7 +96,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     setOrganizationDomain(QStringLiteral(DRAVO_ORGANIZATION_DOMAIN));
     setUpLogging();
 
-    // Decided before the options exist: loading them saves the file.
+    // Decided before the options exist: loading them may save the file.
     m_FirstStart = !QFileInfo::exists(m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName));
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_WindowChangeTimer.setSingleShot(true);
@@ -112,7 +112,10 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     connect(m_pClientOptions.get(), &config::TClientOptions::failedToLoadClientOptions, this,
         &TGameApplication::showErrorAsPopupAndCriticalLog);
     m_pClientOptions->loadFromFile();
-    m_pClientOptions->saveToJsonFile();
+    // A new, migrated or unreadable file is written at once; a current one is
+    // left as it is until an option changes.
+    if (m_pClientOptions->isStoredFileOutdated())
+        m_pClientOptions->saveToJsonFile();
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
