@@ -289,6 +289,9 @@ void TGameApplication::createGameClient()
         &TGameApplication::onNumberOfSidebarsChanged);
     connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
         &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    // What the login form does not need is prepared once it is shown.
+    connect(m_pGameClient, &TGameClient::userInterfaceCompleted, this,
+        &::shared::prepareFirstRequestsInBackground);
     m_pGameClient->setPackageIsUpToDate(m_PackageIsUpToDate);
     m_pClientWindow->raise();
     m_pClientWindow->requestActivate();

@@ -369,6 +369,7 @@ void TGameClient::completeUserInterface()
     if (m_pCurrentGameSession)
         buildGameScreen();
     m_pStartScreenQml.reset();
+    emit userInterfaceCompleted();
 }
 
 void TGameClient::buildGameScreen()

@@ -390,6 +390,8 @@ signals:
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void currentGamesessionDisconnected(std::shared_ptr<dravo::game::IGameSession> pCurrentGameSession);
+    // Every dialog and controller is made, after the login form's first frame.
+    void userInterfaceCompleted();
 
 public slots:
     void onAssetsError() override;
