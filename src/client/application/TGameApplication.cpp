@@ -6,6 +6,7 @@
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
+#include "client/application/StartScreenImages.h"
 #include "client/application/StartupCrashAnnotations.h"
 #include "client/application/TLocalResourcesNetworkAccessFactory.h"
 #include "client/application/TPreventCloseEventFilter.h"
@@ -129,6 +130,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     parseCommandLine();
     setUpCrashHandling();
     registerExternalResources();
+    registerStartScreenImages(*m_pQmlEngine);
 }
 
 TGameApplication::~TGameApplication()
