@@ -1,12 +1,12 @@
 # Runs the configuration check on a small project made here, whose library
 # for the tests is built only with them, so that a check that passes on the
 # real tree is known to fail where it must.
-#   cmake -DCHECK=<DravoCheckConfiguration.cmake> -DWORK_DIR=<scratch dir> -P ConfigurationCheckTest.cmake
+#   cmake -DCMAKE_MODULES_DIR=<checkout>/cmake -DWORK_DIR=<scratch dir> -P ConfigurationCheckTest.cmake
 
 cmake_minimum_required(VERSION 3.22)
 
-if(NOT CHECK OR NOT WORK_DIR)
-    message(FATAL_ERROR "CHECK and WORK_DIR must be set")
+if(NOT CMAKE_MODULES_DIR OR NOT WORK_DIR)
+    message(FATAL_ERROR "CMAKE_MODULES_DIR and WORK_DIR must be set")
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(tree "${WORK_DIR}/tree")
@@ -32,36 +32,23 @@ file(WRITE "${tree}/scripts/bench.sh" "scripts/build.sh -B build-bench -DWITH_TE
 file(WRITE "${tree}/scripts/other.sh" "cmake --build build\n")
 
 set(failures)
-# expect(<case> PASS|FAIL <check arguments...> [EXPECTING <texts...>])
-function(expect caseName outcome)
+include("${CMAKE_MODULES_DIR}/DravoExpectOutcome.cmake")
+set(check "${CMAKE_MODULES_DIR}/DravoCheckConfiguration.cmake")
+
+# expectCheck(<case> PASS|FAIL <definitions...> [EXPECTING <texts...>]): the
+# check run on the tree with the definitions.
+function(expectCheck caseName outcome)
     cmake_parse_arguments(ARG "" "" "EXPECTING" ${ARGN})
-    execute_process(
-        COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${tree}" "-DWORK_DIR=${WORK_DIR}/${caseName}"
-                ${ARG_UNPARSED_ARGUMENTS} -P "${CHECK}"
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    string(REGEX REPLACE "[ \t\r\n]+" " " folded "${output}")
-    set(problem "")
-    if(outcome STREQUAL "PASS" AND NOT result EQUAL 0)
-        set(problem "failed where it should pass")
-    elseif(outcome STREQUAL "FAIL" AND result EQUAL 0)
-        set(problem "passed where it should fail")
-    endif()
-    foreach(text IN LISTS ARG_EXPECTING)
-        string(FIND "${folded}" "${text}" position)
-        if(position EQUAL -1)
-            set(problem "${problem} [output lacks '${text}']")
-        endif()
-    endforeach()
-    if(problem)
-        set(failures "${failures}\n${caseName}: ${problem}\n${output}" PARENT_SCOPE)
-    endif()
+    expect(${caseName} ${outcome} "${CMAKE_COMMAND}" "-DSOURCE_DIR=${tree}" "-DWORK_DIR=${WORK_DIR}/${caseName}"
+        ${ARG_UNPARSED_ARGUMENTS} -P "${check}" EXPECTING ${ARG_EXPECTING})
+    set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-expect(withTests PASS -DSCRIPT=scripts/test.sh)
-expect(withoutTests FAIL -DSCRIPT=scripts/bench.sh
+expectCheck(withTests PASS -DSCRIPT=scripts/test.sh)
+expectCheck(withoutTests FAIL -DSCRIPT=scripts/bench.sh
     EXPECTING "-DWITH_TESTS=OFF does not configure" "testserver which is not a target")
-expect(optionsGivenDirectly FAIL "-DOPTIONS=-DWITH_TESTS=OFF" EXPECTING "testserver which is not a target")
-expect(scriptWithoutDefinitions FAIL -DSCRIPT=scripts/other.sh EXPECTING "holds no CMake definitions")
+expectCheck(optionsGivenDirectly FAIL "-DOPTIONS=-DWITH_TESTS=OFF" EXPECTING "testserver which is not a target")
+expectCheck(scriptWithoutDefinitions FAIL -DSCRIPT=scripts/other.sh EXPECTING "holds no CMake definitions")
 
 if(failures)
     message(FATAL_ERROR "The configuration check misjudged a planted project:${failures}")
