@@ -190,7 +190,7 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
     // Medians of the starts, and the range of the ratio, so that one slow
     // start on a shared machine does not decide.
     state.counters["bare_ms"] = median(bareTotals);
-    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 2.7);
+    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 2.2);
     int order = 1;
     for (const char *pMilestone : Milestones) {
         const std::string name = std::to_string(order++) + "_" + pMilestone + "_ms";
