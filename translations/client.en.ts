@@ -2824,6 +2824,14 @@ Store Inbox: %6</translation>
         <source>login_advice_dialog_caption</source>
         <translation>Advice</translation>
     </message>
+    <message id="web_page_not_opened_caption">
+        <source>web_page_not_opened_caption</source>
+        <translation>No Web Browser</translation>
+    </message>
+    <message id="web_page_not_opened">
+        <source>web_page_not_opened</source>
+        <translation>No web browser could be started for the page. Open it in a browser of your own: %1</translation>
+    </message>
     <message id="launcher_start_failed">
         <source>launcher_start_failed</source>
         <translation>The launcher could not be started. Please start it yourself.</translation>

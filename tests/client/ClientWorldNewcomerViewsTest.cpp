@@ -3,7 +3,8 @@
 // also after the window changed its size; the trader's list shows her wares
 // and scrolls; the reward pick closes without script errors; a container on
 // the ground closes once she walks away from it; the imbuing shrine's slots
-// say what they are; the calendar's buttons stay put while she pages.
+// say what they are; the calendar's buttons stay put while she pages; a
+// survey she says yes to without a web browser tells her where it is.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 #include "PictureShapes.h"
@@ -165,6 +166,23 @@ TEST_F(ClientWorldNewcomerDialogsTest, TheAccountSearchsMainCharacterMarkIsNoPre
         return shown(tooltip);
     })) << "no tooltip over the mark";
     EXPECT_EQ(property(tooltip + QStringLiteral(" text")), QStringLiteral("Main character of the account"));
+}
+
+// Yes to the survey on a desktop that starts no web browser (the tests'
+// offscreen screen opens none): the client says so and where the survey
+// is, and OK leads on to the character list.
+TEST_F(ClientWorldNewcomerDialogsTest, SurveyYesWithoutABrowserSaysWhereTheSurveyIs)
+{
+    startClientLoggingIn(false);
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyYesButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyYesButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("messageText"))) << m_output.toStdString();
+    const QString told = property(QStringLiteral("messageText text"));
+    EXPECT_TRUE(told.contains(QLatin1String("No web browser"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("/1/lang-en?token=demonstration"))) << told.toStdString();
+    ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
+    EXPECT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
+    EXPECT_FALSE(shown(QStringLiteral("messageText")));
 }
 
 class ClientWorldNewcomerViewsTest : public clienttest::ClientWorldNewPlayerFixture {
