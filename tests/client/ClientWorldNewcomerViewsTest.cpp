@@ -294,6 +294,41 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
     }
 }
 
+// Beside Alma at her counter the newcomer reads both names over the map, at
+// either window size: "Mira Stonehand" is wider than a field, and the two
+// names stand apart instead of lying on each other.
+TEST_F(ClientWorldNewcomerViewsTest, TwoNamesSideBySideStandApart)
+{
+    m_world.setRoamInterval(0);
+    m_world.placePlayer({ 32030, 32023, 7 });
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto shownNames = [this] {
+        std::vector<QRectF> names;
+        for (QRectF name;
+             !(name = itemRect(QStringLiteral("creatureHUDName@%1").arg(names.size()))).isEmpty();)
+            names.push_back(name);
+        return names;
+    };
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        std::string overlapping;
+        EXPECT_TRUE(waitUntil([&] {
+            const std::vector<QRectF> names = shownNames();
+            overlapping.clear();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                for (std::size_t j = i + 1; j < names.size(); ++j) {
+                    if (coversPartOf(names[i], names[j]))
+                        overlapping += rectText(names[i]) + " and " + rectText(names[j]) + "; ";
+                }
+            }
+            return names.size() >= 2 && overlapping.empty();
+        })) << "names lie on each other: "
+            << overlapping;
+    }
+}
+
 // The trader's widget stands in the sidebar at the window's right edge: the
 // tooltips of its OK button and of its buy and sell buttons stand wholly
 // inside the window, at both sizes.
