@@ -4,7 +4,9 @@
 // and scrolls; the reward pick closes without script errors; a container on
 // the ground closes once she walks away from it; the imbuing shrine's slots
 // say what they are; the calendar's buttons stay put while she pages; a
-// survey she says yes to without a web browser tells her where it is.
+// survey she says yes to without a web browser tells her where it is; her
+// friends are drawn each in their own outfit; two names side by side stand
+// apart.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 #include "PictureShapes.h"
@@ -14,6 +16,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -166,6 +169,48 @@ TEST_F(ClientWorldNewcomerDialogsTest, TheAccountSearchsMainCharacterMarkIsNoPre
         return shown(tooltip);
     })) << "no tooltip over the mark";
     EXPECT_EQ(property(tooltip + QStringLiteral(" text")), QStringLiteral("Main character of the account"));
+}
+
+// The friend list draws each friend in the colours of their own outfit, as
+// the world gives them: no two friends alike.
+TEST_F(ClientWorldNewcomerDialogsTest, EachFriendIsDrawnInTheColoursOfTheirOwnOutfit)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton21")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("socialTab_1"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("socialTab_1")), QStringLiteral("ok"));
+    const QStringList friends { QStringLiteral("Ansgar"), QStringLiteral("bertram"), QStringLiteral("Mira"),
+        QStringLiteral("Odo") };
+    for (const QString &name : friends)
+        ASSERT_TRUE(showsSoon(QStringLiteral("friendOutfit_") + name)) << name.toStdString();
+    // What each outfit's box shows but the row's ground, which most of it is.
+    const auto drawingOf = [this](const QImage &shown, const QString &name) {
+        const QRect box = itemRect(QStringLiteral("friendOutfit_") + name).toRect();
+        std::map<QRgb, int> counts;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                ++counts[shown.pixel(x, y) | 0xff000000u];
+        }
+        const auto ground = std::max_element(
+            counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (ground != counts.end())
+            counts.erase(ground);
+        return counts;
+    };
+    const QImage shown = grabWindow();
+    ASSERT_FALSE(shown.isNull());
+    for (int i = 0; i < friends.size(); ++i) {
+        EXPECT_GT(drawingOf(shown, friends.at(i)).size(), 3u)
+            << friends.at(i).toStdString() << " is not drawn";
+        for (int j = i + 1; j < friends.size(); ++j) {
+            EXPECT_NE(drawingOf(shown, friends.at(i)), drawingOf(shown, friends.at(j)))
+                << friends.at(i).toStdString() << " and " << friends.at(j).toStdString()
+                << " are drawn alike";
+        }
+    }
 }
 
 // Yes to the survey on a desktop that starts no web browser (the tests'
