@@ -420,4 +420,35 @@ TEST_F(ClientWorldChatTest, ANameAddedInTheBlackListDialogIsFilteredFromThenOn)
     })) << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
 }
 
+// The README's steps: the console's "!" button, Add, Ctrl+A over the new
+// row's "new entry", "Skeld Grimm" typed and Return, which keeps the name
+// and takes the list; opened again, the dialog lists him.
+TEST_F(ClientWorldChatTest, ANameTypedOverTheNewRowAsTheReadmeSaysIsIgnored)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
+                    .startsWith(QLatin1String("error"));
+    })) << "the dialog opens";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property blacklistEditor0 text")) ==
+            QLatin1String("new entry");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys Skeld Grimm")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("rect blacklistAddButton")).startsWith(QLatin1String("error"));
+    })) << "Return takes the list and closes the dialog: "
+        << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts blacklist")).contains(QLatin1String("|Skeld Grimm|"));
+    })) << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
+}
+
 } // namespace
