@@ -1544,6 +1544,14 @@ Store Inbox: %6</translation>
         <source>ounce_short</source>
         <translation>oz.</translation>
     </message>
+    <message id="pickitems_amount_maximum">
+        <source>pickitems_amount_maximum</source>
+        <translation>max</translation>
+    </message>
+    <message id="pickitems_amount_minimum">
+        <source>pickitems_amount_minimum</source>
+        <translation>min</translation>
+    </message>
     <message id="pickitems_caption">
         <source>pickitems_caption</source>
         <translation>Select Your Reward</translation>

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSize>
 
 #include <algorithm>
@@ -295,6 +296,23 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
+
+    // The pick of today's reward from the reward wall, beside the temple's
+    // shrine, opened from the bar.
+    void openTheRewardPick()
+    {
+        m_world.setRoamInterval(0);
+        enterTheWorld();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryHiddenButton();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+        ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
+        ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
+            << m_output.toStdString();
+        ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
+        ASSERT_TRUE(shows(QStringLiteral("pickItemsCloseButton")));
+    }
 };
 
 // In Alma's shop, before her counter, the newcomer asks for a trade and makes
@@ -425,24 +443,33 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersTooltipsStayInsideTheWindow)
 // objects.
 TEST_F(ClientWorldNewcomerViewsTest, TheRewardPickClosesWithoutScriptErrors)
 {
-    m_world.setRoamInterval(0);
-    enterTheWorld();
+    openTheRewardPick();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryHiddenButton();
-    ASSERT_FALSE(HasFatalFailure());
-
-    ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
-    ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
-    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
-        << m_output.toStdString();
-    ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
-    ASSERT_TRUE(shows(QStringLiteral("pickItemsCloseButton")));
     ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
     ASSERT_TRUE(clickOn(QStringLiteral("pickItemsCloseButton")));
     ASSERT_TRUE(waitUntil([&] { return !shows(QStringLiteral("pickItemsCloseButton")); }));
     // What the closing left to do has been done once the wall answers again.
     ASSERT_TRUE(shows(QStringLiteral("rewardWallReward_1")));
     expectNoScriptErrors();
+}
+
+// Each row of the pick has buttons that set its amount: those that take
+// none or all that is left say so in a word, beside the amount the player
+// reads; a bare "0" there read as a second amount.
+TEST_F(ClientWorldNewcomerViewsTest, TheRewardPicksAmountButtonsSayWhatTheyDo)
+{
+    openTheRewardPick();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRegularExpression word(QStringLiteral("\\p{L}"));
+    for (const char *button : { "pickItemsNone_0", "pickItemsAll_0" }) {
+        const QString caption = property(QLatin1String(button) + QStringLiteral(" text"));
+        EXPECT_TRUE(caption.contains(word)) << button << " reads \"" << caption.toStdString() << "\"";
+    }
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
+    const QString all = property(QStringLiteral("pickItemsAmount_0 text"));
+    EXPECT_GT(all.toInt(), 0) << all.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsNone_0")));
+    EXPECT_TRUE(showsProperty(QStringLiteral("pickItemsAmount_0 text"), "0"));
 }
 
 // The backpack on the floor of the house south of the fountain opens beside
