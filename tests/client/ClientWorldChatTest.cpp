@@ -80,6 +80,18 @@ protected:
 
     QString tabs() { return runDriverCommand(QStringLiteral("texts chatTabs")); }
 
+    // The console's "!" button opens the ignore and allow list, whose Add
+    // adds a row to the ignored names.
+    void addARowToTheIgnoreList()
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
+                        .startsWith(QLatin1String("error"));
+        })) << "the dialog opens";
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    }
+
     // The zone the client's times are in, as the chat names it.
     static QString localZone()
     {
@@ -383,12 +395,8 @@ TEST_F(ClientWorldChatTest, ANameAddedInTheBlackListDialogIsFilteredFromThenOn)
     enterTheGameScreen();
     ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
 
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
-                    .startsWith(QLatin1String("error"));
-    })) << "the dialog opens";
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    addARowToTheIgnoreList();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property blacklistEditor0 visible")) == QLatin1String("true");
     }));
@@ -427,12 +435,8 @@ TEST_F(ClientWorldChatTest, ANameTypedOverTheNewRowAsTheReadmeSaysIsIgnored)
 {
     enterTheGameScreen();
     ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
-                    .startsWith(QLatin1String("error"));
-    })) << "the dialog opens";
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    addARowToTheIgnoreList();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property blacklistEditor0 text")) ==
             QLatin1String("new entry");

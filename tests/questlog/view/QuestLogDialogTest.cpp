@@ -54,6 +54,21 @@ protected:
                                          : nullptr;
     }
 
+    // The dialog of the session, open on its one quest line, "Sea", whose
+    // parts it has asked for; null when no dialog shows.
+    QQuickItem *openTheQuestLineSea()
+    {
+        m_Controller.setGameSession(m_pSession);
+        m_Controller.showDialog();
+        m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
+        QQuickItem *pDialog = m_Controller.dialogItem();
+        if (pDialog) {
+            pDialog->setProperty("selectedLineRow", 0);
+            QMetaObject::invokeMethod(pDialog, "openSelectedLine");
+        }
+        return pDialog;
+    }
+
     int m_QuestLogRequests = 0;
     std::vector<int> m_QuestLineRequests;
     TQuestLogController m_Controller { m_Window.engine(), m_Window.rootItem() };
@@ -198,14 +213,8 @@ TEST_F(QuestLogDialogTest, TheTrackerButtonTogglesTheQuestTracker)
 // tracked one can always be unticked.
 TEST_F(QuestLogDialogTest, TheCheckboxIsDisabledWithoutAllowanceUnlessTicked)
 {
-    m_Controller.setGameSession(m_pSession);
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    m_Controller.showDialog();
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    QQuickItem *pDialog = m_Controller.dialogItem();
+    QQuickItem *pDialog = openTheQuestLineSea();
     ASSERT_NE(pDialog, nullptr);
-    pDialog->setProperty("selectedLineRow", 0);
-    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
     EXPECT_EQ(pDialog->property("state").toString(), QStringLiteral("QUESTLINE"));
     EXPECT_EQ(m_QuestLineRequests, (std::vector<int> { 1 }));
     m_pStorage->setQuestLineParts(1, { { 7, "Shore", "Walk <b>the</b> shore" } });
@@ -227,13 +236,8 @@ TEST_F(QuestLogDialogTest, TheCheckboxIsDisabledWithoutAllowanceUnlessTicked)
 // chosen, wherever its new name sorts it, and shows its new text at once.
 TEST_F(QuestLogDialogTest, TheChosenPartStaysChosenWithItsNewTextWhenItAdvances)
 {
-    m_Controller.setGameSession(m_pSession);
-    m_Controller.showDialog();
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    QQuickItem *pDialog = m_Controller.dialogItem();
+    QQuickItem *pDialog = openTheQuestLineSea();
     ASSERT_NE(pDialog, nullptr);
-    pDialog->setProperty("selectedLineRow", 0);
-    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
     m_pStorage->setQuestLineParts(1, { { 7, "Boats", "Count the boats" }, { 8, "Beacon", "Light it" } });
     pDialog->setProperty("selectedQuestflag", 7);
     QQuickItem *pDescription = find("questPartDescription");
@@ -253,13 +257,8 @@ TEST_F(QuestLogDialogTest, TheChosenPartStaysChosenWithItsNewTextWhenItAdvances)
 // Escape steps back from a quest line to the list, and closes the list.
 TEST_F(QuestLogDialogTest, EscapeStepsBackBeforeItCloses)
 {
-    m_Controller.setGameSession(m_pSession);
-    m_Controller.showDialog();
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    QQuickItem *pDialog = m_Controller.dialogItem();
+    QQuickItem *pDialog = openTheQuestLineSea();
     ASSERT_NE(pDialog, nullptr);
-    pDialog->setProperty("selectedLineRow", 0);
-    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
     EXPECT_EQ(pDialog->property("questLineName").toString(), QStringLiteral("Sea"));
     QSignalSpy closed(&m_Controller, &TQuestLogController::dialogClosed);
     QMetaObject::invokeMethod(pDialog, "back");
