@@ -550,6 +550,9 @@ void TGameClient::createMessageDialogs()
     m_pConfigurationInvalidDialog->setCloseOnButtonClick(true);
     m_pLoginAdviceDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     m_pLoginAdviceDialog->setCloseOnButtonClick(true);
+    m_pWebPageNotOpenedDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pWebPageNotOpenedDialog->setCloseOnButtonClick(true);
 }
 
 void TGameClient::createCrashReportDialog()

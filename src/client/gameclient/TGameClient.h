@@ -644,6 +644,8 @@ private:
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    // Where a web page is that no browser opened.
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pWebPageNotOpenedDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;
