@@ -414,13 +414,13 @@ TEST_F(BattleListStorageTest, TheRowMenuNamesTheModifierClicksOfItsOwnList)
     };
     auto pMapper = std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
     pMapper->setSchemeMappings(dravo::input::ControlSchemeClassic,
-        { { EMouseContext::BattleList, Qt::RightButton, Qt::NoModifier,
+        { { dravo::input::EMouseContext::BattleList, Qt::RightButton, Qt::NoModifier,
               { dravo::input::EGameActionType::ContextMenu } },
-            { EMouseContext::PartyBattleList, Qt::RightButton, Qt::NoModifier,
+            { dravo::input::EMouseContext::PartyBattleList, Qt::RightButton, Qt::NoModifier,
                 { dravo::input::EGameActionType::ContextMenu } },
-            { EMouseContext::BattleList, Qt::LeftButton, Qt::ShiftModifier,
+            { dravo::input::EMouseContext::BattleList, Qt::LeftButton, Qt::ShiftModifier,
                 { dravo::input::EGameActionType::Attack } },
-            { EMouseContext::PartyBattleList, Qt::LeftButton, Qt::ShiftModifier,
+            { dravo::input::EMouseContext::PartyBattleList, Qt::LeftButton, Qt::ShiftModifier,
                 { dravo::input::EGameActionType::StopAttack } } });
     pMapper->applyControlAndLootScheme(
         dravo::input::ControlSchemeClassic, dravo::input::LootSchemeRightClick);
