@@ -125,11 +125,9 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         } else if (answer.action == TWorldDescription::TNpcAnswer::StartMission) {
             startMission(answer.mission, writer);
         } else if (answer.action == TWorldDescription::TNpcAnswer::Heal) {
-            m_PlayerValues.hitpoints = m_PlayerValues.maxHitpoints;
             writer.graphicalEffect(
                 playerPosition(), worldobjects::findEffectType(QStringLiteral("sparkle"))->id);
-            writer.flat(EFlatMessage::CreatureHealth, { PlayerID, 100u });
-            writePlayerValues(writer);
+            restorePlayer(m_PlayerValues.maxHitpoints, 0, writer);
         }
         return;
     }
