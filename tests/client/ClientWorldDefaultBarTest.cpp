@@ -1,6 +1,7 @@
 // The first action bar a new knight starts with, in the demonstration: its
 // first two buttons hold the potions of the village, pictured though she
-// carries none.
+// carries none, and its spells are cast or refused as the world
+// decides, the world and the client agreeing on her hitpoints and mana.
 #include "ClientDemoFixture.h"
 
 #include <QImage>
@@ -69,6 +70,34 @@ TEST_F(ClientWorldDefaultBarTest, TheFirstTwoButtonsHoldThePotionsOfTheVillage)
             << ground;
         EXPECT_EQ(texts(button(number)), QStringLiteral("0|F%1").arg(number));
     }
+}
+
+// Her spells on the bar cost what the world takes: the fourth asks more mana
+// than she has and is refused with the world's word, the third heals her.
+TEST_F(ClientWorldDefaultBarTest, TheSpellsOfTheBarAreCastOrRefusedAsTheWorldSays)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    m_world.changePlayerValues([](TPlayerValues &values) { values.hitpoints = 100; });
+    ASSERT_TRUE(statusBarShows(QStringLiteral("100/200"), QStringLiteral("35/50")))
+        << texts(QStringLiteral("statusBar")).toStdString();
+
+    // "karum sim lis" asks 43 mana.
+    ASSERT_TRUE(ok(QStringLiteral("key F4")));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(TalkOpcode) == 1; })) << worldsView();
+    EXPECT_TRUE(lastFrameWithOpcode(TalkOpcode).endsWith("karum sim lis"));
+    EXPECT_TRUE(mapShows(QStringLiteral("You do not have enough mana.")))
+        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+    EXPECT_EQ(m_world.playerMana(), 35u);
+
+    // "kalen sim hul" asks 25 and gives 40 hitpoints back.
+    ASSERT_TRUE(ok(QStringLiteral("key F3")));
+    EXPECT_TRUE(statusBarShows(QStringLiteral("140/200"), QStringLiteral("10/50")))
+        << texts(QStringLiteral("statusBar")).toStdString();
+    EXPECT_EQ(m_world.playerHitpoints(), 140u);
+    EXPECT_EQ(m_world.playerMana(), 10u);
+    EXPECT_TRUE(mapShows(QStringLiteral("kalen sim hul")))
+        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
 }
 
 } // namespace

@@ -700,6 +700,8 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_Aggressors.clear();
         m_CombatTimer.stop();
         m_CarriedCountsSent.reset();
+        m_SpellReadyAt.clear();
+        m_SpellGroupReadyAt.clear();
         return loginMessages();
     }
     case EnterWorldOpcode:

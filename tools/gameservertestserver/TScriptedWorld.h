@@ -23,6 +23,8 @@
 
 namespace dravo::testserver {
 
+struct TWorldSpell;
+
 // A world behind the scripted game server, so that a client can enter it,
 // play and stay connected without an account on a real world. It is read
 // from a world file: the meadow the tests use by default, or the village a
@@ -525,6 +527,11 @@ private:
 
     // Chat.
     void talk(TClientMessageReader &reader, TWriter &writer);
+    // Spells (TScriptedWorldSpells.cpp): true when the words said are a
+    // spell's, cast or refused.
+    bool castSpell(const QString &text, TWriter &writer);
+    // Why the player cannot cast the spell now; empty when she can.
+    QString castRefusal(const TWorldSpell &spell, qint64 now) const;
     void answerAsNpc(quint32 npcID, const QString &text, TWriter &writer);
     void answerPrivately(const QString &receiver, TWriter &writer);
     void talkInChannel(quint16 channelID, const QString &text, TWriter &writer);
@@ -885,6 +892,10 @@ private:
     quint8 m_PlayerVocation = 1;
     // The spells the character has learnt.
     std::vector<quint16> m_KnownSpells;
+    // When the spells cast in this session and their groups may be cast
+    // again, in milliseconds since 1970.
+    std::map<quint16, qint64> m_SpellReadyAt;
+    std::map<quint8, qint64> m_SpellGroupReadyAt;
     // What a character of the world keeps while another one plays.
     struct TCharacterState {
         TCreatureDescription creature;

@@ -66,6 +66,8 @@ void TScriptedWorld::talk(TClientMessageReader &reader, TWriter &writer)
     case SayMode:
     case WhisperMode:
     case YellMode: {
+        if (mode == SayMode && castSpell(text, writer))
+            return;
         emit playerSaid(text);
         // The client shows the player's own words as the world repeats them.
         writer.talk({ creature(PlayerID).name, m_PlayerValues.level, mode, playerPosition(), 0, text });
