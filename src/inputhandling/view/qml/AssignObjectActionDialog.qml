@@ -19,7 +19,7 @@ DravoDialog {
         return 0
     }
 
-    width: 275
+    width: fittedWidth(content, 275)
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: !root.controller ? qsTrId("dummy_unknown")
              : root.controller.showActionBarTarget
