@@ -76,6 +76,19 @@ protected:
         ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage")));
     }
 
+    // The offer bought from the category's page, as far as the text of the
+    // finished purchase, whose OK closes it.
+    void buyTheOffer(const QString &category, const QString &offer, QString &message)
+    {
+        openTheStoreAt(category);
+        ASSERT_FALSE(HasFatalFailure());
+        chooseTheOffer(offer);
+        ASSERT_FALSE(HasFatalFailure());
+        pressTheOffersButton();
+        ASSERT_FALSE(HasFatalFailure());
+        confirmAndRead(message);
+    }
+
     void pressTheOffersButton()
     {
         ASSERT_TRUE(
@@ -236,14 +249,8 @@ TEST_F(ClientWorldStorePurchasesTest, EachPurchaseIsFoundWhereTheStoreSaysItWait
     ASSERT_FALSE(HasFatalFailure());
     for (const auto &purchase : purchases) {
         SCOPED_TRACE(purchase.offer);
-        openTheStoreAt(QLatin1String(purchase.category));
-        ASSERT_FALSE(HasFatalFailure());
-        chooseTheOffer(QLatin1String(purchase.offer));
-        ASSERT_FALSE(HasFatalFailure());
-        pressTheOffersButton();
-        ASSERT_FALSE(HasFatalFailure());
         QString message;
-        confirmAndRead(message);
+        buyTheOffer(QLatin1String(purchase.category), QLatin1String(purchase.offer), message);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(message.toStdString(), purchase.message);
         closeTheStore();
@@ -356,14 +363,8 @@ TEST_F(ClientWorldStorePurchasesTest, AHealthPotionBoughtIsDrunkFromAnActionButt
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
     for (int bought = 0; bought < 2; ++bought) {
-        openTheStoreAt(QStringLiteral("Potions"));
-        ASSERT_FALSE(HasFatalFailure());
-        chooseTheOffer(QStringLiteral("Health Potion"));
-        ASSERT_FALSE(HasFatalFailure());
-        pressTheOffersButton();
-        ASSERT_FALSE(HasFatalFailure());
         QString message;
-        confirmAndRead(message);
+        buyTheOffer(QStringLiteral("Potions"), QStringLiteral("Health Potion"), message);
         ASSERT_FALSE(HasFatalFailure());
     }
     closeTheStore();
