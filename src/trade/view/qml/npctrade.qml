@@ -32,12 +32,14 @@ DravoSidebarWidget {
     contextMenuButtonTooltip: qsTrId("npc_trade_configure_tooltip")
     // The header's menu has no good to look at.
     onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
-    // The controls as high as they stand and the list at least its few rows,
-    // so that a squeezed widget still shows some of the wares. It opens with
-    // a row for every ware: the sidebar gives it what room it has, and the
-    // list shows as many of them as that holds. Before its wares came and
-    // its layout settled, it asks its sidebar for the controls and a few rows.
-    readonly property int visibleGoodsAtLeast: 3
+    // The controls as high as they stand and the list at least a row, so
+    // that a squeezed widget still shows a ware whole and, by its bar, that
+    // there are more: with three rows it closed the backpack beside it in a
+    // sidebar of the default window. It opens with a row for every ware: the
+    // sidebar gives it what room it has, and the list shows as many of them
+    // as that holds. Before its wares came and its layout settled, it asks
+    // its sidebar for the controls and a row.
+    readonly property int visibleGoodsAtLeast: 1
     readonly property int goodRowHeight: 35
     minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
     initialContentHeight: Math.max(320, minContentHeight
