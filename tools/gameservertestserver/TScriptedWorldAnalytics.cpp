@@ -47,48 +47,58 @@ int TScriptedWorld::blowAtPlayer(quint32 monsterID)
 
 void TScriptedWorld::formParty()
 {
-    m_PartyFormedAt = QDateTime::currentSecsSinceEpoch();
-    m_PartyStartRecord = m_CombatRecord;
+    TCharacterState::TParty &party = m_Character.party ? *m_Character.party : m_Character.party.emplace();
+    party.formedAt = QDateTime::currentSecsSinceEpoch();
+    party.startRecord = m_CombatRecord;
+    showPartyShields();
+}
+
+void TScriptedWorld::showPartyShields()
+{
     // Everyone sees the party's shields, on whatever field the world describes them.
-    m_Creatures.at(PlayerID).partyFlag = PartyLeaderFlag;
+    const bool inParty = m_Character.party.has_value();
+    m_Creatures.at(playerID()).partyFlag = inParty ? PartyLeaderFlag : 0;
     if (!m_OtherPlayers.empty())
-        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = PartyMemberFlag;
+        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = inParty ? PartyMemberFlag : 0;
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return;
     const quint8 action = reader.u8();
     if (action == PartyHuntReset) {
         formParty();
-        m_CompanionHunted = false;
+        m_Character.party->companionHunted = false;
     } else if (action == PartyHuntLootType) {
-        m_PartyLootType = reader.u8() != 0 ? 1 : 0;
+        m_Character.party->lootType = reader.u8() != 0 ? 1 : 0;
     }
     reportPartyHunt(writer);
 }
 
 void TScriptedWorld::writePartyState(TWriter &writer) const
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return;
-    writer.flat(EFlatMessage::CreatureParty, { PlayerID, quint64 { PartyLeaderFlag } });
+    writer.flat(
+        EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
     reportPartyHunt(writer);
 }
 
 void TScriptedWorld::reportPartyHunt(TWriter &writer) const
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return;
-    const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - *m_PartyFormedAt);
-    writer.partyHuntAnalyser(static_cast<quint32>(running), PlayerID, m_PartyLootType, partyMembers());
+    const TCharacterState::TParty &party = *m_Character.party;
+    const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - party.formedAt);
+    writer.partyHuntAnalyser(static_cast<quint32>(running), playerID(), party.lootType, partyMembers());
 }
 
 std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() const
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return {};
+    const TCharacterState::TParty &party = *m_Character.party;
     // What was counted since the session began, at the village's prices.
     const auto valueSinceStart = [this](
                                      const std::map<quint16, int> &now, const std::map<quint16, int> &start) {
@@ -100,15 +110,15 @@ std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() c
         }
         return value;
     };
-    TWriter::TPartyMember player { PlayerID, m_Creatures.at(PlayerID).name };
-    player.gain = valueSinceStart(m_CombatRecord.looted, m_PartyStartRecord.looted);
-    player.waste = valueSinceStart(m_CombatRecord.wasted, m_PartyStartRecord.wasted);
-    player.damage = static_cast<quint64>(m_CombatRecord.damageDealt - m_PartyStartRecord.damageDealt);
+    TWriter::TPartyMember player { playerID(), m_Creatures.at(playerID()).name };
+    player.gain = valueSinceStart(m_CombatRecord.looted, party.startRecord.looted);
+    player.waste = valueSinceStart(m_CombatRecord.wasted, party.startRecord.wasted);
+    player.damage = static_cast<quint64>(m_CombatRecord.damageDealt - party.startRecord.damageDealt);
     std::vector<TWriter::TPartyMember> members { player };
     if (!m_OtherPlayers.empty()) {
         TWriter::TPartyMember companion { m_OtherPlayers.front().creature.id,
             m_OtherPlayers.front().creature.name };
-        if (m_CompanionHunted) {
+        if (party.companionHunted) {
             companion.gain = CompanionGain;
             companion.waste = CompanionWaste;
             companion.damage = CompanionDamage;

@@ -68,7 +68,7 @@ void TScriptedWorld::talk(TClientMessageReader &reader, TWriter &writer)
     case YellMode: {
         emit playerSaid(text);
         // The client shows the player's own words as the world repeats them.
-        writer.talk({ creature(PlayerID).name, m_PlayerValues.level, mode, playerPosition(), 0, text });
+        writer.talk({ creature(playerID()).name, m_Character.values.level, mode, playerPosition(), 0, text });
         if (const quint32 npcID = npcInEarshot())
             answerAsNpc(npcID, text, writer);
         return;
@@ -96,7 +96,7 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
     const QString words = text.trimmed().toLower();
     const auto reply = [&](const QString &answer) {
         QString filled = answer;
-        filled.replace(QStringLiteral("$player"), creature(PlayerID).name);
+        filled.replace(QStringLiteral("$player"), creature(playerID()).name);
         writer.talk({ speaker.creature.name, 0, NpcFromMode, creaturePosition(npcID), 0, filled });
     };
     if (saysAnyOf(words, { "hi", "hello", "greetings" })) {
@@ -125,10 +125,10 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         } else if (answer.action == TWorldDescription::TNpcAnswer::StartMission) {
             startMission(answer.mission, writer);
         } else if (answer.action == TWorldDescription::TNpcAnswer::Heal) {
-            m_PlayerValues.hitpoints = m_PlayerValues.maxHitpoints;
+            m_Character.values.hitpoints = m_Character.values.maxHitpoints;
             writer.graphicalEffect(
                 playerPosition(), worldobjects::findEffectType(QStringLiteral("sparkle"))->id);
-            writer.flat(EFlatMessage::CreatureHealth, { PlayerID, 100u });
+            writer.flat(EFlatMessage::CreatureHealth, { playerID(), 100u });
             writePlayerValues(writer);
         }
         return;
@@ -156,7 +156,7 @@ void TScriptedWorld::talkInChannel(quint16 channelID, const QString &text, TWrit
         [channelID](const TServerMessageWriter::TChannel &channel) { return channel.id == channelID; });
     if (!known)
         return;
-    writer.talk({ creature(PlayerID).name, m_PlayerValues.level, ChannelMode, {}, channelID, text });
+    writer.talk({ creature(playerID()).name, m_Character.values.level, ChannelMode, {}, channelID, text });
     for (const TWorldDescription::TOtherPlayer &other : m_OtherPlayers) {
         if (std::count(other.channels.begin(), other.channels.end(), channelID) == 0 || other.replies.empty())
             continue;
@@ -170,7 +170,7 @@ void TScriptedWorld::joinChannel(quint16 channelID, TWriter &writer)
     for (const TServerMessageWriter::TChannel &channel : m_Channels) {
         if (channel.id != channelID)
             continue;
-        std::vector<QString> participants { creature(PlayerID).name };
+        std::vector<QString> participants { creature(playerID()).name };
         for (const TWorldDescription::TOtherPlayer &other : m_OtherPlayers) {
             if (std::count(other.channels.begin(), other.channels.end(), channelID) != 0)
                 participants.push_back(other.creature.name);

@@ -69,8 +69,8 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
         return found;
     }
     case TObjectPlace::Inventory: {
-        const auto slot = m_Inventory.find(place.slot);
-        if (slot == m_Inventory.end())
+        const auto slot = m_Character.inventory.find(place.slot);
+        if (slot == m_Character.inventory.end())
             return std::nullopt;
         found.pObject = &slot->second;
         return found;
@@ -120,7 +120,7 @@ void TScriptedWorld::lookAtCreature(quint32 creatureID, TWriter &writer)
         return;
     const TCreatureDescription &seen = found->second;
     QString text;
-    if (creatureID == PlayerID)
+    if (creatureID == playerID())
         text = QStringLiteral("You see yourself.");
     else if (const TWorldDescription::TOtherPlayer *pPlayer = otherPlayerNamed(seen.name))
         text = QStringLiteral("You see %1 (Level %2).").arg(seen.name).arg(pPlayer->level);
@@ -343,7 +343,7 @@ std::optional<TWorldObject> TScriptedWorld::takeObject(
             writer.setInventory(found.place.slot, object.typeID, object.details());
         } else {
             writer.deleteInventory(found.place.slot);
-            m_Inventory.erase(found.place.slot);
+            m_Character.inventory.erase(found.place.slot);
         }
         break;
     case TObjectPlace::Container: {
@@ -390,10 +390,10 @@ bool TScriptedWorld::putObject(const TObjectPlace &place, TWorldObject object, T
         return true;
     }
     case TObjectPlace::Inventory: {
-        const auto slot = m_Inventory.find(place.slot);
-        if (slot == m_Inventory.end()) {
+        const auto slot = m_Character.inventory.find(place.slot);
+        if (slot == m_Character.inventory.end()) {
             writer.setInventory(place.slot, object.typeID, object.details());
-            m_Inventory[place.slot] = std::move(object);
+            m_Character.inventory[place.slot] = std::move(object);
             return true;
         }
         if (slot->second.isContainer())
@@ -477,7 +477,7 @@ void TScriptedWorld::moveObject(
 quint64 TScriptedWorld::countCarried(quint16 typeID) const
 {
     quint64 count = 0;
-    for (const auto &[slot, object] : m_Inventory) {
+    for (const auto &[slot, object] : m_Character.inventory) {
         if (object.typeID == typeID)
             count += object.count;
         else if (object.contents)
@@ -555,11 +555,11 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
 {
     if (countCarried(typeID) < count)
         return false;
-    for (auto &[slot, object] : m_Inventory) {
+    for (auto &[slot, object] : m_Character.inventory) {
         if (object.contents && object.typeID != typeID)
             takeOutOf(object.contents, typeID, count, writer);
     }
-    for (auto slot = m_Inventory.begin(); slot != m_Inventory.end() && count > 0;) {
+    for (auto slot = m_Character.inventory.begin(); slot != m_Character.inventory.end() && count > 0;) {
         TWorldObject &object = slot->second;
         if (object.typeID != typeID) {
             ++slot;
@@ -573,7 +573,7 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
             ++slot;
         } else {
             writer.deleteInventory(slot->first);
-            slot = m_Inventory.erase(slot);
+            slot = m_Character.inventory.erase(slot);
         }
     }
     return true;
@@ -581,8 +581,8 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
 
 bool TScriptedWorld::addCarried(quint16 typeID, quint64 count, TWriter &writer)
 {
-    const auto backpack = m_Inventory.find(BackpackSlot);
-    if (backpack == m_Inventory.end() || !backpack->second.isContainer())
+    const auto backpack = m_Character.inventory.find(BackpackSlot);
+    if (backpack == m_Character.inventory.end() || !backpack->second.isContainer())
         return false;
     return giveInto(backpack->second.contents, backpack->second.type()->capacity, typeID, count, writer);
 }

@@ -6,7 +6,7 @@ namespace dravo::testserver {
 void TScriptedWorld::changePlayerValues(
     const std::function<void(TServerMessageWriter::TPlayerValues &)> &change)
 {
-    change(m_PlayerValues);
+    change(m_Character.values);
     sendToClient([this](TWriter &writer) { writePlayerValues(writer); });
 }
 

@@ -67,15 +67,16 @@ std::vector<TServerMessageWriter::TListedTeam> othersTeams()
 
 void TScriptedWorld::listOwnTeam()
 {
-    m_OwnTeam = {};
-    m_OwnTeam.minLevel = 30;
-    m_OwnTeam.maxLevel = 80;
-    m_OwnTeam.vocationBits = Knights | Druids;
-    m_OwnTeam.teamSize = 5;
-    m_OwnTeam.slotCount = 3;
-    m_OwnTeam.activity = BossActivity;
-    m_OwnTeam.firstId = OldWardenRaceID;
-    m_OwnTeamMembers = { { PlayerID, creature(PlayerID).name, m_PlayerValues.level, 1, Accepted },
+    m_Character.ownTeam = {};
+    m_Character.ownTeam.minLevel = 30;
+    m_Character.ownTeam.maxLevel = 80;
+    m_Character.ownTeam.vocationBits = Knights | Druids;
+    m_Character.ownTeam.teamSize = 5;
+    m_Character.ownTeam.slotCount = 3;
+    m_Character.ownTeam.activity = BossActivity;
+    m_Character.ownTeam.firstId = OldWardenRaceID;
+    m_Character.ownTeamMembers = { { playerID(), creature(playerID()).name, m_Character.values.level, 1,
+                                       Accepted },
         { 0x10000101, QStringLiteral("Tomas Vell"), 42, 3, Applied },
         { 0x10000102, QStringLiteral("Skeld Grimm"), 51, 4, Applied } };
 }
@@ -87,7 +88,7 @@ void TScriptedWorld::announceTeamFinderNews(bool ownTeam)
 
 void TScriptedWorld::writeOwnTeam(TWriter &writer) const
 {
-    writer.ownTeam(m_OwnTeam, m_OwnTeamMembers);
+    writer.ownTeam(m_Character.ownTeam, m_Character.ownTeamMembers);
 }
 
 void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
@@ -96,20 +97,20 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
     case RequestOwnTeam:
         break;
     case UnlistOwnTeam:
-        m_OwnTeam = {};
-        m_OwnTeamMembers.clear();
+        m_Character.ownTeam = {};
+        m_Character.ownTeamMembers.clear();
         break;
     case SetMemberStatus: {
         const quint32 characterID = reader.u32();
         const quint8 status = reader.u8();
-        for (TMember &member : m_OwnTeamMembers) {
+        for (TMember &member : m_Character.ownTeamMembers) {
             if (member.characterID == characterID)
                 member.status = status;
         }
         break;
     }
     case ListOwnTeam: {
-        const bool wasListed = m_OwnTeam.activity != 0;
+        const bool wasListed = m_Character.ownTeam.activity != 0;
         TSettings settings;
         settings.minLevel = reader.u16();
         settings.maxLevel = reader.u16();
@@ -127,7 +128,7 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
         }
         if (!wasListed)
             listOwnTeam();
-        m_OwnTeam = settings;
+        m_Character.ownTeam = settings;
         break;
     }
     default:
@@ -140,13 +141,13 @@ void TScriptedWorld::joinTeam(TClientMessageReader &reader, TWriter &writer)
 {
     const quint8 action = reader.u8();
     if (action == ApplyToTeam || action == LeaveTeam)
-        m_TeamStatuses[reader.u32()] = action == ApplyToTeam ? Applied : 0;
+        m_Character.teamStatuses[reader.u32()] = action == ApplyToTeam ? Applied : 0;
     else if (action != RequestTeams)
         return;
     std::vector<TServerMessageWriter::TListedTeam> teams = othersTeams();
     for (auto &team : teams) {
-        const auto status = m_TeamStatuses.find(team.teamID);
-        if (status != m_TeamStatuses.end())
+        const auto status = m_Character.teamStatuses.find(team.teamID);
+        if (status != m_Character.teamStatuses.end())
             team.status = status->second;
     }
     writer.listedTeams(teams);

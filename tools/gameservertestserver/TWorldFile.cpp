@@ -22,6 +22,8 @@ using TDescription = TWorldDescription;
 
 // The first creature id of each kind of creature; each next one counts up.
 constexpr quint32 FirstPlayerID = 0x10000001;
+// The account's other characters, apart from the world's other players.
+constexpr quint32 FirstCharacterID = 0x10001001;
 constexpr quint32 FirstNpcID = 0x20000001;
 constexpr quint32 FirstMonsterID = 0x40000001;
 constexpr quint8 PlayerType = 0, MonsterType = 1, NpcType = 2;
@@ -61,10 +63,9 @@ public:
                 object(entry, QStringLiteral("objects")));
         }
         readPlayer(world.value(QStringLiteral("player")).toObject(), description);
-        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray()) {
-            quint32 playerID = FirstPlayerID;
-            description.characters.push_back(character(entry.toObject(), QStringLiteral("none"), playerID));
-        }
+        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray())
+            description.characters.push_back(
+                character(entry.toObject(), QStringLiteral("none"), m_NextCharacterID));
         for (const QJsonValue &entry : world.value(QStringLiteral("npcs")).toArray())
             description.npcs.push_back(npc(entry.toObject()));
         const QJsonObject kinds = world.value(QStringLiteral("monsterKinds")).toObject();
@@ -237,9 +238,8 @@ private:
         description.bankGold = static_cast<quint64>(player.value(QStringLiteral("bank")).toDouble());
     }
 
-    // A character of the account as the file describes it. The other
-    // characters share the player's creature id: the world plays each under
-    // it when it logs in.
+    // A character of the account as the file describes it, a creature of
+    // its own.
     TDescription::TCharacter character(
         const QJsonObject &described, const QString &defaultVocation, quint32 &nextID) const
     {
@@ -465,6 +465,7 @@ private:
     QString m_Path;
     TWorldPosition m_Origin;
     quint32 m_NextPlayerID = FirstPlayerID;
+    quint32 m_NextCharacterID = FirstCharacterID;
     quint32 m_NextNpcID = FirstNpcID;
     quint32 m_NextMonsterID = FirstMonsterID;
 };

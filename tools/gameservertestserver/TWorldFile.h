@@ -87,9 +87,9 @@ struct TWorldDescription {
 
     // A character of the player's account: the world file's player, or
     // another character the world lets in, which stands where the file puts
-    // it and plays as the player does, under the player's creature id. Each
-    // carries its own things and has its own strength; what the file leaves
-    // out is that of a young knight.
+    // it and plays as the player does, a creature of its own. Each carries
+    // its own things and has its own strength; what the file leaves out is
+    // that of a young knight.
     struct TCharacter {
         // The level of a character the file gives none.
         static constexpr quint16 DefaultLevel = 8;
