@@ -115,13 +115,20 @@ void TScriptedWorld::ride(bool mounted)
 void TScriptedWorld::wear(const TServerMessageWriter::TOutfitChoice &choice)
 {
     m_Character.outfit = choice;
-    // The player wears it at once, as everyone around sees her.
+    // The player wears it at once, as everyone around sees her, and keeps
+    // it, her mount included, until she chooses another.
     TCreatureDescription &player = m_Creatures.at(playerID());
     player.lookType = choice.outfitID;
     player.head = choice.outfitColours[0];
     player.body = choice.outfitColours[1];
     player.legs = choice.outfitColours[2];
     player.feet = choice.outfitColours[3];
+    player.addOns = choice.addOns;
+    player.mount = choice.mounted ? choice.mountID : quint16(0);
+    player.mountHead = choice.mountColours[0];
+    player.mountBody = choice.mountColours[1];
+    player.mountLegs = choice.mountColours[2];
+    player.mountFeet = choice.mountColours[3];
     sendToClient([&](TWriter &writer) { writer.creatureOutfit(playerID(), choice); });
 }
 

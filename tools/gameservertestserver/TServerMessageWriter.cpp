@@ -160,6 +160,12 @@ mg::TNewCreature mapCreature(const TCreatureDescription &described, const QStrin
     creature.body = described.body;
     creature.legs = described.legs;
     creature.feet = described.feet;
+    creature.addOns = described.addOns;
+    creature.mount = described.mount;
+    creature.mountHead = described.mountHead;
+    creature.mountBody = described.mountBody;
+    creature.mountLegs = described.mountLegs;
+    creature.mountFeet = described.mountFeet;
     creature.speed = described.speed;
     creature.playerKillerMark = described.playerKillerMark;
     creature.partyFlag = described.partyFlag;

@@ -44,6 +44,10 @@ struct TCreatureDescription {
     quint8 direction = 2;
     quint16 lookType = 0;
     quint8 head = 0, body = 0, legs = 0, feet = 0;
+    quint8 addOns = 0;
+    // The mount it rides, 0 for none, and its colours.
+    quint16 mount = 0;
+    quint8 mountHead = 0, mountBody = 0, mountLegs = 0, mountFeet = 0;
     quint16 speed = 220;
     bool unpassable = true;
     // 0 none, 1 to 6 the player-killer marks.
