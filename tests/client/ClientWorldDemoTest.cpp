@@ -4,8 +4,9 @@
 // the button bar's page shows every hidden button in one go, and each button
 // of the bar shows a picture of its own with its caption as the tooltip;
 // the store gives coins to Tomas Ashdown; the player leads a party with
-// Tomas, as the README says; the key a player binds to "Take screenshot"
-// saves one under the character's name.
+// Tomas, as the README says, and shares its experience from her menu; the
+// key a player binds to "Take screenshot" saves one under the character's
+// name.
 #include "ClientDemoFixture.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -289,6 +291,55 @@ TEST_F(ClientWorldDemoTest, ThePlayerLeadsAPartyWithTomas)
     })) << menu.toStdString();
     EXPECT_FALSE(menu.contains(QLatin1String("Invite Tomas Ashdown to Party"))) << menu.toStdString();
     EXPECT_TRUE(menu.contains(QLatin1String("Pass Leadership to Tomas Ashdown"))) << menu.toStdString();
+}
+
+// "Enable Shared Experience" in her own menu: the world answers as a server
+// does, with the party's new shields and a word in the party's channel, so
+// that the server log says it, the party list shows Tomas's shield of shared
+// experience, and her menu offers to disable it; disabled, all is as before.
+TEST_F(ClientWorldDemoTest, SharedExperienceIsEnabledAndDisabledFromHerOwnMenu)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(2);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString tomasInTheParty = QStringLiteral("battleListEntry%1 statusIcons")
+                                        .arg(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+    // Party flags 3 and 5, a member's shield without and with shared experience.
+    const auto tomasShield = [&](int flag) {
+        return waitUntil([&] {
+            return property(tomasInTheParty)
+                .contains(QStringLiteral("creaturestateflags-party/%1").arg(flag - 1));
+        });
+    };
+    ASSERT_TRUE(tomasShield(3)) << property(tomasInTheParty).toStdString();
+    const QString herself = QStringLiteral("mapWindow ") + at(m_playerX, m_playerY);
+    const auto menuOffers = [&](const QString &entry) {
+        QString menu;
+        const bool offered = waitUntil([&] {
+            if (!ok(QStringLiteral("click %1 right").arg(herself)))
+                return false;
+            menu = runDriverCommand(QStringLiteral("menu"));
+            runDriverCommand(QStringLiteral("key Escape"));
+            return menu.contains(QLatin1String("Leave Party"));
+        });
+        return offered && menu.contains(entry);
+    };
+
+    for (const auto &[choice, said, shield, offered] :
+        { std::tuple { "Enable Shared Experience", "Shared Experience has been activated.", 5,
+              "Disable Shared Experience" },
+            std::tuple { "Disable Shared Experience", "Shared Experience has been deactivated.", 3,
+                "Enable Shared Experience" } }) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(chooseFromMenu(herself, QLatin1String(choice)));
+        EXPECT_TRUE(serverLogShows(QLatin1String(said)))
+            << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+        EXPECT_TRUE(tomasShield(shield)) << property(tomasInTheParty).toStdString();
+        EXPECT_TRUE(menuOffers(QLatin1String(offered)));
+    }
 }
 
 TEST_F(ClientWorldDemoTest, AKeyBoundToTakeScreenshotSavesOneUnderTheCharactersName)

@@ -744,6 +744,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case PartyHuntAnalyserOpcode:
         answerPartyHuntRequest(reader, writer);
         return;
+    case ShareExperienceOpcode:
+        shareExperience(reader, writer);
+        return;
     case GoPathOpcode: {
         m_PendingPath.clear();
         m_UseAtPathsEnd.reset();

@@ -134,7 +134,8 @@ public:
     // the party's shields, and on entering and after every kill the
     // party's hunting session: the player's loot and used-up objects at what
     // the village's traders pay for them (coins at their face value) and the
-    // damage the player dealt, beside the companion's fixed figures.
+    // damage the player dealt, beside the companion's fixed figures. The
+    // party is the character's; the leader may share its experience.
     void formParty();
     // The player's own team is listed from the next entering of the world
     // (TScriptedWorldTeamFinder.cpp): a hunt for the warden that the player
@@ -562,6 +563,9 @@ private:
     // the creatures as the world describes them.
     void showPartyShields();
     void reportPartyHunt(TWriter &writer) const;
+    // The leader shares the party's experience, or stops sharing it: the
+    // party's shields change and its channel says so.
+    void shareExperience(TClientMessageReader &reader, TWriter &writer);
     // The leader's reset of the party's session or choice of loot prices;
     // the world reports the session as it stands then.
     void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
@@ -919,6 +923,7 @@ private:
             TCombatRecord startRecord;
             bool companionHunted = true;
             quint8 lootType = 0;
+            bool sharesExperience = false;
         };
         std::optional<TParty> party;
     };

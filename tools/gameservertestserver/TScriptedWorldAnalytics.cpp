@@ -1,7 +1,8 @@
 // What the scripted world tells the client's analysers beyond the fights: the
 // objects the player uses up, the blows every fight shows, and the party's
-// shared hunting session.
+// shared hunting session; and the party's shared experience.
 #include "WorldObjectTypes.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
@@ -12,8 +13,12 @@ namespace {
 
 // The market category of food, which is eaten when used.
 constexpr quint8 FoodCategory = 6;
-// The party flags of a party's leader and of its other members.
+// The party flags of a party's leader and of its other members, and of both
+// while they share their experience.
 constexpr quint8 PartyLeaderFlag = 4, PartyMemberFlag = 3;
+constexpr quint8 SharingLeaderFlag = 6, SharingMemberFlag = 5;
+// The party's channel, which the client has not joined: its texts reach the server log.
+constexpr quint16 PartyChannelID = 1;
 // What the party hunt requests of the client ask for.
 constexpr quint8 PartyHuntReset = 0, PartyHuntLootType = 1;
 // What the companion has looted, used up, dealt and healed in the party's session.
@@ -56,10 +61,36 @@ void TScriptedWorld::formParty()
 void TScriptedWorld::showPartyShields()
 {
     // Everyone sees the party's shields, on whatever field the world describes them.
-    const bool inParty = m_Character.party.has_value();
-    m_Creatures.at(playerID()).partyFlag = inParty ? PartyLeaderFlag : 0;
+    quint8 leader = 0, member = 0;
+    if (m_Character.party) {
+        const bool sharing = m_Character.party->sharesExperience;
+        leader = sharing ? SharingLeaderFlag : PartyLeaderFlag;
+        member = sharing ? SharingMemberFlag : PartyMemberFlag;
+    }
+    m_Creatures.at(playerID()).partyFlag = leader;
     if (!m_OtherPlayers.empty())
-        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = inParty ? PartyMemberFlag : 0;
+        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = member;
+}
+
+void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writer)
+{
+    const bool share = reader.u8() != 0;
+    // Only the leader of a party shares, and only what is not shared yet.
+    if (!m_Character.party || m_Character.party->sharesExperience == share)
+        return;
+    m_Character.party->sharesExperience = share;
+    showPartyShields();
+    writer.flat(
+        EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
+    if (!m_OtherPlayers.empty()) {
+        const quint32 companion = m_OtherPlayers.front().creature.id;
+        writer.flat(
+            EFlatMessage::CreatureParty, { companion, quint64 { m_Creatures.at(companion).partyFlag } });
+    }
+    writer.flat(EFlatMessage::ChannelTextMessage,
+        { quint64 { PartyManagementMode }, quint64 { PartyChannelID },
+            share ? QStringLiteral("Shared Experience has been activated.")
+                  : QStringLiteral("Shared Experience has been deactivated.") });
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)

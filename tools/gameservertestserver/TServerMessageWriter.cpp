@@ -102,6 +102,7 @@ const std::vector<TFlatShape> &flatShapes()
         { M::EditGuildMessage, 174, { F::Text } },
         { M::RemoveGraphicalEffect, 132, { F::Position, F::U16 } },
         { M::TextMessage, 180, { F::U8, F::Text } },
+        { M::ChannelTextMessage, 180, { F::U8, F::U16, F::Text } },
         { M::BugReportsAllowed, 26, { F::U8 } },
         { M::ScreenshotEvent, 117, { F::U8 } },
     };

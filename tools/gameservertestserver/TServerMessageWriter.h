@@ -114,6 +114,7 @@ enum class EFlatMessage {
     EditGuildMessage, // text
     RemoveGraphicalEffect, // position, u16 effect type
     TextMessage, // u8 mode, text; for the modes that carry neither channel nor numbers
+    ChannelTextMessage, // u8 mode, u16 channel, text; for the modes of a server channel's texts
     BugReportsAllowed, // u8 permission
     ScreenshotEvent, // u8 event
 };
