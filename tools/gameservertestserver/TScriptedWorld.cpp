@@ -407,6 +407,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writer.setInventory(slot, object.typeID, object.details());
     writeGoldBalances(writer);
     writeCyclopediaMap(writer);
+    writeHouseMarks(writer);
     // Only a world with a cyclopedia has creatures to track.
     if (m_Cyclopedia) {
         writeMonsterTracker(writer);

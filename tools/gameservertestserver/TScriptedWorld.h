@@ -698,6 +698,9 @@ private:
     void writeDepotSearchResult(TWriter &writer) const;
     void writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const;
     void writeStash(TWriter &writer) const;
+    // The houses rented and on auction, which the map marks at their
+    // entrances; the rest it marks as not for auction.
+    void writeHouseMarks(TWriter &writer) const;
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
     // The village's record of the house, made when it had none; null without

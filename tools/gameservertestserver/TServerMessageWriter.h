@@ -683,6 +683,11 @@ public:
         quint64 highestBid = 0;
     };
     void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
+    // What the houses of the world are to the character, which the map marks
+    // by them: the houses the character owns of the most it may own, then
+    // the houses marked as owned and those marked as on auction.
+    void cyclopediaStaticHouseData(quint8 ownedHouses, quint8 mostHouses, const std::vector<quint32> &owned,
+        const std::vector<quint32> &onAuction);
 
     // The server's own dialogs: texts to read or edit, a modal dialog with
     // buttons and choices, blessings and inspection lists

@@ -458,8 +458,38 @@ private:
                 state.paidUntil = static_cast<quint32>(
                     QDateTime::currentSecsSinceEpoch() + qint64(paidForDays) * 24 * 3600);
             cyclopedia.houses.push_back(state);
+            cyclopedia.buildings.push_back(building(house, state.houseID));
         }
         return cyclopedia;
+    }
+
+    // A house's name, size, rent and beds, its entrance and the corners of
+    // its building, which hold the entrance.
+    TDescription::THouse building(const QJsonObject &described, quint32 id) const
+    {
+        TDescription::THouse house;
+        house.id = id;
+        house.name = described.value(QStringLiteral("name")).toString();
+        const QString what = QStringLiteral("house %1's ").arg(id);
+        house.size = static_cast<quint16>(
+            number(described.value(QStringLiteral("size")), 0, 0, 0xFFFF, what + QStringLiteral("size")));
+        house.rent = static_cast<quint32>(number(
+            described.value(QStringLiteral("rent")), 0, 0, MostPiecePrice, what + QStringLiteral("rent")));
+        house.beds = static_cast<quint8>(
+            number(described.value(QStringLiteral("beds")), 0, 0, 0xFF, what + QStringLiteral("beds")));
+        house.entrance =
+            position(described.value(QStringLiteral("entrance")), what + QStringLiteral("entrance"));
+        const QJsonArray corners = described.value(QStringLiteral("building")).toArray();
+        house.firstCorner = position(corners.at(0), what + QStringLiteral("building"));
+        house.lastCorner = position(corners.at(1), what + QStringLiteral("building"));
+        const auto inside = [&house](const TWorldPosition &at) {
+            return house.firstCorner.x <= at.x && at.x <= house.lastCorner.x && house.firstCorner.y <= at.y &&
+                at.y <= house.lastCorner.y && house.firstCorner.z <= at.z && at.z <= house.lastCorner.z;
+        };
+        if (corners.size() != 2 || !inside(house.entrance))
+            fail(QStringLiteral("gives house %1 no building from one corner to the other around its entrance")
+                     .arg(id));
+        return house;
     }
 
     QString m_Path;

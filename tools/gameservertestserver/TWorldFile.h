@@ -132,15 +132,30 @@ struct TWorldDescription {
     std::vector<TOtherPlayer> otherPlayers;
     std::vector<TServerMessageWriter::TChannel> channels;
     std::vector<TMarketOffer> marketOffers;
+    // A house of the world as the client's static data describe it: what the
+    // houses tab lists, the door it is entered by and the fields of its
+    // building, corner to corner, floors included.
+    struct THouse {
+        quint32 id = 0;
+        QString name;
+        // Square metres, gold and beds.
+        quint16 size = 0;
+        quint32 rent = 0;
+        quint8 beds = 0;
+        TWorldPosition entrance;
+        TWorldPosition firstCorner;
+        TWorldPosition lastCorner;
+    };
     // What the cyclopedia's map knows of the player: the areas unlocked, the
     // sub-areas explored and still explorable, and the area the player
-    // starts in; and the houses as they stand.
+    // starts in; and the houses, as they stand and as they are built.
     struct TCyclopedia {
         std::vector<TServerMessageWriter::TUnlockedArea> areas;
         std::vector<quint16> exploredSubAreas;
         std::vector<quint16> explorableSubAreas;
         quint16 playerArea = 0;
         std::vector<TServerMessageWriter::THouseState> houses;
+        std::vector<THouse> buildings;
     };
     std::optional<TCyclopedia> cyclopedia;
 };
