@@ -210,9 +210,9 @@ TEST_F(ClientWorldDemoTest, TheStoreGivesCoinsToTomasAshdownByHisName)
 }
 
 // The player's own team, as the README tells it: on the assemble tab of the
-// social dialog, with its settings chosen and Start Team pressed, Tomas Vell
-// and Skeld Grimm apply; the client turns down by itself an applicant whose
-// name the chat's ignore list holds.
+// social dialog, with its settings chosen and Start Team pressed, Skeld
+// Grimm, a druid, applies to the team for knights and druids; the client
+// turns down by itself an applicant whose name the chat's ignore list holds.
 TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsTheReadmeTells)
 {
     enterTheVillage();
@@ -255,7 +255,7 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
     })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
 
     // Action 2 of the assemble-team message for Skeld's character, status 4:
-    // turned down; Tomas is left to the player.
+    // turned down, and nobody else.
     constexpr quint8 AssembleTeamOpcode = 44;
     const auto sent = [this] { return messagesWithOpcode(AssembleTeamOpcode, ' '); };
     EXPECT_TRUE(waitUntil([&] { return sent().contains(QStringLiteral("2c 02 02 01 00 10 04")); }))

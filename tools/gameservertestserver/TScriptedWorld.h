@@ -139,7 +139,8 @@ public:
     void formParty();
     // The player's own team is listed from the next entering of the world
     // (TScriptedWorldTeamFinder.cpp): a hunt for the warden that the player
-    // leads, with two applicants, Tomas Vell and Skeld Grimm.
+    // leads, for knights, sorcerers and druids of levels 30 to 80, to which
+    // Tomas Vell, a sorcerer, and Skeld Grimm, a druid, apply.
     void listOwnTeam();
     // Tells the client that the others' teams, or its own team, changed.
     void announceTeamFinderNews(bool ownTeam);
@@ -692,6 +693,9 @@ private:
     void assembleTeam(TClientMessageReader &reader, TWriter &writer);
     void joinTeam(TClientMessageReader &reader, TWriter &writer);
     void writeOwnTeam(TWriter &writer) const;
+    // The player's team is listed with these settings, or takes them, and
+    // has the applicants they take.
+    void leadTeam(const TServerMessageWriter::TTeamSettings &settings);
     // The stash.
     void stashAction(TClientMessageReader &reader, TWriter &writer);
     // The depot search over the depot chest's objects and the stash.

@@ -1,8 +1,9 @@
 // The village's team finder: four teams others listed (a hunt for the warden
 // of the old keep, another boss team for high levels, a team for anything,
 // and one the player has applied to), and the player's own team, listed once
-// the player lists it or a test lists it, with two applicants of whom Skeld
-// Grimm is the kind of player a black list is for.
+// the player lists it or a test lists it, with the applicants its settings
+// take: Tomas Vell, a sorcerer, and Skeld Grimm, a druid and the kind of
+// player a black list is for.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -30,9 +31,12 @@ constexpr quint8 QuestActivity = 3;
 constexpr quint8 OtherActivity = 4;
 // The warden of the old keep in the generated static data.
 constexpr quint16 OldWardenRaceID = 1200;
-constexpr quint8 Knights = 1 << 1;
-constexpr quint8 Sorcerers = 1 << 3;
-constexpr quint8 Druids = 1 << 4;
+// The vocations, and the bits of a team's choice of them.
+constexpr quint8 Knight = 1, Sorcerer = 3, Druid = 4;
+constexpr quint8 Knights = 1 << Knight;
+constexpr quint8 Sorcerers = 1 << Sorcerer;
+constexpr quint8 Druids = 1 << Druid;
+constexpr quint8 EveryVocation = 0x1e;
 // The player has applied to Edric's team before this session.
 constexpr quint32 EdricsTeam = 0x10004;
 
@@ -63,22 +67,59 @@ std::vector<TServerMessageWriter::TListedTeam> othersTeams()
         { EdricsTeam, QStringLiteral("Edric Thorne"), edrics, Applied } };
 }
 
+// Who asks to join the player's team once it is listed, when the team
+// takes them: a sorcerer and a druid.
+std::vector<TMember> villageApplicants()
+{
+    return { { 0x10000101, QStringLiteral("Tomas Vell"), 42, Sorcerer, Applied },
+        { 0x10000102, QStringLiteral("Skeld Grimm"), 51, Druid, Applied } };
+}
+
+// A team takes a character of a level between its bounds (0 for none) and of
+// a vocation it asks for; a team that names none asks for every vocation.
+bool isWanted(const TMember &character, const TSettings &team)
+{
+    const bool anyVocation = (team.vocationBits & EveryVocation) == 0;
+    const bool vocation = anyVocation || (team.vocationBits & (1 << character.vocation)) != 0;
+    return vocation && character.level >= team.minLevel &&
+        (team.maxLevel == 0 || character.level <= team.maxLevel);
+}
+
 } // namespace
 
 void TScriptedWorld::listOwnTeam()
 {
-    m_Character.ownTeam = {};
-    m_Character.ownTeam.minLevel = 30;
-    m_Character.ownTeam.maxLevel = 80;
-    m_Character.ownTeam.vocationBits = Knights | Druids;
-    m_Character.ownTeam.teamSize = 5;
-    m_Character.ownTeam.slotCount = 3;
-    m_Character.ownTeam.activity = BossActivity;
-    m_Character.ownTeam.firstId = OldWardenRaceID;
-    m_Character.ownTeamMembers = { { playerID(), creature(playerID()).name, m_Character.values.level, 1,
-                                       Accepted },
-        { 0x10000101, QStringLiteral("Tomas Vell"), 42, 3, Applied },
-        { 0x10000102, QStringLiteral("Skeld Grimm"), 51, 4, Applied } };
+    TSettings settings;
+    settings.minLevel = 30;
+    settings.maxLevel = 80;
+    settings.vocationBits = Knights | Sorcerers | Druids;
+    settings.teamSize = 5;
+    settings.slotCount = 3;
+    settings.activity = BossActivity;
+    settings.firstId = OldWardenRaceID;
+    leadTeam(settings);
+}
+
+void TScriptedWorld::leadTeam(const TServerMessageWriter::TTeamSettings &settings)
+{
+    std::vector<TMember> &members = m_Character.ownTeamMembers;
+    if (m_Character.ownTeam.activity == 0)
+        members = { { playerID(), creature(playerID()).name, m_Character.values.level, m_Character.vocation,
+            Accepted } };
+    m_Character.ownTeam = settings;
+    // An application the team no longer takes is void; who the team takes
+    // now applies, unless the leader has answered them before.
+    members.erase(std::remove_if(members.begin(), members.end(),
+                      [&settings](const TMember &member) {
+                          return member.status == Applied && !isWanted(member, settings);
+                      }),
+        members.end());
+    for (const TMember &applicant : villageApplicants()) {
+        const bool known = std::any_of(members.begin(), members.end(),
+            [&applicant](const TMember &member) { return member.characterID == applicant.characterID; });
+        if (!known && isWanted(applicant, settings))
+            members.push_back(applicant);
+    }
 }
 
 void TScriptedWorld::announceTeamFinderNews(bool ownTeam)
@@ -110,7 +151,6 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
         break;
     }
     case ListOwnTeam: {
-        const bool wasListed = m_Character.ownTeam.activity != 0;
         TSettings settings;
         settings.minLevel = reader.u16();
         settings.maxLevel = reader.u16();
@@ -126,9 +166,7 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
             settings.firstId = reader.u16();
             settings.secondId = reader.u16();
         }
-        if (!wasListed)
-            listOwnTeam();
-        m_Character.ownTeam = settings;
+        leadTeam(settings);
         break;
     }
     default:
