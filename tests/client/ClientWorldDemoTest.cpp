@@ -21,6 +21,16 @@ namespace {
 
 class ClientWorldDemoTest : public clienttest::ClientDemoFixture {
 protected:
+    // In the village with every button of the bar, the party list open from it.
+    void openThePartyList()
+    {
+        enterTheVillage();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        pressBarButton(2);
+    }
+
     QStringList enabledButtonsStored() const
     {
         QStringList names;
@@ -269,11 +279,7 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
 // than an invitation to the party he is in.
 TEST_F(ClientWorldDemoTest, ThePlayerLeadsAPartyWithTomas)
 {
-    enterTheVillage();
-    ASSERT_FALSE(HasFatalFailure());
-    showEveryButtonOfTheBar();
-    ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(2);
+    openThePartyList();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon(QStringLiteral("battleListWidget1")));
     EXPECT_TRUE(waitUntil([this] {
@@ -299,11 +305,7 @@ TEST_F(ClientWorldDemoTest, ThePlayerLeadsAPartyWithTomas)
 // experience, and her menu offers to disable it; disabled, all is as before.
 TEST_F(ClientWorldDemoTest, SharedExperienceIsEnabledAndDisabledFromHerOwnMenu)
 {
-    enterTheVillage();
-    ASSERT_FALSE(HasFatalFailure());
-    showEveryButtonOfTheBar();
-    ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(2);
+    openThePartyList();
     ASSERT_FALSE(HasFatalFailure());
     const QString tomasInTheParty = QStringLiteral("battleListEntry%1 statusIcons")
                                         .arg(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
