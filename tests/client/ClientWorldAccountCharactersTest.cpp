@@ -12,8 +12,6 @@
 #include "ClientLoggingRules.h"
 #include "appearances/outfit/OutfitColorPalette.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <array>
@@ -263,11 +261,7 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
 // when she comes back.
 TEST_F(ClientWorldAccountCharactersTest, ThePreyAndTheTrackedMissionOfACharacterStayItsOwn)
 {
-    QJsonObject options = readOptions();
-    options.insert(QStringLiteral("controlButtonsOptions"),
-        QJsonObject { { QStringLiteral("enabledButtons"),
-            QJsonArray { QStringLiteral("questDialog"), QStringLiteral("preyDialog") } } });
-    writeOptions(options);
+    enableButtonBarButtons({ QStringLiteral("questDialog"), QStringLiteral("preyDialog") });
     constexpr int QuestLogButton = 6, PreyButton = 9;
     constexpr quint8 TrackQuestflagsOpcode = 208;
     // A dialog closed with its close button.
