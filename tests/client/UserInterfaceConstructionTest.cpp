@@ -8,6 +8,7 @@
 #include "authentication/view/disconnect/TGameSessionDisconnectReactionController.h"
 #include "authentication/view/login/TAuthenticationProcessController.h"
 #include "client/ClientResources.h"
+#include "client/application/StartScreenImages.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -118,6 +119,7 @@ protected:
         dravo::client::initializeClientResources();
         registerAllQmlTypes();
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+        dravo::client::registerStartScreenImages(m_engine);
     }
 
     void buildUserInterface()

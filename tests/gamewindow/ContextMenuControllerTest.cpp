@@ -73,7 +73,7 @@ MATCHER_P3(IsRow, text, shortcut, separator, "")
 
 class ContextMenuControllerTest : public ::testing::Test {
 protected:
-    bool shieldVisible() const { return m_menu.mouseShieldItem()->isVisible(); }
+    bool shieldVisible() const { return m_menu.mouseShieldItem() && m_menu.mouseShieldItem()->isVisible(); }
 
     TFrameTestWindow m_window { "import QtQuick 2.15\nItem {}" };
     std::shared_ptr<TFakeEventFilterModes> m_pModes = std::make_shared<TFakeEventFilterModes>();

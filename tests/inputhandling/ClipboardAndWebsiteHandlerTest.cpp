@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -175,6 +176,25 @@ TEST_F(OpenWebsiteGameActionHandlerTest, OnlyWebAddressesAreOpened)
     EXPECT_EQ(opened(handler,
                   std::make_shared<TGameActionOpenUrl>(QStringLiteral("http://news.example/item?id=4"))),
         QStringList { "http://news.example/item?id=4" });
+}
+
+// Without a browser (the tests' offscreen screen has none, once no handler
+// stands in for it) the page is reported with its address, so that the
+// player can be told where it is; a page the desktop opens is not.
+TEST_F(OpenWebsiteGameActionHandlerTest, APageNoBrowserOpensIsReportedWithItsAddress)
+{
+    TOpenWebsiteGameActionHandler handler(
+        configWith(QStringLiteral("limesurveyUrl=https://survey.example/\n")));
+    QSignalSpy notOpened(&handler, &TOpenWebsiteGameActionHandler::pageNotOpened);
+    const auto survey = std::make_shared<TGameActionOpenSurveyUrl>(12u, QStringLiteral("abc"));
+    EXPECT_EQ(opened(handler, survey), QStringList { "https://survey.example/12/lang-en?token=abc" });
+    EXPECT_EQ(notOpened.count(), 0);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_TRUE(opened(handler, survey).isEmpty());
+    ASSERT_EQ(notOpened.count(), 1);
+    EXPECT_EQ(
+        notOpened.at(0).at(0).toUrl(), QUrl(QStringLiteral("https://survey.example/12/lang-en?token=abc")));
 }
 
 } // namespace

@@ -36,6 +36,7 @@ enum EClientOpcode : quint8 {
     CloseContainerOpcode = 135,
     LookOpcode = 140,
     LookAtCreatureOpcode = 141,
+    QuickLootOpcode = 143,
     TalkOpcode = 150,
     CyclopediaHouseActionOpcode = 173,
     HighscoresOpcode = 177,

@@ -247,6 +247,19 @@ std::vector<quint16> TScriptedWorld::objectsAt(const TWorldPosition &position) c
     return types;
 }
 
+std::vector<quint16> TScriptedWorld::containerContentsAt(const TWorldPosition &position) const
+{
+    const std::vector<TWorldObject> &objects = m_Map.objectsAt(position);
+    const auto container = std::find_if(
+        objects.crbegin(), objects.crend(), [](const TWorldObject &object) { return object.isContainer(); });
+    std::vector<quint16> types;
+    if (container != objects.crend()) {
+        for (const TWorldObject &object : container->contents->objects)
+            types.push_back(object.typeID);
+    }
+    return types;
+}
+
 void TScriptedWorld::placePlayer(const TWorldPosition &position)
 {
     setCreaturePosition(playerID(), position);
@@ -826,6 +839,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     }
     case CloseContainerOpcode:
         closeContainer(reader.u8(), writer);
+        return;
+    case QuickLootOpcode:
+        quickLoot(reader, writer);
         return;
     case BuyObjectOpcode:
         buyFromNpc(reader, writer);

@@ -179,8 +179,13 @@ public:
     // Ground and other objects at a position, bottom first; creatures aside.
     std::vector<quint16> objectsAt(const TWorldPosition &position) const;
     bool isWalkable(const TWorldPosition &position) const;
+    // What the topmost container on a field holds, first slot first, by
+    // type; empty where no container lies.
+    std::vector<quint16> containerContentsAt(const TWorldPosition &position) const;
     // What the player wears or carries in a slot; null for an empty slot.
     const TWorldObject *inventoryObject(quint8 slot) const;
+    // The containers whose windows the client shows, by window.
+    const std::map<quint8, TWorldObject> &openContainers() const { return m_OpenContainers; }
     // Gold coins the player carries, in all containers.
     quint64 carriedGold() const;
     quint32 playerHitpoints() const;
@@ -631,6 +636,17 @@ private:
     bool removeCarried(quint16 typeID, quint64 count, TWriter &writer);
     // Into the backpack, piles filled up first.
     bool addCarried(quint16 typeID, quint64 count, TWriter &writer);
+    // The container the player wears on her back; null without one.
+    TWorldObject *backpack();
+    // Whether the object goes into the container: into a free slot, or a
+    // pile onto one of its kind with room.
+    bool hasRoomFor(const TWorldObject &container, const TWorldObject &object) const;
+
+    // Quick loot (TScriptedWorldQuickLoot.cpp): the corpses in reach on the
+    // fields around a field, and looting them, or one thing of a corpse's
+    // window, into the backpack's open window.
+    std::vector<std::shared_ptr<TContainerContents>> corpsesAround(const TWorldPosition &centre) const;
+    void quickLoot(TClientMessageReader &reader, TWriter &writer);
     void openTrade(quint32 npcID, TWriter &writer);
     // The ware of that type of the trader the player trades with; null for none.
     const TWorldDescription::TWare *tradedWare(quint16 typeID) const;

@@ -581,10 +581,26 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
 
 bool TScriptedWorld::addCarried(quint16 typeID, quint64 count, TWriter &writer)
 {
+    const TWorldObject *pBackpack = backpack();
+    return pBackpack && giveInto(pBackpack->contents, pBackpack->type()->capacity, typeID, count, writer);
+}
+
+TWorldObject *TScriptedWorld::backpack()
+{
     const auto backpack = m_Character.inventory.find(BackpackSlot);
-    if (backpack == m_Character.inventory.end() || !backpack->second.isContainer())
-        return false;
-    return giveInto(backpack->second.contents, backpack->second.type()->capacity, typeID, count, writer);
+    return backpack != m_Character.inventory.end() && backpack->second.isContainer() ? &backpack->second
+                                                                                     : nullptr;
+}
+
+bool TScriptedWorld::hasRoomFor(const TWorldObject &container, const TWorldObject &object) const
+{
+    const std::vector<TWorldObject> &held = container.contents->objects;
+    // A pile joins one of its kind that has room, as putIntoContainer puts it.
+    const bool joins =
+        object.isPile() && std::any_of(held.cbegin(), held.cend(), [&](const TWorldObject &pile) {
+            return pile.typeID == object.typeID && pile.count + object.count <= MostInAPile;
+        });
+    return joins || held.size() < container.type()->capacity;
 }
 
 } // namespace dravo::testserver

@@ -53,7 +53,6 @@ TContextMenuController::TContextMenuController(
     , m_pPlacementItem(pPlacementItem)
     , m_pEventFilterModes(std::move(pEventFilterModes))
 {
-    createItems();
     if (m_pEngine)
         m_pEngine->rootContext()->setContextProperty(QStringLiteral("dravoContextMenuController"), this);
     m_ShowTimer.setSingleShot(true);
@@ -79,13 +78,9 @@ TContextMenuController *TContextMenuController::instance()
     return g_pContextMenuController;
 }
 
-QList<QUrl> TContextMenuController::documentUrls()
-{
-    return { ContextMenuShieldUrl, ContextMenuTemplateUrl };
-}
-
 void TContextMenuController::createItems()
 {
+    m_ItemsMade = true;
     try {
         m_pMouseShieldItem = createQuickItem(ContextMenuShieldUrl, m_pEngine, m_pPlacementItem, this);
         m_pMouseShieldItem->setVisible(false);
@@ -138,6 +133,8 @@ void TContextMenuController::addSeparator()
 
 void TContextMenuController::requestShow()
 {
+    if (m_Enabled && !m_ItemsMade)
+        createItems();
     if (!m_Enabled || !m_pMenuItem)
         return;
     emit entriesChanged();

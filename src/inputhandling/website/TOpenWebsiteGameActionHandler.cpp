@@ -118,7 +118,10 @@ void TOpenWebsiteGameActionHandler::openLater(const QUrl &url)
                                     .arg(url.toString(QUrl::RemoveUserInfo));
         return;
     }
-    QTimer::singleShot(0, this, [url] { QDesktopServices::openUrl(url); });
+    QTimer::singleShot(0, this, [this, url] {
+        if (!QDesktopServices::openUrl(url))
+            emit pageNotOpened(url);
+    });
 }
 
 } // namespace dravo::input

@@ -14,6 +14,7 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
 #include "shared/textformatting/BraceMarkup.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -372,11 +373,10 @@ void TChatChannelController::formatEntry(TChatEntryRenderInfo &row, const TChatE
 QString TChatChannelController::prefixOf(const TChatEntry &entry) const
 {
     QString prefix;
-    if (m_ShowTimestamp) {
-        prefix += entry.time.toString(
-                      m_ShowTimestampSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm")) +
-            QLatin1Char(' ');
-    }
+    // With its zone, as every time the client shows: the world's times
+    // elsewhere are in its own.
+    if (m_ShowTimestamp)
+        prefix += shared::formatLocalTimeOfDay(entry.time, m_ShowTimestampSeconds) + QLatin1Char(' ');
     if (entry.kind == EChatEntryKind::NAMED || entry.kind == EChatEntryKind::NAMED_WITH_LEVEL) {
         // A name may be as long as the protocol allows, and a row lays its
         // prefix out whole: it shows as much of a name as of any server text.
