@@ -455,4 +455,43 @@ TEST_F(ClientWorldChatTest, ANameTypedOverTheNewRowAsTheReadmeSaysIsIgnored)
     })) << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
 }
 
+// Nothing can be written to the server log: with its tab chosen, the lines
+// the player types are said aloud, at the volume she picks with the
+// console's button, and the shopkeeper standing by hears them, greets her
+// and opens her trade. The console's buttons, the chat mode's among them,
+// leave the keyboard to the input line.
+TEST_F(ClientWorldChatTest, LinesTypedWhileTheServerLogIsChosenAreSaidAloud)
+{
+    m_world.placePlayer({ 32030, 32023, 7 });
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return tabs() == QLatin1String("Local Chat|Server Log"); }))
+        << tabs().toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatSpeechVolumeButton 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys hi")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 1; })) << worldsView();
+    EXPECT_EQ(talks()[0].mode, 3) << "yelled";
+    EXPECT_EQ(talks()[0].text, QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] { return tabs().contains(QLatin1String("NPCs")); })) << tabs().toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys trade")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 2; })) << worldsView();
+    EXPECT_EQ(talks()[1].mode, 1) << "said, the volume back at its default";
+    EXPECT_EQ(talks()[1].text, QStringLiteral("trade"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property npcTradeWidget visible")) == QLatin1String("true");
+    }));
+
+    // With the chat switched off by its button, Return lets her type a line.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatModeButton 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("property chatModeButton text")), QStringLiteral("off"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys bye")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 3; })) << worldsView();
+    EXPECT_EQ(talks()[2].text, QStringLiteral("bye"));
+}
 } // namespace

@@ -134,6 +134,22 @@ std::vector<TGalleryView> socialViews()
 // locker, east of it, the views a player opens there.
 const std::vector<TGalleryView> VillageViews {
     { "button-bar", { "unfold", "await buttonBarButton5 visible true" }, "buttonBarPanel", {} },
+    // The dialogs of an empty button of the first action bar, from its menu;
+    // the object is picked in the backpack's slot.
+    { "assign-spell", { "menu actionBarButton1_6 17 17 Assign Spell", "await spellList visible true" }, "",
+        { "key Escape" } },
+    { "assign-object",
+        { "menu actionBarButton1_6 17 17 Assign Object", "click inventorySlot3 16 16",
+            "await assignObjectOkButton visible true" },
+        "", { "key Escape" } },
+    { "assign-text", { "menu actionBarButton1_6 17 17 Assign Text", "await assignTextField visible true" },
+        "", { "key Escape" } },
+    { "assign-passive-ability",
+        { "menu actionBarButton1_6 17 17 Assign Passive Ability", "await passiveAbilityList visible true" },
+        "", { "key Escape" } },
+    { "record-hotkey",
+        { "menu actionBarButton1_6 17 17 Edit Hotkey", "await recordShortcutOkButton visible true" }, "",
+        { "click recordShortcutCancelButton 5 5" } },
     { "outfit",
         { "goto 32005 32026", "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
         "", { "key Escape" } },

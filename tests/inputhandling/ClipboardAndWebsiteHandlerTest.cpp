@@ -67,12 +67,12 @@ TEST_F(ClipboardGameActionHandlerTest, AWeightIsNoLinkAndTrustedTextIsNeverAsked
 {
     m_pOptions->setBoolOption(EClientOption::linkCopyWarningEnabled, true);
     m_handler.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("12.50 oz")));
+        dravo::input::EGameActionType::CopyTextToClipboard, QStringLiteral("12.50 oz")));
     m_handler.handleGameAction(
         std::make_shared<TGameActionCopyTrustedTextToClipboard>(QStringLiteral("a.b")));
     // The skill wheel's export copy comes as the plain class with the trusted type.
     m_handler.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD, QStringLiteral("c.d")));
+        dravo::input::EGameActionType::CopyTrustedTextToClipboard, QStringLiteral("c.d")));
     m_handler.handleGameAction(
         std::make_shared<TGameActionCopyCreatureNameToClipboard>(QStringLiteral("e.f")));
     EXPECT_EQ(m_pClipboard->texts, (QStringList { "12.50 oz", "a.b", "c.d", "e.f" }));
@@ -83,7 +83,7 @@ TEST_F(ClipboardGameActionHandlerTest, WithoutTheWarningEveryTextIsCopiedAtOnce)
 {
     m_pOptions->setBoolOption(EClientOption::linkCopyWarningEnabled, false);
     m_handler.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("www.example.org")));
+        dravo::input::EGameActionType::CopyTextToClipboard, QStringLiteral("www.example.org")));
     EXPECT_EQ(m_pClipboard->texts, QStringList { "www.example.org" });
     EXPECT_TRUE(m_published.empty());
 }
@@ -149,16 +149,17 @@ TEST_F(OpenWebsiteGameActionHandlerTest, ConfiguredPagesOpenWithTheActionsValues
         QStringList { "https://survey.example/12/lang-en?token=abc" });
     EXPECT_EQ(opened(handler, std::make_shared<TGameActionOpenSurveyUrl>(12u, QStringLiteral("a&b=c#d"))),
         QStringList { "https://survey.example/12/lang-en?token=a%26b%3Dc%23d" });
-    EXPECT_EQ(opened(handler,
-                  std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_FAQ_PAGE)),
+    EXPECT_EQ(
+        opened(handler,
+            std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenFaqPage)),
         QStringList { "https://help.example/faq" });
     // A missing key leads to the home page, except for the maker's page.
     EXPECT_EQ(
         opened(handler,
-            std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE)),
+            std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenManualPage)),
         QStringList { "https://www.dravo.example/" });
-    EXPECT_TRUE(opened(
-        handler, std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_MAKER_PAGE))
+    EXPECT_TRUE(opened(handler,
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenMakerPage))
                     .isEmpty());
 }
 
@@ -166,7 +167,7 @@ TEST_F(OpenWebsiteGameActionHandlerTest, OnlyWebAddressesAreOpened)
 {
     TOpenWebsiteGameActionHandler handler(configWith(QStringLiteral("faqUrl=file:///etc/passwd\n")));
     EXPECT_TRUE(opened(
-        handler, std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_FAQ_PAGE))
+        handler, std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenFaqPage))
                     .isEmpty());
     for (const char *address : { "file:///home/user/.ssh/id_rsa", "javascript:alert(1)",
              "mailto:someone@example.org", "/etc/passwd", "" })

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -1011,7 +1012,12 @@ TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
         setContainerSlot(p->mutable_destination(), 1, 0);
         p->set_count(count);
     }));
-    ASSERT_EQ(messages.size(), 2u);
+    // The loot moves, and counts from then on as what the player carries.
+    ASSERT_EQ(messages.size(), 3u);
+    const auto &carriedNow = messages[2].GetExtension(pp::gameserver_player_inventory);
+    EXPECT_TRUE(std::any_of(carriedNow.items().begin(), carriedNow.items().end(), [&](const auto &item) {
+        return item.object().type_id() == loot.type_id() && item.count() >= count;
+    }));
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_delete_in_container).container_id(), 0u);
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_delete_in_container).slot(), 0u);
     if (loot.type_id() == 3031u) {

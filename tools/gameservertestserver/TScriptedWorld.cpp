@@ -302,6 +302,11 @@ quint32 TScriptedWorld::playerHitpoints() const
     return m_Character.values.hitpoints;
 }
 
+quint32 TScriptedWorld::playerMana() const
+{
+    return m_Character.values.mana;
+}
+
 bool TScriptedWorld::isWalkable(const TWorldPosition &position) const
 {
     const std::vector<quint32> creatures = creaturesAt(position);
@@ -418,6 +423,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.playerSkills(m_Character.skills);
     for (const auto &[slot, object] : m_Character.inventory)
         writer.setInventory(slot, object.typeID, object.details());
+    writeCarriedCounts(writer);
     writeGoldBalances(writer);
     writeCyclopediaMap(writer);
     writeHouseMarks(writer);
@@ -673,8 +679,11 @@ void TScriptedWorld::writeObjectNames(TClientMessageReader &reader, TWriter &wri
         for (int i = 0; i < count; ++i) {
             const TServerMessageWriter::TObjectKind kind { reader.u16(), reader.u8() };
             const auto name = m_ObjectNames.find({ kind.typeID, kind.data });
+            const worldobjects::TObjectType *pType = worldobjects::findObjectType(kind.typeID);
             if (name != m_ObjectNames.end())
                 names.emplace_back(kind, name->second);
+            else if (pType)
+                names.emplace_back(kind, QLatin1String(pType->name));
         }
     } catch (const std::out_of_range &) {
     }
@@ -704,6 +713,9 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_ConversationPartner = m_TradePartner = m_AttackTarget = 0;
         m_Aggressors.clear();
         m_CombatTimer.stop();
+        m_CarriedCountsSent.reset();
+        m_SpellReadyAt.clear();
+        m_SpellGroupReadyAt.clear();
         return loginMessages();
     }
     case EnterWorldOpcode:
@@ -728,6 +740,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         TClientMessageReader reader(message, m_TextTag);
         dispatch(opcode, reader, writer);
         followTradeGoods(writer);
+        followCarriedCounts(writer);
     } catch (const std::exception &error) {
         // A message the world cannot read changes nothing it has sent.
         qWarning() << "The scripted world ignores client message" << opcode << "-" << error.what();
@@ -831,6 +844,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         use(reference, reader.u8(), writer);
         return;
     }
+    case UseTwoObjectsOpcode:
+        useWith(reader, writer);
+        return;
+    case UseOnCreatureOpcode:
+        useOnCreature(reader, writer);
+        return;
     case MoveObjectOpcode: {
         const TReference from = reader.objectReference();
         const TWorldPosition to = reader.position();

@@ -741,7 +741,7 @@ void TGameClient::quitWithoutSession()
 
 void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_RESTART_CLIENT)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::RestartClient)
         onOpenLauncherRequested();
 }
 

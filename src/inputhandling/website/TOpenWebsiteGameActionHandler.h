@@ -35,7 +35,7 @@ public slots:
     void handleOpenSurveyUrlGameAction(std::shared_ptr<dravo::input::TGameActionOpenSurveyUrl> pAction);
 
 private:
-    QUrl configuredUrl(int actionType) const;
+    QUrl configuredUrl(EGameActionType actionType) const;
     // On the next turn of the event loop, so that the action returns at once.
     void openLater(const QUrl &url);
 

@@ -80,17 +80,17 @@ TEST_F(QuestLogDialogTest, OpeningEmptiesTheListAndAsksForTheQuestLog)
     m_pStorage->setQuestLines({ { 1, "old", false, {} } });
     EXPECT_EQ(lineTexts().size(), 1u);
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
+        dravo::input::EGameActionType::ShowQuestLog));
     EXPECT_TRUE(lineTexts().empty());
     EXPECT_EQ(m_QuestLogRequests, 1);
     ASSERT_NE(m_Controller.dialogItem(), nullptr);
     EXPECT_TRUE(m_Controller.dialogItem()->isVisible());
     // Asked again while open.
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
+        dravo::input::EGameActionType::ShowQuestLog));
     EXPECT_EQ(m_QuestLogRequests, 2);
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND));
+        dravo::input::EGameActionType::PlayerMovedByHand));
     EXPECT_EQ(m_QuestLogRequests, 2);
 }
 
