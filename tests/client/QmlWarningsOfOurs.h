@@ -15,8 +15,8 @@ namespace clienttest {
 // cannot read, "<file>: <text>". A component's error text, which the client
 // logs where a view cannot be made, has "<file>:<line> <text>", and a binding
 // that will not follow a property "Expression <file>:<line>:<column> depends
-// on ...". Qt's own files lie outside our resources, and its controls
-// under qt-project.org.
+// on ...". Qt's own files lie outside our resources: installed beside Qt,
+// or built into its libraries under qt-project.org.
 inline QStringList qmlWarningsOfOurs(const QString &log)
 {
     static const QRegularExpression warning(
