@@ -26,7 +26,7 @@ find_package(KF5Archive REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 # The HTML parser of the rich text that the server and the web services send.
-pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 
 pkg_check_modules(CRYPTOPP REQUIRED libcrypto++)
 find_library(DRAVO_CRYPTOPP_STATIC_LIBRARY libcrypto++.a HINTS ${CRYPTOPP_LIBRARY_DIRS} REQUIRED)

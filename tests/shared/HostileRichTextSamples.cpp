@@ -38,9 +38,10 @@ const std::vector<TSample> &samples()
             true },
         { "200,000 nested bold elements",
             []() -> QString { return repeated("<b>", 200000) + "heart" + repeated("</b>", 200000); }, false },
-        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, true },
+        // The parser reads nothing more once 256 elements are open at once.
+        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, false },
         { "nested quotes and divisions",
-            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, true },
+            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, false },
         { "a style sheet importing a device",
             []() -> QString {
                 return "<style>--> @import url(file:///dev/zero); p { color: red }</style><p>heart</p>";

@@ -333,6 +333,41 @@ bool isBlank(const TRichTextBlock &block)
 
 } // namespace
 
+bool operator==(const TRichTextRun &a, const TRichTextRun &b)
+{
+    return a.kind == b.kind && a.format == b.format && a.text == b.text && a.width == b.width &&
+        a.height == b.height;
+}
+
+bool operator==(const TRichTextTableFormat &a, const TRichTextTableFormat &b)
+{
+    return a.border == b.border && a.cellPadding == b.cellPadding && a.cellSpacing == b.cellSpacing &&
+        a.width == b.width && a.background == b.background;
+}
+
+bool operator==(const TRichTextCellFormat &a, const TRichTextCellFormat &b)
+{
+    return a.header == b.header && a.columnSpan == b.columnSpan && a.rowSpan == b.rowSpan &&
+        a.width == b.width && a.alignment == b.alignment && a.background == b.background &&
+        std::equal(std::begin(a.padding), std::end(a.padding), std::begin(b.padding));
+}
+
+bool operator==(const TRichTextRow &a, const TRichTextRow &b)
+{
+    return a.background == b.background && a.cells == b.cells;
+}
+
+bool operator==(const TRichTextCell &a, const TRichTextCell &b)
+{
+    return a.format == b.format && a.blocks == b.blocks;
+}
+
+bool operator==(const TRichTextBlock &a, const TRichTextBlock &b)
+{
+    return a.kind == b.kind && a.alignment == b.alignment && a.runs == b.runs && a.table == b.table &&
+        a.rows == b.rows;
+}
+
 TRichText::TRichText()
     : m_pBlocks(std::make_shared<const std::vector<TRichTextBlock>>())
 {
@@ -398,8 +433,9 @@ TRichTextBuilder::TOpenPart &TRichTextBuilder::top()
 
 TRichTextBuilder::TOpenPart &TRichTextBuilder::container()
 {
-    return *std::find_if(m_Open.rbegin(), m_Open.rend(),
-        [](const TOpenPart &part) { return part.kind != TOpenPart::EKind::Flat; });
+    return *std::find_if(m_Open.rbegin(), m_Open.rend(), [](const TOpenPart &part) {
+        return part.kind == TOpenPart::EKind::Document || part.kind == TOpenPart::EKind::Cell;
+    });
 }
 
 bool TRichTextBuilder::fits(int length, int tags, int attributes)
@@ -417,8 +453,6 @@ bool TRichTextBuilder::fits(int length, int tags, int attributes)
 TRichTextBlock *TRichTextBuilder::openParagraph()
 {
     TOpenPart *container = &this->container();
-    if (container->kind != TOpenPart::EKind::Document && container->kind != TOpenPart::EKind::Cell)
-        return nullptr;
     std::vector<TRichTextBlock> &blocks = container->cell.blocks;
     if (container->lastBlockOpen)
         return &blocks.back();
@@ -426,6 +460,14 @@ TRichTextBlock *TRichTextBuilder::openParagraph()
     if (!container->paragraphs.empty()) {
         block.kind = container->paragraphs.back().first;
         block.alignment = container->paragraphs.back().second;
+    }
+    // A line is written without tags: one right after another, where a
+    // paragraph between them came to nothing, is read back as the same line.
+    if (block.kind == TRichTextBlock::EKind::Line && !blocks.empty() &&
+        blocks.back().kind == TRichTextBlock::EKind::Line) {
+        container->lastBlockOpen = true;
+        container->lastBlockCost = {};
+        return &blocks.back();
     }
     const TRichTextCost cost = costOf([&block](THtmlWriter &writer) {
         writeBlockStart(writer, block);
@@ -558,11 +600,9 @@ void TRichTextBuilder::openTable(const TRichTextTableFormat &format)
     closeParagraph();
     TOpenPart part;
     part.kind = TOpenPart::EKind::Flat;
-    TOpenPart *container = &this->container();
-    const bool inContainer =
-        container->kind == TOpenPart::EKind::Document || container->kind == TOpenPart::EKind::Cell;
-    if (!m_Full && inContainer && top().kind != TOpenPart::EKind::Flat &&
-        m_TableDepth < RichTextLimits::MaxTableDepth) {
+    // A table outside the cells of the one around it stands as its cells' texts.
+    const bool inContainer = top().kind == TOpenPart::EKind::Document || top().kind == TOpenPart::EKind::Cell;
+    if (!m_Full && inContainer && m_TableDepth < RichTextLimits::MaxTableDepth) {
         part.table.kind = TRichTextBlock::EKind::Table;
         part.table.table = format;
         part.table.table.border = std::clamp(format.border, 0, RichTextLimits::MaxTableBorder);
@@ -683,8 +723,9 @@ void TRichTextBuilder::closeTable()
         return;
     --m_TableDepth;
     m_ClosedTableCells += part.grid.cells();
-    TOpenPart *container = &this->container();
-    container->cell.blocks.push_back(std::move(part.table));
+    // Its text outside the cells went before it.
+    closeParagraph();
+    container().cell.blocks.push_back(std::move(part.table));
 }
 
 void TRichTextBuilder::appendBlocks(const std::vector<TRichTextBlock> &blocks)
@@ -709,8 +750,13 @@ void TRichTextBuilder::appendBlocks(const std::vector<TRichTextBlock> &blocks)
         const bool paragraph = block.kind != TRichTextBlock::EKind::Line;
         if (paragraph)
             startParagraph(block.kind, block.alignment);
-        for (const TRichTextRun &run : block.runs)
-            addRun(run);
+        for (const TRichTextRun &run : block.runs) {
+            // Pictures count against the limit of the text they join.
+            if (run.kind == TRichTextRun::EKind::Picture)
+                addPicture(run.text, run.width, run.height, run.format);
+            else
+                addRun(run);
+        }
         if (paragraph)
             endParagraph();
     }

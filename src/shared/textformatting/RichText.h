@@ -125,6 +125,14 @@ struct TRichTextCell {
     std::vector<TRichTextBlock> blocks;
 };
 
+// Every part alike, as a text read back from what it writes must be.
+bool operator==(const TRichTextRun &a, const TRichTextRun &b);
+bool operator==(const TRichTextTableFormat &a, const TRichTextTableFormat &b);
+bool operator==(const TRichTextCellFormat &a, const TRichTextCellFormat &b);
+bool operator==(const TRichTextRow &a, const TRichTextRow &b);
+bool operator==(const TRichTextCell &a, const TRichTextCell &b);
+bool operator==(const TRichTextBlock &a, const TRichTextBlock &b);
+
 // A rich text as the client shows it, within RichTextLimits; the HTML the
 // text views read is written from it alone. Copies share the blocks.
 class TRichText {
@@ -134,6 +142,9 @@ public:
     bool isEmpty() const { return m_pBlocks->empty(); }
     const std::vector<TRichTextBlock> &blocks() const { return *m_pBlocks; }
     QString html() const;
+
+    bool operator==(const TRichText &other) const { return blocks() == other.blocks(); }
+    bool operator!=(const TRichText &other) const { return !(*this == other); }
 
 private:
     friend class TRichTextBuilder;
@@ -145,7 +156,8 @@ private:
 // Makes a rich text piece by piece, and ends it, every open part closed,
 // where it would grow beyond RichTextLimits: what is added then is left out.
 // A table deeper than MaxTableDepth stands in its cell as its cells' texts,
-// apart by blanks. Text of a table outside its cells is left out.
+// apart by blanks. Text of a table outside its cells stands before the table,
+// as a browser shows it.
 class TRichTextBuilder {
 public:
     TRichTextBuilder();
@@ -179,8 +191,8 @@ private:
     struct TGrid;
 
     TOpenPart &top();
-    // The document or cell that text goes into now: the part below the flat
-    // ones; a table or a row while one is open around it.
+    // The document or cell that text goes into now: the nearest one open,
+    // below the tables and rows open in it.
     TOpenPart &container();
     TRichTextBlock *openParagraph();
     void closeParagraph();
