@@ -4,7 +4,7 @@
 // lays it out in a text document as wide as the view and draws all of it, as
 // the text item does on the interface's thread. Unfiltered, these took from
 // seconds to minutes, or never ended; the goal for each is at most 100 ms an
-// event. The document reads no resource and counts those it is asked for
+// event, 50 ms for an inspection. The document reads no resource and counts those it is asked for
 // from outside the program's own, files of this machine included, in
 // outside_resources. Beside them, two floods of a hostile world in a chat
 // channel that the console shows: each line is an event, which the console's
@@ -55,6 +55,8 @@ struct TView {
     const char *name;
     qreal width;
     QString (*richText)(const QString &markup);
+    // Milliseconds an event may take at most.
+    double goal;
 };
 
 // The object inspection of an object whose details are each the markup.
@@ -70,9 +72,9 @@ QString inspected(const QString &markup)
 }
 
 const TView Views[] = {
-    { "inspection", 450, inspected<1> },
+    { "inspection", 450, inspected<1>, 50 },
     // Every world string of an object's details, as many as a rich one has.
-    { "inspection_of_16_details", 450, inspected<16> },
+    { "inspection_of_16_details", 450, inspected<16>, 50 },
     { "news", 560,
         [](const QString &markup) -> QString {
             dravo::news::TNewsEntry::TFields fields;
@@ -80,7 +82,8 @@ const TView Views[] = {
             fields.text = markup;
             const dravo::news::TNewsEntry entry(fields);
             return entry.property("stylesheet").toString() + entry.property("text").toString();
-        } },
+        },
+        100 },
 };
 
 void shown(benchmark::State &state, const TView &view, const hostilerichtext::TSample &sample)
@@ -103,7 +106,7 @@ void shown(benchmark::State &state, const TView &view, const hostilerichtext::TS
         benchmark::DoNotOptimize(picture.size());
     }
     state.counters["outside_resources"] = asked;
-    dravo::bench::reportAgainstGoal(state, "event_ms", milliseconds, 100);
+    dravo::bench::reportAgainstGoal(state, "event_ms", milliseconds, view.goal);
 }
 
 struct TFlood {
