@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -148,38 +148,78 @@ private:
 };
 
 // The elements the client writes and the attributes each may carry.
-const std::map<QString, QStringList> &writtenElements()
+struct TWrittenElement {
+    QLatin1String name;
+    std::vector<QLatin1String> attributes;
+};
+
+const TWrittenElement *writtenElement(const QStringRef &name)
 {
-    static const QStringList cell { QStringLiteral("colspan"), QStringLiteral("rowspan"),
-        QStringLiteral("width"), QStringLiteral("align"), QStringLiteral("bgcolor"),
-        QStringLiteral("style") };
-    static const std::map<QString, QStringList> elements {
-        { QStringLiteral("p"), { QStringLiteral("align") } },
-        { QStringLiteral("div"), { QStringLiteral("align") } },
-        { QStringLiteral("table"),
-            { QStringLiteral("border"), QStringLiteral("cellpadding"), QStringLiteral("cellspacing"),
-                QStringLiteral("width"), QStringLiteral("bgcolor") } },
-        { QStringLiteral("tr"), { QStringLiteral("bgcolor") } },
-        { QStringLiteral("td"), cell },
-        { QStringLiteral("th"), cell },
-        { QStringLiteral("a"), { QStringLiteral("href") } },
-        { QStringLiteral("span"), { QStringLiteral("style") } },
-        { QStringLiteral("b"), {} },
-        { QStringLiteral("i"), {} },
-        { QStringLiteral("u"), {} },
-        { QStringLiteral("br"), {} },
-        { QStringLiteral("img"),
-            { QStringLiteral("src"), QStringLiteral("width"), QStringLiteral("height") } },
+    static const std::vector<QLatin1String> cell { QLatin1String("colspan"), QLatin1String("rowspan"),
+        QLatin1String("width"), QLatin1String("align"), QLatin1String("bgcolor"), QLatin1String("style") };
+    static const std::vector<TWrittenElement> elements {
+        { QLatin1String("p"), { QLatin1String("align") } },
+        { QLatin1String("div"), { QLatin1String("align") } },
+        { QLatin1String("table"),
+            { QLatin1String("border"), QLatin1String("cellpadding"), QLatin1String("cellspacing"),
+                QLatin1String("width"), QLatin1String("bgcolor") } },
+        { QLatin1String("tr"), { QLatin1String("bgcolor") } },
+        { QLatin1String("td"), cell },
+        { QLatin1String("th"), cell },
+        { QLatin1String("a"), { QLatin1String("href") } },
+        { QLatin1String("span"), { QLatin1String("style") } },
+        { QLatin1String("b"), {} },
+        { QLatin1String("i"), {} },
+        { QLatin1String("u"), {} },
+        { QLatin1String("br"), {} },
+        { QLatin1String("img"), { QLatin1String("src"), QLatin1String("width"), QLatin1String("height") } },
     };
-    return elements;
+    for (const TWrittenElement &element : elements) {
+        if (name == element.name)
+            return &element;
+    }
+    return nullptr;
 }
 
 // Text and attribute values escape every character that would end them.
-bool isEscaped(const QString &text, bool inAttribute)
+bool isEscaped(const QStringRef &text, bool inAttribute)
 {
-    static const QRegularExpression reference(QStringLiteral("&(?!amp;|lt;|gt;|quot;)"));
-    return !text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>')) &&
-        !(inAttribute && text.contains(QLatin1Char('"'))) && !reference.match(text).hasMatch();
+    for (int index = 0; index < text.size(); ++index) {
+        const QChar c = text.at(index);
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || (inAttribute && c == QLatin1Char('"')))
+            return false;
+        if (c != QLatin1Char('&'))
+            continue;
+        const QStringRef rest = text.mid(index + 1);
+        if (!rest.startsWith(QLatin1String("amp;")) && !rest.startsWith(QLatin1String("lt;")) &&
+            !rest.startsWith(QLatin1String("gt;")) &&
+            !(inAttribute && rest.startsWith(QLatin1String("quot;"))))
+            return false;
+    }
+    return true;
+}
+
+// Whether the tag's attributes after its name are each ' name="value"' of a
+// name the element may carry, and how many there are.
+bool readAttributes(const QStringRef &tag, const TWrittenElement &element, int &count)
+{
+    int position = element.name.size();
+    while (position < tag.size()) {
+        if (tag.at(position) != QLatin1Char(' '))
+            return false;
+        const int equals = tag.indexOf(QLatin1String("=\""), position);
+        if (equals < 0)
+            return false;
+        const QStringRef name = tag.mid(position + 1, equals - position - 1);
+        if (std::find(element.attributes.begin(), element.attributes.end(), name) == element.attributes.end())
+            return false;
+        const int quote = tag.indexOf(QLatin1Char('"'), equals + 2);
+        if (quote < 0 || !isEscaped(tag.mid(equals + 2, quote - equals - 2), true))
+            return false;
+        position = quote + 1;
+        ++count;
+    }
+    return true;
 }
 
 // What the written HTML holds: the client's elements and attributes only,
@@ -187,10 +227,9 @@ bool isEscaped(const QString &text, bool inAttribute)
 // attributes and nesting.
 QString brokenHtml(const QString &html)
 {
-    static const QRegularExpression attribute(QStringLiteral(" ([a-z]+)=\"([^\"]*)\""));
     if (html.size() > RichTextLimits::MaxLength)
         return QStringLiteral("%1 characters written").arg(html.size());
-    std::vector<QString> open;
+    std::vector<QStringRef> open;
     int tags = 0;
     int attributes = 0;
     int deepest = 0;
@@ -199,40 +238,29 @@ QString brokenHtml(const QString &html)
     while (position < html.size()) {
         const int start = html.indexOf(QLatin1Char('<'), position);
         const int textEnd = start < 0 ? html.size() : start;
-        if (!isEscaped(html.mid(position, textEnd - position), false))
+        if (!isEscaped(html.midRef(position, textEnd - position), false))
             return QStringLiteral("text not escaped");
         if (start < 0)
             break;
         const int end = html.indexOf(QLatin1Char('>'), start);
         if (end < 0)
             return QStringLiteral("a tag left open");
-        const QString tag = html.mid(start + 1, end - start - 1);
+        const QStringRef tag = html.midRef(start + 1, end - start - 1);
         position = end + 1;
         ++tags;
         if (tag.startsWith(QLatin1Char('/'))) {
             if (open.empty() || open.back() != tag.mid(1))
-                return QStringLiteral("an end tag %1 that ends no element").arg(tag);
+                return QStringLiteral("an end tag %1 that ends no element").arg(tag.toString());
             tables -= open.back() == QLatin1String("table") ? 1 : 0;
             open.pop_back();
             continue;
         }
-        const int nameEnd = tag.indexOf(QLatin1Char(' '));
-        const QString name = tag.left(nameEnd);
-        const auto element = writtenElements().find(name);
-        if (element == writtenElements().end())
-            return QStringLiteral("an element %1").arg(name);
-        int covered = name.size();
-        QRegularExpressionMatchIterator matches = attribute.globalMatch(tag, name.size());
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            if (match.capturedStart() != covered || !element->second.contains(match.captured(1)) ||
-                !isEscaped(match.captured(2), true))
-                return QStringLiteral("an attribute of %1").arg(tag);
-            covered = match.capturedEnd();
-            ++attributes;
-        }
-        if (covered != tag.size())
-            return QStringLiteral("a tag %1").arg(tag);
+        const QStringRef name = tag.left(tag.indexOf(QLatin1Char(' ')));
+        const TWrittenElement *pElement = writtenElement(name);
+        if (pElement == nullptr)
+            return QStringLiteral("an element %1").arg(name.toString());
+        if (!readAttributes(tag, *pElement, attributes))
+            return QStringLiteral("a tag %1").arg(tag.toString());
         if (name == QLatin1String("br") || name == QLatin1String("img"))
             continue;
         open.push_back(name);
@@ -242,7 +270,7 @@ QString brokenHtml(const QString &html)
             return QStringLiteral("tables %1 deep written").arg(tables);
     }
     if (!open.empty())
-        return QStringLiteral("%1 left open").arg(open.back());
+        return QStringLiteral("%1 left open").arg(open.back().toString());
     if (tags > RichTextLimits::MaxTags || attributes > RichTextLimits::MaxAttributes)
         return QStringLiteral("%1 tags and %2 attributes written").arg(tags).arg(attributes);
     if (deepest > RichTextLimits::MaxElementDepth)
@@ -265,8 +293,8 @@ QString brokenText(const TRichText &text)
     return QString();
 }
 
-// A row of a table whose two cells each hold the text, the first with a
-// colon after it, in a table as wide as the view.
+// A row of a table whose first cell holds the text with a colon after it,
+// in a table as wide as the view, as an inspection joins a detail's key.
 TRichText joinedInATable(const TRichText &text)
 {
     TRichTextBuilder joined;
@@ -283,7 +311,7 @@ TRichText joinedInATable(const TRichText &text)
     joined.addText(QStringLiteral(":"));
     joined.closeCell();
     joined.openCell({});
-    joined.append(text);
+    joined.addText(QStringLiteral("value"));
     joined.closeCell();
     joined.closeRow();
     joined.closeTable();

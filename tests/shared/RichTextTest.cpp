@@ -245,6 +245,22 @@ TEST_P(RichTextKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 INSTANTIATE_TEST_SUITE_P(Forms, RichTextKeptTest, testing::ValuesIn(KeptForms),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
 
+// Text cut at the limit where not even its first character fits leaves no
+// element of its format behind, which would read back as nothing.
+TEST(RichTextBuilderTest, TextOfWhichNothingFitsLeavesNoFormatBehind)
+{
+    dravo::shared::TRichTextBuilder builder;
+    const QString line(RichTextLimits::MaxLength - 8, QLatin1Char('x'));
+    builder.addText(line);
+    dravo::shared::TRichTextFormat bold;
+    bold.bold = true;
+    builder.addText(QStringLiteral("&"), bold);
+    EXPECT_TRUE(builder.isFull());
+    const dravo::shared::TRichText text = builder.finished();
+    EXPECT_EQ(text.html(), line);
+    EXPECT_EQ(dravo::shared::richTextOfHtml(text.html()), text);
+}
+
 // Markup whose sizes would make the text larger than any page, or its
 // layout's numbers overflow, as the text view obeys them; each around a few
 // words of text.

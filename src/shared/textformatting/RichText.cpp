@@ -26,31 +26,45 @@ struct TRichTextCost {
 namespace {
 
 // The HTML of a rich text, and how many tags and attributes it holds: the
-// builder measures each part with the writer that writes it.
+// builder measures each part with the writer that writes it, counting only.
 class THtmlWriter {
 public:
+    // Counts what it would write, and writes nothing.
+    static THtmlWriter counting()
+    {
+        THtmlWriter writer;
+        writer.m_Counting = true;
+        return writer;
+    }
+
     const QString &html() const { return m_Html; }
+    int length() const { return m_Length; }
     int tags() const { return m_Tags; }
     int attributes() const { return m_Attributes; }
 
     void startTag(QLatin1String name)
     {
         ++m_Tags;
-        m_Html += QLatin1Char('<') + name;
+        append(QLatin1String("<"));
+        append(name);
     }
     void attribute(QLatin1String name, const QString &value)
     {
         ++m_Attributes;
-        m_Html += QLatin1Char(' ') + name + QStringLiteral("=\"");
+        append(QLatin1String(" "));
+        append(name);
+        append(QLatin1String("=\""));
         appendEscaped(value, true);
-        m_Html += QLatin1Char('"');
+        append(QLatin1String("\""));
     }
     void attribute(QLatin1String name, int value) { attribute(name, QString::number(value)); }
-    void endStartTag() { m_Html += QLatin1Char('>'); }
+    void endStartTag() { append(QLatin1String(">")); }
     void endTag(QLatin1String name)
     {
         ++m_Tags;
-        m_Html += QStringLiteral("</") + name + QLatin1Char('>');
+        append(QLatin1String("</"));
+        append(name);
+        append(QLatin1String(">"));
     }
     void text(const QString &text) { appendEscaped(text, false); }
 
@@ -62,25 +76,40 @@ public:
     }
 
 private:
+    void append(QLatin1String part)
+    {
+        m_Length += part.size();
+        if (!m_Counting)
+            m_Html += part;
+    }
+    void append(QChar character)
+    {
+        ++m_Length;
+        if (!m_Counting)
+            m_Html += character;
+    }
+
     void appendEscaped(const QString &text, bool inAttribute)
     {
         for (const QChar c : text) {
             if (c == QLatin1Char('&'))
-                m_Html += QLatin1String("&amp;");
+                append(QLatin1String("&amp;"));
             else if (c == QLatin1Char('<'))
-                m_Html += QLatin1String("&lt;");
+                append(QLatin1String("&lt;"));
             else if (c == QLatin1Char('>'))
-                m_Html += QLatin1String("&gt;");
+                append(QLatin1String("&gt;"));
             else if (inAttribute && c == QLatin1Char('"'))
-                m_Html += QLatin1String("&quot;");
+                append(QLatin1String("&quot;"));
             else
-                m_Html += c;
+                append(c);
         }
     }
 
     QString m_Html;
+    int m_Length = 0;
     int m_Tags = 0;
     int m_Attributes = 0;
+    bool m_Counting = false;
 };
 
 QString colorName(QRgb color)
@@ -315,9 +344,9 @@ void writeBlocks(THtmlWriter &writer, const std::vector<TRichTextBlock> &blocks)
 template<typename Write>
 TRichTextCost costOf(Write &&write)
 {
-    THtmlWriter writer;
+    THtmlWriter writer = THtmlWriter::counting();
     write(writer);
-    return { static_cast<int>(writer.html().size()), writer.tags(), writer.attributes() };
+    return { writer.length(), writer.tags(), writer.attributes() };
 }
 
 bool isBlank(const TRichTextBlock &block)
@@ -554,6 +583,13 @@ void TRichTextBuilder::addRun(TRichTextRun run)
             length -= 1;
         }
         run.text.truncate(kept);
+    }
+    if (run.text.isEmpty()) {
+        // Nothing of it fits: nor do the tags of its format.
+        m_Length -= change.length;
+        m_Tags -= change.tags;
+        m_Attributes -= change.attributes;
+        return;
     }
     m_Length += length;
     if (merges)

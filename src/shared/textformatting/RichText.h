@@ -19,7 +19,7 @@ struct RichTextLimits {
     static constexpr int MaxReadLength = 2 * MaxLength;
     // The tags and attributes of the markup read, and of the markup written,
     // which is thus read again whole. The HTML parser's work grows with the
-    // square of the elements open at once and of the attributes of a kind of
+    // square of the elements open at once and of the attributes of an
     // element; within these it stays a few milliseconds.
     static constexpr int MaxTags = 1024;
     static constexpr int MaxAttributes = 1024;
@@ -212,8 +212,8 @@ private:
     bool m_Full = false;
 };
 
-// Markup of the game server or of a web service, read by an HTML parser made
-// for untrusted input and taken into a rich text: paragraphs, line breaks,
+// Markup of the game server or of a web service, read by libxml2's HTML
+// parser, which reads any input to its end, and taken into a rich text: paragraphs, line breaks,
 // bold, italic, underlined and coloured text, http and https links, tables
 // and pictures named "qrc:/..." or ":/...". Nothing else of it is kept; no
 // number of it goes beyond its limit; markup beyond MaxReadLength, MaxTags

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dravo::shared {
@@ -26,11 +28,6 @@ bool isAsciiLetter(char c)
 bool startsEndTagName(char c)
 {
     return isAsciiLetter(c) || c == '_' || c == ':' || c == '.';
-}
-
-bool isHtmlSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
 }
 
 // How much of the markup the parser reads: up to the tag or the attribute
@@ -57,83 +54,92 @@ int readLength(const QByteArray &markup)
         SelfClosing,
         States
     };
-    std::array<bool, States> live {};
+    // What a character is to the states of a tag.
+    enum EClass { Space, Slash, Greater, Equals, DoubleQuote, SingleQuote, Other, Classes };
+    const auto classOf = [](char c) {
+        switch (c) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\f':
+        case '\r':
+            return Space;
+        case '/':
+            return Slash;
+        case '>':
+            return Greater;
+        case '=':
+            return Equals;
+        case '"':
+            return DoubleQuote;
+        case '\'':
+            return SingleQuote;
+        default:
+            return Other;
+        }
+    };
+    // The state a state goes to on a character of a class, none at the
+    // tag's end, and whether an attribute starts there.
+    struct TTransition {
+        int next;
+        bool startsAttribute;
+    };
+    constexpr TTransition End { -1, false };
+    constexpr TTransition Attribute { Name, true };
+    // Where any character but those that end or split a tag starts an attribute's name.
+    constexpr TTransition BeforeAName[Classes] = { { BeforeName, false }, { SelfClosing, false }, End,
+        Attribute, Attribute, Attribute, Attribute };
+    constexpr TTransition Transitions[States][Classes] = {
+        // TagName
+        { { BeforeName, false }, { SelfClosing, false }, End, { TagName, false }, { TagName, false },
+            { TagName, false }, { TagName, false } },
+        // BeforeName
+        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+            BeforeAName[6] },
+        // Name
+        { { AfterName, false }, { SelfClosing, false }, End, { BeforeValue, false }, { Name, false },
+            { Name, false }, { Name, false } },
+        // AfterName: another character starts the next name.
+        { { AfterName, false }, { SelfClosing, false }, End, { BeforeValue, false }, Attribute, Attribute,
+            Attribute },
+        // BeforeValue
+        { { BeforeValue, false }, { Unquoted, false }, End, { Unquoted, false }, { DoubleQuoted, false },
+            { SingleQuoted, false }, { Unquoted, false } },
+        // DoubleQuoted
+        { { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false },
+            { AfterQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false } },
+        // SingleQuoted
+        { { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false },
+            { SingleQuoted, false }, { AfterQuoted, false }, { SingleQuoted, false } },
+        // Unquoted
+        { { BeforeName, false }, { Unquoted, false }, End, { Unquoted, false }, { Unquoted, false },
+            { Unquoted, false }, { Unquoted, false } },
+        // AfterQuoted
+        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+            BeforeAName[6] },
+        // SelfClosing: a '>' ends the tag, anything else is read as before a name.
+        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+            BeforeAName[6] },
+    };
+    unsigned live = 0;
     int tags = 0;
     int attributes = 0;
     const int size = markup.size();
     for (int i = 0; i < size; ++i) {
         const char c = markup.at(i);
-        const bool space = isHtmlSpace(c);
-        std::array<bool, States> next {};
+        // Outside every tag only a '<', or the '/' after it, may start one.
+        if (live == 0 && c != '<' && (c != '/' || i == 0 || markup.at(i - 1) != '<'))
+            continue;
+        const EClass characterClass = classOf(c);
+        unsigned next = 0;
         bool startsAttribute = false;
-        // An attribute's name, from the states where any other character starts one.
-        const auto nameOrEnd = [&](EState same) {
-            if (space)
-                next[same] = true;
-            else if (c == '/')
-                next[SelfClosing] = true;
-            else if (c != '>')
-                next[Name] = startsAttribute = true;
-        };
         for (int state = 0; state < States; ++state) {
-            if (!live[static_cast<std::size_t>(state)])
+            if ((live & (1U << state)) == 0)
                 continue;
-            switch (state) {
-            case TagName:
-                if (space)
-                    next[BeforeName] = true;
-                else if (c == '/')
-                    next[SelfClosing] = true;
-                else if (c != '>')
-                    next[TagName] = true;
-                break;
-            case SelfClosing:
-                if (c != '>')
-                    nameOrEnd(BeforeName);
-                break;
-            case BeforeName:
-                nameOrEnd(BeforeName);
-                break;
-            case Name:
-            case AfterName:
-                if (space)
-                    next[AfterName] = true;
-                else if (c == '/')
-                    next[SelfClosing] = true;
-                else if (c == '=')
-                    next[BeforeValue] = true;
-                else if (c != '>') {
-                    next[Name] = true;
-                    // After a name, another character starts the next one.
-                    startsAttribute = startsAttribute || state == AfterName;
-                }
-                break;
-            case BeforeValue:
-                if (space)
-                    next[BeforeValue] = true;
-                else if (c == '"')
-                    next[DoubleQuoted] = true;
-                else if (c == '\'')
-                    next[SingleQuoted] = true;
-                else if (c != '>')
-                    next[Unquoted] = true;
-                break;
-            case DoubleQuoted:
-                next[c == '"' ? AfterQuoted : DoubleQuoted] = true;
-                break;
-            case SingleQuoted:
-                next[c == '\'' ? AfterQuoted : SingleQuoted] = true;
-                break;
-            case Unquoted:
-                if (space)
-                    next[BeforeName] = true;
-                else if (c != '>')
-                    next[Unquoted] = true;
-                break;
-            case AfterQuoted:
-                nameOrEnd(BeforeName);
-                break;
-            }
+            const TTransition &transition = Transitions[state][characterClass];
+            if (transition.next >= 0)
+                next |= 1U << transition.next;
+            startsAttribute = startsAttribute || transition.startsAttribute;
         }
         if (startsAttribute && ++attributes > RichTextLimits::MaxAttributes)
             return i;
@@ -145,11 +151,11 @@ int readLength(const QByteArray &markup)
                     return i;
                 // The tag's name starts at its letter.
                 if (!endTag)
-                    next[TagName] = true;
+                    next |= 1U << TagName;
             }
         } else if (c == '/' && i > 0 && markup.at(i - 1) == '<' && i + 1 < size &&
             startsEndTagName(markup.at(i + 1))) {
-            next[TagName] = true;
+            next |= 1U << TagName;
         }
         live = next;
     }
@@ -267,6 +273,8 @@ struct TStyle {
 TStyle styleOf(const QString &declarations)
 {
     TStyle style;
+    if (declarations.isEmpty())
+        return style;
     for (const QStringRef &declaration : declarations.splitRef(QLatin1Char(';'))) {
         const int colon = declaration.indexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -366,7 +374,7 @@ const TElementRole &roleOf(const xmlChar *pName)
 {
     using EKind = TRichTextBlock::EKind;
     static const TElementRole other { "", EElement::Other, EKind::Line, EMark::None };
-    static const std::vector<TElementRole> roles = [] {
+    static const std::unordered_map<std::string_view, TElementRole> roles = [] {
         const auto dropped = [](const char *name) {
             return TElementRole { name, EElement::Dropped, EKind::Line, EMark::None };
         };
@@ -459,15 +467,14 @@ const TElementRole &roleOf(const xmlChar *pName)
             element("a", EElement::Link),
             element("font", EElement::Font),
         };
-        std::sort(all.begin(), all.end(),
-            [](const TElementRole &a, const TElementRole &b) { return std::strcmp(a.name, b.name) < 0; });
-        return all;
+        std::unordered_map<std::string_view, TElementRole> byName;
+        for (const TElementRole &role : all)
+            byName.emplace(role.name, role);
+        return byName;
     }();
     // The parser gives element names in lower case.
-    const char *name = reinterpret_cast<const char *>(pName);
-    const auto found = std::lower_bound(roles.begin(), roles.end(), name,
-        [](const TElementRole &role, const char *value) { return std::strcmp(role.name, value) < 0; });
-    return found != roles.end() && std::strcmp(found->name, name) == 0 ? *found : other;
+    const auto found = roles.find(reinterpret_cast<const char *>(pName));
+    return found != roles.end() ? found->second : other;
 }
 
 // Reads the parser's tree into the builder, one node after the other.
@@ -708,6 +715,9 @@ TRichText richTextOfHtml(const QString &html)
         HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC;
     const std::unique_ptr<xmlDoc, TDocumentDeleter> pDocument(
         htmlReadMemory(document.constData(), document.size(), nullptr, "UTF-8", Options));
+    // The parser keeps a copy of its last complaint, quoting the markup, for
+    // the thread until the next one: it is dropped with the parse.
+    xmlResetLastError();
     if (!pDocument)
         return TRichText();
     return TTreeReader().read(*pDocument);
