@@ -22,7 +22,7 @@ Rectangle {
 
         x: root.padding
         y: root.padding
-        width: root.tooltipMaxWidth > 0 ? Math.min(implicitWidth, root.tooltipMaxWidth) : implicitWidth
+        width: Math.min(implicitWidth, root.tooltipMaxWidth > 0 ? root.tooltipMaxWidth : DravoStyle.tooltipTextWidth)
         text: root.text
         textFormat: root.useRichText ? Text.RichText : Text.PlainText
         wrapMode: Text.Wrap
