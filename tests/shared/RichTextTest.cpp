@@ -188,9 +188,9 @@ const TKept KeptForms[] = {
     { "crossed end tags ending both", "<b><i>x</b>y</i>", "<b><i>x</i></b>y" },
     // Each ended the process through an assertion of the parser the client read markup with before.
     { "a table's picture holding a cell's title and a choice",
-        "Fair <table><svg><td><title><select></table> today", "Fair <table></table> today" },
-    { "a table's formula holding character data", R"x(Fair <table><math><mi><![CDATA[x]]>")x",
-        "Fair <table></table>" },
+        "Fair <table><svg><td><title><select></table> today", "Fair  <table></table> today" },
+    { "a table's formula holding character data", R"x(Fair <table><math><mi><![CDATA[x]]>" by the river)x",
+        R"x(Fair &lt;![CDATA[x]]&gt;" by the river<table></table>)x" },
     // What a line's runs are written as reads back as the same runs.
     { "a paragraph's stray end between the runs of a line", "<i>a</p>b</i>", "<i>ab</i>" },
     { "an empty paragraph between two links to one address",

@@ -391,7 +391,9 @@ const TElementRole &roleOf(const xmlChar *pName)
             return TElementRole { name, element, EKind::Line, EMark::None };
         };
         std::vector<TElementRole> all {
-            // Their content is no text of the page, or would stand as text it is not.
+            // Their content is no text of the page, or would stand as text it is
+            // not. A picture's or a formula's words are shown, as a browser shows
+            // them: left open, either would take the rest of the text with it.
             dropped("head"),
             dropped("title"),
             dropped("script"),
@@ -408,8 +410,6 @@ const TElementRole &roleOf(const xmlChar *pName)
             dropped("noframes"),
             dropped("frameset"),
             dropped("xmp"),
-            dropped("svg"),
-            dropped("math"),
             dropped("video"),
             dropped("audio"),
             dropped("canvas"),
