@@ -123,6 +123,17 @@ const std::vector<TSample> &samples()
                     words();
             },
             true },
+        // A formatting element of its own for each of 500, rebuilt inside
+        // each of 250 paragraphs that the next one closes: an HTML5 parser
+        // makes 125,000 elements of it.
+        { "500 formatting elements rebuilt for 250 paragraphs",
+            []() -> QString {
+                QString markup = QStringLiteral("<p>");
+                for (int element = 0; element < 500; ++element)
+                    markup += QStringLiteral("<b title=\"%1\">").arg(element);
+                return markup + repeated("<p>x", 250) + "heart";
+            },
+            false },
         { "an attribute of 130,000 ampersands",
             []() -> QString { return "<a href=\"" + repeated("&", 130000) + "\">x</a>heart"; }, false },
     };
