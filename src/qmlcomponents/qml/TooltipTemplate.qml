@@ -11,6 +11,7 @@ Rectangle {
 
     readonly property int padding: 4
 
+    objectName: "textTooltip"
     width: label.width + 2 * padding
     height: label.height + 2 * padding
     color: "#e6202020"
