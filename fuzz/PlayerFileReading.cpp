@@ -3,6 +3,7 @@
 #include "ScratchInstallation.h"
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/backup/TConfigBackupReader.h"
+#include "config/backup/TSettingsRestore.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
 #include "config/clientoptions/ClientOptionList.h"
@@ -315,10 +316,9 @@ bool isSafeEntryName(const QString &name)
 TSelectedReadingResult readSettingsBackup(const QByteArray &bytes)
 {
     const TScratch &scratch = TScratch::instance();
-    const config::TConfigBackupReader reader(scratch.pFileSystem);
     std::vector<config::TConfigBackupReader::TEntry> entries;
     try {
-        entries = reader.unpack(bytes);
+        entries = config::TConfigBackupReader().unpack(bytes);
     } catch (const config::TConfigBackupReader::TConfigBackupException &) {
         return selectedResult(false);
     }
@@ -334,7 +334,8 @@ TSelectedReadingResult readSettingsBackup(const QByteArray &bytes)
         return selectedResult(true, QStringLiteral("%1 bytes unpacked").arg(size));
     const QDir restored(scratch.directory.filePath(QStringLiteral("restored")));
     try {
-        const auto restoredFiles = reader.restore(entries, [&restored](const QString &) { return restored; });
+        const auto restoredFiles =
+            config::TSettingsRestore(scratch.pFileSystem, { restored, restored }).restore(entries);
         for (const QString &name : restoredFiles ? restoredFiles->names : QStringList()) {
             if (!QFileInfo(restored.filePath(name)).canonicalFilePath().startsWith(restored.canonicalPath()))
                 return selectedResult(true, QStringLiteral("'%1' restored outside its directory").arg(name));

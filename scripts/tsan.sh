@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Builds the tests of the modules that run threads (assets, sprites, minimap,
-# shared, sound, session dumps, appearances) with clang and ThreadSanitizer in
-# build-tsan and runs them. Qt's core library is not instrumented: a small
-# preloaded library makes its locks, wait conditions and thread-pool hand-offs
-# visible to the sanitizer, so that what it reports is a race of ours. Prints
+# shared, sound, session dumps, appearances, and the configuration and options
+# with the settings restore's worker and the settings files' hold) with clang
+# and ThreadSanitizer in build-tsan and runs them. Qt's core library is not
+# instrumented: a small preloaded library makes its locks, wait conditions,
+# thread-pool hand-offs and queued events visible to the sanitizer, so that
+# what it reports is a race of ours. Prints
 # the number of race reports of each test program and fails when there is any.
 #   scripts/tsan.sh [gtest filter]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-modules=(assets sprites minimap shared sound sessiondump appearances)
+modules=(assets sprites minimap shared sound sessiondump appearances config options)
 build_dir=build-tsan
 scripts/install-deps.sh
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DDRAVO_SANITIZE=thread -DDRAVO_BUILD_TESTS=ON
-cmake --build "$build_dir" --parallel "$(nproc)" --target dravo_tsanqt "${modules[@]/#/test_}"
+cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target dravo_tsanqt "${modules[@]/#/test_}"
 
 annotations=$(realpath "$build_dir/lib/libdravo_tsanqt.so")
 suppressions=$(realpath tools/tsanannotations/tsan-suppressions.txt)

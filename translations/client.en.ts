@@ -2832,6 +2832,12 @@ Store Inbox: %6</translation>
         <source>minimap_markers_file_damaged</source>
         <translation>Your minimap markers could not all be read. The markers that could be read are kept, and the damaged file was saved as %1.</translation>
     </message>
+    <message id="minimap_save_failed">
+        <source>minimap_save_failed</source>
+        <translation>Dravo could not save your minimap:
+%1
+The file on disk was left as it was; the minimap is saved again as you explore.</translation>
+    </message>
     <message id="launcher_start_pointless_due_to_files_uptodate">
         <source>launcher_start_pointless_due_to_files_uptodate</source>
         <translation>Some game files could not be read although the launcher reports them as up to date. Dravo will check them at the next start.</translation>
@@ -13268,6 +13274,15 @@ Special: %4</translation>
     <message id="configbackup_folder_in_the_way">
         <source>configbackup_folder_in_the_way</source>
         <translation>A folder stands where the backup puts the file %1.</translation>
+    </message>
+    <message id="configbackup_recovery_failed">
+        <source>configbackup_recovery_failed</source>
+        <translation>A settings import that was interrupted could not be finished or undone: %1
+Some of your settings may be those of the backup; the client tries again at its next start.</translation>
+    </message>
+    <message id="configbackup_journal_unreadable">
+        <source>configbackup_journal_unreadable</source>
+        <translation>A settings import was interrupted, and its record cannot be read; it was kept as %1. Some of your settings may be those of the backup: import it again to have all of them.</translation>
     </message>
     <message id="graphics_setting_requires_restart_caption">
         <source>graphics_setting_requires_restart_caption</source>

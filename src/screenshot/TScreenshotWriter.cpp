@@ -53,10 +53,20 @@ QStringList writeScreenshotSeries(const shared::TDravoFileSystemHelper &fileSyst
     if (imageCount == 0)
         return {};
     const QString stem = claimSeriesStem(fileSystemHelper, baseStem, imageCount);
+    // The series is not written as one: each picture is a whole file of its
+    // own, and those written before a failure are pictures the player keeps.
     QStringList written;
     for (std::size_t index = 0; index < imageCount; ++index) {
         const QString fileName = makeFileName(stem, imageCount, index);
-        fileSystemHelper.saveScreenshot(fileName, series.images[index]);
+        try {
+            fileSystemHelper.saveScreenshot(fileName, series.images[index]);
+        } catch (const std::runtime_error &) {
+            // The claimed name holds nothing yet: a full disk would leave the
+            // player an empty picture.
+            if (index == 0)
+                QFile::remove(fileSystemHelper.getScreenshotFilePath(fileName));
+            throw;
+        }
         written.append(fileSystemHelper.getScreenshotFilePath(fileName));
     }
     return written;

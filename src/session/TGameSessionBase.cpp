@@ -193,6 +193,7 @@ private:
 
 TGameSessionBase::TGameSessionBase(const TGameSessionDependencies &dependencies)
     : m_pFileSystemHelper(dependencies.pFileSystemHelper)
+    , m_pSettingsFilesHold(dependencies.pSettingsFilesHold)
     , m_pUrlTools(dependencies.pUrlTools)
     , m_pAppearancesManager(dependencies.pAppearancesManager)
     , m_pAppearanceInstanceFactory(dependencies.pAppearanceInstanceFactory)
@@ -298,8 +299,8 @@ void TGameSessionBase::createStorages()
     auto pItemTrackingStorage = make<cyclopedia::TItemTrackingStorage>(
         "TItemTrackingStorage", m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pClientOptions);
     // The parts are read and written in this order, each from its own file.
-    m_pCharacterConfigurationManager =
-        make<config::TCharacterConfigurationManager>("m_pCharacterConfigurationManager", m_pFileSystemHelper);
+    m_pCharacterConfigurationManager = make<config::TCharacterConfigurationManager>(
+        "m_pCharacterConfigurationManager", m_pFileSystemHelper, m_pSettingsFilesHold);
     m_pCharacterConfigurationManager->registerPart(m_pItemPriceStorage);
     m_pCharacterConfigurationManager->registerPart(std::move(pItemTrackingStorage));
     m_pCharacterConfigurationManager->registerPart(m_pQuestLogStorage);

@@ -16,7 +16,8 @@
 
 namespace dravo::config {
 class TClientOptions;
-}
+class TSettingsFilesHold;
+} // namespace dravo::config
 
 namespace dravo::creatures {
 class TVipGameActionHandler;
@@ -640,6 +641,7 @@ protected:
     bool m_LoginRampUpFinished = false;
     ::shared::EWorldType m_WorldType = ::shared::WorldTypeNone;
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<config::TSettingsFilesHold> m_pSettingsFilesHold;
     std::shared_ptr<dravo::shared::TDravoUrlTools> m_pUrlTools;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

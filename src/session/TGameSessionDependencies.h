@@ -13,7 +13,8 @@ class TAppearancesManager;
 
 namespace dravo::config {
 class TClientOptions;
-}
+class TSettingsFilesHold;
+} // namespace dravo::config
 
 namespace dravo::cyclopedia {
 class TItemPriceStorage;
@@ -46,6 +47,8 @@ struct TGameSessionDependencies {
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory;
     std::shared_ptr<config::TClientOptions> pClientOptions;
+    // Where the character's files wait while a settings backup is restored.
+    std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold;
     std::shared_ptr<dravo::shared::TDravoClipboardHelper> pClipboardHelper;
     std::shared_ptr<dravo::shared::TDravoUrlTools> pUrlTools;
     std::shared_ptr<::shared::IClockService> pClockService;

@@ -144,8 +144,15 @@ protected:
             environment.insert(QStringLiteral("DRAVO_DRIVER_LOGOUT_FILE"), logoutFile());
         if (m_hoverEffects)
             environment.insert(QStringLiteral("QT_QUICK_CONTROLS_HOVER_ENABLED"), QStringLiteral("1"));
+        if (m_killAtRestoredFile > 0)
+            environment.insert(
+                QStringLiteral("DRAVO_DRIVER_KILL_AT_RESTORED_FILE"), QString::number(m_killAtRestoredFile));
         startClient({}, {}, environment);
     }
+
+    // The next start's client is killed once a settings restore has put this
+    // many files in place, as a power cut would stop it.
+    void killAtRestoredFile(int count) { m_killAtRestoredFile = count; }
 
     // The controls answer the pointer resting on them, their tooltips
     // included, as on a player's desktop; the tests' offscreen screen has no
@@ -405,6 +412,7 @@ protected:
     EAssetSet m_assets;
     int m_commandsGiven = 0;
     bool m_hoverEffects = false;
+    int m_killAtRestoredFile = 0;
 
 private:
     // One colour per sprite of the appearance with this id in a list of the

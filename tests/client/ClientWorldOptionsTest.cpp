@@ -5,12 +5,14 @@
 // a ZIP file that Debian's unzip reads, an import brings the settings back
 // and a crafted backup writes nothing outside; a key recorded on the
 // hotkeys page works in the world and one recorded in the open dialog goes
-// through an export and an import, and the frame-rate limit holds. In the
+// through an export and an import, a restore killed halfway leaves the next
+// start one whole set of settings, and the frame-rate limit holds. In the
 // demonstration the Help page's descriptions wrap within the page.
 #include "ClientDemoFixture.h"
 #include "ClientWorldFixture.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -85,7 +87,40 @@ protected:
         ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
     }
 
+    // Moves the master volume on the open Basic page to nothing and confirms.
+    void muteOnTheBasicPage()
+    {
+        ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil(
+            [this] { return storedOptions().value(QStringLiteral("soundMasterVolume")) == QJsonValue(0); }));
+    }
+
+    // Picks the backup on the Help page and confirms its import.
+    void importOnTheHelpPage(const QString &backup)
+    {
+        openOptionsAt(15);
+        ASSERT_FALSE(HasFatalFailure());
+        pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
+        ASSERT_FALSE(HasFatalFailure());
+        confirmMessage();
+    }
+
     QJsonObject storedOptions() const { return readOptions().value(QStringLiteral("options")).toObject(); }
+
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    static QByteArray fileContent(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // Debian's unzip, which shares no code with the client's archive kit.
     static QByteArray unzip(const QStringList &arguments)
@@ -301,18 +336,11 @@ TEST_F(ClientWorldOptionsTest, TheBackupIsAZipWithoutTheEmailAndAnImportBringsTh
     openOptionsAt(1);
     ASSERT_FALSE(HasFatalFailure());
     const QString volumeBefore = property(QStringLiteral("options_masterVolume value"));
-    ASSERT_TRUE(scrollTo(QStringLiteral("options_masterVolume")));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click options_masterVolume 1 5")), QStringLiteral("ok"));
-    ASSERT_EQ(click(QStringLiteral("optionsOkButton")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil(
-        [this] { return storedOptions().value(QStringLiteral("soundMasterVolume")) == QJsonValue(0); }));
+    muteOnTheBasicPage();
+    ASSERT_FALSE(HasFatalFailure());
 
     // ... and back with the import.
-    openOptionsAt(15);
-    ASSERT_FALSE(HasFatalFailure());
-    pickFileFor(QStringLiteral("requestImportAllOptions"), backup);
-    ASSERT_FALSE(HasFatalFailure());
-    confirmMessage();
+    importOnTheHelpPage(backup);
     ASSERT_FALSE(HasFatalFailure());
     // The result: imported, nothing to restart for.
     confirmMessage();
@@ -422,6 +450,76 @@ TEST_F(ClientWorldOptionsTest, ACraftedBackupThatClimbsOutWritesNothingOutside)
         EXPECT_FALSE(QFile::exists(outside)) << outside.toStdString();
     EXPECT_EQ(storedOptions(),
         QJsonDocument::fromJson(optionsBefore).object().value(QStringLiteral("options")).toObject());
+}
+
+// The machine stops in the middle of a restore: the client is killed once it
+// has put the backup's options in place, before another character's file.
+// The next start finishes or undoes the restore before it reads a setting:
+// the options the player sees and that character's file come from one of
+// the two, and nothing of the restore is left beside them.
+TEST_F(ClientWorldOptionsTest, ARestoreKilledHalfwayLeavesTheNextStartOneWholeSet)
+{
+    const QString otherCharacter = baseDirectory() + QStringLiteral("/characterdata/999999/sidebars.json");
+    const QByteArray otherInTheBackup("{\"inTheBackup\": true}");
+    const QByteArray otherPlayedSince("{\"playedSince\": true}");
+    writeFile(otherCharacter, otherInTheBackup);
+    killAtRestoredFile(1);
+    enterTheGameScreenInRun(true);
+    ASSERT_FALSE(HasFatalFailure());
+
+    openOptionsAt(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString volumeInTheBackup = property(QStringLiteral("options_masterVolume value"));
+    ASSERT_NE(volumeInTheBackup, QStringLiteral("0"));
+    const QString backup = m_root.filePath(QStringLiteral("settings backup.zip"));
+    ASSERT_EQ(click(QStringLiteral("optionsCategory15")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return checked(QStringLiteral("optionsCategory15")); }));
+    pickFileFor(QStringLiteral("requestExportAllOptions"), backup);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(backup); })) << m_output.toStdString();
+    confirmMessage();
+    ASSERT_FALSE(HasFatalFailure());
+    // Muted since, and the other character played since.
+    ASSERT_EQ(click(QStringLiteral("optionsCategory1")), QStringLiteral("ok"));
+    muteOnTheBasicPage();
+    ASSERT_FALSE(HasFatalFailure());
+    writeFile(otherCharacter, otherPlayedSince);
+
+    importOnTheHelpPage(backup);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(m_client.waitForFinished(30000)) << m_output.toStdString();
+    readOutput();
+    ASSERT_TRUE(m_output.contains(QLatin1String("DRIVER killed at restored file 1")))
+        << m_output.toStdString();
+    // Half of the backup lies in place: its options, not the other file.
+    EXPECT_NE(storedOptions().value(QStringLiteral("soundMasterVolume")), QJsonValue(0));
+    EXPECT_EQ(fileContent(otherCharacter), otherPlayedSince);
+    expectNoScriptErrors();
+    QFile::remove(commandFile());
+    m_commandsGiven = 0;
+    m_output.clear();
+
+    killAtRestoredFile(0);
+    enterTheGameScreenInRun(false);
+    ASSERT_FALSE(HasFatalFailure());
+    openOptionsAt(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const bool theBackup = fileContent(otherCharacter) == otherInTheBackup;
+    EXPECT_TRUE(theBackup || fileContent(otherCharacter) == otherPlayedSince)
+        << fileContent(otherCharacter).toStdString();
+    EXPECT_EQ(property(QStringLiteral("options_masterVolume value")),
+        theBackup ? volumeInTheBackup : QStringLiteral("0"))
+        << (theBackup ? "the other character's file is the backup's"
+                      : "the other character's file is as it was");
+    QStringList left;
+    QDirIterator file(baseDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (file.hasNext()) {
+        const QString path = file.next();
+        if (path.contains(QLatin1String(".importing")) || path.endsWith(QLatin1String(".replaced")) ||
+            path.contains(QLatin1String("settingsrestore")))
+            left << path;
+    }
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ClientWorldOptionsTest, AKeyRecordedOnTheHotkeysPageWorksInTheWorld)

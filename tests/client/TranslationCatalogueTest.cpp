@@ -218,7 +218,7 @@ TEST(TranslationCatalogueTest, EveryIdTheOptionPagesBuildHasAnEnglishText)
         const std::shared_ptr<dravo::game::TSpellInfoStorage> pSpells =
             std::make_shared<dravo::game::TSpellInfoStorage>();
         dravo::options::TOptionsMenuDialogController dialog { &engine, &parent,
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, 1, pSpells };
+            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, 1, pSpells };
         dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenOptionsMenuDialog>(0));
         ASSERT_NE(dialog.dialogItem(), nullptr);
         for (bool advanced : { false, true }) {

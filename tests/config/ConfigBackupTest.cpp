@@ -3,6 +3,7 @@
 // anything back.
 #include "config/backup/TConfigBackupReader.h"
 #include "config/backup/TConfigBackupWriter.h"
+#include "config/backup/TSettingsRestore.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@ namespace {
 
 using dravo::config::TConfigBackupReader;
 using dravo::config::TConfigBackupWriter;
+using dravo::config::TSettingsRestore;
 
 // Folder entries and links first, then the files.
 QByteArray zipOf(const std::vector<std::pair<QString, QByteArray>> &files, const QStringList &folders = {},
@@ -48,12 +50,10 @@ protected:
         m_pFiles->getOrCreateDirectory(QFileInfo(path(name)).path());
         m_pFiles->writeFile(path(name), data);
     }
+    TSettingsRestore restoreBelowTheBase() const { return TSettingsRestore(m_pFiles, { m_Base, m_Base }); }
     QStringList restore(const QByteArray &archive) const
     {
-        const TConfigBackupReader reader(m_pFiles);
-        return reader
-            .restore(reader.unpack(archive), [this](const QString &) { return QDir(m_Base.path()); })
-            ->names;
+        return restoreBelowTheBase().restore(TConfigBackupReader().unpack(archive))->names;
     }
 
     QTemporaryDir m_Root;
@@ -71,7 +71,7 @@ TEST_F(ConfigBackupTest, TheBackupNamesFilesByTheirFoldersAndComesBackWhole)
     writer.addSettingsFiles(path(QStringLiteral("characterdata")), m_Base);
     const QByteArray archive = writer.packArchive();
 
-    const std::vector<TConfigBackupReader::TEntry> entries = TConfigBackupReader(m_pFiles).unpack(archive);
+    const std::vector<TConfigBackupReader::TEntry> entries = TConfigBackupReader().unpack(archive);
     QStringList names;
     for (const auto &entry : entries)
         names.append(entry.name);
@@ -173,15 +173,13 @@ TEST_F(ConfigBackupTest, AFolderMadeWhileTheFilesAreWrittenBringsTheReplacedOnes
     const QByteArray archive = zipOf({ { QStringLiteral("conf/clientoptions.json"), "new" },
         { QStringLiteral("characterdata/5/itemprices.json"), "{}" },
         { QStringLiteral("characterdata/5/sidebars.json"), "{}" } });
-    const TConfigBackupReader reader(m_pFiles);
-    const auto entries = reader.unpack(archive);
-    const auto makeFolderAtTheLastTarget = [this, &entries](int written) {
-        if (written == static_cast<int>(entries.size()))
+    const auto entries = TConfigBackupReader().unpack(archive);
+    const auto makeFolderAtTheLastTarget = [this](const TSettingsRestore::TStep &step) {
+        if (step.phase == TSettingsRestore::EPhase::Staging && step.done == step.total)
             QDir().mkpath(path(QStringLiteral("characterdata/5/sidebars.json")));
     };
     try {
-        reader.restore(
-            entries, [this](const QString &) { return QDir(m_Base.path()); }, makeFolderAtTheLastTarget);
+        restoreBelowTheBase().restore(entries, makeFolderAtTheLastTarget);
         ADD_FAILURE() << "restored over a folder";
     } catch (const TConfigBackupReader::TConfigBackupException &error) {
         EXPECT_TRUE(QString::fromStdString(error.what())

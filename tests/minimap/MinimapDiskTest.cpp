@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -184,13 +185,39 @@ TEST_F(MinimapDiskTest, AFailedTileWriteLeavesTheFileOnDiskWhole)
     TLogCapture log;
     m_DiskIO.saveTileToFileSystemIfPossible(pBroken);
     m_DiskIO.waitUntilIdle();
-    ASSERT_EQ(log.warnings().size(), 1);
-    EXPECT_TRUE(log.warnings().at(0).startsWith(
+    // Besides what the player reads, whose words this test has no catalogue for.
+    const QStringList failures =
+        log.warnings().filter(QRegularExpression(QStringLiteral("^Failed to write minimap tile")));
+    ASSERT_EQ(failures.size(), 1) << log.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(failures.at(0).startsWith(
         QStringLiteral("Failed to write minimap tile at coordinate \"31744,32000,7\" to disk due to:")));
     const auto pTile = loadTile();
     ASSERT_TRUE(pTile);
     EXPECT_EQ(pTile->getColorImage().pixelIndex(10, 2), 12);
     EXPECT_EQ(pTile->getWaypointCostImage().pixelIndex(10, 2), 16);
+}
+
+// A disk that refuses every save would tell the player at every step: the
+// first failure is told, the next only once a save has gone through again.
+TEST_F(MinimapDiskTest, AFailingDiskIsToldOnceUntilASaveGoesThroughAgain)
+{
+    QSignalSpy told(&m_DiskIO, &TMinimapDiskIO::savingMinimapFileFailed);
+    const auto save = [this](const std::shared_ptr<TMinimapTile> &pTile) {
+        m_DiskIO.saveTileToFileSystemIfPossible(pTile);
+        m_DiskIO.waitUntilIdle();
+    };
+    const auto broken = [] {
+        auto pTile = std::make_shared<TMinimapTile>(DiskOrigin, QImage(), minimapTileImage(7));
+        pTile->setChanged(true);
+        return pTile;
+    };
+    TLogCapture log;
+    save(broken());
+    save(broken());
+    EXPECT_EQ(told.count(), 1);
+    save(changedTile(DiskOrigin, 1, 3));
+    save(broken());
+    EXPECT_EQ(told.count(), 2);
 }
 
 TEST_F(MinimapDiskTest, TheMarkerFileHoldsEveryFieldOfEveryMarker)

@@ -73,7 +73,8 @@ protected:
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
     const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
         std::make_shared<dravo::game::TSpellInfoStorage>();
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, 1, m_pSpells };
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, nullptr, 1,
+        m_pSpells };
     dravo::input::TGameActionTypes m_Actions;
 };
 

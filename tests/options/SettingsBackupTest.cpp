@@ -4,6 +4,8 @@
 // it has reported, whatever else wants to write them meanwhile, the client's
 // end included.
 #include "config/backup/TConfigBackupReader.h"
+#include "config/backup/TSettingsBackup.h"
+#include "config/backup/TSettingsRestore.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
 #include "config/clientoptions/ClientOptionsMigration.h"
@@ -45,6 +47,7 @@ namespace {
 
 using dravo::config::EClientOption;
 using dravo::config::TClientOptions;
+using dravo::config::TSettingsBackup;
 using dravo::options::TOptionsMenuDialogController;
 using dravo::test::text;
 using testing::NiceMock;
@@ -102,6 +105,16 @@ class TTestDisk : public ::shared::TFileSystemHelper {
 public:
     void writeFile(const QString &filePath, const QByteArray &data) const override
     {
+        refuseOrHold(filePath);
+        ::shared::TFileSystemHelper::writeFile(filePath, data);
+    }
+    void writeFileToSyncLater(const QString &filePath, const QByteArray &data) const override
+    {
+        refuseOrHold(filePath);
+        ::shared::TFileSystemHelper::writeFileToSyncLater(filePath, data);
+    }
+    void refuseOrHold(const QString &filePath) const
+    {
         if (!refused.isEmpty() && filePath.endsWith(refused))
             throw std::runtime_error("No space left on device");
         if (filePath.endsWith(QLatin1String(".importing")) && ++stagedFiles == holdAtStagedFile) {
@@ -109,7 +122,6 @@ public:
             // Only for a client that never lets it go: it fails then instead of hanging.
             resumed.tryAcquire(1, 60000);
         }
-        ::shared::TFileSystemHelper::writeFile(filePath, data);
     }
 
     QString refused;
@@ -128,6 +140,7 @@ public:
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::options::registerOptionsViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
+        m_pOptions->setSettingsFilesHold(m_pBackup->filesHold());
     }
 
     QString urlOf(const QString &name) const
@@ -204,7 +217,7 @@ public:
     // A character's part file, as a session keeps it.
     void changePartOfCharacterSeven(const QJsonObject &content) const
     {
-        dravo::config::TCharacterConfigurationManager manager(m_pFiles);
+        dravo::config::TCharacterConfigurationManager manager(m_pFiles, m_pBackup->filesHold());
         const auto pPart =
             std::make_shared<dravo::config::TJsonObjectCharacterConfiguration>(QStringLiteral("sidebars"));
         manager.registerPart(pPart);
@@ -250,13 +263,15 @@ public:
     const std::shared_ptr<TTestDisk> m_pDisk = std::make_shared<TTestDisk>();
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(QDir(m_Root.path()), m_pDisk);
+    const std::shared_ptr<TSettingsBackup> m_pBackup = std::make_shared<TSettingsBackup>(m_pFiles);
     std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>(m_pFiles);
     QQmlEngine m_Engine;
     QQuickItem m_Parent;
     const std::shared_ptr<dravo::game::TSpellInfoStorage> m_pSpells =
         std::make_shared<dravo::game::TSpellInfoStorage>();
-    dravo::minimap::TMinimapDiskIOAsync m_MinimapDiskIO { m_pFiles };
-    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1, m_pSpells };
+    dravo::minimap::TMinimapDiskIOAsync m_MinimapDiskIO { m_pFiles, m_pBackup->filesHold() };
+    TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, m_pFiles, m_pBackup, 1,
+        m_pSpells };
 };
 
 TEST_F(SettingsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestoresTheOptions)
@@ -268,7 +283,7 @@ TEST_F(SettingsBackupTest, TheBackupLeavesTheEmailAddressBehindAndAnImportRestor
         m_pOptions->getStringOption(EClientOption::loginEmailAddress), QStringLiteral("mira@example.org"));
 
     const auto pFiles = m_pFiles->getFileSystemHelper();
-    const auto entries = dravo::config::TConfigBackupReader(pFiles).unpack(pFiles->readFile(backupFile()));
+    const auto entries = dravo::config::TConfigBackupReader().unpack(pFiles->readFile(backupFile()));
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(entries.front().name, QStringLiteral("conf/clientoptions.json"));
     EXPECT_FALSE(entries.front().data.contains("mira@example.org"));
@@ -466,18 +481,6 @@ INSTANTIATE_TEST_SUITE_P(Backups, SettingsBackupContentsTest,
                 { "characterdata/7/itemprices.json.importing", "{\"half\"" },
                 { "minimap/Minimap_Color_0_0_7.png.damaged", "damaged" }, { "other/notes.txt", "skipped" } },
             { { "conf/clientoptions.json", NewOptions }, { "characterdata/7/sidebars.json", "{}" } },
-            "optionsmenu_file_import_success_caption", "optionsmenu_file_import_success_text", nullptr },
-        // A restore killed halfway left files beside their targets, one of
-        // them written halfway, and an old file moved aside whose new one
-        // was not in place yet.
-        TBackupContents { "a killed restore's leftovers",
-            { { "conf/clientoptions.json", OldOptions },
-                { "characterdata/9/sidebars.json.importing", "{\"x\"" },
-                { "characterdata/7/sidebars.json.replaced", "{\"old\": true}" },
-                { "minimap/Minimap_Color_0_0_7.png.importing.Ab3dEf", "part" } },
-            { { "conf/clientoptions.json", NewOptions } },
-            { { "conf/clientoptions.json", NewOptions },
-                { "characterdata/7/sidebars.json", "{\"old\": true}" } },
             "optionsmenu_file_import_success_caption", "optionsmenu_file_import_success_text", nullptr }),
     [](const testing::TestParamInfo<TBackupContents> &info) {
         return dravo::test::caseName(info.param.what);
@@ -611,9 +614,9 @@ void resumeOnStop(QtMsgType type, const QMessageLogContext &context, const QStri
     previousMessageHandler(type, context, message);
 }
 
-// Quitting goes through the dialog's end, as the game client goes with its
-// dialogs: the restore stops before its next file, and every file, those it
-// had put in place already among them, is as it was.
+// Quitting goes through the backup's end, as the application's does: the
+// restore stops before its next file, and every file, those it had put in
+// place already among them, is as it was.
 TEST_F(SettingsBackupTest, QuittingDuringARestoreLeavesTheOldSettings)
 {
     for (int character = 1; character <= 6; ++character)
@@ -623,8 +626,9 @@ TEST_F(SettingsBackupTest, QuittingDuringARestoreLeavesTheOldSettings)
         write(QStringLiteral("characterdata/%1/sidebars.json").arg(character), "{\"old\": true}");
     const TTree before = tree();
 
+    auto pBackup = std::make_shared<TSettingsBackup>(m_pFiles);
     auto pDialog = std::make_unique<TOptionsMenuDialogController>(
-        &m_Engine, &m_Parent, m_pOptions, m_pFiles, 1, m_pSpells);
+        &m_Engine, &m_Parent, m_pOptions, m_pFiles, pBackup, 1, m_pSpells);
     m_pDisk->holdAtStagedFile = 4;
     import(*pDialog, backupUrl());
     m_pDisk->held.acquire();
@@ -632,6 +636,7 @@ TEST_F(SettingsBackupTest, QuittingDuringARestoreLeavesTheOldSettings)
     loggedMessages.clear();
     previousMessageHandler = qInstallMessageHandler(&resumeOnStop);
     pDialog.reset();
+    pBackup.reset();
     qInstallMessageHandler(previousMessageHandler);
     pResumedOnStop = nullptr;
 

@@ -13,7 +13,9 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
+#include "support/FullDisk.h"
 #include "support/TMockGameSession.h"
+#include "support/TestText.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +23,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -160,6 +166,70 @@ TEST_F(ScreenshotWriterTest, AnUnwritableDirectoryThrowsAndLeavesNothing)
     const TScreenshotSeries series { { makeImage(0xff00ff00) }, QStringLiteral("Hotkey"), QString() };
     EXPECT_THROW(writeScreenshotSeries(*m_pFileSystemHelper, LevelUpTime, series), std::runtime_error);
 }
+
+// A disk full to its last byte refuses a picture smaller than the file
+// buffer as one larger than it: the player's earlier screenshot stays as it
+// was, no empty picture is left under the new name, and the error names it.
+struct TFullDiskScreenshot {
+    dravo::test::EFullDisk disk;
+    int side;
+};
+
+void PrintTo(const TFullDiskScreenshot &row, std::ostream *pStream)
+{
+    *pStream << dravo::test::fullDiskName(row.disk) << " " << row.side;
+}
+
+class ScreenshotOnAFullDiskTest : public ScreenshotFilesFixture,
+                                  public testing::WithParamInterface<TFullDiskScreenshot> { };
+
+TEST_P(ScreenshotOnAFullDiskTest, LeavesNoPictureAndNamesIt)
+{
+    const TFullDiskScreenshot &row = GetParam();
+    const dravo::test::TFullDisk disk(row.disk, QDir(m_base.path()).filePath(QStringLiteral("screenshots")));
+    if (!disk.whyNotAvailable().isEmpty())
+        GTEST_SKIP() << disk.whyNotAvailable().toStdString();
+    const TScreenshotSeries earlier { { makeImage(0xff00ff00) }, QStringLiteral("LevelUp"), QString() };
+    const QStringList kept = writeScreenshotSeries(*m_pFileSystemHelper, LevelUpTime, earlier);
+    ASSERT_EQ(kept.size(), 1);
+    QFile keptFile(kept.first());
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    const QByteArray keptPicture = keptFile.readAll();
+    keptFile.close();
+    // Noise, which the picture's encoding cannot pack below its own size.
+    QImage picture(row.side, row.side, QImage::Format_RGB32);
+    QRandomGenerator random(5);
+    for (int y = 0; y < row.side; ++y) {
+        for (int x = 0; x < row.side; ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000);
+    }
+
+    std::string error;
+    {
+        const auto full = disk.fill(0);
+        error = dravo::test::errorOf([&] {
+            writeScreenshotSeries(*m_pFileSystemHelper, LevelUpTime,
+                TScreenshotSeries { { picture }, QStringLiteral("Hotkey"), QString() });
+        });
+    }
+    EXPECT_EQ(writtenFiles(), QStringList { QFileInfo(kept.first()).fileName() });
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), keptPicture);
+    const QString named =
+        m_pFileSystemHelper->getScreenshotFilePath(QStringLiteral("2023-11-05_203015042_Hotkey.png"));
+    EXPECT_EQ(error.rfind(dravo::test::text(QStringLiteral("I/O error on file '%1': ").arg(named)), 0), 0u)
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ScreenshotOnAFullDiskTest,
+    testing::Values(TFullDiskScreenshot { dravo::test::EFullDisk::FileSizeLimit, 16 },
+        TFullDiskScreenshot { dravo::test::EFullDisk::FileSizeLimit, 128 },
+        TFullDiskScreenshot { dravo::test::EFullDisk::SmallTmpfs, 16 },
+        TFullDiskScreenshot { dravo::test::EFullDisk::SmallTmpfs, 128 }),
+    [](const testing::TestParamInfo<TFullDiskScreenshot> &info) {
+        return std::string(dravo::test::fullDiskName(info.param.disk)) + "_" +
+            std::to_string(info.param.side);
+    });
 
 // A real window whose content the manager grabs.
 class ScreenshotManagerTest : public ScreenshotFilesFixture {
@@ -307,22 +377,61 @@ TEST_F(ScreenshotManagerTest, ABossEventWritesTheBacklogBeforeItsOwnFrameAndKeep
     EXPECT_EQ(m_pManager->getBacklog().size(), 3u);
 }
 
-TEST_F(ScreenshotManagerTest, AFailedWriteIsReportedInRed)
+// A picture that cannot be written is told in red, naming what stood in its
+// way, and leaves nothing behind.
+struct TRefusedScreenshot {
+    const char *what;
+    // Makes the disk refuse; the refusal lasts while the result lives.
+    std::function<std::unique_ptr<dravo::test::TFileSizeLimit>(const QString &folder)> refuse;
+    // What the message names: the folder, or the picture in it.
+    const char *named;
+};
+
+void PrintTo(const TRefusedScreenshot &row, std::ostream *pStream)
 {
-    QFile blocker(QDir(m_base.path()).filePath(QStringLiteral("screenshots")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    *pStream << row.what;
+}
+
+class RefusedScreenshotTest : public ScreenshotManagerTest,
+                              public testing::WithParamInterface<TRefusedScreenshot> { };
+
+TEST_P(RefusedScreenshotTest, IsReportedInRedWithWhatItNames)
+{
+    const TRefusedScreenshot &row = GetParam();
+    const QString folder = QDir(m_base.path()).filePath(QStringLiteral("screenshots"));
     QSignalSpy published(m_pManager.get(), &TScreenshotManager::publishGameAction);
     m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionTakeManualScreenshot>());
-    grab();
-    EXPECT_EVENTUALLY_EQ(published.count(), 1);
-    settle();
+    {
+        const auto refusal = row.refuse(folder);
+        grab();
+        EXPECT_EVENTUALLY_EQ(published.count(), 1);
+        settle();
+    }
     const auto pMessage = std::dynamic_pointer_cast<dravo::input::TGameActionAddTextMessage>(
         published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
     ASSERT_TRUE(pMessage);
-    EXPECT_TRUE(pMessage->getText().startsWith("Error while writing screenshot. "));
+    const QString named = QStringLiteral("'%1%2").arg(folder, QLatin1String(row.named));
+    EXPECT_TRUE(pMessage->getText().startsWith(QStringLiteral("Error while writing screenshot. ")))
+        << pMessage->getText().toStdString();
+    EXPECT_TRUE(pMessage->getText().contains(named)) << pMessage->getText().toStdString();
     EXPECT_EQ(pMessage->getColor(), QColor(248, 96, 96));
     EXPECT_EQ(published.count(), 1);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedScreenshotTest,
+    testing::Values(TRefusedScreenshot { "a file where the folder should be",
+                        [](const QString &folder) {
+                            QFile blocker(folder);
+                            blocker.open(QIODevice::WriteOnly);
+                            return std::unique_ptr<dravo::test::TFileSizeLimit>();
+                        },
+                        "'." },
+        TRefusedScreenshot { "a full disk",
+            [](const QString &) { return std::make_unique<dravo::test::TFileSizeLimit>(0); },
+            "/1970-01-01_" }),
+    [](const testing::TestParamInfo<TRefusedScreenshot> &info) {
+        return dravo::test::caseName(info.param.what);
+    });
 
 } // namespace

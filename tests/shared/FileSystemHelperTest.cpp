@@ -1,4 +1,5 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/FullDisk.h"
 #include "support/TestText.h"
 
 #include <QFile>
@@ -7,10 +8,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -141,31 +140,54 @@ TEST_F(FileSystemHelperTest, WriteIntoMissingDirectoryCannotOpen)
         text(QStringLiteral("I/O error on file '%1': Could not open file.").arg(target)));
 }
 
-// A write that fails half-way (here: the file-size limit, as a full disk would)
-// must leave the previous content in place instead of a truncated file.
-TEST_F(FileSystemHelperTest, FailedWriteKeepsOldContent)
+// A full disk refuses the new content: of a file smaller than the write
+// buffer, which reaches the disk only when the buffer is flushed, as of a
+// larger one. The old file stays byte for byte, no temporary file is left
+// beside it, and the error names the file.
+struct TFullDiskWrite {
+    dravo::test::EFullDisk disk;
+    int size;
+};
+
+void PrintTo(const TFullDiskWrite &row, std::ostream *pStream)
 {
-    const QByteArray old("old content that must survive");
-    put("keep.bin", old);
-
-    rlimit previous {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = previous;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-
-    const std::string error =
-        errorOf([&] { m_helper.writeFile(path("keep.bin"), QByteArray(64 * 1024, 'n')); });
-
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-
-    const std::string expectedStart = text(QStringLiteral("I/O error on file '%1': ").arg(path("keep.bin")));
-    EXPECT_EQ(error.rfind(expectedStart, 0), 0u) << error;
-    EXPECT_EQ(contentOf("keep.bin"), old);
-    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files), QStringList { "keep.bin" });
+    *pStream << dravo::test::fullDiskName(row.disk) << " " << row.size;
 }
+
+class FullDiskWriteTest : public FileSystemHelperTest, public testing::WithParamInterface<TFullDiskWrite> { };
+
+TEST_P(FullDiskWriteTest, KeepsTheOldFileAndNamesIt)
+{
+    const TFullDiskWrite &row = GetParam();
+    const QString folder = path(QStringLiteral("disk"));
+    const dravo::test::TFullDisk disk(row.disk, folder);
+    if (!disk.whyNotAvailable().isEmpty())
+        GTEST_SKIP() << disk.whyNotAvailable().toStdString();
+    const QString file = folder + QStringLiteral("/clientoptions.json");
+    const QByteArray old("{\"options\": {\"soundMasterVolume\": 7}}");
+    m_helper.writeFile(file, old);
+
+    std::string error;
+    {
+        const auto full = disk.fill(0);
+        error = errorOf([&] { m_helper.writeFile(file, QByteArray(row.size, 'n')); });
+    }
+
+    const std::string expectedStart = text(QStringLiteral("I/O error on file '%1': ").arg(file));
+    EXPECT_EQ(error.rfind(expectedStart, 0), 0u) << error;
+    EXPECT_EQ(m_helper.readFile(file), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList { "clientoptions.json" });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FullDiskWriteTest,
+    testing::Values(TFullDiskWrite { dravo::test::EFullDisk::FileSizeLimit, 36 },
+        TFullDiskWrite { dravo::test::EFullDisk::FileSizeLimit, 64 * 1024 },
+        TFullDiskWrite { dravo::test::EFullDisk::SmallTmpfs, 36 },
+        TFullDiskWrite { dravo::test::EFullDisk::SmallTmpfs, 64 * 1024 }),
+    [](const testing::TestParamInfo<TFullDiskWrite> &info) {
+        return std::string(dravo::test::fullDiskName(info.param.disk)) + "_" +
+            std::to_string(info.param.size);
+    });
 
 TEST_F(FileSystemHelperTest, TextFileIsReplacedThenAppended)
 {

@@ -15,6 +15,8 @@
 // wrapped this way; Qt's calls inside its own library are not seen.
 
 #include <QDeadlineTimer>
+#include <QEvent>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,33 @@ Function realFunction(const char *mangledName)
 void *futureState(void *interface)
 {
     return *(static_cast<void **>(interface) + 1);
+}
+
+// Qt's queued events: a signal to an object of another thread, and a call
+// queued with QMetaObject::invokeMethod, copy what they carry into an event
+// that the receiving thread's loop takes from its queue under the queue's
+// lock; what the sender did before posting happens before what the receiver
+// does with the event. The posting itself happens inside Qt, whose calls
+// within its own library are bound there, so the edge is made at the two
+// doors our code passes: the call that posts, and the delivery of the
+// meta-call event, which Qt announces to an event-notify callback. One
+// object stands for every thread's queue: our threads post to the main
+// thread only, whose queue it then is exactly.
+char postedEvents;
+
+bool acquirePostedEvent(void **data)
+{
+    // The receiver, the event and the result.
+    const auto *pEvent = static_cast<const QEvent *>(data[1]);
+    if (pEvent != nullptr && pEvent->type() == QEvent::MetaCall)
+        __tsan_acquire(&postedEvents);
+    // Not handled here: Qt delivers the event as always.
+    return false;
+}
+
+__attribute__((constructor)) void watchPostedEvents()
+{
+    QInternal::registerCallback(QInternal::EventNotifyCallback, &acquirePostedEvent);
 }
 
 } // namespace
@@ -346,6 +375,38 @@ bool _ZNK20QFutureInterfaceBase6derefTEv(void *self)
     const bool stillReferenced = real(self);
     __tsan_acquire(futureState(self));
     return stillReferenced;
+}
+
+// Where signals and queued calls of ours may post their events.
+
+void _ZN11QMetaObject8activateEP7QObjectPKS_iPPv(void *sender, const void *metaObject, int index, void **argv)
+{
+    DRAVO_REAL(void (*)(void *, const void *, int, void **), _ZN11QMetaObject8activateEP7QObjectPKS_iPPv);
+    __tsan_release(&postedEvents);
+    real(sender, metaObject, index, argv);
+}
+
+void _ZN11QMetaObject8activateEP7QObjectiPPv(void *sender, int index, void **argv)
+{
+    DRAVO_REAL(void (*)(void *, int, void **), _ZN11QMetaObject8activateEP7QObjectiPPv);
+    __tsan_release(&postedEvents);
+    real(sender, index, argv);
+}
+
+void _ZN11QMetaObject8activateEP7QObjectiiPPv(void *sender, int offset, int index, void **argv)
+{
+    DRAVO_REAL(void (*)(void *, int, int, void **), _ZN11QMetaObject8activateEP7QObjectiiPPv);
+    __tsan_release(&postedEvents);
+    real(sender, offset, index, argv);
+}
+
+bool _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv(
+    void *object, void *slot, int type, void *result)
+{
+    DRAVO_REAL(bool (*)(void *, void *, int, void *),
+        _ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv);
+    __tsan_release(&postedEvents);
+    return real(object, slot, type, result);
 }
 
 } // extern "C"

@@ -13,6 +13,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "client/logging/QtMessageLogging.h"
+#include "config/backup/TSettingsBackup.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "qmlcomponents/tooltip/TSharedToolTipSetup.h"
@@ -96,9 +97,14 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     setOrganizationDomain(QStringLiteral(DRAVO_ORGANIZATION_DOMAIN));
     setUpLogging();
 
+    // A restore that was killed left its journal: before any of the files it
+    // restores is read, they are made all old or all new again.
+    m_pSettingsBackup = std::make_shared<config::TSettingsBackup>(m_pFileSystemHelper);
+    const QString unrecoveredRestore = m_pSettingsBackup->recoverInterruptedRestore();
     // Decided before the options exist: loading them saves the file.
     m_FirstStart = !QFileInfo::exists(m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName));
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
+    m_pClientOptions->setSettingsFilesHold(m_pSettingsBackup->filesHold());
     m_WindowChangeTimer.setSingleShot(true);
     m_WindowChangeTimer.setInterval(50);
     // Stored once the window has rested for the whole time, not a twentieth less.
@@ -111,6 +117,8 @@ TGameApplication::TGameApplication(int &argc, char **argv)
         &TGameApplication::showErrorAsPopupAndCriticalLog);
     connect(m_pClientOptions.get(), &config::TClientOptions::failedToLoadClientOptions, this,
         &TGameApplication::showErrorAsPopupAndCriticalLog);
+    if (!unrecoveredRestore.isEmpty())
+        showErrorAsPopupAndCriticalLog(unrecoveredRestore);
     m_pClientOptions->loadFromFile();
     m_pClientOptions->saveToJsonFile();
 
@@ -130,6 +138,10 @@ TGameApplication::TGameApplication(int &argc, char **argv)
 
 TGameApplication::~TGameApplication()
 {
+    // A restore still running stops and leaves the old settings; one that had
+    // just ended unheard brought options back that the save must keep.
+    if (m_pSettingsBackup->stopRestore().restored("conf"))
+        m_pClientOptions->loadFromFile();
     try {
         m_pClientOptions->saveToJsonFile();
     } catch (const std::exception &) {
@@ -274,7 +286,7 @@ bool TGameApplication::createClientWindow()
 void TGameApplication::createGameClient()
 {
     auto *pGameClient = new TGameClient(m_pQmlEngine.get(), m_pFileSystemHelper, m_pClientOptions, m_pConfig,
-        m_pPlaceholderItem, m_pDownloadPool);
+        m_pPlaceholderItem, m_pDownloadPool, m_pSettingsBackup);
     if (m_pPlaceholderItem != nullptr)
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     m_pGameClient = pGameClient;

@@ -26,6 +26,7 @@ class TAppearanceInstanceTracker;
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
+class TSettingsBackup;
 } // namespace dravo::config
 
 namespace dravo::client {
@@ -91,6 +92,8 @@ private:
     QQuickItem *m_pPlaceholderItem = nullptr;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<config::TDravoConfig> m_pConfig;
+    // Before the options, whose saves wait in its hold while it restores.
+    std::shared_ptr<config::TSettingsBackup> m_pSettingsBackup;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::unique_ptr<TTranslationLoader> m_pTranslationLoader;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;

@@ -95,9 +95,10 @@ const QColor InstallationWarningColor(248, 96, 96);
 TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
     std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
-    QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
-    : TGameClientBase(
-          pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
+    QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
+    std::shared_ptr<config::TSettingsBackup> pSettingsBackup)
+    : TGameClientBase(pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions),
+          std::move(pConfig), std::move(pSettingsBackup))
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
 {
@@ -742,18 +743,24 @@ void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pG
         onOpenLauncherRequested();
 }
 
+void TGameClient::showMinimapFileProblem(const QString &message)
+{
+    if (m_pMainWindow != nullptr)
+        emit showErrorAsPopupAndCriticalLog(message);
+    else if (m_PendingStartupError.isEmpty())
+        m_PendingStartupError = message;
+}
+
 void TGameClient::initializeMinimap()
 {
     m_pMinimapMarkerGameActionHandler =
         std::make_shared<minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
     connect(m_pMinimapTileDiskIO.get(), &minimap::TMinimapDiskIO::minimapMarkerFileDamaged, this,
         [this](const QString &keptAsideFilePath) {
-            const QString message = qtTrId("minimap_markers_file_damaged").arg(keptAsideFilePath);
-            if (m_pMainWindow != nullptr)
-                emit showErrorAsPopupAndCriticalLog(message);
-            else if (m_PendingStartupError.isEmpty())
-                m_PendingStartupError = message;
+            showMinimapFileProblem(qtTrId("minimap_markers_file_damaged").arg(keptAsideFilePath));
         });
+    connect(m_pMinimapTileDiskIO.get(), &minimap::TMinimapDiskIO::savingMinimapFileFailed, this,
+        &TGameClient::showMinimapFileProblem);
     m_pMinimapTileDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
     minimap::TMinimapQuickItem::setHoverHandlers(
         [] {

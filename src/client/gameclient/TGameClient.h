@@ -248,7 +248,8 @@ public:
     TGameClient(QQmlEngine *pQmlEngine,
         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
         std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
-        QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
+        QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
+        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr);
     ~TGameClient() override;
 
     void initialize() override;
@@ -500,6 +501,8 @@ private:
     void patchThroughLauncher();
     // The marker handler, the first read of the markers and the minimap's cursor region.
     void initializeMinimap();
+    // Shown once the window is there.
+    void showMinimapFileProblem(const QString &message);
     void flushDiskData();
     // False when the frame is deferred to the pacing timer.
     void onNetworkTick();

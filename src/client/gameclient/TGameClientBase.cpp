@@ -12,6 +12,7 @@
 #include "assets/loading/TAssetManager.h"
 #include "client/gameclient/ImageProviders.h"
 #include "client/gameclient/InternalRouterConnection.h"
+#include "config/backup/TSettingsBackup.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
@@ -71,11 +72,14 @@ const std::shared_ptr<T> &requireInitialized(const std::shared_ptr<T> &pMember, 
 
 TGameClientBase::TGameClientBase(QQmlEngine *pQmlEngine,
     std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig)
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
+    std::shared_ptr<config::TSettingsBackup> pSettingsBackup)
     : m_pQmlEngine(pQmlEngine)
     , m_pDravoFileSystemHelper(std::move(pDravoFileSystemHelper))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pConfig(std::move(pConfig))
+    , m_pSettingsBackup(pSettingsBackup ? std::move(pSettingsBackup)
+                                        : std::make_shared<config::TSettingsBackup>(m_pDravoFileSystemHelper))
     , m_pSpellInfoStorage(std::make_shared<game::TSpellInfoStorage>())
     , m_pPassiveAbilityInfoStorage(std::make_shared<const game::TPassiveAbilityInfoStorage>())
 {
@@ -242,7 +246,8 @@ void TGameClientBase::createMinimapDiskIO()
     using minimap::TMinimapDiskIOAsync;
     using minimap::TMinimapMarkerStorage;
     using minimap::TMinimapTileStorage;
-    m_pMinimapTileDiskIO = std::make_shared<TMinimapDiskIOAsync>(m_pDravoFileSystemHelper);
+    m_pMinimapTileDiskIO =
+        std::make_shared<TMinimapDiskIOAsync>(m_pDravoFileSystemHelper, m_pSettingsBackup->filesHold());
     m_pMinimapManager = std::make_shared<minimap::TMinimapManager>(m_pCyclopediaMapStaticDataStorage);
     m_pQmlEngine->rootContext()->setContextProperty(
         QStringLiteral("MinimapManager"), m_pMinimapManager.get());

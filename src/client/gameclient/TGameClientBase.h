@@ -53,6 +53,7 @@ class TCyclopediaMapStaticDataStorage;
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
+class TSettingsBackup;
 } // namespace dravo::config
 
 namespace dravo::sound {
@@ -83,10 +84,11 @@ class TGameClientBase : public QObject {
     Q_OBJECT
 
 public:
+    // Without the application's settings backup, the client keeps one of its own.
     TGameClientBase(QQmlEngine *pQmlEngine,
         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-        std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<config::TDravoConfig> pConfig);
+        std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
+        std::shared_ptr<config::TSettingsBackup> pSettingsBackup = nullptr);
     ~TGameClientBase() override;
 
     virtual void initialize();
@@ -156,6 +158,7 @@ protected:
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pDravoFileSystemHelper;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<config::TDravoConfig> m_pConfig;
+    std::shared_ptr<config::TSettingsBackup> m_pSettingsBackup;
     std::shared_ptr<assets::TAssetAsyncLoader> m_pAssetAsyncLoader;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;

@@ -9,6 +9,7 @@
 #include "chat/view/console/TChatController.h"
 #include "client/buildidentity/BuildIdentity.h"
 #include "client/gameclient/TGameClient.h"
+#include "config/backup/TSettingsBackup.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/IGameSession.h"
@@ -212,6 +213,7 @@ game::TGameSessionDependencies TGameClient::gameSessionDependencies()
     dependencies.pAppearancesManager = m_pAppearancesManager;
     dependencies.pAppearanceInstanceFactory = m_pAppearanceInstanceFactory;
     dependencies.pClientOptions = m_pClientOptions;
+    dependencies.pSettingsFilesHold = m_pSettingsBackup->filesHold();
     dependencies.pClockService = m_pClockService;
     dependencies.pItemPriceStorage = m_pItemPriceStorage;
     dependencies.pUrlTools = std::make_shared<shared::TDravoUrlTools>();

@@ -1,17 +1,11 @@
 #include "config/backup/TConfigBackupReader.h"
 
 #include "config/backup/ConfigBackupNames.h"
-#include "shared/filesystemhelper/TFileSystemHelper.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include <QDir>
 #include <QSet>
-#include <QtDebug>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -24,13 +18,6 @@ using TConfigBackupException = TConfigBackupReader::TConfigBackupException;
 [[noreturn]] void refuseFormat()
 {
     throw TConfigBackupException(qtTrId("configbackup_unsupported_format").toStdString());
-}
-
-// Thrown once the old files are back: the player learns they were kept.
-[[noreturn]] void failRestore(const QString &text)
-{
-    const QString message = text + QLatin1Char('\n') + qtTrId("configbackup_settings_kept");
-    throw TConfigBackupException(message.toStdString());
 }
 
 struct TZipDiscard {
@@ -90,151 +77,7 @@ QByteArray readEntry(zip_t *pZip, zip_uint64_t index, zip_uint64_t size)
     return data;
 }
 
-// Replaces the file at the target, as one step of the file system; the
-// reason of a failure is the system's.
-bool renameFile(const QString &from, const QString &to, QString &reason)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    reason = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
-// What a restore did so far, undone unless it was committed: the new files
-// go, the old ones come back under their names, and the folders it made
-// are removed again.
-class TRestoreTransaction {
-public:
-    struct TTarget {
-        QString name;
-        QString path;
-        QString stagedPath;
-        QString asidePath;
-        bool staged = false;
-        bool movedAside = false;
-        bool replaced = false;
-    };
-
-    explicit TRestoreTransaction(std::vector<TTarget> targets)
-        : m_Targets(std::move(targets))
-    {
-    }
-    TRestoreTransaction(const TRestoreTransaction &) = delete;
-    TRestoreTransaction &operator=(const TRestoreTransaction &) = delete;
-    ~TRestoreTransaction()
-    {
-        if (!m_Committed)
-            rollBack();
-    }
-
-    std::vector<TTarget> &targets() { return m_Targets; }
-
-    void stage(TTarget &target, const QByteArray &data, const ::shared::TFileSystemHelper &files)
-    {
-        const QString folder = QFileInfo(target.path).path();
-        QStringList missing;
-        for (QString path = folder; !QFileInfo::exists(path) && QFileInfo(path).path() != path;
-             path = QFileInfo(path).path())
-            missing.prepend(path);
-        try {
-            files.getOrCreateDirectory(folder);
-        } catch (const std::runtime_error &error) {
-            failRestore(
-                qtTrId("configbackup_create_directory_failed").arg(QString::fromStdString(error.what())));
-        }
-        m_CreatedFolders.append(missing);
-        try {
-            files.writeFile(target.stagedPath, data);
-        } catch (const std::runtime_error &error) {
-            failRestore(qtTrId("configbackup_write_file_failed")
-                            .arg(target.name, QString::fromStdString(error.what())));
-        }
-        target.staged = true;
-    }
-
-    void replace(TTarget &target)
-    {
-        // Made since the targets were looked at.
-        if (QFileInfo(target.path).isDir())
-            failRestore(qtTrId("configbackup_folder_in_the_way").arg(target.name));
-        QString reason;
-        if (QFileInfo::exists(target.path) || QFileInfo(target.path).isSymLink()) {
-            if (!renameFile(target.path, target.asidePath, reason))
-                failRestore(qtTrId("configbackup_write_file_failed").arg(target.name, reason));
-            target.movedAside = true;
-        }
-        if (!renameFile(target.stagedPath, target.path, reason))
-            failRestore(qtTrId("configbackup_write_file_failed").arg(target.name, reason));
-        target.replaced = true;
-    }
-
-    void commit()
-    {
-        m_Committed = true;
-        for (const TTarget &target : m_Targets) {
-            if (target.movedAside && !QFile::remove(target.asidePath))
-                qWarning() << "Could not remove the replaced settings file" << target.asidePath;
-        }
-    }
-
-private:
-    void rollBack() noexcept
-    {
-        QString reason;
-        for (auto target = m_Targets.rbegin(); target != m_Targets.rend(); ++target) {
-            if (target->replaced)
-                QFile::remove(target->path);
-            else if (target->staged)
-                QFile::remove(target->stagedPath);
-            if (target->movedAside && !renameFile(target->asidePath, target->path, reason))
-                qWarning() << "Could not put the settings file" << target->path << "back:" << reason;
-        }
-        for (auto folder = m_CreatedFolders.crbegin(); folder != m_CreatedFolders.crend(); ++folder)
-            QDir().rmdir(*folder);
-    }
-
-    std::vector<TTarget> m_Targets;
-    QStringList m_CreatedFolders;
-    bool m_Committed = false;
-};
-
-// A restore that was killed left new files beside their targets and maybe
-// an old file aside whose target it had not put in place yet: the new ones
-// go, and such an old one comes back.
-void removeLeftoversOfKilledRestore(const std::function<QDir(const QString &)> &baseDirectoryOf)
-{
-    const QLatin1String staged(TConfigBackupReader::StagedSuffix);
-    const QLatin1String replaced(TConfigBackupReader::ReplacedSuffix);
-    for (const char *pFolder : BackupFolders) {
-        const QString folder = QLatin1String(pFolder);
-        QDirIterator files(baseDirectoryOf(folder + QLatin1Char('/')).filePath(folder), QDir::Files,
-            QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            // Also what was being written under the staged name when the restore was killed.
-            if (path.endsWith(staged) || path.contains(staged + QLatin1Char('.'))) {
-                QFile::remove(path);
-            } else if (path.endsWith(replaced)) {
-                const QString target = path.chopped(replaced.size());
-                QString reason;
-                if (QFileInfo::exists(target))
-                    QFile::remove(path);
-                else if (!renameFile(path, target, reason))
-                    qWarning() << "Could not put the settings file" << target << "back:" << reason;
-            }
-        }
-    }
-}
-
 } // namespace
-
-const char *const TConfigBackupReader::StagedSuffix = ".importing";
-const char *const TConfigBackupReader::ReplacedSuffix = ".replaced";
-
-TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper)
-    : m_pFileSystemHelper(std::move(pFileSystemHelper))
-{
-}
 
 std::vector<TConfigBackupReader::TEntry> TConfigBackupReader::unpack(const QByteArray &archive) const
 {
@@ -274,59 +117,6 @@ std::vector<TConfigBackupReader::TEntry> TConfigBackupReader::unpack(const QByte
     for (const auto &[name, stat] : settingsFiles)
         entries.push_back({ name, readEntry(pZip.get(), stat.index, stat.size) });
     return entries;
-}
-
-std::optional<TConfigBackupReader::TRestored> TConfigBackupReader::restore(const std::vector<TEntry> &entries,
-    const std::function<QDir(const QString &)> &baseDirectoryOf,
-    const std::function<void(int written)> &progress, const std::function<bool()> &stopRequested) const
-{
-    const auto stop = [&stopRequested] { return stopRequested && stopRequested(); };
-    // Every target is looked at before anything is written.
-    std::vector<TRestoreTransaction::TTarget> targets;
-    targets.reserve(entries.size());
-    for (const TEntry &entry : entries) {
-        TRestoreTransaction::TTarget target;
-        target.name = entry.name;
-        try {
-            target.path =
-                m_pFileSystemHelper->getFilePathInsideDirectory(baseDirectoryOf(entry.name), entry.name);
-        } catch (const std::runtime_error &error) {
-            throw TConfigBackupException(qtTrId("configbackup_create_directory_failed")
-                                             .arg(QString::fromStdString(error.what()))
-                                             .toStdString());
-        }
-        if (QFileInfo(target.path).isDir())
-            failRestore(qtTrId("configbackup_folder_in_the_way").arg(entry.name));
-        target.stagedPath = target.path + QLatin1String(StagedSuffix);
-        target.asidePath = target.path + QLatin1String(ReplacedSuffix);
-        targets.push_back(std::move(target));
-    }
-    removeLeftoversOfKilledRestore(baseDirectoryOf);
-
-    TRestoreTransaction transaction(std::move(targets));
-    int written = 0;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (stop())
-            return std::nullopt;
-        transaction.stage(transaction.targets()[index], entries[index].data, *m_pFileSystemHelper);
-        if (progress)
-            progress(++written);
-    }
-    for (TRestoreTransaction::TTarget &target : transaction.targets()) {
-        if (stop())
-            return std::nullopt;
-        transaction.replace(target);
-    }
-    // The last moment a stop keeps the old settings.
-    if (stop())
-        return std::nullopt;
-    transaction.commit();
-    TRestored restored;
-    for (const TRestoreTransaction::TTarget &target : transaction.targets()) {
-        restored.names.append(target.name);
-        restored.files.append(target.path);
-    }
-    return restored;
 }
 
 } // namespace dravo::config

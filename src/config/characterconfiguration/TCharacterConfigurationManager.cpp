@@ -1,10 +1,10 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 
 #include "config/actionbars/TActionBarOptions.h"
+#include "config/backup/TSettingsFilesHold.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QColor>
@@ -19,8 +19,11 @@
 namespace dravo::config {
 
 TCharacterConfigurationManager::TCharacterConfigurationManager(
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pSettingsFilesHold(
+          pSettingsFilesHold ? std::move(pSettingsFilesHold) : std::make_shared<TSettingsFilesHold>())
 {
     if (!m_pFileSystemHelper)
         throw std::logic_error("TCharacterConfigurationManager needs the file-system helper");
@@ -141,6 +144,11 @@ void TCharacterConfigurationManager::writeConfiguration()
     if (!m_changed || m_characterId == 0)
         return;
     m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
+    // Each part replaces its file whole, but one after the other, not all as
+    // one: the parts are read each on its own and keep their defaults without
+    // a file, so a save stopped between two leaves every part as one of two
+    // saves of a few milliseconds apart had it. A journal as the restore's
+    // would cost every save of a character two more syncs.
     QStringList failures;
     for (const auto &pPart : m_parts) {
         try {
@@ -170,7 +178,7 @@ void TCharacterConfigurationManager::savePart(const ICharacterConfigurationBase 
     const bool keepUnreadable = m_unreadablePartFiles.count(filePath) != 0;
     // While a backup is restored the part waits as it is now: the session
     // may be over when the restore ends.
-    m_pFileSystemHelper->settingsFilesHold().saveOrWait({ filePath },
+    m_pSettingsFilesHold->saveOrWait({ filePath },
         [pFileSystemHelper = m_pFileSystemHelper, filePath, keepUnreadable,
             document = QJsonDocument(part.saveConfiguration())] {
             if (keepUnreadable)

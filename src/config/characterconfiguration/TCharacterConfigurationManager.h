@@ -26,6 +26,7 @@ namespace dravo::config {
 
 class TSidebarOptions;
 class TActionBarOptions;
+class TSettingsFilesHold;
 
 // Loads the per-character parts of the session's character from its own
 // directory under "characterdata" and writes them back once something changed.
@@ -34,7 +35,8 @@ class TActionBarOptions;
 // before. Parts are written when another character is loaded and when the
 // manager is destroyed with its session. A part that cannot be written stays
 // marked as changed, and a part file that could not be read is kept aside
-// before it is replaced.
+// before it is replaced. While a settings backup is restored, the writes wait
+// in the settings files' hold.
 //
 // The features register their parts when the session makes its storages; the
 // manager knows them only as parts, so it stands below every feature.
@@ -42,8 +44,8 @@ class TCharacterConfigurationManager : public QObject {
     Q_OBJECT
 
 public:
-    explicit TCharacterConfigurationManager(
-        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
+    explicit TCharacterConfigurationManager(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold = nullptr);
     ~TCharacterConfigurationManager() override;
 
     // Parts are read and written in the order they were registered; one
@@ -101,6 +103,8 @@ private:
     void reportError(const QString &text);
 
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    // Never empty: without a restore to wait for, one that is never held.
+    std::shared_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
     // The parts in the order they are read and written.
     std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_parts;
     // What each part held when it was registered, in the same order.

@@ -1,5 +1,6 @@
 #include "config/clientoptions/TClientOptions.h"
 
+#include "config/backup/TSettingsFilesHold.h"
 #include "config/clientoptions/ClientOptionsMigration.h"
 #include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
@@ -7,7 +8,6 @@
 #include "config/hotkeys/TKeySequenceTextReader.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
@@ -559,14 +559,19 @@ QByteArray TClientOptions::toCompressedBase64() const
     return compressed.toBase64();
 }
 
+void TClientOptions::setSettingsFilesHold(std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold)
+{
+    m_pSettingsFilesHold = std::move(pSettingsFilesHold);
+}
+
 void TClientOptions::saveToJsonFile()
 {
-    if (m_pFileSystemHelper && m_pFileSystemHelper->settingsFilesHold().isHeld()) {
+    if (m_pFileSystemHelper && m_pSettingsFilesHold && m_pSettingsFilesHold->isHeld()) {
         // A backup is being restored over the file: the save runs once the
         // restore has ended, unless it brought the options back. Until then
         // the options count as unsaved, which a switch to the tutorial's keeps.
         m_lastSaveFailed = true;
-        m_pFileSystemHelper->settingsFilesHold().saveOrWait(
+        m_pSettingsFilesHold->saveOrWait(
             { m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName) },
             [this] { saveToJsonFile(); }, this);
         return;

@@ -28,6 +28,8 @@ class TDravoFileSystemHelper;
 
 namespace dravo::config {
 
+class TSettingsFilesHold;
+
 using TPinnedCharacters = std::set<QByteArray>;
 
 // The player's options while the client runs: 180 named options by identifier,
@@ -110,6 +112,8 @@ public:
     virtual void setColorizeLootStyle(int style);
 
     void resetToDefaults(bool keepSoundOptions);
+    // While a settings backup is restored, the saves wait in the hold.
+    void setSettingsFilesHold(std::shared_ptr<TSettingsFilesHold> pSettingsFilesHold);
 
     // As saveToJsonFile, but a failure reaches the caller as std::runtime_error
     // with the text the signal would carry: a caller that goes on to use the
@@ -194,6 +198,7 @@ private:
     // writing the file waits for the disk).
     std::optional<QJsonDocument> m_storedPlayerOptions;
     int m_clientOptionsMode = 0;
+    std::shared_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
     std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;
 };
 

@@ -21,8 +21,7 @@ void registerMinimapMetaTypes();
 
 // Moves the minimap's tile files and its marker file between disk and memory
 // away from the caller. Every tile read is answered with one of the two tile
-// signals; writes are answered only when they fail. While a settings backup
-// is restored, writes wait for its end in the file-system helper's hold.
+// signals; writes are answered only when they fail.
 class TMinimapDiskIO : public QObject {
     Q_OBJECT
 
@@ -50,6 +49,10 @@ signals:
     // given, and what could be read of it was handed out.
     void minimapMarkerFileDamaged(QString KeptAsideFilePath);
     void savingMinimapMarkersFailed();
+    // A tile or the markers could not be written; the message names the file
+    // for the player. Once for each run of failures: the next comes after a
+    // save has succeeded again.
+    void savingMinimapFileFailed(QString Message);
 
 protected:
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;

@@ -1,7 +1,7 @@
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 
+#include "config/backup/TSettingsFilesHold.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,15 +94,22 @@ TTilePointer readTile(
     }
 }
 
-void writeTile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const TMinimapTile &tile)
+// The error, empty when both files were written. Each file is replaced
+// whole, but the pair is not written as one: killed between the two, a tile
+// keeps its new colours over the costs of the save before, which is a tile
+// as good as either (the costs are the walkability of what it shows), and
+// the next save of it writes both again. Making the pair one step would need
+// a journal on every tile's save, which the minimap does as the player walks.
+QString writeTile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const TMinimapTile &tile)
 {
     try {
-        // Each file replaces the old one only once it is whole on disk.
         pHelper->writeMinimapColorTile(tile.getCoordinate(), tile.getColorImage());
         pHelper->writeMinimapWaypointCostTile(tile.getCoordinate(), tile.getWaypointCostImage());
+        return {};
     } catch (const std::exception &error) {
         qWarning() << "Failed to write minimap tile at coordinate" << originText(tile.getCoordinate())
                    << "to disk due to:" << error.what();
+        return QString::fromUtf8(error.what());
     }
 }
 
@@ -133,20 +140,20 @@ TMarkerFileReading readMarkerFile(const std::shared_ptr<shared::TDravoFileSystem
     return reading;
 }
 
-// True when the file could not be written.
-bool writeMarkerFileFailed(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper,
+// The error, empty when the file was written.
+QString writeMarkerFile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper,
     const std::shared_ptr<TFileContent> &pContent)
 {
     if (!pContent)
-        return false;
+        return {};
     try {
         QByteArray bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
         pContent->SerializeToArray(bytes.data(), bytes.size());
         pHelper->writeMinimapMarkers(bytes);
-        return false;
+        return {};
     } catch (const std::exception &error) {
         qWarning() << "Failed to write minimap markers to disk due to:" << error.what();
-        return true;
+        return QString::fromUtf8(error.what());
     }
 }
 
@@ -154,8 +161,11 @@ bool writeMarkerFileFailed(const std::shared_ptr<shared::TDravoFileSystemHelper>
 
 const char *const TMinimapDiskIOAsync::KeptAsideSuffix = ".damaged";
 
-TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
+TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<config::TSettingsFilesHold> pSettingsFilesHold)
     : TMinimapDiskIO(std::move(pFileSystemHelper))
+    , m_pSettingsFilesHold(
+          pSettingsFilesHold ? std::move(pSettingsFilesHold) : std::make_shared<config::TSettingsFilesHold>())
     , m_pPool(std::make_shared<QThreadPool>())
 {
     m_pPool->setMaxThreadCount(1);
@@ -201,12 +211,12 @@ void TMinimapDiskIOAsync::saveTileToFileSystemIfPossible(std::shared_ptr<TMinima
         return;
     // A copy: its images stay as they are now, whatever is painted meanwhile.
     const auto queueWrite = [this, tile = TMinimapTile(*pMinimapTile)] {
-        m_pPool->start([pHelper = m_pFileSystemHelper, tile] { writeTile(pHelper, tile); });
+        runTask<QString>([pHelper = m_pFileSystemHelper, tile] { return writeTile(pHelper, tile); },
+            [this](const QString &error) { reportSave(error); });
     };
     const TMinimapTileID origin = pMinimapTile->getCoordinate();
-    m_pFileSystemHelper->settingsFilesHold().saveOrWait(
-        { m_pFileSystemHelper->getMinimapColorTileFilePath(origin),
-            m_pFileSystemHelper->getMinimapWaypointCostTileFilePath(origin) },
+    m_pSettingsFilesHold->saveOrWait({ m_pFileSystemHelper->getMinimapColorTileFilePath(origin),
+                                         m_pFileSystemHelper->getMinimapWaypointCostTileFilePath(origin) },
         queueWrite, this);
 }
 
@@ -228,15 +238,25 @@ void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible(
     if (!m_pFileSystemHelper)
         return;
     const auto queueWrite = [this, pFileContent] {
-        runTask<bool>([pHelper = m_pFileSystemHelper,
-                          pFileContent]() { return writeMarkerFileFailed(pHelper, pFileContent); },
-            [this](bool failed) {
-                if (failed)
+        runTask<QString>([pHelper = m_pFileSystemHelper,
+                             pFileContent]() { return writeMarkerFile(pHelper, pFileContent); },
+            [this](const QString &error) {
+                reportSave(error);
+                if (!error.isEmpty())
                     emit savingMinimapMarkersFailed();
             });
     };
-    m_pFileSystemHelper->settingsFilesHold().saveOrWait(
-        { m_pFileSystemHelper->getMinimapMarkersFilePath() }, queueWrite, this);
+    m_pSettingsFilesHold->saveOrWait({ m_pFileSystemHelper->getMinimapMarkersFilePath() }, queueWrite, this);
+}
+
+void TMinimapDiskIOAsync::reportSave(const QString &error)
+{
+    if (error.isEmpty()) {
+        m_SaveFailureReported = false;
+    } else if (!m_SaveFailureReported) {
+        m_SaveFailureReported = true;
+        emit savingMinimapFileFailed(qtTrId("minimap_save_failed").arg(error));
+    }
 }
 
 void TMinimapDiskIOAsync::waitUntilIdle()

@@ -1,7 +1,6 @@
 #include "options/view/TOptionsMenuDialogController.h"
 
-#include "config/backup/TConfigBackupImport.h"
-#include "config/backup/TConfigBackupWriter.h"
+#include "config/backup/TSettingsBackup.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
@@ -15,15 +14,11 @@
 #include "minimap/tiles/TMinimapDiskIO.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sound/configuration/TSoundConfiguration.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QUrl>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::options {
@@ -55,43 +50,6 @@ void copyDefaults(Page &page, std::initializer_list<const char *> properties)
     emit page.changed();
 }
 
-// The folder that the backup's conf and characterdata folders stand in.
-QDir baseDirectory(const shared::TDravoFileSystemHelper &files)
-{
-    return QDir(files.getRootPath(shared::EDirectory::CONFIGURATION));
-}
-
-QDir minimapBaseDirectory(const shared::TDravoFileSystemHelper &files)
-{
-    return QDir(files.getRootPath(shared::EDirectory::MINIMAP));
-}
-
-// The options file as a backup holds it: the login e-mail address never
-// leaves the machine.
-QByteArray backedUpOptionsFile(const QByteArray &optionsFile)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(optionsFile, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw std::runtime_error(error.errorString().toStdString());
-    const QString options = QStringLiteral("options");
-    QJsonObject file = document.object();
-    QJsonObject values = file.value(options).toObject();
-    const QString &emailAddress = config::getClientOptionName(config::EClientOption::loginEmailAddress);
-    if (values.contains(emailAddress)) {
-        values.insert(emailAddress, QString());
-        file.insert(options, values);
-    }
-    return QJsonDocument(file).toJson(QJsonDocument::Indented);
-}
-
-// Whether a restored file's name holds the text.
-bool containsName(const QStringList &names, const char *pText)
-{
-    return std::any_of(names.begin(), names.end(),
-        [pText](const QString &name) { return name.contains(QLatin1String(pText)); });
-}
-
 bool isHotkeysCategory(Category category)
 {
     return category == Category::DefaultHotkeys || category == Category::ActionButtonsHotkeys ||
@@ -115,7 +73,8 @@ THotkeysQMLOptionsPage::EHotkeyMode hotkeyModeOf(Category category)
 
 TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
     std::shared_ptr<config::TClientOptions> pClientOptions,
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<config::TSettingsBackup> pSettingsBackup, int activeRenderer,
     std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
     std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
     std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage,
@@ -123,6 +82,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pSettingsBackup(std::move(pSettingsBackup))
     , m_pMinimapDiskIO(std::move(pMinimapDiskIO))
     , m_pMinimapTileStorage(std::move(pMinimapTileStorage))
     , m_RuleViolationHelp(pEngine, pParentItem)
@@ -133,7 +93,6 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
     , m_ResultMessage(pEngine, pParentItem)
     , m_ImportConfirmation(pEngine, pParentItem)
     , m_ImportProgress(pEngine, pParentItem)
-    , m_pBackupImport(std::make_unique<config::TConfigBackupImport>(m_pFileSystemHelper))
     , m_GraphicsPage(activeRenderer)
     , m_EffectsPage(activeRenderer)
     , m_HotkeysPage(pEngine, pParentItem, std::move(pEventFilterManager), pSpellInfoStorage)
@@ -143,22 +102,12 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
         pDialog->setCloseOnButtonClick(true);
     connect(&m_ImportConfirmation, &TMessageDialogController::acceptClicked, this,
         &TOptionsMenuDialogController::importAllOptions);
-    connect(m_pBackupImport.get(), &config::TConfigBackupImport::progressed, this,
-        &TOptionsMenuDialogController::showImportProgress);
-    connect(m_pBackupImport.get(), &config::TConfigBackupImport::finished, this,
-        [this](const config::TConfigBackupImport::TOutcome &outcome) {
-            m_ImportProgress.closeDialog();
-            QString error = outcome.error;
-            if (error.isEmpty()) {
-                try {
-                    finishImport(outcome.names);
-                } catch (const std::runtime_error &reloadError) {
-                    error = QString::fromStdString(reloadError.what());
-                }
-            }
-            if (!error.isEmpty())
-                showInfoMessage(qtTrId("optionsmenu_file_import_error_caption"), error);
-        });
+    if (m_pSettingsBackup) {
+        connect(m_pSettingsBackup.get(), &config::TSettingsBackup::restoreProgressed, this,
+            &TOptionsMenuDialogController::showImportProgress);
+        connect(m_pSettingsBackup.get(), &config::TSettingsBackup::restoreFinished, this,
+            &TOptionsMenuDialogController::finishImport);
+    }
     m_SoundPage.setSoundEngineCheck(&sound::isSoundEngineInitialized);
     connect(&m_ResetPageConfirmation, &TMessageDialogController::acceptClicked, this,
         &TOptionsMenuDialogController::resetCurrentPageToDefault);
@@ -172,15 +121,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, 
         &TOptionsMenuDialogController::processAndPublishGameActions);
 }
 
-TOptionsMenuDialogController::~TOptionsMenuDialogController()
-{
-    // The client closes: a running restore stops before its next file and
-    // leaves the old settings. One that had just ended is not reported any
-    // more, but its options are read, so that the save at the end keeps them.
-    const config::TConfigBackupImport::TOutcome outcome = m_pBackupImport->stop();
-    if (m_pClientOptions && containsName(outcome.names, "conf"))
-        m_pClientOptions->loadFromFile();
-}
+TOptionsMenuDialogController::~TOptionsMenuDialogController() = default;
 
 void TOptionsMenuDialogController::createDialog()
 {
@@ -361,7 +302,7 @@ void TOptionsMenuDialogController::onControlOptionsChanged()
 
 bool TOptionsMenuDialogController::refuseWhileRestoring(const QString &caption, const char *pTextId)
 {
-    if (!m_pBackupImport->isRunning())
+    if (!m_pSettingsBackup || !m_pSettingsBackup->isRestoring())
         return false;
     showInfoMessage(caption, qtTrId(pTextId));
     return true;
@@ -569,7 +510,7 @@ void TOptionsMenuDialogController::awaitMinimapSaves()
 
 void TOptionsMenuDialogController::requestExportAllOptions(const QString &OutputFilename)
 {
-    if (!m_pClientOptions || !m_pFileSystemHelper)
+    if (!m_pClientOptions || !m_pSettingsBackup)
         return;
     if (refuseWhileRestoring(
             qtTrId("optionsmenu_file_export_error_caption"), "optionsmenu_export_while_restoring"))
@@ -577,30 +518,23 @@ void TOptionsMenuDialogController::requestExportAllOptions(const QString &Output
     // The backup holds what the open dialog shows, as OK would leave it.
     if (dialogItem())
         applyPages();
-    exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
+    exportArchive([this, &OutputFilename] {
         // The player's own file keeps the address; only the backup's copy is
         // without it. Files that cannot be written fail the export: those on
-        // disk would be older ones.
+        // disk would be older ones. Each of these saves replaces its file
+        // whole, as the client's saves always do, and the archive is one file,
+        // written whole or not at all.
         m_pClientOptions->writeToJsonFile();
         if (m_pGameSession && m_pGameSession->getCharacterConfigurationManager())
             m_pGameSession->getCharacterConfigurationManager()->writeConfiguration();
-        const QDir base = baseDirectory(*m_pFileSystemHelper);
-        const QString optionsFile =
-            m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
-        writer.addFile(optionsFile, base,
-            backedUpOptionsFile(m_pFileSystemHelper->getFileSystemHelper()->readFile(optionsFile)));
-        writer.addSettingsFiles(
-            m_pFileSystemHelper->getDirectoryPath(shared::EDirectory::CHARACTER_DATA), base);
+        m_pSettingsBackup->exportSettings(QUrl(OutputFilename).toLocalFile());
     });
 }
 
-void TOptionsMenuDialogController::exportArchive(
-    const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles)
+void TOptionsMenuDialogController::exportArchive(const std::function<void()> &write)
 {
     try {
-        config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper());
-        addFiles(writer);
-        writer.writeArchive(QUrl(OutputFilename).toLocalFile());
+        write();
         showInfoMessage(qtTrId("optionsmenu_file_export_success_caption"),
             qtTrId("optionsmenu_file_export_success_text"));
     } catch (const std::runtime_error &error) {
@@ -611,16 +545,14 @@ void TOptionsMenuDialogController::exportArchive(
 
 void TOptionsMenuDialogController::requestExportMinimap(const QString &OutputFilename)
 {
-    if (!m_pFileSystemHelper)
+    if (!m_pSettingsBackup)
         return;
     if (refuseWhileRestoring(
             qtTrId("optionsmenu_file_export_error_caption"), "optionsmenu_export_while_restoring"))
         return;
     awaitMinimapSaves();
-    exportArchive(OutputFilename, [this](config::TConfigBackupWriter &writer) {
-        writer.addSettingsFiles(m_pFileSystemHelper->getMinimapDirectory().absolutePath(),
-            minimapBaseDirectory(*m_pFileSystemHelper));
-    });
+    exportArchive(
+        [this, &OutputFilename] { m_pSettingsBackup->exportMinimap(QUrl(OutputFilename).toLocalFile()); });
 }
 
 void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputFilename)
@@ -632,17 +564,12 @@ void TOptionsMenuDialogController::requestImportAllOptions(const QString &InputF
 
 void TOptionsMenuDialogController::importAllOptions()
 {
-    if (!m_pClientOptions || !m_pFileSystemHelper || m_pBackupImport->isRunning())
+    if (!m_pClientOptions || !m_pSettingsBackup || m_pSettingsBackup->isRestoring())
         return;
     awaitMinimapSaves();
-    // The worker asks for the folders of the entries: it gets them as values.
-    const QDir base = baseDirectory(*m_pFileSystemHelper);
-    const QDir minimapBase = minimapBaseDirectory(*m_pFileSystemHelper);
     m_ImportProgress.setupMessageDialog(qtTrId("optionsmenu_file_import_progress_caption"),
         qtTrId("optionsmenu_file_import_progress_reading"), {});
-    m_pBackupImport->start(QUrl(m_PendingImportFile).toLocalFile(), [base, minimapBase](const QString &name) {
-        return name.startsWith(QLatin1String("minimap/")) ? minimapBase : base;
-    });
+    m_pSettingsBackup->startRestore(QUrl(m_PendingImportFile).toLocalFile());
 }
 
 void TOptionsMenuDialogController::showImportProgress(int written, int total)
@@ -651,15 +578,30 @@ void TOptionsMenuDialogController::showImportProgress(int written, int total)
         qtTrId("optionsmenu_file_import_progress_text").arg(written).arg(total), {});
 }
 
-void TOptionsMenuDialogController::finishImport(const QStringList &names)
+void TOptionsMenuDialogController::finishImport(const config::TSettingsBackup::TOutcome &outcome)
 {
-    if (containsName(names, "minimap")) {
+    m_ImportProgress.closeDialog();
+    QString error = outcome.error;
+    if (error.isEmpty()) {
+        try {
+            reloadRestoredSettings(outcome);
+        } catch (const std::runtime_error &reloadError) {
+            error = QString::fromStdString(reloadError.what());
+        }
+    }
+    if (!error.isEmpty())
+        showInfoMessage(qtTrId("optionsmenu_file_import_error_caption"), error);
+}
+
+void TOptionsMenuDialogController::reloadRestoredSettings(const config::TSettingsBackup::TOutcome &outcome)
+{
+    if (outcome.restored("minimap")) {
         if (m_pMinimapDiskIO)
             m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
         if (m_pMinimapTileStorage)
             emit m_pMinimapTileStorage->reloadVisibleMinimap();
     }
-    if (containsName(names, "conf") || containsName(names, "characterdata")) {
+    if (outcome.restored("conf") || outcome.restored("characterdata")) {
         const bool vSync = m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled);
         const int renderer = m_pClientOptions->getRendererIndex();
         m_pClientOptions->loadFromFile();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/backup/TSettingsBackup.h"
 #include "config/optionspages/TActionBarsQMLOptionsPage.h"
 #include "config/optionspages/TBattleSoundsQMLOptionsPage.h"
 #include "config/optionspages/TButtonBarQMLOptionsPage.h"
@@ -31,8 +32,6 @@
 
 namespace dravo::config {
 class TClientOptions;
-class TConfigBackupImport;
-class TConfigBackupWriter;
 } // namespace dravo::config
 
 namespace dravo::shared {
@@ -116,7 +115,8 @@ public:
     // (always given) and records keys through the event filters.
     TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
         std::shared_ptr<config::TClientOptions> pClientOptions,
-        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, int activeRenderer,
+        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<config::TSettingsBackup> pSettingsBackup, int activeRenderer,
         std::shared_ptr<const game::TSpellInfoStorage> pSpellInfoStorage,
         std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO = nullptr,
         std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage = nullptr,
@@ -237,11 +237,11 @@ private:
     void awaitMinimapSaves();
     void reloadCharacterConfiguration();
     void showImportProgress(int written, int total);
+    void finishImport(const config::TSettingsBackup::TOutcome &outcome);
     // Reloads what the restore wrote, on the thread of the options.
-    void finishImport(const QStringList &names);
-    // Packs what addFiles lists into the file and tells the player how it went.
-    void exportArchive(
-        const QString &OutputFilename, const std::function<void(config::TConfigBackupWriter &)> &addFiles);
+    void reloadRestoredSettings(const config::TSettingsBackup::TOutcome &outcome);
+    // Writes an archive and tells the player how it went.
+    void exportArchive(const std::function<void()> &write);
     // The pages in the order they are read from and written to the options.
     std::vector<config::TOptionPageQMLWrapperBase *> pagesInReadOrder();
     // A reset of all options leaves the hotkeys and the sounds alone.
@@ -250,6 +250,8 @@ private:
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    // The dialog starts its restores and exports and shows what it reports.
+    std::shared_ptr<config::TSettingsBackup> m_pSettingsBackup;
     std::shared_ptr<minimap::TMinimapDiskIO> m_pMinimapDiskIO;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<game::IGameSession> m_pGameSession;
@@ -266,8 +268,6 @@ private:
     gamewindow::TMessageDialogController m_ImportConfirmation;
     gamewindow::TMessageDialogController m_ImportProgress;
     QString m_PendingImportFile;
-    // After the dialogs it reports to; the dialog stops a running restore when it goes.
-    std::unique_ptr<config::TConfigBackupImport> m_pBackupImport;
 
     config::TActionBarsQMLOptionsPage m_ActionBarsPage;
     config::TButtonBarQMLOptionsPage m_ButtonBarPage;

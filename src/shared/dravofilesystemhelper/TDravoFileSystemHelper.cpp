@@ -1,7 +1,6 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 
 #include "shared/dravofilesystemhelper/MinimapFileNames.h"
-#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QCoreApplication>
@@ -86,7 +85,6 @@ TDravoFileSystemHelper::TDravoFileSystemHelper(
     : m_baseDirectory(baseDirectory)
     , m_settingsBaseDirectory(baseDirectory)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
-    , m_pSettingsFilesHold(std::make_unique<TSettingsFilesHold>())
 {
     checkBaseDirectory();
 }
@@ -243,11 +241,6 @@ QString TDravoFileSystemHelper::getFilePathInDirectory(const QDir &directory, co
         // The caller learns about an unusable directory when it opens the file.
     }
     return helper().getFilePathInsideDirectory(directory, fileName);
-}
-
-TSettingsFilesHold &TDravoFileSystemHelper::settingsFilesHold() const
-{
-    return *m_pSettingsFilesHold;
 }
 
 QString TDravoFileSystemHelper::getConfigurationFilePath(const QString &fileName) const

@@ -19,8 +19,6 @@ class TFileSystemHelper;
 
 namespace dravo::shared {
 
-class TSettingsFilesHold;
-
 // The base directory of an installation: one level above the executable's directory.
 QDir applicationBaseDir();
 
@@ -110,9 +108,6 @@ public:
     virtual QString getOnlineNumbersFilePath() const;
     virtual QString getBoostedCreatureFilePath() const;
     virtual QJsonDocument readJsonFileOrEmptyObject(const QString &filePath) const;
-    // Where the saves of the options, the character files and the minimap
-    // wait while a backup is restored over them.
-    TSettingsFilesHold &settingsFilesHold() const;
 
 private:
     ::shared::TFileSystemHelper &helper() const;
@@ -120,7 +115,6 @@ private:
     QDir m_baseDirectory;
     QDir m_settingsBaseDirectory;
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
-    const std::unique_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
 };
 
 } // namespace dravo::shared

@@ -12,10 +12,15 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QtDebug>
 
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace shared {
 
@@ -75,31 +80,98 @@ QByteArray TFileSystemHelper::readFileIfExists(const QString &filePath) const
     return readWholeFile(filePath, true);
 }
 
-void TFileSystemHelper::writeFile(const QString &filePath, const QByteArray &data) const
+namespace {
+
+[[noreturn]] void throwSystemError(const QString &fileName, int error)
 {
-    // The bytes go to a temporary file that replaces the target only when all of
-    // them are on disk, so a full disk or a crash never leaves a truncated file.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        throwIOError(file, QStringLiteral("Could not open file."));
-    throwIfFileError(file);
+    throwIOError(fileName, qt_error_string(error));
+}
+
+// Writes every byte and pushes them out of the device's buffer: a write that
+// fits the buffer fails only here, when the disk refuses it.
+void writeAll(QFileDevice &file, const QByteArray &data)
+{
     const qint64 written = file.write(data);
     throwIfFileError(file);
     if (written != data.size())
         throwIOError(file, QStringLiteral("Could not write all data to disk."));
+    if (!file.flush())
+        throwIOError(file, file.errorString());
+}
+
+// An open descriptor of the folder, for the calls that sync through one.
+class TFolder {
+public:
+    TFolder(const QString &folderPath, const QString &fileName)
+        : m_Descriptor(::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_Descriptor < 0)
+            throwSystemError(fileName, errno);
+    }
+    TFolder(const TFolder &) = delete;
+    TFolder &operator=(const TFolder &) = delete;
+    ~TFolder() { ::close(m_Descriptor); }
+
+    int descriptor() const { return m_Descriptor; }
+
+private:
+    const int m_Descriptor;
+};
+
+} // namespace
+
+void TFileSystemHelper::writeFile(const QString &filePath, const QByteArray &data) const
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throwIOError(file, QStringLiteral("Could not open file."));
+    throwIfFileError(file);
+    // QSaveFile's commit flushes its buffer on closing, but renames the file
+    // over the old one even when that last write fails, and it syncs without
+    // looking at the result: both are done and checked here first.
+    writeAll(file, data);
+    if (::fsync(file.handle()) != 0)
+        throwSystemError(filePath, errno);
     if (!file.commit())
         throwIOError(file, file.errorString());
+    // Only the folder's sync makes the new name itself durable. Some file
+    // systems cannot sync a folder (EINVAL): theirs is as durable as they make it.
+    const TFolder folder(QFileInfo(filePath).absolutePath(), filePath);
+    if (::fsync(folder.descriptor()) != 0 && errno != EINVAL)
+        throwSystemError(filePath, errno);
+}
+
+void TFileSystemHelper::writeFileToSyncLater(const QString &filePath, const QByteArray &data) const
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throwIOError(file, QStringLiteral("Could not open file."));
+    throwIfFileError(file);
+    writeAll(file, data);
+    file.close();
+    throwIfFileError(file);
+}
+
+void TFileSystemHelper::syncFileSystem(const QString &folderPath) const
+{
+    const TFolder folder(folderPath, folderPath);
+    if (::syncfs(folder.descriptor()) != 0)
+        throwSystemError(folderPath, errno);
+}
+
+void TFileSystemHelper::renameFile(const QString &filePath, const QString &targetPath) const
+{
+    if (std::rename(QFile::encodeName(filePath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+        throwSystemError(targetPath, errno);
 }
 
 void TFileSystemHelper::writeTextFile(const QString &filePath, const QString &text) const
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
-    file.commit();
+    try {
+        writeFile(filePath, QTextCodec::codecForLocale()->fromUnicode(text));
+    } catch (const std::runtime_error &) {
+        // Nobody is told of a text that could not be written; the old file stays.
+    }
 }
 
 void TFileSystemHelper::appendTextFile(const QString &filePath, const QString &text) const

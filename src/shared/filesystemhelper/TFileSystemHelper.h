@@ -37,8 +37,26 @@ public:
     virtual QByteArray readFile(const QString &filePath) const;
     // As readFile, but a file that cannot be opened gives an empty byte array.
     virtual QByteArray readFileIfExists(const QString &filePath) const;
-    // Replaces the file as a whole: on any failure the old content stays.
+    // Replaces the file as a whole, durably: the bytes go to a temporary file
+    // beside it, which takes its place only once every byte is written,
+    // flushed and synced to the disk, and the folder is synced after the
+    // rename, so that the new name survives a power cut as well. On any
+    // failure (a full disk, a file-size limit, a device error) the old file
+    // stays as it was, byte for byte, and the error names the file. Every
+    // file of the player's goes through here.
     virtual void writeFile(const QString &filePath, const QByteArray &data) const;
+    // Writes a scratch file with the checks of writeFile, but in place and
+    // without a sync: for a job that writes many files, makes them durable
+    // at once with syncFileSystem (one sync instead of two per file), and
+    // can tell a file a failure or a kill left half written.
+    virtual void writeFileToSyncLater(const QString &filePath, const QByteArray &data) const;
+    // Everything written, renamed and removed so far on the file system that
+    // holds the folder reaches the disk.
+    virtual void syncFileSystem(const QString &folderPath) const;
+    // Puts the file in the target's place, replacing it, in one step of the
+    // file system.
+    virtual void renameFile(const QString &filePath, const QString &targetPath) const;
+    // As writeFile, in the locale's encoding; a failure is not reported.
     virtual void writeTextFile(const QString &filePath, const QString &text) const;
     virtual void appendTextFile(const QString &filePath, const QString &text) const;
     virtual void removeFile(const QString &filePath) const;

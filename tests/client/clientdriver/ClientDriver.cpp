@@ -18,6 +18,9 @@
 // in the table of TDriverCommands below.
 // DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
 // the client finds resources of the test (a tutorial catalogue) among its own.
+// DRAVO_DRIVER_KILL_AT_RESTORED_FILE: a settings restore kills the client (as a
+// power cut stops it, without a chance to clean up) right after it has put
+// this many of its files in place.
 //
 // From the start on, the driver notes every translation id that the client's
 // own catalogue has no text for, as the player would see it: the command
@@ -57,6 +60,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <dlfcn.h>
 #include <functional>
@@ -1147,3 +1151,20 @@ void startClientDriver()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startClientDriver)
+
+// Stands before the C library's rename, which a settings restore moves each
+// of its staged files into place with: a restored file is a rename from the
+// staged name.
+extern "C" int rename(const char *pFrom, const char *pTo)
+{
+    using TRename = int (*)(const char *, const char *);
+    static const auto real = reinterpret_cast<TRename>(::dlsym(RTLD_NEXT, "rename"));
+    static const int killAt = qEnvironmentVariableIntValue("DRAVO_DRIVER_KILL_AT_RESTORED_FILE");
+    static std::atomic_int restored { 0 };
+    const int result = real(pFrom, pTo);
+    if (result == 0 && killAt > 0 && QByteArray(pFrom).endsWith(".importing") && ++restored == killAt) {
+        report(QStringLiteral("killed at restored file %1").arg(killAt));
+        ::raise(SIGKILL);
+    }
+    return result;
+}

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace dravo::shared {
+namespace dravo::config {
 
 // While the player's settings are restored from a backup, the restore owns
 // their files: a save that comes meanwhile waits here instead of writing over
@@ -39,4 +39,4 @@ private:
     std::vector<TWaitingSave> m_Waiting;
 };
 
-} // namespace dravo::shared
+} // namespace dravo::config

@@ -1,4 +1,4 @@
-#include "shared/dravofilesystemhelper/TSettingsFilesHold.h"
+#include "config/backup/TSettingsFilesHold.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <exception>
 #include <utility>
 
-namespace dravo::shared {
+namespace dravo::config {
 
 namespace {
 
@@ -77,4 +77,4 @@ void TSettingsFilesHold::saveOrWait(const QStringList &files, std::function<void
     m_Waiting.push_back(std::move(waiting));
 }
 
-} // namespace dravo::shared
+} // namespace dravo::config
