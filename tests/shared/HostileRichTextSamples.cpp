@@ -54,6 +54,12 @@ const std::vector<TSample> &samples()
         { "a row of 100,000 cells",
             []() -> QString { return "<table><tr>" + repeated("<td>x</td>", 100000) + "</tr></table>heart"; },
             false },
+        { "a grid of 32 columns and 16 rows",
+            []() -> QString {
+                const QString row = "<tr>" + repeated("<td>x</td>", 32) + "</tr>";
+                return "<table>" + row.repeated(16) + "</table>heart";
+            },
+            false },
         { "a grid widened by one cell",
             []() -> QString {
                 return "<table><tr><td colspan=\"16\">x</td></tr>" + repeated("<tr><td>x</td></tr>", 1000) +

@@ -23,8 +23,9 @@ struct RichTextLimits {
     // element; within these it stays a few milliseconds.
     static constexpr int MaxTags = 1024;
     static constexpr int MaxAttributes = 1024;
-    // The cells of all tables' grids, spans counted as the cells they take.
-    static constexpr int MaxTableCells = 512;
+    // The cells of all tables' grids, spans counted as the cells they take:
+    // the text view takes some 40 microseconds a cell.
+    static constexpr int MaxTableCells = 256;
     static constexpr int MaxCellSpan = 16;
     static constexpr int MaxPictures = 32;
     // Pixels.
