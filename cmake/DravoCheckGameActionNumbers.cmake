@@ -1,17 +1,22 @@
 # Checks that no file under <SOURCE_DIR>/src or <SOURCE_DIR>/tests writes a
-# game-action type as a bare number where the compiler cannot see it: every
-# type has its one name in src/input/gameactions/GameActionType.h, and a second
-# spelling of a number drifts apart from the first unseen.
+# game-action type or a mouse context as a bare number where the compiler
+# cannot see it: every type has its one name in
+# src/input/gameactions/GameActionType.h, and a second spelling of a number
+# drifts apart from the first unseen.
 #   cmake -DSOURCE_DIR=<checkout> -P cmake/DravoCheckGameActionNumbers.cmake
 # Every offending line or list is listed before the script fails.
 #
-# Whatever takes a type takes EGameActionType (the simple action and the other
-# classes that carry a type, the templates of one type, the class constants,
-# the context-menu layouts, the mouse mapping's rows, the look-ups by type,
-# the catalogue, getActionType itself), so a number there does not compile.
-# What is left to this check is where a type meets a plain int: a comparison
-# with getActionType(), a list of ints named for types, a case label of a
-# switch over an action's type, and a list of types made of a single number.
+# EGameActionType and EMouseContext are scoped enums and TGameActionTypes is
+# made from a list of types only, so a number where a type is taken, compared
+# with one or as a case label of a switch over one does not compile. What is
+# left to this check is where code steps out of the enums on purpose:
+# - a std::vector or QVector of them, which takes a lone number in braces as
+#   its length (TGameActionTypes is the list of types);
+# - a number turned into a type or context by a cast or by braces;
+# - a type turned into a number by a cast (gameActionTypeNumber is the one
+#   way out, for texts, the log and message fields), or that number compared
+#   with a number, or switched over with numbers as its case labels;
+# - a list of ints named for types.
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -19,14 +24,19 @@ if(NOT SOURCE_DIR)
     message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
-# A comparison or an assertion with an action's type, on one line; and a list
-# of types made of one number, which the vector takes as its length.
+# The whole rule set is one regular expression, which holds at most nine
+# groups.
+set(enums "(EGameActionType|EMouseContext)")
+set(number "-?[0-9]")
+set(numberCast "static_cast<[^<>;*&]*>[ \t]*\\(")
 set(rules
-    "TGameActionTypes[ \t]*[({][ \t]*[0-9]"
-    "getActionType\\(\\)[ \t]*[!=<>]=?[ \t]*[0-9]"
-    "[0-9][ \t]*[!=<>]=?[ \t]*[A-Za-z0-9_>.:()-]*getActionType\\(\\)"
-    "getActionType\\(\\)[ \t]*,[ \t]*[0-9]"
-    "[(,][ \t]*[0-9]+[ \t]*,[^,;]*getActionType\\(\\)[ \t]*\\)")
+    "[Vv]ector<[ \t]*[A-Za-z0-9_:]*${enums}[ \t]*>"
+    "${enums}[ \t]*>?[ \t]*[({][ \t]*${number}"
+    "\\([ \t]*[A-Za-z0-9_:]*${enums}[ \t]*\\)[ \t]*\\(?[ \t]*${number}"
+    "${numberCast}[^;]*getActionType\\(\\)"
+    "${numberCast}[ \t]*[A-Za-z0-9_:]*EGameActionType::"
+    "gameActionTypeNumber\\(([^()]|\\([^()]*\\))*\\)[ \t]*[!=<>,]=?[ \t]*${number}"
+    "[0-9][ \t]*[!=<>,]=?[ \t]*[A-Za-z0-9_:]*gameActionTypeNumber\\(")
 list(JOIN rules "|" anyRule)
 
 # Lists of ints, which may span lines: a std::vector<int>, a std::array of int
@@ -41,15 +51,18 @@ set(intArray "std::array<int,[ \t]*[0-9]+>[ \t]*[A-Za-z0-9_:]*${items}")
 set(cArray "[^A-Za-z0-9_]int[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*\\[[ \t0-9]*\\]${items}")
 set(bareNumber "(^|[^A-Za-z0-9_])[0-9]")
 
-# A switch over an action's type: over getActionType() itself, or over a name
-# the file sets from it.
-set(switchHead "switch[ \t]*\\(([^()]|\\([^()]*\\))*\\)[ \t\r\n]*\\{")
-set(typeVariable "[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[^;=\n]*getActionType\\(\\)")
+# A switch over a type's number: over gameActionTypeNumber itself, or over a
+# name the file sets from it.
+set(switchHead "switch[ \t]*\\(([^()]|\\(([^()]|\\([^()]*\\))*\\))*\\)[ \t\r\n]*\\{")
+set(typeVariable "[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*[^;=\n]*gameActionTypeNumber\\(")
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/tests/*.h" "${SOURCE_DIR}/tests/*.cpp")
 list(SORT sources)
 set(problems)
+# The enum's own header writes each number once and holds the one vector of
+# types.
+list(REMOVE_ITEM sources "src/input/gameactions/GameActionType.h")
 foreach(source IN LISTS sources)
     file(STRINGS "${SOURCE_DIR}/${source}" lines REGEX "${anyRule}")
     foreach(line IN LISTS lines)
@@ -78,7 +91,7 @@ foreach(source IN LISTS sources)
         endif()
     endforeach()
 
-    if(NOT content MATCHES "getActionType\\(\\)" OR NOT content MATCHES "case[ \t]+[0-9]")
+    if(NOT content MATCHES "gameActionTypeNumber\\(" OR NOT content MATCHES "case[ \t]+[0-9]")
         continue()
     endif()
     set(typeVariables)
@@ -101,7 +114,7 @@ foreach(source IN LISTS sources)
         string(SUBSTRING "${rest}" ${bodyStart} -1 rest)
         string(REGEX REPLACE "^switch[ \t]*\\([ \t]*" "" condition "${head}")
         string(REGEX REPLACE "[ \t]*\\)[ \t\r\n]*\\{$" "" condition "${condition}")
-        if(NOT condition MATCHES "getActionType\\(\\)")
+        if(NOT condition MATCHES "gameActionTypeNumber\\(")
             list(FIND typeVariables "${condition}" known)
             if(known EQUAL -1)
                 continue()
@@ -127,7 +140,10 @@ endforeach()
 if(problems)
     list(LENGTH problems count)
     list(JOIN problems "\n  " listed)
-    message(FATAL_ERROR "${count} game-action type(s) or list(s) of them written as numbers:\n  ${listed}\n"
-        "Use the type's name from src/input/gameactions/GameActionType.h (add it there if it is new).")
+    message(FATAL_ERROR "${count} game-action type(s), mouse context(s) or list(s) of them written as numbers:\n"
+        "  ${listed}\n"
+        "Use the name from src/input/gameactions/GameActionType.h or inputhandling/mouse/MouseContext.h (add it "
+        "there if it is new), TGameActionTypes for a list of types, and gameActionTypeNumber where a number must "
+        "leave the code.")
 endif()
-message(STATUS "Every game-action type in src/ and tests/ is written by its name.")
+message(STATUS "Every game-action type and mouse context in src/ and tests/ is written by its name.")

@@ -19,11 +19,27 @@ foreach(protobuf_target protobuf::libprotobuf protobuf::libprotobuf-lite)
         IMPORTED_LOCATION_DEBUG "${DRAVO_PROTOBUF_STATIC_LIBRARY}")
 endforeach()
 find_package(Threads REQUIRED)
+# The dynamic loader's functions (dlopen, dlsym), as a target like every library we link.
+add_library(Dravo::DynamicLoader INTERFACE IMPORTED)
+set_target_properties(Dravo::DynamicLoader PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
 # ZIP archives of the settings backup: KArchive packs them; libzip reads them
 # entry by entry as the archive lists them, folder entries included, which
 # KArchive's tree of folders hides.
 find_package(KF5Archive REQUIRED)
-pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(LIBZIP REQUIRED libzip)
+# libzip is loaded as the first backup is read, not with the program: it
+# brings the system's TLS library, which every start would otherwise load and
+# relocate for nothing. The reader gets its headers and the name to load it by.
+find_library(DRAVO_LIBZIP_LIBRARY zip HINTS ${LIBZIP_LIBRARY_DIRS} REQUIRED)
+execute_process(COMMAND "${CMAKE_OBJDUMP}" -p "${DRAVO_LIBZIP_LIBRARY}" OUTPUT_VARIABLE dravo_libzip_headers)
+if(NOT dravo_libzip_headers MATCHES "SONAME +([^ \t\r\n]+)")
+    message(FATAL_ERROR "The shared library name of ${DRAVO_LIBZIP_LIBRARY} cannot be read")
+endif()
+add_library(Dravo::LibzipLoadedLater INTERFACE IMPORTED)
+set_target_properties(Dravo::LibzipLoadedLater PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${LIBZIP_INCLUDE_DIRS}"
+    INTERFACE_COMPILE_DEFINITIONS "DRAVO_LIBZIP_SONAME=\"${CMAKE_MATCH_1}\""
+    INTERFACE_LINK_LIBRARIES Dravo::DynamicLoader)
 
 # The HTML parser of the rich text that the server and the web services send.
 pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)

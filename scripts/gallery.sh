@@ -9,9 +9,10 @@
 # text contrast at least 3:1, no translation id shown as it stands, no control
 # captioned by a bare number, every list and page shown from its start, no
 # dialog over the chat or the action bars, every sidebar widget with its
-# first rows whole and a scroll bar where it holds more, no warning of the
-# QML engine about the client's files) and saves a screenshot of each,
-# <view>-<width>x<height>.png. CI runs the same checks without the screenshots
+# first rows whole and a scroll bar where it holds more, no widget closed by a
+# sidebar that had room for it beside the others squeezed to their first rows,
+# no warning of the QML engine about the client's files) and saves a
+# screenshot of each, <view>-<width>x<height>.png. CI runs the same checks without the screenshots
 # as part of the test suite. doc/gallery keeps a few of them: the outfit,
 # store, market and prey views at both sizes.
 # Usage: scripts/gallery.sh [build directory] [output directory, default <build>/gallery]

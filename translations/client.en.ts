@@ -1544,6 +1544,14 @@ Store Inbox: %6</translation>
         <source>ounce_short</source>
         <translation>oz.</translation>
     </message>
+    <message id="pickitems_amount_maximum">
+        <source>pickitems_amount_maximum</source>
+        <translation>max</translation>
+    </message>
+    <message id="pickitems_amount_minimum">
+        <source>pickitems_amount_minimum</source>
+        <translation>min</translation>
+    </message>
     <message id="pickitems_caption">
         <source>pickitems_caption</source>
         <translation>Select Your Reward</translation>
@@ -2823,6 +2831,14 @@ Store Inbox: %6</translation>
     <message id="login_advice_dialog_caption">
         <source>login_advice_dialog_caption</source>
         <translation>Advice</translation>
+    </message>
+    <message id="web_page_not_opened_caption">
+        <source>web_page_not_opened_caption</source>
+        <translation>No Web Browser</translation>
+    </message>
+    <message id="web_page_not_opened">
+        <source>web_page_not_opened</source>
+        <translation>No web browser could be started for the page. Open it in a browser of your own: %1</translation>
     </message>
     <message id="launcher_start_failed">
         <source>launcher_start_failed</source>

@@ -13,6 +13,9 @@
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "TAssetGenerator.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -27,7 +30,9 @@
 #include <cstdint>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,7 +41,8 @@ namespace {
 const QString ClientBuildDirectory = QStringLiteral(DRAVO_CLIENT_BUILD_DIR);
 
 // An installation as the player has it: the program, its resource and
-// translation files, generated assets and the software scene graph chosen.
+// translation files, its options file, generated assets and the software
+// scene graph chosen.
 class TClientInstallation {
 public:
     bool create()
@@ -50,11 +56,17 @@ public:
             if (!QFile::copy(ClientBuildDirectory + QLatin1Char('/') + name, bin + QLatin1Char('/') + name))
                 return false;
         }
-        QFile options(m_root.filePath(QStringLiteral("conf/clientoptions.json")));
-        if (!options.open(QIODevice::WriteOnly))
+        // The options file as the client keeps it once it has run: every
+        // section written, the hotkey sets of the four vocations among them.
+        dravo::config::TClientOptions options(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(m_root.path()), std::make_shared<::shared::TFileSystemHelper>()));
+        options.loadFromFile();
+        options.setRendererIndex(3);
+        try {
+            options.writeToJsonFile();
+        } catch (const std::runtime_error &) {
             return false;
-        options.write(R"({ "clientOptionsVersion": 8, "options": { "rendererIndex": 3 } })");
-        options.close();
+        }
         dravo::assetgenerator::TAssetGenerator(m_root.path()).writeCompleteAssets(false);
         return true;
     }
@@ -178,7 +190,7 @@ void BM_ClientProcessToLoginFormFrame(benchmark::State &state)
     // Medians of the starts, and the range of the ratio, so that one slow
     // start on a shared machine does not decide.
     state.counters["bare_ms"] = median(bareTotals);
-    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 2.7);
+    dravo::bench::reportAgainstGoal(state, "ratio", ratios, 2.2);
     int order = 1;
     for (const char *pMilestone : Milestones) {
         const std::string name = std::to_string(order++) + "_" + pMilestone + "_ms";

@@ -98,11 +98,11 @@ void TScreenshotManager::handleGameAction(std::shared_ptr<dravo::input::IGameAct
 {
     if (!pGameAction)
         return;
-    if (pGameAction->getActionType() == input::GAME_ACTION_TAKE_MANUAL_SCREENSHOT) {
+    if (pGameAction->getActionType() == input::EGameActionType::TakeManualScreenshot) {
         m_PendingReason = EScreenshotReason::Hotkey;
         return;
     }
-    if (pGameAction->getActionType() != input::GAME_ACTION_TAKE_AUTOMATIC_SCREENSHOT)
+    if (pGameAction->getActionType() != input::EGameActionType::TakeAutomaticScreenshot)
         return;
     const auto pAutomatic = std::dynamic_pointer_cast<input::TGameActionTakeAutomaticScreenshot>(pGameAction);
     if (!pAutomatic)

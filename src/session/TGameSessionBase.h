@@ -859,7 +859,8 @@ void TGameSessionBase::connectGameActionHandler(const std::shared_ptr<TReceiver>
     connect(m_pGameActionRouter->getInternalRouter().get(),
         &TInternalGameActionRouter::publishGameActionInternal, pRawReceiver,
         [this, pRawReceiver, pSlot](std::shared_ptr<dravo::input::IGameAction> pGameAction) {
-            const int actionType = pGameAction ? pGameAction->getActionType() : 0;
+            const int actionType =
+                pGameAction ? input::gameActionTypeNumber(pGameAction->getActionType()) : 0;
             try {
                 (pRawReceiver->*pSlot)(std::move(pGameAction));
             } catch (const std::exception &exception) {

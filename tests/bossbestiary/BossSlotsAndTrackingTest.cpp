@@ -199,7 +199,7 @@ TEST_F(BossSlotsAndTrackingTest, OnlyTheBosscodexMessageKindBecomesItsDialogActi
     const auto pAction = published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>();
     const auto *pDialog = dynamic_cast<const dravo::input::TGameActionShowMessageDialog *>(pAction.get());
     ASSERT_NE(pDialog, nullptr);
-    EXPECT_EQ(pDialog->getActionType(), dravo::input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG);
+    EXPECT_EQ(pDialog->getActionType(), dravo::input::EGameActionType::ShowBosscodexMessageDialog);
     EXPECT_EQ(pDialog->getText(), QStringLiteral("Slot geändert <b>"));
 }
 

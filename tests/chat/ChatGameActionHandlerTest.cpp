@@ -90,11 +90,11 @@ protected:
 
 TEST_F(ChatGameActionHandlerTest, OpeningAsksTheServerForItsChannelsAndOpensTheClientsOwnAtOnce)
 {
-    handle(onChannel(GAME_ACTION_OPEN_CHAT_CHANNEL, serverChannel(300)));
-    handle(onChannel(GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<chat::THelpChannelIdentifier>()));
+    handle(onChannel(EGameActionType::OpenChatChannel, serverChannel(300)));
+    handle(onChannel(EGameActionType::OpenChatChannel, std::make_shared<chat::THelpChannelIdentifier>()));
     handle(std::make_shared<TGameActionOpenMessageToChatChannel>(
         std::make_shared<chat::TMessageToChatChannelIdentifier>(QStringLiteral("Tom"))));
-    handle(onChannel(GAME_ACTION_OPEN_CHAT_CHANNEL,
+    handle(onChannel(EGameActionType::OpenChatChannel,
         std::make_shared<chat::TOwnPrivateChannelToOpenIdentifier>("New channel")));
     EXPECT_EQ(takeSent(),
         (std::vector<std::string> {
@@ -106,7 +106,7 @@ TEST_F(ChatGameActionHandlerTest, OpeningAsksTheServerForItsChannelsAndOpensTheC
              std::make_shared<chat::TLootChannelIdentifier>(),
              std::make_shared<chat::TLocalChatChannelIdentifier>(),
              std::make_shared<chat::TServerLogChannelIdentifier>() })
-        handle(onChannel(GAME_ACTION_OPEN_CHAT_CHANNEL, pIdentifier));
+        handle(onChannel(EGameActionType::OpenChatChannel, pIdentifier));
     EXPECT_TRUE(takeSent().empty());
     EXPECT_EQ(m_pChannels->getNumberOfChannels(), 4u);
     EXPECT_NE(m_pChannels->getLootChannel(), nullptr);
@@ -115,13 +115,13 @@ TEST_F(ChatGameActionHandlerTest, OpeningAsksTheServerForItsChannelsAndOpensTheC
 TEST_F(ChatGameActionHandlerTest, ClosingLeavesServerChannelsAndThePlayersPrivateOnesOnlyWhileOpen)
 {
     openByServer(500);
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, serverChannel(5)));
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, serverChannel(12000)));
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, serverChannel(500)));
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, serverChannel(500)));
+    handle(onChannel(EGameActionType::CloseChatChannel, serverChannel(5)));
+    handle(onChannel(EGameActionType::CloseChatChannel, serverChannel(12000)));
+    handle(onChannel(EGameActionType::CloseChatChannel, serverChannel(500)));
+    handle(onChannel(EGameActionType::CloseChatChannel, serverChannel(500)));
     openByServer(600);
     m_pChannels->closeServerChannel(600);
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, serverChannel(600)));
+    handle(onChannel(EGameActionType::CloseChatChannel, serverChannel(600)));
 
     EXPECT_EQ(takeSent(),
         (std::vector<std::string> {
@@ -132,9 +132,11 @@ TEST_F(ChatGameActionHandlerTest, ClosingLeavesServerChannelsAndThePlayersPrivat
 TEST_F(ChatGameActionHandlerTest, ClosingTheNpcConversationTellsTheServerAndTheFixedChannelsStay)
 {
     m_pChannels->addNpcMessage({}, Qt::white, QStringLiteral("Hello."), QStringLiteral("Alma"));
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, std::make_shared<chat::TNpcChatChannelIdentifier>()));
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, std::make_shared<chat::TLocalChatChannelIdentifier>()));
-    handle(onChannel(GAME_ACTION_CLOSE_CHAT_CHANNEL, std::make_shared<chat::TServerLogChannelIdentifier>()));
+    handle(onChannel(EGameActionType::CloseChatChannel, std::make_shared<chat::TNpcChatChannelIdentifier>()));
+    handle(
+        onChannel(EGameActionType::CloseChatChannel, std::make_shared<chat::TLocalChatChannelIdentifier>()));
+    handle(
+        onChannel(EGameActionType::CloseChatChannel, std::make_shared<chat::TServerLogChannelIdentifier>()));
     handle(std::make_shared<TGameActionCloseCurrentChatChannel>());
 
     EXPECT_EQ(takeSent(), std::vector<std::string> { "9e" });
@@ -149,19 +151,19 @@ TEST_F(ChatGameActionHandlerTest, ChannelFlagsAndLinesChangeOnlyForKnownChannels
     const auto pChannel = channel(serverChannel(42));
     QSignalSpy subscription(pChannel.get(), &TChatChannel::serverLogSubscriptionChanged);
 
-    handle(onChannel(GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL, serverChannel(42)));
-    handle(onChannel(GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL, serverChannel(42)));
-    handle(onChannel(GAME_ACTION_MUTE_CHAT_CHANNEL, serverChannel(42)));
-    handle(onChannel(GAME_ACTION_CLEAR_CHAT_CHANNEL, serverChannel(42)));
+    handle(onChannel(EGameActionType::ShowServerMessagesInChatChannel, serverChannel(42)));
+    handle(onChannel(EGameActionType::ShowServerMessagesInChatChannel, serverChannel(42)));
+    handle(onChannel(EGameActionType::MuteChatChannel, serverChannel(42)));
+    handle(onChannel(EGameActionType::ClearChatChannel, serverChannel(42)));
     EXPECT_EQ(subscription.count(), 1);
     EXPECT_TRUE(pChannel->showsServerMessages());
     EXPECT_TRUE(pChannel->isMuted());
     EXPECT_EQ(pChannel->getNumberOfEntries(), 0u);
 
-    handle(onChannel(GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL, serverChannel(42)));
-    handle(onChannel(GAME_ACTION_UNMUTE_CHAT_CHANNEL, serverChannel(42)));
-    for (const EGameActionType type : { GAME_ACTION_CLEAR_CHAT_CHANNEL, GAME_ACTION_MUTE_CHAT_CHANNEL,
-             GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL })
+    handle(onChannel(EGameActionType::HideServerMessagesInChatChannel, serverChannel(42)));
+    handle(onChannel(EGameActionType::UnmuteChatChannel, serverChannel(42)));
+    for (const EGameActionType type : { EGameActionType::ClearChatChannel, EGameActionType::MuteChatChannel,
+             EGameActionType::ShowServerMessagesInChatChannel })
         handle(onChannel(type, serverChannel(43)));
     EXPECT_FALSE(pChannel->showsServerMessages());
     EXPECT_FALSE(pChannel->isMuted());
@@ -186,7 +188,7 @@ TEST_F(ChatGameActionHandlerTest, TalkGoesOutInTheModeOfWhereItIsSaid)
     handle(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("psst"), 0));
     handle(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("HEY"), 2));
     handle(std::make_shared<TGameActionSendChatMessage>(
-        input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST, QStringLiteral("Save soon.")));
+        input::EGameActionType::SendGamemasterBroadcast, QStringLiteral("Save soon.")));
     handle(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("wts"), 42, false));
     handle(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("behave"), 42, true));
     EXPECT_EQ(takeSent(),
@@ -289,9 +291,9 @@ TEST_F(ChatGameActionHandlerTest, SystemLinesAndJoinLeaveOptionAndMarkers)
     EXPECT_EQ(
         m_pChannels->getServerLogChannel()->getEntry(0).time, QDateTime::fromMSecsSinceEpoch(m_pClock->now));
 
-    handle(std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES));
+    handle(std::make_shared<gameactions::TGameActionSimple>(EGameActionType::HideJoinLeaveMessages));
     EXPECT_FALSE(m_pOptions->getBoolOption(config::EClientOption::consoleShowJoinLeaveMessages));
-    handle(std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES));
+    handle(std::make_shared<gameactions::TGameActionSimple>(EGameActionType::ShowJoinLeaveMessages));
     EXPECT_TRUE(m_pOptions->getBoolOption(config::EClientOption::consoleShowJoinLeaveMessages));
 
     m_pChannels->addNpcMessage({}, Qt::white, QStringLiteral("A {trade}?"), QStringLiteral("Alma"));

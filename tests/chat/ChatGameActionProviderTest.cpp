@@ -28,7 +28,7 @@ using input::TGameActionList;
 
 dravo::input::TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    dravo::input::TGameActionTypes types;
+    dravo::input::TGameActionTypes types {};
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -74,13 +74,13 @@ protected:
 TEST_F(ChatGameActionProviderTest, TheFixedChannelsCannotBeClosedAndTheServerLogNotMuted)
 {
     EXPECT_EQ(channelMenu(std::make_shared<chat::TLocalChatChannelIdentifier>()),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
-            input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT, input::GAME_ACTION_MUTE_CHAT_CHANNEL }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::ClearChatChannel, input::EGameActionType::SaveChatChannel,
+            input::EGameActionType::ShowAsSecondaryChat, input::EGameActionType::MuteChatChannel }));
     EXPECT_EQ(channelMenu(std::make_shared<chat::TServerLogChannelIdentifier>()),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
-            input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::ClearChatChannel, input::EGameActionType::SaveChatChannel,
+            input::EGameActionType::ShowAsSecondaryChat }));
 }
 
 struct TServerChannelRow {
@@ -88,7 +88,7 @@ struct TServerChannelRow {
     std::uint16_t channelId;
     bool own;
     bool joinLeaveShown;
-    dravo::input::TGameActionTypes menu;
+    dravo::input::TGameActionTypes menu {};
 };
 
 class ServerChannelMenuTest : public ChatGameActionProviderTest,
@@ -104,37 +104,37 @@ TEST_P(ServerChannelMenuTest, OffersWhatTheChannelsIdAndOwnerAllow)
 INSTANTIATE_TEST_SUITE_P(Channels, ServerChannelMenuTest,
     testing::Values(
         TServerChannelRow { "OwnGuildChannel", 15000, true, true,
-            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-                input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
-                input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_GET_GUILD_MESSAGE,
-                input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
-                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+            { input::EGameActionType::ContextMenu, input::EGameActionType::ClearChatChannel,
+                input::EGameActionType::SaveChatChannel, input::EGameActionType::CloseChatChannel,
+                input::EGameActionType::ShowServerMessagesInChatChannel,
+                input::EGameActionType::InviteToOwnChatChannel,
+                input::EGameActionType::ExcludeFromOwnChatChannel, input::EGameActionType::GetGuildMessage,
+                input::EGameActionType::HideJoinLeaveMessages, input::EGameActionType::ShowAsSecondaryChat,
+                input::EGameActionType::MuteChatChannel } },
         TServerChannelRow { "OthersGuildChannel", 15000, false, false,
-            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
-                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+            { input::EGameActionType::ContextMenu, input::EGameActionType::ClearChatChannel,
+                input::EGameActionType::SaveChatChannel, input::EGameActionType::CloseChatChannel,
+                input::EGameActionType::ShowServerMessagesInChatChannel,
+                input::EGameActionType::ShowJoinLeaveMessages, input::EGameActionType::ShowAsSecondaryChat,
+                input::EGameActionType::MuteChatChannel } },
         TServerChannelRow { "TeamFinderChannel", 25000, false, true,
-            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-                input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
-                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+            { input::EGameActionType::ContextMenu, input::EGameActionType::ClearChatChannel,
+                input::EGameActionType::SaveChatChannel, input::EGameActionType::CloseChatChannel,
+                input::EGameActionType::ShowServerMessagesInChatChannel,
+                input::EGameActionType::HideJoinLeaveMessages, input::EGameActionType::ShowAsSecondaryChat,
+                input::EGameActionType::MuteChatChannel } },
         TServerChannelRow { "OwnPrivateChannel", 500, true, true,
-            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-                input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
-                input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT,
-                input::GAME_ACTION_MUTE_CHAT_CHANNEL } },
+            { input::EGameActionType::ContextMenu, input::EGameActionType::ClearChatChannel,
+                input::EGameActionType::SaveChatChannel, input::EGameActionType::CloseChatChannel,
+                input::EGameActionType::ShowServerMessagesInChatChannel,
+                input::EGameActionType::InviteToOwnChatChannel,
+                input::EGameActionType::ExcludeFromOwnChatChannel,
+                input::EGameActionType::ShowAsSecondaryChat, input::EGameActionType::MuteChatChannel } },
         TServerChannelRow { "PlainChannel", 500, false, true,
-            { input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_CLEAR_CHAT_CHANNEL,
-                input::GAME_ACTION_SAVE_CHAT_CHANNEL, input::GAME_ACTION_CLOSE_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-                input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT, input::GAME_ACTION_MUTE_CHAT_CHANNEL } }),
+            { input::EGameActionType::ContextMenu, input::EGameActionType::ClearChatChannel,
+                input::EGameActionType::SaveChatChannel, input::EGameActionType::CloseChatChannel,
+                input::EGameActionType::ShowServerMessagesInChatChannel,
+                input::EGameActionType::ShowAsSecondaryChat, input::EGameActionType::MuteChatChannel } }),
     [](const testing::TestParamInfo<TServerChannelRow> &info) { return std::string(info.param.name); });
 
 TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnknownChannelOffersLittle)
@@ -145,11 +145,11 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnkn
     m_pChannels->getChatChannel(pIdentifier)->setServerLogSubscribed(true);
     const TGameActionList actions = m_Provider.getChannelGameActions(pIdentifier);
     EXPECT_EQ(typesOf(actions),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
-            input::GAME_ACTION_CLOSE_CHAT_CHANNEL, input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-            input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL, input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL,
-            input::GAME_ACTION_HIDE_AS_SECONDARY_CHAT, input::GAME_ACTION_UNMUTE_CHAT_CHANNEL }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::ClearChatChannel, input::EGameActionType::SaveChatChannel,
+            input::EGameActionType::CloseChatChannel, input::EGameActionType::HideServerMessagesInChatChannel,
+            input::EGameActionType::InviteToOwnChatChannel, input::EGameActionType::ExcludeFromOwnChatChannel,
+            input::EGameActionType::HideAsSecondaryChat, input::EGameActionType::UnmuteChatChannel }));
     for (const std::size_t index : { 2u, 5u, 6u }) {
         const auto pVisible = std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(actions[index]);
         ASSERT_NE(pVisible, nullptr) << index;
@@ -162,9 +162,9 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnkn
     const TGameActionList unknown =
         m_Provider.getChannelGameActions(std::make_shared<chat::TMessageToChatChannelIdentifier>("Nobody"));
     EXPECT_EQ(typesOf(unknown),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_CLEAR_CHAT_CHANNEL, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
-            input::GAME_ACTION_CLOSE_CHAT_CHANNEL }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::ClearChatChannel, input::EGameActionType::SaveChatChannel,
+            input::EGameActionType::CloseChatChannel }));
     EXPECT_FALSE(
         std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(unknown[2])->isSecondaryView());
 }
@@ -176,12 +176,12 @@ TEST_F(ChatGameActionProviderTest, TheSecondaryViewChoosesAmongAllChannelsByCapt
     const TGameActionList actions = m_Provider.getChannelGameActions(nullptr);
     std::vector<QString> captions;
     for (std::size_t index = 1; index < actions.size(); ++index) {
-        EXPECT_EQ(actions[index]->getActionType(), input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT);
+        EXPECT_EQ(actions[index]->getActionType(), input::EGameActionType::SelectAsSecondaryChat);
         captions.push_back(std::dynamic_pointer_cast<input::TGameActionChatChannel>(actions[index])
                                ->getIdentifier()
                                ->getDisplayText());
     }
-    EXPECT_EQ(actions[0]->getActionType(), input::GAME_ACTION_CONTEXT_MENU);
+    EXPECT_EQ(actions[0]->getActionType(), input::EGameActionType::ContextMenu);
     EXPECT_EQ(captions,
         (std::vector<QString> {
             "A", "a", "b", "chat_channel_name_local_chat", "chat_channel_name_server_log" }));
@@ -191,28 +191,28 @@ TEST_F(ChatGameActionProviderTest, ALinesMenuDependsOnWhoSpoke)
 {
     using Kind = chat::EChatEntryKind;
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Mira"), true))),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD, input::GAME_ACTION_RECENTLY_TRADED }))
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::SelectAllInChatChannel, input::EGameActionType::CopyChatEntryToClipboard,
+            input::EGameActionType::CopyCreatureNameToClipboard, input::EGameActionType::RecentlyTraded }))
         << "the player's own statement";
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")))),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD,
-            input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, input::GAME_ACTION_REPORT_NAME,
-            input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_REPORT_STATEMENT }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::SelectAllInChatChannel, input::EGameActionType::CopyChatEntryToClipboard,
+            input::EGameActionType::CopyCreatureNameToClipboard,
+            input::EGameActionType::OpenMessageToChatChannel, input::EGameActionType::ReportName,
+            input::EGameActionType::AddNewVip, input::EGameActionType::ReportStatement }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED, QStringLiteral("Alma")))),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD, input::GAME_ACTION_REPORT_TYPO }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::SelectAllInChatChannel, input::EGameActionType::CopyChatEntryToClipboard,
+            input::EGameActionType::CopyCreatureNameToClipboard, input::EGameActionType::ReportTypo }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::PLAIN, QString()))),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-            input::GAME_ACTION_REPORT_TYPO }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::SelectAllInChatChannel, input::EGameActionType::CopyChatEntryToClipboard,
+            input::EGameActionType::ReportTypo }));
     EXPECT_EQ(typesOf(entryMenu(entry(Kind::LOOT, QString()), QStringLiteral("cheese"))),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-            input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::SelectAllInChatChannel, input::EGameActionType::CopyChatEntryToClipboard,
+            input::EGameActionType::CopyTextToClipboard }));
 
     const TGameActionList actions = entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")));
     const auto pCopy = std::dynamic_pointer_cast<input::TGameActionCopyTextToClipboard>(actions[2]);
@@ -230,13 +230,13 @@ TEST_F(ChatGameActionProviderTest, AnotherPlayersStatementOffersAnInvitationWhil
 {
     openServerChannel(300, true);
     EXPECT_EQ(typesOf(entryMenu(entry(chat::EChatEntryKind::NAMED_WITH_LEVEL, QStringLiteral("Tom"), true))),
-        (dravo::input::TGameActionTypes { input::GAME_ACTION_CONTEXT_MENU,
-            input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-            input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD,
-            input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
-            input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_REPORT_NAME,
-            input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_REPORT_STATEMENT,
-            input::GAME_ACTION_RECENTLY_TRADED }));
+        (dravo::input::TGameActionTypes { input::EGameActionType::ContextMenu,
+            input::EGameActionType::SelectAllInChatChannel, input::EGameActionType::CopyChatEntryToClipboard,
+            input::EGameActionType::CopyCreatureNameToClipboard,
+            input::EGameActionType::OpenMessageToChatChannel,
+            input::EGameActionType::InvitePlayerToPrivateChatChannel, input::EGameActionType::ReportName,
+            input::EGameActionType::AddNewVip, input::EGameActionType::ReportStatement,
+            input::EGameActionType::RecentlyTraded }));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(AboutDialog, OpensTheWebPageAndShowsTheLicencesReadOnly)
     about.requestOpenWebsite();
     ASSERT_EQ(published.size(), 1);
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_OPEN_GAME_PAGE);
+        dravo::input::EGameActionType::OpenGamePage);
 
     about.requestShowLicensesDialog();
     EXPECT_EQ(about.licensesDialog().data().editText(), QStringLiteral("Library A\n\nLibrary B"));

@@ -8,7 +8,7 @@
 // tests play it through the driver as a newcomer would, the map window's
 // fields at hand.
 #include "ClientWorldMapWindowFixture.h"
-#include "StorePictures.h"
+#include "gameworldserver/StorePictureService.h"
 #include "httptestserver/TClientWebService.h"
 #include "httptestserver/TStoreImageService.h"
 #include "loginservicetestserver/TDemonstration.h"
@@ -40,7 +40,7 @@ protected:
         m_service.setAccount(account);
         m_world.setAccountCharacters(account.characters, account.worlds);
         ASSERT_TRUE(m_storeImages.start());
-        dravo::assetgenerator::serveStorePictures(m_storeImages);
+        dravo::gameworld::serveStorePictures(m_storeImages);
         m_world.setStoreImageBaseUrl(m_storeImages.baseUrl().toString());
         ASSERT_TRUE(m_web.start());
         logintest::demonstration::serveNewsAndEvents(m_web);

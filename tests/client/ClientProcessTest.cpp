@@ -90,6 +90,19 @@ TEST_F(ClientInstallation, OptionsFileIsRewrittenInTheCurrentLayoutAndKeepsItsVa
     EXPECT_EQ(window.value(QStringLiteral("clientWindowHeight")).toInt(), 800);
 }
 
+// A file in the current layout is the player's own as long as no option
+// changes: the start reads it and leaves it as it is, however few members it
+// names.
+TEST_F(ClientInstallation, ACurrentOptionsFileIsLeftAsItIsByTheStart)
+{
+    dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+    const QByteArray before = readText(optionsPath()).toUtf8();
+    startClient();
+
+    ASSERT_TRUE(waitForOutput(QStringLiteral("Asset loading complete"))) << m_output.toStdString();
+    EXPECT_EQ(readText(optionsPath()).toUtf8(), before);
+}
+
 TEST_F(ClientInstallation, ConfigurationValuesBelowTheirMinimumAreCorrectedInTheFile)
 {
     {

@@ -1,6 +1,7 @@
 #include "client/ClientResources.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/RendererSelection.h"
+#include "client/application/StartScreenImages.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QCoreApplication>
@@ -123,6 +124,7 @@ TEST(ClientWindowShellTest, TheFirstFrameStretchesTheBackgroundOverTheWindowUnde
     ASSERT_FALSE(logo.isNull());
 
     QQmlEngine engine;
+    dravo::client::registerStartScreenImages(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
     const std::unique_ptr<QQuickWindow> pWindow(qobject_cast<QQuickWindow *>(component.create()));
     ASSERT_NE(pWindow, nullptr) << component.errorString().toStdString();

@@ -2,8 +2,9 @@
 // character information: the character's box shows the village's answer and
 // draws the outfit, the deaths come page by page as the world pages them, the
 // item summary shows the depot only once it is ticked, the mounts filter by
-// their own sources, the titles name the current one, the overview lists the
-// statistics, and a kind the world has no data of is refused in a message.
+// their own sources, the titles name the current one, the overview and the
+// combat page list the statistics, and a kind the world has no data of is
+// refused in a message.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -160,13 +161,19 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
         QStringLiteral("charinfoTitlesList"), { QStringLiteral("Rat Catcher"), QStringLiteral("Wolf Bane") }))
         << dialog();
 
-    // The world keeps no combat statistics and says so.
-    // The overview lists the world's statistics, hit points 180 of them.
+    // The overview lists the world's statistics, hit points 180 of them, the
+    // combat page its combat values.
     choose(QStringLiteral("charinfoMenu_0"));
     EXPECT_TRUE(waitForShown(QStringLiteral("charinfoGeneralStats"),
         { QStringLiteral("Hit Points"), QStringLiteral("180"), QStringLiteral("Skills") }))
         << dialog();
     choose(QStringLiteral("charinfoMenu_3"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoCombatStats"),
+        { QStringLiteral("42"), QStringLiteral("Critical Hit"), QStringLiteral("Life Leech") }))
+        << dialog();
+
+    // The world keeps no achievements and says so.
+    choose(QStringLiteral("charinfoMenu_6"));
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property messageText text"))
             .contains(QLatin1String("No data is available for this character."));

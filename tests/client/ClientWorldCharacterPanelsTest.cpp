@@ -214,14 +214,14 @@ TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpell
         EXPECT_LE(rows.at(row - 2).toLower(), rows.at(row).toLower())
             << rows.join(QLatin1Char('|')).toStdString();
 
-    // A double click on the first row says its words.
-    QStringList said;
-    QObject listener;
-    QObject::connect(&m_world, &TScriptedWorld::playerSaid, &listener,
-        [&said](const QString &text) { said.append(text); });
+    // A double click on the first row says its words to the world, which
+    // casts the spell or says why not.
+    constexpr quint8 TalkOpcode = 150;
     ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick spellList 40 15")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&said] { return !said.isEmpty(); })) << m_output.toStdString() << worldsView();
-    EXPECT_EQ(said, QStringList { rows.at(1) });
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(TalkOpcode) == 1; }))
+        << m_output.toStdString() << worldsView();
+    EXPECT_TRUE(lastFrameWithOpcode(TalkOpcode).endsWith(rows.at(1).toUtf8()))
+        << lastFrameWithOpcode(TalkOpcode).toStdString() << " " << rows.at(1).toStdString();
 }
 
 // A spell cast in the world starts its cooldown in the cooldown bar, beside

@@ -4,7 +4,9 @@
 // listed, joined and saved, and the words of monsters and non-player
 // characters arrive where they belong, filtered by the black list.
 #include "ClientWorldFixture.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -78,6 +80,24 @@ protected:
 
     QString tabs() { return runDriverCommand(QStringLiteral("texts chatTabs")); }
 
+    // The console's "!" button opens the ignore and allow list, whose Add
+    // adds a row to the ignored names.
+    void addARowToTheIgnoreList()
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
+                        .startsWith(QLatin1String("error"));
+        })) << "the dialog opens";
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    }
+
+    // The zone the client's times are in, as the chat names it.
+    static QString localZone()
+    {
+        return QRegularExpression::escape(QDateTime::currentDateTime().timeZoneAbbreviation());
+    }
+
     // Lets private answers open their own tab.
     void openPrivateMessagesInTheirOwnTab()
     {
@@ -101,9 +121,10 @@ TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
     EXPECT_EQ(talks()[0].mode, 3) << "yell";
     EXPECT_EQ(talks()[0].text, QStringLiteral("hello village"));
     // The world repeats the player's words, yelled in capitals; the local
-    // chat shows them with time, name and level.
-    EXPECT_TRUE(consoleShows(
-        QRegularExpression(QStringLiteral("\\d\\d:\\d\\d Mira Stonehand \\[\\d+\\]: HELLO VILLAGE"))))
+    // chat shows them with the time in its zone, as every time the client
+    // shows, the name and the level.
+    EXPECT_TRUE(consoleShows(QRegularExpression(
+        QStringLiteral("\\d\\d:\\d\\d %1 Mira Stonehand \\[\\d+\\]: HELLO VILLAGE").arg(localZone()))))
         << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 
     // A private message keeps its prefix in the input line; the answer opens
@@ -142,8 +163,8 @@ TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
     // The conversation's tab shows the answer with its speaker.
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click chatTab%1 10 5").arg(conversationTab)), QStringLiteral("ok"));
-    EXPECT_TRUE(consoleShows(
-        QRegularExpression(QStringLiteral("\\d\\d:\\d\\d Tomas Ashdown \\[20\\]: Hello there!"))))
+    EXPECT_TRUE(consoleShows(QRegularExpression(
+        QStringLiteral("\\d\\d:\\d\\d %1 Tomas Ashdown \\[20\\]: Hello there!").arg(localZone()))))
         << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 
     // Shift+Up brings the sent lines back, newest first.
@@ -162,6 +183,19 @@ TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
             qmlWarnings.append(line);
     }
     EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(QLatin1Char('\n')).toStdString();
+}
+
+// What the world reports stands in the Server Log with the time in its
+// zone, as the local chat's lines and every other time of the client.
+TEST_F(ClientWorldChatTest, TheServerLogsTimesSayTheirZone)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    m_world.serverMessage(dravo::testserver::LookMode, QStringLiteral("You see a wooden sign."));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(consoleShows(
+        QRegularExpression(QStringLiteral("\\d\\d:\\d\\d %1 You see a wooden sign\\.").arg(localZone()))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 }
 
 // The console has the keyboard from the moment the game screen shows: the
@@ -259,7 +293,7 @@ TEST_F(ClientWorldChatTest, MonstersAreHeardInTheLocalChatUnlessBlacklisted)
     // Words of a monster that the local chat keeps, then a yell of the rat.
     m_world.creatureTalks(rat, 53, QStringLiteral("Squeak!"));
     m_world.creatureTalks(rat, 3, QStringLiteral("HEAR ME"));
-    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d Squeak!"))))
+    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d %1 Squeak!").arg(localZone()))))
         << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
     EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("Rat.*: HEAR ME"))))
         << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
@@ -278,7 +312,8 @@ TEST_F(ClientWorldChatTest, TheShopkeeperAnswersInHerOwnTab)
         << tabs().toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab2 10 5")), QStringLiteral("ok"));
     EXPECT_TRUE(consoleShows(QRegularExpression(
-        QStringLiteral("\\d\\d:\\d\\d Alma: Welcome to my shop, Mira Stonehand! Ask me for a trade\\."))))
+        QStringLiteral("\\d\\d:\\d\\d %1 Alma: Welcome to my shop, Mira Stonehand! Ask me for a trade\\.")
+            .arg(localZone()))))
         << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 }
 
@@ -315,7 +350,8 @@ TEST_F(ClientWorldChatTest, ATabDraggedOntoTheConsoleShowsItsChannelBesideTheMai
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property secondaryChatOutput visible")) == "true";
     })) << "the secondary output shows";
-    const QRegularExpression answer(QStringLiteral("\\d\\d:\\d\\d Tomas Ashdown \\[20\\]: "));
+    const QRegularExpression answer(
+        QStringLiteral("\\d\\d:\\d\\d %1 Tomas Ashdown \\[20\\]: ").arg(localZone()));
     EXPECT_TRUE(waitUntil([&] {
         return answer.match(runDriverCommand(QStringLiteral("texts secondaryChatOutput"))).hasMatch();
     })) << runDriverCommand(QStringLiteral("texts secondaryChatOutput")).toStdString();
@@ -359,12 +395,8 @@ TEST_F(ClientWorldChatTest, ANameAddedInTheBlackListDialogIsFilteredFromThenOn)
     enterTheGameScreen();
     ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
 
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
-                    .startsWith(QLatin1String("error"));
-    })) << "the dialog opens";
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    addARowToTheIgnoreList();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property blacklistEditor0 visible")) == QLatin1String("true");
     }));
@@ -396,4 +428,70 @@ TEST_F(ClientWorldChatTest, ANameAddedInTheBlackListDialogIsFilteredFromThenOn)
     })) << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
 }
 
+// The README's steps: the console's "!" button, Add, Ctrl+A over the new
+// row's "new entry", "Skeld Grimm" typed and Return, which keeps the name
+// and takes the list; opened again, the dialog lists him.
+TEST_F(ClientWorldChatTest, ANameTypedOverTheNewRowAsTheReadmeSaysIsIgnored)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    addARowToTheIgnoreList();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property blacklistEditor0 text")) ==
+            QLatin1String("new entry");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys Skeld Grimm")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("rect blacklistAddButton")).startsWith(QLatin1String("error"));
+    })) << "Return takes the list and closes the dialog: "
+        << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts blacklist")).contains(QLatin1String("|Skeld Grimm|"));
+    })) << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
+}
+
+// Nothing can be written to the server log: with its tab chosen, the lines
+// the player types are said aloud, at the volume she picks with the
+// console's button, and the shopkeeper standing by hears them, greets her
+// and opens her trade. The console's buttons, the chat mode's among them,
+// leave the keyboard to the input line.
+TEST_F(ClientWorldChatTest, LinesTypedWhileTheServerLogIsChosenAreSaidAloud)
+{
+    m_world.placePlayer({ 32030, 32023, 7 });
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return tabs() == QLatin1String("Local Chat|Server Log"); }))
+        << tabs().toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatSpeechVolumeButton 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys hi")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 1; })) << worldsView();
+    EXPECT_EQ(talks()[0].mode, 3) << "yelled";
+    EXPECT_EQ(talks()[0].text, QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] { return tabs().contains(QLatin1String("NPCs")); })) << tabs().toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys trade")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 2; })) << worldsView();
+    EXPECT_EQ(talks()[1].mode, 1) << "said, the volume back at its default";
+    EXPECT_EQ(talks()[1].text, QStringLiteral("trade"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property npcTradeWidget visible")) == QLatin1String("true");
+    }));
+
+    // With the chat switched off by its button, Return lets her type a line.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatModeButton 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("property chatModeButton text")), QStringLiteral("off"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("keys bye")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 3; })) << worldsView();
+    EXPECT_EQ(talks()[2].text, QStringLiteral("bye"));
+}
 } // namespace

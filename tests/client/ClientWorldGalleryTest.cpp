@@ -13,7 +13,8 @@
 // a scroll bar on every list that holds more than it shows, no dialog over
 // the chat or the action bars, and,
 // with every widget open, each showing its first rows whole and a scroll
-// bar where it holds more than it shows.
+// bar where it holds more than it shows. No sidebar closes a widget for
+// room that would have stood beside the others squeezed to their first rows.
 // With DRAVO_GALLERY_DIR set (scripts/gallery.sh sets it), a screenshot of
 // each goes there, named after the view and the size.
 // The same walk through a world whose every text carries a picture of a
@@ -133,6 +134,22 @@ std::vector<TGalleryView> socialViews()
 // locker, east of it, the views a player opens there.
 const std::vector<TGalleryView> VillageViews {
     { "button-bar", { "unfold", "await buttonBarButton5 visible true" }, "buttonBarPanel", {} },
+    // The dialogs of an empty button of the first action bar, from its menu;
+    // the object is picked in the backpack's slot.
+    { "assign-spell", { "menu actionBarButton1_6 17 17 Assign Spell", "await spellList visible true" }, "",
+        { "key Escape" } },
+    { "assign-object",
+        { "menu actionBarButton1_6 17 17 Assign Object", "click inventorySlot3 16 16",
+            "await assignObjectOkButton visible true" },
+        "", { "key Escape" } },
+    { "assign-text", { "menu actionBarButton1_6 17 17 Assign Text", "await assignTextField visible true" },
+        "", { "key Escape" } },
+    { "assign-passive-ability",
+        { "menu actionBarButton1_6 17 17 Assign Passive Ability", "await passiveAbilityList visible true" },
+        "", { "key Escape" } },
+    { "record-hotkey",
+        { "menu actionBarButton1_6 17 17 Edit Hotkey", "await recordShortcutOkButton visible true" }, "",
+        { "click recordShortcutCancelButton 5 5" } },
     { "outfit",
         { "goto 32005 32026", "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
         "", { "key Escape" } },
@@ -142,12 +159,15 @@ const std::vector<TGalleryView> VillageViews {
         { "click storeTransferCoinsButton 5 5", "await storeTransferSendButton visible true" }, "",
         { "key Escape" } },
     { "store-history", { "click storeHistoryButton 5 5", "await storeHistoryTable count 26" }, "", {} },
+    // The store stays in sight behind its confirmation and its success,
+    // which alone take clicks.
     { "store-confirmation",
         { "click storeCategory_Cakes 5 5", "await storeBuyButton_0 enabled true",
             "click storeBuyButton_0 5 5", "await storeConfirmationBuyButton visible true" },
-        "", {} },
+        "storeConfirmationDialog", {} },
     { "store-purchase-complete",
-        { "click storeConfirmationBuyButton 5 5", "await storePurchaseSuccessButton visible true" }, "",
+        { "click storeConfirmationBuyButton 5 5", "await storePurchaseSuccessButton visible true" },
+        "storePurchaseSuccessDialog",
         { "click storePurchaseSuccessButton 40 40", "await storeCloseButton visible true",
             "click storeCloseButton 5 5" } },
     { "cyclopedia-items", { "click buttonBarButton14 5 5", "await cyclopediaDialog visible true" }, "", {} },
@@ -159,6 +179,36 @@ const std::vector<TGalleryView> VillageViews {
     { "cyclopedia-map", { "click cyclopediaTab_4 5 5", "await cyclopediaMap visible true" }, "", {} },
     { "cyclopedia-houses", { "click cyclopediaTab_6 5 5", "await housesList visible true" }, "", {} },
     { "cyclopedia-character", { "click cyclopediaTab_5 5 5" }, "", {} },
+    // The character's pages, each from its menu entry, once its data is
+    // there; the village keeps no achievements and no store purchases.
+    { "cyclopedia-character-general",
+        { "click charinfoMenu_0 5 5", "await charinfoGeneralStats visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
+    { "cyclopedia-character-combat",
+        { "click charinfoMenu_3 5 5", "await charinfoCombatStats visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
+    { "cyclopedia-character-deaths",
+        { "click charinfoMenu_1 5 5", "await charinfoDeathsList visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
+    { "cyclopedia-character-kills",
+        { "click charinfoMenu_5 5 5", "await charinfoKillsList visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
+    { "cyclopedia-character-items",
+        { "click charinfoMenu_7 5 5", "await charinfoItems visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
+    { "cyclopedia-character-outfits",
+        { "click charinfoMenu_8 5 5", "await charinfoOutfits visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
+    { "cyclopedia-character-titles",
+        { "click charinfoMenu_11 5 5", "await charinfoTitles visible true",
+            "await charinfoLoading visible false" },
+        "", {} },
     { "cyclopedia-bosstiary", { "click cyclopediaTab_7 5 5" }, "", {} },
     { "cyclopedia-boss-slots", { "click cyclopediaTab_8 5 5" }, "", { "click cyclopediaClose 5 5" } },
     { "open-channel", { "click chatOpenChannelButton 5 5" }, "", { "key Escape" } },
@@ -263,15 +313,16 @@ const std::vector<TGalleryView> AroundTheVillageViews {
 // rows whole, also squeezed to its least height.
 std::vector<TGalleryView> sidebarViews()
 {
-    QStringList opening { QStringLiteral("sidebars") };
-    // The bar's buttons of the widgets and the widgets they open: the battle
-    // list first, which the trader's window closed to make its room; the
+    // The battle list stays open beside the trader's window.
+    QStringList opening { QStringLiteral("sidebars"),
+        QStringLiteral("await battleListWidget0 visible true") };
+    // The bar's buttons of the widgets and the widgets they open; the
     // party's list is the second battle list.
-    for (const auto &[button, widget] : std::vector<std::pair<int, const char *>> {
-             { 1, "battleListWidget0" }, { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
-             { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
-             { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
-             { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
+    for (const auto &[button, widget] :
+        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } })
         opening << QStringLiteral("bar buttonBarButton%1").arg(button)
                 << QStringLiteral("await %1 visible true").arg(QLatin1String(widget));
     for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
@@ -503,6 +554,7 @@ protected:
                 checkAtBothSizes(view);
                 if (HasFatalFailure())
                     return;
+                expectNoWidgetClosedWithRoom(view);
             } else {
                 // Drawn, and left unchecked: its tagged texts are longer than the view is made for.
                 runDriverCommand(QStringLiteral("check %1").arg(view.checked).trimmed());
@@ -511,6 +563,15 @@ protected:
             for (const QString &step : view.closing)
                 ASSERT_TRUE(runStep(step)) << step.toStdString() << "\n" << m_output.toStdString();
         }
+    }
+
+    // A sidebar closes a widget only where it could not stand beside the
+    // others, every one of them squeezed to the least height that shows the
+    // first rows of its lists whole.
+    void expectNoWidgetClosedWithRoom(const TGalleryView &view)
+    {
+        const QString closed = runDriverCommand(QStringLiteral("roomclosures"));
+        EXPECT_EQ(closed.toStdString(), "none") << "in " << view.name.toStdString();
     }
 
     void checkAtBothSizes(const TGalleryView &view)

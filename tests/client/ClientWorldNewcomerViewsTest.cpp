@@ -3,7 +3,10 @@
 // also after the window changed its size; the trader's list shows her wares
 // and scrolls; the reward pick closes without script errors; a container on
 // the ground closes once she walks away from it; the imbuing shrine's slots
-// say what they are; the calendar's buttons stay put while she pages.
+// say what they are; the calendar's buttons stay put while she pages; a
+// survey she says yes to without a web browser tells her where it is; her
+// friends are drawn each in their own outfit; two names side by side stand
+// apart.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 #include "PictureShapes.h"
@@ -11,8 +14,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -167,6 +172,65 @@ TEST_F(ClientWorldNewcomerDialogsTest, TheAccountSearchsMainCharacterMarkIsNoPre
     EXPECT_EQ(property(tooltip + QStringLiteral(" text")), QStringLiteral("Main character of the account"));
 }
 
+// The friend list draws each friend in the colours of their own outfit, as
+// the world gives them: no two friends alike.
+TEST_F(ClientWorldNewcomerDialogsTest, EachFriendIsDrawnInTheColoursOfTheirOwnOutfit)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarButton21")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("socialTab_1"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("socialTab_1")), QStringLiteral("ok"));
+    const QStringList friends { QStringLiteral("Ansgar"), QStringLiteral("bertram"), QStringLiteral("Mira"),
+        QStringLiteral("Odo") };
+    for (const QString &name : friends)
+        ASSERT_TRUE(showsSoon(QStringLiteral("friendOutfit_") + name)) << name.toStdString();
+    // What each outfit's box shows but the row's ground, which most of it is.
+    const auto drawingOf = [this](const QImage &shown, const QString &name) {
+        const QRect box = itemRect(QStringLiteral("friendOutfit_") + name).toRect();
+        std::map<QRgb, int> counts;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x)
+                ++counts[shown.pixel(x, y) | 0xff000000u];
+        }
+        const auto ground = std::max_element(
+            counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (ground != counts.end())
+            counts.erase(ground);
+        return counts;
+    };
+    const QImage shown = grabWindow();
+    ASSERT_FALSE(shown.isNull());
+    for (int i = 0; i < friends.size(); ++i) {
+        EXPECT_GT(drawingOf(shown, friends.at(i)).size(), 3u)
+            << friends.at(i).toStdString() << " is not drawn";
+        for (int j = i + 1; j < friends.size(); ++j) {
+            EXPECT_NE(drawingOf(shown, friends.at(i)), drawingOf(shown, friends.at(j)))
+                << friends.at(i).toStdString() << " and " << friends.at(j).toStdString()
+                << " are drawn alike";
+        }
+    }
+}
+
+// Yes to the survey on a desktop that starts no web browser (the tests'
+// offscreen screen opens none): the client says so and where the survey
+// is, and OK leads on to the character list.
+TEST_F(ClientWorldNewcomerDialogsTest, SurveyYesWithoutABrowserSaysWhereTheSurveyIs)
+{
+    startClientLoggingIn(false);
+    ASSERT_TRUE(showsSoon(QStringLiteral("surveyYesButton"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("surveyYesButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("messageText"))) << m_output.toStdString();
+    const QString told = property(QStringLiteral("messageText text"));
+    EXPECT_TRUE(told.contains(QLatin1String("No web browser"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("/1/lang-en?token=demonstration"))) << told.toStdString();
+    ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
+    EXPECT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
+    EXPECT_FALSE(shown(QStringLiteral("messageText")));
+}
+
 class ClientWorldNewcomerViewsTest : public clienttest::ClientWorldNewPlayerFixture {
 protected:
     // Steps from the village's start as a route of arrow keys: "U", "D",
@@ -232,13 +296,30 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
+
+    // The pick of today's reward from the reward wall, beside the temple's
+    // shrine, opened from the bar.
+    void openTheRewardPick()
+    {
+        m_world.setRoamInterval(0);
+        enterTheWorld();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryHiddenButton();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
+        ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
+        ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
+            << m_output.toStdString();
+        ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
+        ASSERT_TRUE(shows(QStringLiteral("pickItemsCloseButton")));
+    }
 };
 
 // In Alma's shop, before her counter, the newcomer asks for a trade and makes
-// the widget as low as it goes by its bottom edge: the list shows several of
-// her ten wares at once, says with its scroll bar that there are more and
-// scrolls with the wheel; the widget keeps its controls inside.
-TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWithTheWheel)
+// the widget as low as it goes by its bottom edge: the list shows one of her
+// ten wares whole, says with its scroll bar that there are more and scrolls
+// with the wheel; the widget keeps its controls inside.
+TEST_F(ClientWorldNewcomerViewsTest, TheTradersListSqueezedShowsAWareWholeAndScrollsWithTheWheel)
 {
     m_world.setRoamInterval(0);
     enterTheWorld();
@@ -257,7 +338,7 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
     for (const QSize &size : WindowSizes) {
         SCOPED_TRACE(size.width());
         ASSERT_TRUE(resizeWindow(size));
-        EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("npcTradeGoods")).height() >= 3 * 35; }))
+        EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("npcTradeGoods")).height() >= 35; }))
             << itemRect(QStringLiteral("npcTradeGoods")).height();
         for (const char *control :
             { "npcTradeGoods", "npcTradeAmountField", "npcTradeBalance", "npcTradeOkButton" })
@@ -273,6 +354,41 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersListShowsSeveralWaresAndScrollsWi
         ASSERT_EQ(runDriverCommand(QStringLiteral("wheel npcTradeGoods 40 20 up")), QStringLiteral("ok"));
         ASSERT_TRUE(
             waitUntil([&] { return property(QStringLiteral("npcTradeGoods contentY")).toDouble() == 0; }));
+    }
+}
+
+// Beside Alma at her counter the newcomer reads both names over the map, at
+// either window size: "Mira Stonehand" is wider than a field, and the two
+// names stand apart instead of lying on each other.
+TEST_F(ClientWorldNewcomerViewsTest, TwoNamesSideBySideStandApart)
+{
+    m_world.setRoamInterval(0);
+    m_world.placePlayer({ 32030, 32023, 7 });
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto shownNames = [this] {
+        std::vector<QRectF> names;
+        for (QRectF name;
+             !(name = itemRect(QStringLiteral("creatureHUDName@%1").arg(names.size()))).isEmpty();)
+            names.push_back(name);
+        return names;
+    };
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        std::string overlapping;
+        EXPECT_TRUE(waitUntil([&] {
+            const std::vector<QRectF> names = shownNames();
+            overlapping.clear();
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                for (std::size_t j = i + 1; j < names.size(); ++j) {
+                    if (coversPartOf(names[i], names[j]))
+                        overlapping += rectText(names[i]) + " and " + rectText(names[j]) + "; ";
+                }
+            }
+            return names.size() >= 2 && overlapping.empty();
+        })) << "names lie on each other: "
+            << overlapping;
     }
 }
 
@@ -327,24 +443,33 @@ TEST_F(ClientWorldNewcomerViewsTest, TheTradersTooltipsStayInsideTheWindow)
 // objects.
 TEST_F(ClientWorldNewcomerViewsTest, TheRewardPickClosesWithoutScriptErrors)
 {
-    m_world.setRoamInterval(0);
-    enterTheWorld();
+    openTheRewardPick();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryHiddenButton();
-    ASSERT_FALSE(HasFatalFailure());
-
-    ASSERT_TRUE(walk(QStringLiteral("Up"), 14)) << m_output.toStdString();
-    ASSERT_TRUE(pressBarButton(QStringLiteral("buttonBarButton11"))) << m_output.toStdString();
-    ASSERT_TRUE(showsProperty(QStringLiteral("rewardWallReward_1 enabled"), "true"))
-        << m_output.toStdString();
-    ASSERT_TRUE(clickOn(QStringLiteral("rewardWallReward_1"), 30, 30));
-    ASSERT_TRUE(shows(QStringLiteral("pickItemsCloseButton")));
     ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
     ASSERT_TRUE(clickOn(QStringLiteral("pickItemsCloseButton")));
     ASSERT_TRUE(waitUntil([&] { return !shows(QStringLiteral("pickItemsCloseButton")); }));
     // What the closing left to do has been done once the wall answers again.
     ASSERT_TRUE(shows(QStringLiteral("rewardWallReward_1")));
     expectNoScriptErrors();
+}
+
+// Each row of the pick has buttons that set its amount: those that take
+// none or all that is left say so in a word, beside the amount the player
+// reads; a bare "0" there read as a second amount.
+TEST_F(ClientWorldNewcomerViewsTest, TheRewardPicksAmountButtonsSayWhatTheyDo)
+{
+    openTheRewardPick();
+    ASSERT_FALSE(HasFatalFailure());
+    const QRegularExpression word(QStringLiteral("\\p{L}"));
+    for (const char *button : { "pickItemsNone_0", "pickItemsAll_0" }) {
+        const QString caption = property(QLatin1String(button) + QStringLiteral(" text"));
+        EXPECT_TRUE(caption.contains(word)) << button << " reads \"" << caption.toStdString() << "\"";
+    }
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsAll_0")));
+    const QString all = property(QStringLiteral("pickItemsAmount_0 text"));
+    EXPECT_GT(all.toInt(), 0) << all.toStdString();
+    ASSERT_TRUE(clickOn(QStringLiteral("pickItemsNone_0")));
+    EXPECT_TRUE(showsProperty(QStringLiteral("pickItemsAmount_0 text"), "0"));
 }
 
 // The backpack on the floor of the house south of the fountain opens beside

@@ -1,7 +1,8 @@
 // The quest log and the quest tracker as a new player uses them, with the
 // sidebar as a first start arranges it: the list of quest lines with its
-// buttons inside the dialog's frame at both window sizes, and a mission ticked
-// in the log shown in the tracker.
+// buttons inside the dialog's frame at both window sizes, a mission ticked
+// in the log shown in the tracker, and a mission the player reads staying
+// chosen, with its new text, when the world reports its progress.
 #include "ClientWorldNewPlayerFixture.h"
 
 namespace {
@@ -70,6 +71,37 @@ TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
             << runDriverCommand(QStringLiteral("rect questTrackerText_0")).toStdString() << ": "
             << property(QStringLiteral("questTrackerText_0 text")).toStdString();
     }
+}
+
+// Ticked, "Count the Boats" advances at once: the world reports four of seven
+// boats counted. The open mission takes the new text where the player reads
+// it, stays chosen, and its box stays ticked and in reach to untick.
+TEST_F(ClientWorldQuestTrackingTest, AnAdvancingMissionStaysChosenWithItsNewText)
+{
+    openTheQuestLog();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick questLineRow_2 20 8")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questPartRow_0 visible"), "true")) << m_output.toStdString();
+    ASSERT_TRUE(showsProperty(QStringLiteral("questLineNameLabel text"), "The Shore Watch"));
+    ASSERT_TRUE(clickOn(QStringLiteral("questPartRow_0"), 20, 8));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questPartDescription text"),
+        QStringLiteral("Count the boats in the harbour. (in progress)")));
+    ASSERT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox enabled"), "true"));
+    ASSERT_TRUE(clickOn(QStringLiteral("questTrackCheckBox"), 10, 10));
+
+    EXPECT_TRUE(showsProperty(QStringLiteral("questPartDescription text"),
+        QStringLiteral("Four of seven boats counted. (in progress)")))
+        << property(QStringLiteral("questPartDescription text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("questLogDialog selectedPartRow")), QStringLiteral("0"));
+    EXPECT_EQ(property(QStringLiteral("questPartRow_0 color")), QStringLiteral("#3c5a7a"))
+        << "the mission no longer shows as chosen";
+    EXPECT_EQ(property(QStringLiteral("questTrackCheckBox checked")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("questTrackCheckBox enabled")), QStringLiteral("true"));
+    // Unticked where it stands, it is tracked no more.
+    ASSERT_TRUE(clickOn(QStringLiteral("questTrackCheckBox"), 10, 10));
+    EXPECT_TRUE(showsProperty(QStringLiteral("questTrackCheckBox checked"), "false"));
+    EXPECT_EQ(property(QStringLiteral("questPartDescription text")),
+        QStringLiteral("Four of seven boats counted. (in progress)"));
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // found there, the potion in the store inbox, the wolf among the mounts, the
 // core among the forge's cores; the main character change offers the
 // account's characters as the character list shows them and makes the
-// chosen one the main character; every offer, category and the home page's
+// chosen one the main character; a bought health potion is drunk from an
+// action button and from the backpack; every offer, category and the home page's
 // banner show a picture of what they sell, not a plain square.
 #include "ClientDemoFixture.h"
 
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using TPlayerValues = dravo::testserver::TServerMessageWriter::TPlayerValues;
 
 class ClientWorldStorePurchasesTest : public clienttest::ClientDemoFixture {
 protected:
@@ -73,11 +76,63 @@ protected:
         ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage")));
     }
 
+    // The offer bought from the category's page, as far as the text of the
+    // finished purchase, whose OK closes it.
+    void buyTheOffer(const QString &category, const QString &offer, QString &message)
+    {
+        openTheStoreAt(category);
+        ASSERT_FALSE(HasFatalFailure());
+        chooseTheOffer(offer);
+        ASSERT_FALSE(HasFatalFailure());
+        pressTheOffersButton();
+        ASSERT_FALSE(HasFatalFailure());
+        confirmAndRead(message);
+    }
+
     void pressTheOffersButton()
     {
         ASSERT_TRUE(
             waitUntil([&] { return property(QStringLiteral("storeBuyButton_0 enabled")) == "true"; }));
         ASSERT_EQ(click(QStringLiteral("storeBuyButton_0")), QStringLiteral("ok"));
+    }
+
+    // The first slot of the container window dragged onto an item, as a hand drags it.
+    bool dragTheFirstSlotOnto(const QString &item)
+    {
+        const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
+        const QRectF target = itemRect(item);
+        return !slot.isEmpty() && !target.isEmpty() &&
+            ok(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+                    .arg(target.center().x() - slot.x())
+                    .arg(target.center().y() - slot.y()));
+    }
+
+    static quint16 potion()
+    {
+        return dravo::worldobjects::findObjectType(QStringLiteral("health potion"))->id;
+    }
+
+    int potionsInTheBackpack() const
+    {
+        int count = 0;
+        for (const auto &object : m_world.inventoryObject(3)->contents->objects)
+            count += object.typeID == potion() ? object.count : 0;
+        return count;
+    }
+
+    bool fifthButtonCounts(int potions)
+    {
+        return waitUntil([&] {
+            return texts(QStringLiteral("actionBarButton1_5")) == QStringLiteral("%1|F5").arg(potions);
+        });
+    }
+
+    bool hitpointsShow(int hitpoints)
+    {
+        return waitUntil([&] {
+            return m_world.playerHitpoints() == static_cast<quint32>(hitpoints) &&
+                texts(QStringLiteral("statusBar")).contains(QStringLiteral("%1/200").arg(hitpoints));
+        });
     }
 
     void closeTheStore()
@@ -194,14 +249,8 @@ TEST_F(ClientWorldStorePurchasesTest, EachPurchaseIsFoundWhereTheStoreSaysItWait
     ASSERT_FALSE(HasFatalFailure());
     for (const auto &purchase : purchases) {
         SCOPED_TRACE(purchase.offer);
-        openTheStoreAt(QLatin1String(purchase.category));
-        ASSERT_FALSE(HasFatalFailure());
-        chooseTheOffer(QLatin1String(purchase.offer));
-        ASSERT_FALSE(HasFatalFailure());
-        pressTheOffersButton();
-        ASSERT_FALSE(HasFatalFailure());
         QString message;
-        confirmAndRead(message);
+        buyTheOffer(QLatin1String(purchase.category), QLatin1String(purchase.offer), message);
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(message.toStdString(), purchase.message);
         closeTheStore();
@@ -302,4 +351,65 @@ TEST_F(ClientWorldStorePurchasesTest, EveryOfferCategoryAndTheBannerShowAPicture
     }
 }
 
+// A health potion bought in the store is one to drink. Two of them wait in
+// the store inbox; one dragged from there onto the fifth button opens its
+// dialog with the potion in it, to be used on the player herself, and the
+// button counts what she carries: none while they wait, two once they are
+// in the backpack. F5 drinks one, and so does "Use with" on the other in the
+// backpack, aimed at the player: each time the world heals her and takes
+// the potion, and the button, the backpack and her hitpoints follow.
+TEST_F(ClientWorldStorePurchasesTest, AHealthPotionBoughtIsDrunkFromAnActionButtonAndFromTheBackpack)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int bought = 0; bought < 2; ++bought) {
+        QString message;
+        buyTheOffer(QStringLiteral("Potions"), QStringLiteral("Health Potion"), message);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    closeTheStore();
+    ASSERT_FALSE(HasFatalFailure());
+    lookIntoTheStoreInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("actionBarButton1_5")));
+
+    ASSERT_TRUE(showsSoon(QStringLiteral("assignObjectOkButton"))) << m_output.toStdString();
+    ASSERT_FALSE(itemRect(QStringLiteral("objectPreview")).isEmpty());
+    EXPECT_EQ(property(QStringLiteral("objectPreview typeid")), QString::number(potion()));
+    EXPECT_TRUE(waitUntil([&] { return coloursOf(QStringLiteral("objectPreview")) >= 8; }))
+        << coloursOf(QStringLiteral("objectPreview")) << " colours: the potion is not drawn";
+    ASSERT_EQ(click(QStringLiteral("assignObjectUseType1")), QStringLiteral("ok"));
+    ASSERT_EQ(click(QStringLiteral("assignObjectOkButton")), QStringLiteral("ok"));
+    EXPECT_TRUE(fifthButtonCounts(0)) << "what waits in the store inbox is not carried yet";
+
+    ASSERT_TRUE(dragTheFirstSlotOnto(QStringLiteral("inventorySlot3")));
+    EXPECT_TRUE(fifthButtonCounts(2));
+    EXPECT_EQ(potionsInTheBackpack(), 2);
+
+    m_world.changePlayerValues([](TPlayerValues &values) { values.hitpoints = 100; });
+    ASSERT_TRUE(hitpointsShow(100));
+    ASSERT_TRUE(ok(QStringLiteral("key F5")));
+    EXPECT_TRUE(hitpointsShow(160));
+    EXPECT_TRUE(fifthButtonCounts(1));
+    EXPECT_EQ(potionsInTheBackpack(), 1);
+    EXPECT_TRUE(waitUntil([&] { return texts(QStringLiteral("speechBubbleOvelay")).contains("Aaaah..."); }));
+
+    // The inbox's window closes, the backpack's opens in its place.
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !texts(QStringLiteral("containerWindow@0")).contains("Store Inbox"); }));
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(
+        property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), QString::number(potion()));
+    m_world.changePlayerValues([](TPlayerValues &values) { values.hitpoints = 100; });
+    ASSERT_TRUE(hitpointsShow(100));
+    ASSERT_TRUE(chooseFromMenu(QStringLiteral("containerSlot0 16 16"), QStringLiteral("Use with")));
+    ASSERT_TRUE(ok(QStringLiteral("click mapWindow ") + at(m_playerX, m_playerY)));
+    EXPECT_TRUE(hitpointsShow(160));
+    EXPECT_TRUE(fifthButtonCounts(0));
+    EXPECT_EQ(potionsInTheBackpack(), 0);
+    EXPECT_NE(
+        property(QStringLiteral("containerSlot0 objectAppearanceInstanceTypeId")), QString::number(potion()));
+}
 } // namespace

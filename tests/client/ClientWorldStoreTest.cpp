@@ -107,6 +107,9 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeConfirmationPrice text")), QStringLiteral("5"));
     EXPECT_EQ(property(QStringLiteral("storeConfirmationDoNotAskAgain visible")), QStringLiteral("true"));
+    // The question stands over the store, which stays in sight behind it.
+    EXPECT_EQ(property(QStringLiteral("storeDialog visible")), QStringLiteral("true"))
+        << "the store vanished behind its confirmation";
     click(QStringLiteral("storeConfirmationBuyButton"));
 
     // The server's text without the line break it ends in.
@@ -116,8 +119,10 @@ TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGiv
         << m_output.toStdString();
     EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("245")));
     EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("100"));
-    // The processing notice gave way to the success.
+    // The processing notice gave way to the success, in front of the store.
     EXPECT_TRUE(waitUntilGone(QStringLiteral("messageText")));
+    EXPECT_EQ(property(QStringLiteral("storeDialog visible")), QStringLiteral("true"))
+        << "the store vanished behind its purchase's success";
     // The bought offer is shown again in the list the world sends after it.
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
     // A click on the picture of its button closes it at once: the store's

@@ -195,6 +195,53 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     })) << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 }
 
+// A short sword bought and sold back, in the smaller window, where Alma's
+// list shows a few of the nine wares she buys: what the player carries
+// comes first, the sword at the top. Sold, it goes back among the others
+// further down; the list stays where the player left it, at its top, and
+// keeps the sword chosen.
+TEST_F(ClientWorldTradeTest, AfterASaleTheListStaysWhereThePlayerLeftIt)
+{
+    constexpr quint8 SellObjectOpcode = 123;
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1280 800")), QStringLiteral("ok"));
+    ASSERT_TRUE(balanceReads(QStringLiteral("1,080")));
+    const QString sword = QStringLiteral("npcTradeGood_short_sword");
+    ASSERT_TRUE(waitUntil([&] {
+        runDriverCommand(QStringLiteral("wheel npcTradeGoods 40 20 down"));
+        return itemRect(QStringLiteral("npcTradeGoods")).contains(itemRect(sword));
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 60 10").arg(sword)), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("npcTradeWidget selectedGoodName")) == "short sword"; }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(balanceReads(QStringLiteral("1,020")));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeSellButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget buying")) == "false"; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts npcTradeGoods")).startsWith("short sword|");
+    })) << runDriverCommand(QStringLiteral("texts npcTradeGoods")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("npcTradeGoods count")), QStringLiteral("9"));
+    ASSERT_GT(property(QStringLiteral("npcTradeGoods contentHeight")).toDouble(),
+        itemRect(QStringLiteral("npcTradeGoods")).height())
+        << "the list shows all it holds";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 60 10").arg(sword)), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }));
+    ASSERT_EQ(property(QStringLiteral("npcTradeGoods contentY")).toDouble(), 0.0);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !messagesWithOpcode(SellObjectOpcode).isEmpty(); })) << worldsView();
+    ASSERT_TRUE(balanceReads(QStringLiteral("1,035")));
+    EXPECT_TRUE(waitUntil([&] {
+        return !runDriverCommand(QStringLiteral("texts npcTradeGoods")).startsWith("short sword|");
+    })) << "the sold sword stays first";
+    EXPECT_EQ(property(QStringLiteral("npcTradeGoods count")), QStringLiteral("9"));
+    EXPECT_EQ(property(QStringLiteral("npcTradeGoods contentY")).toDouble(), 0.0) << "the list moved";
+    EXPECT_EQ(property(QStringLiteral("npcTradeWidget selectedGoodName")), QStringLiteral("short sword"));
+    EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider to")), QStringLiteral("0"));
+}
+
 // Tomas trades his ham for Mira's three apples: the widget shows both
 // offers with their names; her accept reaches the world, which completes the
 // trade and ends it, and the widget goes.

@@ -7,7 +7,8 @@
 // dialog's frame cut off or scrolling with its content, content cut off right
 // against a control or the caption, as if it went on under it, a control laid
 // over a list, a list that hides rows without a scroll bar, a sidebar widget
-// that hides rows without a scroll bar or shows not even its first row.
+// that hides rows without a scroll bar or shows not even its first row, and
+// the least height of a sidebar widget by its first rows.
 #include "TDialogCheck.h"
 
 #include <QImage>
@@ -400,5 +401,46 @@ TEST_P(DialogCheckTest, FindsWhatAPlayerSees)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, DialogCheckTest, ::testing::ValuesIn(Cases));
+
+// The least height the driver's rule of a sidebar's room gives a widget:
+// the least it gives itself, or less where a list of it shows more than its
+// first row; a folded widget keeps its header.
+TEST(LeastWholeRowHeight, IsTheWidgetsOwnOrLessWhereAListShowsMoreThanItsFirstRow)
+{
+    struct TCase {
+        const char *name;
+        const char *widget;
+        qreal least;
+    };
+    // A 200-pixel widget whose list of 20-pixel rows is 150 pixels high.
+    const char *const list = R"(Item { objectName: "sidebarWidgetContent"; anchors.fill: parent
+        ListView { width: 170; height: 150; model: %1; delegate: Item { width: 170; height: 20 } } })";
+    for (const TCase &test :
+        { TCase { "a list of ten rows", "maximized: true; height: 200; minHeight: 120; %l10", 70 },
+            TCase { "a least height of its own below the first row's",
+                "maximized: true; height: 200; minHeight: 50; %l10", 50 },
+            TCase { "an empty list", "maximized: true; height: 200; minHeight: 120; %l0", 120 },
+            TCase { "other content that scrolls",
+                R"(maximized: true; height: 200; minHeight: 120; Item { objectName: "sidebarWidgetContent"
+                    anchors.fill: parent; Flickable { width: 170; height: 150; contentHeight: 400 } })",
+                120 },
+            TCase { "folded", "maximized: false; height: 19; minHeight: 120; %l10", 19 } }) {
+        SCOPED_TRACE(test.name);
+        QString properties = QString::fromUtf8(test.widget);
+        properties.replace(QLatin1String("%l10"), QString::fromUtf8(list).arg(10))
+            .replace(QLatin1String("%l0"), QString::fromUtf8(list).arg(0));
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick 2.15\nItem { property bool maximized; "
+                                         "property int minHeight; width: 176; %1 }")
+                              .arg(properties)
+                              .toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> created(component.create());
+        auto *pWidget = qobject_cast<QQuickItem *>(created.get());
+        ASSERT_NE(pWidget, nullptr) << component.errorString().toStdString();
+        EXPECT_EQ(leastWholeRowHeight(pWidget), test.least);
+    }
+}
 
 } // namespace

@@ -69,10 +69,12 @@ protected:
 TEST_F(LauncherHandOverTest, OpenLauncherActionThatFailsKeepsTheClientOpen)
 {
     ASSERT_FALSE(dravo::client::findLauncher(QDir(QCoreApplication::applicationDirPath())));
-    m_client.handleGameAction(std::make_shared<TTypedGameAction>(dravo::input::GAME_ACTION_CAPACITY_WARNING));
+    m_client.handleGameAction(
+        std::make_shared<TTypedGameAction>(dravo::input::EGameActionType::CapacityWarning));
     EXPECT_EQ(m_errors.count(), 0) << "other actions are not the client's";
 
-    m_client.handleGameAction(std::make_shared<TTypedGameAction>(dravo::input::GAME_ACTION_RESTART_CLIENT));
+    m_client.handleGameAction(
+        std::make_shared<TTypedGameAction>(dravo::input::EGameActionType::RestartClient));
     ASSERT_EQ(m_errors.count(), 1);
     EXPECT_EQ(m_errors.at(0).at(0).toString(), qtTrId("launcher_start_failed"));
     EXPECT_EQ(m_readyToClose.count(), 0);

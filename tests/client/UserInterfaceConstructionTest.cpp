@@ -8,6 +8,7 @@
 #include "authentication/view/disconnect/TGameSessionDisconnectReactionController.h"
 #include "authentication/view/login/TAuthenticationProcessController.h"
 #include "client/ClientResources.h"
+#include "client/application/StartScreenImages.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -118,6 +119,7 @@ protected:
         dravo::client::initializeClientResources();
         registerAllQmlTypes();
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+        dravo::client::registerStartScreenImages(m_engine);
     }
 
     void buildUserInterface()
@@ -507,7 +509,7 @@ TEST_F(UserInterfaceConstructionTest, WithoutADumpNoCrashDialogIsShown)
 TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStartPatches)
 {
     buildUserInterface();
-    dravo::input::TGameActionTypes types;
+    dravo::input::TGameActionTypes types {};
     QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
         &dravo::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
         [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
@@ -578,7 +580,7 @@ public:
             [this](std::shared_ptr<dravo::input::IGameAction> pAction) { m_actions.push_back(pAction); });
     }
 
-    int count(int actionType) const
+    int count(dravo::input::EGameActionType actionType) const
     {
         return static_cast<int>(std::count_if(m_actions.begin(), m_actions.end(),
             [actionType](const auto &pAction) { return pAction->getActionType() == actionType; }));
@@ -697,7 +699,7 @@ TEST_F(UserInterfaceConstructionTest, InterfaceSoundsAndCopiedTextsTakeTheClient
             pCopier, "copyFromTextInputQmlItemIfPossible", Q_ARG(QObject *, pField.get()));
     };
     copy();
-    EXPECT_EQ(routed.count(dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD), 1);
+    EXPECT_EQ(routed.count(dravo::input::EGameActionType::CopyTextToClipboard), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello there"));
 
     pField->setProperty("text", QStringLiteral("visit www.example.org"));

@@ -285,6 +285,42 @@ TEST_F(ClientOptionsFileTest, ASaveWritesTheFileOnlyWhenItWouldChangeIt)
     EXPECT_EQ(keptFiles().size(), 1);
 }
 
+// The start saves only a file that saving would replace with no option
+// changed; one in the current layout stays as the player or the last save left it.
+TEST_F(ClientOptionsFileTest, OnlyAMissingOlderOrUnreadableFileIsOutdated)
+{
+    struct Row {
+        const char *name;
+        const char *content;
+        bool outdated;
+    };
+    const Row rows[] = {
+        { "missing", nullptr, true },
+        { "empty", "", true },
+        { "not an object", "[1, 2]", true },
+        { "without a version", R"({"options": {"quickLogin": false}})", true },
+        { "older", R"({"clientOptionsVersion": 7, "options": {"quickLogin": false}})", true },
+        { "unreadable", "{", true },
+        { "current, with few members", R"({"clientOptionsVersion": 8, "options": {"rendererIndex": 3}})",
+            false },
+        { "current, as a save wrote it", "", false },
+        { "later", R"({"clientOptionsVersion": 9})", false },
+    };
+    for (const Row &row : rows) {
+        QFile::remove(optionsPath());
+        if (row.content != nullptr)
+            writeOptionsFile(row.content);
+        if (QByteArray(row.name).startsWith("current, as a save")) {
+            TClientOptions writer(m_pHelper);
+            writer.setBoolOption(O::quickLogin, false);
+            writer.writeToJsonFile();
+        }
+        TClientOptions options(m_pHelper);
+        options.loadFromFile();
+        EXPECT_EQ(options.isStoredFileOutdated(), row.outdated) << row.name;
+    }
+}
+
 TEST_F(ClientOptionsFileTest, AFileThatCannotBeKeptIsNotOverwritten)
 {
     writeOptionsFile("{");

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -283,6 +284,62 @@ TEST(HotkeyOptionsJsonTest, BuiltInSetsAndTheirChangedCopiesReadBackAsWritten)
                 << row.name << (builtInSets == EBuiltInSets::Recognised ? " recognised" : " read anew");
         }
         EXPECT_EQ(read, expected);
+    }
+}
+
+// A built-in set is recognised in the file by its written form; a file whose
+// form differs in any member must read as going through each binding reads it.
+TEST(HotkeyOptionsJsonTest, ABuiltInSetChangedInOneMemberOfTheFileIsReadAnew)
+{
+    THotkeyOptions options;
+    options.getHotkeySets()["Knight"] = loadDefaultHotkeySet("Knight");
+    const QJsonObject written = hotkeyOptionsToJson(options);
+    const QJsonObject set = written["hotkeySets"]["Knight"].toObject();
+    const QJsonObject first = set["chatOff"][0].toObject();
+    const QJsonObject setting = first["actionsetting"].toObject();
+    ASSERT_FALSE(setting.isEmpty());
+
+    struct Row {
+        const char *name;
+        std::function<void(QJsonObject &binding)> change;
+    };
+    const Row rows[] = {
+        { "unchanged", [](QJsonObject &) {} },
+        { "a chat text beside the setting's own member",
+            [&setting](QJsonObject &binding) {
+                QJsonObject changed = setting;
+                changed.insert("chatText", "hi");
+                binding["actionsetting"] = changed;
+            } },
+        { "a member of the setting removed",
+            [](QJsonObject &binding) { binding["actionsetting"] = QJsonObject(); } },
+        { "another value of the setting's member",
+            [&setting](QJsonObject &binding) {
+                QJsonObject changed = setting;
+                changed[changed.begin().key()] = QJsonValue(42);
+                binding["actionsetting"] = changed;
+            } },
+        { "another key", [](QJsonObject &binding) { binding["keysequence"] = "Ctrl+Shift+F12"; } },
+        { "a setting that is no object", [](QJsonObject &binding) { binding["actionsetting"] = "Logout"; } },
+    };
+    for (const Row &row : rows) {
+        QJsonObject binding = first;
+        row.change(binding);
+        QJsonArray chatOff = set["chatOff"].toArray();
+        chatOff[0] = binding;
+        QJsonObject changedSet = set;
+        changedSet["chatOff"] = chatOff;
+        QJsonObject sets = written["hotkeySets"].toObject();
+        sets["Knight"] = changedSet;
+        QJsonObject document = written;
+        document["hotkeySets"] = sets;
+
+        QStringList recognisedProblems;
+        QStringList readProblems;
+        EXPECT_EQ(hotkeyOptionsFromJson(document, recognisedProblems, EBuiltInSets::Recognised),
+            hotkeyOptionsFromJson(document, readProblems, EBuiltInSets::ReadAnew))
+            << row.name;
+        EXPECT_EQ(recognisedProblems, readProblems) << row.name;
     }
 }
 

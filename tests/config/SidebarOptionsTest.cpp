@@ -176,7 +176,7 @@ TEST(SidebarOptionsTest, LoadingPublishesTheStoredTacticsWithSessionDefaults)
     const auto pTactics = std::dynamic_pointer_cast<dravo::input::TGameActionSetTactics>(
         actions.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
     ASSERT_TRUE(pTactics);
-    EXPECT_EQ(pTactics->getActionType(), dravo::input::GAME_ACTION_SET_TACTICS);
+    EXPECT_EQ(pTactics->getActionType(), dravo::input::EGameActionType::SetTactics);
     EXPECT_EQ(pTactics->getCombatMode(), 2);
     EXPECT_FALSE(pTactics->isChaseModeEnabled());
     EXPECT_TRUE(pTactics->isSecureModeEnabled());

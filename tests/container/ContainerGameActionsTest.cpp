@@ -70,7 +70,7 @@ protected:
 
     TGameActionTypes publishedTypes() const
     {
-        TGameActionTypes types;
+        TGameActionTypes types {};
         for (const auto &pAction : m_Session.published)
             types.push_back(pAction->getActionType());
         return types;
@@ -266,11 +266,11 @@ TEST_F(ContainerGameActionsTest, StashAndDepotSearchRequestsGoOutAsTheServerRead
               "01" } },
         { "open the depot search",
             std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-                dravo::input::GAME_ACTION_OPEN_DEPOT_SEARCH),
+                dravo::input::EGameActionType::OpenDepotSearch),
             { "92" } },
         { "close the depot search",
             std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-                dravo::input::GAME_ACTION_CLOSE_DEPOT_SEARCH),
+                dravo::input::EGameActionType::CloseDepotSearch),
             { "93" } },
         { "search a type with its tier",
             std::make_shared<TGameActionRequestSearchTypeInDepot>(

@@ -11,7 +11,9 @@
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -27,7 +29,7 @@ constexpr std::uint16_t PlayerCorpse = 4001;
 
 TGameActionTypes typesOfActions(const TGameActionList &actions)
 {
-    TGameActionTypes types;
+    TGameActionTypes types {};
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -85,9 +87,9 @@ TEST_F(ContainerProvidersTest, AnInventorySlotOffersItsObjectsActionsInTheInvent
     // The context menu, then in the inventory's order: look, open, open in a
     // new window, move, target, smart click and manage the loot containers.
     EXPECT_EQ(typesOfActions(m_Provider.getInventorySlotGameActions(6)),
-        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK, GAME_ACTION_OPEN,
-            GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
-            GAME_ACTION_SMART_CLICK, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS }));
+        (TGameActionTypes { EGameActionType::ContextMenu, EGameActionType::Look, EGameActionType::Open,
+            EGameActionType::OpenInNewWindow, EGameActionType::MoveObject, EGameActionType::TargetSelected,
+            EGameActionType::SmartClick, EGameActionType::OpenManageLootContainers }));
 }
 
 TEST_F(ContainerProvidersTest, AContainerSlotOffersAMoveUpFirstWhereTheContainerLiesInAnother)
@@ -99,23 +101,26 @@ TEST_F(ContainerProvidersTest, AContainerSlotOffersAMoveUpFirstWhereTheContainer
         const char *name;
         std::uint8_t containerID;
         std::uint32_t slot;
-        TGameActionTypes firstTypes;
+        TGameActionTypes firstTypes {};
     };
     const Case cases[] = {
         { "in a container with a parent", 1, 0,
-            { GAME_ACTION_MOVE_UP, GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
-        { "an unmovable object stays", 1, 1, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
-        { "without a parent", 2, 0, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
+            { EGameActionType::MoveUp, EGameActionType::ContextMenu, EGameActionType::Look } },
+        { "an unmovable object stays", 1, 1, { EGameActionType::ContextMenu, EGameActionType::Look } },
+        { "without a parent", 2, 0, { EGameActionType::ContextMenu, EGameActionType::Look } },
         { "a position of a later page addresses the shown one", 2, 20,
-            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_LOOK } },
+            { EGameActionType::ContextMenu, EGameActionType::Look } },
         { "behind the page's objects", 2, 1, {} },
         { "a container not open", 7, 0, {} },
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
-        auto types = typesOfActions(m_Provider.getContainerSlotGameActions(test.containerID, test.slot));
-        types.resize(std::min(types.size(), test.firstTypes.size()));
-        EXPECT_EQ(types, test.firstTypes);
+        const auto types =
+            typesOfActions(m_Provider.getContainerSlotGameActions(test.containerID, test.slot));
+        TGameActionTypes firstTypes {};
+        std::copy_n(
+            types.begin(), std::min(types.size(), test.firstTypes.size()), std::back_inserter(firstTypes));
+        EXPECT_EQ(firstTypes, test.firstTypes);
     }
     // Slot 35 of a page of 20 is the page's 16th slot.
     const auto actions = m_Provider.getContainerSlotGameActions(3, 20);
@@ -158,18 +163,19 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
     struct Case {
         const char *name;
         std::uint16_t typeID;
-        TGameActionTypes types;
+        TGameActionTypes types {};
         std::int32_t amount;
     };
     const Case cases[] = {
-        { "none left in the stash", ids::Rope, { GAME_ACTION_CONTEXT_MENU }, 0 },
-        { "in the stash", ids::Bag, { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG }, 3 },
+        { "none left in the stash", ids::Rope, { EGameActionType::ContextMenu }, 0 },
+        { "in the stash", ids::Bag,
+            { EGameActionType::ContextMenu, EGameActionType::StashOpenRetrieveDialog }, 3 },
         { "known from the depot search", ids::Torch,
-            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG }, 9 },
+            { EGameActionType::ContextMenu, EGameActionType::StashOpenRetrieveDialog }, 9 },
         { "a take-able type goes on the loot list", ids::GoldCoin,
-            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST }, 0 },
+            { EGameActionType::ContextMenu, EGameActionType::AddToLootBlackWhitelist }, 0 },
         { "a type with a cyclopedia page", ids::Sword,
-            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_OPEN_CYCLOPEDIA }, 0 },
+            { EGameActionType::ContextMenu, EGameActionType::OpenCyclopedia }, 0 },
         { "a type the appearances do not know", 9999, {}, 0 },
     };
     for (const Case &test : cases) {
@@ -187,11 +193,11 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
 
     m_pLootList->addObjectType(ids::GoldCoin);
     EXPECT_EQ(typesOfActions(m_Provider.getStoredObjectTypeGameActions(ids::GoldCoin, 0)),
-        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST }));
+        (TGameActionTypes { EGameActionType::ContextMenu, EGameActionType::RemoveFromLootBlackWhitelist }));
     m_Session.pStorage->setMarketAvailable(true);
     const auto marketActions = m_Provider.getObjectTypeGameActions(ids::Bag, true, 2);
     ASSERT_EQ(typesOfActions(marketActions),
-        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_MARKET_BROWSE }));
+        (TGameActionTypes { EGameActionType::ContextMenu, EGameActionType::MarketBrowse }));
     const auto pBrowse = std::dynamic_pointer_cast<TGameActionMarketBrowse>(marketActions.back());
     EXPECT_TRUE(pBrowse->getObjectType().tierPresent);
     EXPECT_EQ(pBrowse->getObjectType().tier, 2);
@@ -199,7 +205,7 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
     TContainerGameActionProvider withoutLootList { nullptr, m_Session.pStorage, m_Session.pStash,
         m_Session.pDetailList, m_pObjectActions, m_Session.generated.pManager };
     EXPECT_EQ(typesOfActions(withoutLootList.getStoredObjectTypeGameActions(ids::GoldCoin, 0)),
-        (TGameActionTypes { GAME_ACTION_CONTEXT_MENU }));
+        (TGameActionTypes { EGameActionType::ContextMenu }));
 }
 
 TEST_F(ContainerProvidersTest, ADepotSearchResultOffersItsParentContainerLast)
@@ -213,9 +219,11 @@ TEST_F(ContainerProvidersTest, ADepotSearchResultOffersItsParentContainerLast)
         "00");
     const auto types = typesOfActions(m_Provider.getDepotSearchItemGameActions(0, 0));
     ASSERT_GE(types.size(), 3u);
-    EXPECT_EQ(types.at(0), GAME_ACTION_LOOK);
-    EXPECT_EQ(TGameActionTypes(types.end() - 2, types.end()),
-        (TGameActionTypes { GAME_ACTION_OPEN_PARENT_CONTAINER, GAME_ACTION_CONTEXT_MENU }));
+    EXPECT_EQ(types.front(), EGameActionType::Look);
+    TGameActionTypes lastTypes {};
+    std::copy(types.end() - 2, types.end(), std::back_inserter(lastTypes));
+    EXPECT_EQ(
+        lastTypes, (TGameActionTypes { EGameActionType::OpenParentContainer, EGameActionType::ContextMenu }));
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(0, 1).empty());
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(1, 0).empty());
     EXPECT_TRUE(m_Provider.getDepotSearchItemGameActions(2, 0).empty());

@@ -258,14 +258,14 @@ TEST_F(InventoryTest, OnlyTheServersCapacityWarningBecomesThePanelsWarning)
 {
     struct TCase {
         std::int32_t dialogKind;
-        dravo::input::TGameActionTypes actions;
+        dravo::input::TGameActionTypes actions {};
     };
-    const TCase cases[] = { { 70, { dravo::input::GAME_ACTION_CAPACITY_WARNING } }, { 30, {} }, { 0, {} },
+    const TCase cases[] = { { 70, { dravo::input::EGameActionType::CapacityWarning } }, { 30, {} }, { 0, {} },
         { 71, {} } };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.dialogKind);
         TInventoryUnderTest inventory(m_Generated.pFactory);
-        dravo::input::TGameActionTypes published;
+        dravo::input::TGameActionTypes published {};
         QObject::connect(&inventory.handler, &TContainerProtocolMessageHandler::publishGameAction,
             [&published](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
                 published.push_back(pAction->getActionType());

@@ -185,7 +185,7 @@ protected:
         EXPECT_EQ(m_Published.size(), 1U);
         const auto pAttack = std::dynamic_pointer_cast<TGameActionCreature>(m_Published.front());
         EXPECT_NE(pAttack, nullptr);
-        EXPECT_EQ(pAttack->getActionType(), dravo::input::GAME_ACTION_ATTACK);
+        EXPECT_EQ(pAttack->getActionType(), dravo::input::EGameActionType::Attack);
         return pAttack ? pAttack->getCreatureID() : 0;
     }
 

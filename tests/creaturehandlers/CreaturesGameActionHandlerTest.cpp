@@ -125,26 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Creatures, CreatureMessageTest,
     ::testing::Values(CreatureMessageRow { "LookAtCreature",
                           [] {
                               return std::make_shared<TGameActionCreature>(
-                                  dravo::input::GAME_ACTION_LOOK_AT_CREATURE, Rat);
+                                  dravo::input::EGameActionType::LookAtCreature, Rat);
                           },
                           "8d 05000010" },
         // The inspection kind is the type less 13.
         CreatureMessageRow {
-            "InviteToInspect", named<GAME_ACTION_INVITE_TO_INSPECT_PLAYER>(), "ce 01 05000010" },
+            "InviteToInspect", named<EGameActionType::InviteToInspectPlayer>(), "ce 01 05000010" },
         CreatureMessageRow {
-            "AllowToInspect", named<GAME_ACTION_ALLOW_TO_INSPECT_PLAYER>(), "ce 03 05000010" },
+            "AllowToInspect", named<EGameActionType::AllowToInspectPlayer>(), "ce 03 05000010" },
         CreatureMessageRow {
-            "RevokeInspection", named<GAME_ACTION_REVOKE_INSPECT_PLAYER>(), "ce 05 05000010" },
-        CreatureMessageRow { "JoinAggression", named<GAME_ACTION_JOIN_AGGRESSION>(), "8e 05000010" },
-        CreatureMessageRow { "InviteToParty", named<GAME_ACTION_INVITE_TO_PARTY>(), "a3 05000010" },
-        CreatureMessageRow { "JoinParty", named<GAME_ACTION_JOIN_PARTY>(), "a4 05000010" },
+            "RevokeInspection", named<EGameActionType::RevokeInspectPlayer>(), "ce 05 05000010" },
+        CreatureMessageRow { "JoinAggression", named<EGameActionType::JoinAggression>(), "8e 05000010" },
+        CreatureMessageRow { "InviteToParty", named<EGameActionType::InviteToParty>(), "a3 05000010" },
+        CreatureMessageRow { "JoinParty", named<EGameActionType::JoinParty>(), "a4 05000010" },
         CreatureMessageRow {
-            "RevokeInvitation", named<GAME_ACTION_REVOKE_PARTY_INVITATION>(), "a5 05000010" },
-        CreatureMessageRow { "PassLeadership", named<GAME_ACTION_PASS_PARTY_LEADERSHIP>(), "a6 05000010" },
+            "RevokeInvitation", named<EGameActionType::RevokePartyInvitation>(), "a5 05000010" },
+        CreatureMessageRow { "PassLeadership", named<EGameActionType::PassPartyLeadership>(), "a6 05000010" },
         CreatureMessageRow { "LeaveParty",
             [] {
                 return std::make_shared<gameactions::TGameActionSimple>(
-                    dravo::input::GAME_ACTION_LEAVE_PARTY);
+                    dravo::input::EGameActionType::LeaveParty);
             },
             "a7" },
         CreatureMessageRow { "ShareExperience",
@@ -153,11 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Creatures, CreatureMessageTest,
 
 TEST_F(CreaturesGameActionHandlerTest, AttackNamesTheTargetTwiceAndStoppingClearsItOnce)
 {
-    handle(creatureAction(GAME_ACTION_ATTACK));
+    handle(creatureAction(EGameActionType::Attack));
     EXPECT_EQ(m_pStorage->getAttackTarget(), Rat);
-    handle(creatureAction(GAME_ACTION_STOP_ATTACK));
+    handle(creatureAction(EGameActionType::StopAttack));
     EXPECT_EQ(m_pStorage->getAttackTarget(), 0u);
-    handle(creatureAction(GAME_ACTION_STOP_ATTACK));
+    handle(creatureAction(EGameActionType::StopAttack));
     EXPECT_EQ(
         m_sent, (std::vector<std::string> { hex("a1 05000010 05000010"), hex("a1 00000000 00000000") }));
 }
@@ -170,11 +170,11 @@ TEST_F(CreaturesGameActionHandlerTest, StopPlayerEndsTheAttackOrTheFollow)
         EGameActionType start;
         const char *stop;
     };
-    for (const Row row : { Row { GAME_ACTION_ATTACK, "a1 00000000 00000000" },
-             Row { GAME_ACTION_FOLLOW, "a2 00000000 00000000" } }) {
+    for (const Row row : { Row { EGameActionType::Attack, "a1 00000000 00000000" },
+             Row { EGameActionType::Follow, "a2 00000000 00000000" } }) {
         handle(creatureAction(row.start));
         m_sent.clear();
-        handle(std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
+        handle(std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::StopAll));
         EXPECT_EQ(m_sent, std::vector<std::string> { hex(row.stop) }) << row.start;
         EXPECT_EQ(m_pStorage->getAttackTarget(), 0u);
         EXPECT_EQ(m_pStorage->getFollowTarget(), 0u);
@@ -200,7 +200,7 @@ TEST_F(CreaturesGameActionHandlerTest, StopPlayerStopsTheAttackBeforeTheFollow)
     wire(&handler, &TCreaturesGameActionHandler::sendAttack, &TProtocolMessageQueue::sendAttack);
     wire(&handler, &TCreaturesGameActionHandler::sendFollow, &TProtocolMessageQueue::sendFollow);
     handler.handleGameAction(
-        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::StopAll));
     EXPECT_EQ(
         m_sent, (std::vector<std::string> { hex("a1 00000000 00000000"), hex("a2 00000000 00000000") }));
 }
@@ -221,7 +221,7 @@ TEST_P(GreetTest, OnlyANearbyCreatureOnTheSameFloorIsGreeted)
     if (GetParam().greets) {
         const auto pOpen = std::dynamic_pointer_cast<TGameActionChatChannel>(m_published[0]);
         ASSERT_TRUE(pOpen);
-        EXPECT_EQ(pOpen->getActionType(), GAME_ACTION_OPEN_CHAT_CHANNEL);
+        EXPECT_EQ(pOpen->getActionType(), EGameActionType::OpenChatChannel);
         EXPECT_EQ(pOpen->getIdentifier()->getKind(), 0);
         EXPECT_EQ(m_sent, std::vector<std::string> { hex("ee 05000010") });
     } else {
@@ -283,10 +283,10 @@ TEST_F(CreaturesGameActionHandlerTest, UsingOnYourselfWaitsForThePlayersId)
 TEST_F(CreaturesGameActionHandlerTest, HighlightSelectsTheCreatureAndShowsItOnlyWhenTheOptionSaysSo)
 {
     m_pOptions->setBoolOption(dravo::config::EClientOption::mouseHighlightTarget, false);
-    handle(creatureAction(GAME_ACTION_HIGHLIGHT_CREATURE));
+    handle(creatureAction(EGameActionType::HighlightCreature));
     EXPECT_EQ(m_pStorage->getTemporarySelection(), Rat);
     m_pOptions->setBoolOption(dravo::config::EClientOption::mouseHighlightTarget, true);
-    handle(creatureAction(GAME_ACTION_HIGHLIGHT_CREATURE));
+    handle(creatureAction(EGameActionType::HighlightCreature));
     ASSERT_EQ(m_pHighlight->instances.size(), 2u);
     EXPECT_EQ(m_pHighlight->instances[0], nullptr);
     EXPECT_EQ(m_pHighlight->instances[1], m_pRat->getPlaceholderAppearanceInstance());
@@ -294,8 +294,8 @@ TEST_F(CreaturesGameActionHandlerTest, HighlightSelectsTheCreatureAndShowsItOnly
 
 TEST_F(CreaturesGameActionHandlerTest, CopyingANameCopiesAKnownCreaturesName)
 {
-    handle(creatureAction(GAME_ACTION_COPY_CREATURE_NAME));
-    handle(creatureAction(GAME_ACTION_COPY_CREATURE_NAME, 0x20000000));
+    handle(creatureAction(EGameActionType::CopyCreatureName));
+    handle(creatureAction(EGameActionType::CopyCreatureName, 0x20000000));
     EXPECT_EQ(m_pClipboard->texts, QStringList { "Rat" });
 }
 

@@ -123,12 +123,13 @@ TEST(FiendishMonsterIcon, OnlyAPresentIconFiveCounts)
 TEST(FindCreatureGameActionOfType38, TakesFirstHighlightAction)
 {
     using dravo::input::TGameActionCreature;
-    auto pHighlight7 = std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 7);
+    auto pHighlight7 =
+        std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::HighlightCreature, 7);
     const dravo::input::TGameActionList actions {
         std::make_shared<dravo::input::TGameActionLook>(nullptr, nullptr),
-        std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7),
+        std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::Attack, 7),
         pHighlight7,
-        std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 9),
+        std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::HighlightCreature, 9),
     };
     const auto pFound = dravo::creatures::findCreatureGameActionOfType38(actions);
     EXPECT_EQ(pFound, pHighlight7);
@@ -140,8 +141,9 @@ TEST(FindCreatureGameActionOfType38, EmptyWhenNoneIsOffered)
     using dravo::input::TGameActionCreature;
     EXPECT_EQ(dravo::creatures::findCreatureGameActionOfType38({}), nullptr);
     EXPECT_EQ(dravo::creatures::findCreatureGameActionOfType38({ nullptr }), nullptr);
-    EXPECT_EQ(dravo::creatures::findCreatureGameActionOfType38(
-                  { std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7), nullptr }),
+    EXPECT_EQ(
+        dravo::creatures::findCreatureGameActionOfType38(
+            { std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::Attack, 7), nullptr }),
         nullptr);
 }
 

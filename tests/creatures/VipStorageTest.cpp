@@ -33,6 +33,11 @@ GameserverMessageBuddyData buddyData(
     return message;
 }
 
+std::string actionEvent(dravo::input::EGameActionType type)
+{
+    return "action " + std::to_string(dravo::input::gameActionTypeNumber(type));
+}
+
 GameserverMessageBuddyStatusChange statusChange(std::uint32_t id, std::int32_t status)
 {
     GameserverMessageBuddyStatusChange message;
@@ -52,7 +57,7 @@ protected:
             [this](EVipState state) { m_Events.push_back("login/logout " + std::to_string(state)); });
         QObject::connect(m_pStorage.get(), &TVipStorage::publishGameAction,
             [this](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
-                m_Events.push_back("action " + std::to_string(pAction->getActionType()));
+                m_Events.push_back(actionEvent(pAction->getActionType()));
             });
         QObject::connect(m_pStorage.get(), &TVipStorage::vipStateChanged,
             [this](dravo::creatures::TCharacterID id, EVipState state) {
@@ -114,10 +119,13 @@ TEST_P(VipLoginTest, AnnouncesOnlyNotifiedCharactersComingOnline)
     EXPECT_EQ(m_pStorage->getVipData(7).state, GetParam().to);
 }
 
+const std::string StatusLine = actionEvent(dravo::input::EGameActionType::SetStatusLine);
+const std::string ChatMessage = actionEvent(dravo::input::EGameActionType::AddSystemChatMessage);
+
 INSTANTIATE_TEST_SUITE_P(Changes, VipLoginTest,
-    testing::Values(LoginCase { "OfflineToOnline", true, 0, 1, { "action 100", "action 157", "state 7 1" } },
-        LoginCase { "LoggedOutToLoggedIn", true, 5, 4,
-            { "login/logout 4", "action 100", "action 157", "state 7 4" } },
+    testing::Values(LoginCase { "OfflineToOnline", true, 0, 1, { StatusLine, ChatMessage, "state 7 1" } },
+        LoginCase {
+            "LoggedOutToLoggedIn", true, 5, 4, { "login/logout 4", StatusLine, ChatMessage, "state 7 4" } },
         LoginCase { "PendingToOnline", true, 2, 1, { "state 7 1" } },
         LoginCase { "WithoutNotification", false, 0, 1, { "state 7 1" } },
         LoginCase { "WithoutNotificationLoggedIn", false, 0, 4, { "login/logout 4", "state 7 4" } },

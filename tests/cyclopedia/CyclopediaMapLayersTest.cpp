@@ -127,7 +127,7 @@ TEST(CyclopediaMapActionsTest, TheWalkGoesToTheFieldSeenOnTheShownFloor)
             actions[0]);
         EXPECT_EQ(static_cast<const dravo::input::TGameActionTeleportToCoordinate &>(*actions[2]).getValue(),
             position);
-        EXPECT_EQ(actions[3]->getActionType(), dravo::input::GAME_ACTION_CONTEXT_MENU);
+        EXPECT_EQ(actions[3]->getActionType(), dravo::input::EGameActionType::ContextMenu);
         EXPECT_EQ(static_cast<const dravo::input::TGameActionShowDialogCreateMinimapMarker &>(*actions[4])
                       .getCoordinate(),
             position);

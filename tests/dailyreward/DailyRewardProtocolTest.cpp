@@ -110,7 +110,7 @@ protected:
                                                       &m_Handler,
                                                       [](TDailyRewardProtocolMessageHandler *) {}),
         m_pPlayerData, m_pStorage };
-    dravo::input::TGameActionTypes m_Actions;
+    dravo::input::TGameActionTypes m_Actions {};
 };
 
 TEST_F(DailyRewardProtocolTest, TheWallsRewardsArriveAsPairsWithoutTheirLiquids)
@@ -180,7 +180,7 @@ TEST_F(DailyRewardProtocolTest, TheStreakStateBringsItsOwnJokersAndEnd)
         m_Rig.deliver(openWall(0, row.wire, 4, 1700003600));
         EXPECT_EVENTUALLY(!m_Actions.empty());
         EXPECT_EQ(
-            m_Actions, (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REWARD_WALL_OPENED }))
+            m_Actions, (dravo::input::TGameActionTypes { dravo::input::EGameActionType::RewardWallOpened }))
             << row.wire;
         EXPECT_EQ(m_pStorage->getDailyRewardStreakState(), row.state) << row.wire;
         EXPECT_EQ(m_pStorage->getJokersNeededForCollecting(), row.jokers) << row.wire;
@@ -242,9 +242,10 @@ TEST_F(DailyRewardProtocolTest, BalancesHistoryStateAndMessagesOfTheFeature)
     EXPECT_EQ(m_pStorage->getInstantRewardAccessAmount(), 3);
     EXPECT_TRUE(m_pStorage->isDailyRewardReadyToPickUp());
     EXPECT_EQ(m_Actions,
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_DAILY_REWARD_READY,
-            dravo::input::GAME_ACTION_DAILY_REWARD_READY, dravo::input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE,
-            dravo::input::GAME_ACTION_REWARD_WALL_CLOSED }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::DailyRewardReady,
+            dravo::input::EGameActionType::DailyRewardReady,
+            dravo::input::EGameActionType::ShowDailyRewardMessage,
+            dravo::input::EGameActionType::RewardWallClosed }));
     EXPECT_EQ(m_pStorage->getDailyRewardHistory()[0].kind, 1);
     EXPECT_EQ(m_pStorage->getDailyRewardHistory()[0].newRewardStreakLength, 5);
     // An entry of an unknown kind refuses the whole history.
@@ -262,15 +263,15 @@ TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
     const auto simple = [](dravo::input::EGameActionType type) {
         return std::make_shared<dravo::input::gameactions::TGameActionSimple>(type);
     };
-    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_OPEN_REWARD_WALL));
-    EXPECT_EQ(
-        m_Actions, (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
+    m_GameActions.handleGameAction(simple(dravo::input::EGameActionType::OpenRewardWall));
+    EXPECT_EQ(m_Actions,
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::RewardWallNotAvailable }));
     m_pPlayerData->setRewardWallAndPreyAccessible(true);
-    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_OPEN_REWARD_WALL));
-    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY));
-    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
+    m_GameActions.handleGameAction(simple(dravo::input::EGameActionType::OpenRewardWall));
+    m_GameActions.handleGameAction(simple(dravo::input::EGameActionType::RequestDailyRewardHistory));
+    m_GameActions.handleGameAction(simple(dravo::input::EGameActionType::CollectFixedDailyRewardItems));
     m_pStorage->setUsingRewardShrine(true);
-    m_GameActions.handleGameAction(simple(dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
+    m_GameActions.handleGameAction(simple(dravo::input::EGameActionType::CollectFixedDailyRewardItems));
     m_pStorage->setUsingRewardShrine(false);
     dravo::appearances::TObjectAppearanceInstanceTypeID rope;
     rope.m_TypeID = generated::Rope;
@@ -296,8 +297,8 @@ TEST_F(DailyRewardProtocolTest, TheRequestsOfThePlayerGoOutWithTheirFlags)
             "c8"
             "bb0b"
             "64" }));
-    EXPECT_EQ(
-        m_Actions, (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE }));
+    EXPECT_EQ(m_Actions,
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::RewardWallNotAvailable }));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
 
     dravo::input::TGameActionTypes actionTypes() const
     {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -120,8 +120,8 @@ TEST_F(ExaltationHandlersTest, ARefreshFillsTheOffersAndAlwaysOpensTheForge)
     m_Rig.deliver(refresh);
     EXPECT_EQ(fusion.count(), 1) << "the same offers say nothing";
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE,
-            dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::RefreshExaltationForge,
+            dravo::input::EGameActionType::RefreshExaltationForge }));
     ASSERT_EQ(m_pStorage->getFusionGroups().size(), 1u);
     EXPECT_EQ(m_pStorage->getFusionGroups()[0], (TExaltationStorage::TGroup { { 3264, 0, 2 } }));
     ASSERT_EQ(m_pStorage->getTransferGroups().size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(ExaltationHandlersTest, AResultBecomesTheResultDialogsActionAndAnUnknownB
                   "00" +
         uintHex(3264, 2) + uintHex(3357, 2) + "02" + "05");
     ASSERT_EQ(actionTypes(),
-        dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG });
+        dravo::input::TGameActionTypes { dravo::input::EGameActionType::ShowExaltationResultDialog });
     const auto &value =
         std::static_pointer_cast<dravo::input::TGameActionShowExaltationResultDialog>(m_Actions[0])
             ->getValue();
@@ -183,8 +183,8 @@ TEST_F(ExaltationHandlersTest, TheServersCloseAndItsForgeMessagesBecomeActions)
                   "32" +
         textHex("The forge is cold."));
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE,
-            dravo::input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::CloseExaltationForge,
+            dravo::input::EGameActionType::ShowExaltationMessageDialog }));
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionShowMessageDialog>(m_Actions[1])->getText(),
         "The forge is cold.");
 }
@@ -216,7 +216,7 @@ TEST_F(ExaltationHandlersTest, TheForgesRequestsGoOutWithTheirExactBytes)
     m_ActionHandler.handleGameAction(
         std::make_shared<TGameActionExaltationForgeTransfer>(TForgeTransferData { 3264, 2, 3357, 0 }));
     m_ActionHandler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_FIRST_PAGE));
+        dravo::input::EGameActionType::ExaltationForgeHistoryFirstPage));
     EXPECT_THAT(m_Rig.sentPayloads,
         testing::ElementsAre("bf02", "bf03", "bf04", "bf0000c00c01c00c0101", "bf0001c00c021d0d",
             "bf0100c00c021d0d", "c0000009"));
@@ -229,18 +229,18 @@ TEST_F(ExaltationHandlersTest, HistoryPagingStopsAtBothEndsAndClosingEmptiesTheO
         m_ActionHandler.handleGameAction(std::make_shared<TGameActionSimple>(type));
     };
     m_pStorage->setHistory(2, 3, {});
-    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE);
+    page(dravo::input::EGameActionType::ExaltationForgeHistoryNextPage);
     m_pStorage->setHistory(0, 3, {});
-    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE);
+    page(dravo::input::EGameActionType::ExaltationForgeHistoryPreviousPage);
     EXPECT_TRUE(m_Rig.sentPayloads.empty());
-    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE);
+    page(dravo::input::EGameActionType::ExaltationForgeHistoryNextPage);
     m_pStorage->setHistory(1, 3, {});
-    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE);
+    page(dravo::input::EGameActionType::ExaltationForgeHistoryPreviousPage);
     EXPECT_THAT(m_Rig.sentPayloads, testing::ElementsAre("c0010009", "c0000009"));
 
     m_pStorage->setFusionGroups({ { { 3264, 1, 2 } } });
     m_pStorage->setConvergenceFusionGroups({ { { 3264, 1, 2 } } });
-    page(dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED);
+    page(dravo::input::EGameActionType::ExaltationForgeClosed);
     EXPECT_TRUE(m_pStorage->getFusionGroups().empty());
     EXPECT_FALSE(m_pStorage->getConvergenceFusionGroups().empty());
     EXPECT_EQ(m_pStorage->getHistoryPage(), 0);

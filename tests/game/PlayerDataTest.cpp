@@ -38,7 +38,7 @@ protected:
             const auto pAction = arguments.at(0).value<std::shared_ptr<IGameAction>>();
             const auto pScreenshot = std::dynamic_pointer_cast<TGameActionTakeAutomaticScreenshot>(pAction);
             if (pScreenshot &&
-                pScreenshot->getActionType() == dravo::input::GAME_ACTION_TAKE_AUTOMATIC_SCREENSHOT &&
+                pScreenshot->getActionType() == dravo::input::EGameActionType::TakeAutomaticScreenshot &&
                 pScreenshot->getValue() == 53)
                 ++count;
         }

@@ -63,7 +63,7 @@ TEST_F(PlayerGameActionHandlerTest, TheToggleMountsByWayOfTheRouter)
     act(std::make_shared<TGameActionToggleMounted>());
     ASSERT_EQ(published.count(), 1);
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        GAME_ACTION_UNMOUNT_PLAYER);
+        EGameActionType::UnmountPlayer);
     m_pPlayer->setMounted(0);
     act(std::make_shared<TGameActionToggleMounted>());
     EXPECT_EQ(m_Rig.sentPayloads,
@@ -182,10 +182,10 @@ TEST_F(PlayerGameActionHandlerTest, TacticsReachThePlayerDataEvenWhenRefused)
 TEST_F(PlayerGameActionHandlerTest, EveryoneMayOrMayNotInspectTheCharacter)
 {
     act(std::make_shared<gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT));
+        dravo::input::EGameActionType::AllowEveryoneToInspect));
     act(std::make_shared<gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT));
-    act(std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_WRAP));
+        dravo::input::EGameActionType::DisallowEveryoneToInspect));
+    act(std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::Wrap));
     EXPECT_EQ(m_Rig.sentPayloads,
         (std::vector<std::string> { "ce"
                                     "06",

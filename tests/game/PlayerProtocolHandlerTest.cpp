@@ -431,7 +431,7 @@ TEST_F(PlayerProtocolHandlerTest, TheWorldAndThePresetsPublishTheirActions)
     QSignalSpy entered(m_pHandler.get(), &TPlayerProtocolMessageHandler::worldEntered);
     m_Rig.deliver("0f");
     ASSERT_EQ(m_Published.count(), 1);
-    EXPECT_EQ(publishedAction(0)->getActionType(), dravo::input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT);
+    EXPECT_EQ(publishedAction(0)->getActionType(), dravo::input::EGameActionType::DisallowEveryoneToInspect);
     EXPECT_EQ(entered.count(), 1);
 
     m_Rig.deliver("9d" + uintHex(0, 4));
@@ -449,7 +449,7 @@ TEST_F(PlayerProtocolHandlerTest, TheWorldAndThePresetsPublishTheirActions)
     QSignalSpy published(&allowing, &TPlayerProtocolMessageHandler::publishGameAction);
     allowing.handleWorldEnteredMessage({});
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT);
+        dravo::input::EGameActionType::AllowEveryoneToInspect);
 }
 
 TEST_F(PlayerProtocolHandlerTest, SnapBackAndStopGoToTheMovementLogicWhenThereIsOne)

@@ -1,6 +1,9 @@
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "game/spells/RuneInfo.h"
 #include "game/spells/SpellInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "gameservertestserver/ScriptedWorldSpells.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -195,6 +198,44 @@ TEST(RuneTableTest, HoldsOneRuneForEveryRuneSpellAndTwoForUnknownSpells)
     EXPECT_EQ(findRuneInfoOfSpell(4)->objectTypeId, 3152);
     EXPECT_FALSE(findRuneInfoOfSpell(1));
     EXPECT_EQ(findRuneInfoOfSpell(180)->objectTypeId, 21351);
+}
+
+// The third button of each vocation's default action bar holds its first
+// heal: a healing spell that vocation may cast from the start.
+TEST(SpellTableTest, EachDefaultActionBarHealsWithASpellOfItsVocation)
+{
+    const TSpellInfoStorage storage;
+    for (const auto &[set, vocation] : { std::pair { "Knight", 1 }, std::pair { "Paladin", 2 },
+             std::pair { "Sorcerer", 3 }, std::pair { "Druid", 4 } }) {
+        SCOPED_TRACE(set);
+        const auto &bar = dravo::config::defaultHotkeySet(QLatin1String(set)).actionBarMappings.at(1);
+        const std::uint16_t spell = storage.parseSpellText(bar.at(3).chatText).first;
+        ASSERT_NE(spell, 0);
+        const TSpellInfo info = storage.spellInfo(spell);
+        EXPECT_EQ(info.groupPrimary, SPELL_GROUP_HEALING);
+        EXPECT_EQ(info.allowedVocations.count(static_cast<std::uint8_t>(vocation)), 1u);
+        EXPECT_LE(info.minimumCasterLevel, 8);
+    }
+}
+
+// The scripted world casts its spells as the client's table describes them,
+// so that a button's mana and the mana the world takes agree.
+TEST(SpellTableTest, TheScriptedWorldsSpellsAreTheTablesOwn)
+{
+    for (const dravo::testserver::TWorldSpell &spell : dravo::testserver::worldSpells()) {
+        SCOPED_TRACE(spell.words);
+        const std::optional<TSpellInfo> info = getSpellInfo(spell.id);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->formulaRaw, QLatin1String(spell.words));
+        EXPECT_EQ(info->allowedVocations, spell.vocations);
+        EXPECT_EQ(info->minimumCasterLevel, spell.level);
+        EXPECT_EQ(info->manaCost, spell.mana);
+        EXPECT_EQ(info->groupPrimary, spell.group);
+        EXPECT_EQ(info->cooldown, spell.cooldown);
+        EXPECT_EQ(info->cooldownPrimaryGroup, spell.groupCooldown);
+        // Only a spell of the healing element heals.
+        EXPECT_EQ(spell.healing != 0, info->damageType == 7);
+    }
 }
 
 TEST(PassiveAbilityTest, KnowsTheGiftOfLifeOnly)

@@ -199,7 +199,7 @@ TEST(ObjectDialogTest, PickingHidesTheDialogAndItsEndBringsItBack)
     dialog.showForActionButton(6);
     ASSERT_EQ(published.count(), 1);
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        GAME_ACTION_START_TARGET_SELECTION);
+        EGameActionType::StartTargetSelection);
     EXPECT_TRUE(dialog.isWaitingForTargetSelection());
     EXPECT_EQ(dialog.getButtonId(), 6u);
 
@@ -208,7 +208,7 @@ TEST(ObjectDialogTest, PickingHidesTheDialogAndItsEndBringsItBack)
         nullptr, std::make_shared<TObjectApperanceTypeGameActionContext>(3031)));
     EXPECT_EQ(dialog.getObjectID(), 0u);
     dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
+        dravo::input::EGameActionType::TargetSelectionEnded));
     EXPECT_FALSE(dialog.isWaitingForTargetSelection());
     EXPECT_TRUE(requests.empty());
 

@@ -64,9 +64,9 @@ public:
     dravo::input::TGameActionList getGameActions(std::uint32_t creatureID) const override
     {
         return { std::make_shared<dravo::input::TGameActionCreature>(
-                     dravo::input::GAME_ACTION_ATTACK, creatureID),
+                     dravo::input::EGameActionType::Attack, creatureID),
             std::make_shared<dravo::input::TGameActionCreature>(
-                dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, creatureID) };
+                dravo::input::EGameActionType::HighlightCreature, creatureID) };
     }
 };
 
@@ -385,7 +385,7 @@ TEST_F(BattleListStorageTest, HoveringARowShowsWhatALeftClickDoesAndMarksTheCrea
     EXPECT_EQ(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_ATTACK);
     ASSERT_EQ(published.count(), 1);
     const auto pMark = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
-    EXPECT_EQ(pMark->getActionType(), dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE);
+    EXPECT_EQ(pMark->getActionType(), dravo::input::EGameActionType::HighlightCreature);
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionCreature>(pMark)->getCreatureID(), 7U);
 
     pList->onCurrentlyHoveredCreatureChanged(0);
@@ -407,23 +407,21 @@ TEST_F(BattleListStorageTest, TheRowMenuNamesTheModifierClicksOfItsOwnList)
         {
             return { std::make_shared<dravo::input::TGameActionContextMenu>(),
                 std::make_shared<dravo::input::TGameActionCreature>(
-                    dravo::input::GAME_ACTION_ATTACK, creatureID),
+                    dravo::input::EGameActionType::Attack, creatureID),
                 std::make_shared<dravo::input::TGameActionCreature>(
-                    dravo::input::GAME_ACTION_STOP_ATTACK, creatureID) };
+                    dravo::input::EGameActionType::StopAttack, creatureID) };
         }
     };
-    using dravo::input::MouseContextBattleList;
-    using dravo::input::MouseContextPartyBattleList;
     auto pMapper = std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
     pMapper->setSchemeMappings(dravo::input::ControlSchemeClassic,
-        { { MouseContextBattleList, Qt::RightButton, Qt::NoModifier,
-              { dravo::input::GAME_ACTION_CONTEXT_MENU } },
-            { MouseContextPartyBattleList, Qt::RightButton, Qt::NoModifier,
-                { dravo::input::GAME_ACTION_CONTEXT_MENU } },
-            { MouseContextBattleList, Qt::LeftButton, Qt::ShiftModifier,
-                { dravo::input::GAME_ACTION_ATTACK } },
-            { MouseContextPartyBattleList, Qt::LeftButton, Qt::ShiftModifier,
-                { dravo::input::GAME_ACTION_STOP_ATTACK } } });
+        { { dravo::input::EMouseContext::BattleList, Qt::RightButton, Qt::NoModifier,
+              { dravo::input::EGameActionType::ContextMenu } },
+            { dravo::input::EMouseContext::PartyBattleList, Qt::RightButton, Qt::NoModifier,
+                { dravo::input::EGameActionType::ContextMenu } },
+            { dravo::input::EMouseContext::BattleList, Qt::LeftButton, Qt::ShiftModifier,
+                { dravo::input::EGameActionType::Attack } },
+            { dravo::input::EMouseContext::PartyBattleList, Qt::LeftButton, Qt::ShiftModifier,
+                { dravo::input::EGameActionType::StopAttack } } });
     pMapper->applyControlAndLootScheme(
         dravo::input::ControlSchemeClassic, dravo::input::LootSchemeRightClick);
     m_Storage.setMouseMapper(pMapper);

@@ -260,9 +260,9 @@ TEST(ButtonBarHighlights, TheBarPassesItsButtonsClicksAndSessionsOn)
     ASSERT_TRUE(pBosscodex);
     EXPECT_EQ(pBosscodex->getValue().monsterRaceID, 55);
     EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_OPEN_SOCIAL_DIALOG);
+        dravo::input::EGameActionType::OpenSocialDialog);
     EXPECT_EQ(published.at(2).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA);
+        dravo::input::EGameActionType::OpenCyclopedia);
 }
 
 } // namespace

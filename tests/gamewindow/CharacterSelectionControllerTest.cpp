@@ -366,10 +366,10 @@ TEST_F(CharacterSelectionFixture, WebsiteButtonsPublishTheirActions)
     };
     const auto getPremium = std::dynamic_pointer_cast<dravo::input::TGameActionOpenGetPremiumUrl>(action(0));
     ASSERT_TRUE(getPremium);
-    EXPECT_EQ(getPremium->getActionType(), dravo::input::GAME_ACTION_OPEN_GET_PREMIUM_PAGE);
+    EXPECT_EQ(getPremium->getActionType(), dravo::input::EGameActionType::OpenGetPremiumPage);
     EXPECT_EQ(getPremium->getValue(), 0);
-    EXPECT_EQ(action(1)->getActionType(), dravo::input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE);
-    EXPECT_EQ(action(2)->getActionType(), dravo::input::GAME_ACTION_OPEN_PREMIUM_FEATURES_PAGE);
+    EXPECT_EQ(action(1)->getActionType(), dravo::input::EGameActionType::OpenAccountManagementPage);
+    EXPECT_EQ(action(2)->getActionType(), dravo::input::EGameActionType::OpenPremiumFeaturesPage);
 }
 
 // ---- Confirmation ---------------------------------------------------------

@@ -43,8 +43,9 @@ public:
     std::function<void()> escape;
 };
 
-// A number no action type has, whose entry the menu cannot name.
-constexpr auto UnknownType = static_cast<EGameActionType>(999);
+// The number after the last action type, whose entry the menu cannot name.
+constexpr int UnknownTypeNumber = gameActionTypeNumber(EGameActionType::ToggleManualSortMode) + 1;
+constexpr auto UnknownType = static_cast<EGameActionType>(UnknownTypeNumber);
 
 std::shared_ptr<IGameAction> simple(EGameActionType type)
 {
@@ -73,7 +74,7 @@ MATCHER_P3(IsRow, text, shortcut, separator, "")
 
 class ContextMenuControllerTest : public ::testing::Test {
 protected:
-    bool shieldVisible() const { return m_menu.mouseShieldItem()->isVisible(); }
+    bool shieldVisible() const { return m_menu.mouseShieldItem() && m_menu.mouseShieldItem()->isVisible(); }
 
     TFrameTestWindow m_window { "import QtQuick 2.15\nItem {}" };
     std::shared_ptr<TFakeEventFilterModes> m_pModes = std::make_shared<TFakeEventFilterModes>();
@@ -82,19 +83,20 @@ protected:
 
 TEST_F(ContextMenuControllerTest, GameActionsBecomeEntriesWithTheirModifierLabels)
 {
-    const TGameActionList actions = { simple(GAME_ACTION_LOOK), simple(GAME_ACTION_CONTEXT_MENU_SEPARATOR),
-        simple(GAME_ACTION_USE), simple(GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE), simple(UnknownType) };
+    const TGameActionList actions = { simple(EGameActionType::Look),
+        simple(EGameActionType::ContextMenuSeparator), simple(EGameActionType::Use),
+        simple(EGameActionType::BuyHirelingNameOrSexChange), simple(UnknownType) };
     // Shift: attack is not offered, so the next bound type (use) gets the label.
     // Look is bound to Ctrl and Alt: the Alt label wins.
-    m_menu.setEntriesFromGameActions(actions, { GAME_ACTION_ATTACK, GAME_ACTION_USE }, { GAME_ACTION_LOOK },
-        { GAME_ACTION_LOOK, GAME_ACTION_USE });
+    m_menu.setEntriesFromGameActions(actions, { EGameActionType::Attack, EGameActionType::Use },
+        { EGameActionType::Look }, { EGameActionType::Look, EGameActionType::Use });
 
     using ::testing::ElementsAre;
     EXPECT_THAT(rowsOf(m_menu),
         ElementsAre(IsRow("context_look", "context_keymodifier_alt", false), IsRow("", "", true),
             IsRow("context_use", "context_keymodifier_shift", false),
             IsRow("context_buy_hireling_name_or_sex_change", "context_store_dialog", false),
-            IsRow("Unknown Game Action (999)", "", false)));
+            IsRow(("Unknown Game Action (" + std::to_string(UnknownTypeNumber) + ")").c_str(), "", false)));
 }
 
 TEST_F(ContextMenuControllerTest, EntryTextsThatDependOnTheAction)
@@ -112,13 +114,13 @@ TEST_F(ContextMenuControllerTest, EntryTextsThatDependOnTheAction)
     EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(TGameActionSetSharedExperience(false)),
         QStringLiteral("context_shared_exp_off"));
     EXPECT_EQ(dravo::gamewindow::contextMenuEntryText(
-                  TGameActionOfType<GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD>()),
+                  TGameActionOfType<EGameActionType::CopyCreatureNameToClipboard>()),
         QStringLiteral("context_copy_name"));
 }
 
 TEST_F(ContextMenuControllerTest, ClickingAnEntryClosesTheMenuBeforeItsActionIsPublished)
 {
-    const auto pLook = simple(GAME_ACTION_LOOK);
+    const auto pLook = simple(EGameActionType::Look);
     m_menu.setEntriesFromGameActions({ pLook }, {}, {}, {});
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
     EXPECT_TRUE(m_pModes->contextMenuOpen);
@@ -142,7 +144,7 @@ TEST_F(ContextMenuControllerTest, ClickingAnEntryClosesTheMenuBeforeItsActionIsP
 
 TEST_F(ContextMenuControllerTest, EscapeAndAClickOnTheShieldClose)
 {
-    m_menu.setEntriesFromGameActions({ simple(GAME_ACTION_LOOK) }, {}, {}, {});
+    m_menu.setEntriesFromGameActions({ simple(EGameActionType::Look) }, {}, {}, {});
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
     ASSERT_TRUE(m_pModes->escape);
     QSignalSpy closed(&m_menu, &TContextMenuController::contextMenuClosed);
@@ -162,12 +164,12 @@ TEST_F(ContextMenuControllerTest, EscapeAndAClickOnTheShieldClose)
 TEST_F(ContextMenuControllerTest, TheTutorialSwitchesTheMenuOffAndOn)
 {
     m_menu.handleGameAction(std::make_shared<dravo::input::TGameActionChangeContextMenuEnabled>(false));
-    m_menu.setEntriesFromGameActions({ simple(GAME_ACTION_LOOK) }, {}, {}, {});
+    m_menu.setEntriesFromGameActions({ simple(EGameActionType::Look) }, {}, {}, {});
     QCoreApplication::processEvents();
     EXPECT_FALSE(shieldVisible());
     EXPECT_FALSE(m_pModes->contextMenuOpen);
 
-    m_menu.handleGameAction(simple(GAME_ACTION_TUTORIAL_PROGRESS));
+    m_menu.handleGameAction(simple(EGameActionType::TutorialProgress));
     m_menu.handleGameAction(std::make_shared<dravo::input::TGameActionChangeContextMenuEnabled>(true));
     m_menu.requestShow();
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
@@ -176,8 +178,9 @@ TEST_F(ContextMenuControllerTest, TheTutorialSwitchesTheMenuOffAndOn)
 TEST_F(ContextMenuControllerTest, TheMenuItemShowsTheEntries)
 {
     m_menu.setEntriesFromGameActions(
-        { simple(GAME_ACTION_LOOK), simple(GAME_ACTION_CONTEXT_MENU_SEPARATOR), simple(GAME_ACTION_USE) }, {},
-        {}, {});
+        { simple(EGameActionType::Look), simple(EGameActionType::ContextMenuSeparator),
+            simple(EGameActionType::Use) },
+        {}, {}, {});
     EXPECT_TRUE(eventually([&] { return shieldVisible(); }));
     QQuickItem *pMenuItem = m_menu.menuItem();
     ASSERT_NE(pMenuItem, nullptr);
@@ -229,7 +232,7 @@ TEST_F(ContextMenuControllerTest, CutCopiesTheSelectionAndRemovesIt)
     EXPECT_EQ(input.calls, (QStringList { "remove 4 13", "deselect" }));
     const auto pCopy = std::dynamic_pointer_cast<dravo::input::TGameActionCopyTextToClipboard>(pPublished);
     ASSERT_TRUE(pCopy);
-    EXPECT_EQ(pCopy->getActionType(), GAME_ACTION_COPY_TEXT_TO_CLIPBOARD);
+    EXPECT_EQ(pCopy->getActionType(), EGameActionType::CopyTextToClipboard);
     EXPECT_EQ(pCopy->getText(), QStringLiteral("gold coin"));
 }
 

@@ -26,27 +26,27 @@ TEST(GameActionCursorTest, EachKindOfActionHasItsCursor)
         EGameActionType type;
         int cursor;
     } rows[] = {
-        { GAME_ACTION_USE, TMouseCursorController::CURSOR_USE },
-        { GAME_ACTION_TRY_TO_EQUIP, TMouseCursorController::CURSOR_USE },
-        { GAME_ACTION_WRAP, TMouseCursorController::CURSOR_USE },
-        { GAME_ACTION_UNWRAP, TMouseCursorController::CURSOR_USE },
-        { GAME_ACTION_LOOK, TMouseCursorController::CURSOR_LOOK },
-        { GAME_ACTION_LOOK_AT_CREATURE, TMouseCursorController::CURSOR_LOOK },
-        { GAME_ACTION_QUICK_LOOT, TMouseCursorController::CURSOR_QUICK_LOOT },
-        { GAME_ACTION_OPEN, TMouseCursorController::CURSOR_OPEN },
-        { GAME_ACTION_OPEN_IN_NEW_WINDOW, TMouseCursorController::CURSOR_OPEN },
-        { GAME_ACTION_ATTACK, TMouseCursorController::CURSOR_ATTACK },
-        { GAME_ACTION_STOP_ATTACK, TMouseCursorController::CURSOR_ATTACK },
-        { GAME_ACTION_MOVE_OBJECT, TMouseCursorController::CURSOR_CROSSHAIR },
-        { GAME_ACTION_TARGET_SELECTED, TMouseCursorController::CURSOR_CROSSHAIR },
-        { GAME_ACTION_PLAYER_MOVEMENT_INTENT, TMouseCursorController::CURSOR_WALK },
-        { GAME_ACTION_WALK_CURSOR, TMouseCursorController::CURSOR_WALK },
-        { GAME_ACTION_START_TALKING_TO_NPC, TMouseCursorController::CURSOR_TALK },
+        { EGameActionType::Use, TMouseCursorController::CURSOR_USE },
+        { EGameActionType::TryToEquip, TMouseCursorController::CURSOR_USE },
+        { EGameActionType::Wrap, TMouseCursorController::CURSOR_USE },
+        { EGameActionType::Unwrap, TMouseCursorController::CURSOR_USE },
+        { EGameActionType::Look, TMouseCursorController::CURSOR_LOOK },
+        { EGameActionType::LookAtCreature, TMouseCursorController::CURSOR_LOOK },
+        { EGameActionType::QuickLoot, TMouseCursorController::CURSOR_QUICK_LOOT },
+        { EGameActionType::Open, TMouseCursorController::CURSOR_OPEN },
+        { EGameActionType::OpenInNewWindow, TMouseCursorController::CURSOR_OPEN },
+        { EGameActionType::Attack, TMouseCursorController::CURSOR_ATTACK },
+        { EGameActionType::StopAttack, TMouseCursorController::CURSOR_ATTACK },
+        { EGameActionType::MoveObject, TMouseCursorController::CURSOR_CROSSHAIR },
+        { EGameActionType::TargetSelected, TMouseCursorController::CURSOR_CROSSHAIR },
+        { EGameActionType::PlayerMovementIntent, TMouseCursorController::CURSOR_WALK },
+        { EGameActionType::WalkCursor, TMouseCursorController::CURSOR_WALK },
+        { EGameActionType::StartTalkingToNpc, TMouseCursorController::CURSOR_TALK },
         // Neighbours of the ranges, and what no row names.
-        { GAME_ACTION_CONTEXT_MENU, TMouseCursorController::CURSOR_DEFAULT },
-        { GAME_ACTION_INSPECT_OBJECT, TMouseCursorController::CURSOR_DEFAULT },
-        { GAME_ACTION_FOLLOW, TMouseCursorController::CURSOR_DEFAULT },
-        { GAME_ACTION_HIGHLIGHT_CREATURE, TMouseCursorController::CURSOR_DEFAULT },
+        { EGameActionType::ContextMenu, TMouseCursorController::CURSOR_DEFAULT },
+        { EGameActionType::InspectObject, TMouseCursorController::CURSOR_DEFAULT },
+        { EGameActionType::Follow, TMouseCursorController::CURSOR_DEFAULT },
+        { EGameActionType::HighlightCreature, TMouseCursorController::CURSOR_DEFAULT },
     };
     for (const auto &row : rows)
         EXPECT_EQ(getMouseCursorForGameAction(ofType(row.type)), row.cursor) << "type " << row.type;
@@ -56,10 +56,10 @@ TEST(GameActionCursorTest, ASmartClickShowsWhatItDoes)
 {
     using dravo::input::TGameActionSmartClick;
     EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(
-                  std::make_shared<dravo::input::TGameActionCreature>(GAME_ACTION_ATTACK, 7))),
+                  std::make_shared<dravo::input::TGameActionCreature>(EGameActionType::Attack, 7))),
         TMouseCursorController::CURSOR_ATTACK);
     EXPECT_EQ(getMouseCursorForGameAction(
-                  std::make_shared<TGameActionSmartClick>(ofType(GAME_ACTION_PLAYER_MOVEMENT_INTENT))),
+                  std::make_shared<TGameActionSmartClick>(ofType(EGameActionType::PlayerMovementIntent))),
         TMouseCursorController::CURSOR_WALK);
     EXPECT_EQ(getMouseCursorForGameAction(std::make_shared<TGameActionSmartClick>(nullptr)),
         TMouseCursorController::CURSOR_DEFAULT);

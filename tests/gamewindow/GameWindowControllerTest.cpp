@@ -82,7 +82,7 @@ TEST_F(GameWindowControllerTest, CreateAccountChoiceLeavesTheWelcomePanelWithout
 
 TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
 {
-    dravo::input::TGameActionTypes types;
+    dravo::input::TGameActionTypes types {};
     QObject::connect(&m_controller, &TGameWindowController::publishGameAction, &m_controller,
         [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
             types.push_back(pAction->getActionType());
@@ -98,12 +98,13 @@ TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
     m_controller.youTubeLogoPressed();
     m_controller.requestOpenCalendar();
     EXPECT_EQ(types,
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG,
-            dravo::input::GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE,
-            dravo::input::GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE, dravo::input::GAME_ACTION_OPEN_URL,
-            dravo::input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE, dravo::input::GAME_ACTION_OPEN_MAKER_PAGE,
-            dravo::input::GAME_ACTION_OPEN_GAME_PAGE, dravo::input::GAME_ACTION_OPEN_TWITCH_PAGE,
-            dravo::input::GAME_ACTION_OPEN_YOUTUBE_PAGE, dravo::input::GAME_ACTION_OPEN_EVENT_CALENDAR }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::OpenOptionsMenuDialog,
+            dravo::input::EGameActionType::OpenLostAccountPage,
+            dravo::input::EGameActionType::OpenAccountCreationPage, dravo::input::EGameActionType::OpenUrl,
+            dravo::input::EGameActionType::OpenAccountManagementPage,
+            dravo::input::EGameActionType::OpenMakerPage, dravo::input::EGameActionType::OpenGamePage,
+            dravo::input::EGameActionType::OpenTwitchPage, dravo::input::EGameActionType::OpenYoutubePage,
+            dravo::input::EGameActionType::OpenEventCalendar }));
 }
 
 TEST_F(GameWindowControllerTest, EveryScreenSwitchTellsTheSoundWhichScreenShows)

@@ -73,7 +73,7 @@ protected:
     // The action types the panel published, oldest first.
     dravo::input::TGameActionTypes published() const
     {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const QList<QVariant> &arguments : m_Published)
             types.push_back(arguments.at(0).value<std::shared_ptr<IGameAction>>()->getActionType());
         return types;
@@ -156,12 +156,13 @@ TEST_F(InventorySlotsTest, ClicksRunTheMouseMappingsActionForTheSlot)
         int slot;
         int button;
         int modifiers;
-        dravo::input::TGameActionTypes published;
+        dravo::input::TGameActionTypes published {};
     };
     const Case cases[] = {
-        { "right click uses", 6, Qt::RightButton, Qt::NoModifier, { dravo::input::GAME_ACTION_USE } },
-        { "shift click looks", 6, Qt::LeftButton, Qt::ShiftModifier, { dravo::input::GAME_ACTION_LOOK } },
-        { "a container opens", 11, Qt::RightButton, Qt::NoModifier, { dravo::input::GAME_ACTION_OPEN } },
+        { "right click uses", 6, Qt::RightButton, Qt::NoModifier, { dravo::input::EGameActionType::Use } },
+        { "shift click looks", 6, Qt::LeftButton, Qt::ShiftModifier,
+            { dravo::input::EGameActionType::Look } },
+        { "a container opens", 11, Qt::RightButton, Qt::NoModifier, { dravo::input::EGameActionType::Open } },
         { "an empty slot offers nothing", 5, Qt::RightButton, Qt::NoModifier, {} },
         { "no mapping, no action", 6, Qt::LeftButton, Qt::NoModifier, {} },
     };
@@ -174,10 +175,10 @@ TEST_F(InventorySlotsTest, ClicksRunTheMouseMappingsActionForTheSlot)
 
     m_Published.clear();
     m_Panel.onStoreInboxButtonClicked();
-    EXPECT_EQ(published(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_IN_NEW_WINDOW });
+    EXPECT_EQ(published(), dravo::input::TGameActionTypes { dravo::input::EGameActionType::OpenInNewWindow });
     m_Published.clear();
     m_Panel.onSlotTargetSelected(6);
-    EXPECT_EQ(published(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTED });
+    EXPECT_EQ(published(), dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelected });
 }
 
 TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)

@@ -239,13 +239,13 @@ TEST_F(PlayerInventoryAndStatusTest, ChaseModeIsKeptInTheOptionsAndSecureModeNev
     const bool chase = m_Panel.chaseEnabled();
     EXPECT_EQ(options().sidebarPanelsOptions().chaseModeEnabled, chase);
     m_Panel.onToggleChaseMode();
-    act(dravo::input::GAME_ACTION_TOGGLE_CHASE_MODE);
+    act(dravo::input::EGameActionType::ToggleChaseMode);
     ASSERT_EQ(tactics().size(), 2u);
     EXPECT_EQ(tactics()[0]->isChaseModeEnabled(), !chase);
     EXPECT_EQ(options().sidebarPanelsOptions().chaseModeEnabled, chase);
 
     QSignalSpy stored(&options(), &dravo::config::TSidebarOptions::sidebarPanelsOptionsChanged);
-    act(dravo::input::GAME_ACTION_TOGGLE_SECURE_MODE);
+    act(dravo::input::EGameActionType::ToggleSecureMode);
     EXPECT_FALSE(m_Panel.secureModeEnabled());
     m_Panel.onSecureModeEnabledRequested(false);
     EXPECT_EQ(tactics().size(), 3u) << "the mode already set";
@@ -327,7 +327,7 @@ TEST_F(PlayerInventoryAndStatusTest, ModeActionsSetTheirValueAndWalkingByHandSto
         std::size_t published;
     };
     const auto walked = std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND);
+        dravo::input::EGameActionType::PlayerMovedByHand);
     const std::vector<Case> cases {
         { "chase on", std::make_shared<dravo::input::TGameActionSetChaseMode>(true), false, false, 0, true,
             true, 1 },
@@ -339,7 +339,7 @@ TEST_F(PlayerInventoryAndStatusTest, ModeActionsSetTheirValueAndWalkingByHandSto
             0, false, true, 0 },
         { "chase by an action of another class",
             std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-                dravo::input::GAME_ACTION_SET_CHASE_MODE),
+                dravo::input::EGameActionType::SetChaseMode),
             false, false, 0, false, true, 0 },
         { "walking away from the attacked creature", walked, true, false, 9, false, true, 1 },
         { "walking while standing still", walked, false, false, 9, false, true, 0 },
@@ -407,15 +407,15 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndA
 {
     QSignalSpy warnings(&m_Panel, &Panel::showCapacityWarning);
     m_pPlayer->setSuppressesCapacityWarning(true);
-    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
+    act(dravo::input::EGameActionType::CapacityWarning);
     EXPECT_EQ(warnings.count(), 0) << "the player data keeps the warning back";
     m_pPlayer->setSuppressesCapacityWarning(false);
-    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
-    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
+    act(dravo::input::EGameActionType::CapacityWarning);
+    act(dravo::input::EGameActionType::CapacityWarning);
     EXPECT_EQ(warnings.count(), 1);
     m_Panel.connectToGameSession(nullptr);
     m_Panel.connectToGameSession(m_pSession);
-    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
+    act(dravo::input::EGameActionType::CapacityWarning);
     EXPECT_EQ(warnings.count(), 2);
 }
 
@@ -427,7 +427,7 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSe
     QObject *pWarning = pItem->findChild<QObject *>(QStringLiteral("capacityWarning"));
     ASSERT_NE(pWarning, nullptr);
     EXPECT_FALSE(pWarning->property("visible").toBool());
-    act(dravo::input::GAME_ACTION_CAPACITY_WARNING);
+    act(dravo::input::EGameActionType::CapacityWarning);
     EXPECT_EVENTUALLY(pWarning->property("visible").toBool());
     m_Panel.connectToGameSession(nullptr);
     EXPECT_EVENTUALLY(!pWarning->property("visible").toBool());
@@ -537,7 +537,7 @@ TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughT
     m_Panel.onStopButtonClicked();
     ASSERT_EQ(m_Published.count(), 1);
     EXPECT_EQ(m_Published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_STOP_ALL);
+        dravo::input::EGameActionType::StopAll);
 
     QSignalSpy minimized(&m_Panel, &Panel::inventoryMinimizedChanged);
     m_Panel.setInventoryMinimized(true);

@@ -187,9 +187,39 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesTheRoomItNeedsFromTheWidgetsAboveIt
     }
 }
 
+// The room missing beside a new widget is more than the lowest widget can
+// free: the one above it closes, and the lowest, squeezed to its least
+// height, stays, as closing it too would free room that nothing needs.
+TEST_F(SidebarManagerTest, OnlyTheWidgetsThatCannotStayCloseForANewOne)
+{
+    // The sidebar is 600 pixels high; each widget has a 19-pixel frame.
+    auto pTop = makeWidget(300, 280);
+    auto pBottom = makeWidget(100, 38);
+    for (TTestSidebarWidget *pWidget : { pTop.get(), pBottom.get() }) {
+        QObject::connect(pWidget, &TSidebarWidgetControllerBase::widgetClosed, m_pManager.get(),
+            [this, pWidget] { m_pManager->removeWidget(pWidget); });
+        m_pManager->addWidgetToSidebar(0, pWidget);
+    }
+    pTop->widgetQuickItem()->setProperty("title", QStringLiteral("Top"));
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 319 - 119);
+    QSignalSpy named(m_pManager.get(), &TSidebarManager::widgetsClosedToMakeRoom);
+    auto pAdded = makeWidget(330, 330);
+    m_pManager->addWidgetToSidebar(0, pAdded.get());
+
+    EXPECT_EVENTUALLY_EQ(pTop->parentSidebarId(), NoSidebar);
+    QTest::qWait(20);
+    EXPECT_EQ(pBottom->parentSidebarId(), 0);
+    EXPECT_EQ(pBottom->widgetQuickItem()->property("currentHeight").toInt(), 57);
+    EXPECT_EQ(pAdded->widgetQuickItem()->property("currentHeight").toInt(), 349);
+    ASSERT_EQ(named.count(), 1);
+    EXPECT_EQ(named.first().at(0).toStringList(), QStringList { QStringLiteral("Top") });
+    m_pManager->removeWidget(pAdded.get());
+    m_pManager->removeWidget(pBottom.get());
+}
+
 // A widget comes as the widgets manager makes it, at its least height; put
-// into a sidebar with room it takes its initial height, the larger of its
-// initial and its least content height and the frame.
+// into a sidebar with room it takes its initial height, the largest of its
+// initial, its least and the least it opens with, and the frame.
 TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
 {
     struct TCase {
@@ -198,9 +228,11 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
         bool maximized;
         int heightBefore; // 0: as made
         int height, maximizedHeight;
+        int leastInitialContent = 0; // 0: its least
     };
     for (const TCase &test : { TCase { "as made", 200, 38, true, 0, 219, 219 },
              TCase { "with its initial below its least", 20, 60, true, 0, 79, 79 },
+             TCase { "opening with more than its least", 20, 36, true, 0, 77, 77, 58 },
              TCase { "taller than its initial height", 200, 38, true, 300, 300, 300 },
              TCase { "minimised", 20, 60, false, 0, 19, 79 } }) {
         SCOPED_TRACE(test.name);
@@ -208,6 +240,8 @@ TEST_F(SidebarManagerTest, AnAddedWidgetTakesItsInitialHeightWhereThereIsRoom)
         QQuickItem *pItem = widget.widgetQuickItem();
         pItem->setProperty("widgetController", QVariant::fromValue<QObject *>(&widget));
         pItem->setProperty("minContentHeight", test.minContent);
+        if (test.leastInitialContent > 0)
+            pItem->setProperty("leastInitialContentHeight", test.leastInitialContent);
         pItem->setProperty("initialContentHeight", test.initialContent);
         pItem->setProperty("maximized", test.maximized);
         if (test.heightBefore > 0)

@@ -202,9 +202,9 @@ TEST_F(ButtonBarTest, WidgetButtonsToggleTheirWidgetInAnySidebar)
         EXPECT_EQ(pToggle->getSidebar(), dravo::gamewindow::NoSidebar);
     }
     EXPECT_EQ(clicked(TButtonBarController::QUEST_DIALOG)->getActionType(),
-        dravo::input::GAME_ACTION_SHOW_QUEST_LOG);
+        dravo::input::EGameActionType::ShowQuestLog);
     EXPECT_EQ(clicked(TButtonBarController::HIGHSCORES_DIALOG)->getActionType(),
-        dravo::input::GAME_ACTION_OPEN_HIGHSCORES_DIALOG);
+        dravo::input::EGameActionType::OpenHighscoresDialog);
 }
 
 TEST_F(ButtonBarTest, ThePartyListButtonOpensTheStoreWithoutPremium)
@@ -236,8 +236,8 @@ TEST_F(ButtonBarTest, TheRewardWallLightsOnlyOnChanges)
 {
     QSignalSpy changed(&m_bar, &TButtonBarController::highlightRewardWallButtonChanged);
     using namespace dravo::input;
-    for (const EGameActionType type : { GAME_ACTION_DAILY_REWARD_READY, GAME_ACTION_DAILY_REWARD_READY,
-             GAME_ACTION_DAILY_REWARD_NOT_READY, GAME_ACTION_DAILY_REWARD_NOT_READY })
+    for (const EGameActionType type : { EGameActionType::DailyRewardReady, EGameActionType::DailyRewardReady,
+             EGameActionType::DailyRewardNotReady, EGameActionType::DailyRewardNotReady })
         m_bar.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(type));
     EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(m_bar.highlightRewardWallButton());

@@ -282,28 +282,29 @@ TEST_F(SidebarWidgetsManagerTest, ARestoreReplaysTheLayoutAsGameActions)
     QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
     options().setSidebarWidgetsManagerOptions(threeSidebars());
 
-    std::vector<std::vector<int>> replayed;
+    using TReplayed = std::pair<dravo::input::EGameActionType, std::vector<int>>;
+    std::vector<TReplayed> replayed;
     for (const auto &arguments : published) {
         const auto pAction = arguments.at(0).value<std::shared_ptr<IGameAction>>();
-        std::vector<int> row { pAction->getActionType() };
+        TReplayed row { pAction->getActionType(), {} };
         if (auto pToggle = std::dynamic_pointer_cast<TGameActionToggleWidget>(pAction))
-            row.insert(row.end(), { pToggle->getWidgetType(), pToggle->getSidebar() });
+            row.second = { pToggle->getWidgetType(), pToggle->getSidebar() };
         else if (auto pList = std::dynamic_pointer_cast<
                      dravo::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(pAction))
-            row.insert(row.end(), { pList->getSidebar(), pList->getBattleListId() });
+            row.second = { pList->getSidebar(), pList->getBattleListId() };
         else if (auto pContainer =
                      std::dynamic_pointer_cast<dravo::input::TGameActionOpenContainerInSpecificSidebar>(
                          pAction))
-            row.insert(row.end(), { pContainer->getValue().sidebar, pContainer->getValue().position });
+            row.second = { pContainer->getValue().sidebar, pContainer->getValue().position };
         replayed.push_back(row);
     }
     using namespace dravo::input;
     // Each action's type, then its sidebar and place or its widget and sidebar.
-    const std::vector<std::vector<int>> expected { { GAME_ACTION_TOGGLE_WIDGET, widgettype::Skills, 0 },
-        { GAME_ACTION_TOGGLE_WIDGET, widgettype::VipList, 0 },
-        { GAME_ACTION_TOGGLE_WIDGET, widgettype::SpellList, 1 },
-        { GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR, 100, 254 },
-        { GAME_ACTION_OPEN_CONTAINER_IN_SPECIFIC_SIDEBAR, 100, 0 } };
+    const std::vector<TReplayed> expected { { EGameActionType::ToggleWidget, { widgettype::Skills, 0 } },
+        { EGameActionType::ToggleWidget, { widgettype::VipList, 0 } },
+        { EGameActionType::ToggleWidget, { widgettype::SpellList, 1 } },
+        { EGameActionType::OpenSecondaryBattleListInSpecificSidebar, { 100, 254 } },
+        { EGameActionType::OpenContainerInSpecificSidebar, { 100, 0 } } };
     EXPECT_EQ(replayed, expected);
 }
 

@@ -59,7 +59,7 @@ protected:
     TFrameTestWindow m_window { TargetSelectionWindowQml };
     TTargetSelectionController m_controller { m_window.gameWindowItem(), nullptr,
         QStringLiteral("QQuickRectangle") };
-    dravo::input::TGameActionTypes m_published;
+    dravo::input::TGameActionTypes m_published {};
 };
 
 TEST_F(TargetSelectionControllerTest, ALeftClickSelectsTheTopmostTargetAndThenEnds)
@@ -75,10 +75,10 @@ TEST_F(TargetSelectionControllerTest, ALeftClickSelectsTheTopmostTargetAndThenEn
     EXPECT_EQ(clicks("releases"), 0);
     EXPECT_TRUE(eventually([&] {
         return m_published ==
-            dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+            dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelectionEnded };
     }));
     EXPECT_EQ(
-        m_published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
+        m_published, dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelectionEnded });
     EXPECT_FALSE(m_controller.isSelecting());
 
     QTest::mouseClick(m_window.window(), Qt::LeftButton, {}, QPoint(60, 70));
@@ -97,10 +97,10 @@ TEST_F(TargetSelectionControllerTest, OtherButtonsAndEscapeEndWithoutTarget)
         enders[i](m_window.window());
         EXPECT_TRUE(eventually([&] {
             return m_published ==
-                dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+                dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelectionEnded };
         }));
-        EXPECT_EQ(
-            m_published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
+        EXPECT_EQ(m_published,
+            dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelectionEnded });
         EXPECT_TRUE(selections("map").isEmpty()) << "ender " << i;
         EXPECT_EQ(clicks("releases"), 0);
     }
@@ -118,10 +118,10 @@ TEST_F(TargetSelectionControllerTest, TheReleaseOfAPressUnderWayPassesAndStillSe
     EXPECT_EQ(selections("map"), QStringList { "150,150" });
     EXPECT_TRUE(eventually([&] {
         return m_published ==
-            dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED };
+            dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelectionEnded };
     }));
     EXPECT_EQ(
-        m_published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED });
+        m_published, dravo::input::TGameActionTypes { dravo::input::EGameActionType::TargetSelectionEnded });
 }
 
 TEST_F(TargetSelectionControllerTest, TheTargetIsSelectedBeforeTheEndIsPublished)

@@ -15,6 +15,10 @@ namespace {
 
 using dravo::input::IGameAction;
 using dravo::input::TGameActionCopyTextToClipboard;
+// The copy action's type and text.
+using TCopy = std::pair<dravo::input::EGameActionType, QString>;
+constexpr auto Checked = dravo::input::EGameActionType::CopyTextToClipboard;
+constexpr auto Trusted = dravo::input::EGameActionType::CopyTrustedTextToClipboard;
 
 class TextCopyTest : public ::testing::Test {
 protected:
@@ -28,7 +32,7 @@ protected:
     }
 
     dravo::gamewindow::TTextCopyController m_controller;
-    std::vector<std::pair<int, QString>> m_copies;
+    std::vector<TCopy> m_copies;
 };
 
 TEST_F(TextCopyTest, CutAndCopyFollowTheFieldsKind)
@@ -64,7 +68,7 @@ TEST_F(TextCopyTest, CutAndCopyFollowTheFieldsKind)
         EXPECT_EQ(field.calls, (c.cuts ? QStringList { "remove 2 10", "deselect" } : QStringList()))
             << "case " << i;
         if (c.cuts) {
-            EXPECT_EQ(m_copies.front(), std::make_pair(142, QStringLiteral("platinum")));
+            EXPECT_EQ(m_copies.front(), TCopy(Checked, QStringLiteral("platinum")));
         }
     }
 }
@@ -84,8 +88,8 @@ TEST_F(TextCopyTest, QtQuickTextInputsAreCopiedAndCutByTheirSelection)
     m_controller.copyFromTextInputQmlItemIfPossible(pField.get());
     m_controller.cutFromTextInputQmlItemIfPossible(pField.get());
     EXPECT_EQ(m_copies,
-        (std::vector<std::pair<int, QString>> {
-            { 142, QStringLiteral("silver") }, { 142, QStringLiteral("silver") } }));
+        (std::vector<TCopy> {
+            { Checked, QStringLiteral("silver") }, { Checked, QStringLiteral("silver") } }));
     EXPECT_EQ(pField->property("text").toString(), QStringLiteral(" and gold"));
 }
 
@@ -107,7 +111,7 @@ protected:
     }
 
     dravo::gamewindow::TLinkCopyWarningDialogController m_warning { nullptr, nullptr };
-    std::vector<std::pair<int, QString>> m_copies;
+    std::vector<TCopy> m_copies;
 };
 
 TEST_F(LinkCopyWarningTest, YesCopiesTheLastTextAsTrusted)
@@ -116,8 +120,7 @@ TEST_F(LinkCopyWarningTest, YesCopiesTheLastTextAsTrusted)
     request("see http://second.example");
     EXPECT_EQ(m_warning.messageDialog().caption(), QStringLiteral("link_copy_warning_caption"));
     m_warning.messageDialog().onDialogReturnKeyPressed();
-    EXPECT_EQ(m_copies,
-        (std::vector<std::pair<int, QString>> { { 143, QStringLiteral("see http://second.example") } }));
+    EXPECT_EQ(m_copies, (std::vector<TCopy> { { Trusted, QStringLiteral("see http://second.example") } }));
     EXPECT_TRUE(m_warning.pendingText().isEmpty());
 }
 
@@ -129,7 +132,7 @@ TEST_F(LinkCopyWarningTest, NoOrEscapeCopiesNothingAndForgets)
     EXPECT_TRUE(m_warning.pendingText().isEmpty());
 
     m_warning.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("plain")));
+        dravo::input::EGameActionType::CopyTextToClipboard, QStringLiteral("plain")));
     EXPECT_TRUE(m_warning.pendingText().isEmpty()) << "only the request for confirmation is its business";
 }
 

@@ -107,14 +107,14 @@ TEST_F(VipWidgetControllerTest, TheItemShowsTheSessionsVipsAndNoneWithoutASessio
 TEST_F(VipWidgetControllerTest, SortAndFilterActionsAreSavedOnlyWhenTheyChangeSomething)
 {
     QSignalSpy saved(&options(), &dravo::config::TSidebarOptions::vipWidgetOptionsChanged);
-    act(in::GAME_ACTION_SORT_VIPS_BY_STATUS);
-    act(in::GAME_ACTION_SORT_VIPS_BY_STATUS);
+    act(in::EGameActionType::SortVipsByStatus);
+    act(in::EGameActionType::SortVipsByStatus);
     EXPECT_EQ(saved.count(), 1) << "the second sort changes nothing";
     EXPECT_EQ(options().vipWidgetOptions().vipSortOrder, std::vector<std::int32_t>({ 2 }));
 
-    act(in::GAME_ACTION_HIDE_OFFLINE_VIPS);
-    act(in::GAME_ACTION_HIDE_OFFLINE_VIPS);
-    act(in::GAME_ACTION_SHOW_VIP_GROUPS);
+    act(in::EGameActionType::HideOfflineVips);
+    act(in::EGameActionType::HideOfflineVips);
+    act(in::EGameActionType::ShowVipGroups);
     EXPECT_EQ(saved.count(), 3);
     EXPECT_TRUE(options().vipWidgetOptions().hideOfflineVips);
     EXPECT_TRUE(options().vipWidgetOptions().showGrouped);
@@ -136,17 +136,17 @@ TEST_F(VipWidgetControllerTest, SortAndFilterActionsAreSavedOnlyWhenTheyChangeSo
 
 TEST_F(VipWidgetControllerTest, TheAddGroupDialogNamesTheGroupsLeftOrTheMessageSaysThereAreNone)
 {
-    act(in::GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG);
+    act(in::EGameActionType::OpenAddVipGroupDialog);
     EXPECT_NE(m_Widget.addGroupDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_Widget.addGroupDialog().caption(), qtTrId("add_new_vip_group_caption").arg(3));
     m_Widget.addGroupDialog().onOkClicked(QStringLiteral("hunters"));
     ASSERT_EQ(m_Published.count(), 1);
-    EXPECT_EQ(published(0)->getActionType(), dravo::input::GAME_ACTION_ADD_NEW_VIP_GROUP);
+    EXPECT_EQ(published(0)->getActionType(), dravo::input::EGameActionType::AddNewVipGroup);
     EXPECT_EQ(static_cast<const in::TGameActionVipGroup &>(*published(0)).getGroupName(),
         QStringLiteral("hunters"));
 
     m_pStorage->setGroups(m_pStorage->getGroupList(), 0);
-    act(in::GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG);
+    act(in::EGameActionType::OpenAddVipGroupDialog);
     EXPECT_EQ(m_Widget.addGroupDialog().dialogItem(), nullptr);
     EXPECT_EQ(m_Widget.messageDialog().caption(), qtTrId("no_more_userdefined_groups_caption"));
 }
@@ -177,7 +177,7 @@ TEST_F(VipWidgetControllerTest, ANewSessionClosesTheOldCharactersDialogs)
     m_Widget.handleGameAction(
         std::make_shared<in::TGameActionOpenEditVipGroupDialog>(QStringLiteral("friends")));
     m_Widget.handleGameAction(std::make_shared<in::TGameActionOpenEditVipDialog>(QStringLiteral("Zed")));
-    act(in::GAME_ACTION_OPEN_ADD_VIP_DIALOG);
+    act(in::EGameActionType::OpenAddVipDialog);
     EXPECT_NE(m_Widget.editVipDialog().dialogItem(), nullptr);
     EXPECT_NE(m_Widget.addVipDialog().dialogItem(), nullptr);
 

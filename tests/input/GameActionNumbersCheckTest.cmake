@@ -9,38 +9,42 @@ if(NOT CMAKE_MODULES_DIR OR NOT WORK_DIR)
 endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 
-# A tree that names its types where a type meets an int: comparisons, lists
-# and arrays named for types, switches over an action's type; and numbers
-# that are no type at all: a list of lengths, an array of categories, the
-# case labels of a switch over something else, also one nested in a switch
-# over a type, and a number in a comment.
+# A tree that names its types and contexts where code steps out of the
+# enums: lists of types, numbers of types for a text, a switch over such a
+# number, a value probed by a cast of a variable; and numbers that are no type
+# at all: a list of lengths, an array of categories, the case labels of a
+# switch over something else, also one nested in a switch over a type's
+# number, and a number in a comment.
 function(make_tree root)
     file(WRITE "${root}/src/input/gameactions/GameActionType.h"
-        "enum EGameActionType : int { GAME_ACTION_CONTEXT_MENU_SEPARATOR = 1, GAME_ACTION_USE = 3,\n"
-        "    GAME_ACTION_OPEN_PREY_DIALOG = 83 }\;\n")
+        "enum class EGameActionType : int { ContextMenuSeparator = 1, Use = 3, OpenPreyDialog = 83 }\;\n"
+        "class TGameActionTypes { std::vector<EGameActionType> m_types\; }\;\n")
     file(WRITE "${root}/src/chat/TChatController.cpp"
-        "if (pAction->getActionType() != input::GAME_ACTION_USE) {}\n"
         "constexpr int SavedChannelMessageMode = 30\;\n"
-        "const std::vector<int> TabContextMenuLayout = { input::GAME_ACTION_USE,\n"
-        "    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_PREY_DIALOG }\;\n"
-        "constexpr int MarkerContextMenuLayout[] = { input::GAME_ACTION_USE }\;\n"
+        "const TGameActionTypes TabContextMenuLayout = { input::EGameActionType::Use,\n"
+        "    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::OpenPreyDialog }\;\n"
+        "const std::vector<int> TabContextMenuLayout = { gameActionTypeNumber(input::EGameActionType::Use) }\;\n"
         "const std::vector<int> lengths { 7, 14, 30 }\;\n"
         "constexpr std::array<int, 3> DepotSearchCategories { 1, 2, 29 }\;\n"
         "constexpr int pageSizes[] = { 10, 20 }\;\n"
+        "const std::vector<EVocation> vocations { EVocation::Knight }\;\n"
         "// TGameActionSimple(306) opened the wheel before it had a name\n"
+        "const auto *pLook = static_cast<const TGameActionLook *>(pAction.get())->getActionType()\;\n"
+        "const auto type = std::dynamic_pointer_cast<TGameActionLook>(pAction)->getActionType()\;\n"
+        "const auto probed = static_cast<EGameActionType>(number)\;\n"
+        "const int after = gameActionTypeNumber(type) + 1\;\n"
+        "qWarning() << QStringLiteral(\"Unknown Game Action (%1)\").arg(gameActionTypeNumber(type))\;\n"
         "void TChatController::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n"
         "{\n"
-        "    const int type = pGameAction->getActionType()\;\n"
-        "    switch (type) {\n"
-        "    case input::GAME_ACTION_USE: {\n"
+        "    const int number = gameActionTypeNumber(pGameAction->getActionType())\;\n"
+        "    switch (number) {\n"
+        "    case gameActionTypeNumber(input::EGameActionType::Use): {\n"
         "        switch (m_mode) {\n"
         "        case 2:\n"
         "            break\;\n"
         "        }\n"
         "        break\;\n"
         "    }\n"
-        "    case input::GAME_ACTION_OPEN_PREY_DIALOG:\n"
-        "        break\;\n"
         "    }\n"
         "    switch (m_mode) {\n"
         "    case 4:\n"
@@ -48,32 +52,41 @@ function(make_tree root)
         "    }\n"
         "}\n")
     file(WRITE "${root}/tests/chat/ChatTest.cpp"
-        "EXPECT_EQ(published(0)->getActionType(), dravo::input::GAME_ACTION_USE)\;\n"
-        "EXPECT_EQ(actionTypes(), (std::vector<int> { dravo::input::GAME_ACTION_USE }))\;\n"
-        "EXPECT_EQ(actionTypes(), (TGameActionTypes { dravo::input::GAME_ACTION_USE }))\;\n"
-        "EXPECT_EQ(types, (std::vector<int> { 20, 255, 20 }))\;\n")
+        "EXPECT_EQ(published(0)->getActionType(), dravo::input::EGameActionType::Use)\;\n"
+        "EXPECT_EQ(actionTypes(), (TGameActionTypes { dravo::input::EGameActionType::Use }))\;\n"
+        "EXPECT_EQ(types, (std::vector<int> { 20, 255, 20 }))\;\n"
+        "EXPECT_EQ(mapper.findMouseActionTypeList(EMouseContext::Minimap, 1, 0), TGameActionTypes {})\;\n")
 endfunction()
 
-# Each case is a file, a line or block written into it with a type as a
-# number, and what the check names (the line itself where that part is
-# empty). Lists are written over more than one line, as the code writes long
-# ones. No case holds a semicolon, which would split the list; a switch case
-# ends with the end of the file instead of a break.
+# Each case is a file, a line or block written into it with a type or a
+# context as a number, and what the check names (the line itself where that
+# part is empty). Lists are written over more than one line, as the code
+# writes long ones. No case holds a semicolon, which would split the list; a
+# switch case ends with the end of the file instead of a break.
 set(chat "src/chat/TChatController.cpp")
 set(test "tests/chat/ChatTest.cpp")
 set(plantedCases
-    "${chat}=>if (pAction->getActionType() != 2) {=>"
-    "${chat}=>if (42 == pAction->getActionType()) {=>"
-    "${test}=>EXPECT_EQ(published(0)->getActionType(), 129)=>"
-    "${test}=>EXPECT_EQ(34, pGameAction->getActionType())=>"
+    "${chat}=>const std::vector<EGameActionType> FieldContextMenuLayout { 87 }=>"
+    "${test}=>EXPECT_EQ(typesOf(actions), (std::vector<dravo::input::EGameActionType> { 87 }))=>"
+    "${test}=>const QVector<input::EMouseContext> contexts { 6 }=>"
+    "${chat}=>const TGameActionTypes layout { EGameActionType { 87 } }=>"
+    "${chat}=>findGameActionOfType(actions, static_cast<input::EGameActionType>(189))=>"
+    "${test}=>mapper.getDefaultMouseGameAction(static_cast<EMouseContext>(6), 1, 0, actions)=>"
+    "${test}=>mapper.getDefaultMouseGameAction(EMouseContext(4), 2, 0, actions)=>"
+    "${chat}=>publish((dravo::input::EGameActionType) 34)=>"
+    "${chat}=>const int type = static_cast<int>(pAction->getActionType())=>"
+    "${chat}=>message.set_kind(static_cast<int>(input::EGameActionType::Use))=>"
+    "${chat}=>if (gameActionTypeNumber(pAction->getActionType()) != 2) {=>"
+    "${chat}=>if (42 == input::gameActionTypeNumber(type)) {=>"
+    "${test}=>EXPECT_EQ(gameActionTypeNumber(published(0)->getActionType()), 129)=>"
+    "${test}=>EXPECT_EQ(34, dravo::input::gameActionTypeNumber(pGameAction->getActionType()))=>"
     "${chat}=>constexpr int ContextMenuLayout[] = { 87, 88,\n    90 }=>int ContextMenuLayout[] = { 87, 88, 90 }"
     "${chat}=>const std::array<int, 2> ObjectMenuActionTypes { 9, 11 }=>std::array<int, 2> ObjectMenuActionTypes { 9, 11 }"
     "${chat}=>const std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124,\n    1, 60 }=>std::vector<int> TChatChannelController::ContextMenuLayout = { 45, 62, 124, 1, 60 }"
     "${test}=>EXPECT_EQ(typesOf(actions),\n        (std::vector<int> { 228, 228 }))=>std::vector<int> { 228, 228 }"
-    "${test}=>EXPECT_EQ(actionTypes(), (TGameActionTypes { 228 }))=>"
-    "${chat}=>void TMinimapController::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (pAction->getActionType()) {\n    case 91:\n        onFloorUp()=>case 91: in switch (pAction->getActionType())"
-    "${test}=>void TOptions::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n{\n    const auto actionType = pGameAction->getActionType()\n    switch (actionType) {\n    case input::GAME_ACTION_USE:\n        break\n    case 312:\n        restart()=>case 312: in switch (actionType)"
-    "${chat}=>void TForge::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (pAction->getActionType()) {\n    case input::GAME_ACTION_USE: {\n        switch (m_page) {\n        case 1:\n            break\n        }\n        break\n    }\n    case 285:\n        open()=>case 285: in switch (pAction->getActionType())")
+    "${chat}=>void TMinimapController::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (gameActionTypeNumber(pAction->getActionType())) {\n    case 91:\n        onFloorUp()=>case 91: in switch (gameActionTypeNumber(pAction->getActionType()))"
+    "${test}=>void TOptions::handleGameAction(std::shared_ptr<IGameAction> pGameAction)\n{\n    const auto actionType = input::gameActionTypeNumber(pGameAction->getActionType())\n    switch (actionType) {\n    case gameActionTypeNumber(input::EGameActionType::Use):\n        break\n    case 312:\n        restart()=>case 312: in switch (actionType)"
+    "${chat}=>void TForge::handleGameAction(std::shared_ptr<IGameAction> pAction)\n{\n    switch (gameActionTypeNumber(pAction->getActionType())) {\n    case gameActionTypeNumber(input::EGameActionType::Use): {\n        switch (m_page) {\n        case 1:\n            break\n        }\n        break\n    }\n    case 285:\n        open()=>case 285: in switch (gameActionTypeNumber(pAction->getActionType()))")
 
 set(failures)
 function(run_check root outResult outOutput)

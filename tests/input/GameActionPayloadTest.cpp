@@ -31,7 +31,7 @@ protected:
 TEST_F(SentMessageSoundTest, EverySendingChatActionPlaysTheSentSoundOnceWhenMade)
 {
     std::make_shared<TGameActionSendChatMessage>(
-        dravo::input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST, QStringLiteral("#b hello"));
+        dravo::input::EGameActionType::SendGamemasterBroadcast, QStringLiteral("#b hello"));
     std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hi"), 1);
     std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("hi"), std::uint16_t(5), true);
     std::make_shared<TGameActionSendChatMessageWithRecipient>(QStringLiteral("hi"), QStringLiteral("Ana"));
@@ -43,7 +43,7 @@ TEST_F(SentMessageSoundTest, OtherChatActionsAreSilent)
 {
     std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral("hi"), true);
     std::make_shared<TGameActionAddTextMessage>(
-        dravo::input::GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE, QStringLiteral("hi"), QColor());
+        dravo::input::EGameActionType::AddSystemChatMessage, QStringLiteral("hi"), QColor());
     EXPECT_TRUE(m_played.empty());
 }
 
@@ -94,7 +94,7 @@ TEST(MovementIntentTest, IntentsAreEqualByKindAndValue)
 TEST(MovementIntentTest, AWalkToAFieldCarriesItsTargetIntent)
 {
     const auto pWalk = makePlayerMovementIntentToCoordinate(TWorldMapCoordinate(100, 200, 7), false);
-    EXPECT_EQ(pWalk->getActionType(), GAME_ACTION_PLAYER_MOVEMENT_INTENT);
+    EXPECT_EQ(pWalk->getActionType(), EGameActionType::PlayerMovementIntent);
     EXPECT_EQ(pWalk->getIntentKind(), TPlayerMovementIntent::TargetCoordinate);
     const auto pIntent = std::dynamic_pointer_cast<TMovementIntentTargetCoordinate>(pWalk->getIntent());
     ASSERT_TRUE(pIntent);

@@ -63,21 +63,24 @@ void typed([[maybe_unused]] const TGameActionList &actions,
 set(epilogue "}\n")
 
 # Each form: the named way of writing it, which must compile, and the same
-# with a number, which must not. (A list of types built from one number,
-# TGameActionTypes { 9 }, compiles as nine empty entries: the number check
-# names that one. A row's list is written with two numbers: clang refuses a
-# row with one as the explicit size constructor's copy-initialization,
-# without naming the type.)
+# with a number, which must not. A list of one number, named or not, is the
+# form a std::vector took as its length (87 blank entries); a type kept in a
+# variable compares with names only. <semicolon> separates two statements of
+# one form. The compilers name the enum or the list of types that refuses the
+# number.
 set(forms
-    "simple action|gameactions::TGameActionSimple stop(GAME_ACTION_STOP_ALL)|gameactions::TGameActionSimple stop(189)"
-    "class carrying its type|TGameActionCreature attack(GAME_ACTION_ATTACK, 7u)|TGameActionCreature attack(34, 7u)"
-    "template of one type|TGameActionOfType<GAME_ACTION_MINIMAP_FLOOR_UP> up|TGameActionOfType<91> up"
-    "context-menu layout|arrangeContextMenuGameActions(actions, { GAME_ACTION_LOOK, GAME_ACTION_USE })|arrangeContextMenuGameActions(actions, { 9, 3 })"
-    "look-up by type|findGameActionOfType(actions, GAME_ACTION_LOOK)|findGameActionOfType(actions, 9)"
-    "mouse row's types|TMouseActionMapping row { MouseContextMinimap, 1, 0, { GAME_ACTION_PLAYER_MOVEMENT_INTENT } }|TMouseActionMapping row { MouseContextMinimap, 1, 0, { 42, 43 } }"
-    "mouse row's context|TMouseActionMapping row { MouseContextMinimap, 1, 0, {} }|TMouseActionMapping row { 6, 1, 0, {} }"
-    "click's context|mapper.getDefaultMouseGameAction(MouseContextChatTab, 2, 0, actions)|mapper.getDefaultMouseGameAction(4, 2, 0, actions)"
-    "published types|(void)(TGameActionTypes { actions.front()->getActionType() } == TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_USE })|(void)(TGameActionTypes { actions.front()->getActionType() } == TGameActionTypes { 9, 3 })")
+    "simple action|gameactions::TGameActionSimple stop(EGameActionType::StopAll)|gameactions::TGameActionSimple stop(189)"
+    "class carrying its type|TGameActionCreature attack(EGameActionType::Attack, 7u)|TGameActionCreature attack(34, 7u)"
+    "template of one type|TGameActionOfType<EGameActionType::MinimapFloorUp> up|TGameActionOfType<91> up"
+    "context-menu layout|arrangeContextMenuGameActions(actions, { EGameActionType::Look, EGameActionType::Use })|arrangeContextMenuGameActions(actions, { 9, 3 })"
+    "look-up by type|findGameActionOfType(actions, EGameActionType::Look)|findGameActionOfType(actions, 9)"
+    "mouse row's types|TMouseActionMapping row { EMouseContext::Minimap, 1, 0, { EGameActionType::PlayerMovementIntent } }|TMouseActionMapping row { EMouseContext::Minimap, 1, 0, { 42 } }"
+    "mouse row's context|TMouseActionMapping row { EMouseContext::Minimap, 1, 0, {} }|TMouseActionMapping row { 6, 1, 0, {} }"
+    "click's context|mapper.getDefaultMouseGameAction(EMouseContext::ChatTab, 2, 0, actions)|mapper.getDefaultMouseGameAction(4, 2, 0, actions)"
+    "published types|(void)(TGameActionTypes { actions.front()->getActionType() } == TGameActionTypes { EGameActionType::Look, EGameActionType::Use })|(void)(TGameActionTypes { actions.front()->getActionType() } == TGameActionTypes { 9, 3 })"
+    "named layout of one type|const TGameActionTypes layout { EGameActionType::ShowDialogCreateMinimapMarker }|const TGameActionTypes layout { 87 }"
+    "unnamed list of one type|(void)(TGameActionTypes { EGameActionType::ShowDialogCreateMinimapMarker } == TGameActionTypes {})|(void)(TGameActionTypes { 87 } == TGameActionTypes {})"
+    "type kept in a variable|const auto type = actions.front()->getActionType()<semicolon> (void)(type == EGameActionType::StopAll)|const auto type = actions.front()->getActionType()<semicolon> (void)(type == 189)")
 
 # A semicolon of its own: one written in a quoted argument would stay escaped.
 string(ASCII 59 semicolon)
@@ -85,6 +88,7 @@ string(ASCII 59 semicolon)
 set(failures)
 function(compile name body outResult outOutput)
     set(source "${WORK_DIR}/${name}.cpp")
+    string(REPLACE "<semicolon>" "${semicolon}" body "${body}")
     file(WRITE "${source}" "${prologue}    ${body}${semicolon}\n${epilogue}")
     execute_process(COMMAND ${compile} -fsyntax-only "${source}" WORKING_DIRECTORY "${directory}"
         RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -111,7 +115,7 @@ foreach(form IN LISTS forms)
     compile("number${index}" "${bad}" result output)
     if(result EQUAL 0)
         list(APPEND failures "${what}: '${bad}' compiles")
-    elseif(NOT output MATCHES "EGameActionType|EMouseContext")
+    elseif(NOT output MATCHES "EGameActionType|EMouseContext|TGameActionTypes")
         list(APPEND failures "${what}: '${bad}' fails for another reason:\n${output}")
     endif()
     math(EXPR index "${index} + 1")

@@ -93,13 +93,14 @@ TEST(HotkeyGameActionTableTest, TypeOnlyActionsCarryTheirType)
         EGameActionType type;
     };
     // Among them names whose action is easily mixed up with a neighbour's.
-    const Row rows[] = { { "ChangeCharacter", GAME_ACTION_CHANGE_CHARACTER },
-        { "StopPlayer", GAME_ACTION_STOP_ALL }, { "ShowLenshelp", GAME_ACTION_TOGGLE_LENSHELP },
-        { "MinimapZoomIn", GAME_ACTION_MINIMAP_ZOOM_IN }, { "MinimapZoomOut", GAME_ACTION_MINIMAP_ZOOM_OUT },
-        { "MinimapScrollEast", GAME_ACTION_MINIMAP_SCROLL_EAST },
-        { "QuickLootAreaAtPlayer", GAME_ACTION_QUICK_LOOT_AREA_AT_PLAYER },
-        { "ToggleManualSortMode", GAME_ACTION_TOGGLE_MANUAL_SORT_MODE },
-        { "ToggleMounted", GAME_ACTION_TOGGLE_MOUNTED } };
+    const Row rows[] = { { "ChangeCharacter", EGameActionType::ChangeCharacter },
+        { "StopPlayer", EGameActionType::StopAll }, { "ShowLenshelp", EGameActionType::ToggleLenshelp },
+        { "MinimapZoomIn", EGameActionType::MinimapZoomIn },
+        { "MinimapZoomOut", EGameActionType::MinimapZoomOut },
+        { "MinimapScrollEast", EGameActionType::MinimapScrollEast },
+        { "QuickLootAreaAtPlayer", EGameActionType::QuickLootAreaAtPlayer },
+        { "ToggleManualSortMode", EGameActionType::ToggleManualSortMode },
+        { "ToggleMounted", EGameActionType::ToggleMounted } };
     for (const Row &row : rows)
         EXPECT_EQ(actionOf<gameactions::TGameActionSimple>(row.name).getActionType(), row.type) << row.name;
 }
@@ -113,24 +114,26 @@ TEST(HotkeyGameActionTableTest, ActionsWithAValueCarryTypeAndValue)
         int (*read)(const char *);
     };
     const Row rows[] = {
-        { "Logout", GAME_ACTION_QUIT_GAME, 1, valueOf<TGameActionQuitGame> },
-        { "ShowOptionsHotkeys", GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG, 1,
+        { "Logout", EGameActionType::QuitGame, 1, valueOf<TGameActionQuitGame> },
+        { "ShowOptionsHotkeys", EGameActionType::OpenOptionsMenuDialog, 1,
             valueOf<TGameActionOpenOptionsMenuDialog> },
-        { "ShowPrey", GAME_ACTION_OPEN_PREY_DIALOG, 0, valueOf<TGameActionOpenPreyDialog> },
-        { "SetCombatModeOffensive", GAME_ACTION_SET_COMBAT_MODE, 1, valueOf<TGameActionSetCombatMode> },
-        { "SetCombatModeDefensive", GAME_ACTION_SET_COMBAT_MODE, 3, valueOf<TGameActionSetCombatMode> },
-        { "SetPvPModeRedFist", GAME_ACTION_SET_PVP_MODE, 3, valueOf<TGameActionSetPvPMode> },
-        { "SetPvPModeWhiteHand", GAME_ACTION_SET_PVP_MODE, 1, valueOf<TGameActionSetPvPMode> },
-        { "ShowCompendium", GAME_ACTION_OPEN_NEWS_DIALOG, 0, valueOf<TGameActionOpenNewsDialog> },
-        { "ChatModeTemporaryOn", GAME_ACTION_SWITCH_CHAT_MODE, 2, valueOf<TGameActionSwitchChatMode> },
-        { "ChatModeOff", GAME_ACTION_SWITCH_CHAT_MODE, 0, valueOf<TGameActionSwitchChatMode> },
-        { "ToggleActionBar3", GAME_ACTION_TOGGLE_ACTION_BAR, 3, valueOf<TGameActionToggleActionBar> },
-        { "ToggleLeftActionBar1", GAME_ACTION_TOGGLE_ACTION_BAR, 4, valueOf<TGameActionToggleActionBar> },
-        { "ToggleRightActionBar3", GAME_ACTION_TOGGLE_ACTION_BAR, 9, valueOf<TGameActionToggleActionBar> },
-        { "ToggleBottomActionBars", GAME_ACTION_TOGGLE_ACTION_BARS, 0, valueOf<TGameActionToggleActionBars> },
-        { "ToggleRightActionBars", GAME_ACTION_TOGGLE_ACTION_BARS, 2, valueOf<TGameActionToggleActionBars> },
-        { "FriendList", GAME_ACTION_OPEN_SOCIAL_DIALOG, 0, valueOf<TGameActionOpenSocialDialog> },
-        { "AssembleTeam", GAME_ACTION_OPEN_SOCIAL_DIALOG, 6, valueOf<TGameActionOpenSocialDialog> },
+        { "ShowPrey", EGameActionType::OpenPreyDialog, 0, valueOf<TGameActionOpenPreyDialog> },
+        { "SetCombatModeOffensive", EGameActionType::SetCombatMode, 1, valueOf<TGameActionSetCombatMode> },
+        { "SetCombatModeDefensive", EGameActionType::SetCombatMode, 3, valueOf<TGameActionSetCombatMode> },
+        { "SetPvPModeRedFist", EGameActionType::SetPvpMode, 3, valueOf<TGameActionSetPvPMode> },
+        { "SetPvPModeWhiteHand", EGameActionType::SetPvpMode, 1, valueOf<TGameActionSetPvPMode> },
+        { "ShowCompendium", EGameActionType::OpenNewsDialog, 0, valueOf<TGameActionOpenNewsDialog> },
+        { "ChatModeTemporaryOn", EGameActionType::SwitchChatMode, 2, valueOf<TGameActionSwitchChatMode> },
+        { "ChatModeOff", EGameActionType::SwitchChatMode, 0, valueOf<TGameActionSwitchChatMode> },
+        { "ToggleActionBar3", EGameActionType::ToggleActionBar, 3, valueOf<TGameActionToggleActionBar> },
+        { "ToggleLeftActionBar1", EGameActionType::ToggleActionBar, 4, valueOf<TGameActionToggleActionBar> },
+        { "ToggleRightActionBar3", EGameActionType::ToggleActionBar, 9, valueOf<TGameActionToggleActionBar> },
+        { "ToggleBottomActionBars", EGameActionType::ToggleActionBars, 0,
+            valueOf<TGameActionToggleActionBars> },
+        { "ToggleRightActionBars", EGameActionType::ToggleActionBars, 2,
+            valueOf<TGameActionToggleActionBars> },
+        { "FriendList", EGameActionType::OpenSocialDialog, 0, valueOf<TGameActionOpenSocialDialog> },
+        { "AssembleTeam", EGameActionType::OpenSocialDialog, 6, valueOf<TGameActionOpenSocialDialog> },
     };
     for (const Row &row : rows) {
         EXPECT_EQ(lookUp(row.name)->getActionType(), row.type) << row.name;
@@ -148,19 +151,19 @@ TEST(HotkeyGameActionTableTest, WidgetTogglesNameTheirWidgetAndLeaveTheSidebarOp
         { "ToggleSkillsWidget", 0 }, { "ToggleXPAnalyserWidget", 15 }, { "ImbuementTrackerWidget", 23 } };
     for (const Row &row : rows) {
         const auto &toggle = actionOf<TGameActionToggleWidget>(row.name);
-        EXPECT_EQ(toggle.getActionType(), GAME_ACTION_TOGGLE_WIDGET) << row.name;
+        EXPECT_EQ(toggle.getActionType(), EGameActionType::ToggleWidget) << row.name;
         EXPECT_EQ(toggle.getWidgetType(), row.widgetType) << row.name;
         EXPECT_EQ(toggle.getSidebar(), 255) << row.name;
     }
 
     const auto &secondary =
         actionOf<TGameActionOpenSecondaryBattleListInSpecificSidebar>("OpenSecondaryBattleList");
-    EXPECT_EQ(secondary.getActionType(), GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR);
+    EXPECT_EQ(secondary.getActionType(), EGameActionType::OpenSecondaryBattleListInSpecificSidebar);
     EXPECT_EQ(secondary.getSidebar(), 255);
     EXPECT_EQ(secondary.getBattleListId(), 255);
 
     const auto &outfits = actionOf<TGameActionRequestOutfitsFromServer>("RequestOutfitsFromServer");
-    EXPECT_EQ(outfits.getActionType(), GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER);
+    EXPECT_EQ(outfits.getActionType(), EGameActionType::RequestOutfitsFromServer);
     EXPECT_EQ(outfits.getRequestKind(), 0);
     EXPECT_EQ(outfits.getTypeId(), 0);
     EXPECT_EQ(outfits.getCreatureId(), 0u);
@@ -180,7 +183,7 @@ TEST(HotkeyGameActionTableTest, ChannelHotkeysOpenTheirChannel)
         { "OpenLootChannel", 6, "chat_channel_name_loot" } };
     for (const Row &row : rows) {
         const auto &open = actionOf<TGameActionChatChannel>(row.name);
-        EXPECT_EQ(open.getActionType(), GAME_ACTION_OPEN_CHAT_CHANNEL) << row.name;
+        EXPECT_EQ(open.getActionType(), EGameActionType::OpenChatChannel) << row.name;
         ASSERT_NE(open.getIdentifier(), nullptr) << row.name;
         EXPECT_EQ(open.getIdentifier()->getKind(), row.kind) << row.name;
         EXPECT_EQ(open.getIdentifier()->getDisplayText(), QString::fromLatin1(row.caption)) << row.name;
@@ -199,7 +202,7 @@ TEST(HotkeyGameActionTableTest, OnlyTheScreenshotWorksWhileADialogHasTheFocus)
                 << name.toStdString();
         }
     }
-    EXPECT_EQ(lookUp("TakeScreenshot")->getActionType(), GAME_ACTION_TAKE_MANUAL_SCREENSHOT);
+    EXPECT_EQ(lookUp("TakeScreenshot")->getActionType(), EGameActionType::TakeManualScreenshot);
 }
 
 TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
@@ -212,7 +215,7 @@ TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
     for (const Row row : { Row { "TriggerActionButton_1.1", 1, 1 }, Row { "TriggerActionButton_4.7", 4, 7 },
              Row { "TriggerActionButton_9.50", 9, 50 } }) {
         const auto &trigger = actionOf<TGameActionActionButtonTriggered>(row.name);
-        EXPECT_EQ(trigger.getActionType(), GAME_ACTION_ACTION_BUTTON_TRIGGERED) << row.name;
+        EXPECT_EQ(trigger.getActionType(), EGameActionType::ActionButtonTriggered) << row.name;
         EXPECT_EQ(trigger.getActionBar(), row.bar) << row.name;
         EXPECT_EQ(trigger.getButton(), static_cast<std::uint32_t>(row.button)) << row.name;
     }
@@ -242,7 +245,7 @@ TEST(HotkeyGameActionTableTest, CyclopediaPagesGiveNeitherPlaceNorZoom)
     for (const Row row : { Row { "ShowItemInformation", 0 }, Row { "ShowBestiary", 1 },
              Row { "ShowCharacterInfo", 2 }, Row { "ShowCharms", 3 }, Row { "ShowCyclopediaMap", 4 } }) {
         const auto &open = actionOf<TGameActionOpenCyclopedia>(row.name);
-        EXPECT_EQ(open.getActionType(), GAME_ACTION_OPEN_CYCLOPEDIA) << row.name;
+        EXPECT_EQ(open.getActionType(), EGameActionType::OpenCyclopedia) << row.name;
         EXPECT_EQ(open.getValue().page, row.page) << row.name;
         EXPECT_EQ(open.getValue().coordinate.x, 0) << row.name;
         EXPECT_EQ(open.getValue().objectTypeID, 0) << row.name;

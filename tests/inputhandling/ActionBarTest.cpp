@@ -313,7 +313,7 @@ public:
     void setSmoothFiltering(bool smooth) override { calls.append(QStringLiteral("smooth %1").arg(smooth)); }
     void handleGameAction(const std::shared_ptr<IGameAction> &pGameAction) override
     {
-        calls.append(QStringLiteral("action %1").arg(pGameAction->getActionType()));
+        calls.append(QStringLiteral("action %1").arg(gameActionTypeNumber(pGameAction->getActionType())));
     }
     void showRecordKeyboardShortcutDialog(bool chatModeOn, bool onlySingleKey, const QKeySequence &current,
         const QString &, const std::set<QKeySequence> &occupiedKeys) override
@@ -417,7 +417,7 @@ TEST_F(ActionBarDialogsTest, AssignedObjectsReplaceTextsAndKeepTheirVariant)
     m_pBar->onOpenAssignObjectActionDialog(8);
     EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 8 pick" }));
     m_pBar->handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
+        dravo::input::EGameActionType::TargetSelectionEnded));
     EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("action 80"));
 }
 

@@ -73,7 +73,7 @@ TEST_F(ActionButtonGameActionHandlerTest, AnObjectIsUsedAndANamedActionIsTheHotk
     press(4, 49);
     ASSERT_EQ(m_published.size(), 2u);
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionTryToEquip>(m_published[0])->getObjectTypeID(), 3350);
-    EXPECT_EQ(m_published[1]->getActionType(), GAME_ACTION_STOP_ALL);
+    EXPECT_EQ(m_published[1]->getActionType(), EGameActionType::StopAll);
 }
 
 TEST_F(ActionButtonGameActionHandlerTest, AButtonWithoutAssignmentPublishesNothing)

@@ -74,7 +74,7 @@ TEST(ChatModeManagerTest, StartsOffAndIgnoresOtherActions)
     TChatModeManager manager;
     EXPECT_EQ(manager.getChatMode(), CHAT_OFF);
     manager.handleGameAction(
-        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_SET_TACTICS>>());
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::EGameActionType::SetTactics>>());
     manager.handleGameAction(nullptr);
     EXPECT_EQ(manager.getChatMode(), CHAT_OFF);
 }

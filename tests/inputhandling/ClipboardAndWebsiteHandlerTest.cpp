@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -66,12 +67,12 @@ TEST_F(ClipboardGameActionHandlerTest, AWeightIsNoLinkAndTrustedTextIsNeverAsked
 {
     m_pOptions->setBoolOption(EClientOption::linkCopyWarningEnabled, true);
     m_handler.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("12.50 oz")));
+        dravo::input::EGameActionType::CopyTextToClipboard, QStringLiteral("12.50 oz")));
     m_handler.handleGameAction(
         std::make_shared<TGameActionCopyTrustedTextToClipboard>(QStringLiteral("a.b")));
     // The skill wheel's export copy comes as the plain class with the trusted type.
     m_handler.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD, QStringLiteral("c.d")));
+        dravo::input::EGameActionType::CopyTrustedTextToClipboard, QStringLiteral("c.d")));
     m_handler.handleGameAction(
         std::make_shared<TGameActionCopyCreatureNameToClipboard>(QStringLiteral("e.f")));
     EXPECT_EQ(m_pClipboard->texts, (QStringList { "12.50 oz", "a.b", "c.d", "e.f" }));
@@ -82,7 +83,7 @@ TEST_F(ClipboardGameActionHandlerTest, WithoutTheWarningEveryTextIsCopiedAtOnce)
 {
     m_pOptions->setBoolOption(EClientOption::linkCopyWarningEnabled, false);
     m_handler.handleGameAction(std::make_shared<TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, QStringLiteral("www.example.org")));
+        dravo::input::EGameActionType::CopyTextToClipboard, QStringLiteral("www.example.org")));
     EXPECT_EQ(m_pClipboard->texts, QStringList { "www.example.org" });
     EXPECT_TRUE(m_published.empty());
 }
@@ -148,16 +149,17 @@ TEST_F(OpenWebsiteGameActionHandlerTest, ConfiguredPagesOpenWithTheActionsValues
         QStringList { "https://survey.example/12/lang-en?token=abc" });
     EXPECT_EQ(opened(handler, std::make_shared<TGameActionOpenSurveyUrl>(12u, QStringLiteral("a&b=c#d"))),
         QStringList { "https://survey.example/12/lang-en?token=a%26b%3Dc%23d" });
-    EXPECT_EQ(opened(handler,
-                  std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_FAQ_PAGE)),
+    EXPECT_EQ(
+        opened(handler,
+            std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenFaqPage)),
         QStringList { "https://help.example/faq" });
     // A missing key leads to the home page, except for the maker's page.
     EXPECT_EQ(
         opened(handler,
-            std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE)),
+            std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenManualPage)),
         QStringList { "https://www.dravo.example/" });
-    EXPECT_TRUE(opened(
-        handler, std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_MAKER_PAGE))
+    EXPECT_TRUE(opened(handler,
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenMakerPage))
                     .isEmpty());
 }
 
@@ -165,7 +167,7 @@ TEST_F(OpenWebsiteGameActionHandlerTest, OnlyWebAddressesAreOpened)
 {
     TOpenWebsiteGameActionHandler handler(configWith(QStringLiteral("faqUrl=file:///etc/passwd\n")));
     EXPECT_TRUE(opened(
-        handler, std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_FAQ_PAGE))
+        handler, std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::OpenFaqPage))
                     .isEmpty());
     for (const char *address : { "file:///home/user/.ssh/id_rsa", "javascript:alert(1)",
              "mailto:someone@example.org", "/etc/passwd", "" })
@@ -175,6 +177,25 @@ TEST_F(OpenWebsiteGameActionHandlerTest, OnlyWebAddressesAreOpened)
     EXPECT_EQ(opened(handler,
                   std::make_shared<TGameActionOpenUrl>(QStringLiteral("http://news.example/item?id=4"))),
         QStringList { "http://news.example/item?id=4" });
+}
+
+// Without a browser (the tests' offscreen screen has none, once no handler
+// stands in for it) the page is reported with its address, so that the
+// player can be told where it is; a page the desktop opens is not.
+TEST_F(OpenWebsiteGameActionHandlerTest, APageNoBrowserOpensIsReportedWithItsAddress)
+{
+    TOpenWebsiteGameActionHandler handler(
+        configWith(QStringLiteral("limesurveyUrl=https://survey.example/\n")));
+    QSignalSpy notOpened(&handler, &TOpenWebsiteGameActionHandler::pageNotOpened);
+    const auto survey = std::make_shared<TGameActionOpenSurveyUrl>(12u, QStringLiteral("abc"));
+    EXPECT_EQ(opened(handler, survey), QStringList { "https://survey.example/12/lang-en?token=abc" });
+    EXPECT_EQ(notOpened.count(), 0);
+
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_TRUE(opened(handler, survey).isEmpty());
+    ASSERT_EQ(notOpened.count(), 1);
+    EXPECT_EQ(
+        notOpened.at(0).at(0).toUrl(), QUrl(QStringLiteral("https://survey.example/12/lang-en?token=abc")));
 }
 
 } // namespace

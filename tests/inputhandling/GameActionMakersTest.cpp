@@ -73,7 +73,7 @@ TEST(HotkeyActionMakerTest, ChatTextComesBeforeTheNamedAction)
     THotkeyActionSetting setting = chatText(QStringLiteral("hi"));
     setting.action = QStringLiteral("StopPlayer");
     EXPECT_EQ(makeGameActionForHotkey(knowsExuraVita, setting)->getActionType(),
-        GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT);
+        EGameActionType::SetCurrentChatChannelInputText);
 }
 
 TEST(HotkeyActionMakerTest, ANamedActionIsTheTablesSharedActionAndMovementNamesGiveNone)
@@ -98,10 +98,10 @@ TEST(HotkeyActionMakerTest, AnObjectIsUsedAtAnUnknownPlaceByItsUseType)
         EHotkeyUseObjectType useType;
         EGameActionType actionType;
     };
-    for (const Row row : { Row { EHotkeyUseObjectType::Use, GAME_ACTION_USE },
-             Row { EHotkeyUseObjectType::UseOnYourself, GAME_ACTION_USE_ON_YOURSELF },
-             Row { EHotkeyUseObjectType::UseOnTarget, GAME_ACTION_USE_ON_TARGET },
-             Row { EHotkeyUseObjectType::SelectUseTarget, GAME_ACTION_USE_WITH } }) {
+    for (const Row row : { Row { EHotkeyUseObjectType::Use, EGameActionType::Use },
+             Row { EHotkeyUseObjectType::UseOnYourself, EGameActionType::UseOnYourself },
+             Row { EHotkeyUseObjectType::UseOnTarget, EGameActionType::UseOnTarget },
+             Row { EHotkeyUseObjectType::SelectUseTarget, EGameActionType::UseWith } }) {
         const auto pAction = std::dynamic_pointer_cast<TGameActionOnObject>(
             makeGameActionForHotkey({}, objectSetting(row.useType)));
         ASSERT_TRUE(pAction) << row.actionType;
@@ -161,7 +161,7 @@ TEST(HotkeyActionMakerTest, EquippingNamesTheObjectKindWithItsLiquidOrTier)
         const auto pEquip =
             std::dynamic_pointer_cast<TGameActionTryToEquip>(makeGameActionForHotkey({}, setting));
         ASSERT_TRUE(pEquip) << row.name;
-        EXPECT_EQ(pEquip->getActionType(), GAME_ACTION_TRY_TO_EQUIP);
+        EXPECT_EQ(pEquip->getActionType(), EGameActionType::TryToEquip);
         EXPECT_EQ(pEquip->getObjectTypeID(), 3160);
         EXPECT_EQ(pEquip->getObjectKind(), row.kind) << row.name;
         EXPECT_EQ(pEquip->getLiquidType(), row.liquidType) << row.name;
@@ -177,17 +177,17 @@ std::shared_ptr<IGameAction> creatureAction(EGameActionType type)
 
 TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    TGameActionTypes types;
+    TGameActionTypes types {};
     for (const auto &pAction : actions)
-        types.push_back(static_cast<EGameActionType>(pAction->getActionType()));
+        types.push_back(pAction->getActionType());
     return types;
 }
 
 struct ArrangeRow {
     const char *name;
-    TGameActionTypes offered;
-    TGameActionTypes layout;
-    TGameActionTypes entries;
+    TGameActionTypes offered {};
+    TGameActionTypes layout {};
+    TGameActionTypes entries {};
 };
 
 class ContextMenuArrangementTest : public ::testing::TestWithParam<ArrangeRow> { };
@@ -203,38 +203,47 @@ TEST_P(ContextMenuArrangementTest, EntriesFollowTheLayout)
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ContextMenuArrangementTest,
     ::testing::Values(
-        ArrangeRow { "SeparatorBetweenOfferedGroups", { GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_ATTACK },
-            { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-                GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-                GAME_ACTION_COPY_CREATURE_NAME },
-            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME } },
-        ArrangeRow { "NoSeparatorFirst", { GAME_ACTION_ATTACK },
-            { GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_ATTACK }, { GAME_ACTION_ATTACK } },
-        ArrangeRow { "TwoSeparatorsInARowGiveOne", { GAME_ACTION_ATTACK, GAME_ACTION_COPY_CREATURE_NAME },
-            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-                GAME_ACTION_COPY_CREATURE_NAME },
-            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME } },
-        ArrangeRow { "TrailingSeparatorBeforeAMissingTypeIsDropped", { GAME_ACTION_ATTACK },
-            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME },
-            { GAME_ACTION_ATTACK } },
+        ArrangeRow { "SeparatorBetweenOfferedGroups",
+            { EGameActionType::CopyCreatureName, EGameActionType::Attack },
+            { EGameActionType::StartTalkingToNpc, EGameActionType::Attack,
+                EGameActionType::ContextMenuSeparator, EGameActionType::OpenMessageToChatChannel,
+                EGameActionType::ContextMenuSeparator, EGameActionType::CopyCreatureName },
+            { EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+                EGameActionType::CopyCreatureName } },
+        ArrangeRow { "NoSeparatorFirst", { EGameActionType::Attack },
+            { EGameActionType::ContextMenuSeparator, EGameActionType::Attack }, { EGameActionType::Attack } },
+        ArrangeRow { "TwoSeparatorsInARowGiveOne",
+            { EGameActionType::Attack, EGameActionType::CopyCreatureName },
+            { EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+                EGameActionType::ContextMenuSeparator, EGameActionType::CopyCreatureName },
+            { EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+                EGameActionType::CopyCreatureName } },
+        ArrangeRow { "TrailingSeparatorBeforeAMissingTypeIsDropped", { EGameActionType::Attack },
+            { EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+                EGameActionType::CopyCreatureName },
+            { EGameActionType::Attack } },
         ArrangeRow { "UnlistedTypesAreNotShown",
-            { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW },
-            { GAME_ACTION_FOLLOW, GAME_ACTION_ATTACK }, { GAME_ACTION_FOLLOW, GAME_ACTION_ATTACK } },
-        ArrangeRow { "ATypeListedTwiceShowsTwice", { GAME_ACTION_ATTACK },
-            { GAME_ACTION_ATTACK, GAME_ACTION_ATTACK }, { GAME_ACTION_ATTACK, GAME_ACTION_ATTACK } },
+            { EGameActionType::Attack, EGameActionType::StopAttack, EGameActionType::Follow },
+            { EGameActionType::Follow, EGameActionType::Attack },
+            { EGameActionType::Follow, EGameActionType::Attack } },
+        ArrangeRow { "ATypeListedTwiceShowsTwice", { EGameActionType::Attack },
+            { EGameActionType::Attack, EGameActionType::Attack },
+            { EGameActionType::Attack, EGameActionType::Attack } },
         ArrangeRow { "NothingOffered", {},
-            { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME }, {} }),
+            { EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+                EGameActionType::CopyCreatureName },
+            {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ContextMenuArrangementTest, OfSeveralActionsOfOneTypeOnlyTheFirstIsShownAndEmptyEntriesAreSkipped)
 {
-    const auto pFirst = std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 1u);
+    const auto pFirst = std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::Attack, 1u);
     const TGameActionList offered { nullptr, pFirst,
-        std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 2u) };
-    EXPECT_EQ(arrangeContextMenuGameActions(offered, { GAME_ACTION_ATTACK, GAME_ACTION_ATTACK }),
+        std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::Attack, 2u) };
+    EXPECT_EQ(arrangeContextMenuGameActions(offered, { EGameActionType::Attack, EGameActionType::Attack }),
         (TGameActionList { pFirst, pFirst }));
-    EXPECT_EQ(findGameActionOfType(offered, GAME_ACTION_ATTACK), pFirst);
-    EXPECT_FALSE(findGameActionOfType(offered, GAME_ACTION_STOP_ATTACK));
+    EXPECT_EQ(findGameActionOfType(offered, EGameActionType::Attack), pFirst);
+    EXPECT_FALSE(findGameActionOfType(offered, EGameActionType::StopAttack));
 }
 
 TEST(ContextMenuArrangementTest, TheFindersPickTheirClassAndType)
@@ -245,8 +254,9 @@ TEST(ContextMenuArrangementTest, TheFindersPickTheirClassAndType)
     const auto pTarget = std::make_shared<TGameActionTargetSelected>(place, object);
     // A simple action with a borrowed type is of neither class.
     const TGameActionList actions { std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-                                        dravo::input::GAME_ACTION_TARGET_SELECTED),
-        std::make_shared<dravo::input::gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_MOVE_OBJECT),
+                                        dravo::input::EGameActionType::TargetSelected),
+        std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+            dravo::input::EGameActionType::MoveObject),
         pTarget, pMove };
     EXPECT_EQ(findGameActionTargetSelected(actions), pTarget);
     EXPECT_EQ(findGameActionMoveObject(actions), pMove);
@@ -282,7 +292,7 @@ TEST_P(DropModifierTest, TheHeldKeysDecideHowMuchMoves)
 
     const auto pPublished = adjustMoveObjectActionForModifiers(pMove, row.modifiers, row.moveAllByDefault);
     ASSERT_EQ(pPublished->getActionType(), row.published);
-    if (row.published == GAME_ACTION_MOVE_OBJECT)
+    if (row.published == EGameActionType::MoveObject)
         EXPECT_EQ(pPublished, pMove);
     else
         EXPECT_EQ(
@@ -291,20 +301,21 @@ TEST_P(DropModifierTest, TheHeldKeysDecideHowMuchMoves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropModifierTest,
-    ::testing::Values(
-        DropRow { "OnePieceMovesAsItIs", 1, false, Qt::ControlModifier, true, GAME_ACTION_MOVE_OBJECT, 1 },
+    ::testing::Values(DropRow { "OnePieceMovesAsItIs", 1, false, Qt::ControlModifier, true,
+                          EGameActionType::MoveObject, 1 },
         DropRow { "OntoItsOwnFieldWhateverTheKeys", 5, true, Qt::ShiftModifier | Qt::ControlModifier, false,
-            GAME_ACTION_MOVE_OBJECT, 5 },
-        DropRow { "ShiftMovesOne", 5, false, Qt::ShiftModifier, true, GAME_ACTION_MOVE_OBJECT, 1 },
+            EGameActionType::MoveObject, 5 },
+        DropRow { "ShiftMovesOne", 5, false, Qt::ShiftModifier, true, EGameActionType::MoveObject, 1 },
         DropRow { "ShiftWinsOverCtrl", 5, false, Qt::ShiftModifier | Qt::ControlModifier, false,
-            GAME_ACTION_MOVE_OBJECT, 1 },
-        DropRow { "PlainDropMovesAllByDefault", 5, false, Qt::NoModifier, true, GAME_ACTION_MOVE_OBJECT, 5 },
-        DropRow { "CtrlAsksWhenAllIsTheDefault", 5, false, Qt::ControlModifier, true,
-            GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
-        DropRow { "PlainDropAsksOtherwise", 5, false, Qt::NoModifier, false,
-            GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
+            EGameActionType::MoveObject, 1 },
         DropRow {
-            "CtrlMovesAllOtherwise", 5, false, Qt::ControlModifier, false, GAME_ACTION_MOVE_OBJECT, 5 }),
+            "PlainDropMovesAllByDefault", 5, false, Qt::NoModifier, true, EGameActionType::MoveObject, 5 },
+        DropRow { "CtrlAsksWhenAllIsTheDefault", 5, false, Qt::ControlModifier, true,
+            EGameActionType::ShowSplitStackDialog, 5 },
+        DropRow { "PlainDropAsksOtherwise", 5, false, Qt::NoModifier, false,
+            EGameActionType::ShowSplitStackDialog, 5 },
+        DropRow {
+            "CtrlMovesAllOtherwise", 5, false, Qt::ControlModifier, false, EGameActionType::MoveObject, 5 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -90,7 +90,7 @@ TAppearanceType objectType(std::uint16_t id, const std::function<void(TAppearanc
 
 TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    TGameActionTypes types;
+    TGameActionTypes types {};
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -178,17 +178,17 @@ TEST_F(GameActionProvidersTest, AMovablePickableItemOnAField)
     });
     const auto actions = objectActions(instanceOf(sword), onField());
     EXPECT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE,
-            GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
-            GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
-            GAME_ACTION_SMART_CLICK }));
-    const auto pLens = firstOf<TGameActionShowLenshelp>(actions, GAME_ACTION_SHOW_LENSHELP);
+        (TGameActionTypes { EGameActionType::Look, EGameActionType::InspectObject, EGameActionType::Use,
+            EGameActionType::PlayerTradeItem, EGameActionType::RemoveFromLootBlackWhitelist,
+            EGameActionType::MoveObject, EGameActionType::TargetSelected, EGameActionType::ShowLenshelp,
+            EGameActionType::SmartClick }));
+    const auto pLens = firstOf<TGameActionShowLenshelp>(actions, EGameActionType::ShowLenshelp);
     EXPECT_EQ(pLens->getValue().topic, 1104);
     EXPECT_EQ(pLens->getValue().coordinate, TWorldMapCoordinate(100, 200, 7));
     // Not usable: a smart click looks.
-    EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction(), actions.front());
-    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, GAME_ACTION_MOVE_OBJECT)->getAmount(), 1);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, EGameActionType::SmartClick)->getInnerAction(),
+        actions.front());
+    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, EGameActionType::MoveObject)->getAmount(), 1);
 }
 
 TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
@@ -203,17 +203,19 @@ TEST_F(GameActionProvidersTest, AStackMovesWholeAndOffersStashAndMarket)
         coins, std::uint8_t(37), dravo::appearances::TAnimationInfo {});
     const auto actions = objectActions(pStack, inSlot(), true, true);
     EXPECT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE_WITH,
-            GAME_ACTION_PLAYER_TRADE_ITEM, GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, GAME_ACTION_MOVE_OBJECT,
-            GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_TYPE,
-            GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, GAME_ACTION_MARKET_BROWSE }));
-    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, GAME_ACTION_MOVE_OBJECT)->getAmount(), 37);
-    EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG)
+        (TGameActionTypes { EGameActionType::Look, EGameActionType::InspectObject, EGameActionType::UseWith,
+            EGameActionType::PlayerTradeItem, EGameActionType::AddToLootBlackWhitelist,
+            EGameActionType::MoveObject, EGameActionType::TargetSelected, EGameActionType::SmartClick,
+            EGameActionType::StashStowType, EGameActionType::StashOpenStowStackDialog,
+            EGameActionType::MarketBrowse }));
+    EXPECT_EQ(firstOf<TGameActionMoveObject>(actions, EGameActionType::MoveObject)->getAmount(), 37);
+    EXPECT_EQ(firstOf<TGameActionStashOpenStowStackDialog>(actions, EGameActionType::StashOpenStowStackDialog)
                   ->getInnerAction()
                   ->getAmount(),
         37);
-    EXPECT_FALSE(
-        firstOf<TGameActionMarketBrowse>(actions, GAME_ACTION_MARKET_BROWSE)->getObjectType().tierPresent);
+    EXPECT_FALSE(firstOf<TGameActionMarketBrowse>(actions, EGameActionType::MarketBrowse)
+                     ->getObjectType()
+                     .tierPresent);
 }
 
 TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindowOnTheMap)
@@ -224,19 +226,20 @@ TEST_F(GameActionProvidersTest, AContainerOpensInPlaceInAContainerAndInANewWindo
     });
     const auto inContainer = objectActions(instanceOf(bag), inSlot(), true);
     EXPECT_EQ(typesOf(inContainer),
-        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
-            GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
-            GAME_ACTION_SMART_CLICK, GAME_ACTION_STASH_STOW_CONTAINER_CONTENT }));
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, GAME_ACTION_SMART_CLICK)
+        (TGameActionTypes { EGameActionType::Look, EGameActionType::Open, EGameActionType::OpenInNewWindow,
+            EGameActionType::OpenManageLootContainers, EGameActionType::MoveObject,
+            EGameActionType::TargetSelected, EGameActionType::SmartClick,
+            EGameActionType::StashStowContainerContent }));
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(inContainer, EGameActionType::SmartClick)
                   ->getInnerAction()
                   ->getActionType(),
-        GAME_ACTION_OPEN);
+        EGameActionType::Open);
     const auto onMap = objectActions(instanceOf(bag), onField());
     EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(onMap, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
-        GAME_ACTION_OPEN_IN_NEW_WINDOW);
+        firstOf<TGameActionSmartClick>(onMap, EGameActionType::SmartClick)->getInnerAction()->getActionType(),
+        EGameActionType::OpenInNewWindow);
     // Without a lens id of its own a container has the container lens.
-    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1002);
+    EXPECT_EQ(firstOf<TGameActionShowLenshelp>(onMap, EGameActionType::ShowLenshelp)->getValue().topic, 1002);
 }
 
 TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
@@ -247,21 +250,22 @@ TEST_F(GameActionProvidersTest, TheSupplyStashOnlyOpensInPlace)
     });
     const auto actions = objectActions(instanceOf(stash), onField(), true);
     EXPECT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_OPEN, GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
-            GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_SHOW_LENSHELP,
-            GAME_ACTION_SMART_CLICK }));
-    EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
-        GAME_ACTION_OPEN);
+        (TGameActionTypes { EGameActionType::Look, EGameActionType::Open,
+            EGameActionType::OpenManageLootContainers, EGameActionType::MoveObject,
+            EGameActionType::TargetSelected, EGameActionType::ShowLenshelp, EGameActionType::SmartClick }));
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, EGameActionType::SmartClick)
+                  ->getInnerAction()
+                  ->getActionType(),
+        EGameActionType::Open);
 }
 
 TEST_F(GameActionProvidersTest, AShowOffSocketRotatesRightAfterItsConfiguration)
 {
     const TAppearanceType socket = objectType(100, [](TAppearanceType &t) { t.m_IsShowOffSocket = true; });
     EXPECT_EQ(typesOf(objectActions(instanceOf(socket), inSlot())),
-        (TGameActionTypes { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
-            GAME_ACTION_ROTATE, GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED,
-            GAME_ACTION_SMART_CLICK }));
+        (TGameActionTypes { EGameActionType::Look, EGameActionType::Use,
+            EGameActionType::ConfigureShowOffSocket, EGameActionType::Rotate, EGameActionType::MoveObject,
+            EGameActionType::TargetSelected, EGameActionType::SmartClick }));
 }
 
 TEST_F(GameActionProvidersTest, CorpsesAreNeverOnTheLootListAndPlayerCorpsesAreNotLooted)
@@ -269,22 +273,26 @@ TEST_F(GameActionProvidersTest, CorpsesAreNeverOnTheLootListAndPlayerCorpsesAreN
     const TAppearanceType corpse =
         objectType(4240, [](TAppearanceType &t) { t.m_IsContainer = t.m_IsCorpse = t.m_IsTakeable = true; });
     const auto corpseActions = typesOf(objectActions(instanceOf(corpse), onField()));
-    EXPECT_EQ(std::count(corpseActions.begin(), corpseActions.end(), 256) +
-            std::count(corpseActions.begin(), corpseActions.end(), 257),
+    EXPECT_EQ(
+        std::count(corpseActions.begin(), corpseActions.end(), EGameActionType::AddToLootBlackWhitelist) +
+            std::count(
+                corpseActions.begin(), corpseActions.end(), EGameActionType::RemoveFromLootBlackWhitelist),
         0);
-    EXPECT_EQ(std::count(corpseActions.begin(), corpseActions.end(), 12), 1);
+    EXPECT_EQ(std::count(corpseActions.begin(), corpseActions.end(), EGameActionType::QuickLoot), 1);
 
     const TAppearanceType playerCorpse = objectType(
         4241, [](TAppearanceType &t) { t.m_IsContainer = t.m_IsCorpse = t.m_IsPlayerCorpse = true; });
     const auto playerCorpseActions = typesOf(objectActions(instanceOf(playerCorpse), onField()));
-    EXPECT_EQ(std::count(playerCorpseActions.begin(), playerCorpseActions.end(), 12), 0);
+    EXPECT_EQ(
+        std::count(playerCorpseActions.begin(), playerCorpseActions.end(), EGameActionType::QuickLoot), 0);
 }
 
 TEST_F(GameActionProvidersTest, QuickLootInAContainerNeedsACorpseFlagOrPremium)
 {
     const TAppearanceType ham = objectType(3582, [](TAppearanceType &) {});
     const auto offered = [&](const TGameActionContextPointer &pSlot) {
-        return findGameActionOfType(objectActions(instanceOf(ham), pSlot), GAME_ACTION_QUICK_LOOT) != nullptr;
+        return findGameActionOfType(objectActions(instanceOf(ham), pSlot), EGameActionType::QuickLoot) !=
+            nullptr;
     };
     EXPECT_FALSE(offered(inSlot(1, 0)));
     m_objectProvider.setPremiumStatusProvider(std::make_shared<Premium>(false));
@@ -296,16 +304,16 @@ TEST_F(GameActionProvidersTest, QuickLootInAContainerNeedsACorpseFlagOrPremium)
     const TAppearanceType corpse =
         objectType(4240, [](TAppearanceType &t) { t.m_IsContainer = t.m_IsCorpse = true; });
     EXPECT_TRUE(findGameActionOfType(
-                    objectActions(instanceOf(corpse), inSlot(0, 1)), GAME_ACTION_QUICK_LOOT) != nullptr);
+                    objectActions(instanceOf(corpse), inSlot(0, 1)), EGameActionType::QuickLoot) != nullptr);
     EXPECT_FALSE(findGameActionOfType(
-                     objectActions(instanceOf(corpse), inSlot(0, 0)), GAME_ACTION_QUICK_LOOT) != nullptr);
+                     objectActions(instanceOf(corpse), inSlot(0, 0)), EGameActionType::QuickLoot) != nullptr);
 }
 
 struct DefaultActionRow {
     const char *name;
     std::int32_t defaultAction;
     bool onMap;
-    int smartClickType;
+    EGameActionType smartClickType;
 };
 
 class DefaultActionTest : public GameActionProvidersTest,
@@ -316,26 +324,28 @@ TEST_P(DefaultActionTest, TheDefaultActionChoosesTheSmartClick)
     const TAppearanceType lever =
         objectType(2772, [](TAppearanceType &t) { t.m_DefaultAction = GetParam().defaultAction; });
     const auto actions = objectActions(instanceOf(lever), GetParam().onMap ? onField() : inSlot());
-    EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, EGameActionType::SmartClick)
+                  ->getInnerAction()
+                  ->getActionType(),
         GetParam().smartClickType);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultActions, DefaultActionTest,
-    ::testing::Values(DefaultActionRow { "NoneLooks", 0, true, 9 },
-        DefaultActionRow { "UseUses", 2, true, 3 },
-        DefaultActionRow { "AutoWalkInAContainerLooks", 4, false, 9 },
-        DefaultActionRow { "AutoWalkOnTheMapWalks", 4, true, 42 },
+    ::testing::Values(DefaultActionRow { "NoneLooks", 0, true, EGameActionType::Look },
+        DefaultActionRow { "UseUses", 2, true, EGameActionType::Use },
+        DefaultActionRow { "AutoWalkInAContainerLooks", 4, false, EGameActionType::Look },
+        DefaultActionRow { "AutoWalkOnTheMapWalks", 4, true, EGameActionType::PlayerMovementIntent },
         // Appearances newer than the client may name more; a click still works.
-        DefaultActionRow { "AnUnknownValueLooks", 9, true, 9 }),
+        DefaultActionRow { "AnUnknownValueLooks", 9, true, EGameActionType::Look }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GameActionProvidersTest, AWalkOnTheMapGoesToTheFieldAndMayEndOnABlockedOne)
 {
     const TAppearanceType ladder = objectType(1948, [](TAppearanceType &t) { t.m_DefaultAction = 4; });
-    const auto pWalk = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(
-        firstOf<TGameActionSmartClick>(objectActions(instanceOf(ladder), onField()), GAME_ACTION_SMART_CLICK)
-            ->getInnerAction());
+    const auto pWalk =
+        std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(firstOf<TGameActionSmartClick>(
+            objectActions(instanceOf(ladder), onField()), EGameActionType::SmartClick)
+                                                                       ->getInnerAction());
     ASSERT_TRUE(pWalk);
     const auto pTarget = std::dynamic_pointer_cast<TMovementIntentTargetCoordinate>(pWalk->getIntent());
     ASSERT_TRUE(pTarget);
@@ -350,38 +360,41 @@ TEST_F(GameActionProvidersTest, CreaturesOnTheMapHaveTheirLensAndTarget)
     };
     const auto ratActions = objectActions(placeholderOf(Rat), onField());
     EXPECT_EQ(
-        firstOf<TGameActionShowLenshelp>(ratActions, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1000);
+        firstOf<TGameActionShowLenshelp>(ratActions, EGameActionType::ShowLenshelp)->getValue().topic, 1000);
     const auto pTarget = std::dynamic_pointer_cast<TObjectCreatureGameActionContext>(
-        firstOf<TGameActionTargetSelected>(ratActions, GAME_ACTION_TARGET_SELECTED)->getObject());
+        firstOf<TGameActionTargetSelected>(ratActions, EGameActionType::TargetSelected)->getObject());
     ASSERT_TRUE(pTarget);
     EXPECT_EQ(pTarget->getCreatureID(), Rat);
     // Attacking a monster is its smart click.
-    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, GAME_ACTION_SMART_CLICK)
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(ratActions, EGameActionType::SmartClick)
                   ->getInnerAction()
                   ->getActionType(),
-        GAME_ACTION_ATTACK);
+        EGameActionType::Attack);
 
     const auto ownActions = objectActions(placeholderOf(Player), onField());
     EXPECT_EQ(
-        firstOf<TGameActionShowLenshelp>(ownActions, GAME_ACTION_SHOW_LENSHELP)->getValue().topic, 1001);
-    EXPECT_EQ(
-        firstOf<TGameActionTargetSelected>(ownActions, GAME_ACTION_TARGET_SELECTED)->getObject()->getKind(),
+        firstOf<TGameActionShowLenshelp>(ownActions, EGameActionType::ShowLenshelp)->getValue().topic, 1001);
+    EXPECT_EQ(firstOf<TGameActionTargetSelected>(ownActions, EGameActionType::TargetSelected)
+                  ->getObject()
+                  ->getKind(),
         8);
 }
 
 TEST_F(GameActionProvidersTest, TheOwnCreatureOffersOutfitMountAndPreyButNoAttack)
 {
     EXPECT_EQ(typesOf(creatureActions(Player)),
-        (TGameActionTypes { GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER, GAME_ACTION_MOUNT_PLAYER,
-            GAME_ACTION_OPEN_PREY_DIALOG, GAME_ACTION_INSPECT_PLAYER, GAME_ACTION_COPY_CREATURE_NAME,
-            GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
-            GAME_ACTION_HIGHLIGHT_CREATURE }));
+        (TGameActionTypes { EGameActionType::RequestOutfitsFromServer, EGameActionType::MountPlayer,
+            EGameActionType::OpenPreyDialog, EGameActionType::InspectPlayer,
+            EGameActionType::CopyCreatureName, EGameActionType::TargetSelected,
+            EGameActionType::LookAtCreature, EGameActionType::SmartClick,
+            EGameActionType::HighlightCreature }));
     m_pPlayer->setMounted(1);
     const auto actions = creatureActions(Player);
-    EXPECT_EQ(actions[1]->getActionType(), GAME_ACTION_UNMOUNT_PLAYER);
-    EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
-        GAME_ACTION_LOOK_AT_CREATURE);
+    EXPECT_EQ(actions[1]->getActionType(), EGameActionType::UnmountPlayer);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, EGameActionType::SmartClick)
+                  ->getInnerAction()
+                  ->getActionType(),
+        EGameActionType::LookAtCreature);
 }
 
 TEST_F(GameActionProvidersTest, AnotherPlayerGetsTheNameEntriesAndCanBeAttackedOrFollowed)
@@ -389,41 +402,44 @@ TEST_F(GameActionProvidersTest, AnotherPlayerGetsTheNameEntriesAndCanBeAttackedO
     m_pCreatures->setAttackTarget(Knight);
     m_pNames->setWhiteBlacklist(std::make_shared<Blacklist>());
     EXPECT_EQ(typesOf(creatureActions(Knight)),
-        (TGameActionTypes { GAME_ACTION_STOP_ATTACK, GAME_ACTION_FOLLOW,
-            GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
-            GAME_ACTION_REPORT_NAME, GAME_ACTION_IGNORE_NAME, GAME_ACTION_ADD_NEW_VIP, GAME_ACTION_REPORT_BOT,
-            GAME_ACTION_INVITE_TO_PARTY, GAME_ACTION_ASK_TO_INSPECT_PLAYER,
-            GAME_ACTION_INVITE_TO_INSPECT_PLAYER, GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED,
-            GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
+        (TGameActionTypes { EGameActionType::StopAttack, EGameActionType::Follow,
+            EGameActionType::OpenMessageToChatChannel, EGameActionType::InvitePlayerToPrivateChatChannel,
+            EGameActionType::ReportName, EGameActionType::IgnoreName, EGameActionType::AddNewVip,
+            EGameActionType::ReportBot, EGameActionType::InviteToParty, EGameActionType::AskToInspectPlayer,
+            EGameActionType::InviteToInspectPlayer, EGameActionType::CopyCreatureName,
+            EGameActionType::TargetSelected, EGameActionType::LookAtCreature, EGameActionType::SmartClick,
+            EGameActionType::HighlightCreature }));
 }
 
 TEST_F(GameActionProvidersTest, AHirelingIsTalkedToButNeitherAttackedNorFollowed)
 {
     const auto actions = creatureActions(Hireling);
     EXPECT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
-            GAME_ACTION_REPORT_HIRELING, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE,
-            GAME_ACTION_COPY_CREATURE_NAME, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE,
-            GAME_ACTION_SMART_CLICK, GAME_ACTION_HIGHLIGHT_CREATURE }));
+        (TGameActionTypes { EGameActionType::StartTalkingToNpc, EGameActionType::RequestOutfitsFromServer,
+            EGameActionType::ReportHireling, EGameActionType::BuyHirelingNameOrSexChange,
+            EGameActionType::CopyCreatureName, EGameActionType::TargetSelected,
+            EGameActionType::LookAtCreature, EGameActionType::SmartClick,
+            EGameActionType::HighlightCreature }));
     const auto pOutfits =
-        firstOf<TGameActionRequestOutfitsFromServer>(actions, GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER);
+        firstOf<TGameActionRequestOutfitsFromServer>(actions, EGameActionType::RequestOutfitsFromServer);
     EXPECT_EQ(pOutfits->getRequestKind(), 2);
     EXPECT_EQ(pOutfits->getCreatureId(), Hireling);
     const auto &offers =
-        firstOf<TGameActionBuyHirelingNameOrSexChange>(actions, GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE)
+        firstOf<TGameActionBuyHirelingNameOrSexChange>(actions, EGameActionType::BuyHirelingNameOrSexChange)
             ->getValue();
     EXPECT_EQ(offers.openAction, 1);
     EXPECT_EQ(offers.categoryType, 7);
     EXPECT_EQ(offers.offerType, -1);
-    EXPECT_EQ(
-        firstOf<TGameActionSmartClick>(actions, GAME_ACTION_SMART_CLICK)->getInnerAction()->getActionType(),
-        GAME_ACTION_START_TALKING_TO_NPC);
+    EXPECT_EQ(firstOf<TGameActionSmartClick>(actions, EGameActionType::SmartClick)
+                  ->getInnerAction()
+                  ->getActionType(),
+        EGameActionType::StartTalkingToNpc);
 }
 
 TEST_F(GameActionProvidersTest, AnUnknownCreatureOnlyClearsTheHighlight)
 {
     const auto actions = creatureActions(0x20000000);
-    ASSERT_EQ(typesOf(actions), TGameActionTypes { GAME_ACTION_HIGHLIGHT_CREATURE });
+    ASSERT_EQ(typesOf(actions), TGameActionTypes { EGameActionType::HighlightCreature });
     EXPECT_EQ(std::dynamic_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0u);
 }
 
@@ -435,15 +451,15 @@ TEST_F(GameActionProvidersTest, NamesOnTheVipListOrTheBlacklistAreOfferedTheirOp
     TGameActionList vip;
     m_pNames->addPlayerNameGameActions(vip, QStringLiteral("Ana"));
     EXPECT_EQ(typesOf(vip),
-        (TGameActionTypes { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
-            GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
-            GAME_ACTION_IGNORE_NAME }));
+        (TGameActionTypes { EGameActionType::OpenMessageToChatChannel,
+            EGameActionType::InvitePlayerToPrivateChatChannel, EGameActionType::ReportName,
+            EGameActionType::IgnoreName }));
     TGameActionList ignored;
     m_pNames->addPlayerNameGameActions(ignored, QStringLiteral("sPAMMER"));
     EXPECT_EQ(typesOf(ignored),
-        (TGameActionTypes { GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
-            GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, GAME_ACTION_REPORT_NAME,
-            GAME_ACTION_UNIGNORE_NAME, GAME_ACTION_ADD_NEW_VIP }));
+        (TGameActionTypes { EGameActionType::OpenMessageToChatChannel,
+            EGameActionType::InvitePlayerToPrivateChatChannel, EGameActionType::ReportName,
+            EGameActionType::UnignoreName, EGameActionType::AddNewVip }));
     EXPECT_EQ(
         std::dynamic_pointer_cast<TGameActionInvitePlayerToPrivateChatChannel>(ignored[1])->getChannelID(),
         42);
@@ -454,22 +470,23 @@ TEST_F(GameActionProvidersTest, TheBattleListAddsItsMenuToTheCreaturesActions)
     dravo::creatures::TBattleListGameActionProvider battleList(
         std::shared_ptr<TGenericObjectGameActionProvider>(&m_objectProvider, [](auto *) {}));
     const auto actions = battleList.getGameActions(Rat);
-    EXPECT_EQ(actions.back()->getActionType(), GAME_ACTION_CONTEXT_MENU);
+    EXPECT_EQ(actions.back()->getActionType(), EGameActionType::ContextMenu);
     EXPECT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_ATTACK, GAME_ACTION_FOLLOW, GAME_ACTION_COPY_CREATURE_NAME,
-            GAME_ACTION_TARGET_SELECTED, GAME_ACTION_LOOK_AT_CREATURE, GAME_ACTION_SMART_CLICK,
-            GAME_ACTION_HIGHLIGHT_CREATURE, GAME_ACTION_CONTEXT_MENU }));
+        (TGameActionTypes { EGameActionType::Attack, EGameActionType::Follow,
+            EGameActionType::CopyCreatureName, EGameActionType::TargetSelected,
+            EGameActionType::LookAtCreature, EGameActionType::SmartClick, EGameActionType::HighlightCreature,
+            EGameActionType::ContextMenu }));
 }
 
 TEST_F(GameActionProvidersTest, AMenuLayoutArrangesTheOfferedActions)
 {
     const auto menu = arrangeContextMenuGameActions(creatureActions(Rat),
-        { GAME_ACTION_START_TALKING_TO_NPC, GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-            GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-            GAME_ACTION_COPY_CREATURE_NAME });
+        { EGameActionType::StartTalkingToNpc, EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+            EGameActionType::OpenMessageToChatChannel, EGameActionType::ContextMenuSeparator,
+            EGameActionType::CopyCreatureName });
     EXPECT_EQ(typesOf(menu),
-        (TGameActionTypes {
-            GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU_SEPARATOR, GAME_ACTION_COPY_CREATURE_NAME }));
+        (TGameActionTypes { EGameActionType::Attack, EGameActionType::ContextMenuSeparator,
+            EGameActionType::CopyCreatureName }));
 }
 
 } // namespace

@@ -241,9 +241,9 @@ std::pair<int, int> unusedTypes()
     std::vector<int> gaps;
     int expected = 1;
     for (const auto &entry : getGameActionCatalogue()) {
-        for (; expected < entry.type; ++expected)
+        for (; expected < gameActionTypeNumber(entry.type); ++expected)
             gaps.push_back(expected);
-        expected = entry.type + 1;
+        expected = gameActionTypeNumber(entry.type) + 1;
     }
     return { gaps.front(), gaps.back() };
 }
@@ -253,12 +253,12 @@ std::pair<int, int> unusedTypes()
 TEST_F(GenericGameActionHandlerTest, ForeignTypesAndClassesAreIgnored)
 {
     const auto [firstUnused, lastUnused] = unusedTypes();
-    const int beyond = getGameActionCatalogue().back().type + 1;
+    const int beyond = gameActionTypeNumber(getGameActionCatalogue().back().type) + 1;
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
     // Numbers outside the enum reach the handler as an int would, by a cast.
-    for (const int type :
-        { firstUnused, lastUnused, beyond, int(GAME_ACTION_ATTACK), int(GAME_ACTION_LOOK_AT_CREATURE) })
+    for (const int type : { firstUnused, lastUnused, beyond, gameActionTypeNumber(EGameActionType::Attack),
+             gameActionTypeNumber(EGameActionType::LookAtCreature) })
         m_handler.handleGameAction(
             std::make_shared<gameactions::TGameActionSimple>(static_cast<EGameActionType>(type)));
     m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(TGameActionLook::ActionType));
@@ -277,7 +277,7 @@ TEST_F(GenericGameActionHandlerTest, SoundToggleRemembersTheVolume)
     m_pOptions->setIntOption(EClientOption::soundMasterVolume, 40);
     m_pOptions->setIntOption(EClientOption::soundMasterVolumeOld, 0);
     const auto toggle =
-        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_TOGGLE_SOUND);
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::ToggleSound);
     m_handler.handleGameAction(toggle);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolume), 0);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::soundMasterVolumeOld), 40);
@@ -296,7 +296,7 @@ TEST_F(GenericGameActionHandlerTest, FullscreenAndFrameRateTogglesFlipOneValueAn
 {
     const dravo::config::TClientWindowOptions before = m_pOptions->getClientWindowOptions();
     const auto fullscreen =
-        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_TOGGLE_FULLSCREEN);
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::ToggleFullscreen);
     m_handler.handleGameAction(fullscreen);
     dravo::config::TClientWindowOptions expected = before;
     expected.borderless = !before.borderless;
@@ -304,8 +304,8 @@ TEST_F(GenericGameActionHandlerTest, FullscreenAndFrameRateTogglesFlipOneValueAn
     m_handler.handleGameAction(fullscreen);
     EXPECT_EQ(m_pOptions->getClientWindowOptions(), before);
 
-    m_handler.handleGameAction(
-        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_TOGGLE_FPS_LAG_INDICATOR));
+    m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(
+        dravo::input::EGameActionType::ToggleFpsLagIndicator));
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::showFpsLagIndicator));
 }
 
@@ -380,7 +380,7 @@ TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionResetsEveryAnalys
     QSignalSpy recentDrops(
         m_parts.pItemTracking.get(), &dravo::cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
     m_handler.handleGameAction(
-        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_RESET_HUNTING_SESSION));
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::ResetHuntingSession));
     for (const QSignalSpy *pSpy : { &looted, &wasted, &impact, &damage, &session, &recentDrops })
         EXPECT_EQ(pSpy->count(), 1);
     // The hunting session resets the experience it shares, and the experience is reset once more.

@@ -78,7 +78,7 @@ protected:
         return m_handler.getEventFilter()->eventFilter(nullptr, &event);
     }
 
-    int publishedType(std::size_t index) const { return m_published.at(index)->getActionType(); }
+    EGameActionType publishedType(std::size_t index) const { return m_published.at(index)->getActionType(); }
 
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
@@ -101,10 +101,10 @@ TEST_F(KeyboardShortcutHandlerTest, BoundPressesPublishAndAreConsumedOthersPass)
         std::optional<EGameActionType> actionType;
     };
     const TCase cases[] = {
-        { "use object", Qt::Key_F1, Qt::NoModifier, true, GAME_ACTION_USE },
-        { "attack", Qt::Key_Space, Qt::NoModifier, true, GAME_ACTION_ATTACK_NEXT_TARGET },
-        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, true, GAME_ACTION_MINIMAP_SCROLL_NORTH },
-        { "main-block 5", Qt::Key_5, Qt::NoModifier, true, GAME_ACTION_MINIMAP_SCROLL_SOUTH },
+        { "use object", Qt::Key_F1, Qt::NoModifier, true, EGameActionType::Use },
+        { "attack", Qt::Key_Space, Qt::NoModifier, true, EGameActionType::AttackNextTarget },
+        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, true, EGameActionType::MinimapScrollNorth },
+        { "main-block 5", Qt::Key_5, Qt::NoModifier, true, EGameActionType::MinimapScrollSouth },
         { "unbound key", Qt::Key_F4, Qt::NoModifier, false, std::nullopt },
         { "bound key with another modifier", Qt::Key_F1, Qt::ControlModifier, false, std::nullopt },
         { "walking name makes no action", Qt::Key_Up, Qt::NoModifier, false, std::nullopt },
@@ -225,14 +225,14 @@ TEST_F(HotkeySetSwitchTest, NextAndPreviousCycleThroughTheSortedSets)
     };
     const QStringList three { QStringLiteral("Paladin"), QStringLiteral("Druid"), QStringLiteral("Knight") };
     const TCase cases[] = {
-        { "next", three, "Druid", GAME_ACTION_NEXT_HOTKEY_SET, "Knight" },
-        { "next wraps", three, "Paladin", GAME_ACTION_NEXT_HOTKEY_SET, "Druid" },
-        { "previous wraps", three, "Druid", GAME_ACTION_PREVIOUS_HOTKEY_SET, "Paladin" },
-        { "next from a missing name", three, "Sorcerer", GAME_ACTION_NEXT_HOTKEY_SET, "Druid" },
-        { "previous from a missing name", three, "Sorcerer", GAME_ACTION_PREVIOUS_HOTKEY_SET, "Knight" },
+        { "next", three, "Druid", EGameActionType::NextHotkeySet, "Knight" },
+        { "next wraps", three, "Paladin", EGameActionType::NextHotkeySet, "Druid" },
+        { "previous wraps", three, "Druid", EGameActionType::PreviousHotkeySet, "Paladin" },
+        { "next from a missing name", three, "Sorcerer", EGameActionType::NextHotkeySet, "Druid" },
+        { "previous from a missing name", three, "Sorcerer", EGameActionType::PreviousHotkeySet, "Knight" },
         { "previous from a missing name, two sets", { QStringLiteral("A"), QStringLiteral("B") }, "C",
-            GAME_ACTION_PREVIOUS_HOTKEY_SET, "A" },
-        { "single set", { QStringLiteral("A") }, "A", GAME_ACTION_NEXT_HOTKEY_SET, "A" },
+            EGameActionType::PreviousHotkeySet, "A" },
+        { "single set", { QStringLiteral("A") }, "A", EGameActionType::NextHotkeySet, "A" },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -249,8 +249,8 @@ TEST_F(HotkeySetSwitchTest, NextAndPreviousWithoutSetsDoNothing)
 {
     setSets({}, QStringLiteral("Gone"));
     ASSERT_TRUE(m_pOptions->getHotkeyOptions().getHotkeySets().empty());
-    cycle(GAME_ACTION_NEXT_HOTKEY_SET);
-    cycle(GAME_ACTION_PREVIOUS_HOTKEY_SET);
+    cycle(EGameActionType::NextHotkeySet);
+    cycle(EGameActionType::PreviousHotkeySet);
     EXPECT_TRUE(m_published.empty());
     EXPECT_EQ(current(), QStringLiteral("Gone"));
 }
@@ -293,7 +293,7 @@ TEST_F(HotkeySetSwitchTest, SwitchingSetsRebindsTheKeys)
         named("AttackNextTarget"));
     m_pOptions->setHotkeyOptions(options);
     EXPECT_TRUE(press(Qt::Key_F1));
-    cycle(GAME_ACTION_NEXT_HOTKEY_SET);
+    cycle(EGameActionType::NextHotkeySet);
     ASSERT_EQ(current(), QStringLiteral("Other"));
     EXPECT_FALSE(press(Qt::Key_F1));
     EXPECT_TRUE(press(Qt::Key_F4));

@@ -20,7 +20,7 @@ constexpr int Shift = 0x02000000;
 constexpr int Ctrl = 0x04000000;
 constexpr int Alt = 0x08000000;
 
-TGameActionList offered(const std::vector<EGameActionType> &types)
+TGameActionList offered(const TGameActionTypes &types)
 {
     TGameActionList actions;
     for (EGameActionType type : types)
@@ -46,7 +46,7 @@ struct TClickCase {
     EMouseContext context;
     int button;
     int modifiers;
-    std::vector<EGameActionType> offeredTypes;
+    TGameActionTypes offeredTypes;
     // None when the click runs nothing.
     std::optional<EGameActionType> expectedType;
 };
@@ -69,9 +69,9 @@ TEST_P(MouseClickTest, TheClickRunsTheFirstOfferedTypeOfItsRow)
 
 // What the minimap offers for a field: a walk there, also as its smart click,
 // a teleport, its menu and the marker dialog.
-const std::vector<EGameActionType> MinimapField { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_SMART_CLICK,
-    GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_CONTEXT_MENU,
-    GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER };
+const TGameActionTypes MinimapField { EGameActionType::PlayerMovementIntent, EGameActionType::SmartClick,
+    EGameActionType::TeleportToCoordinate, EGameActionType::ContextMenu,
+    EGameActionType::ShowDialogCreateMinimapMarker };
 
 constexpr std::uint8_t Classic = ControlSchemeClassic;
 constexpr std::uint8_t Legacy = ControlSchemeLegacy;
@@ -81,93 +81,106 @@ constexpr std::uint8_t LootShiftRight = LootSchemeShiftRightClick;
 constexpr std::uint8_t LootLeft = LootSchemeLeftClick;
 
 INSTANTIATE_TEST_SUITE_P(Schemes, MouseClickTest,
-    ::testing::Values(
-        TClickCase { "classic_left_walks", Classic, LootShiftRight, MouseContextWorldMap, Left, None,
-            { GAME_ACTION_LOOK, GAME_ACTION_PLAYER_MOVEMENT_INTENT }, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "classic_alt_left_attacks", Classic, LootShiftRight, MouseContextWorldMap, Left, Alt,
-            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_ATTACK }, GAME_ACTION_ATTACK },
+    ::testing::Values(TClickCase { "classic_left_walks", Classic, LootShiftRight, EMouseContext::WorldMap,
+                          Left, None, { EGameActionType::Look, EGameActionType::PlayerMovementIntent },
+                          EGameActionType::PlayerMovementIntent },
+        TClickCase { "classic_alt_left_attacks", Classic, LootShiftRight, EMouseContext::WorldMap, Left, Alt,
+            { EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::Attack },
+            EGameActionType::Attack },
         TClickCase { "classic_alt_left_without_creature_shows_message", Classic, LootShiftRight,
-            MouseContextWorldMap, Left, Alt,
-            { GAME_ACTION_USE, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-            GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-        TClickCase { "classic_right_attacks_creature", Classic, LootShiftRight, MouseContextWorldMap, Right,
-            None, { GAME_ACTION_USE, GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-            GAME_ACTION_ATTACK },
-        TClickCase { "classic_right_stops_attack", Classic, LootShiftRight, MouseContextWorldMap, Right, None,
-            { GAME_ACTION_USE, GAME_ACTION_STOP_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-            GAME_ACTION_STOP_ATTACK },
-        TClickCase { "classic_right_uses_object", Classic, LootShiftRight, MouseContextWorldMap, Right, None,
-            { GAME_ACTION_OPEN, GAME_ACTION_USE, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-            GAME_ACTION_USE },
-        TClickCase { "classic_shift_right_loots", Classic, LootShiftRight, MouseContextWorldMap, Right, Shift,
-            { GAME_ACTION_USE, GAME_ACTION_QUICK_LOOT }, GAME_ACTION_QUICK_LOOT },
-        TClickCase { "classic_middle_looks", Classic, LootShiftRight, MouseContextWorldMap, Middle, None,
-            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_LOOK }, GAME_ACTION_LOOK },
-        TClickCase { "slot_row_beats_earlier_any_row", Classic, LootShiftRight, MouseContextObjectSlot, Left,
-            Alt, { GAME_ACTION_ATTACK, GAME_ACTION_USE }, GAME_ACTION_USE },
-        TClickCase { "loot_left_loots_corpse", Classic, LootLeft, MouseContextWorldMap, Left, None,
-            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_QUICK_LOOT }, GAME_ACTION_QUICK_LOOT },
-        TClickCase { "loot_left_walks_on_empty_tile", Classic, LootLeft, MouseContextWorldMap, Left, None,
-            { GAME_ACTION_PLAYER_MOVEMENT_INTENT }, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "loot_left_shift_right_does_nothing", Classic, LootLeft, MouseContextWorldMap, Right,
-            Shift, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE }, std::nullopt },
-        TClickCase { "loot_right_still_uses_usable_corpse", Classic, LootRight, MouseContextWorldMap, Right,
-            None, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE }, GAME_ACTION_USE },
-        TClickCase { "loot_right_loots_openable_corpse", Classic, LootRight, MouseContextWorldMap, Right,
-            None, { GAME_ACTION_OPEN, GAME_ACTION_QUICK_LOOT }, GAME_ACTION_QUICK_LOOT },
-        TClickCase { "loot_right_shift_right_never_attacks", Classic, LootRight, MouseContextWorldMap, Right,
-            Shift, { GAME_ACTION_ATTACK, GAME_ACTION_QUICK_LOOT, GAME_ACTION_OPEN }, GAME_ACTION_OPEN },
-        TClickCase { "loot_right_container_item_uses", Classic, LootRight, MouseContextObjectSlot, Right,
-            None, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE }, GAME_ACTION_USE },
-        TClickCase { "loot_right_container_item_never_loots", Classic, LootRight, MouseContextObjectSlot,
-            Right, None, { GAME_ACTION_QUICK_LOOT }, std::nullopt },
-        TClickCase { "legacy_alt_right_only_message", Legacy, LootRight, MouseContextWorldMap, Right, Alt,
-            { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_USE, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-            GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE },
-        TClickCase { "legacy_ctrl_right_uses", Legacy, LootRight, MouseContextWorldMap, Right, Ctrl,
-            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE }, GAME_ACTION_USE },
-        TClickCase { "legacy_ctrl_left_battle_list_menu", Legacy, LootRight, MouseContextBattleList, Left,
-            Ctrl, { GAME_ACTION_ATTACK, GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
-        TClickCase { "legacy_ignores_loot_scheme", Legacy, LootLeft, MouseContextWorldMap, Left, None,
-            { GAME_ACTION_QUICK_LOOT, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-            GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "smart_left_smart_click", Smart, LootRight, MouseContextWorldMap, Left, None,
-            { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_SMART_CLICK }, GAME_ACTION_SMART_CLICK },
-        TClickCase { "smart_ctrl_left_walks", Smart, LootRight, MouseContextWorldMap, Left, Ctrl,
-            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-            GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "smart_alt_left_loots", Smart, LootRight, MouseContextWorldMap, Left, Alt,
-            { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_QUICK_LOOT },
-            GAME_ACTION_QUICK_LOOT },
-        TClickCase { "ctrl_shift_left_minimap_teleports", Classic, LootShiftRight, MouseContextMinimap, Left,
-            Ctrl | Shift, { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_TELEPORT_TO_COORDINATE },
-            GAME_ACTION_TELEPORT_TO_COORDINATE },
-        TClickCase { "ctrl_shift_left_cyclopedia_map_teleports", Smart, LootRight, MouseContextCyclopediaMap,
-            Left, Ctrl | Shift, { GAME_ACTION_TELEPORT_TO_COORDINATE }, GAME_ACTION_TELEPORT_TO_COORDINATE },
-        TClickCase { "ctrl_shift_left_world_matches_nothing", Classic, LootShiftRight, MouseContextWorldMap,
+            EMouseContext::WorldMap, Left, Alt,
+            { EGameActionType::Use, EGameActionType::AddBeneathMiddleWorldmapMessage },
+            EGameActionType::AddBeneathMiddleWorldmapMessage },
+        TClickCase { "classic_right_attacks_creature", Classic, LootShiftRight, EMouseContext::WorldMap,
+            Right, None,
+            { EGameActionType::Use, EGameActionType::Attack,
+                EGameActionType::AddBeneathMiddleWorldmapMessage },
+            EGameActionType::Attack },
+        TClickCase { "classic_right_stops_attack", Classic, LootShiftRight, EMouseContext::WorldMap, Right,
+            None,
+            { EGameActionType::Use, EGameActionType::StopAttack,
+                EGameActionType::AddBeneathMiddleWorldmapMessage },
+            EGameActionType::StopAttack },
+        TClickCase { "classic_right_uses_object", Classic, LootShiftRight, EMouseContext::WorldMap, Right,
+            None,
+            { EGameActionType::Open, EGameActionType::Use, EGameActionType::AddBeneathMiddleWorldmapMessage },
+            EGameActionType::Use },
+        TClickCase { "classic_shift_right_loots", Classic, LootShiftRight, EMouseContext::WorldMap, Right,
+            Shift, { EGameActionType::Use, EGameActionType::QuickLoot }, EGameActionType::QuickLoot },
+        TClickCase { "classic_middle_looks", Classic, LootShiftRight, EMouseContext::WorldMap, Middle, None,
+            { EGameActionType::PlayerMovementIntent, EGameActionType::Look }, EGameActionType::Look },
+        TClickCase { "slot_row_beats_earlier_any_row", Classic, LootShiftRight, EMouseContext::ObjectSlot,
+            Left, Alt, { EGameActionType::Attack, EGameActionType::Use }, EGameActionType::Use },
+        TClickCase { "loot_left_loots_corpse", Classic, LootLeft, EMouseContext::WorldMap, Left, None,
+            { EGameActionType::PlayerMovementIntent, EGameActionType::QuickLoot },
+            EGameActionType::QuickLoot },
+        TClickCase { "loot_left_walks_on_empty_tile", Classic, LootLeft, EMouseContext::WorldMap, Left, None,
+            { EGameActionType::PlayerMovementIntent }, EGameActionType::PlayerMovementIntent },
+        TClickCase { "loot_left_shift_right_does_nothing", Classic, LootLeft, EMouseContext::WorldMap, Right,
+            Shift, { EGameActionType::QuickLoot, EGameActionType::Use }, std::nullopt },
+        TClickCase { "loot_right_still_uses_usable_corpse", Classic, LootRight, EMouseContext::WorldMap,
+            Right, None, { EGameActionType::QuickLoot, EGameActionType::Use }, EGameActionType::Use },
+        TClickCase { "loot_right_loots_openable_corpse", Classic, LootRight, EMouseContext::WorldMap, Right,
+            None, { EGameActionType::Open, EGameActionType::QuickLoot }, EGameActionType::QuickLoot },
+        TClickCase { "loot_right_shift_right_never_attacks", Classic, LootRight, EMouseContext::WorldMap,
+            Right, Shift, { EGameActionType::Attack, EGameActionType::QuickLoot, EGameActionType::Open },
+            EGameActionType::Open },
+        TClickCase { "loot_right_container_item_uses", Classic, LootRight, EMouseContext::ObjectSlot, Right,
+            None, { EGameActionType::QuickLoot, EGameActionType::Use }, EGameActionType::Use },
+        TClickCase { "loot_right_container_item_never_loots", Classic, LootRight, EMouseContext::ObjectSlot,
+            Right, None, { EGameActionType::QuickLoot }, std::nullopt },
+        TClickCase { "legacy_alt_right_only_message", Legacy, LootRight, EMouseContext::WorldMap, Right, Alt,
+            { EGameActionType::ContextMenu, EGameActionType::Use,
+                EGameActionType::AddBeneathMiddleWorldmapMessage },
+            EGameActionType::AddBeneathMiddleWorldmapMessage },
+        TClickCase { "legacy_ctrl_right_uses", Legacy, LootRight, EMouseContext::WorldMap, Right, Ctrl,
+            { EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::Use },
+            EGameActionType::Use },
+        TClickCase { "legacy_ctrl_left_battle_list_menu", Legacy, LootRight, EMouseContext::BattleList, Left,
+            Ctrl, { EGameActionType::Attack, EGameActionType::ContextMenu }, EGameActionType::ContextMenu },
+        TClickCase { "legacy_ignores_loot_scheme", Legacy, LootLeft, EMouseContext::WorldMap, Left, None,
+            { EGameActionType::QuickLoot, EGameActionType::PlayerMovementIntent },
+            EGameActionType::PlayerMovementIntent },
+        TClickCase { "smart_left_smart_click", Smart, LootRight, EMouseContext::WorldMap, Left, None,
+            { EGameActionType::PlayerMovementIntent, EGameActionType::SmartClick },
+            EGameActionType::SmartClick },
+        TClickCase { "smart_ctrl_left_walks", Smart, LootRight, EMouseContext::WorldMap, Left, Ctrl,
+            { EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::PlayerMovementIntent },
+            EGameActionType::PlayerMovementIntent },
+        TClickCase { "smart_alt_left_loots", Smart, LootRight, EMouseContext::WorldMap, Left, Alt,
+            { EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::QuickLoot },
+            EGameActionType::QuickLoot },
+        TClickCase { "ctrl_shift_left_minimap_teleports", Classic, LootShiftRight, EMouseContext::Minimap,
             Left, Ctrl | Shift,
-            { GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_PLAYER_MOVEMENT_INTENT,
-                GAME_ACTION_CONTEXT_MENU },
+            { EGameActionType::PlayerMovementIntent, EGameActionType::TeleportToCoordinate },
+            EGameActionType::TeleportToCoordinate },
+        TClickCase { "ctrl_shift_left_cyclopedia_map_teleports", Smart, LootRight,
+            EMouseContext::CyclopediaMap, Left, Ctrl | Shift, { EGameActionType::TeleportToCoordinate },
+            EGameActionType::TeleportToCoordinate },
+        TClickCase { "ctrl_shift_left_world_matches_nothing", Classic, LootShiftRight,
+            EMouseContext::WorldMap, Left, Ctrl | Shift,
+            { EGameActionType::TeleportToCoordinate, EGameActionType::PlayerMovementIntent,
+                EGameActionType::ContextMenu },
             std::nullopt },
         // The minimap has rows of its own in the classic and legacy schemes;
         // in the left smart click it answers as the world view does.
-        TClickCase { "classic_minimap_left_walks", Classic, LootShiftRight, MouseContextMinimap, Left, None,
-            MinimapField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "classic_minimap_shift_left_walks", Classic, LootShiftRight, MouseContextMinimap, Left,
-            Shift, MinimapField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "legacy_minimap_alt_right_opens_the_menu", Legacy, LootRight, MouseContextMinimap, Right,
-            Alt, MinimapField, GAME_ACTION_CONTEXT_MENU },
-        TClickCase { "smart_minimap_left_runs_the_offered_walk", Smart, LootRight, MouseContextMinimap, Left,
-            None, MinimapField, GAME_ACTION_SMART_CLICK },
-        TClickCase { "smart_minimap_ctrl_left_walks", Smart, LootRight, MouseContextMinimap, Left, Ctrl,
-            MinimapField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        TClickCase { "smart_minimap_shift_left_looks_at_nothing", Smart, LootRight, MouseContextMinimap, Left,
-            Shift, MinimapField, std::nullopt },
-        TClickCase { "smart_minimap_alt_left_loots_nothing", Smart, LootRight, MouseContextMinimap, Left, Alt,
-            MinimapField, std::nullopt },
-        TClickCase { "smart_minimap_right_opens_the_menu", Smart, LootRight, MouseContextMinimap, Right, None,
-            MinimapField, GAME_ACTION_CONTEXT_MENU },
-        TClickCase { "smart_minimap_alt_right_does_nothing", Smart, LootRight, MouseContextMinimap, Right,
+        TClickCase { "classic_minimap_left_walks", Classic, LootShiftRight, EMouseContext::Minimap, Left,
+            None, MinimapField, EGameActionType::PlayerMovementIntent },
+        TClickCase { "classic_minimap_shift_left_walks", Classic, LootShiftRight, EMouseContext::Minimap,
+            Left, Shift, MinimapField, EGameActionType::PlayerMovementIntent },
+        TClickCase { "legacy_minimap_alt_right_opens_the_menu", Legacy, LootRight, EMouseContext::Minimap,
+            Right, Alt, MinimapField, EGameActionType::ContextMenu },
+        TClickCase { "smart_minimap_left_runs_the_offered_walk", Smart, LootRight, EMouseContext::Minimap,
+            Left, None, MinimapField, EGameActionType::SmartClick },
+        TClickCase { "smart_minimap_ctrl_left_walks", Smart, LootRight, EMouseContext::Minimap, Left, Ctrl,
+            MinimapField, EGameActionType::PlayerMovementIntent },
+        TClickCase { "smart_minimap_shift_left_looks_at_nothing", Smart, LootRight, EMouseContext::Minimap,
+            Left, Shift, MinimapField, std::nullopt },
+        TClickCase { "smart_minimap_alt_left_loots_nothing", Smart, LootRight, EMouseContext::Minimap, Left,
+            Alt, MinimapField, std::nullopt },
+        TClickCase { "smart_minimap_right_opens_the_menu", Smart, LootRight, EMouseContext::Minimap, Right,
+            None, MinimapField, EGameActionType::ContextMenu },
+        TClickCase { "smart_minimap_alt_right_does_nothing", Smart, LootRight, EMouseContext::Minimap, Right,
             Alt, MinimapField, std::nullopt }),
     [](const ::testing::TestParamInfo<TClickCase> &info) { return std::string(info.param.name); });
 
@@ -179,33 +192,39 @@ TEST(MouseSchemeTest, TheListsAndMapsAnswerAlikeInEveryScheme)
         EMouseContext context;
         int button;
         int modifiers;
-        std::vector<EGameActionType> offeredTypes;
+        TGameActionTypes offeredTypes;
         EGameActionType expectedType;
     };
-    const std::vector<EGameActionType> stashEntry { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
-        GAME_ACTION_CONTEXT_MENU };
-    const std::vector<EGameActionType> cyclopediaField { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM,
-        GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_TELEPORT_TO_COORDINATE, GAME_ACTION_CONTEXT_MENU };
+    const TGameActionTypes stashEntry { EGameActionType::StashOpenRetrieveDialog,
+        EGameActionType::ContextMenu };
+    const TGameActionTypes cyclopediaField { EGameActionType::CyclopediaMapSelectionItem,
+        EGameActionType::PlayerMovementIntent, EGameActionType::TeleportToCoordinate,
+        EGameActionType::ContextMenu };
     const TRow rows[] = {
-        { MouseContextChatTab, Right, Shift, { GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
-        { MouseContextChatText, Right, None, { GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
-        { MouseContextVipList, Right, Ctrl, { GAME_ACTION_CONTEXT_MENU }, GAME_ACTION_CONTEXT_MENU },
-        { MouseContextStash, Left, None, stashEntry, GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG },
-        { MouseContextStash, Right, None, stashEntry, GAME_ACTION_CONTEXT_MENU },
-        { MouseContextCyclopediaMap, Left, None, cyclopediaField, GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM },
-        { MouseContextCyclopediaMap, Left, Shift, cyclopediaField, GAME_ACTION_PLAYER_MOVEMENT_INTENT },
-        { MouseContextCyclopediaMap, Left, Ctrl | Shift, cyclopediaField,
-            GAME_ACTION_TELEPORT_TO_COORDINATE },
-        { MouseContextCyclopediaMap, Right, Alt, cyclopediaField, GAME_ACTION_CONTEXT_MENU },
-        { MouseContextDepotSearchDetail, Right, None, { GAME_ACTION_CONTEXT_MENU },
-            GAME_ACTION_CONTEXT_MENU },
-        { MouseContextMinimap, Left, Ctrl | Shift, MinimapField, GAME_ACTION_TELEPORT_TO_COORDINATE },
+        { EMouseContext::ChatTab, Right, Shift, { EGameActionType::ContextMenu },
+            EGameActionType::ContextMenu },
+        { EMouseContext::ChatText, Right, None, { EGameActionType::ContextMenu },
+            EGameActionType::ContextMenu },
+        { EMouseContext::VipList, Right, Ctrl, { EGameActionType::ContextMenu },
+            EGameActionType::ContextMenu },
+        { EMouseContext::Stash, Left, None, stashEntry, EGameActionType::StashOpenRetrieveDialog },
+        { EMouseContext::Stash, Right, None, stashEntry, EGameActionType::ContextMenu },
+        { EMouseContext::CyclopediaMap, Left, None, cyclopediaField,
+            EGameActionType::CyclopediaMapSelectionItem },
+        { EMouseContext::CyclopediaMap, Left, Shift, cyclopediaField, EGameActionType::PlayerMovementIntent },
+        { EMouseContext::CyclopediaMap, Left, Ctrl | Shift, cyclopediaField,
+            EGameActionType::TeleportToCoordinate },
+        { EMouseContext::CyclopediaMap, Right, Alt, cyclopediaField, EGameActionType::ContextMenu },
+        { EMouseContext::DepotSearchDetail, Right, None, { EGameActionType::ContextMenu },
+            EGameActionType::ContextMenu },
+        { EMouseContext::Minimap, Left, Ctrl | Shift, MinimapField, EGameActionType::TeleportToCoordinate },
     };
     for (const std::uint8_t scheme : { Classic, Legacy, Smart }) {
         const TMouseInputToGameActionMapper mapper = makeMapper(scheme, LootRight);
         for (const TRow &row : rows) {
-            SCOPED_TRACE(testing::Message() << "scheme " << int(scheme) << ", context " << row.context
-                                            << ", button " << row.button << ", keys " << row.modifiers);
+            SCOPED_TRACE(testing::Message()
+                << "scheme " << int(scheme) << ", context " << static_cast<int>(row.context) << ", button "
+                << row.button << ", keys " << row.modifiers);
             const auto pAction = mapper.getDefaultMouseGameAction(
                 row.context, row.button, row.modifiers, offered(row.offeredTypes));
             ASSERT_TRUE(pAction);
@@ -228,14 +247,15 @@ TEST(MouseSchemeTest, LootEditsStartFromTheBuiltInTableEachTime)
     EXPECT_EQ(freshRight.size(), 31u);
     mapper.applyControlAndLootScheme(Classic, LootLeft);
     EXPECT_EQ(mapper.getCurrentMappings().size(), 29u);
-    EXPECT_EQ(mapper.findMouseActionTypeList(MouseContextWorldMap, Left, None),
-        (TGameActionTypes { GAME_ACTION_QUICK_LOOT, GAME_ACTION_PLAYER_MOVEMENT_INTENT }));
+    EXPECT_EQ(mapper.findMouseActionTypeList(EMouseContext::WorldMap, Left, None),
+        (TGameActionTypes { EGameActionType::QuickLoot, EGameActionType::PlayerMovementIntent }));
     mapper.applyControlAndLootScheme(Classic, LootRight);
     EXPECT_EQ(mapper.getCurrentMappings(), freshRight);
-    EXPECT_EQ(mapper.findMouseActionTypeList(MouseContextWorldMap, Right, None),
-        (TGameActionTypes { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_USE,
-            GAME_ACTION_QUICK_LOOT, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH, GAME_ACTION_OPEN,
-            GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE }));
+    EXPECT_EQ(mapper.findMouseActionTypeList(EMouseContext::WorldMap, Right, None),
+        (TGameActionTypes { EGameActionType::Attack, EGameActionType::StopAttack, EGameActionType::Use,
+            EGameActionType::QuickLoot, EGameActionType::UseOnCreature, EGameActionType::UseWith,
+            EGameActionType::Open, EGameActionType::OpenInNewWindow,
+            EGameActionType::AddBeneathMiddleWorldmapMessage }));
     mapper.applyControlAndLootScheme(Classic, LootShiftRight);
     EXPECT_EQ(mapper.getCurrentMappings(), TMouseInputToGameActionMapper::classicMappings());
 
@@ -272,10 +292,11 @@ TEST(MouseSchemeTest, OptionListIndexesOutsideTheListsAreClamped)
 
 TEST(MouseSchemeTest, OrderingKeepsTheFirstOfEachTypeInTypeOrder)
 {
-    const TGameActionList available = offered({ GAME_ACTION_OPEN, GAME_ACTION_USE,
-        GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE });
+    const TGameActionList available = offered({ EGameActionType::Open, EGameActionType::Use,
+        EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::Use });
     const TGameActionList ordered = orderGameActionsByTypes(available,
-        { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE });
+        { EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::UseOnCreature,
+            EGameActionType::Use });
     ASSERT_EQ(ordered.size(), 2u);
     EXPECT_EQ(ordered[0], available[2]);
     EXPECT_EQ(ordered[1], available[1]);

@@ -81,7 +81,8 @@ protected:
             });
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::publishGameAction,
             [this](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
-                m_Sent.push_back("action " + std::to_string(pAction->getActionType()));
+                m_Sent.push_back(
+                    "action " + std::to_string(dravo::input::gameActionTypeNumber(pAction->getActionType())));
                 if (const auto pStatus =
                         std::dynamic_pointer_cast<dravo::input::TGameActionSetStatusLine>(pAction))
                     m_Status.push_back(pStatus->getText());
@@ -551,7 +552,7 @@ protected:
     dravo::input::TPlayerMovementGameActionHandler m_ActionHandler {
         std::shared_ptr<TPlayerMovementIntentHandler>(&m_Handler, [](TPlayerMovementIntentHandler *) {})
     };
-    dravo::input::TGameActionTypes m_Published;
+    dravo::input::TGameActionTypes m_Published {};
 };
 
 TEST_F(PlayerMovementGameActionHandlerTest, AClickLeavesChaseAndFollowBeforeTheWalk)
@@ -559,7 +560,7 @@ TEST_F(PlayerMovementGameActionHandlerTest, AClickLeavesChaseAndFollowBeforeTheW
     handle(dravo::input::makePlayerMovementIntentToCoordinate(at(3, 0), true));
     EXPECT_EQ(m_Published,
         (dravo::input::TGameActionTypes {
-            dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND, dravo::input::GAME_ACTION_STOP_FOLLOW }));
+            dravo::input::EGameActionType::PlayerMovedByHand, dravo::input::EGameActionType::StopFollow }));
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 3" }));
 
     m_Published.clear();
@@ -581,7 +582,7 @@ TEST_F(PlayerMovementGameActionHandlerTest, UsingAThingOnTheMapDropsTheWalkButAT
     EXPECT_EQ(m_Handler.getPathLength(), 0);
 
     clickAt(0, 4);
-    handle(std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7));
+    handle(std::make_shared<dravo::input::TGameActionCreature>(dravo::input::EGameActionType::Attack, 7));
     EXPECT_EQ(m_Handler.getPathLength(), 0);
 }
 
@@ -589,8 +590,8 @@ TEST_F(PlayerMovementGameActionHandlerTest, StopPlayerDropsTheWalkAndCancels)
 {
     clickAt(0, -4);
     takeSent();
-    handle(
-        std::make_shared<dravo::input::gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_STOP_ALL));
+    handle(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::EGameActionType::StopAll));
     EXPECT_EQ(m_Handler.getPathLength(), 0);
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "cancel" }));
 }

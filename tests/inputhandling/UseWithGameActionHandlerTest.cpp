@@ -52,7 +52,7 @@ protected:
 
     TGameActionTypes publishedTypes() const
     {
-        TGameActionTypes types;
+        TGameActionTypes types {};
         for (const auto &pAction : m_published)
             types.push_back(pAction->getActionType());
         return types;
@@ -68,7 +68,7 @@ TEST_F(UseWithGameActionHandlerTest, PickingACreatureUsesTheObjectOnIt)
     pick(std::make_shared<TLocationWorldMapCoordinateContext>(dravo::worldmap::TWorldMapCoordinate(1, 1, 7)),
         std::make_shared<TObjectCreatureGameActionContext>(0x10000005u));
     EXPECT_EQ(publishedTypes(),
-        (TGameActionTypes { GAME_ACTION_START_TARGET_SELECTION, GAME_ACTION_USE_ON_CREATURE }));
+        (TGameActionTypes { EGameActionType::StartTargetSelection, EGameActionType::UseOnCreature }));
     EXPECT_EQ(m_sent, std::vector<std::string> { hex("84 ffff 4100 00 bb0b 00  05000010") });
 }
 

@@ -40,7 +40,7 @@ protected:
     void open()
     {
         m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-            dravo::input::GAME_ACTION_SHOW_LOCATE_OPTIONS));
+            dravo::input::EGameActionType::ShowLocateOptions));
     }
     const dravo::input::TLocateOptionsData &published(std::size_t index) const
     {

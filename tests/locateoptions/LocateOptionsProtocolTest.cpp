@@ -99,7 +99,7 @@ TEST_F(LocateOptionsProtocolTest, AnUpdateSendsTheDifferencesOfTheLists)
         dravo::input::TLocateOptionsData { false, true, true, false, false, false,
             m_pStorage->getCharacterWhitelist(), m_pStorage->getGuildWhitelist() }));
     m_Actions.handleGameAction(std::make_shared<dravo::input::TGameActionVip>(
-        QStringLiteral("Ann"), dravo::input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST));
+        QStringLiteral("Ann"), dravo::input::EGameActionType::AddToLocateWhitelist));
     EXPECT_EVENTUALLY_EQ(m_Rig.sentPayloads.size(), std::size_t(3));
     EXPECT_EQ(m_Rig.sentPayloads[0],
         "ca"
@@ -129,7 +129,7 @@ TEST_F(LocateOptionsProtocolTest, AnUpdateSendsTheDifferencesOfTheLists)
 TEST_F(LocateOptionsProtocolTest, TheToggleAsksForTheOtherValueAndSaysSo)
 {
     m_Actions.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_TOGGLE_LOCATE_ALLOW_EVERYONE));
+        dravo::input::EGameActionType::ToggleLocateAllowEveryone));
     m_Rig.deliver("c9");
     EXPECT_EVENTUALLY_EQ(m_Seen.size(), std::size_t(2));
     EXPECT_EQ(m_Rig.sentPayloads.at(0),
@@ -142,7 +142,7 @@ TEST_F(LocateOptionsProtocolTest, TheToggleAsksForTheOtherValueAndSaysSo)
     const auto *pStatus = dynamic_cast<const dravo::input::TGameActionSetStatusLine *>(m_Seen[0].get());
     ASSERT_NE(pStatus, nullptr);
     EXPECT_EQ(pStatus->getText(), QStringLiteral("locateoptions_toggle_allow_everyone_to_true"));
-    EXPECT_EQ(m_Seen[1]->getActionType(), dravo::input::GAME_ACTION_LOCATE_SUPPRESSED);
+    EXPECT_EQ(m_Seen[1]->getActionType(), dravo::input::EGameActionType::LocateSuppressed);
     EXPECT_FALSE(m_pStorage->getAllowEveryone());
 }
 

@@ -204,7 +204,7 @@ TEST_F(MarketProtocolHandlerTest, TheBrowseActionAsksForItsObjectType)
     actions.handleGameAction(std::make_shared<dravo::input::TGameActionMarketBrowse>(
         dravo::input::TObjectTypeWithTier { 3264, true, 2 }));
     actions.handleGameAction(std::make_shared<
-        dravo::input::TGameActionOnObjectType<dravo::input::GAME_ACTION_DEPOT_SEARCH_RETRIEVE>>(
+        dravo::input::TGameActionOnObjectType<dravo::input::EGameActionType::DepotSearchRetrieve>>(
         dravo::input::TObjectTypeWithTier { 3264, false, 0 }));
     actions.handleGameAction(nullptr);
     actions.handleMarketBrowseGameAction(std::make_shared<dravo::input::TGameActionMarketBrowse>(

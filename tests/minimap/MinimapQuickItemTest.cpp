@@ -170,17 +170,17 @@ TEST(MinimapGameActionProviderTest, OffersTheActionsOfAFieldAndOfAMarker)
     const dravo::minimap::TMinimapGameActionProvider provider;
     const TWorldMapCoordinate field(32000, 31744, 7);
     const auto types = [](const std::vector<std::shared_ptr<dravo::input::IGameAction>> &actions) {
-        dravo::input::TGameActionTypes result;
+        dravo::input::TGameActionTypes result {};
         for (const auto &pAction : actions)
             result.push_back(pAction->getActionType());
         return result;
     };
     const auto forField = provider.getGameActionsForCoordinate(field);
     EXPECT_EQ(types(forField),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
-            dravo::input::GAME_ACTION_SMART_CLICK, dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE,
-            dravo::input::GAME_ACTION_CONTEXT_MENU,
-            dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::PlayerMovementIntent,
+            dravo::input::EGameActionType::SmartClick, dravo::input::EGameActionType::TeleportToCoordinate,
+            dravo::input::EGameActionType::ContextMenu,
+            dravo::input::EGameActionType::ShowDialogCreateMinimapMarker }));
     const auto &smartClick = static_cast<const dravo::input::TGameActionSmartClick &>(*forField.at(1));
     EXPECT_EQ(smartClick.getInnerAction(), forField.at(0));
     EXPECT_EQ(static_cast<const dravo::input::TGameActionTeleportToCoordinate &>(*forField.at(2)).getValue(),
@@ -193,10 +193,11 @@ TEST(MinimapGameActionProviderTest, OffersTheActionsOfAFieldAndOfAMarker)
         QDateTime::fromMSecsSinceEpoch(5) };
     const auto forMarker = provider.getGameActionsForMarker(marker);
     EXPECT_EQ(types(forMarker),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
-            dravo::input::GAME_ACTION_SMART_CLICK, dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE,
-            dravo::input::GAME_ACTION_CONTEXT_MENU, dravo::input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
-            dravo::input::GAME_ACTION_DELETE_MINIMAP_MARKER }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::PlayerMovementIntent,
+            dravo::input::EGameActionType::SmartClick, dravo::input::EGameActionType::TeleportToCoordinate,
+            dravo::input::EGameActionType::ContextMenu,
+            dravo::input::EGameActionType::ShowDialogEditMinimapMarker,
+            dravo::input::EGameActionType::DeleteMinimapMarker }));
     const auto &edit =
         static_cast<const dravo::input::TGameActionShowDialogEditMinimapMarker &>(*forMarker.at(4));
     EXPECT_EQ(edit.getMarker().coordinate, field);

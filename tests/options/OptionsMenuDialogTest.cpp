@@ -75,7 +75,7 @@ protected:
         std::make_shared<dravo::game::TSpellInfoStorage>();
     TOptionsMenuDialogController m_Dialog { &m_Engine, &m_Parent, m_pOptions, nullptr, nullptr, 1,
         m_pSpells };
-    dravo::input::TGameActionTypes m_Actions;
+    dravo::input::TGameActionTypes m_Actions {};
 };
 
 TEST_F(OptionsMenuDialogTest, TheOpeningPageDependsOnTheMenuShown)
@@ -331,10 +331,10 @@ TEST_F(OptionsMenuDialogTest, PickingAnObjectForAHotkeyHidesTheDialogUntilTheSel
         dravo::input::TGameActionTypes { dravo::input::TGameActionStartTargetSelection::ActionType });
     // Other actions leave it hidden; the end of the selection brings it back.
     m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG));
+        dravo::input::EGameActionType::ShowSplitStackDialog));
     EXPECT_FALSE(m_Dialog.dialogItem()->isVisible());
     m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
+        dravo::input::EGameActionType::TargetSelectionEnded));
     EXPECT_TRUE(m_Dialog.dialogItem()->isVisible());
 }
 
@@ -400,9 +400,9 @@ TEST_F(OptionsMenuDialogTest, TheHelpPageAsksTheOtherFeatures)
     m_Dialog.openHelpChannel();
     m_Dialog.showAboutDialog();
     EXPECT_EQ(m_Actions,
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_MANUAL_PAGE,
-            dravo::input::GAME_ACTION_OPEN_FAQ_PAGE, dravo::input::GAME_ACTION_OPEN_NEWS_DIALOG,
-            dravo::input::GAME_ACTION_TOGGLE_LENSHELP, dravo::input::GAME_ACTION_OPEN_CHAT_CHANNEL }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::OpenManualPage,
+            dravo::input::EGameActionType::OpenFaqPage, dravo::input::EGameActionType::OpenNewsDialog,
+            dravo::input::EGameActionType::ToggleLenshelp, dravo::input::EGameActionType::OpenChatChannel }));
     EXPECT_EQ(aboutRequested.count(), 1);
     m_Dialog.showRuleViolationsText();
     EXPECT_NE(m_Dialog.ruleViolationHelp().dialogItem(), nullptr);
@@ -438,7 +438,7 @@ TEST_F(OptionsMenuDialogTest, ApplyWithoutARotationKeyWarnsAndStillApplies)
     EXPECT_NE(m_Dialog.rotationKeyWarning().dialogItem(), nullptr);
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::rotateWithCtrl));
     EXPECT_EQ(
-        m_Actions, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT });
+        m_Actions, dravo::input::TGameActionTypes { dravo::input::EGameActionType::AllowEveryoneToInspect });
 }
 
 TEST_F(OptionsMenuDialogTest, AResetOfAllKeepsTheSounds)
@@ -479,7 +479,7 @@ TEST_F(OptionsMenuDialogTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)
     emit m_Dialog.restartPrompt().buttonClicked(TButtonId::USER_DEFINED, false);
     EXPECT_EQ(m_Actions,
         (dravo::input::TGameActionTypes {
-            dravo::input::GAME_ACTION_RESTART_CLIENT, dravo::input::GAME_ACTION_RESTART_CLIENT }));
+            dravo::input::EGameActionType::RestartClient, dravo::input::EGameActionType::RestartClient }));
 }
 
 } // namespace

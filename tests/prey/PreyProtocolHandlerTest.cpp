@@ -422,16 +422,16 @@ TEST_F(PreyGameActionHandlerTest, EachPreyActionSendsItsRequest)
     using namespace dravo::input;
     using dravo::input::gameactions::TGameActionSimple;
     const std::vector<std::shared_ptr<IGameAction>> actions {
-        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC),
-        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_REROLL_CREATURE_LIST, 2),
+        std::make_shared<TGameActionSimple>(dravo::input::EGameActionType::SendChatMessageToNpc),
+        std::make_shared<TGameActionPreySystem>(dravo::input::EGameActionType::PreyRerollCreatureList, 2),
         std::make_shared<TGameActionSelectPreyMonsterFromList>(1, 4),
-        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_REROLL_BONUS, 0),
+        std::make_shared<TGameActionPreySystem>(dravo::input::EGameActionType::PreyRerollBonus, 0),
         std::make_shared<TGameActionChangeAutoPreyExtendType>(1, 0),
-        std::make_shared<TGameActionPreySystem>(dravo::input::GAME_ACTION_PREY_CONFIRM, 1),
+        std::make_shared<TGameActionPreySystem>(dravo::input::EGameActionType::PreyConfirm, 1),
         std::make_shared<TGameActionSelectPreyMonsterFromBestiary>(0, 70),
-        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SWITCH_CLIENT_OPTIONS),
+        std::make_shared<TGameActionSimple>(dravo::input::EGameActionType::SwitchClientOptions),
         // A prey type of the wrong class is dropped.
-        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_PREY_SELECT_MONSTER_FROM_LIST),
+        std::make_shared<TGameActionSimple>(dravo::input::EGameActionType::PreySelectMonsterFromList),
         nullptr,
     };
     for (const auto &pAction : actions)

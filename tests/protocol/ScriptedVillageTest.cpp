@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -1011,7 +1012,12 @@ TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
         setContainerSlot(p->mutable_destination(), 1, 0);
         p->set_count(count);
     }));
-    ASSERT_EQ(messages.size(), 2u);
+    // The loot moves, and counts from then on as what the player carries.
+    ASSERT_EQ(messages.size(), 3u);
+    const auto &carriedNow = messages[2].GetExtension(pp::gameserver_player_inventory);
+    EXPECT_TRUE(std::any_of(carriedNow.items().begin(), carriedNow.items().end(), [&](const auto &item) {
+        return item.object().type_id() == loot.type_id() && item.count() >= count;
+    }));
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_delete_in_container).container_id(), 0u);
     EXPECT_EQ(messages[0].GetExtension(pp::gameserver_delete_in_container).slot(), 0u);
     if (loot.type_id() == 3031u) {
@@ -1029,6 +1035,51 @@ TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
 
     EXPECT_EQ(typesOf(send(make(pp::gameclient_close_container, [](auto *p) { p->set_container_id(0); }))),
         std::vector<int> { CloseContainerOpcode });
+}
+
+// Quick loot of the field rat's corpse: with no window of the backpack open
+// the world says to open one and keeps the loot; opened, the loot of the
+// corpses beside the player goes into it, and the empty corpse looted again
+// says so. From afar a corpse is not looted.
+TEST_F(ScriptedVillageTest, QuickLootTakesACorpsesLootIntoTheOpenBackpack)
+{
+    constexpr int Status = 21;
+    killTheFieldRat();
+    const TWorldPosition corpse = at(52, 20);
+    const auto quickLoot = [&](int kind) {
+        return send(make(pp::gameclient_quick_loot, [&](auto *p) {
+            p->set_kind(kind);
+            if (kind == 2)
+                return;
+            setMapObject(p->mutable_object_and_position()->mutable_position(), corpse, 1);
+            p->mutable_object_and_position()->mutable_identifier()->set_type_id(typeNamed("dead rat"));
+        }));
+    };
+    const std::vector<quint16> loot = m_World.containerContentsAt(corpse);
+    ASSERT_FALSE(loot.empty()) << "a rat always carries coins";
+    EXPECT_EQ(textsOf(quickLoot(0), Status),
+        std::vector<std::string> { "You have no open container to loot into. Open your backpack first." });
+    EXPECT_EQ(m_World.containerContentsAt(corpse), loot);
+
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 0);
+    const quint64 carried = m_World.carriedGold();
+    const auto looted = quickLoot(2);
+    EXPECT_TRUE(textsOf(looted, Status).empty());
+    EXPECT_TRUE(m_World.containerContentsAt(corpse).empty());
+    EXPECT_GT(m_World.carriedGold(), carried);
+    std::set<quint32> shown;
+    for (const pp::GameserverMessage &message : looted) {
+        if (message.HasExtension(pp::gameserver_create_in_container))
+            shown.insert(message.GetExtension(pp::gameserver_create_in_container).thing().type_id());
+        if (message.HasExtension(pp::gameserver_change_in_container))
+            shown.insert(message.GetExtension(pp::gameserver_change_in_container).thing().type_id());
+    }
+    EXPECT_EQ(shown, std::set<quint32>(loot.cbegin(), loot.cend())) << "the backpack's window shows each";
+    EXPECT_EQ(textsOf(quickLoot(0), Status), std::vector<std::string> { "There is nothing to loot." });
+
+    m_World.teleportPlayer(at(49, 20));
+    takeUnasked();
+    EXPECT_EQ(textsOf(quickLoot(0), Status), std::vector<std::string> { "You are too far away." });
 }
 
 TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)

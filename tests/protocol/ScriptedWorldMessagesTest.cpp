@@ -123,19 +123,22 @@ TEST_F(ScriptedWorldMessagesTest, AWorldEnteredAtLoginSendsTheWorldInsteadOfTheP
 TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePlayer)
 {
     const auto messages = enterWorld();
-    ASSERT_EQ(messages.size(), 11u);
-    // After the skills the gold in the bank and the gold carried, then that
-    // the player may report bugs, and last the forge's base data, which the
-    // depot search filters by.
-    for (const auto &[index, kind] : { std::pair { 7, 0 }, std::pair { 8, 1 } }) {
+    ASSERT_EQ(messages.size(), 12u);
+    // After the skills what the player carries (on the meadow, nothing),
+    // the gold in the bank and the gold carried, then that the player may
+    // report bugs, and last the forge's base data, which the depot search
+    // filters by.
+    ASSERT_TRUE(messages[7].HasExtension(pp::gameserver_player_inventory));
+    EXPECT_EQ(messages[7].GetExtension(pp::gameserver_player_inventory).items_size(), 0);
+    for (const auto &[index, kind] : { std::pair { 8, 0 }, std::pair { 9, 1 } }) {
         ASSERT_TRUE(messages[static_cast<std::size_t>(index)].HasExtension(pp::gameserver_resource_balance));
         EXPECT_EQ(messages[static_cast<std::size_t>(index)]
                       .GetExtension(pp::gameserver_resource_balance)
                       .resource_type(),
             kind);
     }
-    EXPECT_EQ(messages[9].GetExtension(pp::gameserver_bug_reports_allowed).bug_report_state(), 0);
-    EXPECT_EQ(messages[10].type(), 134);
+    EXPECT_EQ(messages[10].GetExtension(pp::gameserver_bug_reports_allowed).bug_report_state(), 0);
+    EXPECT_EQ(messages[11].type(), 134);
     EXPECT_EQ(messages[0].type(), 15);
     const auto &fullMap = messages[1].GetExtension(pp::gameserver_full_map);
     EXPECT_EQ(fullMap.position().x(), 100u);
@@ -276,22 +279,26 @@ TEST_F(ScriptedWorldMessagesTest, TurningSendsTheTurnOfThePlayer)
 }
 
 // A request names kinds of object by type id and variant byte; the world
-// answers with the names it knows, and reads no further than the request goes.
+// answers with the names it knows, a name given to a kind before the name
+// of its type in the object table, and reads no further than the request goes.
 TEST_F(ScriptedWorldMessagesTest, AskedObjectNamesAreAnsweredWithTheNamesTheWorldKnows)
 {
     constexpr quint8 GetObjectInfo = 243;
-    m_World.nameObject({ 3031, 0 }, QStringLiteral("gold coin"));
-    m_World.nameObject({ 2874, 7 }, QStringLiteral("vial"));
+    m_World.nameObject({ 2874, 7 }, QStringLiteral("vial of slime"));
     enterWorld();
 
-    // The coin, the vial with another liquid, the vial with its own.
-    auto messages = send(GetObjectInfo, QByteArray::fromHex("03d70b003a0b013a0b07"));
+    // The coin, the vial with another liquid, the vial with its own, and a
+    // type no table holds.
+    auto messages = send(GetObjectInfo, QByteArray::fromHex("04d70b003a0b013a0b070f2700"));
     ASSERT_EQ(messages.size(), 1u);
     auto names = messages[0].GetExtension(pp::gameserver_object_info);
-    ASSERT_EQ(names.infos_size(), 2);
+    ASSERT_EQ(names.infos_size(), 3);
     EXPECT_EQ(names.infos(0).name(), "gold coin");
-    EXPECT_EQ(names.infos(1).object().type_id(), 2874u);
-    EXPECT_EQ(names.infos(1).object().data(), 7u);
+    EXPECT_EQ(names.infos(1).name(), "vial");
+    EXPECT_EQ(names.infos(1).object().data(), 1u);
+    EXPECT_EQ(names.infos(2).name(), "vial of slime");
+    EXPECT_EQ(names.infos(2).object().type_id(), 2874u);
+    EXPECT_EQ(names.infos(2).object().data(), 7u);
 
     // Five kinds announced, one sent.
     messages = send(GetObjectInfo, QByteArray::fromHex("05d70b00"));

@@ -153,6 +153,40 @@ TEST_F(CreatureHUDOverlayTest, CreatureThatLeavesAndComesBackGetsANewItem)
     EXPECT_EQ(m_pOverlay->controllerCount(), 0U);
 }
 
+// Two creatures side by side, one name wider than a field: the names
+// stack rather than lie on one another, and stand in their places again
+// once the creatures are apart.
+TEST_F(CreatureHUDOverlayTest, NamesOfCreaturesSideBySideDoNotLieOnOneAnother)
+{
+    auto pLeft = monsterAt({ 102, 101, 7 }, 0x40000001);
+    pLeft->setName(QStringLiteral("Mira Stonehand"));
+    auto pRight = monsterAt({ 103, 101, 7 }, 0x40000002);
+    pRight->setName(QStringLiteral("Alma"));
+    hudFrame();
+    const auto nameOf = [this](std::uint32_t id) -> const QQuickItem * {
+        const auto *pController = m_pOverlay->controllerOf(id);
+        return pController ? pController->nameItem() : nullptr;
+    };
+    const auto placeOf = [this](const QQuickItem *pName) {
+        return pName->mapRectToItem(m_pLayer.get(), QRectF(0, 0, pName->width(), pName->height()));
+    };
+    const QQuickItem *pLeftName = nameOf(0x40000001);
+    const QQuickItem *pRightName = nameOf(0x40000002);
+    ASSERT_TRUE(pLeftName && pRightName);
+    EXPECT_FALSE(placeOf(pLeftName).intersects(placeOf(pRightName)))
+        << "names at " << placeOf(pLeftName).y() << " and " << placeOf(pRightName).y();
+
+    m_pStorage->setField({ 103, 101, 7 }, nullptr);
+    m_pStorage->fieldOrCreate({ 106, 101, 7 });
+    m_pStorage->placeCreature(pRight->getPlaceholderAppearanceInstance(), { 106, 101, 7 });
+    hudFrame();
+    pLeftName = nameOf(0x40000001);
+    pRightName = nameOf(0x40000002);
+    ASSERT_TRUE(pLeftName && pRightName);
+    EXPECT_EQ(pLeftName->y(), 0.0);
+    EXPECT_EQ(pRightName->y(), 0.0);
+}
+
 TEST(CreatureHUDQmlRenderInfoTest, HealthColourByWholePercentCoverAndLight)
 {
     struct Row {

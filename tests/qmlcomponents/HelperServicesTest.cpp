@@ -146,7 +146,7 @@ TEST(SoundHelperTest, PlayingASoundPublishesOneTriggerWithItsIdentifier)
     pService->playSound(TSoundHelperService::BUTTON_PRESS);
     ASSERT_EQ(published.count(), 1);
     const auto pAction = published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>();
-    ASSERT_EQ(pAction->getActionType(), dravo::input::GAME_ACTION_SOUND_TRIGGER);
+    ASSERT_EQ(pAction->getActionType(), dravo::input::EGameActionType::SoundTrigger);
     const auto &data = std::any_cast<const dravo::sound::TSoundTriggerData &>(
         std::static_pointer_cast<dravo::input::TGameActionSoundTrigger>(pAction)->getValue());
     ASSERT_TRUE(std::holds_alternative<dravo::sound::TNumericSound>(data));

@@ -85,7 +85,7 @@ TEST_F(LenshelpTest, ItemsShowOnlyWhileTheModeIsOnAndTheFirstClickEndsIt)
     EXPECT_FALSE(pBefore->isVisible());
     QSignalSpy modes(m_pManager.get(), &TLenshelpManager::lenshelpModeChanged);
     m_pManager->handleGameAction(
-        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_TOGGLE_LENSHELP>>());
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::EGameActionType::ToggleLenshelp>>());
     m_pManager->enableLenshelp();
     EXPECT_EQ(modes.count(), 1);
     EXPECT_TRUE(pBefore->isVisible());
@@ -139,11 +139,11 @@ TEST_F(LenshelpTest, ShowAndHideActionsAnnounceOnlyChanges)
     EXPECT_EQ(contents.count(), 2);
 
     m_pManager->handleGameAction(
-        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_HIDE_LENSHELP>>());
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::EGameActionType::HideLenshelp>>());
     EXPECT_FALSE(controller.lenshelpVisible());
     EXPECT_EQ(visibility.count(), 2);
     m_pManager->handleGameAction(
-        std::make_shared<dravo::input::TGameActionOfType<dravo::input::GAME_ACTION_HIDE_LENSHELP>>());
+        std::make_shared<dravo::input::TGameActionOfType<dravo::input::EGameActionType::HideLenshelp>>());
     EXPECT_EQ(contents.count(), 4);
     EXPECT_EQ(visibility.count(), 2);
     EXPECT_TRUE(TLenshelpManager::isLenshelpModeActive());

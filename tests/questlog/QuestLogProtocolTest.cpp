@@ -212,7 +212,7 @@ TEST_F(QuestLogProtocolTest, OtherActionsPass)
     QSignalSpy sent(&m_Actions, &TQuestLogGameActionHandler::sendTrackQuestflags);
     m_Actions.handleGameAction(nullptr);
     m_Actions.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
+        dravo::input::EGameActionType::ShowQuestLog));
     EXPECT_EQ(sent.count(), 0);
 }
 

@@ -188,7 +188,7 @@ TEST_F(QuickLootRequestsTest, ActionsBecomeTheRequestsTheServerReads)
             { "8f00" + backpack } },
         { "the area at the player", true,
             std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-                dravo::input::GAME_ACTION_QUICK_LOOT_AREA_AT_PLAYER),
+                dravo::input::EGameActionType::QuickLootAreaAtPlayer),
             { "8f02" } },
         { "select a loot container", true,
             std::make_shared<TGameActionSelectLootContainer>(4, containerSlot(), objectOfType(100)),
@@ -229,7 +229,7 @@ TEST_F(QuickLootRequestsTest, ActionsBecomeTheRequestsTheServerReads)
 TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesARestart)
 {
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
+        dravo::input::EGameActionType::AddToLootBlackWhitelist, 3031));
     EXPECT_TRUE(takeSent().empty()) << "nothing is sent before the character's list is read";
     m_pManager->loadConfigurationForCharacter(42);
     EXPECT_EQ(takeSent(),
@@ -239,9 +239,9 @@ TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesA
         << "the character's list replaced it";
 
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
+        dravo::input::EGameActionType::AddToLootBlackWhitelist, 3031));
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
+        dravo::input::EGameActionType::AddToLootBlackWhitelist, 3031));
     EXPECT_EQ(takeSent(),
         std::vector<std::string> { "91"
                                    "00"
@@ -249,11 +249,11 @@ TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesA
                                    "d70b" })
         << "a listed type is added once";
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, 3035));
+        dravo::input::EGameActionType::RemoveFromLootBlackWhitelist, 3035));
     EXPECT_TRUE(takeSent().empty()) << "removing what is not listed changes nothing";
     m_pLists->setListType(Whitelist);
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3035));
+        dravo::input::EGameActionType::AddToLootBlackWhitelist, 3035));
     EXPECT_EQ(takeSent(),
         (std::vector<std::string> { "91"
                                     "01"
@@ -263,7 +263,7 @@ TEST_F(QuickLootRequestsTest, TheListInForceIsSentWhenReadAndChangedAndSurvivesA
             "0100"
             "db0b" }));
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, 3031));
+        dravo::input::EGameActionType::RemoveFromLootBlackWhitelist, 3031));
     EXPECT_TRUE(takeSent().empty()) << "a type of the list not in force stays there";
     m_pManager->saveConfiguration();
 
@@ -295,7 +295,7 @@ TEST_F(QuickLootRequestsTest, AFullListRefusesAnotherTypeOnTheStatusLine)
         m_pLists->addObjectType(typeID);
     takeSent();
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
+        dravo::input::EGameActionType::AddToLootBlackWhitelist, 3031));
     EXPECT_FALSE(m_pLists->isInCurrentList(3031));
     EXPECT_EQ(m_pLists->currentList().size(), TQuickLootBlackWhitelistStorage::MaximumListSize);
     EXPECT_TRUE(takeSent().empty());
@@ -305,9 +305,9 @@ TEST_F(QuickLootRequestsTest, AFullListRefusesAnotherTypeOnTheStatusLine)
     EXPECT_EQ(pStatus->getText(), qtTrId("iteminfo_maximum_number_of_blacklisted_items"));
 
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, 1));
+        dravo::input::EGameActionType::RemoveFromLootBlackWhitelist, 1));
     m_ActionHandler.handleGameAction(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
-        dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, 3031));
+        dravo::input::EGameActionType::AddToLootBlackWhitelist, 3031));
     EXPECT_TRUE(m_pLists->isInCurrentList(3031));
     EXPECT_EQ(m_Published.size(), 1u);
 }

@@ -64,4 +64,29 @@ TEST(TextOverlayLayout, UnmeasuredBoxesAndEmptyFramesStayPut)
     EXPECT_TRUE(none.empty());
 }
 
+// Names of creatures side by side: the lower one keeps its place, the
+// other rises just above it; names apart, and an unmeasured one, stay.
+TEST(TextOverlayLayout, NamesThatLieOnOneAnotherRiseApart)
+{
+    struct Row {
+        const char *what;
+        std::vector<TTextOverlayBox> boxes;
+        std::vector<double> lifts;
+    };
+    const Row rows[] = {
+        { "side by side, the right one lower", { { 100, 96, 100, 14 }, { 180, 100, 30, 14 } }, { 11, 0 } },
+        { "on one line, the left one stays", { { 180, 100, 30, 14 }, { 100, 100, 100, 14 } }, { 15, 0 } },
+        { "three on one field stack", { { 100, 100, 40, 14 }, { 100, 100, 40, 14 }, { 100, 100, 40, 14 } },
+            { 0, 15, 30 } },
+        { "rising above one brings it onto another",
+            { { 100, 100, 40, 14 }, { 150, 90, 40, 14 }, { 130, 89, 30, 14 } }, { 0, 0, 14 } },
+        { "apart, or touching", { { 100, 100, 40, 14 }, { 140, 100, 40, 14 }, { 100, 114, 40, 14 } },
+            { 0, 0, 0 } },
+        { "unmeasured", { { 100, 100, 0, 0 }, { 100, 100, 40, 14 } }, { 0, 0 } },
+        { "none", {}, {} },
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(dravo::worldmap::liftsApart(row.boxes, 1), row.lifts) << row.what;
+}
+
 } // namespace

@@ -70,7 +70,7 @@ void corpse(TAppearanceType &t)
 
 TGameActionTypes typesOf(const TGameActionList &actions)
 {
-    TGameActionTypes types;
+    TGameActionTypes types {};
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -90,7 +90,7 @@ std::optional<TWorldMapCoordinate> walkTarget(const std::shared_ptr<IGameAction>
 std::shared_ptr<IGameAction> smartClickOf(const TGameActionList &actions)
 {
     const auto pSmart = std::dynamic_pointer_cast<TGameActionSmartClick>(
-        findGameActionOfType(actions, GAME_ACTION_SMART_CLICK));
+        findGameActionOfType(actions, EGameActionType::SmartClick));
     return pSmart ? pSmart->getInnerAction() : nullptr;
 }
 
@@ -125,7 +125,7 @@ protected:
 TEST_F(WorldMapGameActionProviderTest, NothingToPickOffersOnlyTheHighlightOfNobody)
 {
     const auto actions = actionsAt({ 4, 4, 7 });
-    ASSERT_EQ(typesOf(actions), TGameActionTypes { GAME_ACTION_HIGHLIGHT_CREATURE });
+    ASSERT_EQ(typesOf(actions), TGameActionTypes { EGameActionType::HighlightCreature });
     EXPECT_EQ(std::static_pointer_cast<TGameActionCreature>(actions[0])->getCreatureID(), 0U);
 }
 
@@ -136,9 +136,9 @@ TEST_F(WorldMapGameActionProviderTest, ADarkFieldOnlySaysYouSeeNothing)
     m_pLight->m_lightness[TWorldMapCoordinate(4, 4, 7)] = 0;
     const auto actions = actionsAt({ 4, 4, 7 });
     ASSERT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_PLAYER_MOVEMENT_INTENT,
-            GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE, GAME_ACTION_SMART_CLICK,
-            GAME_ACTION_HIGHLIGHT_CREATURE }));
+        (TGameActionTypes { EGameActionType::PlayerMovementIntent,
+            EGameActionType::AddBeneathMiddleWorldmapMessage, EGameActionType::SmartClick,
+            EGameActionType::HighlightCreature }));
     EXPECT_EQ(walkTarget(actions[0]), TWorldMapCoordinate(4, 4, 7));
     const auto pText = std::static_pointer_cast<TGameActionAddTextMessage>(actions[1]);
     EXPECT_EQ(pText->getText(), qtTrId("you_see_nothing"));
@@ -157,11 +157,11 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
     // walk, browse, report, menu, smart click; look group (look, inspect);
     // use group (use, trade); move; target; highlight; loot-list toggle.
     ASSERT_EQ(typesOf(actions),
-        (TGameActionTypes { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_BROWSE_FIELD,
-            GAME_ACTION_REPORT_MAP_BUG, GAME_ACTION_CONTEXT_MENU, GAME_ACTION_SMART_CLICK, GAME_ACTION_LOOK,
-            GAME_ACTION_INSPECT_OBJECT, GAME_ACTION_USE, GAME_ACTION_PLAYER_TRADE_ITEM,
-            GAME_ACTION_MOVE_OBJECT, GAME_ACTION_TARGET_SELECTED, GAME_ACTION_HIGHLIGHT_CREATURE,
-            GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST }));
+        (TGameActionTypes { EGameActionType::PlayerMovementIntent, EGameActionType::BrowseField,
+            EGameActionType::ReportMapBug, EGameActionType::ContextMenu, EGameActionType::SmartClick,
+            EGameActionType::Look, EGameActionType::InspectObject, EGameActionType::Use,
+            EGameActionType::PlayerTradeItem, EGameActionType::MoveObject, EGameActionType::TargetSelected,
+            EGameActionType::HighlightCreature, EGameActionType::AddToLootBlackWhitelist }));
     const auto pBrowse = std::static_pointer_cast<TGameActionBrowseField>(actions[1]);
     EXPECT_EQ(
         std::static_pointer_cast<TLocationWorldMapCoordinateContext>(pBrowse->getLocation())->getCoordinate(),
@@ -169,7 +169,8 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
     EXPECT_EQ(std::static_pointer_cast<TGameActionReportMapBug>(actions[2])->getValue(), field);
     // A usable item is used by a click.
     EXPECT_EQ(smartClickOf(actions), actions[7]);
-    for (const EGameActionType type : { GAME_ACTION_LOOK, GAME_ACTION_USE, GAME_ACTION_MOVE_OBJECT }) {
+    for (const EGameActionType type :
+        { EGameActionType::Look, EGameActionType::Use, EGameActionType::MoveObject }) {
         const auto pOnObject =
             std::dynamic_pointer_cast<TGameActionOnObject>(findGameActionOfType(actions, type));
         ASSERT_TRUE(pOnObject) << type;
@@ -190,7 +191,7 @@ TEST_F(WorldMapGameActionProviderTest, ActionsNameThePickedFieldNotTheCursorFiel
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(walkTarget(actions.front()), TWorldMapCoordinate(4, 4, 7));
     const auto pLook =
-        std::static_pointer_cast<TGameActionLook>(findGameActionOfType(actions, GAME_ACTION_LOOK));
+        std::static_pointer_cast<TGameActionLook>(findGameActionOfType(actions, EGameActionType::Look));
     EXPECT_EQ(
         std::static_pointer_cast<TLocationWorldMapCoordinateWithStackPositionContext>(pLook->getLocation())
             ->getCoordinate(),
@@ -202,7 +203,7 @@ class SmartClickTest;
 struct SmartClickCase {
     const char *name;
     std::function<void(SmartClickTest &, const TWorldMapCoordinate &)> build;
-    int innerType;
+    EGameActionType innerType;
     // For walks: the target, relative to the clicked field of the view floor.
     std::optional<TWorldMapCoordinate> walkTo;
 };
@@ -229,43 +230,43 @@ TEST_P(SmartClickTest, ChoosesWhatAPlainClickDoes)
     }
     // Only the chosen smart click stays in the list.
     const auto types = typesOf(actions);
-    EXPECT_EQ(std::count(types.begin(), types.end(), 195), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), EGameActionType::SmartClick), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SmartClickTest,
     ::testing::Values(SmartClickCase { "PlainGroundWalksThere",
                           [](SmartClickTest &t, const TWorldMapCoordinate &c) { t.put(c, flags::ground); },
-                          42, TWorldMapCoordinate(4, 4, 7) },
+                          EGameActionType::PlayerMovementIntent, TWorldMapCoordinate(4, 4, 7) },
         SmartClickCase { "BlockedFieldIsLookedAt",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
                 t.put(c, flags::ground);
                 t.put(c, flags::unpassable);
             },
-            9, std::nullopt },
+            EGameActionType::Look, std::nullopt },
         SmartClickCase { "UsableObjectIsUsed",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
                 t.put(c, flags::ground);
                 t.put(c, usable);
             },
-            3, std::nullopt },
+            EGameActionType::Use, std::nullopt },
         SmartClickCase { "AutowalkHighlightWalks",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
                 t.put(c, flags::ground);
                 t.put(c, autowalk);
             },
-            42, TWorldMapCoordinate(4, 4, 7) },
+            EGameActionType::PlayerMovementIntent, TWorldMapCoordinate(4, 4, 7) },
         SmartClickCase { "FieldOfAnotherFloorWalksToTheCursorField",
             [](SmartClickTest &t, const TWorldMapCoordinate &) {
                 t.put({ 5, 5, 6 }, flags::ground);
                 t.put({ 5, 5, 6 }, usable);
             },
-            42, TWorldMapCoordinate(4, 4, 7) },
+            EGameActionType::PlayerMovementIntent, TWorldMapCoordinate(4, 4, 7) },
         SmartClickCase { "MonsterIsAttacked",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
                 t.put(c, flags::ground);
                 t.creatureAt(c, Rat, 1);
             },
-            34, std::nullopt },
+            EGameActionType::Attack, std::nullopt },
         // Walking onto the own field would do nothing: the own character is looked at.
         SmartClickCase { "OwnCharacterIsLookedAt",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SmartClickTest,
                 t.m_pStorage->placeCreature(
                     t.m_pCreatures->getCreature(Player)->getPlaceholderAppearanceInstance(), c);
             },
-            10, std::nullopt },
+            EGameActionType::LookAtCreature, std::nullopt },
         SmartClickCase { "OwnCharacterOnAUsableObjectUsesIt",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
                 t.put(c, flags::ground);
@@ -281,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SmartClickTest,
                 t.m_pStorage->placeCreature(
                     t.m_pCreatures->getCreature(Player)->getPlaceholderAppearanceInstance(), c);
             },
-            3, std::nullopt }),
+            EGameActionType::Use, std::nullopt }),
     [](const ::testing::TestParamInfo<SmartClickCase> &info) { return info.param.name; });
 
 TEST_F(WorldMapGameActionProviderTest, ACorpseThatIsTheUseEntryGetsNoSeparateQuickLoot)
@@ -293,9 +294,9 @@ TEST_F(WorldMapGameActionProviderTest, ACorpseThatIsTheUseEntryGetsNoSeparateQui
     const auto types = typesOf(actions);
     // The corpse is opened in a new window through the use group; quick
     // loot would only come as its own group after the highlight.
-    const auto highlight = std::find(types.begin(), types.end(), 38);
+    const auto highlight = std::find(types.begin(), types.end(), EGameActionType::HighlightCreature);
     ASSERT_NE(highlight, types.end());
-    EXPECT_EQ(std::find(highlight, types.end(), 12), types.end());
+    EXPECT_EQ(std::find(highlight, types.end(), EGameActionType::QuickLoot), types.end());
 }
 
 TEST_F(WorldMapGameActionProviderTest, ACreatureUnderTheMouseGetsItsActions)
@@ -305,10 +306,10 @@ TEST_F(WorldMapGameActionProviderTest, ACreatureUnderTheMouseGetsItsActions)
     creatureAt(field, Rat, 1);
     const auto actions = actionsAt(field);
     const auto pHighlight = std::static_pointer_cast<TGameActionCreature>(
-        findGameActionOfType(actions, GAME_ACTION_HIGHLIGHT_CREATURE));
+        findGameActionOfType(actions, EGameActionType::HighlightCreature));
     ASSERT_TRUE(pHighlight);
     EXPECT_EQ(pHighlight->getCreatureID(), Rat);
-    EXPECT_EQ(typesOf(actions).front(), 42);
+    EXPECT_EQ(typesOf(actions).front(), EGameActionType::PlayerMovementIntent);
 }
 
 TEST_F(WorldMapGameActionProviderTest, TargetFieldOfAnActionIsTheEntryToHighlight)
@@ -328,10 +329,10 @@ TEST_F(WorldMapGameActionProviderTest, TargetFieldOfAnActionIsTheEntryToHighligh
     EXPECT_EQ(
         m_provider.findGameActionTargetField(std::make_shared<TGameActionSmartClick>(pUse), storage), pLever);
     EXPECT_EQ(m_provider.findGameActionTargetField(
-                  std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, Rat), storage),
+                  std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::Attack, Rat), storage),
         pRat->getPlaceholderAppearanceInstance());
     EXPECT_EQ(m_provider.findGameActionTargetField(
-                  std::make_shared<TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 999), storage),
+                  std::make_shared<TGameActionCreature>(dravo::input::EGameActionType::Attack, 999), storage),
         nullptr);
     // Looking names the field; the stack position does not matter.
     EXPECT_EQ(m_provider.findGameActionTargetField(

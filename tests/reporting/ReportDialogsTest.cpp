@@ -147,7 +147,7 @@ TEST_F(ReportDialogsTest, EachKindSendsItsOwnIdAndABotReportNoTranslation)
 
     m_pClock->now += 600 * 1000;
     const auto bot = report(std::make_shared<dravo::input::TGameActionReportCharacter>(
-        dravo::input::GAME_ACTION_REPORT_BOT, QStringLiteral("Bot")));
+        dravo::input::EGameActionType::ReportBot, QStringLiteral("Bot")));
     EXPECT_EQ(bot.kind(), 2);
     EXPECT_EQ(bot.value_2(), 13u);
     EXPECT_EQ(bot.text_5(), "");
@@ -203,7 +203,7 @@ TEST_F(ReportDialogsTest, AskingForAnObjectsTextNamesWhereItLiesAndWhatItIsOnlyW
 TEST_F(ReportDialogsTest, AReportHoldsTheNextBackForTenMinutesOrUntilTheServerConfirms)
 {
     const auto pName = std::make_shared<dravo::input::TGameActionReportCharacter>(
-        dravo::input::GAME_ACTION_REPORT_NAME, QStringLiteral("Mira"));
+        dravo::input::EGameActionType::ReportName, QStringLiteral("Mira"));
     const auto name = report(pName);
     EXPECT_EQ(std::make_tuple(name.value_6(), name.value_7(), name.value_8()), std::make_tuple(0u, 0u, 0u));
 
@@ -214,7 +214,9 @@ TEST_F(ReportDialogsTest, AReportHoldsTheNextBackForTenMinutesOrUntilTheServerCo
         const auto pText = std::dynamic_pointer_cast<dravo::input::TGameActionAddTextMessage>(
             m_Published.at(i).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
         ASSERT_TRUE(pText);
-        EXPECT_EQ(pText->getActionType(), i == 0 ? 157 : 158);
+        EXPECT_EQ(pText->getActionType(),
+            i == 0 ? dravo::input::EGameActionType::AddSystemChatMessage
+                   : dravo::input::EGameActionType::AddBeneathMiddleWorldmapMessage);
         EXPECT_EQ(pText->getText(), "new_report_too_soon_error");
     }
     // Other modes confirm nothing.

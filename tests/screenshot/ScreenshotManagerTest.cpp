@@ -347,9 +347,9 @@ TEST_F(ScreenshotManagerTest, TheHotkeyWritesAPngWithItsTextKeysAndTellsThePlaye
     EXPECT_EQ(image.pixel(40, 20), QColor("#2040c0").rgb());
     ASSERT_EQ(published.count(), 2);
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE);
+        dravo::input::EGameActionType::AddSystemChatMessage);
     EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_SOUND_TRIGGER);
+        dravo::input::EGameActionType::SoundTrigger);
 }
 
 TEST_F(ScreenshotManagerTest, ABossEventWritesTheBacklogBeforeItsOwnFrameAndKeepsTheBacklog)

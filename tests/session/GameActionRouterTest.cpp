@@ -16,7 +16,7 @@ class TRoutedGameAction : public dravo::input::IGameAction {
 public:
     dravo::input::EGameActionType getActionType() const override
     {
-        return dravo::input::GAME_ACTION_USE_ON_YOURSELF;
+        return dravo::input::EGameActionType::UseOnYourself;
     }
 };
 

@@ -101,7 +101,7 @@ class TTypedGameAction : public dravo::input::IGameAction {
 public:
     dravo::input::EGameActionType getActionType() const override
     {
-        return dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT;
+        return dravo::input::EGameActionType::PlayerMovementIntent;
     }
 };
 

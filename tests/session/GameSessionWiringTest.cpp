@@ -94,8 +94,9 @@ public:
     int calls = 0;
 };
 
-// A number far outside the game-action types.
-constexpr auto NoSuchType = static_cast<dravo::input::EGameActionType>(9999);
+// The number after the last game-action type.
+constexpr auto NoSuchType = static_cast<dravo::input::EGameActionType>(
+    dravo::input::gameActionTypeNumber(dravo::input::EGameActionType::ToggleManualSortMode) + 1);
 
 class TUnknownGameAction : public dravo::input::IGameAction {
 public:
@@ -682,7 +683,7 @@ TEST_F(GameSessionWiringTest, TheVipMenuAsksTheSessionsLocateOptions)
     m_pSession->onWorldTypeReceived(::shared::WorldTypeOptionalPvp);
     m_pSession->getLocateOptionsStorage()->addToCharacterWhitelist({ QStringLiteral("Ann") });
     const auto vipTypes = [&](const QString &name) {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &pAction :
             m_pSession->getVipWidgetGameActionProvider()->getGameActionsForVip(name, {}, false, false))
             types.push_back(pAction->getActionType());
@@ -691,8 +692,9 @@ TEST_F(GameSessionWiringTest, TheVipMenuAsksTheSessionsLocateOptions)
     const auto has = [](const dravo::input::TGameActionTypes &types, dravo::input::EGameActionType type) {
         return std::find(types.begin(), types.end(), type) != types.end();
     };
-    EXPECT_TRUE(has(vipTypes(QStringLiteral("Ann")), dravo::input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST));
-    EXPECT_TRUE(has(vipTypes(QStringLiteral("Bob")), dravo::input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST));
+    EXPECT_TRUE(
+        has(vipTypes(QStringLiteral("Ann")), dravo::input::EGameActionType::RemoveFromLocateWhitelist));
+    EXPECT_TRUE(has(vipTypes(QStringLiteral("Bob")), dravo::input::EGameActionType::AddToLocateWhitelist));
 }
 
 // An action that the session's player data publishes passes the session's

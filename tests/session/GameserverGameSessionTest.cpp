@@ -539,14 +539,14 @@ TEST_F(GameserverGameSessionTest, TheChatsRequestsReachTheServer)
         std::make_shared<dravo::chat::TChannelIDChatChannelIdentifier>(QStringLiteral("Trade"), 5);
 
     publish(std::make_shared<TGameActionGetChatChannelList>());
-    publish(std::make_shared<TGameActionChatChannel>(GAME_ACTION_OPEN_CHAT_CHANNEL, tradeChannel));
-    publish(std::make_shared<TGameActionChatChannel>(GAME_ACTION_CLOSE_CHAT_CHANNEL, tradeChannel));
+    publish(std::make_shared<TGameActionChatChannel>(EGameActionType::OpenChatChannel, tradeChannel));
+    publish(std::make_shared<TGameActionChatChannel>(EGameActionType::CloseChatChannel, tradeChannel));
     publish(std::make_shared<TGameActionOpenMessageToChatChannel>(
         std::make_shared<dravo::chat::TMessageToChatChannelIdentifier>(QStringLiteral("Tom"))));
-    publish(std::make_shared<TGameActionChatChannel>(GAME_ACTION_OPEN_CHAT_CHANNEL,
+    publish(std::make_shared<TGameActionChatChannel>(EGameActionType::OpenChatChannel,
         std::make_shared<dravo::chat::TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Mine"))));
     publish(std::make_shared<TGameActionChatChannel>(
-        GAME_ACTION_CLOSE_CHAT_CHANNEL, std::make_shared<dravo::chat::TNpcChatChannelIdentifier>()));
+        EGameActionType::CloseChatChannel, std::make_shared<dravo::chat::TNpcChatChannelIdentifier>()));
     publish(std::make_shared<TGameActionGetGuildMessage>());
     publish(std::make_shared<TGameActionInvitePlayerToChatChannel>(300, QStringLiteral("Tom")));
     publish(std::make_shared<TGameActionExcludePlayerFromChatChannel>(300, QStringLiteral("Tom")));
@@ -979,10 +979,10 @@ protected:
                         dynamic_cast<const dravo::input::TGameActionChangeTutorialModeEnabled *>(
                             pAction.get()))
                     m_tutorialModes << pMode->getValue();
-                const int type = pAction->getActionType();
+                const auto type = pAction->getActionType();
                 if (type >= dravo::input::TGameActionAddGUITutorialMarker::ActionType &&
                     type <= dravo::input::TGameActionAddMouseTrailHintAtTutorialMarker::ActionType)
-                    m_overlayActions << type;
+                    m_overlayActions.push_back(type);
             });
         pTutorial->start();
         return pTutorial;
@@ -1013,7 +1013,7 @@ protected:
     bool m_httpStarted = m_http.start();
     QList<bool> m_tutorialModes;
     // The markers, text hints and trails the tutorial shows, and their removal.
-    QList<int> m_overlayActions;
+    dravo::input::TGameActionTypes m_overlayActions {};
 };
 
 TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
@@ -1041,13 +1041,15 @@ TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
     }
     EXPECT_EQ(replayed.count(), 0) << "nothing is replayed past the hint";
     EXPECT_EQ(disconnected.count(), 0);
-    EXPECT_EQ(m_overlayActions, (QList<int> { 212, 212, 214 }))
+    constexpr auto Marker = dravo::input::TGameActionAddGUITutorialMarker::ActionType;
+    constexpr auto Hint = dravo::input::TGameActionAddHintAtTutorialMarker::ActionType;
+    EXPECT_EQ(m_overlayActions, (dravo::input::TGameActionTypes { Marker, Marker, Hint }))
         << "the monster is marked on the map and in the battle list once, however long the wait";
 
     // Attacking another creature does not do; the monster does.
     auto *pRouter = pTutorial->getGameActionRouter()->getInternalRouter().get();
     pRouter->handleGameActionInternal(
-        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7));
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::EGameActionType::Attack, 7));
     for (int frame = 0; frame < 20; ++frame) {
         m_pClock->now += 1000;
         pTutorial->onPrepareNextFrameToRender(0);
@@ -1055,10 +1057,12 @@ TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
     }
     EXPECT_EQ(replayed.count(), 0);
     pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionCreature>(
-        dravo::input::GAME_ACTION_ATTACK, TScriptedWorld::MonsterID));
+        dravo::input::EGameActionType::Attack, TScriptedWorld::MonsterID));
     ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
     EXPECT_GT(replayed.count(), 0);
-    EXPECT_EQ(m_overlayActions, (QList<int> { 212, 212, 214, 213 }))
+    EXPECT_EQ(m_overlayActions,
+        (dravo::input::TGameActionTypes {
+            Marker, Marker, Hint, dravo::input::TGameActionRemoveAllTutorialMarkers::ActionType }))
         << "the markers go once the monster is attacked";
 
     // The recorded player is the tutorial's character, and the end of the

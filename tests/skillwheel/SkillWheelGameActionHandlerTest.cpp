@@ -52,7 +52,7 @@ protected:
     void askForOwnWheel()
     {
         m_Handler.handleGameAction(
-            std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL));
+            std::make_shared<TGameActionSimple>(dravo::input::EGameActionType::RequestOwnSkillWheel));
     }
 
     void premium(bool isPremium)
@@ -72,7 +72,7 @@ protected:
     TSkillWheelGameActionHandler m_Handler { m_pProtocol, m_pPlayerData };
     std::vector<std::uint32_t> m_Requests;
     std::vector<pp::GameclientMessageApplySkillWheel> m_Applied;
-    dravo::input::TGameActionTypes m_Published;
+    dravo::input::TGameActionTypes m_Published {};
 };
 
 TEST_F(SkillWheelGameActionHandler, NothingHappensBeforeThePlayerIsKnown)
@@ -99,11 +99,12 @@ TEST_F(SkillWheelGameActionHandler, TheOwnWheelIsOpenAboveLevelFiftyToEntitledOr
         { 51, false, true, EVocation::Knight, std::nullopt },
         { 51, true, std::nullopt, EVocation::Knight, std::nullopt },
         { 51, true, false, EVocation::Knight, std::nullopt },
-        { 51, false, false, EVocation::Knight, dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER },
-        { 51, false, std::nullopt, EVocation::Paladin, dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER },
-        { 50, true, true, EVocation::Knight, dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER },
-        { 50, true, true, EVocation::None, dravo::input::GAME_ACTION_NO_SKILL_WHEEL },
-        { 200, false, false, EVocation::None, dravo::input::GAME_ACTION_NO_SKILL_WHEEL },
+        { 51, false, false, EVocation::Knight, dravo::input::EGameActionType::SkillWheelPreviewOffer },
+        { 51, false, std::nullopt, EVocation::Paladin,
+            dravo::input::EGameActionType::SkillWheelPreviewOffer },
+        { 50, true, true, EVocation::Knight, dravo::input::EGameActionType::SkillWheelPreviewOffer },
+        { 50, true, true, EVocation::None, dravo::input::EGameActionType::NoSkillWheel },
+        { 200, false, false, EVocation::None, dravo::input::EGameActionType::NoSkillWheel },
     };
     for (const auto &c : cases) {
         m_Requests.clear();
@@ -134,11 +135,11 @@ TEST_F(SkillWheelGameActionHandler, InspectingTheOwnCreatureTakesTheOwnChecks)
     m_pPlayerData->setLevel(20);
     m_pPlayerData->setVocation(::shared::vocationByte(EVocation::Sorcerer));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
-        dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, PlayerID));
+        dravo::input::EGameActionType::InspectSkillWheel, PlayerID));
     m_Handler.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(
-        dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL, OtherID));
-    EXPECT_EQ(
-        m_Published, dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER });
+        dravo::input::EGameActionType::InspectSkillWheel, OtherID));
+    EXPECT_EQ(m_Published,
+        dravo::input::TGameActionTypes { dravo::input::EGameActionType::SkillWheelPreviewOffer });
     EXPECT_EQ(m_Requests, std::vector<std::uint32_t> { OtherID });
 }
 
@@ -165,7 +166,7 @@ TEST_F(SkillWheelGameActionHandler, SavingSendsTheCarriedWheel)
     m_Handler.handleGameAction(
         std::make_shared<dravo::input::TGameActionSaveSkillWheel>(QStringLiteral("no wheel")));
     m_Handler.handleGameAction(
-        std::make_shared<TGameActionSimple>(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+        std::make_shared<TGameActionSimple>(dravo::input::EGameActionType::ShowSkillWheel));
     ASSERT_EQ(m_Applied.size(), 1U);
     EXPECT_EQ(m_Applied[0].values_1(14), 50U);
     EXPECT_TRUE(m_Requests.empty());

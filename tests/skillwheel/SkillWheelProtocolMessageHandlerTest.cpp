@@ -89,7 +89,7 @@ protected:
 
     dravo::input::TGameActionTypes actionTypes() const
     {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -130,7 +130,8 @@ TEST_F(SkillWheelProtocolMessageHandler, TheWheelOfAKnownCreatureReachesTheStora
     EXPECT_EQ(m_pStorage->getModGrades().basicModGrades, (std::map<std::int32_t, std::int32_t> { { 3, 2 } }));
     EXPECT_EQ(modList.count(), 1);
     EXPECT_FALSE(m_pStorage->getCurrentSkillWheel()) << "the dialog sets the edited wheel";
-    EXPECT_EQ(actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL });
+    EXPECT_EQ(
+        actionTypes(), dravo::input::TGameActionTypes { dravo::input::EGameActionType::ShowSkillWheel });
 }
 
 TEST_F(SkillWheelProtocolMessageHandler, AnUnknownCharacterIsNamedByTheCyclopediaOrNotAtAll)
@@ -161,9 +162,9 @@ TEST_F(SkillWheelProtocolMessageHandler, NoWheelMeansAction303AndAnUntouchedStor
     noVocation.set_vocation(0);
     m_Handler.handleSkillWheelMessage(noVocation);
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
-            dravo::input::GAME_ACTION_NO_SKILL_WHEEL, dravo::input::GAME_ACTION_NO_SKILL_WHEEL,
-            dravo::input::GAME_ACTION_NO_SKILL_WHEEL }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::NoSkillWheel,
+            dravo::input::EGameActionType::NoSkillWheel, dravo::input::EGameActionType::NoSkillWheel,
+            dravo::input::EGameActionType::NoSkillWheel }));
     EXPECT_FALSE(m_pStorage->getServerSkillWheel());
 }
 

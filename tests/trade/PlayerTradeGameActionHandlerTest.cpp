@@ -60,7 +60,7 @@ TEST_F(PlayerTradeGameActionHandlerTest, AnOfferWaitsForAnotherPlayerAndThenReac
 {
     m_Handler.handleGameAction(tradeSword(0));
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published.front()->getActionType(), dravo::input::GAME_ACTION_START_TARGET_SELECTION);
+    EXPECT_EQ(m_Published.front()->getActionType(), dravo::input::EGameActionType::StartTargetSelection);
     EXPECT_TRUE(m_Sent.empty());
 
     m_Handler.handleGameAction(picked(OtherPlayer));

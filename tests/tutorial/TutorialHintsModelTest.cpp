@@ -68,7 +68,7 @@ TEST(TutorialHintsModelTest, AChannelSwitchGoesToTheServerLogOrTheLocalChat)
         const auto actions = pHint->takeGameActionsToPublish();
         EXPECT_TRUE(pHint->isCompleted());
         ASSERT_EQ(actions.size(), 1u);
-        EXPECT_EQ(actions.front()->getActionType(), dravo::input::GAME_ACTION_OPEN_CHAT_CHANNEL);
+        EXPECT_EQ(actions.front()->getActionType(), dravo::input::EGameActionType::OpenChatChannel);
         const auto &pIdentifier =
             static_cast<const dravo::input::TGameActionChatChannel &>(*actions.front()).getIdentifier();
         EXPECT_EQ(std::dynamic_pointer_cast<dravo::chat::TServerLogChannelIdentifier>(pIdentifier) != nullptr,

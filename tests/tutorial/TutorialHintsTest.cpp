@@ -144,29 +144,36 @@ TEST(TutorialHintsTest, TheProcessorFollowsSkipsAndConditions)
         { "30", QJsonArray { condition("GREET", { { "creatureid", 5 } }) } },
     }));
     dravo::tutorial::TSessiondumpHintsProcessor processor(pHints);
-    QList<int> published;
+    dravo::input::TGameActionTypes published {};
     QObject::connect(&processor, &dravo::tutorial::TSessiondumpHintsProcessor::publishGameAction,
-        [&](std::shared_ptr<dravo::input::IGameAction> pAction) { published << pAction->getActionType(); });
+        [&](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            published.push_back(pAction->getActionType());
+        });
     processor.updateCurrentHint();
     ASSERT_EQ(processor.getCurrentHint(), pHints->getHints()[0]);
 
     // Before the replay has reached it, even the right action does not count.
     processor.handleGameAction(
-        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 77));
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::EGameActionType::Attack, 77));
     processor.publishCurrentHint();
-    EXPECT_EQ(published, (QList<int> { 212, 212, 214 })) << "markers on the map and in the battle list";
+    EXPECT_EQ(published,
+        (dravo::input::TGameActionTypes { dravo::input::TGameActionAddGUITutorialMarker::ActionType,
+            dravo::input::TGameActionAddGUITutorialMarker::ActionType,
+            dravo::input::TGameActionAddHintAtTutorialMarker::ActionType }))
+        << "markers on the map and in the battle list";
 
     // Waiting: its own action on its own creature, and nothing shown twice.
     processor.handleGameAction(
-        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 78));
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::EGameActionType::Attack, 78));
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(77));
     processor.publishCurrentHint();
     EXPECT_EQ(published.size(), 3);
     processor.handleGameAction(
-        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 77));
+        std::make_shared<dravo::input::TGameActionCreature>(dravo::input::EGameActionType::Attack, 77));
     EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[0]) << "fulfilled, its markers still shown";
     processor.publishCurrentHint();
-    EXPECT_EQ(published.back(), 213) << "the markers go";
+    EXPECT_EQ(published.back(), dravo::input::TGameActionRemoveAllTutorialMarkers::ActionType)
+        << "the markers go";
     EXPECT_TRUE(pHints->getHints()[0]->isCompleted());
     processor.updateCurrentHint();
     EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[1]);
@@ -190,7 +197,7 @@ using dravo::input::TGameActionAddMouseTrailHintAtTutorialMarker;
 // What a condition shows, with the markers numbered in their order (1, 2)
 // so that the hints and trails can be checked against them.
 struct TShown {
-    QList<int> types;
+    dravo::input::TGameActionTypes types {};
     std::vector<std::shared_ptr<TGameActionAddGUITutorialMarker>> markers;
     // Marker number, text, anchor, border.
     std::vector<std::tuple<int, QString, QString, bool>> hints;
@@ -209,7 +216,7 @@ TShown shownBy(const QJsonObject &hint)
         return found == numbers.end() ? -1 : found->second;
     };
     for (const auto &pAction : hints.getHints().front()->takeGameActionsToPublish()) {
-        shown.types << pAction->getActionType();
+        shown.types.push_back(pAction->getActionType());
         if (auto pMarker = std::dynamic_pointer_cast<TGameActionAddGUITutorialMarker>(pAction)) {
             shown.markers.push_back(pMarker);
             numbers[pMarker->getMarkerID()] = static_cast<int>(shown.markers.size());
@@ -238,10 +245,13 @@ TEST(TutorialHintsTest, AConditionShowsMarkersWithTheirTextHintsAndMouseTrails)
 {
     using THints = std::vector<std::tuple<int, QString, QString, bool>>;
     using TTrails = std::vector<std::tuple<int, int, int>>;
+    constexpr auto Marker = TGameActionAddGUITutorialMarker::ActionType;
+    constexpr auto Hint = TGameActionAddHintAtTutorialMarker::ActionType;
+    constexpr auto Trail = TGameActionAddMouseTrailHintAtTutorialMarker::ActionType;
     struct TCase {
         const char *name;
         QJsonObject hint;
-        QList<int> types;
+        dravo::input::TGameActionTypes types;
         THints hints;
         TTrails trails;
     };
@@ -252,34 +262,35 @@ TEST(TutorialHintsTest, AConditionShowsMarkersWithTheirTextHintsAndMouseTrails)
                     { "texthint",
                         QJsonObject { { "text", "walk_here" }, { "textanchor", "bottomCenter" },
                             { "border", false } } } }),
-            { 212, 214 }, THints { { 1, "walk_here", "bottomCenter", false } }, {} },
+            { Marker, Hint }, THints { { 1, "walk_here", "bottomCenter", false } }, {} },
         { "drag from the map into a container",
             condition("MOVE",
                 { { "objecttypeid", 3031 }, { "amount", 5 }, { "destination", place(65535, 64, 3) },
                     { "source", place(100, 200, 7, 1) }, { "texthint", textHint("drag_this") },
                     { "destinationtexthint", textHint("drop_here") } }),
-            { 212, 212, 215, 214, 214 },
+            { Marker, Marker, Trail, Hint, Hint },
             THints { { 1, "drag_this", "topLeft", true }, { 2, "drop_here", "topLeft", true } },
             TTrails { { 1, 2, 1 } } },
         { "attack: framed in the battle list, the text at the creature",
             condition("ATTACK", { { "creatureid", 77 }, { "texthint", textHint("attack_it") } }),
-            { 212, 212, 214, 214 },
+            { Marker, Marker, Hint, Hint },
             THints { { 2, "", "topLeft", true }, { 1, "attack_it", "topLeft", true } }, {} },
         { "use, with a text hint that is no object",
             condition("USE",
                 { { "usetypeid", 3031 }, { "coordinate", place(100, 200, 7) }, { "texthint", "use_it" } }),
-            { 212 }, {}, {} },
+            { Marker }, {}, {} },
         { "say a word", condition("TALK", { { "text", "hi" }, { "texthint", textHint("say_hi") } }),
-            { 212, 214 }, THints { { 1, "say_hi", "topLeft", true } }, {} },
+            { Marker, Hint }, THints { { 1, "say_hi", "topLeft", true } }, {} },
         { "use one thing with another",
             condition("USE_WITH",
                 { { "objecttypeid", 3003 }, { "targettypeid", 3004 },
                     { "multiusetarget", place(101, 200, 7) }, { "coordinate", place(65535, 3, 0) },
                     { "texthint", textHint("use_rope") } }),
-            { 212, 212, 214, 215 }, THints { { 1, "use_rope", "topLeft", true } }, TTrails { { 1, 2, 2 } } },
+            { Marker, Marker, Hint, Trail }, THints { { 1, "use_rope", "topLeft", true } },
+            TTrails { { 1, 2, 2 } } },
         { "press an action button",
-            condition("ACTION_BUTTON_TRIGGERED", { { "actionbarid", 1 }, { "actionbuttonid", 4 } }), { 212 },
-            {}, {} },
+            condition("ACTION_BUTTON_TRIGGERED", { { "actionbarid", 1 }, { "actionbuttonid", 4 } }),
+            { Marker }, {}, {} },
     };
     for (const TCase &row : cases) {
         SCOPED_TRACE(row.name);
@@ -429,13 +440,13 @@ TEST(TutorialHintsTest, AConditionIsFulfilledOnlyByTheDeedItAsksFor)
             TMisses {
                 { "another inventory slot", move(inventory(4), objectType(3031), 5, field(100, 201, 7)) } } },
         { "attack", condition("ATTACK", { { "creatureid", 77 } }),
-            creature(dravo::input::GAME_ACTION_ATTACK, 77),
-            TMisses { { "another creature", creature(dravo::input::GAME_ACTION_ATTACK, 78) },
-                { "follow instead", creature(dravo::input::GAME_ACTION_FOLLOW, 77) } } },
+            creature(dravo::input::EGameActionType::Attack, 77),
+            TMisses { { "another creature", creature(dravo::input::EGameActionType::Attack, 78) },
+                { "follow instead", creature(dravo::input::EGameActionType::Follow, 77) } } },
         { "greet", condition("GREET", { { "creatureid", 5 } }),
             std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(5),
             TMisses { { "another creature", std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(6) },
-                { "attack instead", creature(dravo::input::GAME_ACTION_ATTACK, 5) } } },
+                { "attack instead", creature(dravo::input::EGameActionType::Attack, 5) } } },
         { "use at an exact stack position",
             condition("USE", { { "usetypeid", 3031 }, { "coordinate", place(100, 200, 7, 1) } }),
             std::make_shared<TGameActionUse>(fieldAt(100, 200, 7, 1), objectType(3031)),
@@ -497,18 +508,18 @@ TEST(TutorialProtocolMessageHandlerTest, KnownHintsBecomeShowHintActions)
 {
     struct TCase {
         std::uint32_t hintID;
-        dravo::input::TGameActionTypes published;
+        dravo::input::TGameActionTypes published {};
     };
     const TCase cases[] = {
         { 0, {} },
-        { 1, { dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
-        { 6, { dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
+        { 1, { dravo::input::EGameActionType::ShowTutorialHint } },
+        { 6, { dravo::input::EGameActionType::ShowTutorialHint } },
         { 7,
-            { dravo::input::GAME_ACTION_LOAD_DEFAULT_MINIMAP_TILES_FROM_RESOURCES,
-                dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
+            { dravo::input::EGameActionType::LoadDefaultMinimapTilesFromResources,
+                dravo::input::EGameActionType::ShowTutorialHint } },
         { 10,
-            { dravo::input::GAME_ACTION_LOAD_DEFAULT_MINIMAP_TILES_FROM_RESOURCES,
-                dravo::input::GAME_ACTION_SHOW_TUTORIAL_HINT } },
+            { dravo::input::EGameActionType::LoadDefaultMinimapTilesFromResources,
+                dravo::input::EGameActionType::ShowTutorialHint } },
         { 11, {} },
     };
     for (const TCase &row : cases) {
@@ -521,7 +532,7 @@ TEST(TutorialProtocolMessageHandlerTest, KnownHintsBecomeShowHintActions)
         dravo::protobuf::protocol::GameserverMessageTutorialHint message;
         message.set_hint_id(row.hintID);
         handler.handleTutorialHintMessage(message);
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &pAction : published)
             types.push_back(pAction->getActionType());
         EXPECT_EQ(types, row.published);

@@ -260,6 +260,7 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
         { wo::Usable, &pb::AppearanceFlags::set_usable },
         { wo::Avoid, &pb::AppearanceFlags::set_avoid },
         { wo::Corpse, &pb::AppearanceFlags::set_corpse },
+        { wo::MultiUse, &pb::AppearanceFlags::set_multiuse },
     };
     for (const auto &[flag, set] : switches) {
         if (type.has(flag))

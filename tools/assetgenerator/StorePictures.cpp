@@ -2,7 +2,6 @@
 
 #include "ReadableSprites.h"
 #include "WorldObjectTypes.h"
-#include "httptestserver/TStoreImageService.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -120,13 +119,6 @@ QImage paintStoreBanner(const QSize &size)
     for (int x = edge / 4; x + edge <= size.width(); x += edge + edge / 4)
         painter.drawImage(QPoint(x, (size.height() - edge) / 2), cake);
     return banner;
-}
-
-void serveStorePictures(httptest::TStoreImageService &service)
-{
-    for (const TScriptedWorld::TStorePicture &picture : TScriptedWorld::storePictures())
-        service.servePicture(picture.key, [picture](int edge) { return paintStorePicture(picture, edge); });
-    service.serveBanner(QLatin1String(TScriptedWorld::StoreBanner), paintStoreBanner(QSize(400, 150)));
 }
 
 } // namespace dravo::assetgenerator

@@ -5,10 +5,6 @@
 #include <QImage>
 #include <QSize>
 
-namespace httptest {
-class TStoreImageService;
-}
-
 namespace dravo::assetgenerator {
 
 // The pictures of the scripted world's store as its stand-in image service
@@ -18,7 +14,5 @@ namespace dravo::assetgenerator {
 QImage paintStorePicture(const testserver::TScriptedWorld::TStorePicture &picture, int edge);
 // The home page's banner: a row of the cakes it leads to.
 QImage paintStoreBanner(const QSize &size);
-// Every picture of the store and its banner, served by the image service.
-void serveStorePictures(httptest::TStoreImageService &service);
 
 } // namespace dravo::assetgenerator

@@ -33,9 +33,12 @@ enum EClientOpcode : quint8 {
     AcceptTradeOpcode = 127,
     RejectTradeOpcode = 128,
     UseObjectOpcode = 130,
+    UseTwoObjectsOpcode = 131,
+    UseOnCreatureOpcode = 132,
     CloseContainerOpcode = 135,
     LookOpcode = 140,
     LookAtCreatureOpcode = 141,
+    QuickLootOpcode = 143,
     TalkOpcode = 150,
     CyclopediaHouseActionOpcode = 173,
     HighscoresOpcode = 177,
@@ -107,6 +110,8 @@ enum EMessageMode : quint8 {
     PrivateFromMode = 4,
     PrivateToMode = 5,
     ChannelMode = 7,
+    // Words of a spell cast, where the caster stands.
+    SpellMode = 9,
     NpcFromMode = 10,
     NpcToMode = 12,
     GamemasterChannelMode = 14,
@@ -121,6 +126,8 @@ enum EMessageMode : quint8 {
     LootMode = 31,
     MonsterSayMode = 36,
     MarketAnswerMode = 42,
+    // What the player says drinking a potion, where she stands.
+    PotionMode = 52,
 };
 
 } // namespace dravo::testserver

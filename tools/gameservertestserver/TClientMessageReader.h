@@ -17,6 +17,9 @@ struct TObjectPlace {
     quint8 containerID = 0;
 
     static TObjectPlace fromWire(const TWorldPosition &coordinate);
+    // Inventory slot 0 names no slot: an object of an action bar or a
+    // hotkey, wherever the player carries one.
+    bool isAnywhereCarried() const { return kind == Inventory && slot == 0; }
 };
 
 // Reads the body of a client message after its opcode, little-endian as the

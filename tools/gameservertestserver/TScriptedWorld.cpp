@@ -247,6 +247,19 @@ std::vector<quint16> TScriptedWorld::objectsAt(const TWorldPosition &position) c
     return types;
 }
 
+std::vector<quint16> TScriptedWorld::containerContentsAt(const TWorldPosition &position) const
+{
+    const std::vector<TWorldObject> &objects = m_Map.objectsAt(position);
+    const auto container = std::find_if(
+        objects.crbegin(), objects.crend(), [](const TWorldObject &object) { return object.isContainer(); });
+    std::vector<quint16> types;
+    if (container != objects.crend()) {
+        for (const TWorldObject &object : container->contents->objects)
+            types.push_back(object.typeID);
+    }
+    return types;
+}
+
 void TScriptedWorld::placePlayer(const TWorldPosition &position)
 {
     setCreaturePosition(PlayerID, position);
@@ -287,6 +300,11 @@ const TWorldObject *TScriptedWorld::inventoryObject(quint8 slot) const
 quint32 TScriptedWorld::playerHitpoints() const
 {
     return m_PlayerValues.hitpoints;
+}
+
+quint32 TScriptedWorld::playerMana() const
+{
+    return m_PlayerValues.mana;
 }
 
 bool TScriptedWorld::isWalkable(const TWorldPosition &position) const
@@ -405,6 +423,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.playerSkills(m_PlayerSkills);
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
+    writeCarriedCounts(writer);
     writeGoldBalances(writer);
     writeCyclopediaMap(writer);
     // Only a world with a cyclopedia has creatures to track.
@@ -659,8 +678,11 @@ void TScriptedWorld::writeObjectNames(TClientMessageReader &reader, TWriter &wri
         for (int i = 0; i < count; ++i) {
             const TServerMessageWriter::TObjectKind kind { reader.u16(), reader.u8() };
             const auto name = m_ObjectNames.find({ kind.typeID, kind.data });
+            const worldobjects::TObjectType *pType = worldobjects::findObjectType(kind.typeID);
             if (name != m_ObjectNames.end())
                 names.emplace_back(kind, name->second);
+            else if (pType)
+                names.emplace_back(kind, QLatin1String(pType->name));
         }
     } catch (const std::out_of_range &) {
     }
@@ -690,6 +712,9 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_ConversationPartner = m_TradePartner = m_AttackTarget = 0;
         m_Aggressors.clear();
         m_CombatTimer.stop();
+        m_CarriedCountsSent.reset();
+        m_SpellReadyAt.clear();
+        m_SpellGroupReadyAt.clear();
         return loginMessages();
     }
     case EnterWorldOpcode:
@@ -714,6 +739,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         TClientMessageReader reader(message, m_TextTag);
         dispatch(opcode, reader, writer);
         followTradeGoods(writer);
+        followCarriedCounts(writer);
     } catch (const std::exception &error) {
         // A message the world cannot read changes nothing it has sent.
         qWarning() << "The scripted world ignores client message" << opcode << "-" << error.what();
@@ -814,6 +840,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         use(reference, reader.u8(), writer);
         return;
     }
+    case UseTwoObjectsOpcode:
+        useWith(reader, writer);
+        return;
+    case UseOnCreatureOpcode:
+        useOnCreature(reader, writer);
+        return;
     case MoveObjectOpcode: {
         const TReference from = reader.objectReference();
         const TWorldPosition to = reader.position();
@@ -822,6 +854,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     }
     case CloseContainerOpcode:
         closeContainer(reader.u8(), writer);
+        return;
+    case QuickLootOpcode:
+        quickLoot(reader, writer);
         return;
     case BuyObjectOpcode:
         buyFromNpc(reader, writer);

@@ -23,6 +23,8 @@
 
 namespace dravo::testserver {
 
+struct TWorldSpell;
+
 // A world behind the scripted game server, so that a client can enter it,
 // play and stay connected without an account on a real world. It is read
 // from a world file: the meadow the tests use by default, or the village a
@@ -173,11 +175,17 @@ public:
     // Ground and other objects at a position, bottom first; creatures aside.
     std::vector<quint16> objectsAt(const TWorldPosition &position) const;
     bool isWalkable(const TWorldPosition &position) const;
+    // What the topmost container on a field holds, first slot first, by
+    // type; empty where no container lies.
+    std::vector<quint16> containerContentsAt(const TWorldPosition &position) const;
     // What the player wears or carries in a slot; null for an empty slot.
     const TWorldObject *inventoryObject(quint8 slot) const;
+    // The containers whose windows the client shows, by window.
+    const std::map<quint8, TWorldObject> &openContainers() const { return m_OpenContainers; }
     // Gold coins the player carries, in all containers.
     quint64 carriedGold() const;
     quint32 playerHitpoints() const;
+    quint32 playerMana() const;
 
     // The messages of entering the world, as sent to the client.
     QByteArray enterWorldMessages();
@@ -354,7 +362,8 @@ public:
     void showPlayerInspection();
 
     // The world knows this name for a kind of object and gives it when the
-    // client asks for the names of objects.
+    // client asks for the names of objects, instead of the name the world
+    // object table gives the type.
     void nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name);
     // What the player carries, as the server reports it after every change.
     void reportInventory(const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts);
@@ -463,6 +472,7 @@ private:
         TWriter writer(m_TextTag);
         write(writer);
         followTradeGoods(writer);
+        followCarriedCounts(writer);
         deliver(writer.takeBytes());
     }
     void deliver(const QByteArray &messages);
@@ -525,6 +535,11 @@ private:
 
     // Chat.
     void talk(TClientMessageReader &reader, TWriter &writer);
+    // Spells (TScriptedWorldSpells.cpp): true when the words said are a
+    // spell's, cast or refused.
+    bool castSpell(const QString &text, TWriter &writer);
+    // Why the player cannot cast the spell now; empty when she can.
+    QString castRefusal(const TWorldSpell &spell, qint64 now) const;
     void answerAsNpc(quint32 npcID, const QString &text, TWriter &writer);
     void answerPrivately(const QString &receiver, TWriter &writer);
     void talkInChannel(quint16 channelID, const QString &text, TWriter &writer);
@@ -562,6 +577,9 @@ private:
     // at their face value.
     quint64 worth(quint16 typeID) const;
     void writePlayerValues(TWriter &writer) const;
+    // Gives the player hitpoints and mana back, as far as her most go, and
+    // tells the client (TScriptedWorldPlayer.cpp).
+    void restorePlayer(quint32 hitpoints, quint32 mana, TWriter &writer);
     // The bank's and the carried gold, which the client adds up wherever it
     // shows the player's gold.
     void writeGoldBalances(TWriter &writer) const;
@@ -574,14 +592,25 @@ private:
     // as a world walks its players: a path to a free field beside it, which
     // a step of the player's own, a refused step or a stop cancels.
     void use(const TReference &reference, quint8 containerID, TWriter &writer);
+    // An object of an action bar, which names no place: one the player carries.
+    void useCarried(const TReference &reference, TWriter &writer);
     bool walkUpTo(const TWorldPosition &target);
     // The steps, each one field on the floor, to a free field next to the
     // target within a few fields of the player; empty when there is none.
     std::deque<std::pair<int, int>> pathNextTo(const TWorldPosition &target) const;
     void useAtPathsEnd();
     // Food is eaten when used: one piece is gone and the analysers hear of it.
-    static bool isUsedUpByUse(const TWorldObject &object);
+    static bool isUsedUpByUse(quint16 typeID);
     void useUp(const TFoundObject &found, TWriter &writer);
+    // One of a type the player carries, wherever; false when she has none.
+    bool useUpCarried(quint16 typeID, TWriter &writer);
+    void countAsUsedUp(quint16 typeID, TWriter &writer);
+    // Potions (TScriptedWorldPotions.cpp): used on a creature, with a field
+    // or thing, or by a plain use, they are drunk by the player alone.
+    static bool isPotion(quint16 typeID);
+    void usePotion(const TReference &potion, quint32 targetID, TWriter &writer);
+    void useOnCreature(TClientMessageReader &reader, TWriter &writer);
+    void useWith(TClientMessageReader &reader, TWriter &writer);
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);
@@ -613,12 +642,29 @@ private:
     bool giveInto(const std::shared_ptr<TContainerContents> &contents, std::size_t capacity, quint16 typeID,
         quint64 count, TWriter &writer);
 
-    // Gold and trade.
+    // Gold and trade. What waits in the store inbox is not carried yet.
     quint64 countCarried(quint16 typeID) const;
+    // Everything the player carries, by type, as the client counts it for
+    // its action bars: reported on entering the world and after every
+    // change, whatever made it.
+    std::map<quint16, quint64> carriedCounts() const;
+    void writeCarriedCounts(TWriter &writer);
+    void followCarriedCounts(TWriter &writer);
     // Removes what the player carries of a type; false when there is too little.
     bool removeCarried(quint16 typeID, quint64 count, TWriter &writer);
     // Into the backpack, piles filled up first.
     bool addCarried(quint16 typeID, quint64 count, TWriter &writer);
+    // The container the player wears on her back; null without one.
+    TWorldObject *backpack();
+    // Whether the object goes into the container: into a free slot, or a
+    // pile onto one of its kind with room.
+    bool hasRoomFor(const TWorldObject &container, const TWorldObject &object) const;
+
+    // Quick loot (TScriptedWorldQuickLoot.cpp): the corpses in reach on the
+    // fields around a field, and looting them, or one thing of a corpse's
+    // window, into the backpack's open window.
+    std::vector<std::shared_ptr<TContainerContents>> corpsesAround(const TWorldPosition &centre) const;
+    void quickLoot(TClientMessageReader &reader, TWriter &writer);
     void openTrade(quint32 npcID, TWriter &writer);
     // The ware of that type of the trader the player trades with; null for none.
     const TWorldDescription::TWare *tradedWare(quint16 typeID) const;
@@ -849,6 +895,9 @@ private:
     std::vector<TWorldDescription::TOtherPlayer> m_OtherPlayers;
     std::vector<TServerMessageWriter::TChannel> m_Channels;
     std::map<std::pair<quint16, quint8>, QString> m_ObjectNames;
+    // What the client was last told the player carries; unset before the
+    // first report of a login.
+    std::optional<std::map<quint16, quint64>> m_CarriedCountsSent;
     std::map<quint8, TWorldObject> m_Inventory;
     std::shared_ptr<TContainerContents> m_pDepot;
     quint64 m_BankGold = 0;
@@ -862,6 +911,10 @@ private:
     quint8 m_PlayerVocation = 1;
     // The spells the character has learnt.
     std::vector<quint16> m_KnownSpells;
+    // When the spells cast in this session and their groups may be cast
+    // again, in milliseconds since 1970.
+    std::map<quint16, qint64> m_SpellReadyAt;
+    std::map<quint8, qint64> m_SpellGroupReadyAt;
     // What a character of the world keeps while another one plays.
     struct TCharacterState {
         TCreatureDescription creature;

@@ -21,17 +21,29 @@ constexpr quint64 CompanionGain = 150, CompanionWaste = 40, CompanionDamage = 31
 
 } // namespace
 
-bool TScriptedWorld::isUsedUpByUse(const TWorldObject &object)
+bool TScriptedWorld::isUsedUpByUse(quint16 typeID)
 {
-    const worldobjects::TObjectType *pType = object.type();
+    const worldobjects::TObjectType *pType = worldobjects::findObjectType(typeID);
     return pType != nullptr && pType->marketCategory == FoodCategory;
 }
 
 void TScriptedWorld::useUp(const TFoundObject &found, TWriter &writer)
 {
     const quint16 typeID = found.pObject->typeID;
-    if (!takeObject(found, 1, writer))
-        return;
+    if (takeObject(found, 1, writer))
+        countAsUsedUp(typeID, writer);
+}
+
+bool TScriptedWorld::useUpCarried(quint16 typeID, TWriter &writer)
+{
+    if (!removeCarried(typeID, 1, writer))
+        return false;
+    countAsUsedUp(typeID, writer);
+    return true;
+}
+
+void TScriptedWorld::countAsUsedUp(quint16 typeID, TWriter &writer)
+{
     writer.itemWasted(typeID);
     ++m_CombatRecord.wasted[typeID];
 }

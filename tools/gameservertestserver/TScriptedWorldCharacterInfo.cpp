@@ -1,7 +1,7 @@
 // The character information the village keeps of its player besides the
-// general statistics: a long history of deaths, two kills, a few items in the
-// inventory and the depot, an outfit and a mount, its outfit without
-// equipment and three titles. The combat statistics, the achievements and
+// general statistics: a knight's combat values, a long history of deaths,
+// two kills, a few items in the inventory and the depot, an outfit and a
+// mount, its outfit without equipment and three titles. The achievements and
 // the store purchases are refused as having no data.
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -50,6 +50,25 @@ TEvents deathsOnPage(quint16 entriesPerPage, quint16 page, quint16 &pages)
     return deaths;
 }
 
+// A knight of her level with a sword and a shield: a few percent of each
+// critical and leech value, fire and ice in part held off by her armour, the
+// village's blessing.
+TServerMessageWriter::TCombatStatistics combatStatistics()
+{
+    TServerMessageWriter::TCombatStatistics statistics;
+    statistics.percentSkills = { { { 500, 500 }, { 1000, 1000 }, { 300, 0 }, { 150, 0 }, { 0, 0 }, { 0, 0 },
+        { 0, 0 }, { 0, 0 } } };
+    statistics.blessings = 1;
+    statistics.possibleBlessings = 8;
+    statistics.attack = 42;
+    statistics.defense = 25;
+    statistics.armor = 14;
+    statistics.mitigationPercent = 3.42;
+    // Fire and ice, as the resistances number them.
+    statistics.damageReductions = { { 1, 800 }, { 4, -200 } };
+    return statistics;
+}
+
 } // namespace
 
 void TScriptedWorld::writeCharacterInfoKind(
@@ -94,6 +113,8 @@ void TScriptedWorld::writeCharacterInfoKind(
                     false } });
         break;
     case CombatStatistics:
+        writer.characterInfoCombatStatistics(combatStatistics());
+        break;
     case Achievements:
     case StorePurchases:
         writer.characterInfoError(type, NoData);

@@ -66,6 +66,8 @@ void TScriptedWorld::talk(TClientMessageReader &reader, TWriter &writer)
     case SayMode:
     case WhisperMode:
     case YellMode: {
+        if (mode == SayMode && castSpell(text, writer))
+            return;
         emit playerSaid(text);
         // The client shows the player's own words as the world repeats them.
         writer.talk({ creature(PlayerID).name, m_PlayerValues.level, mode, playerPosition(), 0, text });
@@ -125,11 +127,9 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         } else if (answer.action == TWorldDescription::TNpcAnswer::StartMission) {
             startMission(answer.mission, writer);
         } else if (answer.action == TWorldDescription::TNpcAnswer::Heal) {
-            m_PlayerValues.hitpoints = m_PlayerValues.maxHitpoints;
             writer.graphicalEffect(
                 playerPosition(), worldobjects::findEffectType(QStringLiteral("sparkle"))->id);
-            writer.flat(EFlatMessage::CreatureHealth, { PlayerID, 100u });
-            writePlayerValues(writer);
+            restorePlayer(m_PlayerValues.maxHitpoints, 0, writer);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "worldobjects/WorldObjectTypes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dravo::testserver {
 
@@ -39,11 +40,13 @@ quint16 citizenOutfit()
     return pType ? pType->id : 0;
 }
 
-TWriter::TFriendCharacter character(
-    quint32 accountID, quint32 characterID, const char *name, const char *vocation, quint16 level)
+// Each character in colours of its own (head, body, legs, feet), none in the
+// player's.
+TWriter::TFriendCharacter character(quint32 accountID, quint32 characterID, const char *name,
+    const char *vocation, quint16 level, std::array<quint8, 4> colours)
 {
     return { accountID, characterID, QLatin1String(name), QString(), QLatin1String(TScriptedWorld::WorldName),
-        QLatin1String(vocation), level, citizenOutfit(), { 78, 69, 58, 76 }, 0 };
+        QLatin1String(vocation), level, citizenOutfit(), colours, 0 };
 }
 
 // Every account the world knows beside the player's, with its characters,
@@ -62,24 +65,28 @@ const std::vector<TKnownAccount> &knownAccounts()
     static const std::vector<TKnownAccount> accounts {
         { TScriptedWorld::MiraAccountID, true, true, QStringLiteral("Guardian of the Village"),
             { { 1, QStringLiteral("Founder") }, { 4, QStringLiteral("Hunter") } },
-            { character(TScriptedWorld::MiraAccountID, 3001, "Mira", "Druid", 61),
-                character(TScriptedWorld::MiraAccountID, 3002, "Mira Alt", "Knight", 12) } },
+            { character(TScriptedWorld::MiraAccountID, 3001, "Mira", "Druid", 61, { 0, 87, 85, 0 }),
+                character(
+                    TScriptedWorld::MiraAccountID, 3002, "Mira Alt", "Knight", 12, { 19, 101, 106, 19 }) } },
         { TScriptedWorld::BertramAccountID, true, false, QString(), {},
-            { character(TScriptedWorld::BertramAccountID, 3003, "bertram", "Paladin", 33) } },
+            { character(
+                TScriptedWorld::BertramAccountID, 3003, "bertram", "Paladin", 33, { 57, 38, 72, 57 }) } },
         { TScriptedWorld::AnsgarAccountID, false, false, QString(), {},
-            { character(TScriptedWorld::AnsgarAccountID, 3004, "Ansgar", "Sorcerer", 25) } },
+            { character(
+                TScriptedWorld::AnsgarAccountID, 3004, "Ansgar", "Sorcerer", 25, { 95, 114, 114, 95 }) } },
         { TScriptedWorld::OdoAccountID, false, true, QString(), {},
-            { character(TScriptedWorld::OdoAccountID, 3005, "Odo", "Knight", 40) } },
+            { character(TScriptedWorld::OdoAccountID, 3005, "Odo", "Knight", 40, { 2, 10, 122, 2 }) } },
         // The player who stands in the village, with his level, vocation and
         // outfit as the world file gives them.
         { TScriptedWorld::TomasAccountID, true, false, QString(), {},
-            { character(TScriptedWorld::TomasAccountID, 3006, "Tomas Ashdown", "", 0) } },
+            { character(TScriptedWorld::TomasAccountID, 3006, "Tomas Ashdown", "", 0, { 2, 86, 76, 114 }) } },
         { TScriptedWorld::HellaAccountID, true, false, QString(), {},
-            { character(TScriptedWorld::HellaAccountID, 3010, "Hella", "Druid", 19) } },
+            { character(TScriptedWorld::HellaAccountID, 3010, "Hella", "Druid", 19, { 79, 112, 80, 79 }) } },
         { TScriptedWorld::RurikAccountID, false, false, QString(), {},
-            { character(TScriptedWorld::RurikAccountID, 3011, "Rurik", "Knight", 22) } },
+            { character(TScriptedWorld::RurikAccountID, 3011, "Rurik", "Knight", 22, { 58, 122, 46, 58 }) } },
         { TScriptedWorld::GrumboldAccountID, false, false, QString(), {},
-            { character(TScriptedWorld::GrumboldAccountID, 3020, "Grumbold", "Sorcerer", 50) } },
+            { character(
+                TScriptedWorld::GrumboldAccountID, 3020, "Grumbold", "Sorcerer", 50, { 114, 0, 0, 114 }) } },
     };
     return accounts;
 }

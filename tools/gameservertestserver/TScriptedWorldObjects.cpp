@@ -133,6 +133,10 @@ void TScriptedWorld::lookAtCreature(quint32 creatureID, TWriter &writer)
 
 void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWriter &writer)
 {
+    if (reference.place.isAnywhereCarried()) {
+        useCarried(reference, writer);
+        return;
+    }
     std::optional<TFoundObject> found = findObject(reference.place, reference.stackPosition);
     if (!found)
         return;
@@ -160,8 +164,12 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         writeRewardWall(writer);
         return;
     }
-    if (isUsedUpByUse(object)) {
+    if (isUsedUpByUse(object.typeID)) {
         useUp(*found, writer);
+        return;
+    }
+    if (isPotion(object.typeID)) {
+        usePotion(reference, PlayerID, writer);
         return;
     }
     if (!object.isContainer()) {
@@ -198,6 +206,17 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         reference.place.kind == TObjectPlace::Container, writer);
     if (field)
         m_OpenContainerFields[containerID] = *field;
+}
+
+void TScriptedWorld::useCarried(const TReference &reference, TWriter &writer)
+{
+    if (isPotion(reference.typeID)) {
+        usePotion(reference, PlayerID, writer);
+    } else if (!isUsedUpByUse(reference.typeID)) {
+        refuse(QStringLiteral("You cannot use this object."), writer);
+    } else if (!useUpCarried(reference.typeID, writer)) {
+        refuse(QStringLiteral("You do not have this object."), writer);
+    }
 }
 
 bool TScriptedWorld::walkUpTo(const TWorldPosition &target)
@@ -478,12 +497,48 @@ quint64 TScriptedWorld::countCarried(quint16 typeID) const
 {
     quint64 count = 0;
     for (const auto &[slot, object] : m_Inventory) {
+        if (slot == StoreInboxSlot)
+            continue;
         if (object.typeID == typeID)
             count += object.count;
         else if (object.contents)
             count += countIn(*object.contents, typeID);
     }
     return count;
+}
+
+std::map<quint16, quint64> TScriptedWorld::carriedCounts() const
+{
+    std::map<quint16, quint64> counts;
+    const std::function<void(const TWorldObject &)> count = [&](const TWorldObject &object) {
+        counts[object.typeID] += object.count;
+        if (object.contents) {
+            for (const TWorldObject &content : object.contents->objects)
+                count(content);
+        }
+    };
+    for (const auto &[slot, object] : m_Inventory) {
+        if (slot != StoreInboxSlot)
+            count(object);
+    }
+    return counts;
+}
+
+void TScriptedWorld::writeCarriedCounts(TWriter &writer)
+{
+    m_CarriedCountsSent = carriedCounts();
+    std::vector<std::pair<TWriter::TObjectKind, quint16>> amounts;
+    for (const auto &[typeID, count] : *m_CarriedCountsSent)
+        amounts.emplace_back(
+            TWriter::TObjectKind { typeID, 0 }, static_cast<quint16>(std::min<quint64>(count, 0xFFFF)));
+    writer.playerInventory(amounts);
+}
+
+void TScriptedWorld::followCarriedCounts(TWriter &writer)
+{
+    // Counted from the first report on, which entering the world sends.
+    if (m_CarriedCountsSent && carriedCounts() != *m_CarriedCountsSent)
+        writeCarriedCounts(writer);
 }
 
 quint64 TScriptedWorld::carriedGold() const
@@ -556,12 +611,12 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
     if (countCarried(typeID) < count)
         return false;
     for (auto &[slot, object] : m_Inventory) {
-        if (object.contents && object.typeID != typeID)
+        if (slot != StoreInboxSlot && object.contents && object.typeID != typeID)
             takeOutOf(object.contents, typeID, count, writer);
     }
     for (auto slot = m_Inventory.begin(); slot != m_Inventory.end() && count > 0;) {
         TWorldObject &object = slot->second;
-        if (object.typeID != typeID) {
+        if (object.typeID != typeID || slot->first == StoreInboxSlot) {
             ++slot;
             continue;
         }
@@ -581,10 +636,25 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
 
 bool TScriptedWorld::addCarried(quint16 typeID, quint64 count, TWriter &writer)
 {
+    const TWorldObject *pBackpack = backpack();
+    return pBackpack && giveInto(pBackpack->contents, pBackpack->type()->capacity, typeID, count, writer);
+}
+
+TWorldObject *TScriptedWorld::backpack()
+{
     const auto backpack = m_Inventory.find(BackpackSlot);
-    if (backpack == m_Inventory.end() || !backpack->second.isContainer())
-        return false;
-    return giveInto(backpack->second.contents, backpack->second.type()->capacity, typeID, count, writer);
+    return backpack != m_Inventory.end() && backpack->second.isContainer() ? &backpack->second : nullptr;
+}
+
+bool TScriptedWorld::hasRoomFor(const TWorldObject &container, const TWorldObject &object) const
+{
+    const std::vector<TWorldObject> &held = container.contents->objects;
+    // A pile joins one of its kind that has room, as putIntoContainer puts it.
+    const bool joins =
+        object.isPile() && std::any_of(held.cbegin(), held.cend(), [&](const TWorldObject &pile) {
+            return pile.typeID == object.typeID && pile.count + object.count <= MostInAPile;
+        });
+    return joins || held.size() < container.type()->capacity;
 }
 
 } // namespace dravo::testserver

@@ -1,4 +1,5 @@
-// The player's own values as the world changes them on a test's word.
+// The player's own values as the world changes them: on a test's word, and
+// as a healer, a potion or a spell gives hitpoints and mana back.
 #include "gameservertestserver/TScriptedWorld.h"
 
 namespace dravo::testserver {
@@ -8,6 +9,19 @@ void TScriptedWorld::changePlayerValues(
 {
     change(m_PlayerValues);
     sendToClient([this](TWriter &writer) { writePlayerValues(writer); });
+}
+
+void TScriptedWorld::restorePlayer(quint32 hitpoints, quint32 mana, TWriter &writer)
+{
+    TWriter::TPlayerValues &values = m_PlayerValues;
+    values.hitpoints = static_cast<quint32>(
+        std::min<quint64>(values.maxHitpoints, quint64 { values.hitpoints } + hitpoints));
+    values.mana = static_cast<quint32>(std::min<quint64>(values.maxMana, quint64 { values.mana } + mana));
+    const auto percent = static_cast<quint8>(
+        values.maxHitpoints == 0 ? 100 : quint64 { values.hitpoints } * 100 / values.maxHitpoints);
+    m_Creatures.at(PlayerID).healthPercent = percent;
+    writer.flat(EFlatMessage::CreatureHealth, { PlayerID, quint64 { percent } });
+    writePlayerValues(writer);
 }
 
 void TScriptedWorld::startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds)

@@ -626,6 +626,24 @@ public:
         // Kills only: 0 justified, 1 unjustified, 2 guild war, 3 assisted, 4 arena.
         quint8 kind = 0;
     };
+    // The combat page's values; percentages in hundredths of a percent.
+    struct TCombatStatistics {
+        // Value and base value of critical hit chance, critical extra damage,
+        // life leech, mana leech, onslaught, ruse, momentum, transcendence.
+        std::array<std::pair<quint16, quint16>, 8> percentSkills {};
+        quint8 blessings = 0;
+        quint8 possibleBlessings = 0;
+        quint16 attack = 0;
+        // Elements as the resistances number them, 0 physical to 11.
+        quint8 attackElement = 0;
+        quint8 specialAttackConversion = 0;
+        quint8 specialAttackElement = 0;
+        quint16 defense = 0;
+        quint16 armor = 0;
+        double mitigationPercent = 0;
+        std::vector<std::pair<quint8, qint16>> damageReductions;
+    };
+    void characterInfoCombatStatistics(const TCombatStatistics &statistics);
     void characterInfoRecentDeaths(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &deaths);
     void characterInfoRecentKills(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &kills);
     // Per place (inventory, store inbox, stash, depot, inbox): type and count.

@@ -1,6 +1,6 @@
 // The cyclopedia's character information besides the general statistics:
-// the character's box, deaths and kills page by page, items, outfits and
-// mounts, equipment and titles.
+// the character's box, the combat values, deaths and kills page by page,
+// items, outfits and mounts, equipment and titles.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
@@ -11,6 +11,7 @@ constexpr quint8 CyclopediaCharacterInfo = 218;
 
 enum ECharacterInfoKind : quint8 {
     BaseInformation = 0,
+    CombatStatistics = 2,
     RecentDeaths = 3,
     RecentKills = 4,
     ItemSummary = 6,
@@ -39,6 +40,37 @@ void TServerMessageWriter::characterInfoBaseInformation(
     u8(0);
     u8(1);
     string16(title);
+}
+
+void TServerMessageWriter::characterInfoCombatStatistics(const TCombatStatistics &statistics)
+{
+    u8(CyclopediaCharacterInfo);
+    u8(CombatStatistics);
+    u8(NoError);
+    for (const auto &[value, baseValue] : statistics.percentSkills) {
+        u16(value);
+        u16(baseValue);
+    }
+    // Cleave, the magic shield's two bonuses, the five perfect shots and
+    // damage reflection: none.
+    for (int value = 0; value < 9; ++value)
+        u16(0);
+    u8(statistics.blessings);
+    u8(statistics.possibleBlessings);
+    u16(statistics.attack);
+    u8(statistics.attackElement);
+    u8(statistics.specialAttackConversion);
+    u8(statistics.specialAttackElement);
+    u16(statistics.defense);
+    u16(statistics.armor);
+    fixedPoint(statistics.mitigationPercent, 2);
+    u8(static_cast<quint8>(statistics.damageReductions.size()));
+    for (const auto &[element, percent] : statistics.damageReductions) {
+        u8(element);
+        u16(static_cast<quint16>(percent));
+    }
+    // No concoctions.
+    u8(0);
 }
 
 void TServerMessageWriter::characterInfoRecentDeaths(

@@ -1,6 +1,6 @@
-#include "StorePictures.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
+#include "gameworldserver/StorePictureService.h"
 #include "httptestserver/TStoreImageService.h"
 #include "loginservicetestserver/TDemonstration.h"
 
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     world.attach(server);
     httptest::TStoreImageService storeImages;
     if (storeImages.start()) {
-        dravo::assetgenerator::serveStorePictures(storeImages);
+        dravo::gameworld::serveStorePictures(storeImages);
         world.setStoreImageBaseUrl(storeImages.baseUrl().toString());
     }
     if (!server.start(static_cast<quint16>(parser.value(protectedPort).toUInt()),

@@ -202,10 +202,12 @@ std::vector<TObjectType> makeObjectTypes()
         item(3505, "letter", P::Sign, Writable, 50),
 
         // What the store sells as objects, and the store inbox in the
-        // inventory's last slot where they wait.
-        item(3610, "health potion", P::HealthPotion, Cumulative, 180),
-        item(3611, "mana potion", P::ManaPotion, Cumulative, 180),
-        item(3612, "great mana potion", P::GreatManaPotion, Cumulative, 310),
+        // inventory's last slot where they wait. The health and the mana
+        // potion have the ids a new character's first action bar uses on
+        // her, on its first and second button.
+        item(7876, "health potion", P::HealthPotion, Cumulative | MultiUse, 180),
+        item(268, "mana potion", P::ManaPotion, Cumulative | MultiUse, 180),
+        item(3612, "great mana potion", P::GreatManaPotion, Cumulative | MultiUse, 310),
         item(3613, "fresh cake", P::Cake, Cumulative, 500),
         container(2593, "store inbox", P::StoreInbox, Unmovable, 100),
     };

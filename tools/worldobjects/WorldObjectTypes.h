@@ -117,6 +117,8 @@ enum EObjectFlag : quint32 {
     InCyclopedia = 1 << 14,
     // The player may write its text, and write it again.
     Writable = 1 << 15,
+    // Used on something: a potion on a creature, the player herself among them.
+    MultiUse = 1 << 16,
 };
 using TObjectFlags = quint32;
 

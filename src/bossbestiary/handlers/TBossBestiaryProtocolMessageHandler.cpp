@@ -165,7 +165,7 @@ void TBossBestiaryProtocolMessageHandler::handleShowMessageDialogMessage(
     if (ShowMessageDialogMessage.dialog_kind() != BosscodexMessageDialogKind)
         return;
     emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
-        input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG,
+        input::EGameActionType::ShowBosscodexMessageDialog,
         cyclopedia::textOf(ShowMessageDialogMessage.text())));
 }
 

@@ -145,7 +145,7 @@ void TBosscodexDialogController::restoreContext(const cyclopedia::TCyclopediaDia
 
 void TBosscodexDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
-    if (!pGameAction || pGameAction->getActionType() != input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG)
+    if (!pGameAction || pGameAction->getActionType() != input::EGameActionType::ShowBosscodexMessageDialog)
         return;
     const auto *pMessage = dynamic_cast<const input::TGameActionShowMessageDialog *>(pGameAction.get());
     if (!pMessage)

@@ -73,26 +73,26 @@ void TChatGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
     case TGameActionGetChatChannelList::ActionType:
         handleGetChanneListGameAction();
         break;
-    case GAME_ACTION_OPEN_CHAT_CHANNEL:
+    case EGameActionType::OpenChatChannel:
     case TGameActionOpenMessageToChatChannel::ActionType:
         onChannel(&TChatGameActionHandler::handleOpenChatChannelGameAction);
         break;
-    case GAME_ACTION_CLOSE_CHAT_CHANNEL:
+    case EGameActionType::CloseChatChannel:
         onChannel(&TChatGameActionHandler::handleCloseChatChannelGameAction);
         break;
-    case GAME_ACTION_CLEAR_CHAT_CHANNEL:
+    case EGameActionType::ClearChatChannel:
         onChannel(&TChatGameActionHandler::handleClearChatChannelGameAction);
         break;
-    case GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL:
+    case EGameActionType::ShowServerMessagesInChatChannel:
         onChannel(&TChatGameActionHandler::handleSubscripeToServerLogGameAction);
         break;
-    case GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL:
+    case EGameActionType::HideServerMessagesInChatChannel:
         onChannel(&TChatGameActionHandler::handleUnsubscripeServerLogGameAction);
         break;
-    case GAME_ACTION_MUTE_CHAT_CHANNEL:
+    case EGameActionType::MuteChatChannel:
         onChannel(&TChatGameActionHandler::handleMuteChannelGameAction);
         break;
-    case GAME_ACTION_UNMUTE_CHAT_CHANNEL:
+    case EGameActionType::UnmuteChatChannel:
         onChannel(&TChatGameActionHandler::handleUnmuteChannelGameAction);
         break;
     case TGameActionInvitePlayerToChatChannel::ActionType:
@@ -130,17 +130,17 @@ void TChatGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
     case TGameActionGetGuildMessage::ActionType:
         handleGetGuildMessage();
         break;
-    case GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES:
-    case GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES:
+    case EGameActionType::ShowJoinLeaveMessages:
+    case EGameActionType::HideJoinLeaveMessages:
         handleToggleChannelJoinLeaveMessagesGameAction(
-            pGameAction->getActionType() == GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES);
+            pGameAction->getActionType() == EGameActionType::ShowJoinLeaveMessages);
         break;
     case TGameActionSendChatMessageWithSpeechVolume::ActionType:
         dispatchAs<TGameActionSendChatMessageWithSpeechVolume>(pGameAction, [this](auto pAction) {
             handleSendTalkChatMessageWithSpeechVolumeGameAction(std::move(pAction));
         });
         break;
-    case input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST:
+    case input::EGameActionType::SendGamemasterBroadcast:
         dispatchAs<TGameActionSendChatMessage>(pGameAction, [this](auto pAction) {
             handleSendTalkChatMessageAsGamemeasterBroadcastGameAction(std::move(pAction));
         });

@@ -58,25 +58,25 @@ TGameActionList TChatGameActionProvider::getChannelGameActions(
     const bool closable = pIdentifier->isClosable();
 
     TGameActionList actions { std::make_shared<TGameActionContextMenu>(),
-        channelAction(GAME_ACTION_CLEAR_CHAT_CHANNEL, pIdentifier),
-        std::make_shared<TGameActionVisibleChatChannel>(GAME_ACTION_SAVE_CHAT_CHANNEL, secondary) };
+        channelAction(EGameActionType::ClearChatChannel, pIdentifier),
+        std::make_shared<TGameActionVisibleChatChannel>(EGameActionType::SaveChatChannel, secondary) };
     if (closable)
-        actions.push_back(channelAction(GAME_ACTION_CLOSE_CHAT_CHANNEL, pIdentifier));
+        actions.push_back(channelAction(EGameActionType::CloseChatChannel, pIdentifier));
     if (!pChannel)
         return actions;
     if (closable) {
         actions.push_back(
-            channelAction(pChannel->showsServerMessages() ? GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL
-                                                          : GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+            channelAction(pChannel->showsServerMessages() ? EGameActionType::HideServerMessagesInChatChannel
+                                                          : EGameActionType::ShowServerMessagesInChatChannel,
                 pIdentifier));
     }
     const auto *pServerChannel = dynamic_cast<const TChannelIDChatChannelIdentifier *>(pIdentifier.get());
     const std::uint16_t channelId = pServerChannel ? pServerChannel->getChannelId() : 0;
     if (pChannel->isOwnChannel()) {
         actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(
-            GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL, secondary));
+            EGameActionType::InviteToOwnChatChannel, secondary));
         actions.push_back(std::make_shared<TGameActionVisibleChatChannel>(
-            GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, secondary));
+            EGameActionType::ExcludeFromOwnChatChannel, secondary));
         if (pServerChannel && isGuildChannelId(channelId))
             actions.push_back(std::make_shared<TGameActionGetGuildMessage>());
     }
@@ -84,13 +84,14 @@ TGameActionList TChatGameActionProvider::getChannelGameActions(
         const bool shown =
             m_pClientOptions->getBoolOption(config::EClientOption::consoleShowJoinLeaveMessages);
         actions.push_back(std::make_shared<gameactions::TGameActionSimple>(
-            shown ? GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES : GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES));
+            shown ? EGameActionType::HideJoinLeaveMessages : EGameActionType::ShowJoinLeaveMessages));
     }
-    actions.push_back(channelAction(
-        secondary ? GAME_ACTION_HIDE_AS_SECONDARY_CHAT : GAME_ACTION_SHOW_AS_SECONDARY_CHAT, pIdentifier));
+    actions.push_back(
+        channelAction(secondary ? EGameActionType::HideAsSecondaryChat : EGameActionType::ShowAsSecondaryChat,
+            pIdentifier));
     if (!isOfKind(*pIdentifier, EChatChannelIdentifierKind::SERVER_LOG)) {
         actions.push_back(channelAction(
-            pChannel->isMuted() ? GAME_ACTION_UNMUTE_CHAT_CHANNEL : GAME_ACTION_MUTE_CHAT_CHANNEL,
+            pChannel->isMuted() ? EGameActionType::UnmuteChatChannel : EGameActionType::MuteChatChannel,
             pIdentifier));
     }
     return actions;
@@ -105,7 +106,7 @@ TGameActionList TChatGameActionProvider::getSecondaryChannelChoices() const
     });
     TGameActionList actions { std::make_shared<TGameActionContextMenu>() };
     for (const auto &pIdentifier : identifiers)
-        actions.push_back(channelAction(GAME_ACTION_SELECT_AS_SECONDARY_CHAT, pIdentifier));
+        actions.push_back(channelAction(EGameActionType::SelectAsSecondaryChat, pIdentifier));
     return actions;
 }
 
@@ -114,14 +115,14 @@ TGameActionList TChatGameActionProvider::getChatEntryGameActions(const QString &
 {
     TGameActionList actions { std::make_shared<TGameActionContextMenu>(),
         std::make_shared<TGameActionVisibleChatChannel>(
-            GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL, secondaryView),
+            EGameActionType::SelectAllInChatChannel, secondaryView),
         std::make_shared<TGameActionCopyChatEntryToClipboard>(plainTextOf(richText)) };
     const bool named = entry.kind == EChatEntryKind::NAMED || entry.kind == EChatEntryKind::NAMED_WITH_LEVEL;
     if (named)
         actions.push_back(std::make_shared<TGameActionCopyCreatureNameToClipboard>(entry.speakerName));
     if (!selectedText.isEmpty()) {
         actions.push_back(std::make_shared<TGameActionCopyTextToClipboard>(
-            input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, selectedText));
+            input::EGameActionType::CopyTextToClipboard, selectedText));
     }
     if (entry.kind == EChatEntryKind::PLAIN || entry.kind == EChatEntryKind::NAMED)
         actions.push_back(std::make_shared<TGameActionReportTypo>(entry.text, entry.speakerName));

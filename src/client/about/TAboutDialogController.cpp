@@ -80,7 +80,7 @@ void TAboutDialogController::requestClose()
 void TAboutDialogController::requestOpenWebsite()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_GAME_PAGE));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenGamePage));
 }
 
 void TAboutDialogController::requestShowLicensesDialog()

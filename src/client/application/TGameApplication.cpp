@@ -6,6 +6,7 @@
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
+#include "client/application/StartScreenImages.h"
 #include "client/application/StartupCrashAnnotations.h"
 #include "client/application/TLocalResourcesNetworkAccessFactory.h"
 #include "client/application/TPreventCloseEventFilter.h"
@@ -101,7 +102,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     // restores is read, they are made all old or all new again.
     m_pSettingsBackup = std::make_shared<config::TSettingsBackup>(m_pFileSystemHelper);
     const QString unrecoveredRestore = m_pSettingsBackup->recoverInterruptedRestore();
-    // Decided before the options exist: loading them saves the file.
+    // Decided before the options exist: loading them may save the file.
     m_FirstStart = !QFileInfo::exists(m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName));
     m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
     m_pClientOptions->setSettingsFilesHold(m_pSettingsBackup->filesHold());
@@ -120,7 +121,10 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     if (!unrecoveredRestore.isEmpty())
         showErrorAsPopupAndCriticalLog(unrecoveredRestore);
     m_pClientOptions->loadFromFile();
-    m_pClientOptions->saveToJsonFile();
+    // A new, migrated or unreadable file is written at once; a current one is
+    // left as it is until an option changes.
+    if (m_pClientOptions->isStoredFileOutdated())
+        m_pClientOptions->saveToJsonFile();
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
@@ -134,6 +138,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     parseCommandLine();
     setUpCrashHandling();
     registerExternalResources();
+    registerStartScreenImages(*m_pQmlEngine);
 }
 
 TGameApplication::~TGameApplication()
@@ -298,6 +303,9 @@ void TGameApplication::createGameClient()
         &TGameApplication::onNumberOfSidebarsChanged);
     connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
         &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    // What the login form does not need is prepared once it is shown.
+    connect(m_pGameClient, &TGameClient::userInterfaceCompleted, this,
+        &::shared::prepareFirstRequestsInBackground);
     m_pGameClient->setPackageIsUpToDate(m_PackageIsUpToDate);
     m_pClientWindow->raise();
     m_pClientWindow->requestActivate();

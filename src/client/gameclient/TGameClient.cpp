@@ -125,15 +125,13 @@ TGameClient::~TGameClient()
 
 const std::vector<QUrl> &TGameClient::startScreenQmlUrls()
 {
-    static const std::vector<QUrl> urls = [] {
-        const QList<QUrl> contextMenu = gamewindow::TContextMenuController::documentUrls();
-        std::vector<QUrl> inOrderOfUse(contextMenu.begin(), contextMenu.end());
-        inOrderOfUse.push_back(gamewindow::TGameWindowController::documentUrl());
+    // In the order of their use; the context menu is made as it first shows.
+    static const std::vector<QUrl> urls {
+        gamewindow::TGameWindowController::documentUrl(),
         // The game window loads the bar by its own file name.
-        inOrderOfUse.emplace_back(QStringLiteral("qrc:/qmlcomponents/CooldownBar.qml"));
-        inOrderOfUse.emplace_back(QString::fromLatin1(worldmap::TSpeechBubbleOvelayQuickItem::TemplateUrl));
-        return inOrderOfUse;
-    }();
+        QUrl(QStringLiteral("qrc:/qmlcomponents/CooldownBar.qml")),
+        QUrl(QString::fromLatin1(worldmap::TSpeechBubbleOvelayQuickItem::TemplateUrl)),
+    };
     return urls;
 }
 
@@ -370,6 +368,7 @@ void TGameClient::completeUserInterface()
     if (m_pCurrentGameSession)
         buildGameScreen();
     m_pStartScreenQml.reset();
+    emit userInterfaceCompleted();
 }
 
 void TGameClient::buildGameScreen()
@@ -551,6 +550,9 @@ void TGameClient::createMessageDialogs()
     m_pConfigurationInvalidDialog->setCloseOnButtonClick(true);
     m_pLoginAdviceDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     m_pLoginAdviceDialog->setCloseOnButtonClick(true);
+    m_pWebPageNotOpenedDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pWebPageNotOpenedDialog->setCloseOnButtonClick(true);
 }
 
 void TGameClient::createCrashReportDialog()
@@ -739,7 +741,7 @@ void TGameClient::quitWithoutSession()
 
 void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_RESTART_CLIENT)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::RestartClient)
         onOpenLauncherRequested();
 }
 

@@ -391,6 +391,8 @@ signals:
     void newLeftAndRightStatusActionBarWidth(int NewWidth);
     void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
     void currentGamesessionDisconnected(std::shared_ptr<dravo::game::IGameSession> pCurrentGameSession);
+    // Every dialog and controller is made, after the login form's first frame.
+    void userInterfaceCompleted();
 
 public slots:
     void onAssetsError() override;
@@ -642,6 +644,8 @@ private:
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    // Where a web page is that no browser opened.
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pWebPageNotOpenedDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;

@@ -41,7 +41,7 @@ void TGameClient::createChatConsole()
         m_pWhiteBlacklist, m_pQmlEngine, m_pDialogPlaceholderItem);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pWhiteBlacklistDialogController.get(), [this](std::shared_ptr<input::IGameAction> pGameAction) {
-            if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_SHOW_IGNORE_LIST)
+            if (pGameAction && pGameAction->getActionType() == input::EGameActionType::ShowIgnoreList)
                 m_pWhiteBlacklistDialogController->showWhiteBlacklistDialog();
         });
     m_pChatController->setGameSession(m_pCurrentGameSession);

@@ -1,9 +1,11 @@
 // Client-level producers and handlers of game actions that no feature step
 // makes: the clipboard chain of copied texts, the browser for configured web
-// pages, the login process and the interface sounds.
+// pages and the notice when none opens, the login process and the interface
+// sounds.
 #include "authentication/view/login/TAuthenticationProcessController.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/textcopy/TTextCopyController.h"
 #include "input/gameactions/UserInterfaceSound.h"
 #include "inputhandling/clipboard/TClipboardGameActionHandler.h"
@@ -44,6 +46,14 @@ void TGameClient::connectClientLevelGameActions()
         m_pMinimapMarkerGameActionHandler.get(), &minimap::TMinimapMarkerGameActionHandler::handleGameAction);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pOpenWebsiteGameActionHandler.get(), &input::TOpenWebsiteGameActionHandler::handleGameAction);
+    // Without a browser the player is told where the page is, the survey's
+    // Yes among them; the log alone said so before.
+    connect(m_pOpenWebsiteGameActionHandler.get(), &input::TOpenWebsiteGameActionHandler::pageNotOpened,
+        m_pWebPageNotOpenedDialog.get(), [pDialog = m_pWebPageNotOpenedDialog.get()](const QUrl &url) {
+            pDialog->setupMessageDialog(qtTrId("web_page_not_opened_caption"),
+                qtTrId("web_page_not_opened").arg(url.toString(QUrl::RemoveUserInfo)),
+                gamewindow::makeOkButton());
+        });
     connect(m_pTextCopyController.get(), &gamewindow::TTextCopyController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
     // The one sound helper of the process: QML and native code play

@@ -18,7 +18,7 @@ Window {
     StretchedImage {
         objectName: "startScreenBackground"
         anchors.fill: parent
-        source: "qrc:/images/startscreen/background.png"
+        source: "image://startscreen/background"
         smooth: placeholder.backgroundImageSmooth
         visible: placeholder.backgroundImageVisible
     }
@@ -30,7 +30,7 @@ Window {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: 40
-        source: "qrc:/images/startscreen/logo.png"
+        source: "image://startscreen/logo"
         visible: placeholder.backgroundImageVisible
     }
 

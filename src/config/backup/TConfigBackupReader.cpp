@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QSet>
+#include <QtDebug>
 
+#include <dlfcn.h>
 #include <memory>
 #include <sys/stat.h>
 #include <zip.h>
@@ -20,27 +22,90 @@ using TConfigBackupException = TConfigBackupReader::TConfigBackupException;
     throw TConfigBackupException(qtTrId("configbackup_unsupported_format").toStdString());
 }
 
+// libzip, loaded as the first backup is read: linked to the program, it
+// would bring the system's TLS library into every start, which loads and
+// relocates it for nothing.
+struct TLibzip {
+    template<typename TFunction>
+    void resolve(TFunction *&pFunction, const char *pName)
+    {
+        pFunction = reinterpret_cast<TFunction *>(dlsym(pLibrary, pName));
+        if (pFunction == nullptr && failure.isEmpty())
+            failure = QString::fromLocal8Bit(dlerror());
+    }
+
+    TLibzip()
+        : pLibrary(dlopen(DRAVO_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL))
+    {
+        if (pLibrary == nullptr) {
+            failure = QString::fromLocal8Bit(dlerror());
+            return;
+        }
+        resolve(discard, "zip_discard");
+        resolve(fclose, "zip_fclose");
+        resolve(errorInit, "zip_error_init");
+        resolve(errorFini, "zip_error_fini");
+        resolve(sourceBufferCreate, "zip_source_buffer_create");
+        resolve(sourceFree, "zip_source_free");
+        resolve(openFromSource, "zip_open_from_source");
+        resolve(getNumEntries, "zip_get_num_entries");
+        resolve(statInit, "zip_stat_init");
+        resolve(statIndex, "zip_stat_index");
+        resolve(fileGetExternalAttributes, "zip_file_get_external_attributes");
+        resolve(fopenIndex, "zip_fopen_index");
+        resolve(fread, "zip_fread");
+    }
+
+    void *pLibrary;
+    // Why it cannot be used; empty when it can.
+    QString failure;
+    decltype(zip_discard) *discard = nullptr;
+    decltype(zip_fclose) *fclose = nullptr;
+    decltype(zip_error_init) *errorInit = nullptr;
+    decltype(zip_error_fini) *errorFini = nullptr;
+    decltype(zip_source_buffer_create) *sourceBufferCreate = nullptr;
+    decltype(zip_source_free) *sourceFree = nullptr;
+    decltype(zip_open_from_source) *openFromSource = nullptr;
+    decltype(zip_get_num_entries) *getNumEntries = nullptr;
+    decltype(zip_stat_init) *statInit = nullptr;
+    decltype(zip_stat_index) *statIndex = nullptr;
+    decltype(zip_file_get_external_attributes) *fileGetExternalAttributes = nullptr;
+    decltype(zip_fopen_index) *fopenIndex = nullptr;
+    decltype(zip_fread) *fread = nullptr;
+};
+
+const TLibzip &libzip()
+{
+    static const TLibzip library;
+    return library;
+}
+
 struct TZipDiscard {
-    void operator()(zip_t *pZip) const { zip_discard(pZip); }
+    void operator()(zip_t *pZip) const { libzip().discard(pZip); }
 };
 struct TZipFileClose {
-    void operator()(zip_file_t *pFile) const { zip_fclose(pFile); }
+    void operator()(zip_file_t *pFile) const { libzip().fclose(pFile); }
 };
 using TZip = std::unique_ptr<zip_t, TZipDiscard>;
 
 TZip openArchive(const QByteArray &archive)
 {
+    const TLibzip &zip = libzip();
+    if (!zip.failure.isEmpty()) {
+        qWarning().noquote() << "The library that reads ZIP archives could not be loaded:" << zip.failure;
+        throw TConfigBackupException(qtTrId("configbackup_unpack_failed").toStdString());
+    }
     zip_error_t error;
-    zip_error_init(&error);
+    zip.errorInit(&error);
     zip_source_t *pSource =
-        zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &error);
+        zip.sourceBufferCreate(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0, &error);
     // Without the consistency check: KArchive, which writes the client's own
     // backups, may date a file's local header a tick of the archive's clock
     // apart from its entry in the central directory.
-    zip_t *pZip = pSource ? zip_open_from_source(pSource, ZIP_RDONLY, &error) : nullptr;
-    zip_error_fini(&error);
+    zip_t *pZip = pSource ? zip.openFromSource(pSource, ZIP_RDONLY, &error) : nullptr;
+    zip.errorFini(&error);
     if (!pZip) {
-        zip_source_free(pSource);
+        zip.sourceFree(pSource);
         throw TConfigBackupException(qtTrId("configbackup_unpack_failed").toStdString());
     }
     return TZip(pZip);
@@ -51,16 +116,16 @@ TZip openArchive(const QByteArray &archive)
 zip_stat_t plainFileStat(zip_t *pZip, zip_uint64_t index)
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
+    libzip().statInit(&stat);
     constexpr zip_uint64_t Needed = ZIP_STAT_NAME | ZIP_STAT_SIZE;
-    if (zip_stat_index(pZip, index, 0, &stat) != 0 || (stat.valid & Needed) != Needed)
+    if (libzip().statIndex(pZip, index, 0, &stat) != 0 || (stat.valid & Needed) != Needed)
         refuseFormat();
     const QString name = QString::fromUtf8(stat.name);
     if (name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\')))
         refuseFormat();
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(pZip, index, 0, &system, &attributes) == 0 &&
+    if (libzip().fileGetExternalAttributes(pZip, index, 0, &system, &attributes) == 0 &&
         system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16))
         refuseFormat();
     return stat;
@@ -68,11 +133,11 @@ zip_stat_t plainFileStat(zip_t *pZip, zip_uint64_t index)
 
 QByteArray readEntry(zip_t *pZip, zip_uint64_t index, zip_uint64_t size)
 {
-    std::unique_ptr<zip_file_t, TZipFileClose> pFile(zip_fopen_index(pZip, index, 0));
+    std::unique_ptr<zip_file_t, TZipFileClose> pFile(libzip().fopenIndex(pZip, index, 0));
     if (!pFile)
         refuseFormat();
     QByteArray data(static_cast<int>(size), Qt::Uninitialized);
-    if (zip_fread(pFile.get(), data.data(), size) != static_cast<zip_int64_t>(size))
+    if (libzip().fread(pFile.get(), data.data(), size) != static_cast<zip_int64_t>(size))
         refuseFormat();
     return data;
 }
@@ -84,7 +149,7 @@ std::vector<TConfigBackupReader::TEntry> TConfigBackupReader::unpack(const QByte
     if (archive.isEmpty())
         return {};
     const TZip pZip = openArchive(archive);
-    const zip_int64_t count = zip_get_num_entries(pZip.get(), 0);
+    const zip_int64_t count = libzip().getNumEntries(pZip.get(), 0);
     if (count < 0 || count > MaximumEntryCount)
         refuseFormat();
     // Every entry is looked at before one is read: an entry that cannot be

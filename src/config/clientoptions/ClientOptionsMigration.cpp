@@ -363,6 +363,12 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
     return document;
 }
 
+bool isOlderClientOptionsVersion(const QJsonObject &document)
+{
+    const int version = readVersion(document);
+    return version >= -1 && version < CurrentClientOptionsVersion;
+}
+
 QJsonObject migrateClientOptions(QJsonObject document)
 {
     // Step k raises version k to k + 1; versions -1 and 0 both start at the first step.

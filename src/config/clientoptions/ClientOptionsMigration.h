@@ -7,6 +7,8 @@ namespace dravo::config {
 constexpr int CurrentClientOptionsVersion = 8;
 
 void setClientOptionsVersion(QJsonObject &document, int version);
+// Whether the document is of an older layout, which migrateClientOptions changes.
+bool isOlderClientOptionsVersion(const QJsonObject &document);
 
 // Brings an options document of any older layout to the current one, step by
 // step. Never fails on account of the document; a version that is not older

@@ -422,6 +422,7 @@ void TClientOptions::loadFromFile()
     if (m_unsavedPlayerOptions) {
         // The file is older than what the player had when the tutorial began.
         const QJsonDocument document = *std::exchange(m_unsavedPlayerOptions, std::nullopt);
+        m_storedFileOutdated = true;
         resetToDefaults(false);
         applyJsonObject(document.object());
         emitOptionChangedForAllOptions();
@@ -431,6 +432,7 @@ void TClientOptions::loadFromFile()
     try {
         const QJsonDocument stored = m_pFileSystemHelper->readClientOptions();
         m_storedPlayerOptions = stored;
+        m_storedFileOutdated = stored.isNull() || isOlderClientOptionsVersion(stored.object());
         const QJsonObject document = migrateClientOptions(stored.object());
         resetToDefaults(false);
         const QStringList problems = applyJsonObject(document);
@@ -444,9 +446,15 @@ void TClientOptions::loadFromFile()
     completeHotkeySets();
 }
 
+bool TClientOptions::isStoredFileOutdated() const
+{
+    return m_storedFileOutdated;
+}
+
 void TClientOptions::recordLoadingFailure(const QString &text)
 {
     m_loadingFailed = true;
+    m_storedFileOutdated = true;
     m_loadingErrorText = text;
     m_keepUnreadableFileOnSave = true;
     m_storedPlayerOptions.reset();

@@ -84,6 +84,10 @@ public:
     virtual const TPinnedCharacters &getPinnedCharacters() const;
     virtual void copyOptionValuesFrom(const TClientOptions &other);
     virtual void loadFromFile();
+    // Whether the file the last load read is missing, of an older layout or
+    // unreadable, so that saving would write it anew even with no option
+    // changed; a start saves only then.
+    bool isStoredFileOutdated() const;
     virtual void loadTutorialOptions();
     // Applies the document whole; hotkey bindings that cannot be read are left
     // out and reported afterwards by a std::runtime_error naming each of them.
@@ -197,6 +201,7 @@ private:
     // same document leaves the file alone (every start saves at once, and
     // writing the file waits for the disk).
     std::optional<QJsonDocument> m_storedPlayerOptions;
+    bool m_storedFileOutdated = true;
     int m_clientOptionsMode = 0;
     std::shared_ptr<TSettingsFilesHold> m_pSettingsFilesHold;
     std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;

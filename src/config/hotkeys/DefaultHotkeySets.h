@@ -21,7 +21,7 @@ THotkeyBindingTables getDefaultHotkeyMappings(const QString &setName);
 bool isBuiltInHotkeySet(const QString &setName, const THotkeyBindingTables &bindingTables);
 // The bindings of that built-in set as hotkeySetToJson writes them, built once:
 // most players keep the built-in sets, and the options file carries them
-// unchanged through every save and every start.
+// unchanged through every save.
 const QJsonObject &defaultHotkeySetJson(const QString &setName);
 
 // The base tables with every added binding put in the way THotkeyOptions::setHotkey does.

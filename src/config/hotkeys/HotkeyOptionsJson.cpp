@@ -5,7 +5,6 @@
 #include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
-#include <QCborArray>
 #include <QJsonArray>
 
 #include <array>
@@ -126,16 +125,78 @@ QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables, TBindingJ
     };
 }
 
-// Whether the bindings are written exactly as hotkeySetToJson wrote that set.
-// They are compared as CBOR, which compares the stored strings without
-// converting each of them; a number stored whole on one side and as a real on
-// the other counts as different, which only means that they are read anew.
-bool isWrittenAs(const QJsonObject &written, const QJsonArray &chatOff, const QJsonArray &chatOn)
+// The portable text of each key, made once: the vocation sets share most of
+// their keys with the global shortcuts.
+class TKeyTextCache {
+public:
+    const QString &text(const QKeySequence &keySequence)
+    {
+        auto found = m_texts.find(keySequence);
+        if (found == m_texts.end())
+            found = m_texts.emplace(keySequence, keySequence.toString(QKeySequence::PortableText)).first;
+        return found->second;
+    }
+
+private:
+    std::map<QKeySequence, QString> m_texts;
+};
+
+// Whether the object is what hotkeyActionSettingToJson writes for the setting.
+bool isWrittenAs(const QJsonObject &object, const THotkeyActionSetting &setting)
 {
-    const auto same = [&written](const QJsonArray &bindings, const QString &key) {
-        return QCborArray::fromJsonArray(bindings) == QCborArray::fromJsonArray(written.value(key).toArray());
+    int members = 0;
+    bool same = true;
+    const auto expect = [&](const QString &key, const QJsonValue &value) {
+        ++members;
+        same = same && object.value(key) == value;
     };
-    return same(chatOff, ChatOffKey) && same(chatOn, ChatOnKey);
+    if (!setting.chatText.isEmpty()) {
+        expect(QStringLiteral("chatText"), setting.chatText);
+        expect(QStringLiteral("sendAutomatically"), setting.sendAutomatically);
+    } else if (!setting.action.isEmpty()) {
+        expect(QStringLiteral("action"), setting.action);
+    } else if (setting.useObject != 0) {
+        expect(QStringLiteral("useObject"), setting.useObject);
+        expect(QStringLiteral("useType"), useTypeName(setting.useType));
+        if (setting.hasLiquidType)
+            expect(QStringLiteral("liquidType"), setting.liquidType);
+        else if (setting.hasUpgradeTier)
+            expect(QStringLiteral("upgradeTier"), setting.upgradeTier);
+        if (setting.useType == EHotkeyUseObjectType::Equip)
+            expect(QStringLiteral("useEquipSmartMode"), setting.equipSmartMode);
+    } else if (setting.passiveAbility != 0) {
+        expect(QStringLiteral("passiveAbility"), setting.passiveAbility);
+    }
+    return same && object.size() == members;
+}
+
+// Whether the bindings are written exactly as hotkeySetToJson writes those
+// tables: read anew, they would give the same tables. They are checked member
+// by member, which costs a small part of writing the tables to compare them.
+bool isWrittenAs(const THotkeyBindingTables &bindingTables, const QJsonArray &chatOff,
+    const QJsonArray &chatOn, TKeyTextCache &keyTexts)
+{
+    const auto same = [&](TChatMode chatMode, const QJsonArray &bindings) {
+        auto element = bindings.constBegin();
+        const auto table = bindingTables.find(chatMode);
+        if (table != bindingTables.end()) {
+            for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
+                if (binding.setting.isEmpty())
+                    continue;
+                if (element == bindings.constEnd() || !(*element).isObject())
+                    return false;
+                const QJsonObject written = (*element).toObject();
+                const QJsonValue setting = written.value(ActionSettingKey);
+                if (written.size() != 2 ||
+                    written.value(KeySequenceKey) != QJsonValue(keyTexts.text(binding.keySequence)) ||
+                    !setting.isObject() || !isWrittenAs(setting.toObject(), binding.setting))
+                    return false;
+                ++element;
+            }
+        }
+        return element == bindings.constEnd();
+    };
+    return same(ChatModeOff, chatOff) && same(ChatModeOn, chatOn);
 }
 
 // Written in bar and button order so that equal options give equal files.
@@ -238,6 +299,7 @@ THotkeyOptions hotkeyOptionsFromJson(
 
     const QJsonObject sets = ::shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
     TKeySequenceTextReader keys;
+    TKeyTextCache keyTexts;
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
         const QJsonObject set = ::shared::getJsonObject(sets, setName);
@@ -245,7 +307,7 @@ THotkeyOptions hotkeyOptionsFromJson(
         const QJsonArray chatOn = ::shared::getJsonArray(set, ChatOnKey);
         THotkeySet &hotkeySet = options.getHotkeySets()[setName];
         if (builtInSets == EBuiltInSets::Recognised &&
-            isWrittenAs(defaultHotkeySetJson(setName), chatOff, chatOn)) {
+            isWrittenAs(defaultHotkeySet(setName).bindingTables, chatOff, chatOn, keyTexts)) {
             hotkeySet.bindingTables = defaultHotkeySet(setName).bindingTables;
         } else {
             hotkeySet.bindingTables[ChatModeOff].clear();

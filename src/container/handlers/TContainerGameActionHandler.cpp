@@ -99,10 +99,10 @@ void TContainerGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     case input::TGameActionOpenParentContainer::ActionType:
         dispatch(&Self::handleOpenParentContainerGameAction);
         break;
-    case input::GAME_ACTION_OPEN_DEPOT_SEARCH:
+    case input::EGameActionType::OpenDepotSearch:
         handleRequestDepotSearchGameAction();
         break;
-    case input::GAME_ACTION_CLOSE_DEPOT_SEARCH:
+    case input::EGameActionType::CloseDepotSearch:
         handleDepotSearchClosedGameAction();
         break;
     case input::TGameActionRequestSearchTypeInDepot::ActionType:

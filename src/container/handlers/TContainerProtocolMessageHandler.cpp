@@ -258,7 +258,7 @@ void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
         break;
     case CapacityWarningDialogKind:
         emit publishGameAction(
-            std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CAPACITY_WARNING));
+            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::CapacityWarning));
         break;
     default:
         break;

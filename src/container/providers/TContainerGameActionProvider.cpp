@@ -26,31 +26,33 @@ namespace {
 // The actions an inventory slot keeps, by type, in this order; others are dropped.
 const input::TGameActionTypes &inventoryActionTypes()
 {
-    static const input::TGameActionTypes types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
-        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
-        input::GAME_ACTION_OPEN, input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_MOVE_OBJECT,
-        input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_TARGET_SELECTED,
-        input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
-        input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_STASH_STOW_CONTAINER_CONTENT, input::GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG,
-        input::GAME_ACTION_MARKET_BROWSE, input::GAME_ACTION_GET_TEXT_FOR_REPORT };
+    static const input::TGameActionTypes types { input::EGameActionType::Look,
+        input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::Use, input::EGameActionType::UseWith, input::EGameActionType::Open,
+        input::EGameActionType::OpenInNewWindow, input::EGameActionType::MoveObject,
+        input::EGameActionType::PlayerTradeItem, input::EGameActionType::TargetSelected,
+        input::EGameActionType::SmartClick, input::EGameActionType::OpenManageLootContainers,
+        input::EGameActionType::AddToLootBlackWhitelist, input::EGameActionType::RemoveFromLootBlackWhitelist,
+        input::EGameActionType::StashStowContainerContent, input::EGameActionType::StashOpenStowStackDialog,
+        input::EGameActionType::MarketBrowse, input::EGameActionType::GetTextForReport };
     return types;
 }
 
 // The same for a container slot and a depot-search result.
 const input::TGameActionTypes &containerActionTypes()
 {
-    static const input::TGameActionTypes types { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
-        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
-        input::GAME_ACTION_OPEN, input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_WRAP,
-        input::GAME_ACTION_UNWRAP, input::GAME_ACTION_ROTATE, input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
-        input::GAME_ACTION_QUICK_LOOT, input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_PLAYER_TRADE_ITEM,
-        input::GAME_ACTION_TARGET_SELECTED, input::GAME_ACTION_SMART_CLICK,
-        input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, input::GAME_ACTION_STASH_STOW_TYPE,
-        input::GAME_ACTION_STASH_STOW_CONTAINER_CONTENT, input::GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG,
-        input::GAME_ACTION_MARKET_BROWSE, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_GET_TEXT_FOR_REPORT };
+    static const input::TGameActionTypes types { input::EGameActionType::Look,
+        input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::Use, input::EGameActionType::UseWith, input::EGameActionType::Open,
+        input::EGameActionType::OpenInNewWindow, input::EGameActionType::Wrap, input::EGameActionType::Unwrap,
+        input::EGameActionType::Rotate, input::EGameActionType::ConfigureShowOffSocket,
+        input::EGameActionType::QuickLoot, input::EGameActionType::MoveObject,
+        input::EGameActionType::PlayerTradeItem, input::EGameActionType::TargetSelected,
+        input::EGameActionType::SmartClick, input::EGameActionType::OpenManageLootContainers,
+        input::EGameActionType::AddToLootBlackWhitelist, input::EGameActionType::RemoveFromLootBlackWhitelist,
+        input::EGameActionType::StashStowType, input::EGameActionType::StashStowContainerContent,
+        input::EGameActionType::StashOpenStowStackDialog, input::EGameActionType::MarketBrowse,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::GetTextForReport };
     return types;
 }
 
@@ -163,8 +165,8 @@ input::TGameActionList TContainerGameActionProvider::objectTypeGameActions(
         !type.m_IsPlayerCorpse) {
         actions.push_back(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(
             m_pQuickLootBlackWhitelistStorage->isInCurrentList(objectTypeID)
-                ? input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST
-                : input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+                ? input::EGameActionType::RemoveFromLootBlackWhitelist
+                : input::EGameActionType::AddToLootBlackWhitelist,
             objectTypeID));
     }
     if (m_pContainerStorage->isMarketAvailable() && type.m_pMarketProperties) {

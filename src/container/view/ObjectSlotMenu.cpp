@@ -6,15 +6,15 @@ namespace dravo::container {
 
 const input::TGameActionTypes &objectSlotContextMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
-        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
-        input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_PLAYER_TRADE_ITEM, input::GAME_ACTION_INSPECT_PLAYER,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS,
-        input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST, input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG,
-        input::GAME_ACTION_STASH_STOW_CONTAINER_CONTENT, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_GET_TEXT_FOR_REPORT };
+    static const input::TGameActionTypes layout { input::EGameActionType::Look,
+        input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::Use, input::EGameActionType::UseWith, input::EGameActionType::OpenInNewWindow,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::PlayerTradeItem,
+        input::EGameActionType::InspectPlayer, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::OpenManageLootContainers, input::EGameActionType::AddToLootBlackWhitelist,
+        input::EGameActionType::RemoveFromLootBlackWhitelist, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::StashOpenStowStackDialog, input::EGameActionType::StashStowContainerContent,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::GetTextForReport };
     return layout;
 }
 

@@ -254,10 +254,10 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<input::IGameA
         return;
     shared::handleCatchingExceptions(containerWindowsLog(), "A container window action", [&] {
         switch (pGameAction->getActionType()) {
-        case input::GAME_ACTION_SESSIONDUMP_SESSION_STARTED:
+        case input::EGameActionType::SessiondumpSessionStarted:
             dropVanishedWindows();
             break;
-        case input::GAME_ACTION_TOGGLE_MANUAL_SORT_MODE:
+        case input::EGameActionType::ToggleManualSortMode:
             if (m_pGameSession && m_pContainerStorage)
                 m_pContainerStorage->setManualSortMode(!m_pContainerStorage->isInManualSortMode());
             break;

@@ -84,7 +84,7 @@ void TBattleListGameActionHandler::attackNextOrPreviousTarget(bool Previous)
             pCreature->getID() == target)
             continue;
         emit publishGameAction(
-            std::make_shared<in::TGameActionCreature>(in::GAME_ACTION_ATTACK, pCreature->getID()));
+            std::make_shared<in::TGameActionCreature>(in::EGameActionType::Attack, pCreature->getID()));
         return;
     }
 }

@@ -68,17 +68,18 @@ void TCreaturesGameActionHandler::handleGameAction(std::shared_ptr<in::IGameActi
         dispatch(pGameAction);
     } catch (const std::exception &error) {
         qWarning().noquote() << QStringLiteral("Game action %1 failed: %2")
-                                    .arg(pGameAction->getActionType())
+                                    .arg(in::gameActionTypeNumber(pGameAction->getActionType()))
                                     .arg(QString::fromUtf8(error.what()));
     }
 }
 
 void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction> &pGameAction)
 {
-    const int type = pGameAction->getActionType();
+    const auto type = pGameAction->getActionType();
     const auto *pCreatureAction = dynamic_cast<const in::TGameActionCreature *>(pGameAction.get());
     const auto *pNamed = dynamic_cast<const in::TGameActionCreatureWithName *>(pGameAction.get());
-    if (type >= in::GAME_ACTION_INVITE_TO_INSPECT_PLAYER && type <= in::GAME_ACTION_REVOKE_INSPECT_PLAYER) {
+    if (type >= in::EGameActionType::InviteToInspectPlayer &&
+        type <= in::EGameActionType::RevokeInspectPlayer) {
         if (pNamed)
             handleInspectPlayerAction(*pNamed);
         return;
@@ -92,31 +93,31 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
         if (const auto *p = dynamic_cast<const in::TGameActionUseOnYourself *>(pGameAction.get()))
             handleUseOnYourselfAction(*p);
         break;
-    case in::GAME_ACTION_LOOK_AT_CREATURE:
+    case in::EGameActionType::LookAtCreature:
         if (pCreatureAction)
             handleLookAtCreatureAction(*pCreatureAction);
         break;
-    case in::GAME_ACTION_ATTACK:
+    case in::EGameActionType::Attack:
         if (pCreatureAction)
             handleAttackAction(*pCreatureAction);
         break;
-    case in::GAME_ACTION_STOP_ATTACK:
+    case in::EGameActionType::StopAttack:
         if (pCreatureAction)
             handleStopAttackingAction();
         break;
-    case in::GAME_ACTION_FOLLOW:
+    case in::EGameActionType::Follow:
         if (pCreatureAction)
             handleFollowAction(*pCreatureAction);
         break;
-    case in::GAME_ACTION_STOP_FOLLOW:
+    case in::EGameActionType::StopFollow:
         if (pCreatureAction)
             handleStopFollowingAction();
         break;
-    case in::GAME_ACTION_HIGHLIGHT_CREATURE:
+    case in::EGameActionType::HighlightCreature:
         if (pCreatureAction)
             handleHighlightCreatureAction(*pCreatureAction);
         break;
-    case in::GAME_ACTION_COPY_CREATURE_NAME:
+    case in::EGameActionType::CopyCreatureName:
         if (pCreatureAction)
             handleCopyCreatureNameAction(*pCreatureAction);
         break;
@@ -124,27 +125,27 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
         if (const auto *p = dynamic_cast<const in::TGameActionStartTalkingToNPC *>(pGameAction.get()))
             handleStartTalkingToNPCAction(*p);
         break;
-    case in::GAME_ACTION_JOIN_AGGRESSION:
+    case in::EGameActionType::JoinAggression:
         if (pNamed)
             handleJoinAggressionAction(*pNamed);
         break;
-    case in::GAME_ACTION_INVITE_TO_PARTY:
+    case in::EGameActionType::InviteToParty:
         if (pNamed)
             handleInviteToPartyAction(*pNamed);
         break;
-    case in::GAME_ACTION_JOIN_PARTY:
+    case in::EGameActionType::JoinParty:
         if (pNamed)
             handleJoinPartyAction(*pNamed);
         break;
-    case in::GAME_ACTION_REVOKE_PARTY_INVITATION:
+    case in::EGameActionType::RevokePartyInvitation:
         if (pNamed)
             handleRevokeInvitationAction(*pNamed);
         break;
-    case in::GAME_ACTION_PASS_PARTY_LEADERSHIP:
+    case in::EGameActionType::PassPartyLeadership:
         if (pNamed)
             handlePassLeadershipAction(*pNamed);
         break;
-    case in::GAME_ACTION_LEAVE_PARTY:
+    case in::EGameActionType::LeaveParty:
         if (dynamic_cast<const in::gameactions::TGameActionSimple *>(pGameAction.get()))
             handleLeavePartyAction();
         break;
@@ -152,7 +153,7 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
         if (const auto *p = dynamic_cast<const in::TGameActionSetSharedExperience *>(pGameAction.get()))
             handleShareExperienceAction(*p);
         break;
-    case in::GAME_ACTION_STOP_ALL:
+    case in::EGameActionType::StopAll:
         if (dynamic_cast<const in::gameactions::TGameActionSimple *>(pGameAction.get())) {
             handleStopAttackingAction();
             handleStopFollowingAction();
@@ -223,7 +224,9 @@ void TCreaturesGameActionHandler::handleInspectPlayerAction(const in::TGameActio
 {
     pp::GameclientMessageInspectPlayer message;
     message.set_creature_id(action.getCreatureID());
-    message.set_kind(action.getActionType() - in::GAME_ACTION_INVITE_TO_INSPECT_PLAYER + 1);
+    // The message's kinds 1 to 5 follow the five types in their order.
+    message.set_kind(in::gameActionTypeNumber(action.getActionType()) -
+        in::gameActionTypeNumber(in::EGameActionType::InviteToInspectPlayer) + 1);
     emit sendInspectPlayer(message);
 }
 
@@ -299,7 +302,7 @@ void TCreaturesGameActionHandler::handleStartTalkingToNPCAction(
         return;
     }
     emit publishGameAction(std::make_shared<in::TGameActionChatChannel>(
-        in::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<chat::TLocalChatChannelIdentifier>()));
+        in::EGameActionType::OpenChatChannel, std::make_shared<chat::TLocalChatChannelIdentifier>()));
     emit sendGreet(creatureMessage<pp::GameclientMessageGreet>(action.getValue()));
 }
 

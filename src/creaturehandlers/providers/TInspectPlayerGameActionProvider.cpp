@@ -32,19 +32,19 @@ void TInspectPlayerGameActionProvider::addGameActions(
             std::make_shared<input::TGameActionCreatureWithName>(type, creatureID, pCreature->getName()));
     };
     if (pCreature->isPlayerCreature()) {
-        add(input::GAME_ACTION_INSPECT_PLAYER);
+        add(input::EGameActionType::InspectPlayer);
         return;
     }
-    add(pCreature->creatureAllowsInspection() ? input::GAME_ACTION_INSPECT_PLAYER
-                                              : input::GAME_ACTION_ASK_TO_INSPECT_PLAYER);
+    add(pCreature->creatureAllowsInspection() ? input::EGameActionType::InspectPlayer
+                                              : input::EGameActionType::AskToInspectPlayer);
     // Everybody may inspect the character anyway.
     if (m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled))
         return;
     if (pCreature->creatureAskedToInspect())
-        add(input::GAME_ACTION_ALLOW_TO_INSPECT_PLAYER);
+        add(input::EGameActionType::AllowToInspectPlayer);
     else
-        add(pCreature->playerAllowsInspection() ? input::GAME_ACTION_REVOKE_INSPECT_PLAYER
-                                                : input::GAME_ACTION_INVITE_TO_INSPECT_PLAYER);
+        add(pCreature->playerAllowsInspection() ? input::EGameActionType::RevokeInspectPlayer
+                                                : input::EGameActionType::InviteToInspectPlayer);
 }
 
 } // namespace dravo::creatures

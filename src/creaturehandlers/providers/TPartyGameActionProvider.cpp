@@ -35,22 +35,22 @@ std::optional<input::EGameActionType> partyCommand(std::uint8_t playerFlag, std:
 {
     if (isLeaderFlag(playerFlag)) {
         if (isPlainMemberFlag(creatureFlag))
-            return input::GAME_ACTION_PASS_PARTY_LEADERSHIP;
+            return input::EGameActionType::PassPartyLeadership;
         if (creatureFlag == Invited)
-            return input::GAME_ACTION_REVOKE_PARTY_INVITATION;
+            return input::EGameActionType::RevokePartyInvitation;
         if (creatureFlag == Excluded)
             return std::nullopt;
-        return input::GAME_ACTION_INVITE_TO_PARTY;
+        return input::EGameActionType::InviteToParty;
     }
     if (playerFlag == NoParty || playerFlag == Invited) {
         if (creatureFlag == InvitesYou)
-            return input::GAME_ACTION_JOIN_PARTY;
+            return input::EGameActionType::JoinParty;
         if (creatureFlag == Excluded)
             return std::nullopt;
-        return input::GAME_ACTION_INVITE_TO_PARTY;
+        return input::EGameActionType::InviteToParty;
     }
     if (playerFlag == InvitesYou && creatureFlag == Invited)
-        return input::GAME_ACTION_REVOKE_PARTY_INVITATION;
+        return input::EGameActionType::RevokePartyInvitation;
     return std::nullopt;
 }
 
@@ -80,7 +80,7 @@ void TPartyGameActionProvider::addGameActions(input::TGameActionList &actions, s
                 !pPlayer->hasSharedExperiencePartyFlag()));
         }
         actions.push_back(
-            std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_LEAVE_PARTY));
+            std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::LeaveParty));
         return;
     }
     const auto add = [&](input::EGameActionType type) {
@@ -90,7 +90,7 @@ void TPartyGameActionProvider::addGameActions(input::TGameActionList &actions, s
     if (const auto command = partyCommand(pPlayer->getPartyFlag(), pCreature->getPartyFlag()))
         add(*command);
     if (pCreature->isPartyMember())
-        add(input::GAME_ACTION_JOIN_AGGRESSION);
+        add(input::EGameActionType::JoinAggression);
 }
 
 } // namespace dravo::creatures

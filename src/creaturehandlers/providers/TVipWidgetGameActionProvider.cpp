@@ -32,13 +32,13 @@ in::TGameActionList TVipWidgetGameActionProvider::getGameActions(
 {
     in::TGameActionList actions { std::make_shared<in::TGameActionContextMenu>(),
         std::make_shared<in::TGameActionOpenAddVipDialog>() };
-    for (const in::EGameActionType type : { in::GAME_ACTION_SORT_VIPS_BY_NAME,
-             in::GAME_ACTION_SORT_VIPS_BY_ICON, in::GAME_ACTION_SORT_VIPS_BY_STATUS })
+    for (const in::EGameActionType type : { in::EGameActionType::SortVipsByName,
+             in::EGameActionType::SortVipsByIcon, in::EGameActionType::SortVipsByStatus })
         actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(type));
     actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(
-        offlineVipsHidden ? in::GAME_ACTION_SHOW_OFFLINE_VIPS : in::GAME_ACTION_HIDE_OFFLINE_VIPS));
+        offlineVipsHidden ? in::EGameActionType::ShowOfflineVips : in::EGameActionType::HideOfflineVips));
     actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(
-        vipGroupsHidden ? in::GAME_ACTION_SHOW_VIP_GROUPS : in::GAME_ACTION_HIDE_VIP_GROUPS));
+        vipGroupsHidden ? in::EGameActionType::ShowVipGroups : in::EGameActionType::HideVipGroups));
     return actions;
 }
 
@@ -72,12 +72,12 @@ in::TGameActionList TVipWidgetGameActionProvider::getGameActionsForVip(
             std::make_shared<chat::TMessageToChatChannelIdentifier>(vipName)));
     }
     actions.push_back(
-        std::make_shared<in::TGameActionReportCharacter>(input::GAME_ACTION_REPORT_NAME, vipName));
+        std::make_shared<in::TGameActionReportCharacter>(input::EGameActionType::ReportName, vipName));
     if (m_worldType == OptionalPvpWorldType && m_pLocateOptionsStorage) {
         const bool whitelisted = m_pLocateOptionsStorage->getCharacterWhitelist().count(vipName) != 0;
         actions.push_back(std::make_shared<in::TGameActionVip>(vipName,
-            whitelisted ? input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST
-                        : input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST));
+            whitelisted ? input::EGameActionType::RemoveFromLocateWhitelist
+                        : input::EGameActionType::AddToLocateWhitelist));
     }
     return actions;
 }

@@ -154,7 +154,8 @@ std::shared_ptr<input::TGameActionCreature> findCreatureGameActionOfType38(
 {
     for (const auto &pAction : actions) {
         auto pCreatureAction = std::dynamic_pointer_cast<input::TGameActionCreature>(pAction);
-        if (pCreatureAction && pCreatureAction->getActionType() == input::GAME_ACTION_HIGHLIGHT_CREATURE) {
+        if (pCreatureAction &&
+            pCreatureAction->getActionType() == input::EGameActionType::HighlightCreature) {
             return pCreatureAction;
         }
     }

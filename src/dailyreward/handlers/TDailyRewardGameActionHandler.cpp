@@ -23,16 +23,16 @@ void TDailyRewardGameActionHandler::handleGameAction(std::shared_ptr<input::IGam
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_OPEN_REWARD_WALL:
+    case input::EGameActionType::OpenRewardWall:
         handleRequestOpenRewardWallGameAction();
         break;
-    case input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY:
+    case input::EGameActionType::RequestDailyRewardHistory:
         handleRequestDailyRewardHistoryGameAction();
         break;
-    case input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS:
+    case input::EGameActionType::CollectFixedDailyRewardItems:
         handleCollectFixedItemsDailyRewardGameAction();
         break;
-    case input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS:
+    case input::EGameActionType::CollectPickedDailyRewardItems:
         handleCollectPickItemsDailyRewardGameAction(*pGameAction);
         break;
     default:
@@ -47,7 +47,7 @@ void TDailyRewardGameActionHandler::handleRequestOpenRewardWallGameAction()
         return;
     }
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE));
+        input::EGameActionType::RewardWallNotAvailable));
 }
 
 void TDailyRewardGameActionHandler::handleRequestDailyRewardHistoryGameAction()

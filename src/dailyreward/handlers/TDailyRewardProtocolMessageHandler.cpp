@@ -128,13 +128,13 @@ void TDailyRewardProtocolMessageHandler::handleOpenRewardWallMessage(
     m_pDailyRewardStorage->setRewardStreakEndTime(streak.endTime);
     m_pDailyRewardStorage->setJokersNeededForCollecting(static_cast<std::uint16_t>(streak.jokersNeeded));
     m_pDailyRewardStorage->setRewardStreakLength(static_cast<std::uint16_t>(message.reward_streak_length()));
-    publishSimple(input::GAME_ACTION_REWARD_WALL_OPENED);
+    publishSimple(input::EGameActionType::RewardWallOpened);
 }
 
 void TDailyRewardProtocolMessageHandler::handleCloseRewardWallMessage(
     const pp::GameserverMessageCloseRewardWall &)
 {
-    publishSimple(input::GAME_ACTION_REWARD_WALL_CLOSED);
+    publishSimple(input::EGameActionType::RewardWallClosed);
 }
 
 void TDailyRewardProtocolMessageHandler::handleResourceBalanceMessage(
@@ -222,8 +222,8 @@ void TDailyRewardProtocolMessageHandler::handleDailyRewardHistoryMessage(
 void TDailyRewardProtocolMessageHandler::handleDailyRewardCollectionStateMessage(
     const pp::GameserverMessageDailyRewardCollectionState &message)
 {
-    publishSimple(message.ready_to_collect() ? input::GAME_ACTION_DAILY_REWARD_READY
-                                             : input::GAME_ACTION_DAILY_REWARD_NOT_READY);
+    publishSimple(message.ready_to_collect() ? input::EGameActionType::DailyRewardReady
+                                             : input::EGameActionType::DailyRewardNotReady);
     m_pDailyRewardStorage->setDailyRewardReadyToPickUp(message.ready_to_collect());
 }
 
@@ -233,7 +233,7 @@ void TDailyRewardProtocolMessageHandler::handleShowMessageDialogMessage(
     if (message.dialog_kind() != DailyRewardMessageDialog)
         return;
     emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
-        input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE, textOf(message.text())));
+        input::EGameActionType::ShowDailyRewardMessage, textOf(message.text())));
 }
 
 } // namespace dravo::dailyreward

@@ -133,7 +133,7 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<input::IGameA
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_REWARD_WALL_OPENED:
+    case input::EGameActionType::RewardWallOpened:
         refreshLists();
         if (!dialogItem()) {
             createDialog();
@@ -141,14 +141,14 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<input::IGameA
             m_RefreshTimer.start();
         }
         break;
-    case input::GAME_ACTION_REWARD_WALL_CLOSED:
+    case input::EGameActionType::RewardWallClosed:
         closeDialog();
         break;
-    case input::GAME_ACTION_REWARD_WALL_NOT_AVAILABLE:
+    case input::EGameActionType::RewardWallNotAvailable:
         showInformation(qtTrId("rewardwall_no_daily_reward_available_caption"),
             qtTrId("rewardwall_need_to_reach_main_text"));
         break;
-    case input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE:
+    case input::EGameActionType::ShowDailyRewardMessage:
         if (const auto *pMessage =
                 dynamic_cast<const input::TGameActionShowMessageDialog *>(pGameAction.get()))
             showInformation(qtTrId("rewardwall_no_daily_reward_available_caption"), pMessage->getText());
@@ -391,7 +391,7 @@ void TRewardWallDialogController::getPremiumClicked()
 void TRewardWallDialogController::historyButtonClicked()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY));
+        input::EGameActionType::RequestDailyRewardHistory));
 }
 
 void TRewardWallDialogController::collectRewardButtonClicked()
@@ -472,7 +472,7 @@ void TRewardWallDialogController::onCancelCollectReward()
 void TRewardWallDialogController::requestCollectFixedItemsReward()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS));
+        input::EGameActionType::CollectFixedDailyRewardItems));
 }
 
 void TRewardWallDialogController::requestCollectPickItemsReward()

@@ -22,7 +22,7 @@ void TExaltationGameActionHandler::handleGameAction(std::shared_ptr<input::IGame
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_EXALTATION_FORGE_CLOSED:
+    case input::EGameActionType::ExaltationForgeClosed:
         handleExaltationForgeDialogClosedGameAction();
         break;
     case input::TGameActionExaltationForgeFusion::ActionType:
@@ -37,13 +37,13 @@ void TExaltationGameActionHandler::handleGameAction(std::shared_ptr<input::IGame
         handleExaltationForgeTransferGameAction(
             std::static_pointer_cast<input::TGameActionExaltationForgeTransfer>(pGameAction));
         break;
-    case input::GAME_ACTION_EXALTATION_FORGE_HISTORY_FIRST_PAGE:
+    case input::EGameActionType::ExaltationForgeHistoryFirstPage:
         m_pExaltationProtocolMessageHandler->sendOpenHistoryPage(0);
         break;
-    case input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE:
+    case input::EGameActionType::ExaltationForgeHistoryNextPage:
         handleExaltationForgeHistoryNextPageGameAction();
         break;
-    case input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE:
+    case input::EGameActionType::ExaltationForgeHistoryPreviousPage:
         handleExaltationForgeHistoryPreviousPageGameAction();
         break;
     default:

@@ -219,8 +219,8 @@ void TExaltationProtocolMessageHandler::handleExaltationBaseDataMessage(
 void TExaltationProtocolMessageHandler::handleCloseExaltationDialogMessage(
     const pp::GameserverMessageCloseExaltationDialog &)
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CLOSE_EXALTATION_FORGE));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::EGameActionType::CloseExaltationForge));
 }
 
 void TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage(
@@ -231,8 +231,8 @@ void TExaltationProtocolMessageHandler::handleExaltationDialogRefreshMessage(
     m_pExaltationStorage->setTransferGroups(transferGroups(Message.transfer_groups_2()));
     m_pExaltationStorage->setConvergenceTransferGroups(transferGroups(Message.transfer_groups_5()));
     m_pExaltationStorage->setCurrentDustLimit(static_cast<std::uint16_t>(Message.value_3()));
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_REFRESH_EXALTATION_FORGE));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::EGameActionType::RefreshExaltationForge));
 }
 
 void TExaltationProtocolMessageHandler::handleExaltationHistoryMessage(
@@ -270,7 +270,7 @@ void TExaltationProtocolMessageHandler::handleShowMessageDialogMessage(
 {
     if (Message.dialog_kind() == ForgeMessageDialog) {
         emit publishGameAction(std::make_shared<input::TGameActionShowMessageDialog>(
-            input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG, QString::fromStdString(Message.text())));
+            input::EGameActionType::ShowExaltationMessageDialog, QString::fromStdString(Message.text())));
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 void TExaltationForgeButtonController::onClicked()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_EXALTATION_FORGE));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenExaltationForge));
 }
 
 void TExaltationForgeButtonController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)

@@ -145,8 +145,8 @@ void TExaltationForgeDialogController::showDialog(bool ReadOnly)
 void TExaltationForgeDialogController::requestClose()
 {
     closeDialog();
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_EXALTATION_FORGE_CLOSED));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::EGameActionType::ExaltationForgeClosed));
 }
 
 void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -154,13 +154,13 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::I
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_OPEN_EXALTATION_FORGE:
+    case input::EGameActionType::OpenExaltationForge:
         showDialog(true);
         break;
-    case input::GAME_ACTION_CLOSE_EXALTATION_FORGE:
+    case input::EGameActionType::CloseExaltationForge:
         closeDialog();
         break;
-    case input::GAME_ACTION_REFRESH_EXALTATION_FORGE:
+    case input::EGameActionType::RefreshExaltationForge:
         // An open forge follows the storage by itself.
         if (!dialogItem())
             showDialog(false);
@@ -174,7 +174,7 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<input::I
             qCWarning(forgeDialogLog) << "A forge result without its record is not shown";
         break;
     }
-    case input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG:
+    case input::EGameActionType::ShowExaltationMessageDialog:
         // The message dialog shows plain text: nothing of the server's text becomes markup.
         m_InformationDialog.setupMessageDialog(qtTrId("exaltation_forge_info_dialog_caption"),
             messageText(pGameAction), gamewindow::makeOkButton());

@@ -56,7 +56,7 @@ void TExaltationForgeHistoryPageController::connectToGameSession(
 void TExaltationForgeHistoryPageController::showDialogTab()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_EXALTATION_FORGE_HISTORY_FIRST_PAGE));
+        input::EGameActionType::ExaltationForgeHistoryFirstPage));
     onHistoryChanged();
 }
 
@@ -83,13 +83,13 @@ ushort TExaltationForgeHistoryPageController::numberOfPages() const
 void TExaltationForgeHistoryPageController::requestPreviousPage()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE));
+        input::EGameActionType::ExaltationForgeHistoryPreviousPage));
 }
 
 void TExaltationForgeHistoryPageController::requestNextPage()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE));
+        input::EGameActionType::ExaltationForgeHistoryNextPage));
 }
 
 void TExaltationForgeHistoryPageController::onHistoryChanged()

@@ -74,10 +74,10 @@ TPlayerGameActionHandler::~TPlayerGameActionHandler() = default;
 void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT:
+    case input::EGameActionType::AllowEveryoneToInspect:
         handleAllowEveryoneToInspectGameAction();
         break;
-    case input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT:
+    case input::EGameActionType::DisallowEveryoneToInspect:
         handleDisallowEveryoneToInspectGameAction();
         break;
     case input::TGameActionMountPlayer::ActionType:

@@ -286,8 +286,8 @@ void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pp::Gameserver
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pp::GameserverMessageWorldEntered &)
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(m_InspectPlayerAllowAll
-            ? input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT
-            : input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT));
+            ? input::EGameActionType::AllowEveryoneToInspect
+            : input::EGameActionType::DisallowEveryoneToInspect));
     emit worldEntered();
 }
 

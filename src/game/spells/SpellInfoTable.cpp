@@ -198,9 +198,10 @@ std::map<std::uint16_t, TSpellInfo> buildSpellInfoTable()
         { 172, "karum sim gol", "", 1, 0, 121, 4200, 1, 42, false, true, { 1 }, 256, 0, 2000, 2000, 0, 2 },
         { 173, "kavor sim niv fen", "", 1, 0, 122, 4900, 1, 49, false, true, { 3 }, 269, 0, 2000, 2000, 0,
             4 },
-        { 174, "kalen sim", "", 2, 0, 123, 5600, 1, 56, false, false, { 4 }, 282, 0, 1000, 1000, 0, 7 },
-        { 175, "kalen sim hul", "", 2, 0, 125, 6300, 1, 63, false, false, { 2, 3, 4 }, 295, 0, 1000, 1000, 0,
-            7 },
+        // The first heals of a new character, on the third button of the default
+        // action bars: the knight's, and that of the other three vocations.
+        { 174, "kalen sim", "", 2, 0, 123, 800, 1, 8, false, false, { 2, 3, 4 }, 25, 0, 1000, 1000, 0, 7 },
+        { 175, "kalen sim hul", "", 2, 0, 125, 800, 1, 8, false, false, { 1 }, 25, 0, 1000, 1000, 0, 7 },
         { 176, "kavor sim pir", "", 1, 0, 126, 7000, 1, 70, false, true, { 4 }, 308, 0, 2000, 2000, 0, {} },
         { 177, "karum sim zar", "", 1, 0, 128, 7700, 1, 77, false, true, { 1 }, 321, 0, 2000, 2000, 0, 3 },
         { 178, "kavor sim brun fen", "", 1, 0, 129, 8400, 1, 84, false, true, { 4 }, 334, 0, 2000, 2000, 0,

@@ -78,20 +78,20 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
     using input::gameactions::TGameActionSimple;
     switch (button) {
     case B::SKILL_WHEEL_DIALOG:
-        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL);
+        return std::make_shared<TGameActionSimple>(input::EGameActionType::RequestOwnSkillWheel);
     case B::QUEST_DIALOG:
-        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_SHOW_QUEST_LOG);
+        return std::make_shared<TGameActionSimple>(input::EGameActionType::ShowQuestLog);
     case B::PREY_DIALOG:
         return std::make_shared<input::TGameActionOpenPreyDialog>(0);
     case B::DAILY_REWARD_DIALOG:
-        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_OPEN_REWARD_WALL);
+        return std::make_shared<TGameActionSimple>(input::EGameActionType::OpenRewardWall);
     case B::BOSSSLOTS_DIALOG: {
         input::TCyclopediaPage page;
         page.page = 7;
         return std::make_shared<input::TGameActionOpenCyclopedia>(page);
     }
     case B::LENSHELP:
-        return std::make_shared<TGameActionSimple>(input::GAME_ACTION_TOGGLE_LENSHELP);
+        return std::make_shared<TGameActionSimple>(input::EGameActionType::ToggleLenshelp);
     case B::HIGHSCORES_DIALOG:
         return std::make_shared<input::TGameActionOpenHighscoresDialog>();
     default:
@@ -315,10 +315,11 @@ void TButtonBarController::handleGameAction(std::shared_ptr<input::IGameAction> 
 {
     if (!pGameAction)
         return;
-    const int type = pGameAction->getActionType();
-    if (type != input::GAME_ACTION_DAILY_REWARD_READY && type != input::GAME_ACTION_DAILY_REWARD_NOT_READY)
+    const auto type = pGameAction->getActionType();
+    if (type != input::EGameActionType::DailyRewardReady &&
+        type != input::EGameActionType::DailyRewardNotReady)
         return;
-    const bool highlight = type == input::GAME_ACTION_DAILY_REWARD_READY;
+    const bool highlight = type == input::EGameActionType::DailyRewardReady;
     if (highlight == m_HighlightRewardWall)
         return;
     m_HighlightRewardWall = highlight;

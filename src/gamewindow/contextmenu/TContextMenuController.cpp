@@ -53,7 +53,6 @@ TContextMenuController::TContextMenuController(
     , m_pPlacementItem(pPlacementItem)
     , m_pEventFilterModes(std::move(pEventFilterModes))
 {
-    createItems();
     if (m_pEngine)
         m_pEngine->rootContext()->setContextProperty(QStringLiteral("dravoContextMenuController"), this);
     m_ShowTimer.setSingleShot(true);
@@ -79,13 +78,9 @@ TContextMenuController *TContextMenuController::instance()
     return g_pContextMenuController;
 }
 
-QList<QUrl> TContextMenuController::documentUrls()
-{
-    return { ContextMenuShieldUrl, ContextMenuTemplateUrl };
-}
-
 void TContextMenuController::createItems()
 {
+    m_ItemsMade = true;
     try {
         m_pMouseShieldItem = createQuickItem(ContextMenuShieldUrl, m_pEngine, m_pPlacementItem, this);
         m_pMouseShieldItem->setVisible(false);
@@ -138,6 +133,8 @@ void TContextMenuController::addSeparator()
 
 void TContextMenuController::requestShow()
 {
+    if (m_Enabled && !m_ItemsMade)
+        createItems();
     if (!m_Enabled || !m_pMenuItem)
         return;
     emit entriesChanged();
@@ -156,7 +153,7 @@ void TContextMenuController::showContextMenuForGameActions(const input::TGameAct
     input::EMouseContext contextKind, const TModifierActionTypes &modifierActionTypes)
 {
     const auto typesFor = [&](Qt::KeyboardModifier modifier) {
-        return modifierActionTypes ? modifierActionTypes(contextKind, modifier) : input::TGameActionTypes();
+        return modifierActionTypes ? modifierActionTypes(contextKind, modifier) : input::TGameActionTypes {};
     };
     setEntriesFromGameActions(
         gameActions, typesFor(Qt::ShiftModifier), typesFor(Qt::ControlModifier), typesFor(Qt::AltModifier));
@@ -173,13 +170,13 @@ void TContextMenuController::setEntriesFromGameActions(const input::TGameActionL
     for (const std::shared_ptr<input::IGameAction> &pAction : gameActions) {
         if (!pAction)
             continue;
-        const int type = pAction->getActionType();
-        if (type == input::GAME_ACTION_CONTEXT_MENU_SEPARATOR) {
+        const auto type = pAction->getActionType();
+        if (type == input::EGameActionType::ContextMenuSeparator) {
             addSeparator();
             continue;
         }
         QString shortcut;
-        if (type == input::GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE)
+        if (type == input::EGameActionType::BuyHirelingNameOrSexChange)
             shortcut = qtTrId("context_store_dialog");
         if (type == shiftType)
             shortcut = qtTrId("context_keymodifier_shift");
@@ -218,7 +215,7 @@ void TContextMenuController::addTextInputEntries(QObject *pTextInput)
     const bool canPaste = pTextInput->property("canPaste").toBool();
     const auto publishCopy = [this](const QString &text) {
         emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(
-            input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, text));
+            input::EGameActionType::CopyTextToClipboard, text));
     };
 
     if (canCutSelection(pTextInput)) {

@@ -41,20 +41,20 @@ public:
     using TModifierActionTypes = std::function<input::TGameActionTypes(
         input::EMouseContext contextKind, Qt::KeyboardModifier modifier)>;
 
-    // Made once; becomes the process-wide instance. A menu whose QML cannot be
-    // made is logged and never shows.
+    // Made once; becomes the process-wide instance. Its items are made as it
+    // first shows, which the start screen does not wait for; a menu whose QML
+    // cannot be made is logged and never shows.
     TContextMenuController(QQmlEngine *pEngine, QQuickItem *pPlacementItem,
         std::shared_ptr<IEventFilterModes> pEventFilterModes);
     ~TContextMenuController() override;
 
     // The process-wide menu; null while there is none.
     static TContextMenuController *instance();
-    // The QML documents the menu is made of.
-    static QList<QUrl> documentUrls();
 
     QList<QObject *> entries() const;
     const std::vector<TContextMenuEntryItem *> &entryItems() const { return m_Entries; }
     bool isEnabled() const { return m_Enabled; }
+    // Null until the menu first shows.
     QQuickItem *menuItem() const { return m_pMenuItem; }
     QQuickItem *mouseShieldItem() const { return m_pMouseShieldItem; }
 
@@ -96,6 +96,7 @@ private:
     QPointer<QQuickItem> m_pMouseShieldItem;
     QPointer<QQuickItem> m_pMenuItem;
     std::vector<TContextMenuEntryItem *> m_Entries;
+    bool m_ItemsMade = false;
     bool m_Enabled = true;
     QTimer m_ShowTimer;
     QMetaObject::Connection m_WidthConnection;

@@ -426,42 +426,42 @@ void TGameWindowController::publishSimpleAction(input::EGameActionType actionTyp
 
 void TGameWindowController::forgotEMailAddressOrPasswordPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenLostAccountPage);
 }
 
 void TGameWindowController::createNewAccountPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenAccountCreationPage);
 }
 
 void TGameWindowController::manageAccountPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenAccountManagementPage);
 }
 
 void TGameWindowController::veltrakLogoPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_MAKER_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenMakerPage);
 }
 
 void TGameWindowController::dravoLogoPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_GAME_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenGamePage);
 }
 
 void TGameWindowController::twitchLogoPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_TWITCH_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenTwitchPage);
 }
 
 void TGameWindowController::youTubeLogoPressed()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_YOUTUBE_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenYoutubePage);
 }
 
 void TGameWindowController::requestOpenCalendar()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_EVENT_CALENDAR);
+    publishSimpleAction(input::EGameActionType::OpenEventCalendar);
 }
 
 void TGameWindowController::muteAnthemPressed()

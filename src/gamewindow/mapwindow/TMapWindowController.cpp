@@ -127,32 +127,35 @@ worldmap::TWorldMapQuickItem *TMapWindowController::worldMapItem() const
 
 const input::TGameActionTypes &TMapWindowController::contextMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
-        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
-        input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_WRAP, input::GAME_ACTION_UNWRAP,
-        input::GAME_ACTION_ROTATE, input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET,
-        input::GAME_ACTION_QUICK_LOOT, input::GAME_ACTION_GATHER_ALL, input::GAME_ACTION_BROWSE_FIELD,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_REPORT_MAP_BUG,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_PLAYER_TRADE_ITEM,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_START_TALKING_TO_NPC, input::GAME_ACTION_ATTACK, input::GAME_ACTION_STOP_ATTACK,
-        input::GAME_ACTION_FOLLOW, input::GAME_ACTION_STOP_FOLLOW, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
-        input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_ADD_NEW_VIP,
-        input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME, input::GAME_ACTION_RECENTLY_TRADED,
-        input::GAME_ACTION_INVITE_TO_PARTY, input::GAME_ACTION_JOIN_PARTY,
-        input::GAME_ACTION_REVOKE_PARTY_INVITATION, input::GAME_ACTION_PASS_PARTY_LEADERSHIP,
-        input::GAME_ACTION_JOIN_AGGRESSION, input::GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER,
-        input::GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE, input::GAME_ACTION_MOUNT_PLAYER,
-        input::GAME_ACTION_UNMOUNT_PLAYER, input::GAME_ACTION_OPEN_PREY_DIALOG,
-        input::GAME_ACTION_SET_SHARED_EXPERIENCE, input::GAME_ACTION_LEAVE_PARTY,
-        input::GAME_ACTION_INSPECT_PLAYER, input::GAME_ACTION_ASK_TO_INSPECT_PLAYER,
-        input::GAME_ACTION_INVITE_TO_INSPECT_PLAYER, input::GAME_ACTION_ALLOW_TO_INSPECT_PLAYER,
-        input::GAME_ACTION_REVOKE_INSPECT_PLAYER, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_REPORT_NAME, input::GAME_ACTION_REPORT_BOT, input::GAME_ACTION_REPORT_HIRELING,
-        input::GAME_ACTION_GET_TEXT_FOR_REPORT, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_COPY_CREATURE_NAME };
+    static const input::TGameActionTypes layout { input::EGameActionType::Look,
+        input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::Use, input::EGameActionType::UseWith, input::EGameActionType::OpenInNewWindow,
+        input::EGameActionType::Wrap, input::EGameActionType::Unwrap, input::EGameActionType::Rotate,
+        input::EGameActionType::ConfigureShowOffSocket, input::EGameActionType::QuickLoot,
+        input::EGameActionType::GatherAll, input::EGameActionType::BrowseField,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::ReportMapBug,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::PlayerTradeItem,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::AddToLootBlackWhitelist,
+        input::EGameActionType::RemoveFromLootBlackWhitelist, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::StartTalkingToNpc, input::EGameActionType::Attack,
+        input::EGameActionType::StopAttack, input::EGameActionType::Follow,
+        input::EGameActionType::StopFollow, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::OpenMessageToChatChannel,
+        input::EGameActionType::InvitePlayerToPrivateChatChannel, input::EGameActionType::AddNewVip,
+        input::EGameActionType::IgnoreName, input::EGameActionType::UnignoreName,
+        input::EGameActionType::RecentlyTraded, input::EGameActionType::InviteToParty,
+        input::EGameActionType::JoinParty, input::EGameActionType::RevokePartyInvitation,
+        input::EGameActionType::PassPartyLeadership, input::EGameActionType::JoinAggression,
+        input::EGameActionType::RequestOutfitsFromServer, input::EGameActionType::BuyHirelingNameOrSexChange,
+        input::EGameActionType::MountPlayer, input::EGameActionType::UnmountPlayer,
+        input::EGameActionType::OpenPreyDialog, input::EGameActionType::SetSharedExperience,
+        input::EGameActionType::LeaveParty, input::EGameActionType::InspectPlayer,
+        input::EGameActionType::AskToInspectPlayer, input::EGameActionType::InviteToInspectPlayer,
+        input::EGameActionType::AllowToInspectPlayer, input::EGameActionType::RevokeInspectPlayer,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::ReportName,
+        input::EGameActionType::ReportBot, input::EGameActionType::ReportHireling,
+        input::EGameActionType::GetTextForReport, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::CopyCreatureName };
     return layout;
 }
 
@@ -283,7 +286,7 @@ void TMapWindowController::updateMouseHover()
         qFloor(m_pMouseArea->property("mouseX").toReal()), qFloor(m_pMouseArea->property("mouseY").toReal()));
     const input::TGameActionList actions = dialogOpen ? input::TGameActionList() : hitTest(point);
     const std::shared_ptr<input::IGameAction> pLeftClick = m_pMouseMapper
-        ? m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextWorldMap, Qt::LeftButton,
+        ? m_pMouseMapper->getDefaultMouseGameAction(input::EMouseContext::WorldMap, Qt::LeftButton,
               static_cast<int>(QGuiApplication::queryKeyboardModifiers()), actions)
         : nullptr;
 
@@ -317,8 +320,8 @@ void TMapWindowController::updateMouseHover()
             emit publishGameAction(pLensHelp);
             m_LensHelpShown = true;
         } else if (m_LensHelpShown) {
-            emit publishGameAction(
-                std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_HIDE_LENSHELP));
+            emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+                input::EGameActionType::HideLenshelp));
             m_LensHelpShown = false;
         }
     }
@@ -359,7 +362,7 @@ void TMapWindowController::onMapWindowClicked(
     if (actions.empty() || !m_pMouseMapper)
         return;
     const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
-        input::MouseContextWorldMap, MouseButtonRaw, KeyboardModifiersRaw, actions);
+        input::EMouseContext::WorldMap, MouseButtonRaw, KeyboardModifiersRaw, actions);
     if (!pAction)
         return;
     if (pAction->getActionType() == input::TGameActionContextMenu::ActionType) {
@@ -376,8 +379,8 @@ void TMapWindowController::showContextMenu(const QPoint &point)
     TContextMenuController *pMenu = TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;
-    pMenu->showContextMenuForGameActions(
-        entries, input::MouseContextWorldMap, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
+    pMenu->showContextMenuForGameActions(entries, input::EMouseContext::WorldMap,
+        TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject *pSource)

@@ -80,6 +80,13 @@ Rectangle {
     // What the frame holds above the header and the content.
     readonly property real topHeight: captionBarHeight + dragonHeaderHeight
     readonly property int contentMargin: 16
+    // The width of a dialog laid out around an item: the least width given,
+    // or more where the item (none for content that wraps to the width it
+    // gets) or the whole caption needs it.
+    function fittedWidth(item, leastWidth) {
+        return Math.max(leastWidth, captionLabel.implicitWidth + 2 * contentMargin + 2,
+                        item ? item.implicitWidth + 2 * contentMargin : 0)
+    }
     default property alias content: contentArea.data
 
     visible: false
@@ -200,6 +207,8 @@ Rectangle {
             color: "#2a3d55"
 
             Label {
+                id: captionLabel
+
                 anchors.fill: parent
                 anchors.leftMargin: root.contentMargin
                 anchors.rightMargin: root.contentMargin

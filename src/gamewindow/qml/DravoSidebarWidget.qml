@@ -28,7 +28,11 @@ Rectangle {
     readonly property int frameHeight: 19
     readonly property int minHeight: minContentHeight + frameHeight
     readonly property int maxHeight: maxContentHeight + frameHeight
-    readonly property int initialHeight: Math.max(minContentHeight, initialContentHeight) + frameHeight
+    // The content height the widget opens with at least, whatever height it
+    // was given: its least height, unless it opens showing more than that.
+    property int leastInitialContentHeight: minContentHeight
+    readonly property int initialHeight: Math.max(minContentHeight, leastInitialContentHeight, initialContentHeight)
+                                         + frameHeight
     property int currentHeight: minHeight
     // The height a widget just put into its sidebar keeps while the others
     // can shrink to make room for it; below it, it gives way to the room

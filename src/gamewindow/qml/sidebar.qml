@@ -62,20 +62,31 @@ Rectangle {
     }
 
     // Shrinks the widgets from the bottom up, then closes them, until the
-    // room needed is freed; the kept widget is left as it is. Returns what is
-    // still missing, less than zero when a closed widget freed more.
+    // room needed is freed; the kept widget is left as it is. Only what
+    // cannot stay closes: a widget below one whose closing alone made the
+    // room stays, as a battle list squeezed to its least height beside a
+    // window that was closed above it. Returns what is still missing, less
+    // than zero when a closed widget freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
         const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
-        const closed = []
-        for (let j = 0; j < widgets.length && needed > 0; ++j) {
-            needed -= widgets[j].currentHeight
-            closed.push(widgets[j].title)
-            if (widgets[j].widgetController)
-                widgets[j].widgetController.onRequestClose()
+        const closing = []
+        for (let i = 0; i < widgets.length && needed > 0; ++i) {
+            needed -= widgets[i].currentHeight
+            closing.push(widgets[i])
+        }
+        const closed = closing.filter(function (widget) {
+            if (needed + widget.currentHeight > 0)
+                return true
+            needed += widget.currentHeight
+            return false
+        })
+        for (let j = 0; j < closed.length; ++j) {
+            if (closed[j].widgetController)
+                closed[j].widgetController.onRequestClose()
         }
         if (closed.length > 0 && controller)
-            controller.onWidgetsClosedToMakeRoom(closed)
+            controller.onWidgetsClosedToMakeRoom(closed.map(function (widget) { return widget.title }))
         return needed
     }
 

@@ -71,8 +71,8 @@ void TTargetSelectionController::onTargetSelectionFinished()
     setCursorTargetSelectionState(false);
     setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
     m_Selecting = false;
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_TARGET_SELECTION_ENDED));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::EGameActionType::TargetSelectionEnded));
 }
 
 } // namespace dravo::gamewindow

@@ -46,7 +46,7 @@ void TTextCopyController::copyFromTextInputQmlItemIfPossible(QObject *pTextInput
 void TTextCopyController::publishCopy(const QString &text)
 {
     emit publishGameAction(std::make_shared<input::TGameActionCopyTextToClipboard>(
-        input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, text));
+        input::EGameActionType::CopyTextToClipboard, text));
 }
 
 } // namespace dravo::gamewindow

@@ -108,7 +108,7 @@ void THighscoresDialogController::requestClose()
 
 void THighscoresDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
-    if (!pGameAction || pGameAction->getActionType() != input::GAME_ACTION_OPEN_HIGHSCORES_DIALOG)
+    if (!pGameAction || pGameAction->getActionType() != input::EGameActionType::OpenHighscoresDialog)
         return;
     showDialog();
     if (!m_pGameSession)

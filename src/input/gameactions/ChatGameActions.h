@@ -19,7 +19,7 @@ namespace dravo::input {
 // Opens (or shows) the private conversation with a player.
 class TGameActionOpenMessageToChatChannel : public TGameActionChatChannel {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::EGameActionType::OpenMessageToChatChannel;
 
     explicit TGameActionOpenMessageToChatChannel(
         std::shared_ptr<chat::TMessageToChatChannelIdentifier> pIdentifier);
@@ -59,7 +59,7 @@ private:
 
 class TGameActionInvitePlayerToChatChannel : public TGameActionChatChannelModeration {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::EGameActionType::InvitePlayerToChatChannel;
 
     TGameActionInvitePlayerToChatChannel(std::uint16_t channelID, QString playerName);
 
@@ -69,7 +69,7 @@ public:
 // The same invitation, offered in a player's menu for the own channel.
 class TGameActionInvitePlayerToPrivateChatChannel : public TGameActionInvitePlayerToChatChannel {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::EGameActionType::InvitePlayerToPrivateChatChannel;
 
     using TGameActionInvitePlayerToChatChannel::TGameActionInvitePlayerToChatChannel;
 
@@ -78,7 +78,7 @@ public:
 
 class TGameActionExcludePlayerFromChatChannel : public TGameActionChatChannelModeration {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_EXCLUDE_PLAYER_FROM_CHAT_CHANNEL;
+    static constexpr EGameActionType ActionType = input::EGameActionType::ExcludePlayerFromChatChannel;
 
     TGameActionExcludePlayerFromChatChannel(std::uint16_t channelID, QString playerName);
 
@@ -89,7 +89,7 @@ public:
 // hotkey action maker marks a text that is a spell's words.
 class TGameActionSetCurrentChatChannelInputText : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT;
+    static constexpr EGameActionType ActionType = input::EGameActionType::SetCurrentChatChannelInputText;
 
     TGameActionSetCurrentChatChannelInputText(QString text, bool sendAutomatically);
 
@@ -122,7 +122,7 @@ private:
 
 class TGameActionSendChatMessageWithSpeechVolume : public TGameActionSendChatMessage {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME;
+    static constexpr EGameActionType ActionType = input::EGameActionType::SendChatMessageWithSpeechVolume;
 
     TGameActionSendChatMessageWithSpeechVolume(QString text, std::int32_t speechVolume);
 
@@ -136,7 +136,7 @@ private:
 // second send mode for the channel.
 class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessage {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID;
+    static constexpr EGameActionType ActionType = input::EGameActionType::SendChatMessageWithChannelId;
 
     TGameActionSendChatMessageWithChannelID(QString text, std::uint16_t channelID, bool alternativeMode);
 
@@ -159,7 +159,7 @@ struct TPrivateMessageDetails {
 // A private message.
 class TGameActionSendChatMessageWithRecipient : public TGameActionSendChatMessage {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT;
+    static constexpr EGameActionType ActionType = input::EGameActionType::SendChatMessageWithRecipient;
 
     TGameActionSendChatMessageWithRecipient(
         QString text, QString recipient, TPrivateMessageDetails details = {});
@@ -176,7 +176,7 @@ private:
 // which the chat records as the player's own line; the tutorial leaves them empty.
 class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC;
+    static constexpr EGameActionType ActionType = input::EGameActionType::SendChatMessageToNpc;
 
     TGameActionSendChatMessageToNpc(QString text, QString speakerName, std::uint16_t speakerLevel = 0);
 
@@ -188,20 +188,20 @@ private:
     std::uint16_t m_speakerLevel;
 };
 
-using TGameActionGetChatChannelList = TGameActionOfType<input::GAME_ACTION_GET_CHAT_CHANNEL_LIST>;
+using TGameActionGetChatChannelList = TGameActionOfType<input::EGameActionType::GetChatChannelList>;
 // The chat controller turns it into a close (46) of the current channel.
-using TGameActionCloseCurrentChatChannel = TGameActionOfType<input::GAME_ACTION_CLOSE_CURRENT_CHAT_CHANNEL>;
+using TGameActionCloseCurrentChatChannel = TGameActionOfType<input::EGameActionType::CloseCurrentChatChannel>;
 using TGameActionToggleServerLogSubscriptionInCurrentChatChannel =
-    TGameActionOfType<input::GAME_ACTION_TOGGLE_SERVER_LOG_SUBSCRIPTION_IN_CURRENT_CHAT_CHANNEL>;
+    TGameActionOfType<input::EGameActionType::ToggleServerLogSubscriptionInCurrentChatChannel>;
 using TGameActionClearOldestMessageFromMapwindow =
-    TGameActionOfType<input::GAME_ACTION_CLEAR_OLDEST_MESSAGE_FROM_MAPWINDOW>;
+    TGameActionOfType<input::EGameActionType::ClearOldestMessageFromMapwindow>;
 using TGameActionDisplayNextChatChannelTab =
-    TGameActionOfType<input::GAME_ACTION_DISPLAY_NEXT_CHAT_CHANNEL_TAB>;
+    TGameActionOfType<input::EGameActionType::DisplayNextChatChannelTab>;
 using TGameActionDisplayPreviousChatChannelTab =
-    TGameActionOfType<input::GAME_ACTION_DISPLAY_PREVIOUS_CHAT_CHANNEL_TAB>;
-using TGameActionSelectAllText = TGameActionOfType<input::GAME_ACTION_SELECT_ALL_TEXT>;
+    TGameActionOfType<input::EGameActionType::DisplayPreviousChatChannelTab>;
+using TGameActionSelectAllText = TGameActionOfType<input::EGameActionType::SelectAllText>;
 using TGameActionRequestCopySelectedTextToClipboard =
-    TGameActionOfType<input::GAME_ACTION_REQUEST_COPY_SELECTED_TEXT_TO_CLIPBOARD>;
-using TGameActionGetGuildMessage = TGameActionOfType<input::GAME_ACTION_GET_GUILD_MESSAGE>;
+    TGameActionOfType<input::EGameActionType::RequestCopySelectedTextToClipboard>;
+using TGameActionGetGuildMessage = TGameActionOfType<input::EGameActionType::GetGuildMessage>;
 
 } // namespace dravo::input

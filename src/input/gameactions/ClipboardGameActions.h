@@ -40,13 +40,13 @@ public:
 };
 
 using TGameActionCopyChatEntryToClipboard =
-    TGameActionCopyTextToClipboardOfType<GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD>;
+    TGameActionCopyTextToClipboardOfType<EGameActionType::CopyChatEntryToClipboard>;
 using TGameActionCopyCreatureNameToClipboard =
-    TGameActionCopyTextToClipboardOfType<GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD>;
+    TGameActionCopyTextToClipboardOfType<EGameActionType::CopyCreatureNameToClipboard>;
 using TGameActionCopyTrustedTextToClipboard =
-    TGameActionCopyTextToClipboardOfType<GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD>;
+    TGameActionCopyTextToClipboardOfType<EGameActionType::CopyTrustedTextToClipboard>;
 // Asks the player before a link-like text is copied.
 using TGameActionRequestConformationForCopyingTextToClipboard =
-    TGameActionCopyTextToClipboardOfType<GAME_ACTION_REQUEST_CONFIRMATION_FOR_COPYING_TEXT_TO_CLIPBOARD>;
+    TGameActionCopyTextToClipboardOfType<EGameActionType::RequestConfirmationForCopyingTextToClipboard>;
 
 } // namespace dravo::input

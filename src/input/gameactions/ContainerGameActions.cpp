@@ -29,7 +29,7 @@ TGameActionStashRetrieve::TGameActionStashRetrieve(
 
 TGameActionDepotSearchRetrieve::TGameActionDepotSearchRetrieve(
     const TObjectTypeWithTier &objectType, std::int32_t storageLocation)
-    : TGameActionOnObjectType<GAME_ACTION_DEPOT_SEARCH_RETRIEVE>(objectType)
+    : TGameActionOnObjectType<EGameActionType::DepotSearchRetrieve>(objectType)
     , m_storageLocation(storageLocation)
 {
 }

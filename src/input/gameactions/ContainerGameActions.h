@@ -36,7 +36,7 @@ private:
 // sets the flag when the player agreed.
 class TGameActionStashStowContainerContent : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_STASH_STOW_CONTAINER_CONTENT;
+    static constexpr EGameActionType ActionType = EGameActionType::StashStowContainerContent;
 
     TGameActionStashStowContainerContent(
         TGameActionContextPointer pLocation, TGameActionContextPointer pContainer, bool confirmed = false);
@@ -52,7 +52,7 @@ private:
 // Stows part of a stack; the amount dialog sets the amount.
 class TGameActionStashStowStack : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_STASH_STOW_STACK;
+    static constexpr EGameActionType ActionType = EGameActionType::StashStowStack;
 
     TGameActionStashStowStack(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
@@ -69,7 +69,7 @@ private:
 // stash holds and set by the amount dialog.
 class TGameActionStashRetrieve : public gameactions::TGameActionSimple {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_STASH_RETRIEVE;
+    static constexpr EGameActionType ActionType = EGameActionType::StashRetrieve;
     // Where the retrieve was asked for; the depot search passes DepotSearch.
     enum ERetrieveSource : std::int32_t { Stash = 0, DepotSearch = 1 };
 
@@ -105,7 +105,7 @@ private:
 };
 
 // Retrieves a depot-search result from the depot or the inbox.
-class TGameActionDepotSearchRetrieve : public TGameActionOnObjectType<GAME_ACTION_DEPOT_SEARCH_RETRIEVE> {
+class TGameActionDepotSearchRetrieve : public TGameActionOnObjectType<EGameActionType::DepotSearchRetrieve> {
 public:
     enum EStorageLocation : std::int32_t { Depot = 1, Inbox = 2 };
 
@@ -163,7 +163,7 @@ private:
 // Equips an object of a type from wherever the character carries it.
 class TGameActionTryToEquip : public gameactions::TGameActionSimple {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_TRY_TO_EQUIP;
+    static constexpr EGameActionType ActionType = EGameActionType::TryToEquip;
     // A numbering of its own, not the variants of the object context.
     enum EObjectKind : std::int32_t { PlainObject = 0, LiquidContainer = 1, UpgradeableObject = 4 };
 
@@ -201,29 +201,33 @@ private:
 
 // Asks how many of a stack to move.
 using TGameActionShowSplitStackDialog =
-    TGameActionWrapping<GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, TGameActionMoveObject>;
+    TGameActionWrapping<EGameActionType::ShowSplitStackDialog, TGameActionMoveObject>;
 // Asks before a move (40) or a container stow (266) into the stash.
 using TGameActionShowConfirmMoveObjectToStashDialog =
-    TGameActionWrapping<GAME_ACTION_SHOW_CONFIRM_MOVE_OBJECT_TO_STASH_DIALOG, IGameAction>;
+    TGameActionWrapping<EGameActionType::ShowConfirmMoveObjectToStashDialog, IGameAction>;
 using TGameActionStashOpenStowStackDialog =
-    TGameActionWrapping<GAME_ACTION_STASH_OPEN_STOW_STACK_DIALOG, TGameActionStashStowStack>;
+    TGameActionWrapping<EGameActionType::StashOpenStowStackDialog, TGameActionStashStowStack>;
 using TGameActionStashOpenRetrieveDialog =
-    TGameActionWrapping<GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG, TGameActionStashRetrieve>;
+    TGameActionWrapping<EGameActionType::StashOpenRetrieveDialog, TGameActionStashRetrieve>;
 // What a smart click resolved to; the generic handler publishes the inner action.
-using TGameActionSmartClick = TGameActionWrapping<GAME_ACTION_SMART_CLICK, IGameAction>;
+using TGameActionSmartClick = TGameActionWrapping<EGameActionType::SmartClick, IGameAction>;
 
 // Stows all objects of the object's type.
-using TGameActionStashStowType = TGameActionOnObjectOfType<GAME_ACTION_STASH_STOW_TYPE>;
-using TGameActionRequestSearchTypeInDepot = TGameActionOnObjectType<GAME_ACTION_REQUEST_SEARCH_TYPE_IN_DEPOT>;
+using TGameActionStashStowType = TGameActionOnObjectOfType<EGameActionType::StashStowType>;
+using TGameActionRequestSearchTypeInDepot =
+    TGameActionOnObjectType<EGameActionType::RequestSearchTypeInDepot>;
 // Opens the market at an object type.
-using TGameActionMarketBrowse = TGameActionOnObjectType<GAME_ACTION_MARKET_BROWSE>;
+using TGameActionMarketBrowse = TGameActionOnObjectType<EGameActionType::MarketBrowse>;
 
-using TGameActionSelectLootContainer = TGameActionSelectManagedContainer<GAME_ACTION_SELECT_LOOT_CONTAINER>;
-using TGameActionClearLootContainer = TGameActionManagedContainerOfType<GAME_ACTION_CLEAR_LOOT_CONTAINER>;
-using TGameActionOpenLootContainer = TGameActionManagedContainerOfType<GAME_ACTION_OPEN_LOOT_CONTAINER>;
+using TGameActionSelectLootContainer =
+    TGameActionSelectManagedContainer<EGameActionType::SelectLootContainer>;
+using TGameActionClearLootContainer = TGameActionManagedContainerOfType<EGameActionType::ClearLootContainer>;
+using TGameActionOpenLootContainer = TGameActionManagedContainerOfType<EGameActionType::OpenLootContainer>;
 using TGameActionSelectObtainContainer =
-    TGameActionSelectManagedContainer<GAME_ACTION_SELECT_OBTAIN_CONTAINER>;
-using TGameActionClearObtainContainer = TGameActionManagedContainerOfType<GAME_ACTION_CLEAR_OBTAIN_CONTAINER>;
-using TGameActionOpenObtainContainer = TGameActionManagedContainerOfType<GAME_ACTION_OPEN_OBTAIN_CONTAINER>;
+    TGameActionSelectManagedContainer<EGameActionType::SelectObtainContainer>;
+using TGameActionClearObtainContainer =
+    TGameActionManagedContainerOfType<EGameActionType::ClearObtainContainer>;
+using TGameActionOpenObtainContainer =
+    TGameActionManagedContainerOfType<EGameActionType::OpenObtainContainer>;
 
 } // namespace dravo::input

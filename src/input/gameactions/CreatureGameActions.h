@@ -14,7 +14,7 @@ namespace dravo::input {
 class TGameActionCreature : public IGameAction {
 public:
     // With creature 0: the player stops following whomever it follows.
-    static constexpr EGameActionType StopFollowType = GAME_ACTION_STOP_FOLLOW;
+    static constexpr EGameActionType StopFollowType = EGameActionType::StopFollow;
 
     TGameActionCreature(EGameActionType actionType, std::uint32_t creatureID);
 
@@ -38,7 +38,7 @@ private:
     QString m_creatureName;
 };
 
-using TGameActionAttackNextTarget = TGameActionOfType<GAME_ACTION_ATTACK_NEXT_TARGET>;
-using TGameActionAttackPreviousTarget = TGameActionOfType<GAME_ACTION_ATTACK_PREVIOUS_TARGET>;
+using TGameActionAttackNextTarget = TGameActionOfType<EGameActionType::AttackNextTarget>;
+using TGameActionAttackPreviousTarget = TGameActionOfType<EGameActionType::AttackPreviousTarget>;
 
 } // namespace dravo::input

@@ -32,8 +32,8 @@ struct TCyclopediaMapSelection {
     std::any itemData;
 };
 
-using TGameActionOpenCyclopedia = TGameActionValue<GAME_ACTION_OPEN_CYCLOPEDIA, TCyclopediaPage>;
+using TGameActionOpenCyclopedia = TGameActionValue<EGameActionType::OpenCyclopedia, TCyclopediaPage>;
 using TGameActionCyclopediaMapSelectionItem =
-    TGameActionValue<GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM, TCyclopediaMapSelection>;
+    TGameActionValue<EGameActionType::CyclopediaMapSelectionItem, TCyclopediaMapSelection>;
 
 } // namespace dravo::input

@@ -108,34 +108,34 @@ struct TJsonDocumentFile {
 };
 
 using TGameActionSelectPreyMonsterFromList =
-    TGameActionPreySystemWithValue<GAME_ACTION_PREY_SELECT_MONSTER_FROM_LIST, std::uint8_t>;
+    TGameActionPreySystemWithValue<EGameActionType::PreySelectMonsterFromList, std::uint8_t>;
 // 0, 1 or 2.
 using TGameActionChangeAutoPreyExtendType =
-    TGameActionPreySystemWithValue<GAME_ACTION_PREY_CHANGE_AUTO_EXTEND_TYPE, std::int32_t>;
+    TGameActionPreySystemWithValue<EGameActionType::PreyChangeAutoExtendType, std::int32_t>;
 using TGameActionSelectPreyMonsterFromBestiary =
-    TGameActionPreySystemWithValue<GAME_ACTION_PREY_SELECT_MONSTER_FROM_BESTIARY, std::uint16_t>;
-using TGameActionOpenStore = TGameActionValue<GAME_ACTION_OPEN_STORE, store::TStoreOpenParameters>;
+    TGameActionPreySystemWithValue<EGameActionType::PreySelectMonsterFromBestiary, std::uint16_t>;
+using TGameActionOpenStore = TGameActionValue<EGameActionType::OpenStore, store::TStoreOpenParameters>;
 using TGameActionBuyHirelingNameOrSexChange =
-    TGameActionValue<GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE, store::TStoreOpenParameters>;
+    TGameActionValue<EGameActionType::BuyHirelingNameOrSexChange, store::TStoreOpenParameters>;
 using TGameActionCollectPickItemsDailyReward =
-    TGameActionCarryingFeatureRecord<GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS>;
-using TGameActionSaveTextToFile = TGameActionValue<GAME_ACTION_SAVE_TEXT_TO_FILE, TTextFile>;
+    TGameActionCarryingFeatureRecord<EGameActionType::CollectPickedDailyRewardItems>;
+using TGameActionSaveTextToFile = TGameActionValue<EGameActionType::SaveTextToFile, TTextFile>;
 using TGameActionSaveJsonDocumentToFile =
-    TGameActionValue<GAME_ACTION_SAVE_JSON_DOCUMENT_TO_FILE, TJsonDocumentFile>;
+    TGameActionValue<EGameActionType::SaveJsonDocumentToFile, TJsonDocumentFile>;
 using TGameActionExaltationForgeFusion =
-    TGameActionValue<GAME_ACTION_EXALTATION_FORGE_FUSION, TForgeFusionData>;
+    TGameActionValue<EGameActionType::ExaltationForgeFusion, TForgeFusionData>;
 using TGameActionExaltationForgeConvergenceFusion =
-    TGameActionValue<GAME_ACTION_EXALTATION_FORGE_CONVERGENCE_FUSION, TForgeConvergenceFusionData>;
+    TGameActionValue<EGameActionType::ExaltationForgeConvergenceFusion, TForgeConvergenceFusionData>;
 using TGameActionExaltationForgeTransfer =
-    TGameActionValue<GAME_ACTION_EXALTATION_FORGE_TRANSFER, TForgeTransferData>;
+    TGameActionValue<EGameActionType::ExaltationForgeTransfer, TForgeTransferData>;
 using TGameActionShowExaltationResultDialog =
-    TGameActionCarryingFeatureRecord<GAME_ACTION_SHOW_EXALTATION_RESULT_DIALOG>;
-using TGameActionSoundTrigger = TGameActionCarryingFeatureRecord<GAME_ACTION_SOUND_TRIGGER>;
-using TGameActionSaveSkillWheel = TGameActionCarryingFeatureRecord<GAME_ACTION_SAVE_SKILL_WHEEL>;
+    TGameActionCarryingFeatureRecord<EGameActionType::ShowExaltationResultDialog>;
+using TGameActionSoundTrigger = TGameActionCarryingFeatureRecord<EGameActionType::SoundTrigger>;
+using TGameActionSaveSkillWheel = TGameActionCarryingFeatureRecord<EGameActionType::SaveSkillWheel>;
 
 namespace gameactions {
 using TSelectFragmentWorkshopModGameAction =
-    TGameActionValue<GAME_ACTION_SELECT_FRAGMENT_WORKSHOP_MOD, TFragmentWorkshopModSelection>;
+    TGameActionValue<EGameActionType::SelectFragmentWorkshopMod, TFragmentWorkshopModSelection>;
 } // namespace gameactions
 
 } // namespace dravo::input

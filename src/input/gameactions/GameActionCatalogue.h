@@ -23,8 +23,7 @@ struct TGameActionTypeInfo {
 // Every type in use, ascending; the numbers it skips are unused.
 const std::vector<TGameActionTypeInfo> &getGameActionCatalogue();
 
-// The entry of a type, or null for a number outside the number space (an
-// action type read as a plain int).
-const TGameActionTypeInfo *findGameActionTypeInfo(int type);
+// The entry of a type, or null for a value that names no type in use.
+const TGameActionTypeInfo *findGameActionTypeInfo(EGameActionType type);
 
 } // namespace dravo::input

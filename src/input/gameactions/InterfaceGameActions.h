@@ -13,15 +13,15 @@ struct TContainerPlaceInSidebar {
 };
 
 // Separates groups of context-menu entries.
-using TGameActionContextMenuSeparator = TGameActionOfType<GAME_ACTION_CONTEXT_MENU_SEPARATOR>;
+using TGameActionContextMenuSeparator = TGameActionOfType<EGameActionType::ContextMenuSeparator>;
 // Opens the context menu of what was clicked.
-using TGameActionContextMenu = TGameActionOfType<GAME_ACTION_CONTEXT_MENU>;
+using TGameActionContextMenu = TGameActionOfType<EGameActionType::ContextMenu>;
 using TGameActionOpenContainerInSpecificSidebar =
-    TGameActionValue<GAME_ACTION_OPEN_CONTAINER_IN_SPECIFIC_SIDEBAR, TContainerPlaceInSidebar>;
+    TGameActionValue<EGameActionType::OpenContainerInSpecificSidebar, TContainerPlaceInSidebar>;
 // Lets the player pick a target with the cross-hair.
-using TGameActionStartTargetSelection = TGameActionOfType<GAME_ACTION_START_TARGET_SELECTION>;
-using TGameActionToggleCreatureHudsVisible = TGameActionOfType<GAME_ACTION_TOGGLE_CREATURE_HUDS_VISIBLE>;
-using TGameActionOpenHighscoresDialog = TGameActionOfType<GAME_ACTION_OPEN_HIGHSCORES_DIALOG>;
-using TGameActionOpenTradeCharacterDialog = TGameActionOfType<GAME_ACTION_OPEN_TRADE_CHARACTER_DIALOG>;
+using TGameActionStartTargetSelection = TGameActionOfType<EGameActionType::StartTargetSelection>;
+using TGameActionToggleCreatureHudsVisible = TGameActionOfType<EGameActionType::ToggleCreatureHudsVisible>;
+using TGameActionOpenHighscoresDialog = TGameActionOfType<EGameActionType::OpenHighscoresDialog>;
+using TGameActionOpenTradeCharacterDialog = TGameActionOfType<EGameActionType::OpenTradeCharacterDialog>;
 
 } // namespace dravo::input

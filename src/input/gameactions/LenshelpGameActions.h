@@ -19,6 +19,6 @@ struct TLenshelpTopic {
     QRectF screenRectangle;
 };
 
-using TGameActionShowLenshelp = TGameActionValue<GAME_ACTION_SHOW_LENSHELP, TLenshelpTopic>;
+using TGameActionShowLenshelp = TGameActionValue<EGameActionType::ShowLenshelp, TLenshelpTopic>;
 
 } // namespace dravo::input

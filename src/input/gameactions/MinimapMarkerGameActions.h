@@ -69,7 +69,7 @@ private:
 // the first second of the epoch) until the dialog fills them.
 class TGameActionShowDialogEditMinimapMarker : public TGameActionForMinimapMarkerUsingFullMarkerData {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER;
+    static constexpr EGameActionType ActionType = EGameActionType::ShowDialogEditMinimapMarker;
 
     explicit TGameActionShowDialogEditMinimapMarker(TMinimapMarkerData marker)
         : TGameActionForMinimapMarkerUsingFullMarkerData(ActionType, std::move(marker))
@@ -84,8 +84,8 @@ private:
 };
 
 using TGameActionShowDialogCreateMinimapMarker =
-    TGameActionForMinimapMarkerAtCoordinate<GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER>;
+    TGameActionForMinimapMarkerAtCoordinate<EGameActionType::ShowDialogCreateMinimapMarker>;
 using TGameActionDeleteMinimapMarker =
-    TGameActionForMinimapMarkerAtCoordinate<GAME_ACTION_DELETE_MINIMAP_MARKER>;
+    TGameActionForMinimapMarkerAtCoordinate<EGameActionType::DeleteMinimapMarker>;
 
 } // namespace dravo::input

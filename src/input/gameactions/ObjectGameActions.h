@@ -49,7 +49,7 @@ public:
 // apart by their own messages or container index.
 class TGameActionUse : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_USE;
+    static constexpr EGameActionType ActionType = EGameActionType::Use;
 
     TGameActionUse(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
@@ -59,7 +59,7 @@ public:
 // Opens a container in the window it already has, or in the first free one.
 class TGameActionOpen : public TGameActionUse {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN;
+    static constexpr EGameActionType ActionType = EGameActionType::Open;
 
     using TGameActionUse::TGameActionUse;
 
@@ -68,7 +68,7 @@ public:
 
 class TGameActionOpenInNewWindow : public TGameActionOpen {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN_IN_NEW_WINDOW;
+    static constexpr EGameActionType ActionType = EGameActionType::OpenInNewWindow;
 
     using TGameActionOpen::TGameActionOpen;
 
@@ -77,7 +77,7 @@ public:
 
 class TGameActionWrap : public TGameActionUse {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_WRAP;
+    static constexpr EGameActionType ActionType = EGameActionType::Wrap;
 
     using TGameActionUse::TGameActionUse;
 
@@ -86,7 +86,7 @@ public:
 
 class TGameActionUnwrap : public TGameActionUse {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_UNWRAP;
+    static constexpr EGameActionType ActionType = EGameActionType::Unwrap;
 
     using TGameActionUse::TGameActionUse;
 
@@ -96,7 +96,7 @@ public:
 // Uses an object on the creature of an id.
 class TGameActionUseOnCreature : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_USE_ON_CREATURE;
+    static constexpr EGameActionType ActionType = EGameActionType::UseOnCreature;
 
     TGameActionUseOnCreature(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint32_t creatureID);
@@ -112,7 +112,7 @@ private:
 // player picks one).
 class TGameActionPlayerTradeItem : public TGameActionUseOnCreature {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_PLAYER_TRADE_ITEM;
+    static constexpr EGameActionType ActionType = EGameActionType::PlayerTradeItem;
 
     using TGameActionUseOnCreature::TGameActionUseOnCreature;
 
@@ -123,7 +123,7 @@ public:
 // sets the target the player picks and publishes the same action again.
 class TGameActionUseWith : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_USE_WITH;
+    static constexpr EGameActionType ActionType = EGameActionType::UseWith;
 
     TGameActionUseWith(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
@@ -142,7 +142,7 @@ private:
 // a move of the whole content.
 class TGameActionMoveUp : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_MOVE_UP;
+    static constexpr EGameActionType ActionType = EGameActionType::MoveUp;
 
     TGameActionMoveUp(
         TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
@@ -160,7 +160,7 @@ private:
 // confirmation sets the flag.
 class TGameActionMoveObject : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_MOVE_OBJECT;
+    static constexpr EGameActionType ActionType = EGameActionType::MoveObject;
     // The amount of a move up: the whole content, whatever it holds.
     static constexpr std::uint8_t WholeContent = 255;
 
@@ -198,24 +198,24 @@ private:
     TGameActionContextPointer m_pLocation;
 };
 
-using TGameActionUseOnTarget = TGameActionOnObjectOfType<GAME_ACTION_USE_ON_TARGET>;
-using TGameActionUseOnYourself = TGameActionOnObjectOfType<GAME_ACTION_USE_ON_YOURSELF>;
-using TGameActionLook = TGameActionOnObjectOfType<GAME_ACTION_LOOK>;
-using TGameActionQuickLoot = TGameActionOnObjectOfType<GAME_ACTION_QUICK_LOOT>;
-using TGameActionRotate = TGameActionOnObjectOfType<GAME_ACTION_ROTATE>;
-using TGameActionConfigureShowOffSocket = TGameActionOnObjectOfType<GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET>;
+using TGameActionUseOnTarget = TGameActionOnObjectOfType<EGameActionType::UseOnTarget>;
+using TGameActionUseOnYourself = TGameActionOnObjectOfType<EGameActionType::UseOnYourself>;
+using TGameActionLook = TGameActionOnObjectOfType<EGameActionType::Look>;
+using TGameActionQuickLoot = TGameActionOnObjectOfType<EGameActionType::QuickLoot>;
+using TGameActionRotate = TGameActionOnObjectOfType<EGameActionType::Rotate>;
+using TGameActionConfigureShowOffSocket = TGameActionOnObjectOfType<EGameActionType::ConfigureShowOffSocket>;
 // The target the cross-hair picked: its location and what lies there.
-using TGameActionTargetSelected = TGameActionOnObjectOfType<GAME_ACTION_TARGET_SELECTED>;
-using TGameActionGetTextForReport = TGameActionOnObjectOfType<GAME_ACTION_GET_TEXT_FOR_REPORT>;
+using TGameActionTargetSelected = TGameActionOnObjectOfType<EGameActionType::TargetSelected>;
+using TGameActionGetTextForReport = TGameActionOnObjectOfType<EGameActionType::GetTextForReport>;
 // Inspects the object at a trade-window entry or at its location.
-using TGameActionInspectObject = TGameActionAtLocation<GAME_ACTION_INSPECT_OBJECT>;
+using TGameActionInspectObject = TGameActionAtLocation<EGameActionType::InspectObject>;
 // Browses a map field; the location is a world-map coordinate.
-using TGameActionBrowseField = TGameActionAtLocation<GAME_ACTION_BROWSE_FIELD>;
-using TGameActionOpenParentContainer = TGameActionAtLocation<GAME_ACTION_OPEN_PARENT_CONTAINER>;
+using TGameActionBrowseField = TGameActionAtLocation<EGameActionType::BrowseField>;
+using TGameActionOpenParentContainer = TGameActionAtLocation<EGameActionType::OpenParentContainer>;
 
 namespace gameactions {
 // Gathers the shared loot of the reward chest.
-using TGameActionGatherAll = TGameActionOnObjectOfType<GAME_ACTION_GATHER_ALL>;
+using TGameActionGatherAll = TGameActionOnObjectOfType<EGameActionType::GatherAll>;
 } // namespace gameactions
 
 } // namespace dravo::input

@@ -69,17 +69,18 @@ struct TCreaturePodiumConfigurationData {
     bool secondPodiumFlag = false;
 };
 
-using TGameActionMountPlayer = TGameActionOfType<GAME_ACTION_MOUNT_PLAYER>;
-using TGameActionUnmountPlayer = TGameActionOfType<GAME_ACTION_UNMOUNT_PLAYER>;
-using TGameActionToggleMounted = TGameActionOfType<GAME_ACTION_TOGGLE_MOUNTED>;
+using TGameActionMountPlayer = TGameActionOfType<EGameActionType::MountPlayer>;
+using TGameActionUnmountPlayer = TGameActionOfType<EGameActionType::UnmountPlayer>;
+using TGameActionToggleMounted = TGameActionOfType<EGameActionType::ToggleMounted>;
 // Back to the character selection; nothing is sent to the server.
-using TGameActionChangeCharacter = TGameActionOfType<GAME_ACTION_CHANGE_CHARACTER>;
-using TGameActionSetPlayerOutfit = TGameActionValue<GAME_ACTION_SET_PLAYER_OUTFIT, TPlayerOutfitData>;
-using TGameActionSetHirelingOutfit = TGameActionValue<GAME_ACTION_SET_HIRELING_OUTFIT, THirelingOutfitData>;
-using TGameActionSetHirelingName = TGameActionValue<GAME_ACTION_SET_HIRELING_NAME, THirelingNameData>;
+using TGameActionChangeCharacter = TGameActionOfType<EGameActionType::ChangeCharacter>;
+using TGameActionSetPlayerOutfit = TGameActionValue<EGameActionType::SetPlayerOutfit, TPlayerOutfitData>;
+using TGameActionSetHirelingOutfit =
+    TGameActionValue<EGameActionType::SetHirelingOutfit, THirelingOutfitData>;
+using TGameActionSetHirelingName = TGameActionValue<EGameActionType::SetHirelingName, THirelingNameData>;
 using TGameActionSetShowOffSocketConfiguration =
-    TGameActionValue<GAME_ACTION_SET_SHOW_OFF_SOCKET_CONFIGURATION, TShowOffSocketConfigurationData>;
+    TGameActionValue<EGameActionType::SetShowOffSocketConfiguration, TShowOffSocketConfigurationData>;
 using TGameActionSetCreaturePodiumConfiguration =
-    TGameActionValue<GAME_ACTION_SET_CREATURE_PODIUM_CONFIGURATION, TCreaturePodiumConfigurationData>;
+    TGameActionValue<EGameActionType::SetCreaturePodiumConfiguration, TCreaturePodiumConfigurationData>;
 
 } // namespace dravo::input

@@ -30,7 +30,7 @@ private:
 // Reports one chat statement of a character.
 class TGameActionReportStatement : public TGameActionReportCharacter {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_STATEMENT;
+    static constexpr EGameActionType ActionType = EGameActionType::ReportStatement;
 
     TGameActionReportStatement(QString characterName, std::int32_t statementID, QString statement)
         : TGameActionReportCharacter(ActionType, std::move(characterName))
@@ -51,7 +51,7 @@ private:
 // shown and is passed on as it is.
 class TGameActionReportText : public TGameActionReportCharacter {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_TEXT;
+    static constexpr EGameActionType ActionType = EGameActionType::ReportText;
 
     TGameActionReportText(QString characterName, std::int32_t textSourceValue, QString text)
         : TGameActionReportCharacter(ActionType, std::move(characterName))
@@ -70,7 +70,7 @@ private:
 
 class TGameActionReportHireling : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_HIRELING;
+    static constexpr EGameActionType ActionType = EGameActionType::ReportHireling;
 
     TGameActionReportHireling(QString hirelingName, std::int32_t hirelingID)
         : m_hirelingName(std::move(hirelingName))
@@ -90,7 +90,7 @@ private:
 // A typing error in a chat message.
 class TGameActionReportTypo : public gameactions::TGameActionSimple {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_REPORT_TYPO;
+    static constexpr EGameActionType ActionType = EGameActionType::ReportTypo;
 
     TGameActionReportTypo(QString messageText, QString speakerName)
         : TGameActionSimple(ActionType)

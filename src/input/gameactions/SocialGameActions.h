@@ -22,6 +22,6 @@ struct TLocateOptionsData {
 };
 
 using TGameActionUpdateLocateOptions =
-    TGameActionValue<GAME_ACTION_UPDATE_LOCATE_OPTIONS, TLocateOptionsData>;
+    TGameActionValue<EGameActionType::UpdateLocateOptions, TLocateOptionsData>;
 
 } // namespace dravo::input

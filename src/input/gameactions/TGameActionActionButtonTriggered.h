@@ -10,7 +10,7 @@ namespace dravo::input {
 // A button of an action bar was triggered, by mouse or by its hotkey.
 class TGameActionActionButtonTriggered : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_ACTION_BUTTON_TRIGGERED;
+    static constexpr EGameActionType ActionType = EGameActionType::ActionButtonTriggered;
 
     TGameActionActionButtonTriggered(std::uint8_t actionBar, std::uint32_t button);
 

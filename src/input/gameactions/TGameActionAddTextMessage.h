@@ -14,9 +14,9 @@ namespace dravo::input {
 // beneath the middle of the game view (158).
 class TGameActionAddTextMessage : public gameactions::TGameActionSimple {
 public:
-    static constexpr EGameActionType SystemChatMessageType = GAME_ACTION_ADD_SYSTEM_CHAT_MESSAGE;
+    static constexpr EGameActionType SystemChatMessageType = EGameActionType::AddSystemChatMessage;
     static constexpr EGameActionType BeneathMiddleWorldmapMessageType =
-        GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE;
+        EGameActionType::AddBeneathMiddleWorldmapMessage;
     // The colour of the client's own error texts.
     static constexpr QRgb ClientErrorColor = 0xF86060;
 

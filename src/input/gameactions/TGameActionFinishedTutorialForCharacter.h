@@ -10,6 +10,6 @@ namespace dravo::input {
 // The named character has finished the tutorial; the login data stop treating
 // it as a tutorial character.
 using TGameActionFinishedTutorialForCharacter =
-    TGameActionValue<GAME_ACTION_FINISHED_TUTORIAL_FOR_CHARACTER, QString>;
+    TGameActionValue<EGameActionType::FinishedTutorialForCharacter, QString>;
 
 } // namespace dravo::input

@@ -11,7 +11,7 @@ namespace dravo::input {
 // battle-list storage (any sidebar, the lowest free list id).
 class TGameActionOpenSecondaryBattleListInSpecificSidebar : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN_SECONDARY_BATTLE_LIST_IN_SPECIFIC_SIDEBAR;
+    static constexpr EGameActionType ActionType = EGameActionType::OpenSecondaryBattleListInSpecificSidebar;
 
     TGameActionOpenSecondaryBattleListInSpecificSidebar(std::uint8_t sidebar, std::uint8_t battleListId);
 

@@ -14,7 +14,7 @@ namespace dravo::input {
 // participant's token.
 class TGameActionOpenSurveyUrl : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_OPEN_SURVEY_PAGE;
+    static constexpr EGameActionType ActionType = EGameActionType::OpenSurveyPage;
 
     TGameActionOpenSurveyUrl(std::uint32_t surveyId, QString token)
         : m_SurveyId(surveyId)

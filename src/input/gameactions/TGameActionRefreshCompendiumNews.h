@@ -9,7 +9,7 @@ namespace dravo::input {
 // news the account gets.
 class TGameActionRefreshCompendiumNews : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_REFRESH_COMPENDIUM_NEWS;
+    static constexpr EGameActionType ActionType = EGameActionType::RefreshCompendiumNews;
 
     EGameActionType getActionType() const override { return ActionType; }
 };

@@ -15,7 +15,7 @@ namespace dravo::input {
 // painted): whoever keeps a texture or image of it drops that copy.
 class TGameActionRemoveSpriteIdentifierFromCache : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_REMOVE_SPRITE_IDENTIFIER_FROM_CACHE;
+    static constexpr EGameActionType ActionType = input::EGameActionType::RemoveSpriteIdentifierFromCache;
 
     explicit TGameActionRemoveSpriteIdentifierFromCache(
         std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);

@@ -11,7 +11,7 @@ namespace dravo::input {
 // hireling's (kind 2, with its creature id) or a store offer's to try on.
 class TGameActionRequestOutfitsFromServer : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_REQUEST_OUTFITS_FROM_SERVER;
+    static constexpr EGameActionType ActionType = EGameActionType::RequestOutfitsFromServer;
 
     TGameActionRequestOutfitsFromServer(
         std::int32_t requestKind, std::uint16_t typeId, std::uint32_t creatureId);

@@ -15,7 +15,7 @@ namespace dravo::input {
 // TGameActionSpriteResolved once the sprite can be made.
 class TGameActionResolveSprite : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_RESOLVE_SPRITE;
+    static constexpr EGameActionType ActionType = input::EGameActionType::ResolveSprite;
 
     explicit TGameActionResolveSprite(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier);
 

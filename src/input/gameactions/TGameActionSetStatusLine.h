@@ -13,7 +13,7 @@ namespace dravo::input {
 // Shows a text in the game window's status line.
 class TGameActionSetStatusLine : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_SET_STATUS_LINE;
+    static constexpr EGameActionType ActionType = EGameActionType::SetStatusLine;
     static constexpr QRgb DefaultColor = 0xF0F0F0;
 
     explicit TGameActionSetStatusLine(QString text, const QColor &color = QColor(DefaultColor))

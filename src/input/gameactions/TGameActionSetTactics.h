@@ -10,7 +10,7 @@ namespace dravo::input {
 // Tells the server how the character fights: combat, chase, secure and PvP mode.
 class TGameActionSetTactics : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_SET_TACTICS;
+    static constexpr EGameActionType ActionType = EGameActionType::SetTactics;
 
     TGameActionSetTactics(
         std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled, std::int32_t pvpMode);

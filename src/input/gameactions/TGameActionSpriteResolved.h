@@ -16,7 +16,7 @@ namespace dravo::input {
 // identifier that was asked for and the sprite made for it.
 class TGameActionSpriteResolved : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = input::GAME_ACTION_SPRITE_RESOLVED;
+    static constexpr EGameActionType ActionType = input::EGameActionType::SpriteResolved;
 
     TGameActionSpriteResolved(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
         std::shared_ptr<sprites::TSprite> pSprite);

@@ -10,7 +10,7 @@ namespace dravo::input {
 // Asks for the player's options (mode 0) or the tutorial's options (mode 1).
 class TGameActionSwitchClientOptions : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_SWITCH_CLIENT_OPTIONS;
+    static constexpr EGameActionType ActionType = EGameActionType::SwitchClientOptions;
 
     explicit TGameActionSwitchClientOptions(std::int32_t clientOptionsMode);
 

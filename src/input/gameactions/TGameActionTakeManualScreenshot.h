@@ -9,7 +9,7 @@ namespace dravo::input {
 // has the focus, so a dialog can be captured too.
 class TGameActionTakeManualScreenshot : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_TAKE_MANUAL_SCREENSHOT;
+    static constexpr EGameActionType ActionType = EGameActionType::TakeManualScreenshot;
 
     EGameActionType getActionType() const override { return ActionType; }
     bool isAllowedWhileDialogHasFocus() const override { return true; }

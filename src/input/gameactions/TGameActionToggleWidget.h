@@ -10,7 +10,7 @@ namespace dravo::input {
 // Shows or hides a sidebar widget of a type.
 class TGameActionToggleWidget : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_TOGGLE_WIDGET;
+    static constexpr EGameActionType ActionType = EGameActionType::ToggleWidget;
     // Lets the sidebars choose where the widget goes.
     static constexpr std::uint8_t AnySidebar = 255;
 

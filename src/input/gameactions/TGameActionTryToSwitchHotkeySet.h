@@ -11,7 +11,7 @@ namespace dravo::input {
 // with the announce flag set, the switch is also shown to the player.
 class TGameActionTryToSwitchHotkeySet : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_TRY_TO_SWITCH_HOTKEY_SET;
+    static constexpr EGameActionType ActionType = EGameActionType::TryToSwitchHotkeySet;
 
     TGameActionTryToSwitchHotkeySet(const QString &hotkeySetName, bool announce);
 

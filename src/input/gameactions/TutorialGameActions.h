@@ -20,7 +20,7 @@ TTutorialMarkerID nextUniqueTutorialMarkerID();
 // takes its id when it is made.
 class TGameActionAddGUITutorialMarker : public TGameActionOnObject {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_ADD_GUI_TUTORIAL_MARKER;
+    static constexpr EGameActionType ActionType = EGameActionType::AddGuiTutorialMarker;
 
     TGameActionAddGUITutorialMarker(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
 
@@ -53,12 +53,12 @@ struct TTutorialMouseTrailHint {
     std::int32_t animationType = MultiUse;
 };
 
-using TGameActionRemoveAllTutorialMarkers = TGameActionOfType<GAME_ACTION_REMOVE_ALL_TUTORIAL_MARKERS>;
+using TGameActionRemoveAllTutorialMarkers = TGameActionOfType<EGameActionType::RemoveAllTutorialMarkers>;
 using TGameActionAddHintAtTutorialMarker =
-    TGameActionValue<GAME_ACTION_ADD_HINT_AT_TUTORIAL_MARKER, TTutorialHintAtMarker>;
+    TGameActionValue<EGameActionType::AddHintAtTutorialMarker, TTutorialHintAtMarker>;
 using TGameActionAddMouseTrailHintAtTutorialMarker =
-    TGameActionValue<GAME_ACTION_ADD_MOUSE_TRAIL_HINT_AT_TUTORIAL_MARKER, TTutorialMouseTrailHint>;
+    TGameActionValue<EGameActionType::AddMouseTrailHintAtTutorialMarker, TTutorialMouseTrailHint>;
 // Reserved for starting a session-dump playback; nothing makes it.
-using TGameActionSessiondumpStart = TGameActionOfType<GAME_ACTION_SESSIONDUMP_START>;
+using TGameActionSessiondumpStart = TGameActionOfType<EGameActionType::SessiondumpStart>;
 
 } // namespace dravo::input

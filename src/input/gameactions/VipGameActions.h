@@ -89,16 +89,17 @@ struct TVipGroupUpdateData {
     std::uint8_t flag = 0;
 };
 
-using TGameActionOpenAddVipDialog = TGameActionOfType<GAME_ACTION_OPEN_ADD_VIP_DIALOG>;
-using TGameActionAddNewVip = TGameActionVipOfType<GAME_ACTION_ADD_NEW_VIP>;
-using TGameActionRemoveVip = TGameActionVipOfType<GAME_ACTION_REMOVE_VIP>;
-using TGameActionOpenEditVipDialog = TGameActionVipOfType<GAME_ACTION_OPEN_EDIT_VIP_DIALOG>;
-using TGameActionRequestVipDataUpdate = TGameActionValue<GAME_ACTION_REQUEST_VIP_DATA_UPDATE, TVipEntryData>;
-using TGameActionOpenAddVipGroupDialog = TGameActionOfType<GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG>;
-using TGameActionAddNewVipGroup = TGameActionVipGroupOfType<GAME_ACTION_ADD_NEW_VIP_GROUP>;
-using TGameActionRemoveVipGroup = TGameActionVipGroupOfType<GAME_ACTION_REMOVE_VIP_GROUP>;
-using TGameActionOpenEditVipGroupDialog = TGameActionVipGroupOfType<GAME_ACTION_OPEN_EDIT_VIP_GROUP_DIALOG>;
+using TGameActionOpenAddVipDialog = TGameActionOfType<EGameActionType::OpenAddVipDialog>;
+using TGameActionAddNewVip = TGameActionVipOfType<EGameActionType::AddNewVip>;
+using TGameActionRemoveVip = TGameActionVipOfType<EGameActionType::RemoveVip>;
+using TGameActionOpenEditVipDialog = TGameActionVipOfType<EGameActionType::OpenEditVipDialog>;
+using TGameActionRequestVipDataUpdate =
+    TGameActionValue<EGameActionType::RequestVipDataUpdate, TVipEntryData>;
+using TGameActionOpenAddVipGroupDialog = TGameActionOfType<EGameActionType::OpenAddVipGroupDialog>;
+using TGameActionAddNewVipGroup = TGameActionVipGroupOfType<EGameActionType::AddNewVipGroup>;
+using TGameActionRemoveVipGroup = TGameActionVipGroupOfType<EGameActionType::RemoveVipGroup>;
+using TGameActionOpenEditVipGroupDialog = TGameActionVipGroupOfType<EGameActionType::OpenEditVipGroupDialog>;
 using TGameActionRequestVipGroupUpdate =
-    TGameActionValue<GAME_ACTION_REQUEST_VIP_GROUP_UPDATE, TVipGroupUpdateData>;
+    TGameActionValue<EGameActionType::RequestVipGroupUpdate, TVipGroupUpdateData>;
 
 } // namespace dravo::input

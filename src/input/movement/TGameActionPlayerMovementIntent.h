@@ -17,7 +17,7 @@ class TPlayerMovementIntent;
 // A movement intent of the own character, from the keyboard or a click.
 class TGameActionPlayerMovementIntent : public IGameAction {
 public:
-    static constexpr EGameActionType ActionType = GAME_ACTION_PLAYER_MOVEMENT_INTENT;
+    static constexpr EGameActionType ActionType = EGameActionType::PlayerMovementIntent;
 
     explicit TGameActionPlayerMovementIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
 

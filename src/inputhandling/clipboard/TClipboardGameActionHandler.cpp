@@ -23,11 +23,11 @@ void TClipboardGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> 
 {
     if (!pGameAction)
         return;
-    const int type = pGameAction->getActionType();
-    const bool checked =
-        type == TGameActionCopyChatEntryToClipboard::ActionType || type == GAME_ACTION_COPY_TEXT_TO_CLIPBOARD;
+    const auto type = pGameAction->getActionType();
+    const bool checked = type == TGameActionCopyChatEntryToClipboard::ActionType ||
+        type == EGameActionType::CopyTextToClipboard;
     const bool trusted = type == TGameActionCopyCreatureNameToClipboard::ActionType ||
-        type == GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD;
+        type == EGameActionType::CopyTrustedTextToClipboard;
     if (!checked && !trusted)
         return;
     const auto pCopy = std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pGameAction);

@@ -60,7 +60,7 @@ std::shared_ptr<IGameAction> objectActionOf(const config::THotkeyActionSetting &
     }
 }
 
-constexpr int SeparatorType = TGameActionContextMenuSeparator::ActionType;
+constexpr EGameActionType SeparatorType = TGameActionContextMenuSeparator::ActionType;
 
 } // namespace
 

@@ -28,7 +28,7 @@ std::shared_ptr<IGameAction> makeGameActionForHotkey(
 
 // The entries of a context menu: the offered actions in the order of the
 // layout's types, the first action of a type counting; a separator in the
-// layout (GAME_ACTION_CONTEXT_MENU_SEPARATOR) never starts or ends the menu or
+// layout (EGameActionType::ContextMenuSeparator) never starts or ends the menu or
 // follows another.
 TGameActionList arrangeContextMenuGameActions(
     const TGameActionList &available, const TGameActionTypes &layout);

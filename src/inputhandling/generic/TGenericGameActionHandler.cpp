@@ -92,11 +92,11 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
 {
     if (!pGameAction)
         return;
-    const int type = pGameAction->getActionType();
+    const auto type = pGameAction->getActionType();
     // Every action of the session passes here, so this is where one of a type
     // that nothing knows is noticed.
     if (!findGameActionTypeInfo(type)) {
-        qWarning().noquote() << QStringLiteral("Unknown Game Action (%1)").arg(type);
+        qWarning().noquote() << QStringLiteral("Unknown Game Action (%1)").arg(gameActionTypeNumber(type));
         return;
     }
     try {
@@ -147,10 +147,10 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
             if (auto pChange = as<TGameActionChangeCharacter>(pGameAction))
                 handleChangeCharacterAction(pChange);
             break;
-        case GAME_ACTION_TOGGLE_FPS_LAG_INDICATOR:
+        case EGameActionType::ToggleFpsLagIndicator:
             handleToggleFpsLagIndecatorGameAction();
             break;
-        case GAME_ACTION_TOGGLE_FULLSCREEN:
+        case EGameActionType::ToggleFullscreen:
             handleToggleFullscreenAction();
             break;
         case TGameActionSmartClick::ActionType:
@@ -163,7 +163,7 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
             if (auto pBalance = as<TGameActionRequestResourceBalance>(pGameAction))
                 handleRequestResourceBalanceAction(pBalance);
             break;
-        case GAME_ACTION_RESET_HUNTING_SESSION:
+        case EGameActionType::ResetHuntingSession:
             handleResetHuntingSessionAction();
             break;
         case TGameActionSaveTextToFile::ActionType:
@@ -174,7 +174,7 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
             if (auto pSave = as<TGameActionSaveJsonDocumentToFile>(pGameAction))
                 handleSaveJsonDocumentToFile(pSave);
             break;
-        case GAME_ACTION_TOGGLE_SOUND:
+        case EGameActionType::ToggleSound:
             handleToggleSoundGameAction();
             break;
         default:
@@ -183,8 +183,9 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
     } catch (const std::exception &error) {
         // An action that cannot be carried out must not take the click or key
         // that made it down with it.
-        qWarning().noquote()
-            << QStringLiteral("Game action %1 failed: %2").arg(type).arg(QString::fromUtf8(error.what()));
+        qWarning().noquote() << QStringLiteral("Game action %1 failed: %2")
+                                    .arg(gameActionTypeNumber(type))
+                                    .arg(QString::fromUtf8(error.what()));
     }
 }
 

@@ -19,7 +19,7 @@
 namespace dravo::input {
 namespace {
 
-constexpr int TryToSwitchHotkeySetType = TGameActionTryToSwitchHotkeySet::ActionType;
+constexpr EGameActionType TryToSwitchHotkeySetType = TGameActionTryToSwitchHotkeySet::ActionType;
 
 const QColor HotkeySetMessageColor(0xF0, 0xF0, 0xF0);
 
@@ -30,21 +30,21 @@ struct TRepeatInterval {
 
 // How often a held key repeats its action; types not listed act once per press.
 constexpr TRepeatInterval RepeatIntervals[] = {
-    { GAME_ACTION_USE, 100 },
-    { GAME_ACTION_TRY_TO_EQUIP, 100 },
-    { GAME_ACTION_USE_WITH, 500 },
-    { GAME_ACTION_USE_ON_CREATURE, 500 },
-    { GAME_ACTION_USE_ON_TARGET, 500 },
-    { GAME_ACTION_USE_ON_YOURSELF, 500 },
-    { GAME_ACTION_ACTION_BUTTON_TRIGGERED, 500 },
-    { GAME_ACTION_SET_CURRENT_CHAT_CHANNEL_INPUT_TEXT, 1000 },
-    { GAME_ACTION_MINIMAP_SCROLL_NORTH, 1 },
-    { GAME_ACTION_MINIMAP_SCROLL_EAST, 1 },
-    { GAME_ACTION_MINIMAP_SCROLL_SOUTH, 1 },
-    { GAME_ACTION_MINIMAP_SCROLL_WEST, 1 },
+    { EGameActionType::Use, 100 },
+    { EGameActionType::TryToEquip, 100 },
+    { EGameActionType::UseWith, 500 },
+    { EGameActionType::UseOnCreature, 500 },
+    { EGameActionType::UseOnTarget, 500 },
+    { EGameActionType::UseOnYourself, 500 },
+    { EGameActionType::ActionButtonTriggered, 500 },
+    { EGameActionType::SetCurrentChatChannelInputText, 1000 },
+    { EGameActionType::MinimapScrollNorth, 1 },
+    { EGameActionType::MinimapScrollEast, 1 },
+    { EGameActionType::MinimapScrollSouth, 1 },
+    { EGameActionType::MinimapScrollWest, 1 },
 };
 
-const TRepeatInterval *findRepeatInterval(int actionType)
+const TRepeatInterval *findRepeatInterval(EGameActionType actionType)
 {
     for (const TRepeatInterval &interval : RepeatIntervals) {
         if (interval.actionType == actionType)
@@ -119,7 +119,7 @@ bool TKeyboardShortcutHandler::handleBoundKeyPress(const QKeySequence &keySequen
     return true;
 }
 
-bool TKeyboardShortcutHandler::isThrottled(const QKeySequence &keySequence, int actionType)
+bool TKeyboardShortcutHandler::isThrottled(const QKeySequence &keySequence, EGameActionType actionType)
 {
     const TRepeatInterval *pInterval = findRepeatInterval(actionType);
     if (pInterval == nullptr)
@@ -140,10 +140,10 @@ void TKeyboardShortcutHandler::handleGameAction(const std::shared_ptr<IGameActio
     case TryToSwitchHotkeySetType:
         handleTryToSwitchHotkeySetAction(pGameAction);
         break;
-    case GAME_ACTION_NEXT_HOTKEY_SET:
+    case EGameActionType::NextHotkeySet:
         handleNextHotkeyPresetAction(pGameAction);
         break;
-    case GAME_ACTION_PREVIOUS_HOTKEY_SET:
+    case EGameActionType::PreviousHotkeySet:
         handlePreviousHotkeyPresetAction(pGameAction);
         break;
     default:

@@ -60,7 +60,7 @@ signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 private:
-    bool isThrottled(const QKeySequence &keySequence, int actionType);
+    bool isThrottled(const QKeySequence &keySequence, EGameActionType actionType);
     void switchToHotkeySetByOffset(int offset);
     void announceHotkeySet(const QString &setName, bool onStatusLine);
 

@@ -4,18 +4,18 @@ namespace dravo::input {
 
 // Kinds of clicked element; a mapping row for the world map matches every
 // element.
-enum EMouseContext : int {
-    MouseContextWorldMap = 0,
-    MouseContextBattleList = 1,
-    MouseContextPartyBattleList = 2,
-    MouseContextObjectSlot = 3,
-    MouseContextChatTab = 4,
-    MouseContextChatText = 5,
-    MouseContextMinimap = 6,
-    MouseContextVipList = 7,
-    MouseContextStash = 8,
-    MouseContextCyclopediaMap = 9,
-    MouseContextDepotSearchDetail = 10,
+enum class EMouseContext : int {
+    WorldMap = 0,
+    BattleList = 1,
+    PartyBattleList = 2,
+    ObjectSlot = 3,
+    ChatTab = 4,
+    ChatText = 5,
+    Minimap = 6,
+    VipList = 7,
+    Stash = 8,
+    CyclopediaMap = 9,
+    DepotSearchDetail = 10,
 };
 
 } // namespace dravo::input

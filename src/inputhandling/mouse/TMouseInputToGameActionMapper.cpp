@@ -16,17 +16,17 @@ namespace {
 namespace mousetable {
 
 // The world map's rows match every element.
-constexpr EMouseContext World = MouseContextWorldMap;
-constexpr EMouseContext BattleList = MouseContextBattleList;
-constexpr EMouseContext PartyList = MouseContextPartyBattleList;
-constexpr EMouseContext Slot = MouseContextObjectSlot;
-constexpr EMouseContext ChatTab = MouseContextChatTab;
-constexpr EMouseContext ChatText = MouseContextChatText;
-constexpr EMouseContext Minimap = MouseContextMinimap;
-constexpr EMouseContext VipList = MouseContextVipList;
-constexpr EMouseContext Stash = MouseContextStash;
-constexpr EMouseContext CyclopediaMap = MouseContextCyclopediaMap;
-constexpr EMouseContext DepotDetail = MouseContextDepotSearchDetail;
+constexpr EMouseContext World = EMouseContext::WorldMap;
+constexpr EMouseContext BattleList = EMouseContext::BattleList;
+constexpr EMouseContext PartyList = EMouseContext::PartyBattleList;
+constexpr EMouseContext Slot = EMouseContext::ObjectSlot;
+constexpr EMouseContext ChatTab = EMouseContext::ChatTab;
+constexpr EMouseContext ChatText = EMouseContext::ChatText;
+constexpr EMouseContext Minimap = EMouseContext::Minimap;
+constexpr EMouseContext VipList = EMouseContext::VipList;
+constexpr EMouseContext Stash = EMouseContext::Stash;
+constexpr EMouseContext CyclopediaMap = EMouseContext::CyclopediaMap;
+constexpr EMouseContext DepotDetail = EMouseContext::DepotSearchDetail;
 
 constexpr int Left = 1;
 constexpr int Right = 2;
@@ -40,19 +40,20 @@ constexpr int CtrlShift = Ctrl | Shift;
 constexpr int CtrlAlt = Ctrl | Alt;
 constexpr int Any = TMouseActionMapping::AnyModifiers;
 
-const TGameActionTypes Walk { GAME_ACTION_PLAYER_MOVEMENT_INTENT };
-const TGameActionTypes Look { GAME_ACTION_LOOK, GAME_ACTION_LOOK_AT_CREATURE,
-    GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
-const TGameActionTypes UseOrOpen { GAME_ACTION_USE, GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH,
-    GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
-const TGameActionTypes UseOrOpenWithoutMessage { GAME_ACTION_USE, GAME_ACTION_USE_ON_CREATURE,
-    GAME_ACTION_USE_WITH, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW };
-const TGameActionTypes AttackOrMessage { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK,
-    GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
-const TGameActionTypes SmartRight { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK, GAME_ACTION_USE,
-    GAME_ACTION_USE_ON_CREATURE, GAME_ACTION_USE_WITH, GAME_ACTION_OPEN, GAME_ACTION_OPEN_IN_NEW_WINDOW,
-    GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE };
-const TGameActionTypes Menu { GAME_ACTION_CONTEXT_MENU };
+const TGameActionTypes Walk { EGameActionType::PlayerMovementIntent };
+const TGameActionTypes Look { EGameActionType::Look, EGameActionType::LookAtCreature,
+    EGameActionType::AddBeneathMiddleWorldmapMessage };
+const TGameActionTypes UseOrOpen { EGameActionType::Use, EGameActionType::UseOnCreature,
+    EGameActionType::UseWith, EGameActionType::Open, EGameActionType::OpenInNewWindow,
+    EGameActionType::AddBeneathMiddleWorldmapMessage };
+const TGameActionTypes UseOrOpenWithoutMessage { EGameActionType::Use, EGameActionType::UseOnCreature,
+    EGameActionType::UseWith, EGameActionType::Open, EGameActionType::OpenInNewWindow };
+const TGameActionTypes AttackOrMessage { EGameActionType::Attack, EGameActionType::StopAttack,
+    EGameActionType::AddBeneathMiddleWorldmapMessage };
+const TGameActionTypes SmartRight { EGameActionType::Attack, EGameActionType::StopAttack,
+    EGameActionType::Use, EGameActionType::UseOnCreature, EGameActionType::UseWith, EGameActionType::Open,
+    EGameActionType::OpenInNewWindow, EGameActionType::AddBeneathMiddleWorldmapMessage };
+const TGameActionTypes Menu { EGameActionType::ContextMenu };
 
 } // namespace mousetable
 
@@ -80,7 +81,7 @@ TMouseActionMappings withSharedElementMappings(TMouseActionMappings mappings, EM
     mappings.push_back({ ChatText, Right, Any, Menu });
     if (minimapOwnRows)
         mappings.push_back({ Minimap, Right, Any, Menu });
-    mappings.push_back({ Minimap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } });
+    mappings.push_back({ Minimap, Left, CtrlShift, { EGameActionType::TeleportToCoordinate } });
     // Behind the teleport: an element's first matching row wins, and this one
     // matches any keys.
     if (minimapOwnRows)
@@ -88,11 +89,11 @@ TMouseActionMappings withSharedElementMappings(TMouseActionMappings mappings, EM
     mappings.insert(mappings.end(),
         {
             { VipList, Right, Any, Menu },
-            { Stash, Left, None, { GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG } },
+            { Stash, Left, None, { EGameActionType::StashOpenRetrieveDialog } },
             { Stash, Right, None, Menu },
-            { CyclopediaMap, Left, None, { GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM } },
+            { CyclopediaMap, Left, None, { EGameActionType::CyclopediaMapSelectionItem } },
             { CyclopediaMap, Right, Any, Menu },
-            { CyclopediaMap, Left, CtrlShift, { GAME_ACTION_TELEPORT_TO_COORDINATE } },
+            { CyclopediaMap, Left, CtrlShift, { EGameActionType::TeleportToCoordinate } },
             { CyclopediaMap, Left, Shift, Walk },
             { DepotDetail, Right, None, Menu },
         });
@@ -123,7 +124,7 @@ TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::u
     if (lootScheme == LootSchemeLeftClick) {
         const auto leftClick = findRow(mappings, World, Left, None);
         if (leftClick != mappings.end())
-            leftClick->actionTypes.insert(leftClick->actionTypes.begin(), GAME_ACTION_QUICK_LOOT);
+            leftClick->actionTypes.insert(leftClick->actionTypes.begin(), EGameActionType::QuickLoot);
         const auto shiftRightClick = findRow(mappings, World, Right, Shift);
         if (shiftRightClick != mappings.end())
             mappings.erase(shiftRightClick);
@@ -131,8 +132,8 @@ TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::u
         const auto rightClick = findRow(mappings, World, Right, None);
         if (rightClick != mappings.end()) {
             TGameActionTypes &types = rightClick->actionTypes;
-            const auto use = std::find(types.begin(), types.end(), GAME_ACTION_USE);
-            types.insert(use == types.end() ? types.end() : use + 1, GAME_ACTION_QUICK_LOOT);
+            const auto use = std::find(types.begin(), types.end(), EGameActionType::Use);
+            types.insert(use == types.end() ? types.end() : use + 1, EGameActionType::QuickLoot);
         }
         const auto shiftRightClick = findRow(mappings, World, Right, Shift);
         if (shiftRightClick != mappings.end())
@@ -155,21 +156,23 @@ TMouseActionMappings TMouseInputToGameActionMapper::classicMappings()
             { World, Middle, None, Look },
             { World, Left, Shift, Look },
             { World, Left, Ctrl,
-                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-            { World, Left, Alt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-            { World, Left, CtrlAlt, { GAME_ACTION_ATTACK, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+                { EGameActionType::ContextMenu, EGameActionType::AddBeneathMiddleWorldmapMessage } },
+            { World, Left, Alt,
+                { EGameActionType::Attack, EGameActionType::AddBeneathMiddleWorldmapMessage } },
+            { World, Left, CtrlAlt,
+                { EGameActionType::Attack, EGameActionType::AddBeneathMiddleWorldmapMessage } },
             { World, Right, None, SmartRight },
             { World, Right, Ctrl,
-                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-            { World, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
-            { BattleList, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
+                { EGameActionType::ContextMenu, EGameActionType::AddBeneathMiddleWorldmapMessage } },
+            { World, Right, Shift, { EGameActionType::QuickLoot } },
+            { BattleList, Left, None, { EGameActionType::Attack, EGameActionType::StopAttack } },
             { BattleList, Right, None, Menu },
             { PartyList, Left, None, Look },
             { PartyList, Right, None, Menu },
-            { Slot, Left, None, { GAME_ACTION_QUICK_LOOT } },
+            { Slot, Left, None, { EGameActionType::QuickLoot } },
             { Slot, Left, Alt, UseOrOpenWithoutMessage },
             { Slot, Left, CtrlAlt, UseOrOpenWithoutMessage },
-            { Slot, Right, Shift, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { Slot, Right, Shift, { EGameActionType::AddBeneathMiddleWorldmapMessage } },
         },
         EMinimapKeys::OwnRows);
 }
@@ -185,18 +188,18 @@ TMouseActionMappings TMouseInputToGameActionMapper::legacyMappings()
             { World, Left, Ctrl, UseOrOpen },
             { World, Left, Alt, AttackOrMessage },
             { World, Left, CtrlAlt, AttackOrMessage },
-            { World, Right, Any, { GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+            { World, Right, Any, { EGameActionType::AddBeneathMiddleWorldmapMessage } },
             { World, Right, Ctrl, UseOrOpen },
             { World, Right, None,
-                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-            { World, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
-            { BattleList, Left, None, { GAME_ACTION_ATTACK, GAME_ACTION_STOP_ATTACK } },
+                { EGameActionType::ContextMenu, EGameActionType::AddBeneathMiddleWorldmapMessage } },
+            { World, Right, Shift, { EGameActionType::QuickLoot } },
+            { BattleList, Left, None, { EGameActionType::Attack, EGameActionType::StopAttack } },
             { BattleList, Left, Ctrl, Menu },
             { PartyList, Left, None, Look },
             { PartyList, Left, Ctrl, Menu },
             { Slot, Left, Alt, Menu },
             { Slot, Left, CtrlAlt, Menu },
-            { Slot, Right, Shift, { GAME_ACTION_QUICK_LOOT } },
+            { Slot, Right, Shift, { EGameActionType::QuickLoot } },
         },
         EMinimapKeys::OwnRows);
 }
@@ -206,17 +209,18 @@ TMouseActionMappings TMouseInputToGameActionMapper::leftSmartClickMappings()
     using namespace mousetable;
     return withSharedElementMappings(
         {
-            { World, Left, None, { GAME_ACTION_SMART_CLICK } },
+            { World, Left, None, { EGameActionType::SmartClick } },
             { World, Left, Shift, Look },
             { World, Left, Ctrl,
-                { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-            { World, Left, Alt, { GAME_ACTION_QUICK_LOOT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+                { EGameActionType::PlayerMovementIntent, EGameActionType::AddBeneathMiddleWorldmapMessage } },
+            { World, Left, Alt,
+                { EGameActionType::QuickLoot, EGameActionType::AddBeneathMiddleWorldmapMessage } },
             { World, Middle, None,
-                { GAME_ACTION_PLAYER_MOVEMENT_INTENT, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
+                { EGameActionType::PlayerMovementIntent, EGameActionType::AddBeneathMiddleWorldmapMessage } },
             { World, Right, None,
-                { GAME_ACTION_CONTEXT_MENU, GAME_ACTION_ADD_BENEATH_MIDDLE_WORLDMAP_MESSAGE } },
-            { Slot, Left, Ctrl, { GAME_ACTION_OPEN_IN_NEW_WINDOW } },
-            { Slot, Left, Alt, { GAME_ACTION_QUICK_LOOT } },
+                { EGameActionType::ContextMenu, EGameActionType::AddBeneathMiddleWorldmapMessage } },
+            { Slot, Left, Ctrl, { EGameActionType::OpenInNewWindow } },
+            { Slot, Left, Alt, { EGameActionType::QuickLoot } },
         },
         EMinimapKeys::WorldViewRows);
 }
@@ -232,17 +236,17 @@ TGameActionTypes TMouseInputToGameActionMapper::findMouseActionTypeList(
 {
     const TGameActionTypes *pAnyElementTypes = nullptr;
     for (const TMouseActionMapping &row : m_currentMappings) {
-        const bool matches = (row.context == context || row.context == MouseContextWorldMap) &&
+        const bool matches = (row.context == context || row.context == EMouseContext::WorldMap) &&
             row.button == button &&
             (row.modifiers == TMouseActionMapping::AnyModifiers || row.modifiers == modifiers);
         if (!matches)
             continue;
         // A row for the clicked element beats every row for any element.
-        if (row.context != MouseContextWorldMap)
+        if (row.context != EMouseContext::WorldMap)
             return row.actionTypes;
         pAnyElementTypes = &row.actionTypes;
     }
-    return pAnyElementTypes != nullptr ? *pAnyElementTypes : TGameActionTypes();
+    return pAnyElementTypes != nullptr ? *pAnyElementTypes : TGameActionTypes {};
 }
 
 std::shared_ptr<IGameAction> TMouseInputToGameActionMapper::getDefaultMouseGameAction(

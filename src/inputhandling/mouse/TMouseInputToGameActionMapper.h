@@ -18,10 +18,10 @@ struct TMouseActionMapping {
     // Shift, Ctrl and Alt together stand for any modifiers.
     static constexpr int AnyModifiers = 0x0E000000;
 
-    EMouseContext context = MouseContextWorldMap;
+    EMouseContext context = EMouseContext::WorldMap;
     int button = 0;
     int modifiers = 0;
-    TGameActionTypes actionTypes;
+    TGameActionTypes actionTypes {};
 
     bool operator==(const TMouseActionMapping &other) const
     {

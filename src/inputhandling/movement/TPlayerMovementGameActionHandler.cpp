@@ -60,42 +60,42 @@ void TPlayerMovementGameActionHandler::handleGameAction(
 void TPlayerMovementGameActionHandler::handleAction(const std::shared_ptr<IGameAction> &pGameAction)
 {
     switch (pGameAction->getActionType()) {
-    case GAME_ACTION_USE:
-    case GAME_ACTION_OPEN:
-    case GAME_ACTION_OPEN_IN_NEW_WINDOW:
+    case EGameActionType::Use:
+    case EGameActionType::Open:
+    case EGameActionType::OpenInNewWindow:
         if (auto pUse = std::dynamic_pointer_cast<TGameActionUse>(pGameAction))
             handleUseAction(std::move(pUse));
         break;
-    case GAME_ACTION_USE_WITH:
+    case EGameActionType::UseWith:
         if (auto pUseWith = std::dynamic_pointer_cast<TGameActionUseWith>(pGameAction))
             handleUseWithAction(std::move(pUseWith));
         break;
-    case GAME_ACTION_ATTACK:
-    case GAME_ACTION_FOLLOW:
+    case EGameActionType::Attack:
+    case EGameActionType::Follow:
         if (std::dynamic_pointer_cast<TGameActionCreature>(pGameAction))
             clearWalkTarget();
         break;
-    case GAME_ACTION_PLAYER_MOVEMENT_INTENT: {
+    case EGameActionType::PlayerMovementIntent: {
         const auto pMovement = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(pGameAction);
         if (!pMovement || !pMovement->getIntent())
             break;
         const std::int32_t kind = pMovement->getIntentKind();
         if (kind == TPlayerMovementIntent::TargetCoordinate || kind == TPlayerMovementIntent::Direction) {
             emit publishGameAction(
-                std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_PLAYER_MOVED_BY_HAND));
+                std::make_shared<gameactions::TGameActionSimple>(EGameActionType::PlayerMovedByHand));
             emit publishGameAction(
                 std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
         }
         m_pIntentHandler->handleMovementIntent(pMovement->getIntent());
         break;
     }
-    case GAME_ACTION_PLAYER_TRADE_ITEM: {
+    case EGameActionType::PlayerTradeItem: {
         const auto pTrade = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(pGameAction);
         if (pTrade && pTrade->getCreatureID() != 0)
             clearWalkTarget();
         break;
     }
-    case GAME_ACTION_STOP_ALL:
+    case EGameActionType::StopAll:
         if (std::dynamic_pointer_cast<gameactions::TGameActionSimple>(pGameAction)) {
             clearWalkTarget();
             emit sendCancel();

@@ -589,7 +589,7 @@ void TPlayerMovementIntentHandler::releaseCombatTargetsForWalking()
     }
     if (m_pCreatureStorage->getFollowTarget() != 0) {
         emit publishGameAction(std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
-        emit publishGameAction(std::make_shared<TGameActionCreature>(GAME_ACTION_STOP_ATTACK, 0));
+        emit publishGameAction(std::make_shared<TGameActionCreature>(EGameActionType::StopAttack, 0));
     }
 }
 

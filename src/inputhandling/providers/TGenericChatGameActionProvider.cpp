@@ -52,7 +52,7 @@ void TGenericChatGameActionProvider::addPlayerNameGameActions(
                 pOwnChannel->getChannelId(), playerName));
         }
     }
-    actions.push_back(std::make_shared<TGameActionReportCharacter>(GAME_ACTION_REPORT_NAME, playerName));
+    actions.push_back(std::make_shared<TGameActionReportCharacter>(EGameActionType::ReportName, playerName));
     if (m_pWhiteBlacklist) {
         if (m_pWhiteBlacklist->isBlacklisted(playerName))
             actions.push_back(std::make_shared<TGameActionUnignoreName>(playerName));

@@ -129,31 +129,33 @@ void TGenericObjectGameActionProvider::addCreatureGameActions(
                 }
             } else {
                 const bool attacked = m_pCreatureStorage->getAttackTarget() == creatureID;
-                actions.push_back(creatureAction(attacked ? GAME_ACTION_STOP_ATTACK : GAME_ACTION_ATTACK));
+                actions.push_back(
+                    creatureAction(attacked ? EGameActionType::StopAttack : EGameActionType::Attack));
             }
             if (!isHireling) {
                 const bool followed = m_pCreatureStorage->getFollowTarget() == creatureID;
-                actions.push_back(creatureAction(followed ? GAME_ACTION_STOP_FOLLOW : GAME_ACTION_FOLLOW));
+                actions.push_back(
+                    creatureAction(followed ? EGameActionType::StopFollow : EGameActionType::Follow));
             }
         }
         if (pCreature->isPlayer()) {
             if (!pCreature->isPlayerCreature()) {
                 m_pPlayerNameProvider->addPlayerNameGameActions(actions, pCreature->getName());
                 actions.push_back(std::make_shared<TGameActionReportCharacter>(
-                    GAME_ACTION_REPORT_BOT, pCreature->getName()));
+                    EGameActionType::ReportBot, pCreature->getName()));
             }
             m_pPartyProvider->addGameActions(actions, creatureID);
             m_pInspectPlayerProvider->addGameActions(actions, creatureID);
         }
-        actions.push_back(creatureAction(GAME_ACTION_COPY_CREATURE_NAME));
+        actions.push_back(creatureAction(EGameActionType::CopyCreatureName));
         actions.push_back(std::make_shared<TGameActionTargetSelected>(
             std::make_shared<TLocationBattleListGameActionContext>(),
             std::make_shared<TObjectCreatureGameActionContext>(creatureID)));
-        actions.push_back(creatureAction(GAME_ACTION_LOOK_AT_CREATURE));
+        actions.push_back(creatureAction(EGameActionType::LookAtCreature));
         addCreatureSmartClickAction(actions, pCreature);
     }
-    actions.push_back(
-        std::make_shared<TGameActionCreature>(GAME_ACTION_HIGHLIGHT_CREATURE, pCreature ? creatureID : 0));
+    actions.push_back(std::make_shared<TGameActionCreature>(
+        EGameActionType::HighlightCreature, pCreature ? creatureID : 0));
 }
 
 void TGenericObjectGameActionProvider::addCreatureSmartClickAction(
@@ -163,13 +165,13 @@ void TGenericObjectGameActionProvider::addCreatureSmartClickAction(
     std::shared_ptr<IGameAction> pInner;
     if (pCreature->isPlayerCreature() ||
         (pCreature->getType() != NpcCreatureType && pCreature->isPartyMember()))
-        pInner = std::make_shared<TGameActionCreature>(GAME_ACTION_LOOK_AT_CREATURE, creatureID);
+        pInner = std::make_shared<TGameActionCreature>(EGameActionType::LookAtCreature, creatureID);
     else if (pCreature->getType() == NpcCreatureType)
         pInner = std::make_shared<TGameActionStartTalkingToNPC>(creatureID);
     else
         pInner = std::make_shared<TGameActionCreature>(m_pCreatureStorage->getAttackTarget() == creatureID
-                ? GAME_ACTION_STOP_ATTACK
-                : GAME_ACTION_ATTACK,
+                ? EGameActionType::StopAttack
+                : EGameActionType::Attack,
             creatureID);
     actions.push_back(std::make_shared<TGameActionSmartClick>(pInner));
 }
@@ -234,7 +236,7 @@ void TGenericObjectGameActionProvider::addObjectGameActions(TGameActionList &act
             actions.push_back(pOpenInNewWindow);
         }
         actions.push_back(
-            std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS));
+            std::make_shared<gameactions::TGameActionSimple>(EGameActionType::OpenManageLootContainers));
         const bool opensInPlace =
             isSupplyStash || pLocation->getKind() == TLocationContainerWithSlotGameActionContext::Kind;
         pPrimary = opensInPlace ? std::shared_ptr<IGameAction>(pOpen) : pOpenInNewWindow;
@@ -263,8 +265,8 @@ void TGenericObjectGameActionProvider::addObjectGameActions(TGameActionList &act
         if (m_pQuickLootListStorage && !type.m_IsCorpse && !type.m_IsPlayerCorpse) {
             actions.push_back(std::make_shared<TGameActionToggleBlackWhitelistStatus>(
                 m_pQuickLootListStorage->isInCurrentList(type.m_ID)
-                    ? GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST
-                    : GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+                    ? EGameActionType::RemoveFromLootBlackWhitelist
+                    : EGameActionType::AddToLootBlackWhitelist,
                 type.m_ID));
         }
     }

@@ -20,26 +20,26 @@ struct TConfiguredPage {
 
 constexpr TConfiguredPage ConfiguredPages[] = {
     { OpenGetPremiumUrlActionType, "getPremiumUrl" },
-    { GAME_ACTION_OPEN_GET_COINS_PAGE, "dravoStoreGetCoinsUrl" },
-    { GAME_ACTION_OPEN_GAME_PAGE, "dravoPageUrl" },
-    { GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE, "createAccountUrl" },
-    { GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE, "accessAccountUrl" },
-    { GAME_ACTION_OPEN_MAKER_PAGE, "veltrakUrl" },
-    { GAME_ACTION_OPEN_MANUAL_PAGE, "manualUrl" },
-    { GAME_ACTION_OPEN_FAQ_PAGE, "faqUrl" },
+    { EGameActionType::OpenGetCoinsPage, "dravoStoreGetCoinsUrl" },
+    { EGameActionType::OpenGamePage, "dravoPageUrl" },
+    { EGameActionType::OpenAccountCreationPage, "createAccountUrl" },
+    { EGameActionType::OpenAccountManagementPage, "accessAccountUrl" },
+    { EGameActionType::OpenMakerPage, "veltrakUrl" },
+    { EGameActionType::OpenManualPage, "manualUrl" },
+    { EGameActionType::OpenFaqPage, "faqUrl" },
     { OpenSurveyUrlActionType, "limesurveyUrl" },
-    { GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE, "lostAccountUrl" },
-    { GAME_ACTION_OPEN_PREMIUM_FEATURES_PAGE, "premiumFeaturesUrl" },
-    { GAME_ACTION_OPEN_TWITCH_PAGE, "twitchDravoUrl" },
-    { GAME_ACTION_OPEN_YOUTUBE_PAGE, "youTubeDravoUrl" },
+    { EGameActionType::OpenLostAccountPage, "lostAccountUrl" },
+    { EGameActionType::OpenPremiumFeaturesPage, "premiumFeaturesUrl" },
+    { EGameActionType::OpenTwitchPage, "twitchDravoUrl" },
+    { EGameActionType::OpenYoutubePage, "youTubeDravoUrl" },
 };
 
 // Where a configuration without the key leads; the maker's page has none.
-const QUrl &defaultUrl(int actionType)
+const QUrl &defaultUrl(EGameActionType actionType)
 {
     static const QUrl homePage(QStringLiteral("https://www.dravo.example/"));
     static const QUrl none;
-    return actionType == GAME_ACTION_OPEN_MAKER_PAGE ? none : homePage;
+    return actionType == EGameActionType::OpenMakerPage ? none : homePage;
 }
 
 bool isWebAddress(const QUrl &url)
@@ -62,7 +62,7 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<IGameAction
 {
     if (!pGameAction)
         return;
-    const int type = pGameAction->getActionType();
+    const auto type = pGameAction->getActionType();
     switch (type) {
     case OpenGetPremiumUrlActionType:
         if (auto pPremium = std::dynamic_pointer_cast<TGameActionOpenGetPremiumUrl>(pGameAction))
@@ -77,7 +77,7 @@ void TOpenWebsiteGameActionHandler::handleGameAction(std::shared_ptr<IGameAction
             openLater(QUrl(pOpen->getValue()));
         break;
     default:
-        if (type >= GAME_ACTION_OPEN_GET_COINS_PAGE && type <= GAME_ACTION_OPEN_YOUTUBE_PAGE &&
+        if (type >= EGameActionType::OpenGetCoinsPage && type <= EGameActionType::OpenYoutubePage &&
             std::dynamic_pointer_cast<gameactions::TGameActionSimple>(pGameAction))
             openLater(configuredUrl(type));
         break;
@@ -100,7 +100,7 @@ void TOpenWebsiteGameActionHandler::handleOpenSurveyUrlGameAction(
         QString::number(pAction->getSurveyId()) + QStringLiteral("/lang-en?token=") + token));
 }
 
-QUrl TOpenWebsiteGameActionHandler::configuredUrl(int actionType) const
+QUrl TOpenWebsiteGameActionHandler::configuredUrl(EGameActionType actionType) const
 {
     for (const TConfiguredPage &page : ConfiguredPages) {
         if (page.actionType == actionType)
@@ -118,7 +118,10 @@ void TOpenWebsiteGameActionHandler::openLater(const QUrl &url)
                                     .arg(url.toString(QUrl::RemoveUserInfo));
         return;
     }
-    QTimer::singleShot(0, this, [url] { QDesktopServices::openUrl(url); });
+    QTimer::singleShot(0, this, [this, url] {
+        if (!QDesktopServices::openUrl(url))
+            emit pageNotOpened(url);
+    });
 }
 
 } // namespace dravo::input

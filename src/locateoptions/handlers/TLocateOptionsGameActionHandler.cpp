@@ -37,7 +37,7 @@ void TLocateOptionsGameActionHandler::handleGameAction(std::shared_ptr<input::IG
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_TOGGLE_LOCATE_ALLOW_EVERYONE:
+    case input::EGameActionType::ToggleLocateAllowEveryone:
         toggleAllowEveryone();
         break;
     case input::TGameActionUpdateLocateOptions::ActionType:
@@ -45,12 +45,13 @@ void TLocateOptionsGameActionHandler::handleGameAction(std::shared_ptr<input::IG
                 dynamic_cast<const input::TGameActionUpdateLocateOptions *>(pGameAction.get()))
             handleUpdateLocateOptionsGameAction(pUpdate->getValue());
         break;
-    case input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST:
-    case input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST:
+    case input::EGameActionType::AddToLocateWhitelist:
+    case input::EGameActionType::RemoveFromLocateWhitelist:
         if (const auto *pVip = dynamic_cast<const input::TGameActionVip *>(pGameAction.get())) {
             TLocateWhitelistChanges changes;
-            (pVip->getActionType() == input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST ? changes.charactersToAdd
-                                                                                 : changes.charactersToRemove)
+            (pVip->getActionType() == input::EGameActionType::AddToLocateWhitelist
+                    ? changes.charactersToAdd
+                    : changes.charactersToRemove)
                 .push_back(pVip->getPlayerName());
             m_pLocateOptionsProtocolMessageHandler->sendUpdateLocateOptions(
                 m_pLocateOptionsStorage->getFlags(), changes);

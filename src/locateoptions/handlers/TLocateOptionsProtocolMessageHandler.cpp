@@ -38,7 +38,7 @@ void TLocateOptionsProtocolMessageHandler::handleLocateSuppressedMessage(
     const pp::GameserverMessageLocateSuppressed &)
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_LOCATE_SUPPRESSED));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::LocateSuppressed));
 }
 
 void TLocateOptionsProtocolMessageHandler::handleUpdateLocateOptionsMessage(

@@ -75,7 +75,7 @@ void TLocateOptionsDialogController::createDialog()
 
 void TLocateOptionsDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_SHOW_LOCATE_OPTIONS)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::ShowLocateOptions)
         showDialog();
 }
 

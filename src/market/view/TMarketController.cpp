@@ -364,7 +364,7 @@ void TMarketController::onTierFilterWasSelected(int SelectedIndex, const QString
 void TMarketController::onGetCoinsButtonClicked()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_GET_COINS_PAGE));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenGetCoinsPage));
 }
 
 void TMarketController::onStoreDeeplinkClicked()

@@ -48,9 +48,11 @@ constexpr std::int32_t CyclopediaMapPage = 4;
 constexpr float CyclopediaMapScale = 0.0625F;
 
 // The context menus: creating a marker on a field, editing or deleting one on a marker.
-const input::TGameActionTypes FieldContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER };
-const input::TGameActionTypes MarkerContextMenuLayout { input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
-    input::GAME_ACTION_DELETE_MINIMAP_MARKER };
+const input::TGameActionTypes FieldContextMenuLayout {
+    input::EGameActionType::ShowDialogCreateMinimapMarker
+};
+const input::TGameActionTypes MarkerContextMenuLayout { input::EGameActionType::ShowDialogEditMinimapMarker,
+    input::EGameActionType::DeleteMinimapMarker };
 
 bool isSoftwareRenderer()
 {
@@ -332,7 +334,7 @@ void TMinimapController::dispatchMinimapMouseAction(
         return;
     shared::handleCatchingExceptions(minimapPanelLog(), "A click on the minimap", [&] {
         const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
-            input::MouseContextMinimap, button, static_cast<int>(modifiers), actions);
+            input::EMouseContext::Minimap, button, static_cast<int>(modifiers), actions);
         if (!pAction)
             return;
         if (pAction->getActionType() != input::TGameActionContextMenu::ActionType) {
@@ -343,7 +345,7 @@ void TMinimapController::dispatchMinimapMouseAction(
             input::arrangeContextMenuGameActions(actions, contextMenuLayout);
         gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
         if (pMenu && !entries.empty()) {
-            pMenu->showContextMenuForGameActions(entries, input::MouseContextMinimap,
+            pMenu->showContextMenuForGameActions(entries, input::EMouseContext::Minimap,
                 gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
         }
     });
@@ -360,7 +362,7 @@ void TMinimapController::updateMouseCursor()
     if (m_pMouseMapper && (!pDialogs || pDialogs->dialogs().empty())) {
         const auto actions = m_pGameActionProvider->getGameActionsForCoordinate(
             m_pVisibleArea->pixelToCoordinate(m_MousePosition));
-        pAction = m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextMinimap, Qt::LeftButton,
+        pAction = m_pMouseMapper->getDefaultMouseGameAction(input::EMouseContext::Minimap, Qt::LeftButton,
             static_cast<int>(QGuiApplication::queryKeyboardModifiers()), actions);
     }
     pCursor->setCursorForRegion(gamewindow::TMouseCursorController::REGION_MINIMAP,
@@ -407,31 +409,31 @@ void TMinimapController::handleGameAction(std::shared_ptr<input::IGameAction> pG
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_MINIMAP_FLOOR_UP:
+    case input::EGameActionType::MinimapFloorUp:
         m_pVisibleArea->changeLayer(-1);
         break;
-    case input::GAME_ACTION_MINIMAP_FLOOR_DOWN:
+    case input::EGameActionType::MinimapFloorDown:
         m_pVisibleArea->changeLayer(1);
         break;
-    case input::GAME_ACTION_MINIMAP_ZOOM_IN:
+    case input::EGameActionType::MinimapZoomIn:
         m_pVisibleArea->zoomIn();
         break;
-    case input::GAME_ACTION_MINIMAP_ZOOM_OUT:
+    case input::EGameActionType::MinimapZoomOut:
         m_pVisibleArea->zoomOut();
         break;
-    case input::GAME_ACTION_MINIMAP_SCROLL_NORTH:
+    case input::EGameActionType::MinimapScrollNorth:
         onMinimapRoseButtonClicked(0, -1);
         return;
-    case input::GAME_ACTION_MINIMAP_SCROLL_EAST:
+    case input::EGameActionType::MinimapScrollEast:
         onMinimapRoseButtonClicked(1, 0);
         return;
-    case input::GAME_ACTION_MINIMAP_SCROLL_SOUTH:
+    case input::EGameActionType::MinimapScrollSouth:
         onMinimapRoseButtonClicked(0, 1);
         return;
-    case input::GAME_ACTION_MINIMAP_SCROLL_WEST:
+    case input::EGameActionType::MinimapScrollWest:
         onMinimapRoseButtonClicked(-1, 0);
         return;
-    case input::GAME_ACTION_MINIMAP_CENTER:
+    case input::EGameActionType::MinimapCenter:
         onCenterButtonClicked();
         return;
     default:

@@ -257,7 +257,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<input::IGame
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_OPEN_OPTIONS_MENU_DIALOG: {
+    case input::EGameActionType::OpenOptionsMenuDialog: {
         const auto *pOpen = dynamic_cast<const input::TGameActionOpenOptionsMenuDialog *>(pGameAction.get());
         const int page = pOpen ? pOpen->getValue() : 0;
         if (page == 1)
@@ -271,7 +271,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<input::IGame
         TDialogControllerBase::showDialog();
         break;
     }
-    case input::GAME_ACTION_TARGET_SELECTION_ENDED:
+    case input::EGameActionType::TargetSelectionEnded:
         if (m_HiddenForTargetSelection && dialogItem() && !dialogItem()->isVisible()) {
             TDialogControllerBase::showDialog();
             m_HiddenForTargetSelection = false;
@@ -321,8 +321,8 @@ void TOptionsMenuDialogController::applyPages()
     if (m_pClientOptions) {
         const bool allowAll = m_GameplayPage.allowAllToInspectPlayer();
         if (allowAll != m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled))
-            publishSimpleAction(allowAll ? input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT
-                                         : input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT);
+            publishSimpleAction(allowAll ? input::EGameActionType::AllowEveryoneToInspect
+                                         : input::EGameActionType::DisallowEveryoneToInspect);
     }
     if (!m_ControlsPage.anyRotationKey())
         m_RotationKeyWarning.setupMessageDialog(qtTrId("warning"),
@@ -397,7 +397,7 @@ void TOptionsMenuDialogController::showRestartPrompt(const QString &caption, con
 void TOptionsMenuDialogController::onResartMessageControllerClicked(ButtonIdentifier Identifier)
 {
     if (Identifier == ButtonIdentifier::USER_DEFINED)
-        publishSimpleAction(input::GAME_ACTION_RESTART_CLIENT);
+        publishSimpleAction(input::EGameActionType::RestartClient);
 }
 
 void TOptionsMenuDialogController::requestResetCurrentPageToDefault()
@@ -457,7 +457,7 @@ void TOptionsMenuDialogController::publishSimpleAction(input::EGameActionType ac
 void TOptionsMenuDialogController::activateLensehelp()
 {
     if (applyAndClose())
-        publishSimpleAction(input::GAME_ACTION_TOGGLE_LENSHELP);
+        publishSimpleAction(input::EGameActionType::ToggleLenshelp);
 }
 
 void TOptionsMenuDialogController::openHelpChannel()
@@ -465,7 +465,7 @@ void TOptionsMenuDialogController::openHelpChannel()
     if (!applyAndClose())
         return;
     emit publishGameAction(std::make_shared<input::TGameActionChatChannel>(
-        input::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<chat::THelpChannelIdentifier>()));
+        input::EGameActionType::OpenChatChannel, std::make_shared<chat::THelpChannelIdentifier>()));
 }
 
 void TOptionsMenuDialogController::showRuleViolationsText()
@@ -481,12 +481,12 @@ void TOptionsMenuDialogController::showAboutDialog()
 
 void TOptionsMenuDialogController::openManuelUrl()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_MANUAL_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenManualPage);
 }
 
 void TOptionsMenuDialogController::openFaqUrl()
 {
-    publishSimpleAction(input::GAME_ACTION_OPEN_FAQ_PAGE);
+    publishSimpleAction(input::EGameActionType::OpenFaqPage);
 }
 
 void TOptionsMenuDialogController::showCompendium()

@@ -36,7 +36,7 @@ void TPreyGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_PREY_REROLL_CREATURE_LIST:
+    case input::EGameActionType::PreyRerollCreatureList:
         dispatch<input::TGameActionPreySystem>(
             pGameAction, [this](auto pAction) { handleRequestListRerollGameAction(std::move(pAction)); });
         break;
@@ -44,7 +44,7 @@ void TPreyGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
         dispatch<input::TGameActionSelectPreyMonsterFromList>(
             pGameAction, [this](auto pAction) { handleSelectMonsterFromListGameAction(std::move(pAction)); });
         break;
-    case input::GAME_ACTION_PREY_REROLL_BONUS:
+    case input::EGameActionType::PreyRerollBonus:
         dispatch<input::TGameActionPreySystem>(
             pGameAction, [this](auto pAction) { handleRequestBonusRerollGameAction(std::move(pAction)); });
         break;
@@ -52,7 +52,7 @@ void TPreyGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction
         dispatch<input::TGameActionChangeAutoPreyExtendType>(pGameAction,
             [this](auto pAction) { handleRequestChangeAutoPreyExtendTypeGameAction(std::move(pAction)); });
         break;
-    case input::GAME_ACTION_PREY_CONFIRM:
+    case input::EGameActionType::PreyConfirm:
         dispatch<input::TGameActionPreySystem>(pGameAction, [this](auto pAction) {
             handleRequestFreezeAndShowBestiaryMonstersGameAction(std::move(pAction));
         });

@@ -271,17 +271,17 @@ void TPreyPreyPageController::publishPreyAction(input::EGameActionType actionTyp
 
 void TPreyPreyPageController::onConfirmBonusReroll()
 {
-    publishPreyAction(input::GAME_ACTION_PREY_REROLL_BONUS, m_Confirmations[BonusReroll].slot);
+    publishPreyAction(input::EGameActionType::PreyRerollBonus, m_Confirmations[BonusReroll].slot);
 }
 
 void TPreyPreyPageController::onConfirmListReroll()
 {
-    publishPreyAction(input::GAME_ACTION_PREY_REROLL_CREATURE_LIST, m_Confirmations[ListReroll].slot);
+    publishPreyAction(input::EGameActionType::PreyRerollCreatureList, m_Confirmations[ListReroll].slot);
 }
 
 void TPreyPreyPageController::onConfirmChoosePrey()
 {
-    publishPreyAction(input::GAME_ACTION_PREY_CONFIRM, m_Confirmations[ChoosePrey].slot);
+    publishPreyAction(input::EGameActionType::PreyConfirm, m_Confirmations[ChoosePrey].slot);
 }
 
 void TPreyPreyPageController::onConfirmEnableAutoRerollBonus()

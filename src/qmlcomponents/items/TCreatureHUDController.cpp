@@ -67,11 +67,20 @@ bool TCreatureHUDController::adoptIncubatedItem()
         return false;
     }
     m_pItem = pItem;
+    m_pName = m_pItem->findChild<QQuickItem *>(QStringLiteral("creatureHUDName"));
     m_pItem->setParent(m_pOverlayLayer);
     m_pItem->setProperty(
         "creatureHUDInfo", QVariant::fromValue(static_cast<QObject *>(m_pQmlRenderInfo.get())));
     m_pItem->setParentItem(m_pOverlayLayer);
     return true;
+}
+
+void TCreatureHUDController::setNameLift(double lift)
+{
+    if (!m_pItem || qFuzzyCompare(lift + 1.0, m_NameLift + 1.0))
+        return;
+    m_NameLift = lift;
+    m_pItem->setProperty("nameLift", lift);
 }
 
 void TCreatureHUDController::update()

@@ -30,6 +30,10 @@ public:
     void update();
 
     QQuickItem *item() const { return m_pItem; }
+    // The name's text item, null until the item is made.
+    QQuickItem *nameItem() const { return m_pName; }
+    // How far the name rises above its place, clear of a neighbour's.
+    void setNameLift(double lift);
     const TCreatureHUDQmlRenderInfo &qmlRenderInfo() const { return *m_pQmlRenderInfo; }
 
 private:
@@ -42,6 +46,8 @@ private:
     QPointF m_ScreenPosition;
     double m_FieldSize = 32.0;
     QQuickItem *m_pItem = nullptr;
+    QQuickItem *m_pName = nullptr;
+    double m_NameLift = 0.0;
     bool m_OnTop = false;
 };
 

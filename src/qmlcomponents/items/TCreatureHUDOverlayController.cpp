@@ -3,6 +3,7 @@
 #include "qmlcomponents/items/TCreatureHUDController.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/creaturehud/TCreatureHUDRenderProvider.h"
+#include "renderer/textoverlay/TextOverlayLayout.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -87,6 +88,8 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
         const float zoom = m_pCamera->scaleFactor();
         const double fieldSize = 32.0 * zoom;
         auto leftovers = m_Controllers;
+        std::vector<TCreatureHUDController *> shown;
+        shown.reserve(records.size());
         for (TCreatureHUDRenderInfo record : records) {
             auto &pController = m_Controllers[record.creatureId];
             if (leftovers.erase(record.creatureId) == 0 || !pController) {
@@ -101,13 +104,36 @@ void TCreatureHUDOverlayController::refreshCreatureHUDs()
             record.scale = zoom;
             pController->setRenderInfo(record, screen, fieldSize);
             pController->update();
+            shown.push_back(pController.get());
         }
         for (const auto &entry : leftovers)
             m_Controllers.erase(entry.first);
+        liftNamesApart(shown);
     } catch (const std::exception &error) {
         // Runs from the frame callback: a fault here must not reach the event loop.
         qCritical() << "Creature HUDs could not be refreshed:" << error.what();
     }
+}
+
+void TCreatureHUDOverlayController::liftNamesApart(const std::vector<TCreatureHUDController *> &shown) const
+{
+    // A pixel between two names keeps their outlines apart.
+    constexpr double NameGap = 1.0;
+    std::vector<TCreatureHUDController *> named;
+    std::vector<TTextOverlayBox> boxes;
+    for (TCreatureHUDController *pController : shown) {
+        const QQuickItem *pName = pController->nameItem();
+        if (!pName || !pName->isVisible())
+            continue;
+        // Where the name stands before it rises (it rises by its own y).
+        const QRectF place =
+            pName->mapRectToItem(m_pOverlayLayer, QRectF(0, -pName->y(), pName->width(), pName->height()));
+        named.push_back(pController);
+        boxes.push_back({ place.x(), place.y(), place.width(), place.height() });
+    }
+    const std::vector<double> lifts = liftsApart(boxes, NameGap);
+    for (std::size_t i = 0; i < named.size(); ++i)
+        named[i]->setNameLift(lifts[i]);
 }
 
 } // namespace dravo::worldmap

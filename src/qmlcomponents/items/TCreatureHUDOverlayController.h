@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QQmlComponent;
 class QQuickItem;
@@ -20,7 +21,8 @@ class TWorldMapViewport;
 
 // Keeps one head-up display per creature the render provider names this
 // frame, over the map pane's HUD layer. A creature that leaves loses its
-// display at once; one that comes back gets a new one.
+// display at once; one that comes back gets a new one. Names of creatures
+// side by side stack rather than lie on one another.
 class TCreatureHUDOverlayController : public QObject {
     Q_OBJECT
 
@@ -51,6 +53,8 @@ public slots:
 
 private:
     bool ensureComponent();
+    // Names that would lie on one another rise apart, the lowest staying.
+    void liftNamesApart(const std::vector<TCreatureHUDController *> &shown) const;
 
     std::shared_ptr<TCreatureHUDRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapViewport> m_pViewport;

@@ -146,14 +146,14 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<input::IGameAction> pGam
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_TOGGLE_LENSHELP:
+    case input::EGameActionType::ToggleLenshelp:
         enableLenshelp();
         break;
-    case input::GAME_ACTION_SHOW_LENSHELP:
+    case input::EGameActionType::ShowLenshelp:
         if (const auto *pShow = dynamic_cast<const input::TGameActionShowLenshelp *>(pGameAction.get()))
             showTopic(pShow->getValue().topic, pShow->getValue().screenRectangle);
         break;
-    case input::GAME_ACTION_HIDE_LENSHELP:
+    case input::EGameActionType::HideLenshelp:
         m_Controller.hide();
         break;
     default:

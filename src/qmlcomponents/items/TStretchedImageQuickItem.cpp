@@ -4,7 +4,9 @@
 
 #include <QLoggingCategory>
 #include <QPixmapCache>
+#include <QQmlEngine>
 #include <QQmlFile>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRendererInterface>
@@ -18,9 +20,28 @@ namespace {
 
 Q_LOGGING_CATEGORY(stretchedImageLog, "dravo.qmlcomponents.stretchedimage")
 
-// The picture at `source`, from the pixmap cache when it was read before.
-QImage readImage(const QUrl &source)
+// The picture an image provider of the engine serves for `source`.
+QImage requestImage(const QUrl &source, QQmlEngine *pEngine)
 {
+    auto *pProvider = pEngine != nullptr
+        ? dynamic_cast<QQuickImageProvider *>(pEngine->imageProvider(source.host()))
+        : nullptr;
+    if (pProvider == nullptr || pProvider->imageType() != QQmlImageProviderBase::Image) {
+        qCWarning(stretchedImageLog) << "no image provider serves" << source;
+        return {};
+    }
+    QSize size;
+    const QImage image = pProvider->requestImage(source.path().mid(1), &size, QSize());
+    if (image.isNull())
+        qCWarning(stretchedImageLog) << "the image provider has no picture" << source;
+    return image;
+}
+
+// The picture at `source`, from the pixmap cache when it was read before.
+QImage readImage(const QUrl &source, QQmlEngine *pEngine)
+{
+    if (source.scheme() == QLatin1String("image"))
+        return requestImage(source, pEngine);
     const QString path = QQmlFile::urlToLocalFileOrQrc(source);
     if (path.isEmpty()) {
         qCWarning(stretchedImageLog) << "not a local picture:" << source;
@@ -51,7 +72,7 @@ void TStretchedImageQuickItem::setSource(const QUrl &source)
     if (source == m_Source)
         return;
     m_Source = source;
-    m_Image = source.isEmpty() ? QImage() : readImage(source);
+    m_Image = source.isEmpty() ? QImage() : readImage(source, qmlEngine(this));
     m_ImageChanged = true;
     update();
     emit sourceChanged();

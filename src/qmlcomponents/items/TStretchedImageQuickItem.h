@@ -10,7 +10,8 @@ namespace dravo::qmlcomponents {
 // draws it: smoothed or not as the item's `smooth` says. Under the software
 // scene graph the unsmoothed stretch is drawn band by band, which a large
 // window's background makes worth it; every other way draws an image node.
-// The picture is read once a process (Qt's pixmap cache keeps it).
+// The picture is read once a process (Qt's pixmap cache keeps it); a source
+// "image://<provider>/<id>" is asked of the engine's image provider.
 class TStretchedImageQuickItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)

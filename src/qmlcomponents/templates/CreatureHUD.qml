@@ -11,6 +11,9 @@ Item {
     height: 32
 
     property QtObject creatureHUDInfo: null
+    // How far the name rises above its bars, clear of a neighbour's name;
+    // the overlay sets it.
+    property real nameLift: 0
 
     readonly property string creatureName: creatureHUDInfo ? creatureHUDInfo.name : ""
     readonly property real healthPercent: creatureHUDInfo ? creatureHUDInfo.healthPercent : 0
@@ -108,6 +111,8 @@ Item {
             id: nameText
             objectName: "creatureHUDName"
             x: (nameAndBars.width - width) / 2
+            // Risen no further than the map's top edge.
+            y: -Math.min(root.nameLift, Math.max(0, root.y + nameAndBars.y))
             visible: root.showCreatureName
             text: root.creatureName
             textFormat: Text.PlainText

@@ -102,7 +102,7 @@ void TQuestLogController::showDialog()
 
 void TQuestLogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_SHOW_QUEST_LOG)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::ShowQuestLog)
         showDialog();
 }
 

@@ -28,7 +28,7 @@ std::shared_ptr<input::IGameAction> stopTracking(std::vector<TQuestflagID> ids)
 
 std::shared_ptr<input::IGameAction> openQuestLog()
 {
-    return std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_SHOW_QUEST_LOG);
+    return std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowQuestLog);
 }
 
 } // namespace

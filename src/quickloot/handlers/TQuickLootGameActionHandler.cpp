@@ -36,7 +36,7 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     case input::TGameActionQuickLoot::ActionType:
         dispatch(&Self::handleQuickLootAction);
         break;
-    case input::GAME_ACTION_QUICK_LOOT_AREA_AT_PLAYER:
+    case input::EGameActionType::QuickLootAreaAtPlayer:
         m_pManagedContainersProtocolMessageHandler->quickLootAreaAtPlayer();
         break;
     case input::TGameActionSelectLootContainer::ActionType:
@@ -60,10 +60,10 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<input::IGameA
     case input::TGameActionSetLootContainerFallback::ActionType:
         dispatch(&Self::handleSetLootContainerFallbackAction);
         break;
-    case input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST:
+    case input::EGameActionType::AddToLootBlackWhitelist:
         dispatch(&Self::handleAddToBlackWhitelistStatusAction);
         break;
-    case input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST:
+    case input::EGameActionType::RemoveFromLootBlackWhitelist:
         dispatch(&Self::handleRemoveFromBlackWhitelistStatusAction);
         break;
     default:

@@ -40,19 +40,21 @@ enum EDefaultAction : std::int32_t { NoDefaultAction = 0, AutoWalkHighlight = 4 
 
 constexpr std::uint8_t HirelingNpcCategory = 7;
 
-const input::TGameActionTypes LookPriority { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
-    input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_SHOW_LENSHELP, input::GAME_ACTION_SMART_CLICK,
-    input::GAME_ACTION_GET_TEXT_FOR_REPORT };
-const input::TGameActionTypes LootListPriority { input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
-    input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
-const input::TGameActionTypes UsePriority { input::GAME_ACTION_USE, input::GAME_ACTION_USE_WITH,
-    input::GAME_ACTION_OPEN_IN_NEW_WINDOW, input::GAME_ACTION_QUICK_LOOT, input::GAME_ACTION_GATHER_ALL,
-    input::GAME_ACTION_WRAP, input::GAME_ACTION_UNWRAP, input::GAME_ACTION_ROTATE,
-    input::GAME_ACTION_CONFIGURE_SHOW_OFF_SOCKET, input::GAME_ACTION_PLAYER_TRADE_ITEM,
-    input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_GET_TEXT_FOR_REPORT };
-const input::TGameActionTypes QuickLootPriority { input::GAME_ACTION_QUICK_LOOT };
-const input::TGameActionTypes TargetSelectionPriority { input::GAME_ACTION_TARGET_SELECTED };
-const input::TGameActionTypes MovePriority { input::GAME_ACTION_MOVE_OBJECT };
+const input::TGameActionTypes LookPriority { input::EGameActionType::Look,
+    input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+    input::EGameActionType::ShowLenshelp, input::EGameActionType::SmartClick,
+    input::EGameActionType::GetTextForReport };
+const input::TGameActionTypes LootListPriority { input::EGameActionType::AddToLootBlackWhitelist,
+    input::EGameActionType::RemoveFromLootBlackWhitelist };
+const input::TGameActionTypes UsePriority { input::EGameActionType::Use, input::EGameActionType::UseWith,
+    input::EGameActionType::OpenInNewWindow, input::EGameActionType::QuickLoot,
+    input::EGameActionType::GatherAll, input::EGameActionType::Wrap, input::EGameActionType::Unwrap,
+    input::EGameActionType::Rotate, input::EGameActionType::ConfigureShowOffSocket,
+    input::EGameActionType::PlayerTradeItem, input::EGameActionType::SmartClick,
+    input::EGameActionType::GetTextForReport };
+const input::TGameActionTypes QuickLootPriority { input::EGameActionType::QuickLoot };
+const input::TGameActionTypes TargetSelectionPriority { input::EGameActionType::TargetSelected };
+const input::TGameActionTypes MovePriority { input::EGameActionType::MoveObject };
 
 std::int32_t defaultActionOf(const std::shared_ptr<appearances::TWorldMapAppearanceInstance> &pEntry)
 {
@@ -67,13 +69,14 @@ bool clickWouldOnlyWalk(std::int32_t defaultAction)
 std::shared_ptr<input::TGameActionSmartClick> firstSmartClick(const TGameActionList &actions)
 {
     return std::dynamic_pointer_cast<input::TGameActionSmartClick>(
-        input::findGameActionOfType(actions, input::GAME_ACTION_SMART_CLICK));
+        input::findGameActionOfType(actions, input::EGameActionType::SmartClick));
 }
 
-int innerTypeOf(const std::shared_ptr<input::TGameActionSmartClick> &pSmartClick)
+std::optional<input::EGameActionType> innerTypeOf(
+    const std::shared_ptr<input::TGameActionSmartClick> &pSmartClick)
 {
     const auto &pInner = pSmartClick ? pSmartClick->getInnerAction() : nullptr;
-    return pInner ? pInner->getActionType() : 0;
+    return pInner ? std::optional(pInner->getActionType()) : std::nullopt;
 }
 
 std::shared_ptr<input::TGameActionSmartClick> smartClickWalkingTo(const TWorldMapCoordinate &coordinate)
@@ -243,7 +246,7 @@ std::uint32_t TWorldMapGameActionProvider::addPickedFieldGameActions(
         pSmartClick = smartClickWalkingTo(pick.cursorCoordinate);
     } else {
         pSmartClick = firstSmartClick(groups.creature);
-        if (pSmartClick && innerTypeOf(pSmartClick) == input::GAME_ACTION_LOOK_AT_CREATURE &&
+        if (pSmartClick && innerTypeOf(pSmartClick) == input::EGameActionType::LookAtCreature &&
             topCreatureIsOwnCharacter) {
             pOwnCharacterSmartClick = std::move(pSmartClick);
         }
@@ -259,7 +262,7 @@ std::uint32_t TWorldMapGameActionProvider::addPickedFieldGameActions(
     removeSmartClickActions(groups.look);
 
     // Looking at plain floor is not what a click there means: walk instead.
-    if (pSmartClick && innerTypeOf(pSmartClick) == input::GAME_ACTION_LOOK &&
+    if (pSmartClick && innerTypeOf(pSmartClick) == input::EGameActionType::Look &&
         clickWouldOnlyWalk(defaultActionOf(useEntry.entry)) &&
         clickWouldOnlyWalk(defaultActionOf(lookEntry.entry)) && pick.walkability != TWorldMapField::Blocked) {
         pSmartClick = smartClickWalkingTo(pick.coordinate);
@@ -287,7 +290,7 @@ TWorldMapGameActionProvider::findGameActionTargetField(
     if (!pAction) {
         return nullptr;
     }
-    const int type = pAction->getActionType();
+    const auto type = pAction->getActionType();
     const auto creaturePlaceholder =
         [this](std::uint32_t creatureID) -> std::shared_ptr<appearances::TWorldMapAppearanceInstance> {
         const auto pCreature = m_pGenericProvider->getCreature(creatureID);
@@ -300,43 +303,43 @@ TWorldMapGameActionProvider::findGameActionTargetField(
     };
 
     switch (type) {
-    case input::GAME_ACTION_USE:
-    case input::GAME_ACTION_WRAP:
-    case input::GAME_ACTION_UNWRAP:
-    case input::GAME_ACTION_OPEN:
-    case input::GAME_ACTION_OPEN_IN_NEW_WINDOW:
+    case input::EGameActionType::Use:
+    case input::EGameActionType::Wrap:
+    case input::EGameActionType::Unwrap:
+    case input::EGameActionType::Open:
+    case input::EGameActionType::OpenInNewWindow:
         if (const auto pOnObject = std::dynamic_pointer_cast<input::TGameActionOnObject>(pAction)) {
             return entryAt(pOnObject->getLocation());
         }
         return nullptr;
-    case input::GAME_ACTION_USE_WITH:
+    case input::EGameActionType::UseWith:
         if (const auto pUseWith = std::dynamic_pointer_cast<input::TGameActionUseWith>(pAction)) {
             return entryAt(pUseWith->hasTarget() ? pUseWith->getTargetLocation() : pUseWith->getLocation());
         }
         return nullptr;
-    case input::GAME_ACTION_USE_ON_CREATURE:
+    case input::EGameActionType::UseOnCreature:
         if (const auto pUseOn = std::dynamic_pointer_cast<input::TGameActionUseOnCreature>(pAction)) {
             return creaturePlaceholder(pUseOn->getCreatureID());
         }
         return nullptr;
-    case input::GAME_ACTION_START_TALKING_TO_NPC:
+    case input::EGameActionType::StartTalkingToNpc:
         if (const auto pTalk = std::dynamic_pointer_cast<input::TGameActionStartTalkingToNPC>(pAction)) {
             return creaturePlaceholder(pTalk->getValue());
         }
         return nullptr;
-    case input::GAME_ACTION_LOOK: {
+    case input::EGameActionType::Look: {
         const auto pLook = std::dynamic_pointer_cast<input::TGameActionOnObject>(pAction);
         const auto position = pLook ? stackPositionOf(pLook->getLocation()) : std::nullopt;
         const auto pField = position ? fieldAt(position->coordinate, storage) : nullptr;
         return pField ? pField->topLookEntry().entry : nullptr;
     }
-    case input::GAME_ACTION_PLAYER_MOVEMENT_INTENT: {
+    case input::EGameActionType::PlayerMovementIntent: {
         const auto target = walkTargetOf(pAction);
         const auto pField = target ? fieldAt(*target, storage) : nullptr;
         const auto pEntry = pField ? pField->topLookEntry().entry : nullptr;
         return defaultActionOf(pEntry) == AutoWalkHighlight ? pEntry : nullptr;
     }
-    case input::GAME_ACTION_SMART_CLICK:
+    case input::EGameActionType::SmartClick:
         if (const auto pSmartClick = std::dynamic_pointer_cast<input::TGameActionSmartClick>(pAction)) {
             return findGameActionTargetField(pSmartClick->getInnerAction(), storage);
         }
@@ -344,8 +347,8 @@ TWorldMapGameActionProvider::findGameActionTargetField(
     default:
         break;
     }
-    if (type == input::GAME_ACTION_LOOK_AT_CREATURE ||
-        (type >= input::GAME_ACTION_ATTACK && type <= input::GAME_ACTION_COPY_CREATURE_NAME)) {
+    if (type == input::EGameActionType::LookAtCreature ||
+        (type >= input::EGameActionType::Attack && type <= input::EGameActionType::CopyCreatureName)) {
         if (const auto pCreatureAction = std::dynamic_pointer_cast<input::TGameActionCreature>(pAction)) {
             return creaturePlaceholder(pCreatureAction->getCreatureID());
         }
@@ -357,7 +360,7 @@ void removeSmartClickActions(TGameActionList &actions)
 {
     actions.erase(std::remove_if(actions.begin(), actions.end(),
                       [](const auto &pAction) {
-                          return pAction && pAction->getActionType() == input::GAME_ACTION_SMART_CLICK;
+                          return pAction && pAction->getActionType() == input::EGameActionType::SmartClick;
                       }),
         actions.end());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 
 namespace dravo::worldmap {
 
@@ -105,6 +106,38 @@ void layoutTextOverlayBoxes(std::vector<TTextOverlayBox> &boxes, const QSize &ov
             break;
         best = energy;
     }
+}
+
+std::vector<double> liftsApart(const std::vector<TTextOverlayBox> &boxes, double gap)
+{
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
+    std::stable_sort(order.begin(), order.end(), [&boxes](std::size_t a, std::size_t b) {
+        const double bottomA = boxes[a].y + boxes[a].height;
+        const double bottomB = boxes[b].y + boxes[b].height;
+        return bottomA != bottomB ? bottomA > bottomB : boxes[a].x < boxes[b].x;
+    });
+    std::vector<double> lifts(boxes.size(), 0.0);
+    std::vector<TTextOverlayBox> placed;
+    placed.reserve(boxes.size());
+    for (const std::size_t index : order) {
+        TTextOverlayBox box = boxes[index];
+        // Each rise clears one placed box for good, so as many rounds as
+        // there are placed boxes end it.
+        for (std::size_t round = 0; round <= placed.size(); ++round) {
+            const auto covered =
+                std::find_if(placed.begin(), placed.end(), [&box](const TTextOverlayBox &other) {
+                    return std::min(box.x + box.width, other.x + other.width) > std::max(box.x, other.x) &&
+                        std::min(box.y + box.height, other.y + other.height) > std::max(box.y, other.y);
+                });
+            if (covered == placed.end())
+                break;
+            box.y = covered->y - gap - box.height;
+        }
+        lifts[index] = boxes[index].y - box.y;
+        placed.push_back(box);
+    }
+    return lifts;
 }
 
 } // namespace dravo::worldmap

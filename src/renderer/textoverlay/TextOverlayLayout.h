@@ -22,4 +22,10 @@ struct TTextOverlayBox {
 // wanted places.
 void layoutTextOverlayBoxes(std::vector<TTextOverlayBox> &boxes, const QSize &overlaySize, int maximumPasses);
 
+// How far each box must rise so that none lies on another, in input order:
+// the lowest on screen keeps its place (the leftmost of equals), and each
+// next one rises just above every box placed before it that it would cover,
+// the gap between them. Creatures' names side by side stack so.
+std::vector<double> liftsApart(const std::vector<TTextOverlayBox> &boxes, double gap);
+
 } // namespace dravo::worldmap

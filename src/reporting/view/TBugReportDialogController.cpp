@@ -98,10 +98,10 @@ void TBugReportDialogController::handleGameAction(std::shared_ptr<dravo::input::
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_OPEN_BUG_REPORT:
+    case input::EGameActionType::OpenBugReport:
         showReportOtherDialog();
         break;
-    case input::GAME_ACTION_REPORT_MAP_BUG:
+    case input::EGameActionType::ReportMapBug:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportMapBug>(pGameAction))
             showReportMapBugDialog(pAction->getValue());
         break;

@@ -69,30 +69,30 @@ void TReportViolationController::handleGameAction(std::shared_ptr<dravo::input::
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_REPORT_STATEMENT:
+    case input::EGameActionType::ReportStatement:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportStatement>(pGameAction))
             openReport(ERuleViolationReportKind::STATEMENT,
                 { pAction->getCharacterName(), pAction->getStatement(), 0, pAction->getStatementID(), 0 });
         break;
-    case input::GAME_ACTION_REPORT_NAME:
-    case input::GAME_ACTION_REPORT_BOT:
+    case input::EGameActionType::ReportName:
+    case input::EGameActionType::ReportBot:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportCharacter>(pGameAction))
-            openReport(pGameAction->getActionType() == input::GAME_ACTION_REPORT_NAME
+            openReport(pGameAction->getActionType() == input::EGameActionType::ReportName
                     ? ERuleViolationReportKind::NAME
                     : ERuleViolationReportKind::BOT,
                 { pAction->getCharacterName(), {}, 0, 0, 0 });
         break;
-    case input::GAME_ACTION_REPORT_HIRELING:
+    case input::EGameActionType::ReportHireling:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportHireling>(pGameAction))
             openReport(ERuleViolationReportKind::HIRELING,
                 { pAction->getHirelingName(), {}, pAction->getHirelingID(), 0, 0 });
         break;
-    case input::GAME_ACTION_REPORT_TEXT:
+    case input::EGameActionType::ReportText:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionReportText>(pGameAction))
             openReport(ERuleViolationReportKind::TEXT,
                 { pAction->getCharacterName(), pAction->getText(), 0, 0, pAction->getTextSourceValue() });
         break;
-    case input::GAME_ACTION_GET_TEXT_FOR_REPORT:
+    case input::EGameActionType::GetTextForReport:
         requestTextForReport(*pGameAction);
         break;
     default:

@@ -95,7 +95,7 @@ void TSessiondumpGameSession::start()
     }
     getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<input::gameactions::TGameActionSimple>(
-            input::GAME_ACTION_SESSIONDUMP_SESSION_STARTED));
+            input::EGameActionType::SessiondumpSessionStarted));
     m_pSessiondumpPlayer->startSessiondump();
     m_pSessiondumpPlayer->updateSessiondumpDuration(
         static_cast<std::int64_t>(m_pSessiondumpGameSessionMetaInfo->getSource().durationMilliseconds));

@@ -272,11 +272,11 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<input::IGameAction> pG
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_PAUSE_SESSIONDUMP:
+    case input::EGameActionType::PauseSessiondump:
         m_HeldByPlayer = true;
         pauseProcessing();
         break;
-    case input::GAME_ACTION_RESUME_SESSIONDUMP:
+    case input::EGameActionType::ResumeSessiondump:
         m_HeldByPlayer = false;
         resumeProcessing();
         break;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QSslConfiguration>
 #include <QtConcurrent>
@@ -44,16 +46,25 @@ void callInLoadedLibrary(const char *pLibrary, const char *pFunction)
 void prepareStartUpInBackground(const QStringList &qmlModuleDirectories)
 {
     // In the order the start-up needs them, the fonts first.
-    QtConcurrent::run([qmlModuleDirectories, libraryPaths = QCoreApplication::libraryPaths(),
-                          qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
-        // Fontconfig reads its configuration and font cache once for all
-        // threads, when a font is first looked up (by the controls' style as
-        // their module is imported, while the main thread waits for it). A
-        // thread that looks a font up while this one still reads them does
-        // not wait but reads them again beside it: so this comes first.
-        callInLoadedLibrary<int>("libfontconfig.so.1", "FcInit");
-        for (const QString &module : qmlModuleDirectories)
-            loadPluginLibraries(QDir(qmlImports.filePath(module)));
+    QtConcurrent::run(
+        [qmlModuleDirectories, qmlImports = QDir(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath))] {
+            // The first font look-up (by the controls' style as their module is
+            // imported, while the main thread waits for it) fills Qt's font
+            // database: fontconfig reads its configuration and font cache, and
+            // Qt lists every installed font and matches the default one. All of
+            // it is kept for every thread. Qt fills the database under its lock,
+            // where another thread's look-up waits for it; fontconfig would let a
+            // thread that comes while it reads read everything again beside it.
+            // So this comes first, and through Qt.
+            QFontMetrics(QGuiApplication::font()).height();
+            for (const QString &module : qmlModuleDirectories)
+                loadPluginLibraries(QDir(qmlImports.filePath(module)));
+        });
+}
+
+void prepareFirstRequestsInBackground()
+{
+    QtConcurrent::run([libraryPaths = QCoreApplication::libraryPaths()] {
         loadPluginLibraries(libraryPaths, QStringLiteral("imageformats"));
         loadPluginLibraries(libraryPaths, QStringLiteral("bearer"));
         QSslConfiguration::defaultConfiguration();

@@ -5,16 +5,21 @@ class QStringList;
 namespace shared {
 
 // Does on a pool thread what the start-up would otherwise do on the main and
-// QML threads, before the first frame, when it first needs it: reading the
-// font configuration (the first font looked up), loading the plugin
-// libraries of the QML modules the first screen imports (named by their
-// directories below Qt's QML import path, e.g. "QtQuick/Controls.2"), of
-// Qt's image-format plugins (the first picture shown) and of its network
-// bearer plugins (the first network access manager), and the TLS library
-// with its default configuration (the first HTTPS request). Those threads then find them
-// done, or wait for Qt's own locks while they finish. Call once the
-// application object exists and the environment holds every variable the
-// program sets: the TLS library reads variables as it starts.
+// QML threads, before the login form's first frame, when it first needs it:
+// reading the font configuration and filling Qt's font database from it (the
+// first font looked up), and loading the plugin libraries of the QML modules
+// the first screen imports (named by their directories below Qt's QML import
+// path, e.g. "QtQuick/Controls.2"). Those threads then find them done, or
+// wait for Qt's own locks while they finish. Call once the application object
+// exists and the environment holds every variable the program sets.
 void prepareStartUpInBackground(const QStringList &qmlModuleDirectories);
+
+// The same for what the login form's first frame does not need, which would
+// only compete with it: the plugin libraries of Qt's image formats (the
+// first picture that is no PNG) and of its network bearers, and the TLS
+// library with its default configuration (the first HTTPS request, as the
+// player logs in). Call once that frame is shown; the TLS library reads
+// variables of the environment as it starts.
+void prepareFirstRequestsInBackground();
 
 } // namespace shared

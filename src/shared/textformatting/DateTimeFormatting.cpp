@@ -63,6 +63,13 @@ QString formatLocalWeekdayAndTime(quint32 unixTime)
     return withLocalZoneName(QLocale().toString(local, QStringLiteral("ddd HH:mm")), local);
 }
 
+QString formatLocalTimeOfDay(const QDateTime &dateTime, bool withSeconds)
+{
+    const QDateTime local = dateTime.toLocalTime();
+    return withLocalZoneName(
+        local.toString(withSeconds ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm")), local);
+}
+
 QString formatServerDateTime(const QDateTime &dateTime)
 {
     const QDateTime serverDateTime = dateTime.toTimeZone(serverTimeZone());

@@ -22,6 +22,8 @@ QString formatTimestampWithSeconds(quint32 unixTime);
 QString formatLocalTimestamp(qint64 secondsSinceEpoch, bool withSeconds);
 // "ddd HH:mm UTC" in the local time zone and the default locale.
 QString formatLocalWeekdayAndTime(quint32 unixTime);
+// "HH:mm UTC" of a moment, or "HH:mm:ss UTC", in the local time zone.
+QString formatLocalTimeOfDay(const QDateTime &dateTime, bool withSeconds);
 // "yyyy-MM-dd, HH:mm CET" (or CEST) in server time.
 QString formatServerDateTime(const QDateTime &dateTime);
 // "ddd yyyy-MM-dd, HH:mm CET" (or CEST) in server time and the default locale.

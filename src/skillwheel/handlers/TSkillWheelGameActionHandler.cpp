@@ -36,14 +36,14 @@ void TSkillWheelGameActionHandler::handleGameAction(std::shared_ptr<dravo::input
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case dravo::input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL:
+    case dravo::input::EGameActionType::RequestOwnSkillWheel:
         handleRequestOnwSkillWheelGameAction();
         break;
     case dravo::input::TGameActionSaveSkillWheel::ActionType:
         if (auto pSave = std::dynamic_pointer_cast<dravo::input::TGameActionSaveSkillWheel>(pGameAction))
             handleSaveSkillWheelGameAction(std::move(pSave));
         break;
-    case dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL:
+    case dravo::input::EGameActionType::InspectSkillWheel:
         if (auto pCreature = std::dynamic_pointer_cast<dravo::input::TGameActionCreature>(pGameAction))
             handleCreatureGameAction(std::move(pCreature));
         break;
@@ -82,8 +82,8 @@ void TSkillWheelGameActionHandler::handleRequestOnwSkillWheelGameAction()
     }
     const dravo::input::EGameActionType explanation =
         !::shared::isVocation(m_pPlayerData->getVocation(), ::shared::EVocation::None)
-        ? dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER
-        : dravo::input::GAME_ACTION_NO_SKILL_WHEEL;
+        ? dravo::input::EGameActionType::SkillWheelPreviewOffer
+        : dravo::input::EGameActionType::NoSkillWheel;
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(explanation));
 }
 

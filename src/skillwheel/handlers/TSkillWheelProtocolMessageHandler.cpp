@@ -170,7 +170,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     // A character without a wheel gets no slots, or no vocation.
     if (message.grid_tile_values_size() != SlotCount ||
         message.vocation() == ::shared::vocationByte(::shared::EVocation::None)) {
-        publishSimpleGameAction(dravo::input::GAME_ACTION_NO_SKILL_WHEEL);
+        publishSimpleGameAction(dravo::input::EGameActionType::NoSkillWheel);
         return;
     }
     const auto vocation =
@@ -229,7 +229,7 @@ void TSkillWheelProtocolMessageHandler::handleSkillWheelMessage(
     m_pSkillWheelStorage->setGemInventory(std::move(inventory));
     m_pSkillWheelStorage->setModGrades(std::move(grades));
     m_pSkillWheelStorage->rebuildModList();
-    publishSimpleGameAction(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL);
+    publishSimpleGameAction(dravo::input::EGameActionType::ShowSkillWheel);
 }
 
 void TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage(

@@ -245,29 +245,29 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<dravo::input:
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL:
+    case dravo::input::EGameActionType::ShowSkillWheel:
         openDialogOnTab(m_DialogTab == NoTabInitialState ? Wheel : m_DialogTab);
         break;
-    case dravo::input::GAME_ACTION_NO_SKILL_WHEEL:
+    case dravo::input::EGameActionType::NoSkillWheel:
         showNotice(CloseAfterNotice, qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel),
             false);
         break;
-    case dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER:
+    case dravo::input::EGameActionType::SkillWheelPreviewOffer:
         showNotice(PreviewOffer,
             qtTrId("skill_wheel_warning_no_skill_wheel").arg(SkillWheelMinimumLevel) +
                 qtTrId("skill_wheel_warning_no_skill_wheel_show_preview_part").arg(qtTrId("ok")),
             true);
         break;
-    case dravo::input::GAME_ACTION_REQUEST_OWN_SKILL_WHEEL:
+    case dravo::input::EGameActionType::RequestOwnSkillWheel:
         endSkipWindow();
         break;
-    case dravo::input::GAME_ACTION_SELECT_ATELIER_GEM:
+    case dravo::input::EGameActionType::SelectAtelierGem:
         if (const auto *pSelect =
                 dynamic_cast<const dravo::input::gameactions::TSelectAtelierGemGameAction *>(
                     pGameAction.get()))
             onRequestShowGemAtelier(pSelect->getValue());
         break;
-    case dravo::input::GAME_ACTION_SELECT_FRAGMENT_WORKSHOP_MOD:
+    case dravo::input::EGameActionType::SelectFragmentWorkshopMod:
         if (const auto *pSelect =
                 dynamic_cast<const dravo::input::gameactions::TSelectFragmentWorkshopModGameAction *>(
                     pGameAction.get()))
@@ -314,7 +314,7 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
     }
     pStorage->resetServerSkillWheel(name, vocation);
     emit publishGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+        dravo::input::EGameActionType::ShowSkillWheel));
     for (const std::int32_t resourceType : BalanceResourceTypes)
         emit publishGameAction(
             std::make_shared<dravo::input::TGameActionRequestResourceBalance>(resourceType));

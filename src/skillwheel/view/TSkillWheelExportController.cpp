@@ -59,7 +59,7 @@ void TSkillWheelExportController::requestCopyExportCodeOrUrlToClipboardClicked(
 void TSkillWheelExportController::publishClipboardText(const QString &text)
 {
     emit publishGameAction(std::make_shared<dravo::input::TGameActionCopyTextToClipboard>(
-        dravo::input::GAME_ACTION_COPY_TRUSTED_TEXT_TO_CLIPBOARD, text));
+        dravo::input::EGameActionType::CopyTrustedTextToClipboard, text));
 }
 
 } // namespace skillwheel

@@ -613,7 +613,7 @@ void TStoreDialogController::requestSearch(const QString &SearchString)
 void TStoreDialogController::openGetCoinsUrl()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_GET_COINS_PAGE));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenGetCoinsPage));
 }
 
 void TStoreDialogController::requestTradeCharacter()
@@ -1001,7 +1001,7 @@ void TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified(
 
 void TStoreDialogController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_CLOSE_STORE_NOTIFICATION)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::CloseStoreNotification)
         m_pNotificationDialogController->closeDialog();
 }
 

@@ -30,6 +30,8 @@ public:
     ~TStorePurchaseConfirmationDialogController() override;
 
     void createDialog() override;
+    // The question is about the store's offer, which stays in sight behind it.
+    bool standsOverDialogBelow() const override { return true; }
     using gamewindow::TDialogControllerBase::showDialog;
 
     QObject *offerToPurchase() const;
@@ -79,6 +81,8 @@ public:
     using gamewindow::TDialogControllerBase::TDialogControllerBase;
 
     void createDialog() override;
+    // The store the purchase was made in stays in sight behind its message.
+    bool standsOverDialogBelow() const override { return true; }
     const QString &message() const { return m_Message; }
 
 public slots:

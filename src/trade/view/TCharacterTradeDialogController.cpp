@@ -141,7 +141,7 @@ void TCharacterTradeDialogController::createDialog()
 
 void TCharacterTradeDialogController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_OPEN_TRADE_CHARACTER_DIALOG)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::OpenTradeCharacterDialog)
         showDialog();
 }
 

@@ -108,7 +108,7 @@ bool matchAs(const IGameAction &expected, const IGameAction &actual)
 }
 
 struct TMatcher {
-    int actionType;
+    input::EGameActionType actionType;
     bool (*matches)(const IGameAction &, const IGameAction &);
 };
 
@@ -117,7 +117,7 @@ const TMatcher Matchers[] = {
     { input::TGameActionPlayerMovementIntent::ActionType,
         matchAs<input::TGameActionPlayerMovementIntent, sameWalkTarget> },
     { input::TGameActionMoveObject::ActionType, matchAs<input::TGameActionMoveObject, sameMove> },
-    { input::GAME_ACTION_ATTACK, matchAs<input::TGameActionCreature, sameCreature> },
+    { input::EGameActionType::Attack, matchAs<input::TGameActionCreature, sameCreature> },
     { input::TGameActionOpenInNewWindow::ActionType,
         matchAs<input::TGameActionOnObject, samePlaceAndObject> },
     { input::TGameActionStartTalkingToNPC::ActionType,

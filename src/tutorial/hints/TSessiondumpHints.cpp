@@ -222,7 +222,7 @@ std::uint32_t presentCreature(TPresentation &presentation, const QJsonObject &da
 TActionPointer buildAttack(TPresentation &presentation, const QJsonObject &data)
 {
     return std::make_shared<input::TGameActionCreature>(
-        input::GAME_ACTION_ATTACK, presentCreature(presentation, data));
+        input::EGameActionType::Attack, presentCreature(presentation, data));
 }
 
 TActionPointer buildGreet(TPresentation &presentation, const QJsonObject &data)
@@ -372,7 +372,7 @@ TSessiondumpHintSkipTo::TSessiondumpHintSkipTo(std::int64_t target)
 
 TSessiondumpHintSwitchChannel::TSessiondumpHintSwitchChannel(std::int32_t channelID)
     : TSessiondumpHintPublishGameAction(ESessiondumpHintType::SWITCH_CHANNEL,
-          std::make_shared<input::TGameActionChatChannel>(input::GAME_ACTION_OPEN_CHAT_CHANNEL,
+          std::make_shared<input::TGameActionChatChannel>(input::EGameActionType::OpenChatChannel,
               channelID == ServerLogChannelID ? std::shared_ptr<chat::TChatChannelIdentifierBase>(
                                                     std::make_shared<chat::TServerLogChannelIdentifier>())
                                               : std::make_shared<chat::TLocalChatChannelIdentifier>()))

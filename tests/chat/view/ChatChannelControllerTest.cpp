@@ -116,10 +116,12 @@ TEST_F(ChatChannelControllerTest, EntriesReadAsTheirKindAndOptionsSay)
     player.speakerName = QStringLiteral("Tomas");
     player.speakerLevel = 120;
     player.traded = true;
+    // The time says in which zone it is, as the world's times elsewhere do.
+    const QString zone = player.time.toLocalTime().timeZoneAbbreviation();
     m_Model.onEntryFormatChanged(true, true, true);
-    EXPECT_EQ(formatted(player), QStringLiteral("09:05:07 Tomas (Traded) [120]: hello"));
+    EXPECT_EQ(formatted(player), QStringLiteral("09:05:07 %1 Tomas (Traded) [120]: hello").arg(zone));
     m_Model.onEntryFormatChanged(true, false, false);
-    EXPECT_EQ(formatted(player), QStringLiteral("09:05 Tomas (Traded): hello"));
+    EXPECT_EQ(formatted(player), QStringLiteral("09:05 %1 Tomas (Traded): hello").arg(zone));
 
     TChatEntry npc = player;
     npc.kind = EChatEntryKind::NAMED;

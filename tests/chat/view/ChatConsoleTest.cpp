@@ -116,7 +116,7 @@ TEST_P(ChatSendTest, ALineGoesWhereItsTabAndPrefixSay)
         EXPECT_EQ(pSend->getSpeakerName(), QStringLiteral("Kira"));
         break;
     }
-    case dravo::input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST:
+    case dravo::input::EGameActionType::SendGamemasterBroadcast:
         EXPECT_EQ(published<TGameActionSendChatMessage>()->getText(), QString::fromUtf8(c.sentText));
         break;
     default:
@@ -127,44 +127,44 @@ TEST_P(ChatSendTest, ALineGoesWhereItsTabAndPrefixSay)
 // Volumes: 0 whisper, 1 say, 2 yell.
 INSTANTIATE_TEST_SUITE_P(Lines, ChatSendTest,
     ::testing::Values(TSendCase { "PlainSaysInTheLocalChat", ETab::LocalChat, "  hello  ", 0,
-                          GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "hello", 1, "" },
+                          EGameActionType::SendChatMessageWithSpeechVolume, "hello", 1, "" },
         TSendCase { "TheVolumeButtonWhispers", ETab::LocalChat, "psst", -1,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "psst", 0, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "psst", 0, "" },
         TSendCase { "HashYYellsOnAnyTab", ETab::Channel, "#y help!", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "help!", 2, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "help!", 2, "" },
         TSendCase { "AnyWordStartingWithYYells", ETab::Npc, "#YELLING help", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "help", 2, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "help", 2, "" },
         TSendCase { "HashWWhispers", ETab::LocalChat, "#w quiet", 1,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "quiet", 0, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "quiet", 0, "" },
         TSendCase { "AnUnknownHashLetterIsDropped", ETab::LocalChat, "#q text", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "text", 1, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "text", 1, "" },
         TSendCase { "AHashWordAloneIsSentAsItStands", ETab::LocalChat, "#yell", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "#yell", 1, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "#yell", 1, "" },
         TSendCase { "AsteriskNameAsteriskWhispersInPrivate", ETab::LocalChat, "*Alice* hi", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "hi", QStringLiteral("Alice/0"), "*Alice* " },
+            EGameActionType::SendChatMessageWithRecipient, "hi", QStringLiteral("Alice/0"), "*Alice* " },
         TSendCase { "InThatConversationThePrefixIsNotKept", ETab::Conversation, "*Alice* hi", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "hi", QStringLiteral("Alice/0"), "" },
+            EGameActionType::SendChatMessageWithRecipient, "hi", QStringLiteral("Alice/0"), "" },
         TSendCase { "AtNameAtFlagsThePrivateMessage", ETab::LocalChat, "@Tomas@ yo", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "yo", QStringLiteral("Tomas/1"), "@Tomas@ " },
+            EGameActionType::SendChatMessageWithRecipient, "yo", QStringLiteral("Tomas/1"), "@Tomas@ " },
         TSendCase { "APrefixWithNothingBehindKeepsThePrefix", ETab::LocalChat, "*Alice*", 0, std::nullopt, "",
             {}, "*Alice* " },
         TSendCase {
             "ANameWithoutItsEndSendsNothing", ETab::LocalChat, "*Alice hi", 0, std::nullopt, "", {}, "" },
         TSendCase { "AnEmptyNameSendsNothing", ETab::LocalChat, "** hi", 0, std::nullopt, "", {}, "" },
         TSendCase { "PlainInAChannelGoesToTheChannel", ETab::Channel, "wts sword", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID, "wts sword", false, "" },
+            EGameActionType::SendChatMessageWithChannelId, "wts sword", false, "" },
         TSendCase { "HashCHighlightsInAChannel", ETab::Channel, "#c wts sword", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_CHANNEL_ID, "wts sword", true, "" },
+            EGameActionType::SendChatMessageWithChannelId, "wts sword", true, "" },
         TSendCase { "HashCOutsideAChannelOnlyTellsTheStatusLine", ETab::LocalChat, "#c hi", 0,
-            GAME_ACTION_SET_STATUS_LINE, "", {}, "" },
+            EGameActionType::SetStatusLine, "", {}, "" },
         TSendCase { "PlainInAConversationGoesToThePartner", ETab::Conversation, "hi there", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_RECIPIENT, "hi there", QStringLiteral("Alice/0"), "" },
+            EGameActionType::SendChatMessageWithRecipient, "hi there", QStringLiteral("Alice/0"), "" },
         TSendCase { "PlainInTheNpcTabTalksToTheNpcs", ETab::Npc, "trade", 0,
-            GAME_ACTION_SEND_CHAT_MESSAGE_TO_NPC, "trade", {}, "" },
+            EGameActionType::SendChatMessageToNpc, "trade", {}, "" },
         TSendCase { "PlainInTheServerLogGoesToTheLocalChat", ETab::ServerLog, "hi", 1,
-            GAME_ACTION_SEND_CHAT_MESSAGE_WITH_SPEECH_VOLUME, "hi", 2, "" },
+            EGameActionType::SendChatMessageWithSpeechVolume, "hi", 2, "" },
         TSendCase { "HashBBroadcasts", ETab::LocalChat, "#b server restart", 0,
-            GAME_ACTION_SEND_GAMEMASTER_BROADCAST, "server restart", {}, "" },
+            EGameActionType::SendGamemasterBroadcast, "server restart", {}, "" },
         TSendCase { "BlanksSendNothing", ETab::LocalChat, "   ", 0, std::nullopt, "", {}, "" },
         TSendCase { "InviteWithoutAnOwnChannelSendsNothing", ETab::LocalChat, "#i Tomas", 0, std::nullopt, "",
             {}, "" }),
@@ -233,7 +233,7 @@ TEST_F(ChatConsoleTest, EnterSendsTheInputLineAndKeepsThePrivatePrefix)
     attachSession();
     m_pChatItem->setProperty("currentChatInput", QStringLiteral("*Alice* hi"));
     m_Console.handleGameAction(
-        std::make_shared<gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_PRESS_ENTER_IN_CHAT));
+        std::make_shared<gameactions::TGameActionSimple>(dravo::input::EGameActionType::PressEnterInChat));
     EXPECT_EQ(chatInput(), QStringLiteral("*Alice* "));
     EXPECT_EQ(m_pChatItem->property("currentSpeechVolumeButtonState").toString(), QString());
     ASSERT_TRUE(published<TGameActionSendChatMessageWithRecipient>(0));
@@ -302,9 +302,7 @@ TEST_F(ChatConsoleTest, SelectAllAndCopyPreferTheInputLine)
     EXPECT_FALSE(m_Console.getMainOutput().hasSelection());
     EXPECT_EQ(m_pChatItem->property("selectAllCalls").toInt(), 1);
     m_Console.handleGameAction(std::make_shared<TGameActionRequestCopySelectedTextToClipboard>());
-    EXPECT_EQ(published<TGameActionCopyTextToClipboard>(dravo::input::GAME_ACTION_CONTEXT_MENU_SEPARATOR)
-                  ->getText(),
-        QStringLiteral("type"));
+    EXPECT_EQ(published<TGameActionCopyTextToClipboard>(1)->getText(), QStringLiteral("type"));
 }
 
 // The file name comes from a name the server chose; it never leaves the log
@@ -321,7 +319,7 @@ TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
     m_pStorage->addChannelMessage(QDateTime::currentDateTime(), Qt::white, 7, QStringLiteral("second"),
         QStringLiteral("Tomas"), 10, false, 2);
     m_Console.handleGameAction(
-        std::make_shared<TGameActionVisibleChatChannel>(dravo::input::GAME_ACTION_SAVE_CHAT_CHANNEL));
+        std::make_shared<TGameActionVisibleChatChannel>(dravo::input::EGameActionType::SaveChatChannel));
 
     const QString path = m_Base.filePath(QStringLiteral("log/____evil_x.txt"));
     QFile file(path);
@@ -337,7 +335,7 @@ TEST_F(ChatConsoleTest, ASavedChannelHoldsItsLinesInTheLogFolder)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir(m_Base.path()).mkpath(QStringLiteral("log/____evil_x.txt")));
     m_Console.handleGameAction(
-        std::make_shared<TGameActionVisibleChatChannel>(dravo::input::GAME_ACTION_SAVE_CHAT_CHANNEL));
+        std::make_shared<TGameActionVisibleChatChannel>(dravo::input::EGameActionType::SaveChatChannel));
     EXPECT_EQ(
         pLog->getEntry(pLog->getAfterLastEntryId() - 1).text, QStringLiteral("chat_append_contents_failed"));
 }
@@ -359,8 +357,8 @@ TEST_F(ChatConsoleTest, TheSavedChannelsAreTheLowServerChannelsAndTheLootTab)
     m_Published.clear();
     emit m_pSession->gameLoginSuccessful();
     ASSERT_EQ(m_Published.size(), 3u);
-    const auto pOpen = published<TGameActionChatChannel>(dravo::input::GAME_ACTION_CONTEXT_MENU_SEPARATOR);
-    EXPECT_EQ(pOpen->getActionType(), GAME_ACTION_OPEN_CHAT_CHANNEL);
+    const auto pOpen = published<TGameActionChatChannel>(1);
+    EXPECT_EQ(pOpen->getActionType(), EGameActionType::OpenChatChannel);
     EXPECT_EQ(
         std::dynamic_pointer_cast<TChannelIDChatChannelIdentifier>(pOpen->getIdentifier())->getChannelId(),
         5);
@@ -415,7 +413,7 @@ TEST_F(ChatConsoleTest, TheCloseActionClosesOnlyClosableTabs)
     m_Published.clear();
     m_Console.handleGameAction(std::make_shared<TGameActionCloseCurrentChatChannel>());
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published[0]->getActionType(), GAME_ACTION_CLOSE_CHAT_CHANNEL);
+    EXPECT_EQ(m_Published[0]->getActionType(), EGameActionType::CloseChatChannel);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 // own catalogue has no text for, as the player would see it: the command
 // "untranslated" answers with them.
 #include "TDialogCheck.h"
+#include "TSidebarRoomWatch.h"
 #include "support/ScreenConnections.h"
 
 #include <QApplication>
@@ -94,21 +95,6 @@ QQuickItem *firstTextInput(QQuickItem *pItem)
     return nullptr;
 }
 
-// An item of the scene by its name, shown or not. The window's QObject
-// children miss items owned by controllers, as the sidebar widgets' items.
-QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly = false)
-{
-    if (shownOnly && !pItem->isVisible())
-        return nullptr;
-    if (pItem->objectName() == name)
-        return pItem;
-    for (QQuickItem *pChild : pItem->childItems()) {
-        if (QQuickItem *pFound = findSceneItem(pChild, name, shownOnly))
-            return pFound;
-    }
-    return nullptr;
-}
-
 // A non-visual object (a popup, say) declared in an item of the scene.
 QObject *findSceneObject(QQuickItem *pItem, const QString &name)
 {
@@ -119,17 +105,6 @@ QObject *findSceneObject(QQuickItem *pItem, const QString &name)
             return pFound;
     }
     return nullptr;
-}
-
-// The shown items of a name in the scene's order.
-void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items)
-{
-    if (!pItem->isVisible())
-        return;
-    if (pItem->objectName() == name)
-        items.append(pItem);
-    for (QQuickItem *pChild : pItem->childItems())
-        collectShownItems(pChild, name, items);
 }
 
 // "<name>@<n>" names the n-th shown item of that name, counted from 0, where
@@ -233,6 +208,13 @@ private:
     bool m_Listening = false;
     bool m_Ignoring = false;
 };
+
+// The one watch of the sidebars' closes for room, from the start on.
+TSidebarRoomWatch &sidebarRoomWatch()
+{
+    static auto *pWatch = new TSidebarRoomWatch(QCoreApplication::instance());
+    return *pWatch;
+}
 
 // The commands a test can give through the command file. Each takes the words
 // after the command's name and returns the text of its answer; a command that
@@ -910,6 +892,16 @@ private:
         return ids.isEmpty() ? QStringLiteral("none") : ids.join(QLatin1Char('|'));
     }
 
+    // roomclosures: the widgets a sidebar closed for room since the last
+    // look although they would have stood beside the others, each at the
+    // least height that shows its first rows whole, "|" between them;
+    // "none" when there is none.
+    static QString roomclosures(QQuickWindow *, const QStringList &)
+    {
+        const QStringList findings = sidebarRoomWatch().takeFindings();
+        return findings.isEmpty() ? QStringLiteral("none") : findings.join(QLatin1Char('|'));
+    }
+
     // quit: ends the client's event loop once this answer is out, as any
     // quit does, so that the program takes itself down and its checks at
     // exit run (the sanitized suite's leak check among them).
@@ -934,7 +926,8 @@ private:
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
         { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
-        { QStringLiteral("quit"), quit }, { QStringLiteral("keys"), keys } };
+        { QStringLiteral("quit"), quit }, { QStringLiteral("keys"), keys },
+        { QStringLiteral("roomclosures"), roomclosures } };
 };
 
 class TClientDriver : public QObject {
@@ -980,6 +973,7 @@ private:
         }
         if (auto *pPlaceholder = pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder")))
             lookAtDialogs(pWindow, pPlaceholder);
+        sidebarRoomWatch().follow(pWindow);
         if (!m_commandFile.isEmpty())
             runNewCommands(pWindow);
     }
@@ -1142,6 +1136,7 @@ void startClientDriver()
     leavePreloadList();
     qAddPostRoutine(reportWindowsLeftAtExit);
     TUntranslatedIds::instance();
+    sidebarRoomWatch();
     if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
         !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))
         report(QStringLiteral("resources not registered"));

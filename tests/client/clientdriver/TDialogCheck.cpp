@@ -582,6 +582,29 @@ std::optional<QChar> letterReadIn(const QImage &picture)
 
 } // namespace
 
+QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly)
+{
+    if (shownOnly && !pItem->isVisible())
+        return nullptr;
+    if (pItem->objectName() == name)
+        return pItem;
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (QQuickItem *pFound = findSceneItem(pChild, name, shownOnly))
+            return pFound;
+    }
+    return nullptr;
+}
+
+void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items)
+{
+    if (!pItem->isVisible())
+        return;
+    if (pItem->objectName() == name)
+        items.append(pItem);
+    for (QQuickItem *pChild : pItem->childItems())
+        collectShownItems(pChild, name, items);
+}
+
 QQuickItem *topmostMouseItem(QQuickItem *pItem, const QPointF &scenePoint, bool throughPopups)
 {
     if (!pItem->isVisible() || !pItem->isEnabled())
@@ -933,6 +956,54 @@ bool showsItScrolls(const QQuickItem *pArea)
 }
 
 } // namespace
+
+namespace {
+
+// Where the first row of a list or grid ends, from the top of what it
+// scrolls: its first delegate whole; nothing while it holds none.
+qreal firstRowEnd(QQuickItem *pView)
+{
+    if (pView->property("count").toInt() <= 0)
+        return 0;
+    if (pView->inherits("QQuickGridView"))
+        return pView->property("cellHeight").toReal();
+    QQuickItem *pFirst = nullptr;
+    QMetaObject::invokeMethod(pView, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, pFirst), Q_ARG(int, 0));
+    return pFirst != nullptr ? pFirst->y() + pFirst->height() : 0;
+}
+
+// What the outermost lists and grids in the item show beyond their first
+// rows. Other scrolling content is the widget's own to measure in rows.
+qreal roomBeyondFirstRows(QQuickItem *pItem)
+{
+    if (!pItem->isVisible())
+        return 0;
+    if (pItem->inherits("QQuickFlickable")) {
+        const bool vertical = pItem->property("orientation").toInt() != Qt::Horizontal;
+        const qreal end = pItem->inherits("QQuickItemView") && vertical ? firstRowEnd(pItem) : 0;
+        return end > 0 ? std::max<qreal>(0, pItem->height() - end) : 0;
+    }
+    qreal room = 0;
+    for (QQuickItem *pChild : pItem->childItems())
+        room += roomBeyondFirstRows(pChild);
+    return room;
+}
+
+} // namespace
+
+qreal leastWholeRowHeight(QQuickItem *pWidget)
+{
+    if (!pWidget->property("maximized").toBool())
+        return pWidget->height();
+    QQuickItem *pContent = nullptr;
+    for (QQuickItem *pChild : pWidget->childItems()) {
+        if (pChild->objectName() == QLatin1String("sidebarWidgetContent"))
+            pContent = pChild;
+    }
+    const qreal rowsWhole = pWidget->height() - (pContent != nullptr ? roomBeyondFirstRows(pContent) : 0);
+    const QVariant least = pWidget->property("minHeight");
+    return least.isValid() ? std::min(least.toReal(), rowsWhole) : rowsWhole;
+}
 
 // A widget too low for its content shows that the content scrolls, by a
 // bar; whatever it holds beyond its edges, it shows its first row whole:

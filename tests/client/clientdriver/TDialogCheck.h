@@ -13,11 +13,24 @@
 class QPointF;
 class QQuickItem;
 
+// An item of the scene by its name, shown or not. The window's QObject
+// children miss items owned by controllers, as the sidebar widgets' items.
+QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly = false);
+
+// The shown items of a name in the scene's order.
+void collectShownItems(QQuickItem *pItem, const QString &name, QList<QQuickItem *> &items);
+
 // What a mouse press at the point reaches: the topmost shown and enabled
 // item under it that takes mouse buttons, or null. What a clipping item cuts
 // away reaches nothing; through popups, the layer of popups (tooltips, menus)
 // is left out.
 QQuickItem *topmostMouseItem(QQuickItem *pRoot, const QPointF &scenePoint, bool throughPopups = false);
+
+// The least height at which a sidebar widget still shows its first rows
+// whole: the least height it gives itself, or less where a list or grid of
+// it shows more than its first row there, as a list squeezed to one row
+// still shows that it holds more. A folded widget keeps its header.
+qreal leastWholeRowHeight(QQuickItem *pWidget);
 
 // What a player would notice at once in a shown dialog, read from its items
 // and from the window as it was last drawn: a text or control that lies

@@ -427,7 +427,7 @@ TEST_F(ContainerWindowTest, ManualSortModeIsOneFlagForAllWindowsAndEveryWindowHe
     QSignalSpy first(&window(2), &TContainerController::containerPropertyChanged);
     QSignalSpy second(&window(3), &TContainerController::containerPropertyChanged);
     m_Rig.storageController.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_TOGGLE_MANUAL_SORT_MODE));
+        dravo::input::EGameActionType::ToggleManualSortMode));
     EXPECT_TRUE(m_Rig.containers.pStorage->isInManualSortMode());
     EXPECT_TRUE(window(2).isInManualSortMode());
     // Only a sortable container sorts by hand.

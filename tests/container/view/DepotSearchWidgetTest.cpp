@@ -320,13 +320,13 @@ TEST_F(DepotSearchWidgetTest, TheDetailListShowsTotalsAndClosingClearsTheCounts)
     EXPECT_FALSE(m_Widget.isAppearanceAllowedToRetrieve()) << "containers are not retrieved";
 
     m_Widget.onLevelUpClicked();
-    EXPECT_EQ(m_Published.back()->getActionType(), dravo::input::GAME_ACTION_OPEN_DEPOT_SEARCH);
+    EXPECT_EQ(m_Published.back()->getActionType(), dravo::input::EGameActionType::OpenDepotSearch);
     EXPECT_FALSE(m_Widget.showDetailList());
 
     m_pCounts->setObjectCounts({ { { DepotSearchBread, 0 }, 3 } });
     QSignalSpy closed(&m_Widget, &TDepotSearchWidgetController::widgetClosed);
     m_Widget.onRequestClose();
-    EXPECT_EQ(m_Published.back()->getActionType(), dravo::input::GAME_ACTION_CLOSE_DEPOT_SEARCH);
+    EXPECT_EQ(m_Published.back()->getActionType(), dravo::input::EGameActionType::CloseDepotSearch);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_TRUE(m_pCounts->getObjectCounts().empty()) << "the search list no longer shows depot counts";
 }

@@ -199,7 +199,7 @@ TEST_F(ManageLootContainerDialogTest, APickedContainerIsSentOnlyWhenTheCharacter
                 qtTrId("managecontainer_invalid_container_caption"));
         }
         m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-            dravo::input::GAME_ACTION_TARGET_SELECTION_ENDED));
+            dravo::input::EGameActionType::TargetSelectionEnded));
     }
 
     m_Published.clear();

@@ -227,10 +227,10 @@ TEST_F(BosscodexTabTest, ContextsReturnToTheirFilterAndPage)
 TEST_F(BosscodexTabTest, TheServersMessageOpensTheTabsMessageBox)
 {
     tab.handleGameAction(std::make_shared<dravo::input::TGameActionShowMessageDialog>(
-        dravo::input::GAME_ACTION_SHOW_DAILY_REWARD_MESSAGE, QStringLiteral("other")));
+        dravo::input::EGameActionType::ShowDailyRewardMessage, QStringLiteral("other")));
     EXPECT_TRUE(pMessageDialog->message().isEmpty());
     tab.handleGameAction(std::make_shared<dravo::input::TGameActionShowMessageDialog>(
-        dravo::input::GAME_ACTION_SHOW_BOSSCODEX_MESSAGE_DIALOG, QStringLiteral("A podium is yours.")));
+        dravo::input::EGameActionType::ShowBosscodexMessageDialog, QStringLiteral("A podium is yours.")));
     EXPECT_EQ(pMessageDialog->caption(), QStringLiteral("bosscodex_free_podium_received"));
     EXPECT_EQ(pMessageDialog->message(), QStringLiteral("A podium is yours."));
     EXPECT_EQ(pMessageDialog->buttons().size(), 1U);

@@ -47,7 +47,7 @@ public:
     int sessions = 0;
     int shown = 0;
     int hidden = 0;
-    dravo::input::TGameActionTypes actionTypes;
+    dravo::input::TGameActionTypes actionTypes {};
     std::vector<TCyclopediaDialogContext> restored;
 
 private:
@@ -113,15 +113,15 @@ TEST_F(CyclopediaDialogTest, OpenActionsAreHandedToTheMapAndBossListTabsWhatever
     dialog.handleGameAction(openAction(9));
     dialog.handleGameAction(openAction(4));
     dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA));
+        dravo::input::EGameActionType::CloseCyclopedia));
 
     EXPECT_EQ(dialog.dialogTab(), Tab::NoTabInitialState) << "the close action closes the dialog";
     EXPECT_EQ(pMapTab->actionTypes,
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
-            dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA, dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::OpenCyclopedia,
+            dravo::input::EGameActionType::OpenCyclopedia, dravo::input::EGameActionType::CloseCyclopedia }));
     EXPECT_EQ(pBosscodexTab->actionTypes,
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA,
-            dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA, dravo::input::GAME_ACTION_CLOSE_CYCLOPEDIA }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::OpenCyclopedia,
+            dravo::input::EGameActionType::OpenCyclopedia, dravo::input::EGameActionType::CloseCyclopedia }));
 }
 
 TEST_F(CyclopediaDialogTest, AnOpenActionForAMissingTabOpensNoTab)

@@ -197,7 +197,7 @@ TEST_F(HuntingSessionWidgetTest, TheMenuResetsTogglesBaseXpAndCopies)
     emit menuEntry(QStringLiteral("huntinganalyser_reset_session"))->triggered();
     emit menuEntry(QStringLiteral("copy_to_clipboard"))->triggered();
     ASSERT_EQ(m_Actions.size(), 2U);
-    EXPECT_EQ(m_Actions[0]->getActionType(), dravo::input::GAME_ACTION_RESET_HUNTING_SESSION);
+    EXPECT_EQ(m_Actions[0]->getActionType(), dravo::input::EGameActionType::ResetHuntingSession);
     auto pCopy = std::dynamic_pointer_cast<dravo::input::TGameActionCopyTrustedTextToClipboard>(m_Actions[1]);
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->getText().section(QLatin1Char('\n'), 1),

@@ -346,9 +346,9 @@ TEST_F(ItemInfoTrackingTest, TheQuickLootListTakesTheItemThroughItsHandlerWhileI
     ASSERT_EQ(m_Actions.size(), 2u);
     const auto *pAdd = dynamic_cast<const TGameActionToggleBlackWhitelistStatus *>(m_Actions[0].get());
     ASSERT_NE(pAdd, nullptr);
-    EXPECT_EQ(pAdd->getActionType(), dravo::input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST);
+    EXPECT_EQ(pAdd->getActionType(), dravo::input::EGameActionType::AddToLootBlackWhitelist);
     EXPECT_EQ(pAdd->getObjectTypeID(), Sword);
-    EXPECT_EQ(m_Actions[1]->getActionType(), dravo::input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST);
+    EXPECT_EQ(m_Actions[1]->getActionType(), dravo::input::EGameActionType::RemoveFromLootBlackWhitelist);
 
     // The list the handler changed shows at once, in the mode it has.
     QSignalSpy changed(&m_tab, &TItemInfoDialogController::lootBlackWhitelistChanged);
@@ -415,7 +415,7 @@ TEST_F(ItemInfoTrackingTest, ThePremiumStoreAndTheOwnValueFollowThePremiumTime)
     ASSERT_EQ(m_Actions.size(), 1u);
     const auto *pOpen = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[0].get());
     ASSERT_NE(pOpen, nullptr);
-    EXPECT_EQ(pOpen->getActionType(), dravo::input::GAME_ACTION_OPEN_STORE);
+    EXPECT_EQ(pOpen->getActionType(), dravo::input::EGameActionType::OpenStore);
     EXPECT_TRUE(pOpen->getValue().opensAt(dravo::store::EStoreOpenAction::CategoryType))
         << "the premium-time offers";
     EXPECT_EQ(pOpen->getValue().categoryType, dravo::store::PremiumCategoryType);
@@ -534,7 +534,7 @@ TEST_F(ItemInfoTrackingTest, TheViewTakesTheOwnValueOnlyWithPremiumTimeAndOffers
     ASSERT_NE(pStore, nullptr);
     QMetaObject::invokeMethod(pStore, "clicked");
     ASSERT_EQ(m_Actions.size(), 1u);
-    EXPECT_EQ(m_Actions.front()->getActionType(), dravo::input::GAME_ACTION_OPEN_STORE);
+    EXPECT_EQ(m_Actions.front()->getActionType(), dravo::input::EGameActionType::OpenStore);
 
     // The box follows what the tracking list announces.
     m_pItemTracking->trackItem(Sword, false, true);

@@ -192,7 +192,7 @@ TEST_F(LootTrackerWidgetTest, WithoutSessionOnlyTheCyclopediaOpens)
     ASSERT_EQ(m_Actions.size(), 1U);
     const auto pOpen = std::dynamic_pointer_cast<dravo::input::TGameActionOpenCyclopedia>(m_Actions.front());
     ASSERT_TRUE(pOpen);
-    EXPECT_EQ(pOpen->getActionType(), dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA);
+    EXPECT_EQ(pOpen->getActionType(), dravo::input::EGameActionType::OpenCyclopedia);
     EXPECT_EQ(pOpen->getValue().page, 0);
 }
 

@@ -651,7 +651,7 @@ TEST_F(MapTabTest, ThePanelsAreOpenWithoutASessionAndKeptForTheCharacter)
 
 dravo::input::TGameActionTypes typesOf(const dravo::input::TGameActionList &actions)
 {
-    dravo::input::TGameActionTypes types;
+    dravo::input::TGameActionTypes types {};
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -678,13 +678,13 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
 
     // The field's own actions, then the sub-area drawn there; none in the gap.
     const dravo::input::TGameActionTypes fieldActions = typesOf(tab.getGameActionsAtPixelCoordinate(90, 5));
-    EXPECT_EQ(fieldActions.back(), dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER)
+    EXPECT_EQ(fieldActions.back(), dravo::input::EGameActionType::ShowDialogCreateMinimapMarker)
         << "a field without a marker offers to create one";
     EXPECT_EQ(std::count(fieldActions.begin(), fieldActions.end(),
-                  dravo::input::GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM),
+                  dravo::input::EGameActionType::CyclopediaMapSelectionItem),
         0);
     dravo::input::TGameActionTypes onTheDocks = fieldActions;
-    onTheDocks.push_back(dravo::input::GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM);
+    onTheDocks.push_back(dravo::input::EGameActionType::CyclopediaMapSelectionItem);
     EXPECT_EQ(typesOf(tab.getGameActionsAtPixelCoordinate(5, 5)), onTheDocks);
 
     QSignalSpy published(&tab, &TCyclopediaMapDialogController::publishGameAction);
@@ -693,7 +693,7 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
     tab.onClickAtPixelCoordinate(5, 5, Qt::LeftButton, Qt::NoModifier);
     ASSERT_EQ(published.count(), 1);
     const auto pSelection = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
-    EXPECT_EQ(pSelection->getActionType(), dravo::input::GAME_ACTION_CYCLOPEDIA_MAP_SELECTION_ITEM);
+    EXPECT_EQ(pSelection->getActionType(), dravo::input::EGameActionType::CyclopediaMapSelectionItem);
     tab.handleGameAction(pSelection);
     auto *pDocks = selected<TCyclopediaMapSelectionInfoSubArea>();
     ASSERT_NE(pDocks, nullptr);
@@ -702,7 +702,7 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
     tab.onClickAtPixelCoordinate(5, 5, Qt::LeftButton, Qt::ShiftModifier);
     ASSERT_EQ(published.count(), 2);
     EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT);
+        dravo::input::EGameActionType::PlayerMovementIntent);
 
     // A walk within 110 fields of the player on the player's floor, else refused.
     using TCursors = dravo::gamewindow::TMouseCursorController;
@@ -772,7 +772,7 @@ TEST_F(MapTabTest, ARightClickOnAMarkerOffersToEditOrDeleteItAndElsewhereToCreat
         chosen.clear();
         for (auto *pEntry : menu.entryItems())
             emit pEntry->triggered();
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &arguments : chosen)
             types.push_back(arguments.at(0).value<std::shared_ptr<IGameAction>>()->getActionType());
         return types;
@@ -781,11 +781,11 @@ TEST_F(MapTabTest, ARightClickOnAMarkerOffersToEditOrDeleteItAndElsewhereToCreat
     // A field is two pixels wide from the docks' corner on.
     const struct {
         int x;
-        dravo::input::TGameActionTypes menu;
+        dravo::input::TGameActionTypes menu {};
     } rows[] = { { 41,
-                     { dravo::input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
-                         dravo::input::GAME_ACTION_DELETE_MINIMAP_MARKER } },
-        { 61, { dravo::input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER } } };
+                     { dravo::input::EGameActionType::ShowDialogEditMinimapMarker,
+                         dravo::input::EGameActionType::DeleteMinimapMarker } },
+        { 61, { dravo::input::EGameActionType::ShowDialogCreateMinimapMarker } } };
     QSignalSpy published(&tab, &TCyclopediaMapDialogController::publishGameAction);
     for (const auto &row : rows) {
         menu.clearEntries();
@@ -802,8 +802,8 @@ TEST_F(MapTabTest, TheCursorPollShowsAWalkWithinReachWhileThePointerIsOverTheMap
     auto pMapping = std::make_shared<TMouseInputToGameActionMapper>();
     // Here a plain left click on the map walks there.
     pMapping->setSchemeMappings(ControlSchemeClassic,
-        TMouseActionMappings { TMouseActionMapping { MouseContextCyclopediaMap, Qt::LeftButton,
-            Qt::NoModifier, { GAME_ACTION_PLAYER_MOVEMENT_INTENT } } });
+        TMouseActionMappings { TMouseActionMapping { EMouseContext::CyclopediaMap, Qt::LeftButton,
+            Qt::NoModifier, { EGameActionType::PlayerMovementIntent } } });
     pMapping->applyControlAndLootScheme(ControlSchemeClassic, LootSchemeRightClick);
     tab.setMouseMapping(pMapping);
     enterASession();

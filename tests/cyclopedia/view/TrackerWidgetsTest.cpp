@@ -289,7 +289,7 @@ TEST_F(TrackerWidgetsTest, WithoutBossesTheTrackerSaysSoAndAClickOpensTheBosscod
 
     widget.requestOpenBosscodex(1200);
     ASSERT_EQ(m_Actions.size(), 1U);
-    EXPECT_EQ(m_Actions[0]->getActionType(), dravo::input::GAME_ACTION_OPEN_CYCLOPEDIA);
+    EXPECT_EQ(m_Actions[0]->getActionType(), dravo::input::EGameActionType::OpenCyclopedia);
     EXPECT_EQ(openedPage(0).page, 6);
     EXPECT_EQ(openedPage(0).monsterRaceID, 1200);
 }

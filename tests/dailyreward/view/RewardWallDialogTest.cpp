@@ -37,7 +37,7 @@ protected:
     void open()
     {
         m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-            dravo::input::GAME_ACTION_REWARD_WALL_OPENED));
+            dravo::input::EGameActionType::RewardWallOpened));
     }
     TDailyRewardItemWithCountList pickedIn(std::size_t action) const
     {
@@ -121,7 +121,7 @@ TEST_F(RewardWallDialogTest, TheWallOpensOnTheServersWordAndClosesOnce)
     EXPECT_FALSE(m_Wall.restingAreaBonuses()[0]->property("isLockedByPremium").toBool());
     EXPECT_TRUE(time.wait(3000));
     m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_REWARD_WALL_CLOSED));
+        dravo::input::EGameActionType::RewardWallClosed));
     m_Wall.closeButtonClicked();
     m_Wall.connectToGameSession(m_pSession);
     EXPECT_EQ(closed.count(), 1);
@@ -135,7 +135,7 @@ TEST_F(RewardWallDialogTest, AtAShrineAFixedRewardIsCollectedAtOnce)
     m_pStorage->setUsingRewardShrine(true);
     m_Wall.collectRewardButtonClicked();
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::CollectFixedDailyRewardItems }));
 }
 
 TEST_F(RewardWallDialogTest, ALockedOrNotCollectableRewardPublishesNothing)
@@ -166,7 +166,7 @@ TEST_F(RewardWallDialogTest, WithoutInstantRewardAccessTheOnlyButtonCancels)
     m_Wall.onCancelCollectReward();
     m_Wall.onConfirmedCollectReward();
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::CollectFixedDailyRewardItems }));
 }
 
 TEST_F(RewardWallDialogTest, APickConfirmedWithOkPublishesExactlyThePickedEntries)
@@ -190,7 +190,7 @@ TEST_F(RewardWallDialogTest, APickConfirmedWithOkPublishesExactlyThePickedEntrie
     EXPECT_TRUE(m_Actions.empty()) << "the use of an instant reward access is confirmed first";
     m_Wall.onConfirmedCollectReward();
     ASSERT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::CollectPickedDailyRewardItems }));
     const TDailyRewardItemWithCountList picked = pickedIn(0);
     ASSERT_EQ(picked.size(), 2u);
     EXPECT_EQ(picked[0].object.m_TypeID, 3003);
@@ -199,8 +199,8 @@ TEST_F(RewardWallDialogTest, APickConfirmedWithOkPublishesExactlyThePickedEntrie
     // The list went with the action: a second confirmation collects the fixed way.
     m_Wall.onConfirmedCollectReward();
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_COLLECT_PICKED_DAILY_REWARD_ITEMS,
-            dravo::input::GAME_ACTION_COLLECT_FIXED_DAILY_REWARD_ITEMS }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::CollectPickedDailyRewardItems,
+            dravo::input::EGameActionType::CollectFixedDailyRewardItems }));
 }
 
 TEST_F(RewardWallDialogTest, ThePickCountsAndWeighsWithoutWrapping)
@@ -256,8 +256,9 @@ TEST_F(RewardWallDialogTest, TheStoreButtonsOpenTheirPages)
     m_Wall.getMoreInstantRewardAccessClicked();
     m_Wall.historyButtonClicked();
     ASSERT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_OPEN_STORE,
-            dravo::input::GAME_ACTION_OPEN_STORE, dravo::input::GAME_ACTION_REQUEST_DAILY_REWARD_HISTORY }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::OpenStore,
+            dravo::input::EGameActionType::OpenStore,
+            dravo::input::EGameActionType::RequestDailyRewardHistory }));
     const auto *pPremium = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[0].get());
     const auto *pAccess = dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Actions[1].get());
     ASSERT_TRUE(pPremium && pAccess);

@@ -55,7 +55,7 @@ protected:
     bool open(int rewardCount)
     {
         m_Wall.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-            dravo::input::GAME_ACTION_REWARD_WALL_OPENED));
+            dravo::input::EGameActionType::RewardWallOpened));
         if (!QTest::qWaitForWindowExposed(&m_Window))
             return false;
         return QTest::qWaitFor([&] {

@@ -89,7 +89,7 @@ protected:
     void setPremium(bool premium) { m_pPremium->setPremiumData(premium, premium ? 2000000000U : 0U); }
     dravo::input::TGameActionTypes actionTypes() const
     {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;

@@ -67,7 +67,7 @@ TEST(ExaltationForgeButton, TheBarLightsTheForgeWhileTheDustReachesItsLimit)
     bar.onButtonClicked(TButtonBarController::EXALTATION_FORGE_DIALOG);
     ASSERT_EQ(published.count(), 1);
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_OPEN_EXALTATION_FORGE);
+        dravo::input::EGameActionType::OpenExaltationForge);
 }
 
 } // namespace

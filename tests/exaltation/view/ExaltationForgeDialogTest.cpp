@@ -68,7 +68,7 @@ protected:
 
     dravo::input::TGameActionTypes actionTypes() const
     {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const auto &pAction : m_Actions)
             types.push_back(pAction->getActionType());
         return types;
@@ -94,25 +94,26 @@ protected:
 
 TEST_F(ExaltationForgeDialogTest, ReadOnlyOpensOnTheHistoryAndAsksForTheBalances)
 {
-    act(dravo::input::GAME_ACTION_OPEN_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::OpenExaltationForge);
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_TRUE(m_Dialog.readOnlyMode());
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::History);
     std::vector<std::int32_t> balances;
     for (const auto &pAction : m_Actions) {
-        if (pAction->getActionType() == dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE)
+        if (pAction->getActionType() == dravo::input::EGameActionType::RequestResourceBalance)
             balances.push_back(
                 std::static_pointer_cast<dravo::input::TGameActionRequestResourceBalance>(pAction)
                     ->getValue());
     }
     EXPECT_EQ(balances, (std::vector<std::int32_t> { 0, 1, 70, 71, 72 }));
-    EXPECT_EQ(actionTypes().back(), 292) << "the history page asks for its first page";
+    EXPECT_EQ(actionTypes().back(), dravo::input::EGameActionType::ExaltationForgeHistoryFirstPage)
+        << "the history page asks for its first page";
 }
 
 TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
 {
     QSignalSpy tabs(&m_Dialog, &Dialog::dialogTabChanged);
-    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::RefreshExaltationForge);
     ASSERT_TRUE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.readOnlyMode());
     EXPECT_TRUE(m_Actions.empty()) << "no balance requests";
@@ -124,18 +125,18 @@ TEST_F(ExaltationForgeDialogTest, TheServersDataOpensItOnceAndTheTabStays)
     const int switches = tabs.count();
     m_Dialog.requestTabSwitch(Dialog::Conversion);
     EXPECT_EQ(tabs.count(), switches) << "the shown tab again is no news";
-    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::RefreshExaltationForge);
     EXPECT_EQ(m_Dialog.dialogTab(), Dialog::Conversion) << "a refresh of the open forge keeps its tab";
 
     m_Dialog.requestClose();
     EXPECT_FALSE(m_Dialog.dialogItem());
-    EXPECT_EQ(
-        actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_CLOSED });
+    EXPECT_EQ(actionTypes(),
+        dravo::input::TGameActionTypes { dravo::input::EGameActionType::ExaltationForgeClosed });
 }
 
 TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheServer)
 {
-    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::RefreshExaltationForge);
     dravo::exaltation::TExaltationResultInfo result;
     result.wasSuccessful = true;
     result.inputObjectTypeID = 3264;
@@ -148,8 +149,8 @@ TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheS
     EXPECT_FALSE(m_Dialog.dialogItem());
     EXPECT_FALSE(m_Dialog.resultDialog().dialogItem());
     EXPECT_EQ(m_Dialog.resultDialog().inputObjectTypeId(), 0) << "the result is forgotten";
-    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
-    act(dravo::input::GAME_ACTION_CLOSE_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::RefreshExaltationForge);
+    act(dravo::input::EGameActionType::CloseExaltationForge);
     EXPECT_FALSE(m_Dialog.dialogItem());
     EXPECT_TRUE(m_Actions.empty());
 }
@@ -157,7 +158,7 @@ TEST_F(ExaltationForgeDialogTest, ANewSessionOrTheServerClosesWithoutTellingTheS
 TEST_F(ExaltationForgeDialogTest, TheForgesMessageIsShownAsPlainText)
 {
     m_Dialog.handleGameAction(std::make_shared<dravo::input::TGameActionShowMessageDialog>(
-        dravo::input::GAME_ACTION_SHOW_EXALTATION_MESSAGE_DIALOG, QStringLiteral("<b>Cold</b> forge")));
+        dravo::input::EGameActionType::ShowExaltationMessageDialog, QStringLiteral("<b>Cold</b> forge")));
     EXPECT_EQ(m_Dialog.informationDialog().message(), "<b>Cold</b> forge");
     EXPECT_EQ(m_Dialog.informationDialog().messageDialogTextFormat(),
         dravo::gamewindow::TMessageDialogController::PLAIN_TEXT);
@@ -206,8 +207,8 @@ TEST_F(ExaltationForgeDialogTest, TheHistoryShowsTheNewestFirstAndEscapesWhatItC
     m_pHistory->requestNextPage();
     m_pHistory->requestPreviousPage();
     EXPECT_EQ(actionTypes(),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_NEXT_PAGE,
-            dravo::input::GAME_ACTION_EXALTATION_FORGE_HISTORY_PREVIOUS_PAGE }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::ExaltationForgeHistoryNextPage,
+            dravo::input::EGameActionType::ExaltationForgeHistoryPreviousPage }));
 }
 
 TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTheChosenOne)
@@ -219,7 +220,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     base.fusionGoldCosts = { { 2, 0, 1500 } };
     m_pStorage->setBaseData(base);
     m_pStorage->setFusionGroups({ { { sword, 0, 2 } }, { { sword, 1, 1 }, { rope, 0, 4 } } });
-    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::RefreshExaltationForge);
     ASSERT_TRUE(m_Dialog.dialogItem());
     TUpgradeableObjectModel &objects = m_pFusion->fusionObjects();
     ASSERT_EQ(objects.rowCount(), 2) << "the rope is no upgradeable object";
@@ -243,8 +244,8 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
 
     m_pFusion->fusionObjectSelected(sword, 0);
     m_pFusion->requestFusion(true, false);
-    ASSERT_EQ(
-        actionTypes(), dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_FUSION });
+    ASSERT_EQ(actionTypes(),
+        dravo::input::TGameActionTypes { dravo::input::EGameActionType::ExaltationForgeFusion });
     const auto &fusion =
         std::static_pointer_cast<dravo::input::TGameActionExaltationForgeFusion>(m_Actions[0])->getValue();
     EXPECT_EQ(fusion.objectTypeID, sword);
@@ -258,7 +259,7 @@ TEST_F(ExaltationForgeDialogTest, TheFusionPageOffersTheGroupsObjectsAndPricesTh
     EXPECT_EQ(objects.rowCount(), 0);
     EXPECT_EQ(m_pFusion->dustCostForFusion(), 130);
     m_Dialog.closeDialog();
-    act(dravo::input::GAME_ACTION_REFRESH_EXALTATION_FORGE);
+    act(dravo::input::EGameActionType::RefreshExaltationForge);
     EXPECT_FALSE(m_pFusion->convergenceFusionEnabled()) << "an opening starts without convergence";
 }
 
@@ -293,7 +294,7 @@ TEST_F(ExaltationForgeDialogTest, TheTransferPagePassesATierLessOneToAnotherKind
 
     m_pTransfer->requestTransfer();
     ASSERT_EQ(actionTypes(),
-        dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_EXALTATION_FORGE_TRANSFER });
+        dravo::input::TGameActionTypes { dravo::input::EGameActionType::ExaltationForgeTransfer });
     EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionExaltationForgeTransfer>(m_Actions[0])
                   ->getValue()
                   .donorTier,

@@ -131,7 +131,7 @@ TEST_F(FriendListPageTest, AClickOnARowSearchesTheFriendsMainCharacter)
             ->getValue();
     };
     EXPECT_EQ(published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(),
-        dravo::input::GAME_ACTION_FRIENDS_DIALOG_SEARCH_ACCOUNT);
+        dravo::input::EGameActionType::FriendsDialogSearchAccount);
     EXPECT_EQ(searched(0), "Carl");
     EXPECT_TRUE(searched(1).isEmpty()) << "an account no longer listed searches an empty name";
 }

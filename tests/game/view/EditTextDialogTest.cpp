@@ -211,7 +211,7 @@ TEST_F(EditTextDialogTest, AReportCarriesTheTextAsItCameAndKeepsTheDialogOpen)
     m_dialog.reportText();
     ASSERT_EQ(reports.size(), 1u);
     ASSERT_TRUE(reports[0]);
-    EXPECT_EQ(reports[0]->getActionType(), dravo::input::GAME_ACTION_REPORT_TEXT);
+    EXPECT_EQ(reports[0]->getActionType(), dravo::input::EGameActionType::ReportText);
     EXPECT_EQ(reports[0]->getCharacterName(), "Anna");
     EXPECT_EQ(reports[0]->getTextSourceValue(), 42);
     EXPECT_EQ(reports[0]->getText(), "Rude words");

@@ -205,7 +205,7 @@ TEST_F(InspectionDialogsTest, APlayersEntriesStandInTheirSlotsWithThePlayerLast)
     m_playerDialog.openSkillWheelDialog();
     m_playerDialog.copyToClipboarClicked(QStringLiteral("chosen"));
     ASSERT_EQ(m_actions.size(), 2u);
-    EXPECT_EQ(m_actions[0]->getActionType(), dravo::input::GAME_ACTION_INSPECT_SKILL_WHEEL);
+    EXPECT_EQ(m_actions[0]->getActionType(), dravo::input::EGameActionType::InspectSkillWheel);
     EXPECT_EQ(copiedText(1), "chosen");
 
     // Another player's list whose last entry is an object: no player entry.

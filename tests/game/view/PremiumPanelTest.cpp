@@ -34,7 +34,7 @@ protected:
     void toggle()
     {
         m_panel.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-            dravo::input::GAME_ACTION_TOGGLE_PREMIUM_PANEL));
+            dravo::input::EGameActionType::TogglePremiumPanel));
     }
 
     TPanelTestTranslator m_translator;

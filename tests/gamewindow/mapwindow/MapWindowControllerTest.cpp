@@ -134,7 +134,7 @@ std::shared_ptr<input::TGameActionMoveObject> moveFrom(const TWorldMapCoordinate
 
 dravo::input::TGameActionTypes typesOf(const std::vector<std::shared_ptr<IGameAction>> &actions)
 {
-    dravo::input::TGameActionTypes types;
+    dravo::input::TGameActionTypes types {};
     for (const auto &pAction : actions)
         types.push_back(pAction->getActionType());
     return types;
@@ -214,7 +214,7 @@ TEST_F(MapWindowControllerTest, ThePaneShowsTheMapAtScaleOneAndAsksTheProviderAt
     EXPECT_EQ(m_controller.mapWindowItem()->size(), QSizeF(480, 352));
     EXPECT_DOUBLE_EQ(pane()->property("mapWindowScaleFactor").toDouble(), 1.0);
 
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(5, 40));
     ASSERT_EQ(m_pOffered->m_Positions.size(), 1U);
     EXPECT_EQ(m_pOffered->m_Positions.front(), QPoint(32 * 17 + 5, 32 * 27 + 40));
@@ -233,15 +233,15 @@ struct ClickCase {
 };
 
 // A usable item, and a creature, as the map offers them.
-const std::vector<input::EGameActionType> ItemField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
-    input::GAME_ACTION_BROWSE_FIELD, input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK,
-    input::GAME_ACTION_LOOK, input::GAME_ACTION_USE, input::GAME_ACTION_PLAYER_TRADE_ITEM,
-    input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
-    input::GAME_ACTION_HIGHLIGHT_CREATURE };
-const std::vector<input::EGameActionType> CreatureField { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT,
-    input::GAME_ACTION_CONTEXT_MENU, input::GAME_ACTION_SMART_CLICK, input::GAME_ACTION_LOOK,
-    input::GAME_ACTION_ATTACK, input::GAME_ACTION_MOVE_OBJECT, input::GAME_ACTION_TARGET_SELECTED,
-    input::GAME_ACTION_HIGHLIGHT_CREATURE };
+const input::TGameActionTypes ItemField { input::EGameActionType::PlayerMovementIntent,
+    input::EGameActionType::BrowseField, input::EGameActionType::ContextMenu,
+    input::EGameActionType::SmartClick, input::EGameActionType::Look, input::EGameActionType::Use,
+    input::EGameActionType::PlayerTradeItem, input::EGameActionType::MoveObject,
+    input::EGameActionType::TargetSelected, input::EGameActionType::HighlightCreature };
+const input::TGameActionTypes CreatureField { input::EGameActionType::PlayerMovementIntent,
+    input::EGameActionType::ContextMenu, input::EGameActionType::SmartClick, input::EGameActionType::Look,
+    input::EGameActionType::Attack, input::EGameActionType::MoveObject,
+    input::EGameActionType::TargetSelected, input::EGameActionType::HighlightCreature };
 
 class MapWindowClickTest : public MapWindowControllerTest,
                            public ::testing::WithParamInterface<ClickCase> { };
@@ -254,7 +254,7 @@ TEST_P(MapWindowClickTest, AClickRunsWhatTheControlSchemeMapsItTo)
         m_pOffered->m_Actions.push_back(simpleAction(type));
 
     QTest::mouseClick(window(), c.button, c.modifiers, at(100, 100));
-    const bool opensMenu = c.published == input::GAME_ACTION_CONTEXT_MENU;
+    const bool opensMenu = c.published == input::EGameActionType::ContextMenu;
     if (!c.published || opensMenu) {
         EXPECT_TRUE(m_Published.empty()) << typesOf(m_Published).front();
     } else {
@@ -273,64 +273,64 @@ INSTANTIATE_TEST_SUITE_P(PerScheme, MapWindowClickTest,
     ::testing::Values(
         // Classic: left walks, right does the smart thing (attack, else use).
         ClickCase { "ClassicLeftWalks", input::ControlSchemeClassic, false, Qt::LeftButton, {},
-            input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+            input::EGameActionType::PlayerMovementIntent },
         ClickCase { "ClassicShiftLeftLooks", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::ShiftModifier, input::GAME_ACTION_LOOK },
+            Qt::ShiftModifier, input::EGameActionType::Look },
         ClickCase { "ClassicCtrlLeftOpensTheMenu", input::ControlSchemeClassic, false, Qt::LeftButton,
-            Qt::ControlModifier, input::GAME_ACTION_CONTEXT_MENU },
+            Qt::ControlModifier, input::EGameActionType::ContextMenu },
         ClickCase { "ClassicAltLeftAttacksACreature", input::ControlSchemeClassic, true, Qt::LeftButton,
-            Qt::AltModifier, input::GAME_ACTION_ATTACK },
+            Qt::AltModifier, input::EGameActionType::Attack },
         ClickCase { "ClassicAltLeftOnAnItemDoesNothing", input::ControlSchemeClassic, false, Qt::LeftButton,
             Qt::AltModifier, std::nullopt },
         ClickCase { "ClassicRightUsesAnItem", input::ControlSchemeClassic, false, Qt::RightButton, {},
-            input::GAME_ACTION_USE },
+            input::EGameActionType::Use },
         ClickCase { "ClassicRightAttacksACreature", input::ControlSchemeClassic, true, Qt::RightButton, {},
-            input::GAME_ACTION_ATTACK },
+            input::EGameActionType::Attack },
         // Legacy: left walks, right opens the menu, Ctrl uses, Alt attacks.
         ClickCase { "LegacyLeftWalks", input::ControlSchemeLegacy, true, Qt::LeftButton, {},
-            input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+            input::EGameActionType::PlayerMovementIntent },
         ClickCase { "LegacyCtrlLeftUses", input::ControlSchemeLegacy, false, Qt::LeftButton,
-            Qt::ControlModifier, input::GAME_ACTION_USE },
+            Qt::ControlModifier, input::EGameActionType::Use },
         ClickCase { "LegacyAltLeftAttacks", input::ControlSchemeLegacy, true, Qt::LeftButton, Qt::AltModifier,
-            input::GAME_ACTION_ATTACK },
+            input::EGameActionType::Attack },
         ClickCase { "LegacyRightOpensTheMenu", input::ControlSchemeLegacy, true, Qt::RightButton, {},
-            input::GAME_ACTION_CONTEXT_MENU },
+            input::EGameActionType::ContextMenu },
         ClickCase { "LegacyCtrlRightUses", input::ControlSchemeLegacy, false, Qt::RightButton,
-            Qt::ControlModifier, input::GAME_ACTION_USE },
+            Qt::ControlModifier, input::EGameActionType::Use },
         // Left smart click: the provider's smart click, walking on Ctrl.
         ClickCase { "SmartLeftRunsTheSmartClick", input::ControlSchemeLeftSmartClick, false, Qt::LeftButton,
-            {}, input::GAME_ACTION_SMART_CLICK },
+            {}, input::EGameActionType::SmartClick },
         ClickCase { "SmartShiftLeftLooks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
-            Qt::ShiftModifier, input::GAME_ACTION_LOOK },
+            Qt::ShiftModifier, input::EGameActionType::Look },
         ClickCase { "SmartCtrlLeftWalks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
-            Qt::ControlModifier, input::GAME_ACTION_PLAYER_MOVEMENT_INTENT },
+            Qt::ControlModifier, input::EGameActionType::PlayerMovementIntent },
         ClickCase { "SmartRightOpensTheMenu", input::ControlSchemeLeftSmartClick, false, Qt::RightButton, {},
-            input::GAME_ACTION_CONTEXT_MENU }),
+            input::EGameActionType::ContextMenu }),
     clickCaseName);
 
 TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
 {
     // Classic: the middle button looks, with any modifiers dropped.
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
-        simpleAction(input::GAME_ACTION_LOOK) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent),
+        simpleAction(input::EGameActionType::Look) };
     QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
     QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     EXPECT_TRUE(m_Published.empty()) << "nothing while a button is held";
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
-    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_LOOK });
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::EGameActionType::Look });
 }
 
 TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
 {
     m_pMapper->applyControlAndLootScheme(input::ControlSchemeLegacy, input::LootSchemeRightClick);
     // Walk, highlight and the menu itself have no place in the menu.
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
-        simpleAction(input::GAME_ACTION_CONTEXT_MENU),
-        simpleAction(input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST),
-        simpleAction(input::GAME_ACTION_PLAYER_TRADE_ITEM), simpleAction(input::GAME_ACTION_USE),
-        simpleAction(input::GAME_ACTION_REPORT_MAP_BUG), simpleAction(input::GAME_ACTION_LOOK),
-        simpleAction(input::GAME_ACTION_HIGHLIGHT_CREATURE) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent),
+        simpleAction(input::EGameActionType::ContextMenu),
+        simpleAction(input::EGameActionType::AddToLootBlackWhitelist),
+        simpleAction(input::EGameActionType::PlayerTradeItem), simpleAction(input::EGameActionType::Use),
+        simpleAction(input::EGameActionType::ReportMapBug), simpleAction(input::EGameActionType::Look),
+        simpleAction(input::EGameActionType::HighlightCreature) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
 
     std::vector<int> rows;
@@ -341,8 +341,9 @@ TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
     EXPECT_TRUE(m_Published.empty());
 
     TContextMenuController::instance()->clearEntries();
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
-        simpleAction(input::GAME_ACTION_CONTEXT_MENU), simpleAction(input::GAME_ACTION_HIGHLIGHT_CREATURE) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent),
+        simpleAction(input::EGameActionType::ContextMenu),
+        simpleAction(input::EGameActionType::HighlightCreature) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
     EXPECT_TRUE(TContextMenuController::instance()->entryItems().empty()) << "no menu without entries";
 }
@@ -351,13 +352,13 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
 {
     const TWorldMapCoordinate source(20, 30, 7);
     const auto pMove = moveFrom(source, 1);
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT), pMove };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent), pMove };
 
     QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
     QTest::mouseMove(window(), at(43, 40));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(43, 40));
-    EXPECT_EQ(
-        typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_PLAYER_MOVEMENT_INTENT });
+    EXPECT_EQ(typesOf(m_Published),
+        dravo::input::TGameActionTypes { input::EGameActionType::PlayerMovementIntent });
     EXPECT_FALSE(m_dragAndDrop.isDragging());
     m_Published.clear();
 
@@ -372,7 +373,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
     QTest::mouseMove(window(), at(2 * 32 + 5, 5));
     QTest::mouseRelease(window(), Qt::LeftButton, {}, at(2 * 32 + 5, 5));
     ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
-    ASSERT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_MOVE_OBJECT });
+    ASSERT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::EGameActionType::MoveObject });
     const auto pDropped = std::static_pointer_cast<input::TGameActionMoveObject>(m_Published.front());
     EXPECT_EQ(pDropped->getLocation(), pMove->getLocation());
     const auto pDestination =
@@ -415,13 +416,13 @@ std::string dropCaseName(const ::testing::TestParamInfo<DropCase> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, MapWindowDropTest,
-    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, input::GAME_ACTION_MOVE_OBJECT, 5 },
+    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, input::EGameActionType::MoveObject, 5 },
         DropCase { "CtrlAsksForTheAmountByDefault", Qt::ControlModifier, true,
-            input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
-        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, input::GAME_ACTION_SHOW_SPLIT_STACK_DIALOG, 5 },
-        DropCase {
-            "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false, input::GAME_ACTION_MOVE_OBJECT, 5 },
-        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, input::GAME_ACTION_MOVE_OBJECT, 1 }),
+            input::EGameActionType::ShowSplitStackDialog, 5 },
+        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, input::EGameActionType::ShowSplitStackDialog, 5 },
+        DropCase { "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false,
+            input::EGameActionType::MoveObject, 5 },
+        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, input::EGameActionType::MoveObject, 1 }),
     dropCaseName);
 
 // A running target selection finds the map window's selection item under the
@@ -435,18 +436,18 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
         QTest::mouseClick(window(), Qt::LeftButton, {}, point);
         QCoreApplication::processEvents();
     };
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent),
         std::make_shared<input::TGameActionTargetSelected>(
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
     select(at(10, 40));
-    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_TARGET_SELECTED })
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::EGameActionType::TargetSelected })
         << "and no click besides";
     ASSERT_FALSE(m_pOffered->m_Positions.empty());
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent) };
     select(at(10, 40));
     EXPECT_TRUE(m_Published.empty()) << "nothing to select there";
 
@@ -465,9 +466,9 @@ TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
     ON_CALL(*m_pSession, getWorldMapRenderProvider()).WillByDefault(Return(pMarks));
     m_controller.connectWorldMapToGameSession(m_pSession);
     const auto pHovered =
-        std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_HIGHLIGHT_CREATURE, 7);
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
-        std::make_shared<input::TGameActionCreature>(dravo::input::GAME_ACTION_ATTACK, 7), pHovered };
+        std::make_shared<input::TGameActionCreature>(dravo::input::EGameActionType::HighlightCreature, 7);
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent),
+        std::make_shared<input::TGameActionCreature>(dravo::input::EGameActionType::Attack, 7), pHovered };
 
     m_controller.updateMouseHover();
     EXPECT_TRUE(m_Published.empty()) << "the mouse is not over the map yet";
@@ -511,16 +512,16 @@ TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
         input::TLenshelpTopic { 1104, TWorldMapCoordinate(10, 21, 7), QRectF() });
     QTest::mouseMove(window(), at(10, 40));
 
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT), pExplain };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent), pExplain };
     m_controller.updateMouseHover();
     ASSERT_EQ(m_Published.size(), 1U);
     EXPECT_EQ(m_Published.front(), pExplain);
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent) };
     m_controller.updateMouseHover();
     m_controller.updateMouseHover();
-    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::GAME_ACTION_HIDE_LENSHELP });
+    EXPECT_EQ(typesOf(m_Published), dravo::input::TGameActionTypes { input::EGameActionType::HideLenshelp });
 }
 
 TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)
@@ -533,7 +534,7 @@ TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopL
     EXPECT_EQ(m_pCamera->subfieldCoordinateAtPoint(QPoint(0, 0)), topLeft);
 
     // A point of the larger map window is half as far into the scene.
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT) };
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(64, 32));
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 32, 32 * 27 + 16));
 }
@@ -548,7 +549,7 @@ TEST_F(MapWindowControllerTest, TheUnusedWidthIsWhatTheFrameLeaves)
 
 TEST_F(MapWindowControllerTest, WithoutASessionTheMapDoesNothing)
 {
-    m_pOffered->m_Actions = { simpleAction(input::GAME_ACTION_PLAYER_MOVEMENT_INTENT),
+    m_pOffered->m_Actions = { simpleAction(input::EGameActionType::PlayerMovementIntent),
         moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
     m_controller.connectWorldMapToGameSession(nullptr);
     EXPECT_TRUE(m_controller.hitTest(QPoint(10, 10)).empty());

@@ -338,13 +338,13 @@ TEST_F(ImbuingDialogControllerTest, ThePremiumFlagFollowsThePremiumStorage)
 
 TEST_F(ImbuingDialogControllerTest, ThePremiumButtonOpensTheStoresPremiumCategory)
 {
-    dravo::input::TGameActionTypes published;
+    dravo::input::TGameActionTypes published {};
     QObject::connect(&m_Controller, &TImbuingDialogController::publishGameAction,
         [&](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
             published.push_back(pAction->getActionType());
         });
     m_Controller.requestOpenStoreWithPremiumCategory();
-    EXPECT_THAT(published, testing::ElementsAre(220));
+    EXPECT_THAT(published, testing::ElementsAre(dravo::input::EGameActionType::OpenStore));
 }
 
 // The view in front of its controller: what it shows of a slot and of the

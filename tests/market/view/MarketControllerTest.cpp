@@ -185,7 +185,7 @@ TEST_F(MarketControllerTest, TheStoreLinkOfPotionsAndRunesClosesTheMarketAndOpen
     m_Published.clear();
     m_Controller.onGetCoinsButtonClicked();
     ASSERT_EQ(m_Published.size(), 1u);
-    EXPECT_EQ(m_Published.front()->getActionType(), dravo::input::GAME_ACTION_OPEN_GET_COINS_PAGE);
+    EXPECT_EQ(m_Published.front()->getActionType(), dravo::input::EGameActionType::OpenGetCoinsPage);
 }
 
 // The locker-only choice follows the client option both ways.

@@ -197,7 +197,7 @@ TEST_F(MinimapContextMenuTest, AFieldOffersAMarkerAndAMarkerOffersEditingAndDele
         [&](std::shared_ptr<dravo::input::IGameAction> pAction) { published.push_back(pAction); });
     m_rig.panel().onMinimapMarkerClick(&info, Qt::LeftButton, Qt::NoModifier);
     ASSERT_EQ(published.size(), 1U);
-    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT)
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::EGameActionType::PlayerMovementIntent)
         << "a left click walks to the marker";
 }
 

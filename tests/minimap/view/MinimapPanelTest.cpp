@@ -161,24 +161,24 @@ TEST_F(MinimapPanelTest, TheMinimapHotkeysChangeTheView)
     const auto hotkey = [this](dravo::input::EGameActionType type) {
         m_rig.panel().handleGameAction(std::make_shared<TGameActionSimple>(type));
     };
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_FLOOR_UP);
+    hotkey(dravo::input::EGameActionType::MinimapFloorUp);
     EXPECT_EQ(m_rig.panel().currentLayer(), 6);
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_ZOOM_IN);
+    hotkey(dravo::input::EGameActionType::MinimapZoomIn);
     EXPECT_EQ(m_rig.area().getZoomLevel(), 1.0F);
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_ZOOM_OUT);
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_ZOOM_OUT);
+    hotkey(dravo::input::EGameActionType::MinimapZoomOut);
+    hotkey(dravo::input::EGameActionType::MinimapZoomOut);
     EXPECT_EQ(m_rig.area().getZoomLevel(), -1.0F);
     const TWorldMapCoordinate centre = m_rig.area().getCenterCoordinate();
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_SCROLL_NORTH);
+    hotkey(dravo::input::EGameActionType::MinimapScrollNorth);
     EXPECT_EQ(m_rig.area().getCenterCoordinate().y, centre.y - 24);
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_SCROLL_WEST);
+    hotkey(dravo::input::EGameActionType::MinimapScrollWest);
     EXPECT_EQ(m_rig.area().getCenterCoordinate().x, centre.x - 24);
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_CENTER);
+    hotkey(dravo::input::EGameActionType::MinimapCenter);
     EXPECT_EQ(m_rig.area().getCenterCoordinate(), PlayerStart);
 
     m_rig.panel().setCurrentLayer(15);
     QSignalSpy refreshes(&m_rig.panel(), &TMinimapController::currentLayerChanged);
-    hotkey(dravo::input::GAME_ACTION_MINIMAP_FLOOR_DOWN);
+    hotkey(dravo::input::EGameActionType::MinimapFloorDown);
     EXPECT_EQ(m_rig.panel().currentLayer(), 15);
     EXPECT_EQ(refreshes.count(), 1) << "the view is refreshed even at the lowest floor";
 }
@@ -191,14 +191,14 @@ TEST_F(MinimapPanelTest, ClicksRunWhatTheControlSchemePicks)
 
     click(Qt::LeftButton, Qt::NoModifier, pixel);
     ASSERT_EQ(m_published.size(), 1U);
-    ASSERT_EQ(m_published[0]->getActionType(), dravo::input::GAME_ACTION_PLAYER_MOVEMENT_INTENT);
+    ASSERT_EQ(m_published[0]->getActionType(), dravo::input::EGameActionType::PlayerMovementIntent);
     const auto &walk = static_cast<const dravo::input::TGameActionPlayerMovementIntent &>(*m_published[0]);
     EXPECT_TRUE(
         *walk.getIntent() == *dravo::input::makePlayerMovementIntentToCoordinate(field, 0)->getIntent());
 
     click(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, pixel);
     ASSERT_EQ(m_published.size(), 2U);
-    ASSERT_EQ(m_published[1]->getActionType(), dravo::input::GAME_ACTION_TELEPORT_TO_COORDINATE);
+    ASSERT_EQ(m_published[1]->getActionType(), dravo::input::EGameActionType::TeleportToCoordinate);
 }
 
 TEST_F(MinimapPanelTest, DraggingTheMapScrollsItWithoutAClick)

@@ -118,7 +118,7 @@ TEST_F(CalendarDialogTest, EachDayListsItsEventsByPriorityWithEscapedTitles)
         event("Spring", QDate(2026, 5, 3), QDate(2026, 5, 5), 0, true),
         event("Backwards", QDate(2026, 5, 9), QDate(2026, 5, 8)) });
     m_Dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_OPEN_EVENT_CALENDAR));
+        dravo::input::EGameActionType::OpenEventCalendar));
     ASSERT_NE(m_Dialog.dialogItem(), nullptr);
 
     EXPECT_EQ(titles("2026-05-03"), (std::vector<QString> { "Fair*" }));

@@ -53,10 +53,10 @@ TEST_F(PreyDialogTest, OpeningAsksForTheBalancesItShows)
     open(1);
     EXPECT_EQ(m_Dialog.activeTab(), TPreyDialogController::HuntingTasks);
     EXPECT_EQ(actionTypes(m_Published),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE,
-            dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE,
-            dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE,
-            dravo::input::GAME_ACTION_REQUEST_RESOURCE_BALANCE }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::RequestResourceBalance,
+            dravo::input::EGameActionType::RequestResourceBalance,
+            dravo::input::EGameActionType::RequestResourceBalance,
+            dravo::input::EGameActionType::RequestResourceBalance }));
     std::vector<int> balances;
     for (int index = 0; index < m_Published.count(); ++index)
         balances.push_back(
@@ -85,7 +85,7 @@ TEST_F(PreyDialogTest, TheDialogWaitsForTheMainWorldAndForEverySlot)
     QSignalSpy published(&fresh, &TPreyDialogController::publishGameAction);
     fresh.handleGameAction(std::make_shared<TGameActionOpenPreyDialog>(0));
     ASSERT_EQ(actionTypes(published),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_SET_STATUS_LINE }))
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::SetStatusLine }))
         << "only the status line, no balances";
     EXPECT_EQ(action<dravo::input::TGameActionSetStatusLine>(published, 0)->getText(),
         QStringLiteral("prey_information_not_available"));
@@ -128,8 +128,8 @@ TEST_F(PreyDialogTest, EachConfirmationSendsForItsOwnSlot)
     accept(Confirmation::ListReroll);
     accept(Confirmation::BonusReroll);
     ASSERT_EQ(actionTypes(m_Published),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_PREY_REROLL_CREATURE_LIST,
-            dravo::input::GAME_ACTION_PREY_REROLL_BONUS }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::PreyRerollCreatureList,
+            dravo::input::EGameActionType::PreyRerollBonus }));
     EXPECT_EQ(action<dravo::input::TGameActionPreySystem>(m_Published, 0)->getPreySlot(), 0);
     EXPECT_EQ(action<dravo::input::TGameActionPreySystem>(m_Published, 1)->getPreySlot(), 2);
 }
@@ -174,7 +174,7 @@ TEST_F(PreyDialogTest, SwitchingAnExtensionOffNeedsNoConfirmation)
     EXPECT_EQ(m_Published.count(), 0) << "the type the slot has";
     page().onRequestChangeAutoExtendType(1, EPreyAutomaticExtendType::None);
     ASSERT_EQ(actionTypes(m_Published),
-        (dravo::input::TGameActionTypes { dravo::input::GAME_ACTION_PREY_CHANGE_AUTO_EXTEND_TYPE }));
+        (dravo::input::TGameActionTypes { dravo::input::EGameActionType::PreyChangeAutoExtendType }));
     EXPECT_EQ(action<dravo::input::TGameActionChangeAutoPreyExtendType>(m_Published, 0)->getValue(), 0);
     page().onRequestChangeAutoExtendType(1, EPreyAutomaticExtendType::LockPrey);
     EXPECT_EQ(m_Published.count(), 1) << "switching on asks first";

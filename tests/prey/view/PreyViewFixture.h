@@ -27,7 +27,7 @@ protected:
     // The types of the published actions, in order.
     static dravo::input::TGameActionTypes actionTypes(const QSignalSpy &published)
     {
-        dravo::input::TGameActionTypes types;
+        dravo::input::TGameActionTypes types {};
         for (const QList<QVariant> &arguments : published)
             types.push_back(
                 arguments[0].value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType());

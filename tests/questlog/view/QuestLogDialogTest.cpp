@@ -54,6 +54,21 @@ protected:
                                          : nullptr;
     }
 
+    // The dialog of the session, open on its one quest line, "Sea", whose
+    // parts it has asked for; null when no dialog shows.
+    QQuickItem *openTheQuestLineSea()
+    {
+        m_Controller.setGameSession(m_pSession);
+        m_Controller.showDialog();
+        m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
+        QQuickItem *pDialog = m_Controller.dialogItem();
+        if (pDialog) {
+            pDialog->setProperty("selectedLineRow", 0);
+            QMetaObject::invokeMethod(pDialog, "openSelectedLine");
+        }
+        return pDialog;
+    }
+
     int m_QuestLogRequests = 0;
     std::vector<int> m_QuestLineRequests;
     TQuestLogController m_Controller { m_Window.engine(), m_Window.rootItem() };
@@ -65,17 +80,17 @@ TEST_F(QuestLogDialogTest, OpeningEmptiesTheListAndAsksForTheQuestLog)
     m_pStorage->setQuestLines({ { 1, "old", false, {} } });
     EXPECT_EQ(lineTexts().size(), 1u);
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
+        dravo::input::EGameActionType::ShowQuestLog));
     EXPECT_TRUE(lineTexts().empty());
     EXPECT_EQ(m_QuestLogRequests, 1);
     ASSERT_NE(m_Controller.dialogItem(), nullptr);
     EXPECT_TRUE(m_Controller.dialogItem()->isVisible());
     // Asked again while open.
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_SHOW_QUEST_LOG));
+        dravo::input::EGameActionType::ShowQuestLog));
     EXPECT_EQ(m_QuestLogRequests, 2);
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_PLAYER_MOVED_BY_HAND));
+        dravo::input::EGameActionType::PlayerMovedByHand));
     EXPECT_EQ(m_QuestLogRequests, 2);
 }
 
@@ -198,18 +213,12 @@ TEST_F(QuestLogDialogTest, TheTrackerButtonTogglesTheQuestTracker)
 // tracked one can always be unticked.
 TEST_F(QuestLogDialogTest, TheCheckboxIsDisabledWithoutAllowanceUnlessTicked)
 {
-    m_Controller.setGameSession(m_pSession);
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    m_Controller.showDialog();
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    QQuickItem *pDialog = m_Controller.dialogItem();
+    QQuickItem *pDialog = openTheQuestLineSea();
     ASSERT_NE(pDialog, nullptr);
-    pDialog->setProperty("selectedLineRow", 0);
-    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
     EXPECT_EQ(pDialog->property("state").toString(), QStringLiteral("QUESTLINE"));
     EXPECT_EQ(m_QuestLineRequests, (std::vector<int> { 1 }));
     m_pStorage->setQuestLineParts(1, { { 7, "Shore", "Walk <b>the</b> shore" } });
-    pDialog->setProperty("selectedPartRow", 0);
+    pDialog->setProperty("selectedQuestflag", 7);
     m_Controller.selectedQuestflag(7);
     QQuickItem *pBox = find("questTrackCheckBox");
     QQuickItem *pHelp = find("questTrackLimitHelp");
@@ -223,16 +232,33 @@ TEST_F(QuestLogDialogTest, TheCheckboxIsDisabledWithoutAllowanceUnlessTicked)
     EXPECT_FALSE(pHelp->property("visible").toBool());
 }
 
+// The world's report on the chosen part rebuilds the parts: the part stays
+// chosen, wherever its new name sorts it, and shows its new text at once.
+TEST_F(QuestLogDialogTest, TheChosenPartStaysChosenWithItsNewTextWhenItAdvances)
+{
+    QQuickItem *pDialog = openTheQuestLineSea();
+    ASSERT_NE(pDialog, nullptr);
+    m_pStorage->setQuestLineParts(1, { { 7, "Boats", "Count the boats" }, { 8, "Beacon", "Light it" } });
+    pDialog->setProperty("selectedQuestflag", 7);
+    QQuickItem *pDescription = find("questPartDescription");
+    ASSERT_NE(pDescription, nullptr);
+    EXPECT_EQ(pDialog->property("selectedPartRow").toInt(), 1);
+    EXPECT_EQ(pDescription->property("text").toString(), QStringLiteral("Count the boats"));
+
+    m_pStorage->addOrUpdateTrackedQuestFlag({ 7, QString(), "All Boats", "Four of seven counted", 1 });
+    EXPECT_EQ(pDialog->property("selectedPartRow").toInt(), 0);
+    EXPECT_EQ(pDescription->property("text").toString(), QStringLiteral("Four of seven counted"));
+    // Another quest line starts with no part chosen.
+    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
+    EXPECT_EQ(pDialog->property("selectedPartRow").toInt(), -1);
+    EXPECT_EQ(pDescription->property("text").toString(), QString());
+}
+
 // Escape steps back from a quest line to the list, and closes the list.
 TEST_F(QuestLogDialogTest, EscapeStepsBackBeforeItCloses)
 {
-    m_Controller.setGameSession(m_pSession);
-    m_Controller.showDialog();
-    m_pStorage->setQuestLines({ { 1, "Sea", false, {} } });
-    QQuickItem *pDialog = m_Controller.dialogItem();
+    QQuickItem *pDialog = openTheQuestLineSea();
     ASSERT_NE(pDialog, nullptr);
-    pDialog->setProperty("selectedLineRow", 0);
-    QMetaObject::invokeMethod(pDialog, "openSelectedLine");
     EXPECT_EQ(pDialog->property("questLineName").toString(), QStringLiteral("Sea"));
     QSignalSpy closed(&m_Controller, &TQuestLogController::dialogClosed);
     QMetaObject::invokeMethod(pDialog, "back");

@@ -115,7 +115,7 @@ TEST_F(QuestTrackerWidgetTest, TheMenusAskForChangesWithoutMakingThem)
     EXPECT_TRUE(trackingChange(0).questflagIDs.empty());
     EXPECT_EQ(trackingChange(0).changeMode, TTrackedQuestflagsChange::StopTracking);
     EXPECT_EQ(trackingChange(1).questflagIDs, (std::vector<std::uint16_t> { 3, 9 }));
-    EXPECT_EQ(m_Actions[2]->getActionType(), dravo::input::GAME_ACTION_SHOW_QUEST_LOG);
+    EXPECT_EQ(m_Actions[2]->getActionType(), dravo::input::EGameActionType::ShowQuestLog);
     EXPECT_EQ(trackingChange(3).questflagIDs, (std::vector<std::uint16_t> { 9 }));
     EXPECT_EQ(m_pStorage->trackedQuestFlags().size(), 2u);
 }

@@ -266,7 +266,7 @@ TEST_F(GemAtelierPageControllerTest, AModOfTheGemLeadsToTheWorkshopAndGradesHave
     const auto *pSupreme = dynamic_cast<const Select *>(published[0].get());
     const auto *pBasic = dynamic_cast<const Select *>(published[1].get());
     ASSERT_TRUE(pSupreme && pBasic);
-    EXPECT_EQ(pSupreme->getActionType(), dravo::input::GAME_ACTION_SELECT_FRAGMENT_WORKSHOP_MOD);
+    EXPECT_EQ(pSupreme->getActionType(), dravo::input::EGameActionType::SelectFragmentWorkshopMod);
     EXPECT_EQ(pSupreme->getValue().modID, 12);
     EXPECT_FALSE(pSupreme->getValue().flag) << "the flag names a basic mod";
     EXPECT_TRUE(pBasic->getValue().flag);

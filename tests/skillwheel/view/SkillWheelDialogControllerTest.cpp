@@ -49,7 +49,7 @@ TEST_F(SkillWheelDialogControllerTest, TheWheelsMessageOpensOnTheServersWheel)
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     QSignalSpy tabChanged(&dialog, &Dialog::dialogTabChanged);
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     EXPECT_EQ(dialog.dialogTab(), Dialog::Wheel);
     EXPECT_EQ(tabChanged.count(), 1);
     ASSERT_TRUE(rig.pStorage->getCurrentSkillWheel());
@@ -69,7 +69,7 @@ TEST_F(SkillWheelDialogControllerTest, TheAtelierAndWorkshopActionsSelectTheirGe
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
     rig.pStorage->setGemInventory({ test::inventoryGem(4, 2, 1), test::inventoryGem(5, 3, 1, 2) });
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     auto *pAtelier = dialog.gemAtelierPage();
     dialog.handleGameAction(std::make_shared<dravo::input::gameactions::TSelectAtelierGemGameAction>(5));
     EXPECT_EQ(dialog.dialogTab(), Dialog::GemAtelier);
@@ -105,7 +105,7 @@ TEST_F(SkillWheelDialogControllerTest, ClosingEmptiesTheStoragesWheels)
 {
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     dialog.closeDialog();
     EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
     EXPECT_FALSE(rig.pStorage->getServerSkillWheel());
@@ -116,18 +116,18 @@ TEST_F(SkillWheelDialogControllerTest, OkSavesTheOwnWheelAndTheAnswerDoesNotReop
 {
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     dialog.wheelPage()->fillSkill(13);
     dialog.onOkClicked();
     ASSERT_EQ(published.size(), 1U);
-    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_SAVE_SKILL_WHEEL);
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::EGameActionType::SaveSkillWheel);
     EXPECT_TRUE(dialog.isSkippingNextOpen());
     EXPECT_EQ(dialog.dialogTab(), Dialog::NoTabInitialState);
 
     // The server's answer within the window: steps after the open still run and end the window.
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     EXPECT_FALSE(dialog.isSkippingNextOpen());
 }
 
@@ -135,7 +135,7 @@ TEST_F(SkillWheelDialogControllerTest, TheSkipWindowEndsByItself)
 {
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     dialog.wheelPage()->fillSkill(13);
     dialog.onApplyClicked();
     ASSERT_TRUE(dialog.isSkippingNextOpen());
@@ -146,8 +146,8 @@ TEST_F(SkillWheelDialogControllerTest, NoWheelNoticeClosesTheDialogWithItsOnlyBu
 {
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_NO_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::NoSkillWheel));
     ASSERT_EQ(dialog.messageDialog()->buttons().size(), 1U);
     EXPECT_EQ(dialog.messageDialog()->message(), QStringLiteral("skill_wheel_warning_no_skill_wheel"));
     emit dialog.messageDialog()->discardClicked(false);
@@ -156,15 +156,15 @@ TEST_F(SkillWheelDialogControllerTest, NoWheelNoticeClosesTheDialogWithItsOnlyBu
 
 TEST_F(SkillWheelDialogControllerTest, PreviewOfferShowsAnEmptyWheelOnOk)
 {
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::SkillWheelPreviewOffer));
     ASSERT_EQ(dialog.messageDialog()->buttons().size(), 2U);
     emit dialog.messageDialog()->discardClicked(false);
     EXPECT_TRUE(published.empty()) << "cancel changes nothing";
 
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SKILL_WHEEL_PREVIEW_OFFER));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::SkillWheelPreviewOffer));
     emit dialog.messageDialog()->acceptClicked(false);
     ASSERT_EQ(published.size(), 5U);
-    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL);
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::EGameActionType::ShowSkillWheel);
     std::vector<std::int32_t> resources;
     for (std::size_t i = 1; i < published.size(); ++i) {
         const auto pRequest =
@@ -183,7 +183,7 @@ TEST_F(SkillWheelDialogControllerTest, ClosingAChangedWheelAsksFirst)
 {
     rig.pStorage->setServerSkillWheel(
         PointsAddedAndRemoved, QStringLiteral("Knight"), true, 100, 0, {}, wheelWith({ { 14, 50 } }));
-    dialog.handleGameAction(action(dravo::input::GAME_ACTION_SHOW_SKILL_WHEEL));
+    dialog.handleGameAction(action(dravo::input::EGameActionType::ShowSkillWheel));
     dialog.wheelPage()->fillSkill(13);
     dialog.requestClose();
     EXPECT_EQ(dialog.dialogTab(), Dialog::Wheel);

@@ -402,7 +402,7 @@ TEST_F(SkillWheelPageControllerTest, ClosingWithYesSendsTheWheelThenCloses)
     page.requestClose();
     emit page.questionDialog()->acceptClicked(false);
     ASSERT_EQ(published.size(), 1U);
-    EXPECT_EQ(published[0]->getActionType(), dravo::input::GAME_ACTION_SAVE_SKILL_WHEEL);
+    EXPECT_EQ(published[0]->getActionType(), dravo::input::EGameActionType::SaveSkillWheel);
     const auto pSave = std::dynamic_pointer_cast<dravo::input::TGameActionSaveSkillWheel>(published[0]);
     ASSERT_TRUE(pSave);
     EXPECT_EQ(std::any_cast<TSkillWheelData>(pSave->getValue()), *rig.pStorage->getCurrentSkillWheel());

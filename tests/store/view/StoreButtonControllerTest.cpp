@@ -147,7 +147,7 @@ TEST(StoreButtonInTheBarTest, TheBarPassesTheStoreButtonsClickAndSessionsOn)
     bar.setStoreButton(std::make_unique<TStoreButtonController>());
     auto *pButton = qobject_cast<TStoreButtonController *>(bar.storeButtonController());
     ASSERT_NE(pButton, nullptr);
-    dravo::input::TGameActionTypes published;
+    dravo::input::TGameActionTypes published {};
     QObject::connect(&bar, &dravo::gamewindow::TButtonBarController::publishGameAction,
         [&](std::shared_ptr<dravo::input::IGameAction> pAction) {
             published.push_back(pAction->getActionType());

@@ -264,11 +264,11 @@ TEST_F(StoreDialogControllerPurchaseTest, AnswersOfTheServerShowTheirCaptionsAnd
     // Game action 221 takes the processing notice away.
     m_Controller.buyOffer(static_cast<int>(CakeID));
     ASSERT_TRUE(noticeShows("store_processing_order_caption"));
-    m_Controller.handleGameAction(
-        std::make_shared<dravo::input::gameactions::TGameActionSimple>(dravo::input::GAME_ACTION_OPEN_STORE));
+    m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
+        dravo::input::EGameActionType::OpenStore));
     EXPECT_TRUE(notice().isOnDialogStack());
     m_Controller.handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(
-        dravo::input::GAME_ACTION_CLOSE_STORE_NOTIFICATION));
+        dravo::input::EGameActionType::CloseStoreNotification));
     EXPECT_FALSE(notice().isOnDialogStack());
 }
 

@@ -312,7 +312,7 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
 
 TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWithoutASession)
 {
-    dravo::input::TGameActionTypes published;
+    dravo::input::TGameActionTypes published {};
     QObject::connect(&m_Controller, &TStoreDialogController::publishGameAction,
         [&](std::shared_ptr<dravo::input::IGameAction> pAction) {
             published.push_back(pAction->getActionType());
@@ -320,7 +320,7 @@ TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWitho
     openWithHomePage();
     QMetaObject::invokeMethod(find("storeGetCoinsButton"), "clicked");
     QMetaObject::invokeMethod(find("storeTradeCharacterButton"), "clicked");
-    const dravo::input::TGameActionTypes actions { dravo::input::GAME_ACTION_OPEN_GET_COINS_PAGE,
+    const dravo::input::TGameActionTypes actions { dravo::input::EGameActionType::OpenGetCoinsPage,
         dravo::input::TGameActionOpenTradeCharacterDialog::ActionType };
     EXPECT_EQ(published, actions);
 

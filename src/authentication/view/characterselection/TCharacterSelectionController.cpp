@@ -379,7 +379,7 @@ void TCharacterSelectionController::onGetPremiumClicked()
 void TCharacterSelectionController::onMorePremiumFeaturesClicked()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_OPEN_PREMIUM_FEATURES_PAGE));
+        input::EGameActionType::OpenPremiumFeaturesPage));
 }
 
 void TCharacterSelectionController::onControllerFinished()
@@ -445,7 +445,7 @@ int TCharacterSelectionController::getCharacterIndexForSearchString(const QStrin
 void TCharacterSelectionController::manageAccountPressed()
 {
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE));
+        input::EGameActionType::OpenAccountManagementPage));
 }
 
 void TCharacterSelectionController::onAutocloseTimer()

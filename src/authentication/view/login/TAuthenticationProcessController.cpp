@@ -569,12 +569,12 @@ void TAuthenticationProcessController::handleGameAction(std::shared_ptr<input::I
         return;
     // What the world says of the daily reward holds for the character in
     // play, also in the list the player returns to.
-    const int type = pGameAction->getActionType();
-    if ((type == input::GAME_ACTION_DAILY_REWARD_READY ||
-            type == input::GAME_ACTION_DAILY_REWARD_NOT_READY) &&
+    const auto type = pGameAction->getActionType();
+    if ((type == input::EGameActionType::DailyRewardReady ||
+            type == input::EGameActionType::DailyRewardNotReady) &&
         !m_SelectedCharacters.empty()) {
         m_pLoginRequestUploader->setDailyRewardCollected(
-            m_SelectedCharacters.front().characterName, type == input::GAME_ACTION_DAILY_REWARD_NOT_READY);
+            m_SelectedCharacters.front().characterName, type == input::EGameActionType::DailyRewardNotReady);
         return;
     }
     if (type != input::TGameActionFinishedTutorialForCharacter::ActionType)

@@ -43,17 +43,17 @@ using input::IGameAction;
 constexpr int SavedChannelMessageMode = 30;
 const QString ChannelToOpenText = QStringLiteral("Channel to open");
 
-const input::TGameActionTypes TabContextMenuLayout = { input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL,
-    input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-    input::GAME_ACTION_GET_GUILD_MESSAGE, input::GAME_ACTION_SHOW_JOIN_LEAVE_MESSAGES,
-    input::GAME_ACTION_HIDE_JOIN_LEAVE_MESSAGES, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-    input::GAME_ACTION_CLOSE_CHAT_CHANNEL, input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
-    input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-    input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT, input::GAME_ACTION_HIDE_AS_SECONDARY_CHAT,
-    input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-    input::GAME_ACTION_MUTE_CHAT_CHANNEL, input::GAME_ACTION_UNMUTE_CHAT_CHANNEL,
-    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_SAVE_CHAT_CHANNEL,
-    input::GAME_ACTION_CLEAR_CHAT_CHANNEL };
+const input::TGameActionTypes TabContextMenuLayout = { input::EGameActionType::InviteToOwnChatChannel,
+    input::EGameActionType::ExcludeFromOwnChatChannel, input::EGameActionType::ContextMenuSeparator,
+    input::EGameActionType::GetGuildMessage, input::EGameActionType::ShowJoinLeaveMessages,
+    input::EGameActionType::HideJoinLeaveMessages, input::EGameActionType::ContextMenuSeparator,
+    input::EGameActionType::CloseChatChannel, input::EGameActionType::ShowServerMessagesInChatChannel,
+    input::EGameActionType::HideServerMessagesInChatChannel, input::EGameActionType::ContextMenuSeparator,
+    input::EGameActionType::ShowAsSecondaryChat, input::EGameActionType::HideAsSecondaryChat,
+    input::EGameActionType::SelectAsSecondaryChat, input::EGameActionType::ContextMenuSeparator,
+    input::EGameActionType::MuteChatChannel, input::EGameActionType::UnmuteChatChannel,
+    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::SaveChatChannel,
+    input::EGameActionType::ClearChatChannel };
 
 ESpeechVolume speechVolumeOfButton(int volume)
 {
@@ -272,11 +272,11 @@ void TChatController::openChannelsFromConfig()
         return;
     const config::TChatOptions options = m_pClientOptions->getChatOptions();
     for (const std::uint16_t channelId : options.openChannels)
-        publishChannelAction(input::GAME_ACTION_OPEN_CHAT_CHANNEL,
+        publishChannelAction(input::EGameActionType::OpenChatChannel,
             std::make_shared<TChannelIDChatChannelIdentifier>(ChannelToOpenText, channelId));
     if (options.lootChannelOpen)
         publishChannelAction(
-            input::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<TLootChannelIdentifier>());
+            input::EGameActionType::OpenChatChannel, std::make_shared<TLootChannelIdentifier>());
     m_ChannelsOpenedFromOptions = true;
 }
 
@@ -314,20 +314,20 @@ TChatChannelController &TChatController::chosenOutput(const IGameAction &action)
 
 void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction> &pGameAction)
 {
-    const int type = pGameAction->getActionType();
+    const auto type = pGameAction->getActionType();
     switch (type) {
     case input::TGameActionCloseCurrentChatChannel::ActionType: {
         const auto pCurrent = m_TabController.getCurrentIdentifier();
         if (pCurrent && pCurrent->isClosable())
-            publishChannelAction(input::GAME_ACTION_CLOSE_CHAT_CHANNEL, pCurrent);
+            publishChannelAction(input::EGameActionType::CloseChatChannel, pCurrent);
         break;
     }
-    case input::GAME_ACTION_SHOW_AS_SECONDARY_CHAT:
-    case input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT:
+    case input::EGameActionType::ShowAsSecondaryChat:
+    case input::EGameActionType::SelectAsSecondaryChat:
         if (const auto pAction = std::dynamic_pointer_cast<input::TGameActionChatChannel>(pGameAction))
             showAsSecondaryChannel(pAction->getIdentifier());
         break;
-    case input::GAME_ACTION_HIDE_AS_SECONDARY_CHAT:
+    case input::EGameActionType::HideAsSecondaryChat:
         hideSecondaryChannel();
         break;
     case input::TGameActionToggleServerLogSubscriptionInCurrentChatChannel::ActionType: {
@@ -336,18 +336,18 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
             break;
         if (const auto pChannel = m_pChatChannelStorage->getChatChannel(pCurrent))
             publishChannelAction(pChannel->showsServerMessages()
-                    ? input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL
-                    : input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+                    ? input::EGameActionType::HideServerMessagesInChatChannel
+                    : input::EGameActionType::ShowServerMessagesInChatChannel,
                 pCurrent);
         break;
     }
-    case input::GAME_ACTION_SAVE_CHAT_CHANNEL:
+    case input::EGameActionType::SaveChatChannel:
         saveChannelToFile(chosenOutput(*pGameAction));
         break;
-    case input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL:
+    case input::EGameActionType::SelectAllInChatChannel:
         chosenOutput(*pGameAction).selectAll();
         break;
-    case input::GAME_ACTION_PRESS_ENTER_IN_CHAT:
+    case input::EGameActionType::PressEnterInChat:
         setChatItemProperty("currentChatInput",
             sendChatMessage(chatInputProperty("currentChatInput"),
                 m_pChatItem != nullptr ? m_pChatItem->property("currentSpeechVolume").toInt() : 0));
@@ -366,10 +366,10 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
         }
         break;
     }
-    case input::GAME_ACTION_INVITE_TO_OWN_CHAT_CHANNEL:
+    case input::EGameActionType::InviteToOwnChatChannel:
         showModerationDialog(chosenOutput(*pGameAction), m_InviteDialog);
         break;
-    case input::GAME_ACTION_EXCLUDE_FROM_OWN_CHAT_CHANNEL:
+    case input::EGameActionType::ExcludeFromOwnChatChannel:
         showModerationDialog(chosenOutput(*pGameAction), m_ExcludeDialog);
         break;
     case input::TGameActionDisplayNextChatChannelTab::ActionType:
@@ -390,7 +390,7 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
         const QString inputSelection = chatInputProperty("currentChatInputselectedText");
         if (!inputSelection.isEmpty())
             emit publishGameAction(std::make_shared<
-                input::TGameActionCopyTextToClipboardOfType<input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD>>(
+                input::TGameActionCopyTextToClipboardOfType<input::EGameActionType::CopyTextToClipboard>>(
                 inputSelection));
         else if (m_MainOutput.hasSelection())
             m_MainOutput.copySelectedTextToClipboard();
@@ -403,7 +403,7 @@ void TChatController::handleConsoleGameAction(const std::shared_ptr<IGameAction>
             showNotice(
                 qtTrId("recently_traded_titel"), qtTrId("recently_traded_text").arg(pAction->getValue()));
         break;
-    case input::GAME_ACTION_LOCATE_SUPPRESSED:
+    case input::EGameActionType::LocateSuppressed:
         onLocateSuppressed();
         break;
     default:
@@ -419,19 +419,19 @@ void TChatController::publishChannelAction(
 
 void TChatController::onRequestOpenChanel(std::shared_ptr<TChatChannelIdentifierBase> pChannelToOpen)
 {
-    publishChannelAction(input::GAME_ACTION_OPEN_CHAT_CHANNEL, pChannelToOpen);
+    publishChannelAction(input::EGameActionType::OpenChatChannel, pChannelToOpen);
 }
 
 void TChatController::onRequestCloseChannel(std::shared_ptr<TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(input::GAME_ACTION_CLOSE_CHAT_CHANNEL, pChannelToClose);
+    publishChannelAction(input::EGameActionType::CloseChatChannel, pChannelToClose);
 }
 
 void TChatController::onRequestSubscribeToServerLog(
     bool Subscribe, std::shared_ptr<TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(Subscribe ? input::GAME_ACTION_SHOW_SERVER_MESSAGES_IN_CHAT_CHANNEL
-                                   : input::GAME_ACTION_HIDE_SERVER_MESSAGES_IN_CHAT_CHANNEL,
+    publishChannelAction(Subscribe ? input::EGameActionType::ShowServerMessagesInChatChannel
+                                   : input::EGameActionType::HideServerMessagesInChatChannel,
         pChannelToClose);
 }
 
@@ -443,13 +443,13 @@ void TChatController::requestChannelList()
 void TChatController::openWhiteBlacklistDialog()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_SHOW_IGNORE_LIST));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowIgnoreList));
 }
 
 void TChatController::openLocateOptionsDialog()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_SHOW_LOCATE_OPTIONS));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::ShowLocateOptions));
 }
 
 void TChatController::sendKeyword(const QString &Keyword)
@@ -496,13 +496,13 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
             ChatTabMouseContext, MouseButton, static_cast<int>(KeyboardModifiers), actions);
         if (!pAction)
             return;
-        if (pAction->getActionType() != input::GAME_ACTION_CONTEXT_MENU) {
+        if (pAction->getActionType() != input::EGameActionType::ContextMenu) {
             emit publishGameAction(pAction);
             return;
         }
         const input::TGameActionList entries = pIdentifier
             ? input::arrangeContextMenuGameActions(actions, TabContextMenuLayout)
-            : input::orderGameActionsByTypes(actions, { input::GAME_ACTION_SELECT_AS_SECONDARY_CHAT });
+            : input::orderGameActionsByTypes(actions, { input::EGameActionType::SelectAsSecondaryChat });
         auto *pMenu = gamewindow::TContextMenuController::instance();
         if (pMenu && !entries.empty())
             pMenu->showContextMenuForGameActions(entries, ChatTabMouseContext,
@@ -775,7 +775,7 @@ QString TChatController::sendChatText(const QString &text, int volume, bool forc
         break;
     case EChatInputMode::BROADCAST:
         emit publishGameAction(std::make_shared<input::TGameActionSendChatMessage>(
-            input::GAME_ACTION_SEND_GAMEMASTER_BROADCAST, input.text));
+            input::EGameActionType::SendGamemasterBroadcast, input.text));
         break;
     case EChatInputMode::CHANNEL_HIGHLIGHTED:
         if (currentIsChannel && !m_MainOutput.writesToLocalChat())

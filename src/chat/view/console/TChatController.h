@@ -67,7 +67,7 @@ public:
     static constexpr int NewTabsDelayMilliseconds = 2000;
     static constexpr int FlashMilliseconds = 1000;
     static constexpr int MaxPlayerNameLength = 29;
-    static constexpr input::EMouseContext ChatTabMouseContext = input::MouseContextChatTab;
+    static constexpr input::EMouseContext ChatTabMouseContext = input::EMouseContext::ChatTab;
     // Server channels above this id are private channels, which do not outlive the session.
     static constexpr std::uint16_t HighestSavedChannelId = 9;
 

@@ -14,6 +14,7 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "shared/exception/MessageHandlingBoundary.h"
 #include "shared/textformatting/BraceMarkup.h"
+#include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/ShortenedText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -82,14 +83,16 @@ QString formattedMessage(EChatEntryKind kind, const QString &text)
 } // namespace
 
 const input::TGameActionTypes TChatChannelController::ContextMenuLayout = {
-    input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL, input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL,
-    input::GAME_ACTION_ADD_NEW_VIP, input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME,
-    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_SELECT_ALL_IN_CHAT_CHANNEL,
-    input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD, input::GAME_ACTION_COPY_CHAT_ENTRY_TO_CLIPBOARD,
-    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_REPORT_STATEMENT,
-    input::GAME_ACTION_REPORT_NAME, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_REPORT_TYPO,
-    input::GAME_ACTION_RECENTLY_TRADED, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-    input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD
+    input::EGameActionType::OpenMessageToChatChannel,
+    input::EGameActionType::InvitePlayerToPrivateChatChannel, input::EGameActionType::AddNewVip,
+    input::EGameActionType::IgnoreName, input::EGameActionType::UnignoreName,
+    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::SelectAllInChatChannel,
+    input::EGameActionType::CopyTextToClipboard, input::EGameActionType::CopyChatEntryToClipboard,
+    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::ReportStatement,
+    input::EGameActionType::ReportName, input::EGameActionType::ContextMenuSeparator,
+    input::EGameActionType::ReportTypo, input::EGameActionType::RecentlyTraded,
+    input::EGameActionType::ContextMenuSeparator, input::EGameActionType::ContextMenuSeparator,
+    input::EGameActionType::CopyCreatureNameToClipboard
 };
 
 TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOptions> pClientOptions,
@@ -372,11 +375,10 @@ void TChatChannelController::formatEntry(TChatEntryRenderInfo &row, const TChatE
 QString TChatChannelController::prefixOf(const TChatEntry &entry) const
 {
     QString prefix;
-    if (m_ShowTimestamp) {
-        prefix += entry.time.toString(
-                      m_ShowTimestampSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm")) +
-            QLatin1Char(' ');
-    }
+    // With its zone, as every time the client shows: the world's times
+    // elsewhere are in its own.
+    if (m_ShowTimestamp)
+        prefix += shared::formatLocalTimeOfDay(entry.time, m_ShowTimestampSeconds) + QLatin1Char(' ');
     if (entry.kind == EChatEntryKind::NAMED || entry.kind == EChatEntryKind::NAMED_WITH_LEVEL) {
         // A name may be as long as the protocol allows, and a row lays its
         // prefix out whole: it shows as much of a name as of any server text.
@@ -608,7 +610,7 @@ QStringList TChatChannelController::plainTextOfAllRows() const
 void TChatChannelController::copySelectedTextToClipboard()
 {
     emit publishGameAction(std::make_shared<
-        input::TGameActionCopyTextToClipboardOfType<input::GAME_ACTION_COPY_TEXT_TO_CLIPBOARD>>(
+        input::TGameActionCopyTextToClipboardOfType<input::EGameActionType::CopyTextToClipboard>>(
         selectedText()));
 }
 
@@ -642,7 +644,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
             ChatEntryMouseContext, MouseButtonRaw, KeyboardModifiersRaw, actions);
         if (!pAction)
             return;
-        if (pAction->getActionType() != input::GAME_ACTION_CONTEXT_MENU) {
+        if (pAction->getActionType() != input::EGameActionType::ContextMenu) {
             emit publishGameAction(pAction);
             return;
         }

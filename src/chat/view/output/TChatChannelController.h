@@ -51,7 +51,7 @@ public:
 
     // The context-menu layout of a row's actions, with separators.
     static const input::TGameActionTypes ContextMenuLayout;
-    static constexpr input::EMouseContext ChatEntryMouseContext = input::MouseContextChatText;
+    static constexpr input::EMouseContext ChatEntryMouseContext = input::EMouseContext::ChatText;
 
     TChatChannelController(std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper, bool isSecondary,

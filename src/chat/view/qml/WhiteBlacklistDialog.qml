@@ -38,6 +38,13 @@ DravoDialog {
         property bool adding: false
         default property alias settings: settingsColumn.data
 
+        // The added row, last in the list, once the list has made it.
+        function editTheAddedRow() {
+            var lastRow = names.itemAtIndex(list.rows.length - 1)
+            if (lastRow)
+                lastRow.takeTheKeys()
+        }
+
         signal activeToggled(bool active)
         signal addClicked()
         signal deleteClicked(int row)
@@ -79,6 +86,13 @@ DravoDialog {
                     height: 16
                     color: index === list.selectedRow ? "#3c5a7a" : "transparent"
 
+                    // A row opened for editing takes the keys at once, its
+                    // text chosen: what the player types replaces it.
+                    function takeTheKeys() {
+                        editor.forceActiveFocus()
+                        editor.selectAll()
+                    }
+
                     Text {
                         anchors.fill: parent
                         anchors.leftMargin: 4
@@ -93,6 +107,8 @@ DravoDialog {
                         onDoubleClicked: row.entry.editmodeEnabled = true
                     }
                     TextInput {
+                        id: editor
+
                         objectName: list.objectName + "Editor" + index
                         anchors.fill: parent
                         anchors.leftMargin: 4
@@ -101,7 +117,7 @@ DravoDialog {
                         text: row.entry.name
                         color: DravoStyle.textColor
                         maximumLength: 29
-                        onVisibleChanged: if (visible) forceActiveFocus()
+                        onVisibleChanged: if (visible) row.takeTheKeys()
                         onAccepted: {
                             row.entry.name = text
                             row.entry.editmodeEnabled = false
@@ -137,6 +153,7 @@ DravoDialog {
                     list.addClicked()
                     list.selectedRow = list.rows.length - 1
                     list.adding = false
+                    Qt.callLater(list.editTheAddedRow)
                 }
             }
             Button {

@@ -37,9 +37,9 @@ constexpr int DepotSearchNoFilter = 0;
 constexpr int DepotSearchFilterAll = 2;
 constexpr int DepotSearchFilterOne = 3;
 // Mouse-binding contexts of the two kinds of result slot.
-constexpr input::EMouseContext DepotResultMouseContext = input::MouseContextObjectSlot;
-constexpr input::EMouseContext DepotStashMouseContext = input::MouseContextStash;
-constexpr input::EMouseContext DepotSearchListMouseContext = input::MouseContextDepotSearchDetail;
+constexpr input::EMouseContext DepotResultMouseContext = input::EMouseContext::ObjectSlot;
+constexpr input::EMouseContext DepotStashMouseContext = input::EMouseContext::Stash;
+constexpr input::EMouseContext DepotSearchListMouseContext = input::EMouseContext::DepotSearchDetail;
 
 // The object categories the search offers, besides all categories.
 constexpr std::array<int, 25> DepotSearchCategories { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
@@ -47,30 +47,30 @@ constexpr std::array<int, 25> DepotSearchCategories { 1, 2, 3, 4, 5, 6, 7, 8, 9,
 
 const input::TGameActionTypes &depotSearchMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_LOOK, input::GAME_ACTION_INSPECT_OBJECT,
-        input::GAME_ACTION_OPEN_CYCLOPEDIA, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_DEPOT_SEARCH_RETRIEVE, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_MARKET_BROWSE };
+    static const input::TGameActionTypes layout { input::EGameActionType::Look,
+        input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::DepotSearchRetrieve,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::MarketBrowse };
     return layout;
 }
 
 const input::TGameActionTypes &depotStashMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
+    static const input::TGameActionTypes layout { input::EGameActionType::StashOpenRetrieveDialog,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::MarketBrowse,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::AddToLootBlackWhitelist,
+        input::EGameActionType::RemoveFromLootBlackWhitelist };
     return layout;
 }
 
 const input::TGameActionTypes &depotSearchListMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_REQUEST_SEARCH_TYPE_IN_DEPOT,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
+    static const input::TGameActionTypes layout { input::EGameActionType::RequestSearchTypeInDepot,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::MarketBrowse,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::AddToLootBlackWhitelist,
+        input::EGameActionType::RemoveFromLootBlackWhitelist };
     return layout;
 }
 
@@ -473,7 +473,7 @@ void TDepotSearchWidgetController::requestSearch()
 void TDepotSearchWidgetController::requestRefresh()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_DEPOT_SEARCH));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenDepotSearch));
 }
 
 void TDepotSearchWidgetController::onSearchedItemClicked(
@@ -573,7 +573,7 @@ void TDepotSearchWidgetController::slotClicked(
         [](input::TGameActionList &entries) {
             entries.erase(std::remove_if(entries.begin(), entries.end(),
                               [](const auto &pAction) {
-                                  return pAction && pAction->getActionType() == input::GAME_ACTION_OPEN;
+                                  return pAction && pAction->getActionType() == input::EGameActionType::Open;
                               }),
                 entries.end());
         });
@@ -624,7 +624,7 @@ void TDepotSearchWidgetController::slotStartDrag(int StorageLocation, int SlotID
 void TDepotSearchWidgetController::onRequestClose()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CLOSE_DEPOT_SEARCH));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::CloseDepotSearch));
     emit widgetClosed();
     if (m_pGameSession) {
         if (const auto pCounts = m_pGameSession->getObjectCountStorage())
@@ -635,7 +635,7 @@ void TDepotSearchWidgetController::onRequestClose()
 void TDepotSearchWidgetController::onLevelUpClicked()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_DEPOT_SEARCH));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenDepotSearch));
     if (m_pDetailList)
         m_pDetailList->clearDetailList();
 }

@@ -207,17 +207,17 @@ void TManageLootContainerDialogController::handleGameAction(std::shared_ptr<inpu
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS:
+    case input::EGameActionType::OpenManageLootContainers:
         showDialog();
         break;
-    case input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS_FROM_STASH:
+    case input::EGameActionType::OpenManageLootContainersFromStash:
         showDialog();
         emit scrollDown();
         break;
     case input::TGameActionTargetSelected::ActionType:
         onTargetSelected(*pGameAction);
         break;
-    case input::GAME_ACTION_TARGET_SELECTION_ENDED:
+    case input::EGameActionType::TargetSelectionEnded:
         onTargetSelectionFinished();
         break;
     default:

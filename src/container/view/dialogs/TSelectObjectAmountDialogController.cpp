@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace dravo::container {
 namespace {
@@ -17,6 +18,12 @@ int objectTypeOf(const input::TGameActionOnObject &action)
     const auto *pObject =
         dynamic_cast<const input::TObjectApperanceTypeGameActionContext *>(action.getObject().get());
     return pObject ? pObject->getAppearanceTypeID() : 0;
+}
+
+// None while no move waits for its amount.
+std::optional<input::EGameActionType> typeOf(const std::shared_ptr<input::IGameAction> &pAction)
+{
+    return pAction ? std::optional(pAction->getActionType()) : std::nullopt;
 }
 
 } // namespace
@@ -35,7 +42,7 @@ void TSelectObjectAmountDialogController::createDialog()
 
 QString TSelectObjectAmountDialogController::caption() const
 {
-    const int type = m_pPendingGameAction ? m_pPendingGameAction->getActionType() : 0;
+    const auto type = typeOf(m_pPendingGameAction);
     if (type == input::TGameActionStashStowStack::ActionType)
         return qtTrId("selectamount_stow_caption");
     if (type == input::TGameActionStashRetrieve::ActionType)
@@ -45,7 +52,7 @@ QString TSelectObjectAmountDialogController::caption() const
 
 QString TSelectObjectAmountDialogController::message() const
 {
-    const int type = m_pPendingGameAction ? m_pPendingGameAction->getActionType() : 0;
+    const auto type = typeOf(m_pPendingGameAction);
     QString verb = qtTrId("selectamount_move");
     if (type == input::TGameActionStashStowStack::ActionType)
         verb = qtTrId("selectamount_stow");
@@ -164,7 +171,7 @@ void TSelectObjectAmountDialogController::onStashNoLongerAvailable()
 {
     if (!m_pPendingGameAction)
         return;
-    const int type = m_pPendingGameAction->getActionType();
+    const auto type = m_pPendingGameAction->getActionType();
     if (type == input::TGameActionStashStowStack::ActionType ||
         type == input::TGameActionStashRetrieve::ActionType)
         closeDialog();

@@ -40,11 +40,11 @@ constexpr int LeastCreatureProductsOfAStashTrader = 10;
 // The stash slot's context menu by action type, with separators between groups.
 const input::TGameActionTypes &stashContextMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_STASH_OPEN_RETRIEVE_DIALOG,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_CYCLOPEDIA,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_MARKET_BROWSE,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
-        input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST };
+    static const input::TGameActionTypes layout { input::EGameActionType::StashOpenRetrieveDialog,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::OpenCyclopedia,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::MarketBrowse,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::AddToLootBlackWhitelist,
+        input::EGameActionType::RemoveFromLootBlackWhitelist };
     return layout;
 }
 
@@ -367,7 +367,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
         const input::TGameActionList actions =
             m_pActionProvider->getStoredObjectTypeGameActions(static_cast<std::uint16_t>(TypeID), 0);
         const auto pAction = m_pMouseMapper->getDefaultMouseGameAction(
-            input::MouseContextStash, MouseButtonRaw, KeyboardModifiersRaw, actions);
+            input::EMouseContext::Stash, MouseButtonRaw, KeyboardModifiersRaw, actions);
         if (!pAction)
             return;
         if (pAction->getActionType() != input::TGameActionContextMenu::ActionType) {
@@ -378,7 +378,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
             input::arrangeContextMenuGameActions(actions, stashContextMenuLayout());
         gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
         if (pMenu && !entries.empty()) {
-            pMenu->showContextMenuForGameActions(entries, input::MouseContextStash,
+            pMenu->showContextMenuForGameActions(entries, input::EMouseContext::Stash,
                 gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
         }
     });
@@ -388,7 +388,7 @@ void TStashDialogController::requestOpenManageQuickLootDialog()
 {
     closeDialog();
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS_FROM_STASH));
+        input::EGameActionType::OpenManageLootContainersFromStash));
 }
 
 void TStashDialogController::onRequestShowStashMessageDialog(const QString &Message)

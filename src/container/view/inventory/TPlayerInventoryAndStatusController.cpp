@@ -436,7 +436,8 @@ void TPlayerInventoryAndStatusController::stopChasingWhenWalkingByHand()
 
 void TPlayerInventoryAndStatusController::onStopButtonClicked()
 {
-    emit publishGameAction(std::make_shared<in::gameactions::TGameActionSimple>(in::GAME_ACTION_STOP_ALL));
+    emit publishGameAction(
+        std::make_shared<in::gameactions::TGameActionSimple>(in::EGameActionType::StopAll));
 }
 
 void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -461,20 +462,20 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
         if (const auto pChase = std::dynamic_pointer_cast<const in::TGameActionSetChaseMode>(pGameAction))
             onChaseModeChangeRequested(pChase->getValue());
         break;
-    case in::GAME_ACTION_TOGGLE_CHASE_MODE:
+    case in::EGameActionType::ToggleChaseMode:
         onToggleChaseMode();
         break;
-    case in::GAME_ACTION_TOGGLE_SECURE_MODE:
+    case in::EGameActionType::ToggleSecureMode:
         toggleSecureMode();
         break;
     case in::TGameActionSetSecureMode::ActionType:
         if (const auto pSecure = std::dynamic_pointer_cast<const in::TGameActionSetSecureMode>(pGameAction))
             onSecureModeEnabledRequested(pSecure->getValue());
         break;
-    case in::GAME_ACTION_PLAYER_MOVED_BY_HAND:
+    case in::EGameActionType::PlayerMovedByHand:
         stopChasingWhenWalkingByHand();
         break;
-    case in::GAME_ACTION_CAPACITY_WARNING:
+    case in::EGameActionType::CapacityWarning:
         if (const auto pPlayerData = m_pGameSession->getPlayerData();
             !pPlayerData || !pPlayerData->suppressesCapacityWarning())
             announceCapacityWarning();

@@ -41,7 +41,7 @@ constexpr int StoreInboxSlot = 11;
 
 TObjectSlotInteraction::TSlotKind inventorySlotKind()
 {
-    return { input::MouseContextObjectSlot, gamewindow::TMouseCursorController::REGION_CONTAINER,
+    return { input::EMouseContext::ObjectSlot, gamewindow::TMouseCursorController::REGION_CONTAINER,
         &objectSlotContextMenuLayout() };
 }
 
@@ -162,7 +162,7 @@ void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
         return;
     shared::handleCatchingExceptions(inventorySlotLog(), "Opening the store inbox", [&] {
         if (auto pOpen = input::findGameActionOfType(
-                slotGameActions(StoreInboxSlot), input::GAME_ACTION_OPEN_IN_NEW_WINDOW))
+                slotGameActions(StoreInboxSlot), input::EGameActionType::OpenInNewWindow))
             emit publishGameAction(pOpen);
     });
 }

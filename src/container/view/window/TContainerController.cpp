@@ -277,7 +277,8 @@ input::TGameActionList TContainerController::slotGameActions(int slot) const
 
 TObjectSlotInteraction::TSlotKind TContainerController::slotKind() const
 {
-    return { input::MouseContextObjectSlot, cursorRegionFor(m_IsUpdatable), &objectSlotContextMenuLayout() };
+    return { input::EMouseContext::ObjectSlot, cursorRegionFor(m_IsUpdatable),
+        &objectSlotContextMenuLayout() };
 }
 
 void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)
@@ -341,7 +342,7 @@ void TContainerController::onLevelUpClicked()
 void TContainerController::onSearchButtonClicked()
 {
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_DEPOT_SEARCH));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::OpenDepotSearch));
 }
 
 void TContainerController::onCloseClicked()

@@ -40,19 +40,21 @@ constexpr std::uint8_t AnySidebarOrId = 255;
 // The creature's context menu by action type, with separators between groups.
 const input::TGameActionTypes &creatureContextMenuLayout()
 {
-    static const input::TGameActionTypes layout { input::GAME_ACTION_START_TALKING_TO_NPC,
-        input::GAME_ACTION_ATTACK, input::GAME_ACTION_STOP_ATTACK, input::GAME_ACTION_FOLLOW,
-        input::GAME_ACTION_STOP_FOLLOW, input::GAME_ACTION_LOOK, input::GAME_ACTION_LOOK_AT_CREATURE,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
-        input::GAME_ACTION_INVITE_PLAYER_TO_PRIVATE_CHAT_CHANNEL, input::GAME_ACTION_ADD_NEW_VIP,
-        input::GAME_ACTION_IGNORE_NAME, input::GAME_ACTION_UNIGNORE_NAME, input::GAME_ACTION_INVITE_TO_PARTY,
-        input::GAME_ACTION_JOIN_PARTY, input::GAME_ACTION_REVOKE_PARTY_INVITATION,
-        input::GAME_ACTION_PASS_PARTY_LEADERSHIP, input::GAME_ACTION_JOIN_AGGRESSION,
-        input::GAME_ACTION_INSPECT_PLAYER, input::GAME_ACTION_ASK_TO_INSPECT_PLAYER,
-        input::GAME_ACTION_INVITE_TO_INSPECT_PLAYER, input::GAME_ACTION_ALLOW_TO_INSPECT_PLAYER,
-        input::GAME_ACTION_REVOKE_INSPECT_PLAYER, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_REPORT_NAME, input::GAME_ACTION_REPORT_BOT, input::GAME_ACTION_REPORT_HIRELING,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_COPY_CREATURE_NAME };
+    static const input::TGameActionTypes layout { input::EGameActionType::StartTalkingToNpc,
+        input::EGameActionType::Attack, input::EGameActionType::StopAttack, input::EGameActionType::Follow,
+        input::EGameActionType::StopFollow, input::EGameActionType::Look,
+        input::EGameActionType::LookAtCreature, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::OpenMessageToChatChannel,
+        input::EGameActionType::InvitePlayerToPrivateChatChannel, input::EGameActionType::AddNewVip,
+        input::EGameActionType::IgnoreName, input::EGameActionType::UnignoreName,
+        input::EGameActionType::InviteToParty, input::EGameActionType::JoinParty,
+        input::EGameActionType::RevokePartyInvitation, input::EGameActionType::PassPartyLeadership,
+        input::EGameActionType::JoinAggression, input::EGameActionType::InspectPlayer,
+        input::EGameActionType::AskToInspectPlayer, input::EGameActionType::InviteToInspectPlayer,
+        input::EGameActionType::AllowToInspectPlayer, input::EGameActionType::RevokeInspectPlayer,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::ReportName,
+        input::EGameActionType::ReportBot, input::EGameActionType::ReportHireling,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::CopyCreatureName };
     return layout;
 }
 
@@ -279,7 +281,7 @@ input::TGameActionList TBattleListController::creatureGameActions(std::uint32_t 
 
 input::EMouseContext TBattleListController::mouseContext() const
 {
-    return m_Options.isPartyView ? input::MouseContextPartyBattleList : input::MouseContextBattleList;
+    return m_Options.isPartyView ? input::EMouseContext::PartyBattleList : input::EMouseContext::BattleList;
 }
 
 void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)

@@ -46,8 +46,11 @@ DravoSidebarWidget {
                 : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
                              : "/images/skin/classic/icon-battlelist-secondary-widget.png")
     initialContentHeight: 200
-    // The tools, the filters when shown, and two creatures whole.
-    minContentHeight: filterRowsHeight + 14 + 2 * rowHeight
+    // It opens with the tools, the filters when shown, and two creatures
+    // whole; squeezed, with one, so that it keeps its place beside a window
+    // opened after it.
+    minContentHeight: filterRowsHeight + 14 + rowHeight
+    leastInitialContentHeight: minContentHeight + rowHeight
 
     Connections {
         target: root.widgetController

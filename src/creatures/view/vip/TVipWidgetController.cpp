@@ -53,18 +53,18 @@ in::TVipEntryData toEntryData(const TVipData &vip)
 
 const input::TGameActionTypes &TVipWidgetController::contextMenuLayout()
 {
-    static const input::TGameActionTypes Layout { input::GAME_ACTION_OPEN_EDIT_VIP_DIALOG,
-        input::GAME_ACTION_REMOVE_VIP, input::GAME_ACTION_OPEN_MESSAGE_TO_CHAT_CHANNEL,
-        input::GAME_ACTION_OPEN_ADD_VIP_DIALOG, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_OPEN_EDIT_VIP_GROUP_DIALOG, input::GAME_ACTION_REMOVE_VIP_GROUP,
-        input::GAME_ACTION_OPEN_ADD_VIP_GROUP_DIALOG, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_SORT_VIPS_BY_NAME, input::GAME_ACTION_SORT_VIPS_BY_ICON,
-        input::GAME_ACTION_SORT_VIPS_BY_STATUS, input::GAME_ACTION_HIDE_OFFLINE_VIPS,
-        input::GAME_ACTION_SHOW_OFFLINE_VIPS, input::GAME_ACTION_HIDE_VIP_GROUPS,
-        input::GAME_ACTION_SHOW_VIP_GROUPS, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_REPORT_NAME, input::GAME_ACTION_CONTEXT_MENU_SEPARATOR,
-        input::GAME_ACTION_ADD_TO_LOCATE_WHITELIST, input::GAME_ACTION_REMOVE_FROM_LOCATE_WHITELIST,
-        input::GAME_ACTION_CONTEXT_MENU_SEPARATOR, input::GAME_ACTION_COPY_CREATURE_NAME_TO_CLIPBOARD };
+    static const input::TGameActionTypes Layout { input::EGameActionType::OpenEditVipDialog,
+        input::EGameActionType::RemoveVip, input::EGameActionType::OpenMessageToChatChannel,
+        input::EGameActionType::OpenAddVipDialog, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::OpenEditVipGroupDialog, input::EGameActionType::RemoveVipGroup,
+        input::EGameActionType::OpenAddVipGroupDialog, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::SortVipsByName, input::EGameActionType::SortVipsByIcon,
+        input::EGameActionType::SortVipsByStatus, input::EGameActionType::HideOfflineVips,
+        input::EGameActionType::ShowOfflineVips, input::EGameActionType::HideVipGroups,
+        input::EGameActionType::ShowVipGroups, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::ReportName, input::EGameActionType::ContextMenuSeparator,
+        input::EGameActionType::AddToLocateWhitelist, input::EGameActionType::RemoveFromLocateWhitelist,
+        input::EGameActionType::ContextMenuSeparator, input::EGameActionType::CopyCreatureNameToClipboard };
     return Layout;
 }
 
@@ -218,25 +218,25 @@ void TVipWidgetController::handleGameAction(std::shared_ptr<input::IGameAction> 
     case in::TGameActionOpenEditVipGroupDialog::ActionType:
         openEditGroupDialog(static_cast<const in::TGameActionVipGroup &>(*pGameAction).getGroupName());
         break;
-    case in::GAME_ACTION_SORT_VIPS_BY_NAME:
+    case in::EGameActionType::SortVipsByName:
         m_Proxy.prioritizeSortCriterion(VipSortByName);
         break;
-    case in::GAME_ACTION_SORT_VIPS_BY_ICON:
+    case in::EGameActionType::SortVipsByIcon:
         m_Proxy.prioritizeSortCriterion(VipSortByType);
         break;
-    case in::GAME_ACTION_SORT_VIPS_BY_STATUS:
+    case in::EGameActionType::SortVipsByStatus:
         m_Proxy.prioritizeSortCriterion(VipSortByState);
         break;
-    case in::GAME_ACTION_HIDE_OFFLINE_VIPS:
+    case in::EGameActionType::HideOfflineVips:
         setHideOffline(true);
         break;
-    case in::GAME_ACTION_SHOW_OFFLINE_VIPS:
+    case in::EGameActionType::ShowOfflineVips:
         setHideOffline(false);
         break;
-    case in::GAME_ACTION_SHOW_VIP_GROUPS:
+    case in::EGameActionType::ShowVipGroups:
         setShowGroups(true);
         break;
-    case in::GAME_ACTION_HIDE_VIP_GROUPS:
+    case in::EGameActionType::HideVipGroups:
         setShowGroups(false);
         break;
     default:
@@ -336,7 +336,7 @@ void TVipWidgetController::onVipOrGroupClicked(
     const in::TGameActionList available =
         pProvider->getGameActionsForVip(VipName, GroupName, m_Proxy.hideOffline(), !m_Proxy.showGroups());
     const std::shared_ptr<in::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
-        in::MouseContextVipList, MouseButtonRaw, KeyboardModifiersRaw, available);
+        in::EMouseContext::VipList, MouseButtonRaw, KeyboardModifiersRaw, available);
     if (!pAction)
         return;
     if (pAction->getActionType() != in::TGameActionContextMenu::ActionType) {
@@ -347,7 +347,7 @@ void TVipWidgetController::onVipOrGroupClicked(
     gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;
-    pMenu->showContextMenuForGameActions(entries, in::MouseContextVipList,
+    pMenu->showContextMenuForGameActions(entries, in::EMouseContext::VipList,
         gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 

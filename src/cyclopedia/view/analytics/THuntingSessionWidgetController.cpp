@@ -470,7 +470,7 @@ void THuntingSessionWidgetController::requestConfigurationContextMenu()
         return;
     addMenuEntry("huntinganalyser_reset_session", [this] {
         emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-            input::GAME_ACTION_RESET_HUNTING_SESSION));
+            input::EGameActionType::ResetHuntingSession));
     });
     addMenuSeparator();
     addCheckableMenuEntry("huntinganalyser_show_base_xp", showBaseXp(), [this](bool) { toggleShowBaseXp(); });

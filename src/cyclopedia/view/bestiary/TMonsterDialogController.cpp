@@ -475,8 +475,8 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
                                           : qtTrId("context_add_to_loot_blackwhitelist"));
     connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, [this, typeId, listed]() {
         emit publishGameAction(std::make_shared<input::TGameActionToggleBlackWhitelistStatus>(listed
-                ? input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST
-                : input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST,
+                ? input::EGameActionType::RemoveFromLootBlackWhitelist
+                : input::EGameActionType::AddToLootBlackWhitelist,
             typeId));
     });
     pMenu->requestShow();

@@ -336,7 +336,7 @@ void TCharacterInfoDialogController::openStoreWithXpBoostCategory()
 {
     emit publishGameAction(game::makeOpenExperienceBoostStoreAction());
     emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CLOSE_CYCLOPEDIA));
+        std::make_shared<input::gameactions::TGameActionSimple>(input::EGameActionType::CloseCyclopedia));
 }
 
 void TCharacterInfoDialogController::openBlessingsDialog()

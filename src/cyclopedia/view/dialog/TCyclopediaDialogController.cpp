@@ -304,7 +304,7 @@ void TCyclopediaDialogController::requestOpenManageQuickLootDialog()
 {
     requestClose();
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS));
+        input::EGameActionType::OpenManageLootContainers));
 }
 
 void TCyclopediaDialogController::requestBack()
@@ -346,7 +346,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameA
         return;
     if (pGameAction->getActionType() == input::TGameActionOpenCyclopedia::ActionType)
         openFromAction(*pGameAction);
-    else if (pGameAction->getActionType() == input::GAME_ACTION_CLOSE_CYCLOPEDIA)
+    else if (pGameAction->getActionType() == input::EGameActionType::CloseCyclopedia)
         requestClose();
     for (const Tab tab : { Map, Houses, Bosscodex }) {
         if (ICyclopediaDialogTab *pTab = tabController(tab))

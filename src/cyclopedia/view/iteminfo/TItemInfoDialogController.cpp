@@ -298,8 +298,8 @@ void TItemInfoDialogController::requestItemBlackWhitelisting(bool BlackWhitelist
         return;
     using TToggle = input::TGameActionToggleBlackWhitelistStatus;
     emit publishGameAction(
-        std::make_shared<TToggle>(BlackWhitelistItem ? input::GAME_ACTION_ADD_TO_LOOT_BLACK_WHITELIST
-                                                     : input::GAME_ACTION_REMOVE_FROM_LOOT_BLACK_WHITELIST,
+        std::make_shared<TToggle>(BlackWhitelistItem ? input::EGameActionType::AddToLootBlackWhitelist
+                                                     : input::EGameActionType::RemoveFromLootBlackWhitelist,
             m_SelectedObjectType));
 }
 

@@ -53,8 +53,8 @@ constexpr int HousesPageOfAHouseMarker = 5;
 constexpr std::int32_t FinishedAreaState = 3;
 // The marker entries of the map's context menu: create, edit, delete.
 const input::TGameActionTypes MapMarkerContextMenuLayout {
-    input::GAME_ACTION_SHOW_DIALOG_CREATE_MINIMAP_MARKER, input::GAME_ACTION_SHOW_DIALOG_EDIT_MINIMAP_MARKER,
-    input::GAME_ACTION_DELETE_MINIMAP_MARKER
+    input::EGameActionType::ShowDialogCreateMinimapMarker,
+    input::EGameActionType::ShowDialogEditMinimapMarker, input::EGameActionType::DeleteMinimapMarker
 };
 constexpr int LeftMouseButton = 1;
 // A walk is offered this many fields from the player in each direction.
@@ -340,10 +340,10 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
         return;
     const input::TGameActionList actions = getGameActionsAtPixelCoordinate(x, y);
     const std::shared_ptr<input::IGameAction> pDefault = m_pMouseMapping->getDefaultMouseGameAction(
-        input::MouseContextCyclopediaMap, TriggeringMouseButton, Modifiers, actions);
+        input::EMouseContext::CyclopediaMap, TriggeringMouseButton, Modifiers, actions);
     if (!pDefault)
         return;
-    if (pDefault->getActionType() != input::GAME_ACTION_CONTEXT_MENU) {
+    if (pDefault->getActionType() != input::EGameActionType::ContextMenu) {
         emit publishGameAction(pDefault);
         return;
     }
@@ -352,7 +352,7 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
     auto *pMenu = gamewindow::TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;
-    pMenu->showContextMenuForGameActions(entries, input::MouseContextCyclopediaMap,
+    pMenu->showContextMenuForGameActions(entries, input::EMouseContext::CyclopediaMap,
         gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapping));
 }
 
@@ -360,7 +360,7 @@ int TCyclopediaMapDialogController::leftClickCursorAt(int x, int y, int Modifier
 {
     using TCursors = gamewindow::TMouseCursorController;
     const std::shared_ptr<input::IGameAction> pDefault = m_pMouseMapping
-        ? m_pMouseMapping->getDefaultMouseGameAction(input::MouseContextCyclopediaMap, LeftMouseButton,
+        ? m_pMouseMapping->getDefaultMouseGameAction(input::EMouseContext::CyclopediaMap, LeftMouseButton,
               Modifiers, getGameActionsAtPixelCoordinate(x, y))
         : nullptr;
     const auto *pWalk = dynamic_cast<const input::TGameActionPlayerMovementIntent *>(pDefault.get());

@@ -92,19 +92,30 @@ Item {
         property var rows: []
         property bool withStatus: false
         property bool waiting: false
+        // A date and time with its zone is wider than the column's 155 pixels.
+        readonly property real timeColumnWidth: Math.max(155, Math.ceil(timeMetrics.advanceWidth))
 
         onRowsChanged: waiting = false
         spacing: DravoStyle.marginRelated
 
+        DravoDateTimeMetrics {
+            id: timeMetrics
+
+            font: pageText.font
+        }
+
         ListView {
+            id: tableList
+
             objectName: table.objectName + "List"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             model: table.rows
+            ScrollBar.vertical: DravoScrollBar { id: tableBar }
             header: RowLayout {
-                width: parent ? parent.width : 0
-                PlainLabel { Layout.preferredWidth: 155; text: qsTrId("charinfo_datetime_header"); font.bold: true }
+                width: tableList.width - tableBar.room
+                PlainLabel { Layout.preferredWidth: table.timeColumnWidth; text: qsTrId("charinfo_datetime_header"); font.bold: true }
                 PlainLabel {
                     Layout.fillWidth: true
                     text: table.withStatus ? qsTrId("charinfo_killdescription_header") : qsTrId("charinfo_deathdescription_header")
@@ -113,8 +124,8 @@ Item {
                 PlainLabel { visible: table.withStatus; Layout.preferredWidth: 80; text: qsTrId("status"); font.bold: true }
             }
             delegate: RowLayout {
-                width: ListView.view.width
-                PlainLabel { Layout.preferredWidth: 155; text: modelData.timestamp }
+                width: tableList.width - tableBar.room
+                PlainLabel { Layout.preferredWidth: table.timeColumnWidth; text: modelData.timestamp }
                 PlainLabel { Layout.fillWidth: true; text: modelData.description; wrapMode: Text.Wrap }
                 PlainLabel {
                     visible: table.withStatus
@@ -136,6 +147,8 @@ Item {
                 onClicked: { table.waiting = true; root.controller.previousPaginatedPage() }
             }
             PlainLabel {
+                id: pageText
+
                 objectName: "charinfoPageText"
                 text: qsTrId("charinfo_pagination_text").arg(root.controller ? root.controller.currentPage : 1)
                                                         .arg(root.controller ? root.controller.numberOfPages : 1)
@@ -215,37 +228,59 @@ Item {
                 }
             }
 
-            Repeater {
-                model: root.menuGroups
+            // Below the card what room the page leaves, the entries scrolling
+            // when they take more: the smaller window's page is lower than
+            // the card and every entry of an opened group.
+            Flickable {
+                id: menu
+
+                objectName: "charinfoMenu"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                contentWidth: width
+                contentHeight: menuColumn.implicitHeight
+                ScrollBar.vertical: DravoScrollBar { id: menuBar }
 
                 ColumnLayout {
-                    readonly property var group: modelData
-                    readonly property bool active: root.groupActive(group)
+                    id: menuColumn
 
-                    visible: group.visible
-                    Layout.fillWidth: true
-                    spacing: 0
+                    width: menu.width - menuBar.room
+                    spacing: DravoStyle.marginRelated
 
                     Repeater {
-                        model: parent.group.entries
+                        model: root.menuGroups
 
-                        DravoButton {
-                            objectName: "charinfoMenu_" + modelData.category
+                        ColumnLayout {
+                            readonly property var group: modelData
+                            readonly property bool active: root.groupActive(group)
+
+                            visible: group.visible
                             Layout.fillWidth: true
-                            // A menu of a dozen entries fits the tab's height in a compact row each.
-                            implicitHeight: 24
-                            padding: 2
-                            font.pixelSize: DravoStyle.fontSizeLarge
-                            visible: index === 0 || parent.active
-                            text: (index === 0 ? "" : "  ") + qsTrId(modelData.id)
-                            checkable: true
-                            checked: modelData.category === root.category
-                            onClicked: root.controller.setDialogCategory(modelData.category)
+                            spacing: 0
+
+                            Repeater {
+                                model: parent.group.entries
+
+                                DravoButton {
+                                    objectName: "charinfoMenu_" + modelData.category
+                                    Layout.fillWidth: true
+                                    // A menu of a dozen entries fits the tab's height in a compact row each.
+                                    implicitHeight: 24
+                                    padding: 2
+                                    font.pixelSize: DravoStyle.fontSizeLarge
+                                    visible: index === 0 || parent.active
+                                    text: (index === 0 ? "" : "  ") + qsTrId(modelData.id)
+                                    checkable: true
+                                    checked: modelData.category === root.category
+                                    onClicked: root.controller.setDialogCategory(modelData.category)
+                                }
+                            }
                         }
                     }
                 }
             }
-            Item { Layout.fillHeight: true }
         }
 
         Item {
@@ -347,8 +382,11 @@ Item {
             readonly property QtObject stats: root.controller ? root.controller.combatStats : null
             spacing: DravoStyle.marginUnrelated
 
+            // The two columns share the page evenly: the rows of the skills
+            // widget on the right have no width of their own to claim it by.
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 100
                 Layout.alignment: Qt.AlignTop
                 ValueRow { caption: qsTrId("charinfo_attack_value"); value: stats ? stats.attackValueString : ""; tooltip: qsTrId("charinfo_attack_value_tooltip") }
                 ValueRow {
@@ -391,6 +429,7 @@ Item {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 100
                 Layout.alignment: Qt.AlignTop
                 Repeater {
                     model: root.controller ? root.controller.characterStatsSecondBlock : []
@@ -517,7 +556,10 @@ Item {
             readonly property QtObject summary: root.controller ? root.controller.itemSummary : null
             spacing: DravoStyle.marginRelated
 
-            RowLayout {
+            // The places wrap onto a second line rather than reach past the page.
+            Flow {
+                Layout.fillWidth: true
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: [
                         { id: "charinfo_items_inventory", flag: "showInventory" },
@@ -621,7 +663,10 @@ Item {
             readonly property int typeFilter: outfits ? outfits.typeFilter : OutfitMountSummonSkinsListDataModelSortFilterProxy.Outfits
             spacing: DravoStyle.marginRelated
 
-            RowLayout {
+            // The kinds and the sources wrap rather than reach past the page.
+            Flow {
+                Layout.fillWidth: true
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: [
                         { id: "charinfo_outfitsmounts_typefilter_outfits", value: OutfitMountSummonSkinsListDataModelSortFilterProxy.Outfits },
@@ -780,7 +825,10 @@ Item {
                     onClicked: root.controller.resetCharacterTitle()
                 }
             }
-            RowLayout {
+            // The filters wrap rather than reach past the page.
+            Flow {
+                Layout.fillWidth: true
+                spacing: DravoStyle.marginRelated
                 Repeater {
                     model: [
                         { id: "charinfo_character_title_all", value: TitlesModel.ShowAllTitles },

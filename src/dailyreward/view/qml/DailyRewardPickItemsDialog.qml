@@ -83,16 +83,17 @@ DravoDialog {
                         elide: Text.ElideRight
                         color: DravoStyle.textColor
                     }
-                    // The amount buttons as narrow as their signs: the name keeps its
-                    // room; and as high as the line, so that they do not reach into
-                    // the next one.
+                    // The amount buttons as narrow as their captions: the name keeps
+                    // its room; and as high as the line, so that they do not reach
+                    // into the next one. The one that takes none says so in a word:
+                    // a bare "0" beside the amount read as a second amount.
                     Button {
                         objectName: "pickItemsNone_" + index
-                        Layout.preferredWidth: 28
+                        Layout.preferredWidth: 44
                         Layout.preferredHeight: 30
                         leftPadding: 2
                         rightPadding: 2
-                        text: "0"
+                        text: qsTrId("pickitems_amount_minimum")
                         enabled: row.entry.amount > 0
                         onClicked: root.setAmount(row.entry, 0)
                     }
@@ -145,7 +146,7 @@ DravoDialog {
                         Layout.preferredHeight: 30
                         leftPadding: 2
                         rightPadding: 2
-                        text: "max"
+                        text: qsTrId("pickitems_amount_maximum")
                         enabled: root.controller && root.controller.pickCountLeft > 0
                         onClicked: root.setAmount(row.entry, row.entry.amount + root.controller.pickCountLeft)
                     }

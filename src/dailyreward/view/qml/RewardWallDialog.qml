@@ -368,10 +368,8 @@ DravoDialog {
                 text: root.explanation
             }
         }
-        TextMetrics {
+        DravoDateTimeMetrics {
             id: historyTimeMetrics
-
-            text: "8888-88-88, 88:88:88 CEST"
         }
         ListView {
             id: historyList

@@ -123,7 +123,7 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
     if (!m_pGameSession || m_ObjectList.isEmpty() || m_InspectedPlayer == 0)
         return;
     emit publishGameAction(std::make_shared<input::TGameActionCreature>(
-        input::GAME_ACTION_INSPECT_SKILL_WHEEL, m_InspectedPlayer));
+        input::EGameActionType::InspectSkillWheel, m_InspectedPlayer));
 }
 
 void TInspectPlayerDialogController::replaceList(QList<QObject *> objects)

@@ -184,7 +184,7 @@ void TPremiumPanelController::handleGameAction(std::shared_ptr<input::IGameActio
     if (!pGameAction)
         return;
     switch (pGameAction->getActionType()) {
-    case input::GAME_ACTION_TOGGLE_PREMIUM_PANEL:
+    case input::EGameActionType::TogglePremiumPanel:
         stopHighlight();
         if (m_pPremiumTimeStorage && !m_pPremiumTimeStorage->isPremium() &&
             !m_pPremiumTimeStorage->hasPremiumWithoutEndTime() &&

@@ -33,7 +33,9 @@ Item {
         case SkillsWidgetEntryData.BIGGER_SPACE: return 8
         case SkillsWidgetEntryData.XP_BOOST_BUTTON: return entry.showButton ? 16 : 10
         case SkillsWidgetEntryData.CAPTION: return 14
-        default: return entry.progressBarVisible ? 19 : 14
+        // The skill's icon beside the bar is taller than the bar: below the
+        // caption's line, not over its letters.
+        default: return !entry.progressBarVisible ? 14 : icon.visible ? Math.ceil(caption.implicitHeight) + icon.height : 19
         }
     }
 

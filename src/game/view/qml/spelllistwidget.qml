@@ -23,7 +23,11 @@ DravoSidebarWidget {
     title: qsTrId("spelllist_caption")
     iconSource: "/images/skin/classic/icon-spell-list-widget.png"
     initialContentHeight: 250
-    minContentHeight: 60 + details.implicitHeight
+    // Squeezed, it shows one spell whole above the name of the chosen one,
+    // and both the list and the details scroll: at the details' full height
+    // it closed a backpack beside it in a sidebar of the default window.
+    readonly property int spellRowHeight: 36
+    minContentHeight: spellRowHeight + separator.height + detailsScroller.leastHeight
 
     Connections {
         target: root.spellModel
@@ -54,65 +58,85 @@ DravoSidebarWidget {
     Rectangle {
         id: separator
 
-        anchors.bottom: details.top
+        anchors.bottom: detailsScroller.top
         width: parent.width
         height: 1
         color: DravoStyle.innerFrameColor
     }
 
-    GridLayout {
-        id: details
+    // The details take their whole height where the widget has it, and
+    // leave the list at least its one spell.
+    Flickable {
+        id: detailsScroller
 
-        objectName: "spellDetails"
+        readonly property int margins: 3
+        readonly property int leastHeight: detailName.implicitHeight + 2 * margins
+
+        objectName: "spellDetailsScroller"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 3
-        columns: 2
-        columnSpacing: DravoStyle.marginRelated
-        rowSpacing: 1
+        height: Math.max(leastHeight, Math.min(contentHeight, parent.height - separator.height - root.spellRowHeight))
+        contentHeight: details.implicitHeight + 2 * margins
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: DravoScrollBar { id: detailsScrollBar }
 
-        Text {
-            objectName: "detailName"
-            Layout.columnSpan: 2
-            Layout.alignment: Qt.AlignHCenter
-            textFormat: Text.PlainText
-            text: root.detail("name")
-            color: DravoStyle.captionTextColor
-            font.pixelSize: DravoStyle.fontSizeNormal
-        }
+        GridLayout {
+            id: details
 
-        Repeater {
-            model: [
-                { label: "actionbar_tooltip_label_formula", role: "formulaRaw" },
-                { label: "vocation", role: "allowedVocations" },
-                { label: "spelllist_label_spell_group", role: "groups" },
-                { label: "spelllist_label_spell_type", role: "type" },
-                { label: "spelllist_label_damage_type", role: "damagetype" },
-                { label: "cooldown", role: "cooldowns" },
-                { label: "spelllist_label_spell_min_level", role: "minimumCasterLevel" },
-                { label: "spelllist_label_spell_premium", role: "premiumOnly" },
-                { label: "spelllist_label_spell_price", role: "goldPrice" }
-            ]
+            objectName: "spellDetails"
+            x: detailsScroller.margins
+            y: detailsScroller.margins
+            width: detailsScroller.width - 2 * detailsScroller.margins - detailsScrollBar.room
+            columns: 2
+            columnSpacing: DravoStyle.marginRelated
+            rowSpacing: 1
 
-            delegate: Text {
+            Text {
+                id: detailName
+
+                objectName: "detailName"
                 Layout.columnSpan: 2
-                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
                 textFormat: Text.PlainText
-                text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
+                text: root.detail("name")
+                color: DravoStyle.captionTextColor
+                font.pixelSize: DravoStyle.fontSizeNormal
+            }
+
+            Repeater {
+                model: [
+                    { label: "actionbar_tooltip_label_formula", role: "formulaRaw" },
+                    { label: "vocation", role: "allowedVocations" },
+                    { label: "spelllist_label_spell_group", role: "groups" },
+                    { label: "spelllist_label_spell_type", role: "type" },
+                    { label: "spelllist_label_damage_type", role: "damagetype" },
+                    { label: "cooldown", role: "cooldowns" },
+                    { label: "spelllist_label_spell_min_level", role: "minimumCasterLevel" },
+                    { label: "spelllist_label_spell_premium", role: "premiumOnly" },
+                    { label: "spelllist_label_spell_price", role: "goldPrice" }
+                ]
+
+                delegate: Text {
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
+                    color: DravoStyle.secondaryTextColor
+                    font.pixelSize: DravoStyle.fontSizeCompact
+                    elide: Text.ElideRight
+                }
+            }
+
+            Text {
+                Layout.columnSpan: 2
+                textFormat: Text.PlainText
+                text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
+                      + root.detail("soulPointsCost")
                 color: DravoStyle.secondaryTextColor
                 font.pixelSize: DravoStyle.fontSizeCompact
-                elide: Text.ElideRight
             }
-        }
-
-        Text {
-            Layout.columnSpan: 2
-            textFormat: Text.PlainText
-            text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
-                  + root.detail("soulPointsCost")
-            color: DravoStyle.secondaryTextColor
-            font.pixelSize: DravoStyle.fontSizeCompact
         }
     }
 }

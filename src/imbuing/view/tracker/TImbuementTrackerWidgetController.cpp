@@ -33,9 +33,9 @@ const QChar LengthVariantSeparator(0x9c);
 
 // The game actions of an item's menu, in this order: look, inspect, open in
 // the cyclopedia, manage the container.
-const input::TGameActionTypes ObjectMenuActionTypes { input::GAME_ACTION_LOOK,
-    input::GAME_ACTION_INSPECT_OBJECT, input::GAME_ACTION_OPEN_CYCLOPEDIA,
-    input::GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS };
+const input::TGameActionTypes ObjectMenuActionTypes { input::EGameActionType::Look,
+    input::EGameActionType::InspectObject, input::EGameActionType::OpenCyclopedia,
+    input::EGameActionType::OpenManageLootContainers };
 
 } // namespace
 

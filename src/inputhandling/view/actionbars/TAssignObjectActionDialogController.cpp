@@ -148,7 +148,7 @@ void TAssignObjectActionDialogController::handleGameAction(std::shared_ptr<IGame
             setObjectFromGameActionContext(m_buttonId, pObject, false);
         return;
     }
-    if (pGameAction->getActionType() == GAME_ACTION_TARGET_SELECTION_ENDED) {
+    if (pGameAction->getActionType() == EGameActionType::TargetSelectionEnded) {
         m_waitingForTargetSelection = false;
         if (dialogItem() != nullptr && !dialogItem()->isVisible())
             showDialog();

@@ -39,6 +39,8 @@ Item {
         return root.displayOptions === null || root.displayOptions[option]
     }
 
+    objectName: root.button ? "actionBarButton" + root.button.actionBarID + "_" + root.button.actionButtonID : ""
+
     Rectangle {
         anchors.fill: parent
         color: root.looksPressed ? "#303c48" : "#202830"

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // An object picked in the game window and how the action-bar button uses it.
@@ -18,7 +19,7 @@ DravoDialog {
         return 0
     }
 
-    width: 275
+    width: fittedWidth(content, 275)
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: !root.controller ? qsTrId("dummy_unknown")
              : root.controller.showActionBarTarget
@@ -43,13 +44,26 @@ DravoDialog {
         RowLayout {
             // The preview field, twice the size of a map field.
             Rectangle {
-                objectName: "objectPreview"
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
                 color: "#10202e"
                 border.color: DravoStyle.frameColor
+
+                SingleObjecAppearanceInstanceRenderer {
+                    objectName: "objectPreview"
+                    anchors.fill: parent
+                    visible: root.controller !== null && root.controller.objectID !== 0
+                    animated: true
+                    scaleFactor: 2
+                    smoothTextureFiltering: root.controller ? root.controller.clientSettingSmoothFiltering : false
+                    typeid: root.controller ? root.controller.objectID : 0
+                    cumulativeCount: root.controller ? root.controller.objectCount : 1
+                    liquidType: root.controller ? root.controller.liquidType : 0
+                    hookDirection: root.controller ? root.controller.hookDirection : 0
+                }
             }
             Button {
+                objectName: "assignObjectSelectButton"
                 text: qsTrId("hotkeys_select_object")
                 onClicked: root.controller.startTargetSelection()
             }
@@ -65,6 +79,7 @@ DravoDialog {
             delegate: DravoRadioButton {
                 readonly property int useType: modelData.useType
 
+                objectName: "assignObjectUseType" + useType
                 ButtonGroup.group: useTypes
                 text: qsTrId(modelData.label)
                 enabled: !root.controller ? false
@@ -90,6 +105,7 @@ DravoDialog {
             Layout.alignment: Qt.AlignRight
 
             Button {
+                objectName: "assignObjectOkButton"
                 text: qsTrId("ok")
                 highlighted: true
                 enabled: root.canConfirm

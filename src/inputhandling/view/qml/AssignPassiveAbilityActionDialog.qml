@@ -10,7 +10,7 @@ DravoDialog {
     property QtObject controller
     readonly property bool canConfirm: root.controller !== null && root.controller.passiveAbilityName !== ""
 
-    width: 275
+    width: fittedWidth(content, 275)
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: !root.controller ? qsTrId("dummy_unknown")
              : root.controller.showActionBarTarget
@@ -47,6 +47,7 @@ DravoDialog {
         ListView {
             id: abilityList
 
+            objectName: "passiveAbilityList"
             Layout.fillWidth: true
             Layout.preferredHeight: 120
             clip: true

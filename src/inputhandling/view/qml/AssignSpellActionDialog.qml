@@ -10,7 +10,7 @@ DravoDialog {
     property QtObject controller
     readonly property bool canConfirm: root.controller !== null && root.controller.spellName !== ""
 
-    width: 275
+    width: fittedWidth(content, 275)
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: !root.controller ? qsTrId("dummy_unknown")
              : root.controller.showActionBarTarget
@@ -67,10 +67,11 @@ DravoDialog {
             onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
             onCountChanged: currentIndex = root.controller ? root.controller.spellListIndex : -1
             keyNavigationEnabled: false
+            ScrollBar.vertical: DravoScrollBar { id: spellListBar }
             Keys.onUpPressed: if (currentIndex > 0) root.controller.spellSelected(model.getDataWithRoleName(currentIndex - 1, "enumId"))
             Keys.onDownPressed: if (currentIndex + 1 < count) root.controller.spellSelected(model.getDataWithRoleName(currentIndex + 1, "enumId"))
             delegate: Rectangle {
-                width: ListView.view.width
+                width: ListView.view.width - spellListBar.room
                 height: 24
                 color: ListView.isCurrentItem ? "#34506e" : "transparent"
 
@@ -79,6 +80,8 @@ DravoDialog {
                     spacing: DravoStyle.marginRelated
 
                     Image {
+                        Layout.preferredWidth: 20
+                        Layout.preferredHeight: 20
                         source: model.iconUrl
                         sourceSize.width: 20
                         sourceSize.height: 20

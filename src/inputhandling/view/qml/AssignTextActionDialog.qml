@@ -14,7 +14,7 @@ DravoDialog {
             root.controller.onOkClicked(textField.text, sendBox.checked)
     }
 
-    width: 275
+    width: fittedWidth(content, 275)
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: !root.controller ? qsTrId("dummy_unknown")
              : root.controller.showActionBarTarget

@@ -10,7 +10,7 @@ DravoDialog {
 
     property QtObject controller
 
-    width: 400
+    width: fittedWidth(null, 400)
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("edit_hotkey_caption").arg(root.controller ? root.controller.actionDescription : "")
     // The dialog keeps the focus: Tab is a key to record, not a focus move.

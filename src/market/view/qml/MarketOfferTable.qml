@@ -53,10 +53,9 @@ ColumnLayout {
 
     spacing: DravoStyle.marginNarrow
 
-    TextMetrics {
+    DravoDateTimeMetrics {
         id: timeMetrics
         font: captionLabel.font
-        text: "8888-88-88, 88:88:88 CEST"
     }
     Label {
         id: captionLabel

@@ -161,7 +161,7 @@ void TCalendarDialogController::closeDialog()
 
 void TCalendarDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_OPEN_EVENT_CALENDAR)
+    if (pGameAction && pGameAction->getActionType() == input::EGameActionType::OpenEventCalendar)
         showDialog();
 }
 

@@ -12,9 +12,22 @@ DravoDialog {
 
     property QtObject controller
     property int selectedLineRow: -1
-    property int selectedPartRow: -1
+    // The chosen part by its quest flag: the world's progress rebuilds the
+    // parts, and the mission the player reads stays chosen with its new text.
+    property int selectedQuestflag: -1
+    readonly property var parts: controller ? controller.selectedQuestLineParts : []
+    readonly property int selectedPartRow: rowOfQuestflag(parts, selectedQuestflag)
+    readonly property QtObject selectedPart: selectedPartRow >= 0 ? parts[selectedPartRow] : null
     property string questLineName: "(no quest line)"
     readonly property bool showingLine: state === "QUESTLINE"
+
+    function rowOfQuestflag(parts, questflag) {
+        for (let row = 0; row < parts.length; ++row) {
+            if (parts[row].questflagID === questflag)
+                return row
+        }
+        return -1
+    }
 
     function openSelectedLine() {
         const lines = root.controller ? root.controller.questLines : []
@@ -22,8 +35,7 @@ DravoDialog {
             return
         const line = lines[root.selectedLineRow]
         root.questLineName = line.questLineName
-        root.selectedPartRow = -1
-        description.text = ""
+        root.selectedQuestflag = -1
         root.controller.questLineDetailsRequest(line.questLineID)
         root.state = "QUESTLINE"
         partList.forceActiveFocus()
@@ -136,12 +148,8 @@ DravoDialog {
                 anchors.margins: 1
                 clip: true
                 focus: root.showingLine
-                model: root.controller ? root.controller.selectedQuestLineParts : []
+                model: root.parts
                 currentIndex: root.selectedPartRow
-                onModelChanged: {
-                    root.selectedPartRow = -1
-                    description.text = ""
-                }
                 delegate: Rectangle {
                     objectName: "questPartRow_" + index
                     width: partList.width
@@ -159,8 +167,7 @@ DravoDialog {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            root.selectedPartRow = index
-                            description.text = modelData.description
+                            root.selectedQuestflag = modelData.questflagID
                             root.controller.selectedQuestflag(modelData.questflagID)
                         }
                     }
@@ -179,6 +186,7 @@ DravoDialog {
                 readOnly: true
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
+                text: root.selectedPart ? root.selectedPart.description : ""
                 color: DravoStyle.textColor
             }
         }

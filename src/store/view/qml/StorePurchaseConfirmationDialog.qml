@@ -32,6 +32,7 @@ DravoDialog {
         root.controller.purchaseRequested(!askAgainBox.checked)
     }
 
+    objectName: "storeConfirmationDialog"
     caption: qsTrId("store_purchase_confirmation_caption")
     width: 380
     height: captionBarHeight + contentMargin + content.implicitHeight + contentMargin

@@ -19,6 +19,7 @@ DravoDialog {
         root.controller.requestClose()
     }
 
+    objectName: "storePurchaseSuccessDialog"
     caption: qsTrId("store_purchase_success")
     dragonHeader: true
     width: 350

@@ -5,7 +5,8 @@ import "qrc:/qmlcomponents"
 
 // The trade with a non-player character: the goods of the chosen direction,
 // the amount, the price and the balance. The controller's selection is the
-// truth; the list finds its row again whenever the order or the rows change.
+// truth; the list finds its row again whenever the order or the rows change,
+// and scrolls to it when the choice is new.
 DravoSidebarWidget {
     id: root
 
@@ -32,12 +33,14 @@ DravoSidebarWidget {
     contextMenuButtonTooltip: qsTrId("npc_trade_configure_tooltip")
     // The header's menu has no good to look at.
     onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
-    // The controls as high as they stand and the list at least its few rows,
-    // so that a squeezed widget still shows some of the wares. It opens with
-    // a row for every ware: the sidebar gives it what room it has, and the
-    // list shows as many of them as that holds. Before its wares came and
-    // its layout settled, it asks its sidebar for the controls and a few rows.
-    readonly property int visibleGoodsAtLeast: 3
+    // The controls as high as they stand and the list at least a row, so
+    // that a squeezed widget still shows a ware whole and, by its bar, that
+    // there are more: with three rows it closed the backpack beside it in a
+    // sidebar of the default window. It opens with a row for every ware: the
+    // sidebar gives it what room it has, and the list shows as many of them
+    // as that holds. Before its wares came and its layout settled, it asks
+    // its sidebar for the controls and a row.
+    readonly property int visibleGoodsAtLeast: 1
     readonly property int goodRowHeight: 35
     minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
     initialContentHeight: Math.max(320, minContentHeight
@@ -60,7 +63,7 @@ DravoSidebarWidget {
         controller.requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate.connect(function() {
             root._savedScrollPosition = goodsList.contentY
         })
-        controller.requestPositionViewAtBeginning.connect(function() { goodsList.positionViewAtBeginning() })
+        controller.requestPositionViewAtBeginning.connect(function() { goodsList.backToTheBeginning() })
     }
 
     Rectangle {
@@ -153,6 +156,11 @@ DravoSidebarWidget {
             property var _shouldBeSelectedTypeId: root.controller ? root.controller.selectedTypeId : 0
             property var _shouldBeSelectedLiquidType: root.controller ? root.controller.selectedLiquidType : 0
             property bool _shouldBeSelectedChanging: false
+            // The good the list last scrolled to: a refresh that keeps the
+            // choice leaves the list where the player has it, also when a
+            // sale sorts the chosen good elsewhere.
+            property var _scrolledToTypeId: -1
+            property var _scrolledToLiquidType: -1
 
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -234,6 +242,14 @@ DravoSidebarWidget {
                 onTriggered: goodsList.selectControllersGood()
             }
 
+            // Other rows, or the other direction: the next lookup scrolls
+            // to the chosen good again.
+            function backToTheBeginning() {
+                _scrolledToTypeId = -1
+                _scrolledToLiquidType = -1
+                positionViewAtBeginning()
+            }
+
             function selectControllersGood() {
                 _shouldBeSelectedChanging = true
                 var found = -1
@@ -249,8 +265,13 @@ DravoSidebarWidget {
                     }
                 }
                 currentIndex = found
-                if (found >= 0)
+                const chosenAnew = _scrolledToTypeId !== Number(_shouldBeSelectedTypeId)
+                                   || _scrolledToLiquidType !== Number(_shouldBeSelectedLiquidType)
+                if (found >= 0 && chosenAnew) {
                     positionViewAtIndex(found, ListView.Contain)
+                    _scrolledToTypeId = Number(_shouldBeSelectedTypeId)
+                    _scrolledToLiquidType = Number(_shouldBeSelectedLiquidType)
+                }
                 amountSlider.value = root.preselectedAmount
                 _shouldBeSelectedChanging = false
                 if (root._savedScrollPosition >= 0) {
@@ -454,7 +475,7 @@ DravoSidebarWidget {
         if (!controller)
             return
         searchField.clear()
-        goodsList.positionViewAtBeginning()
+        goodsList.backToTheBeginning()
         if (toBuying)
             controller.switchToBuyItems()
         else

@@ -1,0 +1,103 @@
+// The first action bar a new knight starts with, in the demonstration: its
+// first two buttons hold the potions of the village, pictured though she
+// carries none, and its spells are cast or refused as the world
+// decides, the world and the client agreeing on her hitpoints and mana.
+#include "ClientDemoFixture.h"
+
+#include <QImage>
+
+#include <set>
+
+namespace {
+
+using TPlayerValues = dravo::testserver::TServerMessageWriter::TPlayerValues;
+
+class ClientWorldDefaultBarTest : public clienttest::ClientDemoFixture {
+protected:
+    static constexpr quint8 TalkOpcode = 150;
+
+    // Monsters stand still, so none comes to fight and change the values.
+    void SetUp() override
+    {
+        ClientDemoFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+
+    static QString button(int number) { return QStringLiteral("actionBarButton1_%1").arg(number); }
+
+    // How many colours the left half of a button's slot shows, where neither
+    // its hotkey nor its amount stands: its ground alone, or a picture on it.
+    int coloursOfThePicture(const QString &item)
+    {
+        const QRect slot = itemRect(item).toRect();
+        const QRect left(slot.left() + 2, slot.top() + 8, slot.width() / 2 - 2, slot.height() - 16);
+        const QImage grab = grabWindow();
+        std::set<QRgb> colours;
+        for (int y = left.top(); y <= left.bottom() && !grab.isNull(); ++y) {
+            for (int x = left.left(); x <= left.right(); ++x)
+                colours.insert(grab.pixel(x, y));
+        }
+        return static_cast<int>(colours.size());
+    }
+
+    bool statusBarShows(const QString &hitpoints, const QString &mana)
+    {
+        return waitUntil([&] {
+            const QString shown = texts(QStringLiteral("statusBar"));
+            return shown.contains(hitpoints) && shown.contains(mana);
+        });
+    }
+
+    // The status line and the other texts over the map.
+    bool mapShows(const QString &text)
+    {
+        return waitUntil([&] { return texts(QStringLiteral("speechBubbleOvelay")).contains(text); });
+    }
+};
+
+// The knight's first two buttons use a health and a mana potion on her: each
+// shows its potion, and that she carries none.
+TEST_F(ClientWorldDefaultBarTest, TheFirstTwoButtonsHoldThePotionsOfTheVillage)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const int ground = coloursOfThePicture(button(6));
+    for (const int number : { 1, 2 }) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(showsSoon(button(number)));
+        EXPECT_TRUE(waitUntil([&] { return coloursOfThePicture(button(number)) > ground + 4; }))
+            << coloursOfThePicture(button(number)) << " colours where the empty sixth button shows "
+            << ground;
+        EXPECT_EQ(texts(button(number)), QStringLiteral("0|F%1").arg(number));
+    }
+}
+
+// Her spells on the bar cost what the world takes: the fourth asks more mana
+// than she has and is refused with the world's word, the third heals her.
+TEST_F(ClientWorldDefaultBarTest, TheSpellsOfTheBarAreCastOrRefusedAsTheWorldSays)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    m_world.changePlayerValues([](TPlayerValues &values) { values.hitpoints = 100; });
+    ASSERT_TRUE(statusBarShows(QStringLiteral("100/200"), QStringLiteral("35/50")))
+        << texts(QStringLiteral("statusBar")).toStdString();
+
+    // "karum sim lis" asks 43 mana.
+    ASSERT_TRUE(ok(QStringLiteral("key F4")));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(TalkOpcode) == 1; })) << worldsView();
+    EXPECT_TRUE(lastFrameWithOpcode(TalkOpcode).endsWith("karum sim lis"));
+    EXPECT_TRUE(mapShows(QStringLiteral("You do not have enough mana.")))
+        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+    EXPECT_EQ(m_world.playerMana(), 35u);
+
+    // "kalen sim hul" asks 25 and gives 40 hitpoints back.
+    ASSERT_TRUE(ok(QStringLiteral("key F3")));
+    EXPECT_TRUE(statusBarShows(QStringLiteral("140/200"), QStringLiteral("10/50")))
+        << texts(QStringLiteral("statusBar")).toStdString();
+    EXPECT_EQ(m_world.playerHitpoints(), 140u);
+    EXPECT_EQ(m_world.playerMana(), 10u);
+    EXPECT_TRUE(mapShows(QStringLiteral("kalen sim hul")))
+        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+}
+
+} // namespace

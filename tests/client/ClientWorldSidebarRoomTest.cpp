@@ -1,0 +1,308 @@
+// The one sidebar of the demonstration as scripts/run.sh --scripted-world
+// starts it, at both window sizes a player uses, played with the mouse and
+// the keys: a widget or a window opened into it squeezes the others, each
+// down to the least height that shows its first rows whole, and closes none
+// that can stand beside it. The spell list opens beside the backpack, the
+// store inbox and the quest tracker; Alma's trade beside the backpack and the
+// battle list, and what the player buys shows in the backpack; a rat's corpse
+// beside the spell list and the backpack, and its loot goes into the
+// backpack with Alt and a click and with Loot All; with the backpack closed,
+// looting says why it moves nothing. The world and the client agree on what
+// stays open and on what the backpack holds.
+#include "ClientDemoFixture.h"
+#include "ClientLoggingRules.h"
+#include "WorldObjectTypes.h"
+
+#include <QRectF>
+#include <QSize>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+using dravo::testserver::TWorldPosition;
+
+constexpr quint8 BackpackSlot = 3;
+
+quint16 typeNamed(const char *name)
+{
+    return dravo::worldobjects::findObjectType(QLatin1String(name))->id;
+}
+
+class ClientWorldSidebarRoomTest : public clienttest::ClientDemoFixture,
+                                   public ::testing::WithParamInterface<QSize> {
+protected:
+    // The client reports where the world puts the player.
+    clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
+
+    void enterAtTheSize()
+    {
+        m_world.setRoamInterval(0);
+        enterTheVillage();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
+        measureTheMapWindow();
+    }
+
+    // The note of a sidebar that closed widgets for room, which the client
+    // also logs.
+    bool aSidebarClosedAWidget() const
+    {
+        return m_output.contains(QLatin1String("The sidebar had no room left and closed"));
+    }
+
+    // The status line over the map says it, whatever lines it is broken into.
+    bool theStatusLineSays(const QString &words)
+    {
+        return waitUntil([&] {
+            return texts(QStringLiteral("speechBubbleOvelay"))
+                .replace(QLatin1String(" / "), QLatin1String(" "))
+                .contains(words);
+        });
+    }
+
+    // Whether the world shows the backpack the player carries in a window.
+    bool theWorldShowsTheBackpack() const
+    {
+        const auto *pBackpack = m_world.inventoryObject(BackpackSlot);
+        const auto &windows = m_world.openContainers();
+        return pBackpack && std::any_of(windows.cbegin(), windows.cend(), [&](const auto &window) {
+            return window.second.contents == pBackpack->contents;
+        });
+    }
+    // What the backpack holds in the world, by type.
+    std::vector<quint16> heldInTheBackpack() const
+    {
+        std::vector<quint16> types;
+        if (const auto *pBackpack = m_world.inventoryObject(BackpackSlot)) {
+            for (const auto &object : pBackpack->contents->objects)
+                types.push_back(object.typeID);
+        }
+        return types;
+    }
+
+    // The shown container window of that title, as "containerWindow@n"; empty
+    // while none shows.
+    QString windowTitled(const QString &title)
+    {
+        for (int window = 0; shown(QStringLiteral("containerWindow@%1").arg(window)); ++window) {
+            const QString name = QStringLiteral("containerWindow@%1").arg(window);
+            if (property(name + QStringLiteral(" title")) == title)
+                return name;
+        }
+        return {};
+    }
+    bool showsWindow(const QString &title)
+    {
+        return waitUntil([&] { return !windowTitled(title).isEmpty(); });
+    }
+    // The slot of a container window: every window names its slots alike,
+    // and a window's is the one of that name that lies inside it.
+    QString slotOf(const QRectF &window, int slot)
+    {
+        for (int shownSlot = 0;; ++shownSlot) {
+            const QString name = QStringLiteral("containerSlot%1@%2").arg(slot).arg(shownSlot);
+            const QRectF place = itemRect(name);
+            if (place.isEmpty())
+                return {};
+            if (window.contains(place.center()))
+                return name;
+        }
+    }
+    // What a window's slots show, first slot first, by type: a container
+    // fills its slots from the first on.
+    std::vector<quint16> shownIn(const QString &title)
+    {
+        const QString window = windowTitled(title);
+        const QRectF inside = window.isEmpty() ? QRectF() : itemRect(window);
+        std::vector<quint16> types;
+        for (int slot = 0; !inside.isEmpty(); ++slot) {
+            const QString name = slotOf(inside, slot);
+            const int type = name.isEmpty()
+                ? 0
+                : property(name + QStringLiteral(" objectAppearanceInstanceTypeId")).toInt();
+            if (type == 0)
+                break;
+            types.push_back(static_cast<quint16>(type));
+        }
+        return types;
+    }
+    static bool holdsAll(std::vector<quint16> held, std::vector<quint16> wanted)
+    {
+        std::sort(held.begin(), held.end());
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        return std::includes(held.begin(), held.end(), wanted.begin(), wanted.end());
+    }
+
+    // Greets Alma across her counter and asks her for a trade in her tab.
+    void openAlmasTrade()
+    {
+        say(QStringLiteral("hi"));
+        ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("chatTab2 text")) == "NPCs"; }))
+            << texts(QStringLiteral("chatTabs")).toStdString();
+        ASSERT_EQ(click(QStringLiteral("chatTab2")), QStringLiteral("ok"));
+        say(QStringLiteral("trade"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("npcTradeWidget"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeGoods count")) == "10"; }));
+    }
+
+    // In the cellar of the house south-east of the square, at the foot of
+    // its stairs, where the rat lives.
+    void enterTheCellar()
+    {
+        m_world.placePlayer({ 32029, 32040, 8 });
+        enterAtTheSize();
+        m_playerX = 32029;
+        m_playerY = 32040;
+    }
+
+    // The rat, attacked from its battle list entry's menu until it dies.
+    // Where its corpse lies.
+    TWorldPosition killTheCellarRat()
+    {
+        EXPECT_TRUE(waitUntil([this] { return texts(QStringLiteral("battleListRows")).contains("Rat"); }))
+            << texts(QStringLiteral("battleListRows")).toStdString();
+        EXPECT_TRUE(chooseFromMenu(QStringLiteral("battleListEntryName 10 6"), QStringLiteral("Attack")));
+        EXPECT_TRUE(waitUntil([this] { return !texts(QStringLiteral("battleListRows")).contains("Rat"); }))
+            << "the rat still stands";
+        for (int x = m_playerX - 1; x <= m_playerX + 1; ++x) {
+            for (int y = m_playerY - 1; y <= m_playerY + 1; ++y) {
+                const auto objects = m_world.objectsAt({ x, y, 8 });
+                if (!objects.empty() && objects.back() == typeNamed("dead rat"))
+                    return { x, y, 8 };
+            }
+        }
+        ADD_FAILURE() << "no corpse beside the player";
+        return {};
+    }
+};
+
+// The backpack, the store inbox from its envelope in the inventory and the
+// quest tracker from the bar stand in the sidebar; the spell list opened
+// below them shrinks the quest tracker and itself and closes none of them.
+TEST_P(ClientWorldSidebarRoomTest, TheSpellListOpensBesideTheBackpackTheStoreInboxAndTheQuestTracker)
+{
+    enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsWindow(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(7);
+    ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget10"))) << m_output.toStdString();
+
+    pressBarButton(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget6"))) << m_output.toStdString();
+    // The spell list shows a spell whole.
+    EXPECT_TRUE(waitUntil([&] {
+        return itemRect(QStringLiteral("spellList")).height() >= 36 &&
+            itemRect(QStringLiteral("sidebarWidget6")).bottom() <= GetParam().height();
+    })) << rectText(itemRect(QStringLiteral("spellList")));
+    EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("sidebarWidget10")));
+    EXPECT_FALSE(windowTitled(QStringLiteral("Store Inbox")).isEmpty());
+    EXPECT_FALSE(windowTitled(QStringLiteral("Backpack")).isEmpty());
+    EXPECT_TRUE(theWorldShowsTheBackpack());
+    EXPECT_EQ(m_world.openContainers().size(), 2u);
+}
+
+// Beside the backpack and the battle list, Alma's trade squeezes itself to
+// the room they leave it; an apple bought there arrives in the backpack's
+// window as in the world's backpack.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeOpensBesideTheBackpackAndTheBattleList)
+{
+    m_world.placePlayer({ 32030, 32023, 7 });
+    enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("battleListWidget0")));
+    ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
+    EXPECT_TRUE(theWorldShowsTheBackpack());
+
+    ASSERT_TRUE(ok(QStringLiteral("click npcTradeGood_apple 60 10")));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("npcTradeWidget selectedGoodName")) == "apple"; }));
+    ASSERT_TRUE(ok(QStringLiteral("click npcTradeOkButton 20 10")));
+    const quint16 apple = typeNamed("apple");
+    EXPECT_TRUE(waitUntil([&] {
+        return holdsAll(heldInTheBackpack(), { apple }) &&
+            holdsAll(shownIn(QStringLiteral("Backpack")), { apple });
+    })) << "the apple did not arrive in the backpack's window";
+    EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+}
+
+// With the backpack and the spell list open, the rat's corpse opens beside
+// them. The backpack closed, Alt and a click on the corpse loots nothing and
+// says why; the backpack opened again, Alt and a click on a thing of the
+// corpse's window moves it into the backpack, and Loot All in the corpse's
+// menu the rest, which the world counts as carried.
+TEST_P(ClientWorldSidebarRoomTest, TheCorpseOpensBesideTheSpellListAndItsLootGoesIntoTheBackpack)
+{
+    enterTheCellar();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("sidebarWidget6"))) << m_output.toStdString();
+    const TWorldPosition corpse = killTheCellarRat();
+    ASSERT_FALSE(HasFailure());
+    const QString corpseField = QStringLiteral("mapWindow ") + at(corpse.x, corpse.y);
+    ASSERT_TRUE(chooseFromMenu(corpseField, QStringLiteral("Open")));
+    ASSERT_TRUE(showsWindow(QStringLiteral("Dead Rat"))) << m_output.toStdString();
+    EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("sidebarWidget6")));
+    ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
+    const std::vector<quint16> loot = m_world.containerContentsAt(corpse);
+    ASSERT_FALSE(loot.empty()) << "a rat leaves coins";
+    ASSERT_TRUE(waitUntil([&] { return holdsAll(shownIn(QStringLiteral("Dead Rat")), loot); }));
+
+    // The backpack's window closed with its button.
+    const QString backpack = windowTitled(QStringLiteral("Backpack"));
+    ASSERT_TRUE(ok(QStringLiteral("click %1 %2 7").arg(backpack).arg(itemRect(backpack).width() - 6)));
+    ASSERT_TRUE(waitUntil([&] { return !theWorldShowsTheBackpack(); }));
+    ASSERT_TRUE(ok(QStringLiteral("modclick %1 left alt").arg(corpseField)));
+    EXPECT_TRUE(theStatusLineSays(QStringLiteral("You have no open container to loot into.")))
+        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+    EXPECT_EQ(m_world.containerContentsAt(corpse), loot);
+
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
+    const std::vector<quint16> before = heldInTheBackpack();
+    const quint64 goldBefore = m_world.carriedGold();
+    const QString firstThing = slotOf(itemRect(windowTitled(QStringLiteral("Dead Rat"))), 0);
+    ASSERT_FALSE(firstThing.isEmpty());
+    ASSERT_TRUE(ok(QStringLiteral("modclick %1 16 16 left alt").arg(firstThing)));
+    EXPECT_TRUE(waitUntil([&] { return m_world.containerContentsAt(corpse).size() == loot.size() - 1; }))
+        << "the corpse still holds " << m_world.containerContentsAt(corpse).size();
+    EXPECT_TRUE(waitUntil([&] { return holdsAll(shownIn(QStringLiteral("Backpack")), { loot.front() }); }));
+
+    ASSERT_TRUE(chooseFromMenu(corpseField, QStringLiteral("Loot All")));
+    EXPECT_TRUE(waitUntil([&] { return m_world.containerContentsAt(corpse).empty(); }))
+        << "the corpse still holds " << m_world.containerContentsAt(corpse).size();
+    EXPECT_TRUE(waitUntil([&] {
+        return shownIn(QStringLiteral("Dead Rat")).empty() &&
+            holdsAll(shownIn(QStringLiteral("Backpack")), loot);
+    })) << "the loot did not arrive in the backpack's window";
+    EXPECT_TRUE(holdsAll(heldInTheBackpack(), loot));
+    EXPECT_TRUE(holdsAll(heldInTheBackpack(), before));
+    EXPECT_GT(m_world.carriedGold(), goldBefore);
+    EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,
+    ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), [](const ::testing::TestParamInfo<QSize> &info) {
+        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
+
+} // namespace
