@@ -11,6 +11,7 @@
 #include "QtBenchmarkMain.h"
 #include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
+#include "client/application/StartScreenImages.h"
 #include "client/gameclient/TGameClient.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -57,6 +58,8 @@ std::unique_ptr<QQuickWindow> createWindow(QQmlComponent &component)
 
 // One start of a window: its engine, its component and the window it made.
 struct TWindowStart {
+    TWindowStart() { dravo::client::registerStartScreenImages(engine); }
+
     QQmlEngine engine;
     QQmlComponent component { &engine };
     std::unique_ptr<QQuickWindow> pWindow;

@@ -73,6 +73,47 @@ protected:
         measureTheMapWindow();
     }
 
+    // The bar's logout, confirmed: the character list is shown again.
+    void logOutToTheList()
+    {
+        unfoldTheButtonBar();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(click(QStringLiteral("buttonBarLogout")), QStringLiteral("ok"));
+        ASSERT_TRUE(ok(QStringLiteral("key Return")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
+    }
+
+    // The row of the character list that names the character, with its
+    // cells; -1 while no row does.
+    int rowOf(const QString &name, QStringList *pCells = nullptr)
+    {
+        for (int row = 0; shown(QStringLiteral("characterRow%1").arg(row)); ++row) {
+            const QStringList cells =
+                texts(QStringLiteral("characterRow%1").arg(row)).split(QLatin1Char('|'));
+            if (cells.contains(name)) {
+                if (pCells)
+                    *pCells = cells;
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    // From the character list into the world as the character: its row
+    // clicked and OK pressed.
+    void enterAs(const QString &name)
+    {
+        int row = -1;
+        ASSERT_TRUE(waitUntil([&] { return (row = rowOf(name)) >= 0; }))
+            << texts(QStringLiteral("characterTable")).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("click characterRow%1 40 10").arg(row)));
+        ASSERT_TRUE(waitUntil(
+            [&] { return property(QStringLiteral("characterRow%1 selected").arg(row)) == "true"; }));
+        ASSERT_EQ(click(QStringLiteral("characterSelectionOk")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return m_world.creature(m_world.playerID()).name == name; }));
+    }
+
     // The button bar's buttons, shown from its drop-down when it is folded.
     void unfoldTheButtonBar()
     {

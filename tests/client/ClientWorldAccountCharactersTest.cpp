@@ -6,6 +6,8 @@
 // things, with its own hit points, mana, capacity and skills; the character
 // whose world the demonstration keeps closed is told why; back on the list
 // after a logout, the character that was in the world is the one selected.
+// What a character does stays its own: the prey it picks and the mission it
+// follows are not another's who plays after it.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "appearances/outfit/OutfitColorPalette.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -29,22 +32,6 @@ class ClientWorldAccountCharactersTest : public clienttest::ClientDemoFixture {
 protected:
     // The client reports where the world puts the player.
     clienttest::TClientLoggingRules m_loggingRules { "movement.debug=true" };
-
-    // The texts of the list's row that names the character, and its index;
-    // -1 while no row does.
-    int rowOf(const QString &name, QStringList *pTexts = nullptr)
-    {
-        for (int row = 0; shown(QStringLiteral("characterRow%1").arg(row)); ++row) {
-            const QStringList cells =
-                texts(QStringLiteral("characterRow%1").arg(row)).split(QLatin1Char('|'));
-            if (cells.contains(name)) {
-                if (pTexts)
-                    *pTexts = cells;
-                return row;
-            }
-        }
-        return -1;
-    }
 
     // What the spell list shows of the selected spell and of each below it,
     // one detail text per spell, gone through with the Down key.
@@ -162,15 +149,6 @@ protected:
         }
         return values;
     }
-
-    void logOutToTheList()
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("buttonBarLogout")), QStringLiteral("ok"));
-        ASSERT_TRUE(ok(QStringLiteral("key Return")));
-        ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
-    }
 };
 
 // Tobin first, as the player picked him; then the character on the closed
@@ -221,7 +199,7 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
         ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
         EXPECT_TRUE(m_server.loginBlock(TGameserverTestServer::Protected).contains(character.name.toLatin1()))
             << "the login names the character picked";
-        EXPECT_EQ(m_world.creature(TScriptedWorld::PlayerID).name.toStdString(), character.name.toStdString())
+        EXPECT_EQ(m_world.creature(m_world.playerID()).name.toStdString(), character.name.toStdString())
             << "who is in the world";
 
         // The client stands where the world put this character, a place of its own.
@@ -275,6 +253,95 @@ TEST_F(ClientWorldAccountCharactersTest, EachCharacterOfTheListEntersAsItselfOrI
         EXPECT_TRUE(waitUntil([&] {
             return property(QStringLiteral("characterRow%1 selected").arg(rowOf(character.name))) == "true";
         })) << "the list selects the character that was in the world";
+    }
+}
+
+// Mira picks the wolf as her prey and follows a mission in the quest
+// tracker; Tobin, who plays after her, has neither, and she finds both again
+// when she comes back.
+TEST_F(ClientWorldAccountCharactersTest, ThePreyAndTheTrackedMissionOfACharacterStayItsOwn)
+{
+    enableButtonBarButtons({ QStringLiteral("questDialog"), QStringLiteral("preyDialog") });
+    constexpr int QuestLogButton = 6, PreyButton = 9;
+    constexpr quint8 TrackQuestflagsOpcode = 208;
+    // A dialog closed with its close button.
+    const auto close = [this](const QString &dialog, const QString &button) {
+        ASSERT_EQ(click(button), QStringLiteral("ok")) << button.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !shown(dialog); })) << dialog.toStdString();
+    };
+    const auto closeThePreyDialog = [&] {
+        close(QStringLiteral("preyDialog"), QStringLiteral("preyDialogClose"));
+    };
+    // The quest log's button goes back from a quest line to the list first.
+    const auto closeTheQuestLog = [&] {
+        ASSERT_EQ(click(QStringLiteral("questLogCloseButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsSoon(QStringLiteral("questLineRow_1")));
+        close(QStringLiteral("questLogDialog"), QStringLiteral("questLogCloseButton"));
+    };
+    // The second slot's prey as the prey dialog names it.
+    const auto secondPrey = [&]() -> QString {
+        pressBarButton(PreyButton);
+        if (HasFatalFailure() || !showsSoon(QStringLiteral("preySlotCaption_1")))
+            return QStringLiteral("no prey dialog");
+        QString caption;
+        // The slots fill in as the world's prey data arrive.
+        waitUntil([&] {
+            caption = property(QStringLiteral("preySlotCaption_1 text"));
+            return !caption.isEmpty();
+        });
+        closeThePreyDialog();
+        return caption;
+    };
+    // The first mission of Rats in the Cellar, chosen in the quest log; the
+    // dialog stays open for its tracker box.
+    const auto chooseTheCellarsMission = [&] {
+        pressBarButton(QuestLogButton);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QStringLiteral("questLineRow_1"))) << m_output.toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("doubleclick questLineRow_1 20 8")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("questPartRow_0"))) << m_output.toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("click questPartRow_0 20 8")));
+        ASSERT_TRUE(waitUntil([this] {
+            return property(QStringLiteral("questTrackCheckBox enabled")) == QLatin1String("true");
+        }));
+    };
+    const auto tracked = [this] { return property(QStringLiteral("questTrackCheckBox checked")); };
+
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    pressBarButton(PreyButton);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(QStringLiteral("preySlotMonster_1_0"))) << m_output.toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click preySlotMonster_1_0 5 5")));
+    ASSERT_TRUE(waitUntil(
+        [this] { return property(QStringLiteral("preySlotConfirm_1 enabled")) == QLatin1String("true"); }));
+    ASSERT_TRUE(ok(QStringLiteral("click preySlotConfirm_1 5 5")));
+    ASSERT_TRUE(waitUntil(
+        [this] { return property(QStringLiteral("preySlotCaption_1 text")) == QLatin1String("Wolf"); }));
+    closeThePreyDialog();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseTheCellarsMission();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ok(QStringLiteral("click questTrackCheckBox 10 10")));
+    ASSERT_TRUE(waitUntil([&] { return tracked() == QLatin1String("true"); })) << worldsView();
+    closeTheQuestLog();
+    ASSERT_FALSE(HasFatalFailure());
+
+    for (const auto &[name, prey, follows] : { std::tuple { "Tobin Ashwell", "Select your prey", "false" },
+             std::tuple { "Mira Stonehand", "Wolf", "true" } }) {
+        SCOPED_TRACE(name);
+        logOutToTheList();
+        ASSERT_FALSE(HasFatalFailure());
+        enterAs(QLatin1String(name));
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(secondPrey().toStdString(), prey);
+        chooseTheCellarsMission();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(waitUntil([&] { return tracked() == QLatin1String(follows); }))
+            << tracked().toStdString() << ", the tracking messages sent: "
+            << messagesWithOpcode(TrackQuestflagsOpcode, ' ').join(QLatin1Char('|')).toStdString();
+        closeTheQuestLog();
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 

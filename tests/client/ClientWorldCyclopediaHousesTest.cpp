@@ -2,7 +2,9 @@
 // houses tab: it lists the village's houses as the world reports them, sorts
 // them by size, filters the auctions, and a bid on the auctioned loft asks
 // the player first and then sends the house id and the limit. The chosen
-// house is drawn from the static map data floor by floor.
+// house is drawn from the static map data floor by floor, as its building
+// stands in the village: its door at the centre, the world outside dimmed.
+// Show on Map takes the map to the house's door, where the map marks it.
 #include "ClientWorldMapWindowFixture.h"
 #include "SpritesheetImage.h"
 #include "VillageMapPicture.h"
@@ -12,15 +14,18 @@
 #include <QRectF>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace {
 
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
 
-// The entrances the preview is centred on.
-const QPoint CellarHouseEntrance(32030, 32042);
-const QPoint MillLoftEntrance(32046, 32031);
+// The doors the preview is centred on: the cellar house's in its north
+// wall, the loft's in its east wall.
+const QPoint CellarHouseEntrance(32031, 32034);
+const QPoint MillLoftEntrance(32012, 32043);
+const QPoint North(0, -1), East(1, 0), West(-1, 0);
 // Blending and the enlargement of the picture, which draws its neighbours
 // into a field's edges, move a field's mean colour a little.
 constexpr int DimmedTolerance = 50;
@@ -76,39 +81,48 @@ protected:
         })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
     }
 
-    // The colour of the field that lies the given number of fields east of
-    // the field the preview is centred on.
-    QColor previewShows(const QImage &grab, int fieldsEast)
+    // The centre of the preview: the top-left corner of the field it is
+    // centred on.
+    QPointF previewCentre()
     {
         const QStringList rect =
             runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
         if (rect.size() != 4)
-            return QColor();
-        // The centre of the view is the top-left corner of the field it is centred on.
-        const QPointF centre(rect.at(0).toDouble() + rect.at(2).toDouble() / 2,
+            return {};
+        return QPointF(rect.at(0).toDouble() + rect.at(2).toDouble() / 2,
             rect.at(1).toDouble() + rect.at(3).toDouble() / 2);
-        return grab.pixelColor((centre + QPointF(16 + 32 * fieldsEast, 16)).toPoint());
+    }
+
+    // The colour in the middle of the field that lies so many fields from the
+    // one the preview is centred on, fields of the given width in pixels.
+    QColor previewShows(const QImage &grab, const QPoint &fields, int fieldWidth = 32)
+    {
+        const QPointF middle =
+            previewCentre() + QPointF(fields * fieldWidth) + QPointF(fieldWidth / 2, fieldWidth / 2);
+        return grab.pixelColor(middle.toPoint());
     }
 
     // The mean colour of the middle of that field.
-    QColor previewMean(const QImage &grab, int fieldsEast)
+    QColor previewMean(const QImage &grab, const QPoint &fields)
     {
-        const QStringList rect =
-            runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
-        if (rect.size() != 4)
-            return QColor();
-        const QPoint centre(qRound(rect.at(0).toDouble() + rect.at(2).toDouble() / 2),
-            qRound(rect.at(1).toDouble() + rect.at(3).toDouble() / 2));
-        return clienttest::meanColour(grab, QRect(centre + QPoint(32 * fieldsEast + 4, 4), QSize(24, 24)));
+        const QPoint centre = previewCentre().toPoint();
+        return clienttest::meanColour(grab, QRect(centre + fields * 32 + QPoint(4, 4), QSize(24, 24)));
+    }
+
+    // The field shows the object of that name, as the generated pictures
+    // colour it.
+    bool previewShowsObject(const QImage &grab, const QPoint &fields, const char *object, int fieldWidth = 32)
+    {
+        return objectColours(object).count(previewShows(grab, fields, fieldWidth).rgb()) != 0;
     }
 
     // Past the house's edge the map of the world shows through at 0.8 over
     // the preview's black: the village's own picture of the field, dimmed.
-    bool showsTheDimmedVillage(const QImage &grab, int fieldsEast, const QPoint &field)
+    bool showsTheDimmedVillage(const QImage &grab, const QPoint &fields, const QPoint &field)
     {
         const QColor picture = clienttest::villagePictureColour(QRect(field, QSize(1, 1)));
         const QColor dimmed(picture.red() * 4 / 5, picture.green() * 4 / 5, picture.blue() * 4 / 5);
-        return clienttest::isNearColour(previewMean(grab, fieldsEast), dimmed, DimmedTolerance);
+        return clienttest::isNearColour(previewMean(grab, fields), dimmed, DimmedTolerance);
     }
 
     bool waitForPreview(std::function<bool(const QImage &)> shown, std::string &seen)
@@ -117,8 +131,9 @@ protected:
             const QImage grab = grabWindow();
             if (grab.isNull())
                 return false;
-            seen = previewShows(grab, 0).name().toStdString() + " " +
-                previewMean(grab, 2).name().toStdString() + " " + previewMean(grab, 0).name().toStdString();
+            seen = previewShows(grab, {}).name().toStdString() + " " +
+                previewMean(grab, North).name().toStdString() + " " +
+                previewMean(grab, East).name().toStdString();
             return shown(grab);
         });
     }
@@ -143,11 +158,12 @@ protected:
         zoomThePreviewToTheGamesScale();
     }
 
-    // Stone in the centre, the house's entrance, and two fields east, past
-    // the house's edge, only the dimmed map of the world around it.
-    bool showsStoneWithTheDimmedWorldTwoFieldsEast(const QImage &grab, const QPoint &entrance)
+    // The door in the centre, as the house's own picture of it, and one
+    // field out of the door, past the house's edge, only the dimmed map of
+    // the world around it.
+    bool showsTheDoorWithTheDimmedWorldOutside(const QImage &grab, const QPoint &entrance, const QPoint &out)
     {
-        return previewShows(grab, 0) == Stone && showsTheDimmedVillage(grab, 2, entrance + QPoint(2, 0));
+        return previewShowsObject(grab, {}, "doorway") && showsTheDimmedVillage(grab, out, entrance + out);
     }
 
     // The house-action messages with a house: action, house id and the rest.
@@ -265,55 +281,127 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
         << worldsView() << m_output.toStdString();
 
-    // By name the cellar house comes first: its stone floor at the entrance,
-    // and two fields east, past its edge, only the dimmed map of the world
-    // around it.
+    // By name the cellar house comes first: the door in its north wall, and
+    // north of it, outside, only the dimmed map of the world around it.
     chooseTheCellarHouseAtTheGamesScale();
     if (HasFatalFailure())
         return;
     std::string seen;
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, CellarHouseEntrance);
+            return showsTheDoorWithTheDimmedWorldOutside(grab, CellarHouseEntrance, North);
         },
         seen))
         << seen << " " << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
 
-    // The loft's floor 7 is stone under the grass of floor 6, which is left
-    // out until the floor above is chosen.
+    // Its upper floor has a wall where the door is below, its cellar the
+    // cave's wall; the slider reaches from the one to the other. As the game
+    // draws its floors, each lies a field up and left of the one below it.
+    for (const auto &[button, floor, object] : { std::tuple { "housesPreviewLayerUp", 6, "wooden wall" },
+             std::tuple { "housesPreviewLayerDown", 7, "doorway" },
+             std::tuple { "housesPreviewLayerDown", 8, "stone wall" } }) {
+        SCOPED_TRACE(floor);
+        const QPoint door(floor - 7, floor - 7);
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 enabled").arg(QLatin1String(button))) ==
+                QLatin1String("true");
+        }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(QLatin1String(button))),
+            QStringLiteral("ok"));
+        EXPECT_TRUE(waitForPreview(
+            [&, object = object](const QImage &grab) { return previewShowsObject(grab, door, object); },
+            seen))
+            << seen;
+        EXPECT_EQ(
+            runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QString::number(floor));
+    }
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewLayerDown enabled")), QStringLiteral("false"));
+
+    // The loft, on the ground only, is entered from the lane east of it; two
+    // fields west of its door lies its wooden floor.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, MillLoftEntrance); },
+        [&](const QImage &grab) {
+            return showsTheDoorWithTheDimmedWorldOutside(grab, MillLoftEntrance, East) &&
+                previewShowsObject(grab, West * 2, "wooden floor");
+        },
         seen))
         << seen;
-    ASSERT_TRUE(waitUntil([&] {
+    EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesPreviewLayerUp enabled")) ==
-            QLatin1String("true");
-    }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewLayerUp 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
-        << seen;
+            QLatin1String("false") &&
+            runDriverCommand(QStringLiteral("property housesPreviewLayerDown enabled")) ==
+            QLatin1String("false");
+    })) << "one floor";
 
-    // Zoomed out a step, a field is half as wide: the grass field's middle
-    // moves halfway to the centre, and where it was lies the next field, which
-    // is no grass. Zoomed in again the grass is back where it was.
-    const auto grassHalfAsFarEast = [&](const QImage &grab) {
-        const QStringList rect =
-            runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
-        const QPointF centre(rect.value(0).toDouble() + rect.value(2).toDouble() / 2,
-            rect.value(1).toDouble() + rect.value(3).toDouble() / 2);
-        return grab.pixelColor((centre + QPointF(8, 8)).toPoint()) == Grass && previewShows(grab, 0) != Grass;
-    };
+    // Zoomed out a step, a field is half as wide: the floor two fields west
+    // lies halfway to the centre. Zoomed in again it is back where it was.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomOut 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForPreview(grassHalfAsFarEast, seen)) << seen;
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) { return previewShowsObject(grab, West * 2, "wooden floor", 16); }, seen))
+        << seen;
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("true"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomIn 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) { return previewShowsObject(grab, West * 2, "wooden floor"); }, seen))
         << seen;
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
         << "the game's own scale is the nearest";
+}
+
+// Show on Map takes the map tab to the chosen house's door, where the map,
+// its houses shown, marks the house: pointed at, the mark names it.
+TEST_F(ClientWorldCyclopediaHousesTest, ShowOnMapFindsTheHouseMarkedAtItsDoor)
+{
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Mill Loft");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesShowOnMap 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaMapShowHouses visible")) ==
+            QLatin1String("true");
+    })) << m_output.toStdString();
+    if (runDriverCommand(QStringLiteral("property cyclopediaMapShowHouses checked")) !=
+        QLatin1String("true")) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click cyclopediaMapShowHouses 5 5")), QStringLiteral("ok"));
+    }
+
+    // The map is centred on the door, where its mark stands: two fields west,
+    // at the map's half scale, lies the picture of the loft's floor. The
+    // pointer comes to the mark from the map's corner, so that every try is
+    // a move.
+    const QStringList rect =
+        runDriverCommand(QStringLiteral("rect cyclopediaMapMouseArea")).split(QLatin1Char(' '));
+    ASSERT_EQ(rect.size(), 4);
+    const QPoint door(qRound(rect.at(2).toDouble() / 2), qRound(rect.at(3).toDouble() / 2));
+    const QPoint mapCorner(rect.at(0).toInt(), rect.at(1).toInt());
+    const QColor floor = clienttest::villagePictureColour(QRect(MillLoftEntrance + West * 2, QSize(1, 1)));
+    QColor shown;
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage grab = grabWindow();
+        shown =
+            clienttest::meanColour(grab, QRect(mapCorner + door + West * 2 * 16 + QPoint(4, 4), QSize(8, 8)));
+        return clienttest::isNearColour(shown, floor, DimmedTolerance);
+    })) << shown.name().toStdString()
+        << " instead of " << floor.name().toStdString();
+    QString tooltip;
+    EXPECT_TRUE(waitUntil([&] {
+        runDriverCommand(QStringLiteral("move cyclopediaMapMouseArea 2 2"));
+        runDriverCommand(QStringLiteral("move cyclopediaMapMouseArea %1 %2").arg(door.x()).arg(door.y()));
+        tooltip = runDriverCommand(QStringLiteral("property cyclopediaMapTooltip text"));
+        return tooltip.startsWith(QLatin1String("Mill Loft"));
+    })) << tooltip.toStdString();
 }
 
 // A drag takes the map along by its pixels, Shift with the wheel changes the
@@ -340,15 +428,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
     if (HasFatalFailure())
         return;
     std::string seen;
-    ASSERT_TRUE(waitForPreview(
-        [&](const QImage &grab) {
-            return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, CellarHouseEntrance);
-        },
-        seen))
-        << seen;
+    const auto showsTheDoor = [&](const QImage &grab) {
+        return showsTheDoorWithTheDimmedWorldOutside(grab, CellarHouseEntrance, North);
+    };
+    ASSERT_TRUE(waitForPreview(showsTheDoor, seen)) << seen;
 
-    // Two fields west: the entrance's stone lies two fields left of the centre
-    // and the dimmed world now lies under it.
+    // Two fields west: the door lies two fields left of the centre, the
+    // dimmed world outside it north of there.
     const int width = runDriverCommand(QStringLiteral("property housesPreviewMouseArea width")).toDouble();
     const int height = runDriverCommand(QStringLiteral("property housesPreviewMouseArea height")).toDouble();
     ASSERT_EQ(runDriverCommand(QStringLiteral("drag housesPreviewMouseArea %1 %2 %3 %2")
@@ -358,8 +444,8 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
         QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return previewShows(grab, -2) == Stone &&
-                showsTheDimmedVillage(grab, 0, CellarHouseEntrance + QPoint(2, 0));
+            return previewShowsObject(grab, West * 2, "doorway") &&
+                showsTheDimmedVillage(grab, West * 2 + North, CellarHouseEntrance + North);
         },
         seen))
         << seen;
@@ -367,12 +453,27 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
     // The compass's centre brings the house back.
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click housesPreviewCompassCentre 10 10")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(showsTheDoor, seen)) << seen;
+
+    // Above the door its upper floor has a wall, drawn a field up and left;
+    // Shift and the wheel go up and down again, and the slider shows the floor.
+    ASSERT_EQ(
+        runDriverCommand(
+            QStringLiteral("wheel housesPreviewMouseArea %1 %2 up shift").arg(width / 2).arg(height / 2)),
+        QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) {
-            return showsStoneWithTheDimmedWorldTwoFieldsEast(grab, CellarHouseEntrance);
-        },
-        seen))
+        [&](const QImage &grab) { return previewShowsObject(grab, North + West, "wooden wall"); }, seen))
         << seen;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("6"));
+    ASSERT_EQ(
+        runDriverCommand(
+            QStringLiteral("wheel housesPreviewMouseArea %1 %2 down shift").arg(width / 2).arg(height / 2)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(showsTheDoor, seen)) << seen;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("7"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
+        << "Shift keeps the wheel from zooming";
 
     // The chosen entry has a white frame; the down key chooses the next one.
     const auto framedWhite = [&](const QString &row) {
@@ -392,28 +493,12 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
     })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
     EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow1")); }));
     EXPECT_FALSE(framedWhite(QStringLiteral("housesRow0")));
-
-    // The loft's floor 6 above its floor 7 is grass; Shift and the wheel go
-    // up and down again, and the slider shows the floor.
-    ASSERT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return showsTheDoorWithTheDimmedWorldOutside(grab, MillLoftEntrance, East);
+        },
+        seen))
         << seen;
-    ASSERT_EQ(
-        runDriverCommand(
-            QStringLiteral("wheel housesPreviewMouseArea %1 %2 up shift").arg(width / 2).arg(height / 2)),
-        QStringLiteral("ok"));
-    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
-        << seen;
-    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("6"));
-    ASSERT_EQ(
-        runDriverCommand(
-            QStringLiteral("wheel housesPreviewMouseArea %1 %2 down shift").arg(width / 2).arg(height / 2)),
-        QStringLiteral("ok"));
-    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
-        << seen;
-    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("7"));
-    EXPECT_EQ(
-        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
-        << "Shift keeps the wheel from zooming";
 }
 
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)

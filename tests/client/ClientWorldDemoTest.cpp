@@ -4,8 +4,9 @@
 // the button bar's page shows every hidden button in one go, and each button
 // of the bar shows a picture of its own with its caption as the tooltip;
 // the store gives coins to Tomas Ashdown; the player leads a party with
-// Tomas, as the README says; the key a player binds to "Take screenshot"
-// saves one under the character's name.
+// Tomas, as the README says, and shares its experience from her menu; the
+// key a player binds to "Take screenshot" saves one under the character's
+// name.
 #include "ClientDemoFixture.h"
 
 #include <QDateTime>
@@ -13,12 +14,23 @@
 #include <QImage>
 #include <QJsonArray>
 
+#include <tuple>
 #include <utility>
 
 namespace {
 
 class ClientWorldDemoTest : public clienttest::ClientDemoFixture {
 protected:
+    // In the village with every button of the bar, the party list open from it.
+    void openThePartyList()
+    {
+        enterTheVillage();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        pressBarButton(2);
+    }
+
     QStringList enabledButtonsStored() const
     {
         QStringList names;
@@ -208,9 +220,9 @@ TEST_F(ClientWorldDemoTest, TheStoreGivesCoinsToTomasAshdownByHisName)
 }
 
 // The player's own team, as the README tells it: on the assemble tab of the
-// social dialog, with its settings chosen and Start Team pressed, Tomas Vell
-// and Skeld Grimm apply; the client turns down by itself an applicant whose
-// name the chat's ignore list holds.
+// social dialog, with its settings chosen and Start Team pressed, Skeld
+// Grimm, a druid, applies to the team for knights and druids; the client
+// turns down by itself an applicant whose name the chat's ignore list holds.
 TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsTheReadmeTells)
 {
     enterTheVillage();
@@ -253,7 +265,7 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
     })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
 
     // Action 2 of the assemble-team message for Skeld's character, status 4:
-    // turned down; Tomas is left to the player.
+    // turned down, and nobody else.
     constexpr quint8 AssembleTeamOpcode = 44;
     const auto sent = [this] { return messagesWithOpcode(AssembleTeamOpcode, ' '); };
     EXPECT_TRUE(waitUntil([&] { return sent().contains(QStringLiteral("2c 02 02 01 00 10 04")); }))
@@ -267,11 +279,7 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
 // than an invitation to the party he is in.
 TEST_F(ClientWorldDemoTest, ThePlayerLeadsAPartyWithTomas)
 {
-    enterTheVillage();
-    ASSERT_FALSE(HasFatalFailure());
-    showEveryButtonOfTheBar();
-    ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(2);
+    openThePartyList();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon(QStringLiteral("battleListWidget1")));
     EXPECT_TRUE(waitUntil([this] {
@@ -289,6 +297,51 @@ TEST_F(ClientWorldDemoTest, ThePlayerLeadsAPartyWithTomas)
     })) << menu.toStdString();
     EXPECT_FALSE(menu.contains(QLatin1String("Invite Tomas Ashdown to Party"))) << menu.toStdString();
     EXPECT_TRUE(menu.contains(QLatin1String("Pass Leadership to Tomas Ashdown"))) << menu.toStdString();
+}
+
+// "Enable Shared Experience" in her own menu: the world answers as a server
+// does, with the party's new shields and a word in the party's channel, so
+// that the server log says it, the party list shows Tomas's shield of shared
+// experience, and her menu offers to disable it; disabled, all is as before.
+TEST_F(ClientWorldDemoTest, SharedExperienceIsEnabledAndDisabledFromHerOwnMenu)
+{
+    openThePartyList();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString tomasInTheParty = QStringLiteral("battleListEntry%1 statusIcons")
+                                        .arg(m_world.creatureNamed(QStringLiteral("Tomas Ashdown")));
+    // Party flags 3 and 5, a member's shield without and with shared experience.
+    const auto tomasShield = [&](int flag) {
+        return waitUntil([&] {
+            return property(tomasInTheParty)
+                .contains(QStringLiteral("creaturestateflags-party/%1").arg(flag - 1));
+        });
+    };
+    ASSERT_TRUE(tomasShield(3)) << property(tomasInTheParty).toStdString();
+    const QString herself = QStringLiteral("mapWindow ") + at(m_playerX, m_playerY);
+    const auto menuOffers = [&](const QString &entry) {
+        QString menu;
+        const bool offered = waitUntil([&] {
+            if (!ok(QStringLiteral("click %1 right").arg(herself)))
+                return false;
+            menu = runDriverCommand(QStringLiteral("menu"));
+            runDriverCommand(QStringLiteral("key Escape"));
+            return menu.contains(QLatin1String("Leave Party"));
+        });
+        return offered && menu.contains(entry);
+    };
+
+    for (const auto &[choice, said, shield, offered] :
+        { std::tuple { "Enable Shared Experience", "Shared Experience has been activated.", 5,
+              "Disable Shared Experience" },
+            std::tuple { "Disable Shared Experience", "Shared Experience has been deactivated.", 3,
+                "Enable Shared Experience" } }) {
+        SCOPED_TRACE(choice);
+        ASSERT_TRUE(chooseFromMenu(herself, QLatin1String(choice)));
+        EXPECT_TRUE(serverLogShows(QLatin1String(said)))
+            << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+        EXPECT_TRUE(tomasShield(shield)) << property(tomasInTheParty).toStdString();
+        EXPECT_TRUE(menuOffers(QLatin1String(offered)));
+    }
 }
 
 TEST_F(ClientWorldDemoTest, AKeyBoundToTakeScreenshotSavesOneUnderTheCharactersName)

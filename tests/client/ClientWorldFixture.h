@@ -6,6 +6,7 @@
 // driver through its command file: keys, clicks, drags, window grabs and
 // properties of named objects.
 #include "ClientInstallation.h"
+#include "QmlWarningsOfOurs.h"
 #include "SpritesheetImage.h"
 #include "TAssetGenerator.h"
 #include "WorldObjectTypes.h"
@@ -88,7 +89,7 @@ protected:
         if (m_client.state() == QProcess::Running)
             m_output += QString::fromLocal8Bit(m_client.readAll());
         expectNoScriptErrors();
-        const QStringList warnings = qmlWarningsOfOurs();
+        const QStringList warnings = qmlWarningsOfOurs(m_output);
         EXPECT_TRUE(warnings.isEmpty()) << warnings.size() << " QML warnings in the client's log:\n"
                                         << warnings.join(QLatin1Char('\n')).toStdString();
         ClientInstallation::TearDown();
@@ -104,27 +105,6 @@ protected:
             errors << match.next().captured(0);
         EXPECT_TRUE(errors.isEmpty()) << errors.size() << " script errors, the first ones:\n"
                                       << errors.mid(0, 5).join(QLatin1Char('\n')).toStdString();
-    }
-
-    // What the QML engine said about the client's own files (a binding loop,
-    // a handler of no signal, a value of the wrong type), each once, with
-    // how often it came. Qt's own controls lie under qt-project.org.
-    QStringList qmlWarningsOfOurs() const
-    {
-        static const QRegularExpression warning(
-            QStringLiteral("qrc:/(?!qt-project\\.org/)\\S+\\.qml:\\d+(:\\d+)?: .*$"),
-            QRegularExpression::MultilineOption);
-        QMap<QString, int> counts;
-        QStringList order;
-        for (auto match = warning.globalMatch(m_output); match.hasNext();) {
-            const QString text = match.next().captured(0).trimmed();
-            if (counts[text]++ == 0)
-                order << text;
-        }
-        QStringList warnings;
-        for (const QString &text : order)
-            warnings << QStringLiteral("%1 (%2 times)").arg(text).arg(counts.value(text));
-        return warnings;
     }
 
     void startClientEnteringTheWorld(bool logout = false) { startClientLoggingIn(true, logout); }

@@ -1,7 +1,8 @@
 // The real client in the demonstration as scripts/run.sh --scripted-world
 // starts it: Ctrl+R puts Mira Stonehand on her rat, and the map window shows
 // her seated on it in her own colours; Ctrl+R again puts her back on her
-// feet as she stood, not in another outfit or in other colours.
+// feet as she stood, not in another outfit or in other colours. Logged out
+// on the rat, she rides it still at the next login.
 #include "ClientDemoFixture.h"
 
 #include <QImage>
@@ -24,6 +25,58 @@ protected:
     QImage playerField() { return fieldPicture(m_playerX, m_playerY); }
 
     static constexpr int FrameWidth = 3;
+    static constexpr quint8 MountOpcode = 212;
+
+    // What she wears, told from the floor: the most frequent colour of her
+    // field that the stone floor east of her lacks.
+    struct TLook {
+        QImage picture;
+        QRgb worn = 0;
+        int wornPixels = 0;
+    };
+    TLook standingLook()
+    {
+        TLook look;
+        waitUntil([&] {
+            look.picture = playerField();
+            const std::map<QRgb, int> floorColours = colourCounts(fieldPicture(m_playerX + 1, m_playerY));
+            look.wornPixels = 0;
+            for (const auto &[colour, count] : colourCounts(look.picture)) {
+                if (floorColours.count(colour) == 0 && count > look.wornPixels) {
+                    look.worn = colour;
+                    look.wornPixels = count;
+                }
+            }
+            return look.wornPixels > 20;
+        });
+        return look;
+    }
+
+    // Ctrl+R seats her, smaller than she stands, on the rat beneath her; the
+    // rat's most frequent colour, which neither she nor the floor has.
+    void rideTheRat(const TLook &standing, QRgb &rat)
+    {
+        const int mountsAsked = framesWithOpcode(MountOpcode);
+        ASSERT_TRUE(ok(QStringLiteral("key Ctrl+R")));
+        ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(MountOpcode) == mountsAsked + 1; }));
+        QImage riding;
+        int ridingPixels = 0;
+        ASSERT_TRUE(waitUntil([&] {
+            riding = playerField();
+            ridingPixels = colourCounts(riding)[standing.worn];
+            return riding != standing.picture && ridingPixels > standing.wornPixels / 4;
+        })) << ridingPixels
+            << " pixels of her outfit's colour, " << standing.wornPixels << " standing";
+        const std::map<QRgb, int> standingColours = colourCounts(standing.picture);
+        int ratPixels = 0;
+        for (const auto &[colour, count] : colourCounts(riding)) {
+            if (standingColours.count(colour) == 0 && count > ratPixels) {
+                rat = colour;
+                ratPixels = count;
+            }
+        }
+        ASSERT_GT(ratPixels, 5) << "the rat is drawn beneath her";
+    }
 
     static std::map<QRgb, int> colourCounts(const QImage &image)
     {
@@ -40,57 +93,48 @@ TEST_F(ClientWorldMountTest, SheRidesTheRatInHerOwnOutfitAndStandsAgainAsBefore)
 {
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    // What she wears, told from the floor: the most frequent colour of her
-    // field that the stone floor east of her lacks.
-    QImage standing;
-    QRgb worn = 0;
-    int wornPixels = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        standing = playerField();
-        const std::map<QRgb, int> floorColours = colourCounts(fieldPicture(m_playerX + 1, m_playerY));
-        wornPixels = 0;
-        for (const auto &[colour, count] : colourCounts(standing)) {
-            if (floorColours.count(colour) == 0 && count > wornPixels) {
-                worn = colour;
-                wornPixels = count;
-            }
-        }
-        return wornPixels > 20;
-    })) << "she stands on her field";
-
-    const int mountsAsked = framesWithOpcode(212);
-    ASSERT_TRUE(ok(QStringLiteral("key Ctrl+R")));
-    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(212) == mountsAsked + 1; }));
-    // Seated, smaller than she stands, on the rat beneath her.
-    QImage riding;
-    int ridingPixels = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        riding = playerField();
-        ridingPixels = colourCounts(riding)[worn];
-        return riding != standing && ridingPixels > wornPixels / 4;
-    })) << ridingPixels
-        << " pixels of her outfit's colour, " << wornPixels << " standing";
-
-    // The rat's most frequent colour, which neither she nor the floor has.
-    const std::map<QRgb, int> standingColours = colourCounts(standing);
+    const TLook standing = standingLook();
+    ASSERT_GT(standing.wornPixels, 20) << "she stands on her field";
     QRgb rat = 0;
-    int ratPixels = 0;
-    for (const auto &[colour, count] : colourCounts(riding)) {
-        if (standingColours.count(colour) == 0 && count > ratPixels) {
-            rat = colour;
-            ratPixels = count;
-        }
-    }
-    EXPECT_GT(ratPixels, 5) << "the rat is drawn beneath her";
+    rideTheRat(standing, rat);
+    ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_TRUE(ok(QStringLiteral("key Ctrl+R")));
     // On her feet, the rat gone, her outfit as large as before and in her colours.
     std::map<QRgb, int> shown;
     EXPECT_TRUE(waitUntil([&] {
         shown = colourCounts(playerField());
-        return shown[rat] == 0 && shown[worn] >= wornPixels * 3 / 4;
-    })) << shown[worn]
-        << " pixels of her outfit's colour, " << wornPixels << " before; " << shown[rat] << " of the rat's";
+        return shown[rat] == 0 && shown[standing.worn] >= standing.wornPixels * 3 / 4;
+    })) << shown[standing.worn]
+        << " pixels of her outfit's colour, " << standing.wornPixels << " before; " << shown[rat]
+        << " of the rat's";
+}
+
+// Logged out on her rat, she is on it when she comes back, and Ctrl+R then
+// puts her on her feet.
+TEST_F(ClientWorldMountTest, SheStillRidesTheRatWhenSheComesBack)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const TLook standing = standingLook();
+    ASSERT_GT(standing.wornPixels, 20) << "she stands on her field";
+    QRgb rat = 0;
+    rideTheRat(standing, rat);
+    ASSERT_FALSE(HasFatalFailure());
+
+    logOutToTheList();
+    ASSERT_FALSE(HasFatalFailure());
+    enterAs(QStringLiteral("Mira Stonehand"));
+    ASSERT_FALSE(HasFatalFailure());
+    measureTheMapWindow();
+    int ratPixels = 0;
+    EXPECT_TRUE(waitUntil([&] { return (ratPixels = colourCounts(playerField())[rat]) > 5; }))
+        << ratPixels << " pixels of the rat's colour";
+
+    const int mountsAsked = framesWithOpcode(MountOpcode);
+    ASSERT_TRUE(ok(QStringLiteral("key Ctrl+R")));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(MountOpcode) == mountsAsked + 1; }));
+    EXPECT_EQ(messagesOfOpcode(MountOpcode).last().toHex().toStdString(), "d400") << "she gets off it";
 }
 
 } // namespace

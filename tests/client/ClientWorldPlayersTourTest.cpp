@@ -33,11 +33,8 @@ protected:
     // Logs out to the character list and picks her again.
     void logOutAndInAgain()
     {
-        unfoldTheButtonBar();
+        logOutToTheList();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("buttonBarLogout")), QStringLiteral("ok"));
-        ASSERT_TRUE(ok(QStringLiteral("key Return")));
-        ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
         ASSERT_TRUE(ok(QStringLiteral("doubleclick characterRow0 40 10")));
         ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("characterTable")); }));
         ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();

@@ -69,15 +69,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !shown(button); })) << button.toStdString();
     }
 
-    void logOutToTheCharacterList()
-    {
-        unfoldTheButtonBar();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(click(QStringLiteral("buttonBarLogout")), QStringLiteral("ok"));
-        ASSERT_TRUE(ok(QStringLiteral("key Return")));
-        ASSERT_TRUE(showsSoon(QStringLiteral("characterRow0"))) << m_output.toStdString();
-    }
-
     // The third prey slot's offers and the reward wall's premium line, as the
     // player sees them with or without premium time.
     void expectPremiumOffers(bool offered)
@@ -203,7 +194,7 @@ TEST_F(ClientWorldPremiumTourTest, ACollectedDailyRewardWaitsNoMoreAfterTheNextL
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(serverLogShows(QStringLiteral("You received 3x rope. They are in your backpack.")));
 
-    logOutToTheCharacterList();
+    logOutToTheList();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(property(QStringLiteral("dailyRewardStatus_0 dailyRewardState")).toStdString(), "0")
         << "collected today";
@@ -212,7 +203,7 @@ TEST_F(ClientWorldPremiumTourTest, ACollectedDailyRewardWaitsNoMoreAfterTheNextL
     ASSERT_TRUE(ok(QStringLiteral("doubleclick characterRow0 40 10")));
     ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("buttonBarButton11 highlighted")).toStdString(), "false");
-    logOutToTheCharacterList();
+    logOutToTheList();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(property(QStringLiteral("dailyRewardStatus_0 dailyRewardState")).toStdString(), "0");
 }

@@ -5,7 +5,8 @@
 // the player. The world's news of teams light the social button. The social
 // dialog's join tab lists, filters and sorts the world's teams, applies to
 // one and withdraws, saying each in the dialog; its assemble tab refuses bad
-// settings with every reason in turn and lists the player's own team.
+// settings with every reason in turn and lists the player's own team, to
+// which only those apply whom its levels and vocations take.
 #include "ClientWorldFixture.h"
 
 #include <QJsonArray>
@@ -295,9 +296,11 @@ TEST_F(ClientWorldTeamFinderTest, TheAssembleTabRefusesBadSettingsAndListsTheOwn
     ASSERT_TRUE(waitForVisible(QStringLiteral("teamAssembleUnlist"))) << m_output.toStdString();
     EXPECT_TRUE(
         property(QStringLiteral("teamAssembleActivityName text")).startsWith(QStringLiteral("Boss:")));
+    // The druid applies; the sorcerer, whom the team does not take, does not.
     EXPECT_TRUE(waitUntil([&] {
-        return texts(QStringLiteral("teamAssembleMembers")).contains(QStringLiteral("Tomas Vell"));
+        return texts(QStringLiteral("teamAssembleMembers")).contains(QStringLiteral("Skeld Grimm"));
     })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
+    EXPECT_FALSE(texts(QStringLiteral("teamAssembleMembers")).contains(QStringLiteral("Tomas Vell")));
     // The leader, the player, stands at her own level, as everywhere else.
     const QString leader = QStringLiteral("Mira Stonehand|%1|").arg(TScriptedWorld::PlayerLevel);
     EXPECT_TRUE(waitUntil([&] {
@@ -307,6 +310,21 @@ TEST_F(ClientWorldTeamFinderTest, TheAssembleTabRefusesBadSettingsAndListsTheOwn
                 return true;
         }
         return false;
+    })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
+
+    // Sorcerers taken as well, the sorcerer applies; without druids, the
+    // druid's application is gone.
+    click(QStringLiteral("teamAssembleSorcerer"));
+    click(QStringLiteral("teamAssembleUpdate"));
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("teamAssembleMembers")).contains(QStringLiteral("Tomas Vell"));
+    })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
+    click(QStringLiteral("teamAssembleDruid"));
+    click(QStringLiteral("teamAssembleUpdate"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString members = texts(QStringLiteral("teamAssembleMembers"));
+        return members.contains(QStringLiteral("Tomas Vell")) &&
+            !members.contains(QStringLiteral("Skeld Grimm"));
     })) << texts(QStringLiteral("teamAssembleMembers")).toStdString();
 
     // Listed with the leader accepted, a team of none is smaller than its

@@ -7,16 +7,24 @@
 // dialog's frame cut off or scrolling with its content, content cut off right
 // against a control or the caption, as if it went on under it, a control laid
 // over a list, a list that hides rows without a scroll bar, a sidebar widget
-// that hides rows without a scroll bar or shows not even its first row, and
-// the least height of a sidebar widget by its first rows.
+// that hides rows without a scroll bar or shows not even its first row, the
+// least height of a sidebar widget by its first rows, and a picture that
+// reads as a letter.
 #include "TDialogCheck.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
+#include <QSGRendererInterface>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,12 +33,17 @@ namespace {
 
 struct TDialogCheckCase {
     const char *name;
-    // Children of a 400x200 dialog; %1 stands for a loaded 16x16 picture.
+    // Children of a 400x200 dialog; %1 stands for a loaded 16x16 picture,
+    // %2 for a badge of that size that carries a letter, as the stand-in
+    // pictures once were drawn.
     const char *children;
     // The one finding, as it starts; empty: none.
     const char *finding;
     // Checked by the stricter check, with the chat right below the dialog.
     bool strict = false;
+    // Checked with the window's picture: what the window draws is read
+    // (contrast, pictures) only then.
+    bool drawn = false;
 };
 
 void PrintTo(const TDialogCheckCase &row, std::ostream *out)
@@ -347,22 +360,81 @@ const TDialogCheckCase Cases[] {
                TabBar { width: 300; TabButton { text: "Items" } }
                Button { y: 150; text: "Close" } })",
         "", true },
+    // Pictures as the window shows them: one drawn as a letter reads as a
+    // word's first letter.
+    { "a badge that carries a letter for a picture", R"(Image { objectName: "transfer"; source: "%2" })",
+        "letter transfer", true, true },
+    { "the store's coin transfer and character trade pictures, drawn as what they stand for",
+        R"(Row { Image { source: "qrc:/images/skin/classic/icon-transfercoins.png" }
+               Image { source: "qrc:/images/icon-charactertrade.png" } })",
+        "", true, true },
 };
+
+// A badge with a letter on it, as the stand-in pictures were drawn before
+// they showed what they stand for: the letter white, bold and three
+// quarters of the badge high.
+QImage letterBadge(QChar letter)
+{
+    QImage badge(16, 16, QImage::Format_ARGB32_Premultiplied);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour(0x40, 0xa0, 0xe0);
+    painter.setPen(QPen(colour.darker(170), 1));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, badge.width() - 1.0, badge.height() - 1.0), 2, 2);
+    QFont font = painter.font();
+    font.setPixelSize(badge.height() * 3 / 4);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(badge.rect(), Qt::AlignCenter, QString(letter));
+    return badge;
+}
 
 class DialogCheckTest : public ::testing::TestWithParam<TDialogCheckCase> {
 protected:
+    // The client's own pictures, and the software scene graph, which draws
+    // on the offscreen platform.
+    static void SetUpTestSuite()
+    {
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        ASSERT_TRUE(
+            QResource::registerResource(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc")));
+    }
+
+    QString savedPicture(const QString &name, const QImage &picture) const
+    {
+        const QString path = m_directory.filePath(name);
+        EXPECT_TRUE(picture.save(path));
+        return QUrl::fromLocalFile(path).toString();
+    }
+
+    // The window as the screen shows it once a frame is drawn, as the
+    // driver reads it: a window drawn in software keeps no picture of its
+    // own.
+    QImage shown()
+    {
+        QSignalSpy drawn(&m_window, &QQuickWindow::frameSwapped);
+        m_window.show();
+        EXPECT_TRUE(drawn.wait(5000)) << "no frame";
+        return m_window.screen()->grabWindow(m_window.winId()).toImage();
+    }
+
     // The findings of the scene in a window.
-    QStringList findingsOf(const QString &children, bool strict)
+    QStringList findingsOf(const TDialogCheckCase &row)
     {
         QImage picture(16, 16, QImage::Format_ARGB32);
         picture.fill(Qt::red);
-        const QString picturePath = m_directory.filePath(QStringLiteral("picture.png"));
-        EXPECT_TRUE(picture.save(picturePath));
+        const QString children =
+            QString::fromUtf8(row.children)
+                .replace(QLatin1String("%1"), savedPicture(QStringLiteral("picture.png"), picture))
+                .replace(QLatin1String("%2"),
+                    savedPicture(QStringLiteral("letter.png"), letterBadge(QLatin1Char('T'))));
         QQmlComponent component(&m_engine);
         component.setData(QStringLiteral("import QtQuick 2.15\nimport QtQuick.Controls 2.15\n"
                                          "Item { width: 400; height: 200\n%1\n}")
-                              .arg(QString(children).replace(
-                                  QLatin1String("%1"), QUrl::fromLocalFile(picturePath).toString()))
+                              .arg(children)
                               .toUtf8(),
             QUrl());
         std::unique_ptr<QObject> created(component.create());
@@ -370,13 +442,14 @@ protected:
         EXPECT_NE(pDialog, nullptr) << component.errorString().toStdString();
         if (pDialog == nullptr)
             return { QStringLiteral("no scene") };
-        // Laid out by bindings alone, and the picture loaded at once from
-        // its file: the scene needs no frame drawn. Without the window's
-        // picture, contrast is left out: it is not what is tested here.
+        // Laid out by bindings alone, and the pictures loaded at once from
+        // their files: the scene needs no frame drawn but for what is read
+        // of the window's picture.
+        m_window.resize(400, 300);
         m_window.contentItem()->setSize(QSizeF(400, 300));
         pDialog->setParentItem(m_window.contentItem());
-        const TDialogCheck check(pDialog, m_window.contentItem(), QImage());
-        const QStringList findings = strict
+        const TDialogCheck check(pDialog, m_window.contentItem(), row.drawn ? shown() : QImage());
+        const QStringList findings = row.strict
             ? check.strictFindings({ { QStringLiteral("the chat"), QRectF(0, 220, 400, 60) } })
             : check.findings();
         pDialog->setParentItem(nullptr);
@@ -390,7 +463,7 @@ protected:
 
 TEST_P(DialogCheckTest, FindsWhatAPlayerSees)
 {
-    const QStringList findings = findingsOf(QString::fromUtf8(GetParam().children), GetParam().strict);
+    const QStringList findings = findingsOf(GetParam());
     const QString expected = QString::fromUtf8(GetParam().finding);
     if (expected.isEmpty()) {
         EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();

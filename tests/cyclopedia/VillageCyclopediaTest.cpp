@@ -232,7 +232,7 @@ TEST_F(VillageCyclopediaTest, TheCharactersKillsEquipmentAndRefusalsAreTheWorlds
     for (const auto &entry : pCharacterInfo->getInspection())
         EXPECT_NE(entry.pAppearanceInstance, nullptr);
 
-    handler.requestCharacterInfoPage(0, ECharacterInfoDataType::CombatStats, 23, 1);
+    handler.requestCharacterInfoPage(0, ECharacterInfoDataType::Achievements, 23, 1);
     answerNextRequest();
     ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }));
     EXPECT_EQ(errors.front().at(1).value<dravo::cyclopedia::ECharacterInfoErrorType>(),

@@ -3,7 +3,9 @@
 // runs and however far the stack is unwound: by frame pointers, which stop
 // at the first frame of Qt, or in full, which passes through every library
 // between main and the leaking call. The entries for Qt WebEngine are added
-// only to the first (scripts/sanitize.sh).
+// only to the first (scripts/sanitize.sh). A window of ours never deleted is
+// reported from a client, whose driver cuts the screen's connections as it
+// quits, and from a test program, whose shared main cuts them as it ends.
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,6 +17,8 @@
 namespace {
 
 struct TLeakCase {
+    // Where the planted program leaks; none: the window the test program's
+    // one test leaves, with the suite's shared main.
     const char *pPlace;
     bool fullUnwinding;
     bool webEngineEntries = false;
@@ -26,7 +30,8 @@ struct TLeakCase {
 
 void PrintTo(const TLeakCase &leak, std::ostream *pOut)
 {
-    *pOut << leak.pPlace << (leak.fullUnwinding ? " unwound in full" : " unwound by frame pointers")
+    *pOut << (leak.pPlace != nullptr ? leak.pPlace : "a test program's window")
+          << (leak.fullUnwinding ? " unwound in full" : " unwound by frame pointers")
           << (leak.webEngineEntries ? " with the entries for Qt WebEngine" : "");
 }
 
@@ -65,7 +70,10 @@ TEST_P(SuppressionsTest, APlantedLeakOfOursIsStillReported)
     QProcess planted;
     planted.setProcessEnvironment(environment);
     planted.setProcessChannelMode(QProcess::MergedChannels);
-    planted.start(QStringLiteral(DRAVO_PLANTED_LEAK), { QString::fromLatin1(GetParam().pPlace) });
+    if (GetParam().pPlace != nullptr)
+        planted.start(QStringLiteral(DRAVO_PLANTED_LEAK), { QString::fromLatin1(GetParam().pPlace) });
+    else
+        planted.start(QStringLiteral(DRAVO_PLANTED_TEST_WINDOW), QStringList {});
     ASSERT_TRUE(planted.waitForFinished(120000));
     const QString report = QString::fromLocal8Bit(planted.readAll());
 
@@ -82,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Places, SuppressionsTest,
         TLeakCase { "webchannel", false }, TLeakCase { "webchannel", true },
         TLeakCase { "webchannel", false, true },
         TLeakCase { "window", false, false, "plantedProjectWindow", "byte(s) in 1 object(s)" },
-        TLeakCase { "window", true, false, "plantedProjectWindow", "byte(s) in 1 object(s)" }));
+        TLeakCase { "window", true, false, "plantedProjectWindow", "byte(s) in 1 object(s)" },
+        TLeakCase { nullptr, false, false, "plantedTestWindow", "byte(s) in 1 object(s)" },
+        TLeakCase { nullptr, true, false, "plantedTestWindow", "byte(s) in 1 object(s)" }));
 
 } // namespace

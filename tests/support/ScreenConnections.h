@@ -11,7 +11,7 @@ namespace testsupport {
 // the screen holds as reachable: among it its connections to every window on
 // it, one of ours that was never deleted too. Cut at the end of a program,
 // they leave such a window to be reported. The client driver cuts them as
-// the client quits.
+// the client quits, the tests' shared main as a test program ends.
 inline void cutScreenConnections()
 {
     for (QScreen *pScreen : QGuiApplication::screens())

@@ -1,4 +1,5 @@
 #include "shared/scenegraph/LeftoverTextures.h"
+#include "support/ScreenConnections.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -40,5 +41,8 @@ int main(int argc, char **argv)
     // Whatever order a test's fixture ended its windows in, the textures of
     // their last pictures go here rather than with the program.
     ::shared::freeLeftoverTextures();
+    // As a client's driver does when the client quits: a window a test made
+    // and lost is then reported by the sanitized suite's leak check.
+    testsupport::cutScreenConnections();
     return result;
 }

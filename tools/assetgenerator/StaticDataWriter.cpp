@@ -1,8 +1,9 @@
 #include "StaticDataWriter.h"
 
-#include "AppearancesWriter.h"
 #include "MapWriter.h"
 #include "WorldObjectTypes.h"
+#include "gameservertestserver/TScriptedWorld.h"
+#include "gameservertestserver/TWorldFile.h"
 
 namespace dravo::assetgenerator {
 
@@ -32,6 +33,14 @@ void setArea(pb::staticdata::HouseMapArea &area, std::uint32_t houseID, std::uin
     mapArea.mutable_extent()->set_width(width);
     mapArea.mutable_extent()->set_height(height);
     mapArea.mutable_extent()->set_floors(0);
+}
+
+// The houses the village's world file builds.
+const std::vector<testserver::TWorldDescription::THouse> &villageHouses(
+    const testserver::TWorldDescription &village)
+{
+    static const std::vector<testserver::TWorldDescription::THouse> None;
+    return village.cyclopedia ? village.cyclopedia->buildings : None;
 }
 
 } // namespace
@@ -99,23 +108,33 @@ pb::staticdata::StaticMapData makeStaticMapData()
 pb::staticdata::StaticMapData makeStaticMapDataWithVillage()
 {
     pb::staticdata::StaticMapData data = makeStaticMapData();
-    struct TVillageArea {
-        std::uint32_t houseID;
-        std::uint32_t x, y, z;
-        std::uint32_t side, floors;
-    };
-    // Each around its house's entrance, which lies on floor 7.
-    const TVillageArea areas[] = { { 201, 32029, 32041, 7, 3, 1 }, { 202, 32045, 32030, 6, 3, 2 } };
-    for (const TVillageArea &village : areas) {
+    const testserver::TWorldDescription village =
+        testserver::readWorldFile(testserver::TScriptedWorld::villageFile());
+    for (const testserver::TWorldDescription::THouse &house : villageHouses(village)) {
+        const testserver::TWorldPosition &first = house.firstCorner;
+        const testserver::TWorldPosition &last = house.lastCorner;
         pb::staticdata::HouseMapArea &area = *data.add_house_map_areas();
-        setArea(area, village.houseID, village.x, village.y, village.z, village.side, village.side);
+        setArea(area, house.id, static_cast<std::uint32_t>(first.x), static_cast<std::uint32_t>(first.y),
+            static_cast<std::uint32_t>(first.z), static_cast<std::uint32_t>(last.x - first.x + 1),
+            static_cast<std::uint32_t>(last.y - first.y + 1));
         pb::protocol::MapArea &mapArea = *area.mutable_area();
-        mapArea.mutable_extent()->set_floors(village.floors);
+        mapArea.mutable_extent()->set_floors(static_cast<std::uint32_t>(last.z - first.z + 1));
+        // The fields as the world lays them out, the y counted fastest, then
+        // the x, then the floor; a run of empty fields is skipped.
         pb::protocol::MapFields fields;
-        for (std::uint32_t floor = village.z; floor < village.z + village.floors; ++floor) {
-            for (std::uint32_t field = 0; field < village.side * village.side; ++field) {
-                fields.add_fields()->add_things()->set_type_id(
-                    floor == 7 ? generatedappearances::StoneFloor : generatedappearances::Ground);
+        for (int z = first.z; z <= last.z; ++z) {
+            for (int x = first.x; x <= last.x; ++x) {
+                for (int y = first.y; y <= last.y; ++y) {
+                    const std::vector<testserver::TWorldObject> &objects = village.map.objectsAt({ x, y, z });
+                    if (objects.empty() && fields.fields_size() > 0) {
+                        pb::protocol::MapField &before = *fields.mutable_fields(fields.fields_size() - 1);
+                        before.set_skip_count(before.skip_count() + 1);
+                        continue;
+                    }
+                    pb::protocol::MapField &field = *fields.add_fields();
+                    for (const testserver::TWorldObject &object : objects)
+                        field.add_things()->set_type_id(object.typeID);
+                }
             }
         }
         mapArea.mutable_field_data()->set_raw_fields(fields.SerializeAsString());
@@ -149,22 +168,17 @@ pb::staticdata::StaticData makeStaticDataWithVillage()
     // house without name or town among them, would be listed beside them
     // and never hear from the world.
     data.clear_houses();
-    struct TVillageHouse {
-        std::uint32_t id;
-        const char *name;
-        std::uint32_t x, y, size;
-    };
-    const TVillageHouse houses[] = { { 201, "Cellar House", 32030, 32042, 63 },
-        { 202, "Mill Loft", 32046, 32031, 20 } };
-    for (const TVillageHouse &village : houses) {
+    const testserver::TWorldDescription described =
+        testserver::readWorldFile(testserver::TScriptedWorld::villageFile());
+    for (const testserver::TWorldDescription::THouse &village : villageHouses(described)) {
         pb::staticdata::House &house = *data.add_houses();
         house.set_house_id(village.id);
-        house.set_name(village.name);
-        house.set_rent(400);
-        house.set_beds(2);
-        house.mutable_position()->set_x(village.x);
-        house.mutable_position()->set_y(village.y);
-        house.mutable_position()->set_z(7);
+        house.set_name(village.name.toStdString());
+        house.set_rent(static_cast<std::int32_t>(village.rent));
+        house.set_beds(village.beds);
+        house.mutable_position()->set_x(static_cast<std::uint32_t>(village.entrance.x));
+        house.mutable_position()->set_y(static_cast<std::uint32_t>(village.entrance.y));
+        house.mutable_position()->set_z(static_cast<std::uint32_t>(village.entrance.z));
         house.set_size(village.size);
         house.set_town(VillageName);
     }

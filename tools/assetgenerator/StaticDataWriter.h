@@ -12,15 +12,15 @@ namespace dravo::assetgenerator {
 // house without position.
 protobuf::staticdata::StaticData makeStaticData();
 // The same with what the scripted village adds: the bestiary's rat and wolf,
-// and in place of the houses the village's two, under the ids the village's
-// world file gives.
+// and in place of the houses the village's two, as its world file names and
+// places them.
 protobuf::staticdata::StaticData makeStaticDataWithVillage();
 // Three house areas: one with raw field data, one with structured fields (which
 // the client does not read), one that reaches past the end of the world.
 protobuf::staticdata::StaticMapData makeStaticMapData();
-// The same with the map areas of the village's two houses: the cellar house
-// a floor of stone on floor 7 around its entrance, the mill loft over floors
-// 6 and 7, grass above a floor of stone.
+// The same with the map areas of the village's two houses, each the fields of
+// its building as the world file lays them out: the cellar house with its
+// upper floor and its cellar, the mill loft on the ground.
 protobuf::staticdata::StaticMapData makeStaticMapDataWithVillage();
 
 QByteArray serialize(const google::protobuf::MessageLite &message);

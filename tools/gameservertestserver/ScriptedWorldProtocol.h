@@ -63,6 +63,7 @@ enum EClientOpcode : quint8 {
     AddVipOpcode = 220,
     OpenDepotSearchOpcode = 146,
     PartyHuntAnalyserOpcode = 43,
+    ShareExperienceOpcode = 168,
     CloseDepotSearchOpcode = 147,
     DepotSearchTypeOpcode = 148,
     GetObjectInfoOpcode = 243,
@@ -124,6 +125,8 @@ enum EMessageMode : quint8 {
     DamageReceivedMode = 24,
     ExperienceMode = 26,
     LootMode = 31,
+    // What changes in the party, told in its channel.
+    PartyManagementMode = 34,
     MonsterSayMode = 36,
     MarketAnswerMode = 42,
     // What the player says drinking a potion, where she stands.

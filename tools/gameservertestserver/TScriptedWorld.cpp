@@ -105,7 +105,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
         if (monster.raceID != 0 && !listed) {
             m_BestiaryRaces.push_back(monster);
             if (monster.earlierKills != 0)
-                m_BestiaryKills[monster.raceID] = monster.earlierKills;
+                m_Character.bestiaryKills[monster.raceID] = monster.earlierKills;
         }
     }
     for (const TWorldDescription::TOtherPlayer &player : description.otherPlayers) {
@@ -207,7 +207,7 @@ void TScriptedWorld::setRespawnDelay(int milliseconds)
 
 TWorldPosition TScriptedWorld::playerPosition() const
 {
-    return creaturePosition(PlayerID);
+    return creaturePosition(playerID());
 }
 
 TWorldPosition TScriptedWorld::creaturePosition(quint32 creatureID) const
@@ -262,14 +262,14 @@ std::vector<quint16> TScriptedWorld::containerContentsAt(const TWorldPosition &p
 
 void TScriptedWorld::placePlayer(const TWorldPosition &position)
 {
-    setCreaturePosition(PlayerID, position);
+    setCreaturePosition(playerID(), position);
 }
 
 void TScriptedWorld::teleportPlayer(const TWorldPosition &position)
 {
     sendToClient([&](TWriter &writer) {
-        writer.deleteOnMap(playerPosition(), stackPositionOf(PlayerID));
-        setCreaturePosition(PlayerID, position);
+        writer.deleteOnMap(playerPosition(), stackPositionOf(playerID()));
+        setCreaturePosition(playerID(), position);
         m_ViewPosition = position;
         writer.fullMap(m_ViewPosition, [this](const TWorldPosition &field) { return fieldThings(field); });
     });
@@ -288,23 +288,23 @@ void TScriptedWorld::placeInInventory(quint8 slot, quint16 objectType, const QBy
     TWorldObject object;
     object.typeID = objectType;
     object.fixedDetails = details;
-    m_Inventory[slot] = object;
+    m_Character.inventory[slot] = object;
 }
 
 const TWorldObject *TScriptedWorld::inventoryObject(quint8 slot) const
 {
-    const auto found = m_Inventory.find(slot);
-    return found == m_Inventory.end() ? nullptr : &found->second;
+    const auto found = m_Character.inventory.find(slot);
+    return found == m_Character.inventory.end() ? nullptr : &found->second;
 }
 
 quint32 TScriptedWorld::playerHitpoints() const
 {
-    return m_PlayerValues.hitpoints;
+    return m_Character.values.hitpoints;
 }
 
 quint32 TScriptedWorld::playerMana() const
 {
-    return m_PlayerValues.mana;
+    return m_Character.values.mana;
 }
 
 bool TScriptedWorld::isWalkable(const TWorldPosition &position) const
@@ -397,8 +397,8 @@ QByteArray TScriptedWorld::loginMessages()
 {
     TWriter writer(m_TextTag);
     // Steps of 650 ms on grass at speed 220, in beats of 50 ms.
-    writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, m_WorldType, m_StoreImageBaseUrl,
-        StoreCoinPacketSize);
+    writer.loginSuccess(playerID(), GroundSpeedParameter, 100.0, 10.0, -300.0, m_WorldType,
+        m_StoreImageBaseUrl, StoreCoinPacketSize);
     // A world that lets the character in at once has no waiting room for the
     // client to ask its way out of; else the client's request enters it.
     if (m_EnterWorldAtLogin)
@@ -419,13 +419,14 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
     writePlayerDataBasic(writer);
-    writer.playerDataCurrent(m_PlayerValues);
-    writer.playerSkills(m_PlayerSkills);
-    for (const auto &[slot, object] : m_Inventory)
+    writer.playerDataCurrent(m_Character.values);
+    writer.playerSkills(m_Character.skills);
+    for (const auto &[slot, object] : m_Character.inventory)
         writer.setInventory(slot, object.typeID, object.details());
     writeCarriedCounts(writer);
     writeGoldBalances(writer);
     writeCyclopediaMap(writer);
+    writeHouseMarks(writer);
     // Only a world with a cyclopedia has creatures to track.
     if (m_Cyclopedia) {
         writeMonsterTracker(writer);
@@ -439,7 +440,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     if (m_WorldType == WorldTypeOptional)
         writeLocateOptions(writer);
     writeBugReportPermission(writer);
-    if (m_OwnTeam.activity != 0)
+    if (m_Character.ownTeam.activity != 0)
         writeOwnTeam(writer);
     writeForgeBaseData(writer);
     return writer.takeBytes();
@@ -447,7 +448,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
 
 void TScriptedWorld::writePlayerValues(TWriter &writer) const
 {
-    writer.playerDataCurrent(m_PlayerValues);
+    writer.playerDataCurrent(m_Character.values);
 }
 
 void TScriptedWorld::writeGoldBalances(TWriter &writer) const
@@ -461,7 +462,7 @@ void TScriptedWorld::stepPlayer(int dx, int dy, TWriter &writer)
 {
     const TWorldPosition from = playerPosition();
     TWorldPosition to { from.x + dx, from.y + dy, from.z };
-    TCreatureDescription &player = m_Creatures.at(PlayerID);
+    TCreatureDescription &player = m_Creatures.at(playerID());
     if (!isWalkable(to)) {
         m_PendingPath.clear();
         m_UseAtPathsEnd.reset();
@@ -488,10 +489,10 @@ void TScriptedWorld::movePlayerTo(const TWorldPosition &to, TWriter &writer)
     // floors that come into view.
     const TWorldPosition from = playerPosition();
     if (isInView(to))
-        writer.moveCreature(from, stackPositionOf(PlayerID), to);
+        writer.moveCreature(from, stackPositionOf(playerID()), to);
     else
-        writer.deleteOnMap(from, stackPositionOf(PlayerID));
-    setCreaturePosition(PlayerID, to);
+        writer.deleteOnMap(from, stackPositionOf(playerID()));
+    setCreaturePosition(playerID(), to);
     followPlayer(writer);
     closeContainersOutOfReach(writer);
 }
@@ -532,7 +533,7 @@ void TScriptedWorld::followPlayer(TWriter &writer)
 
 void TScriptedWorld::turnPlayer(quint8 direction, TWriter &writer)
 {
-    TCreatureDescription &player = m_Creatures.at(PlayerID);
+    TCreatureDescription &player = m_Creatures.at(playerID());
     player.direction = direction;
     writer.turnCreature(player);
 }
@@ -770,6 +771,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case PartyHuntAnalyserOpcode:
         answerPartyHuntRequest(reader, writer);
         return;
+    case ShareExperienceOpcode:
+        shareExperience(reader, writer);
+        return;
     case GoPathOpcode: {
         m_PendingPath.clear();
         m_UseAtPathsEnd.reset();
@@ -983,7 +987,7 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         writeRewardWall(writer);
         return;
     case DailyRewardHistoryOpcode:
-        writer.dailyRewardHistory(m_RewardHistory);
+        writer.dailyRewardHistory(m_Character.rewardHistory);
         return;
     case CollectDailyRewardOpcode:
         collectDailyReward(reader, writer);

@@ -45,6 +45,8 @@ public:
     static constexpr quint16 StoneFloor = 101;
     static constexpr quint16 Wall = 1100;
 
+    // The creature of the world file's player; each other character of the
+    // account is a creature of its own.
     static constexpr quint32 PlayerID = 0x10000001;
     static constexpr quint32 MonsterID = 0x40000001;
     static constexpr quint32 NonPlayerID = 0x20000001;
@@ -134,11 +136,13 @@ public:
     // the party's shields, and on entering and after every kill the
     // party's hunting session: the player's loot and used-up objects at what
     // the village's traders pay for them (coins at their face value) and the
-    // damage the player dealt, beside the companion's fixed figures.
+    // damage the player dealt, beside the companion's fixed figures. The
+    // party is the character's; the leader may share its experience.
     void formParty();
     // The player's own team is listed from the next entering of the world
     // (TScriptedWorldTeamFinder.cpp): a hunt for the warden that the player
-    // leads, with two applicants, Tomas Vell and Skeld Grimm.
+    // leads, for knights, sorcerers and druids of levels 30 to 80, to which
+    // Tomas Vell, a sorcerer, and Skeld Grimm, a druid, apply.
     void listOwnTeam();
     // Tells the client that the others' teams, or its own team, changed.
     void announceTeamFinderNews(bool ownTeam);
@@ -166,6 +170,8 @@ public:
     };
     const TCombatRecord &combatRecord() const { return m_CombatRecord; }
 
+    // The creature of the character playing.
+    quint32 playerID() const { return m_PlayerID; }
     TWorldPosition playerPosition() const;
     TWorldPosition creaturePosition(quint32 creatureID) const;
     const TCreatureDescription &creature(quint32 creatureID) const;
@@ -190,7 +196,7 @@ public:
     // The messages of entering the world, as sent to the client.
     QByteArray enterWorldMessages();
     // The character's skills and capacity, as entering the world sends them.
-    const TServerMessageWriter::TPlayerSkills &playerSkills() const { return m_PlayerSkills; }
+    const TServerMessageWriter::TPlayerSkills &playerSkills() const { return m_Character.skills; }
 
     // The player stands there from now on, as a test wants it before the
     // client enters the world.
@@ -308,7 +314,10 @@ public:
     // tier 0, one of tier 2, and a sword of tier 0.
     static constexpr quint16 ForgeAxe = 3357;
     static constexpr quint16 ForgeSword = 3264;
-    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const { return m_Forge.objects; }
+    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const
+    {
+        return m_Character.forge.objects;
+    }
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // Every text the world sends from now on ends in the tag, as from a
     // server whose every string carries markup; texts the client sends back
@@ -386,8 +395,8 @@ public:
 
     // The village's prey currencies as the world counts them after the
     // prices it took (TScriptedWorldPrey.cpp).
-    quint32 preyWildcards() const { return m_PreyWildcards; }
-    quint32 huntingTaskTokens() const { return m_HuntingTaskTokens; }
+    quint32 preyWildcards() const { return m_Character.preyWildcards; }
+    quint32 huntingTaskTokens() const { return m_Character.huntingTaskTokens; }
     // The friend system of the player's account (TScriptedWorldFriends.cpp):
     // four friends in three groups (Mira a close friend, Bertram and Odo
     // friends, Ansgar a contact), an invitation received from Hella and one
@@ -569,7 +578,13 @@ private:
     // The party (TScriptedWorldAnalytics.cpp): the player's flag, and the
     // party's hunting session; both nothing without a party.
     void writePartyState(TWriter &writer) const;
+    // The shields of the party the character playing leads, or none, on
+    // the creatures as the world describes them.
+    void showPartyShields();
     void reportPartyHunt(TWriter &writer) const;
+    // The leader shares the party's experience, or stops sharing it: the
+    // party's shields change and its channel says so.
+    void shareExperience(TClientMessageReader &reader, TWriter &writer);
     // The leader's reset of the party's session or choice of loot prices;
     // the world reports the session as it stands then.
     void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
@@ -727,12 +742,18 @@ private:
     void assembleTeam(TClientMessageReader &reader, TWriter &writer);
     void joinTeam(TClientMessageReader &reader, TWriter &writer);
     void writeOwnTeam(TWriter &writer) const;
+    // The player's team is listed with these settings, or takes them, and
+    // has the applicants they take.
+    void leadTeam(const TServerMessageWriter::TTeamSettings &settings);
     // The stash.
     void stashAction(TClientMessageReader &reader, TWriter &writer);
     // The depot search over the depot chest's objects and the stash.
     void writeDepotSearchResult(TWriter &writer) const;
     void writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const;
     void writeStash(TWriter &writer) const;
+    // The houses rented and on auction, which the map marks at their
+    // entrances; the rest it marks as not for auction.
+    void writeHouseMarks(TWriter &writer) const;
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
     // The village's record of the house, made when it had none; null without
@@ -789,11 +810,12 @@ private:
     QString takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint endpoint);
     void loadCharacters(const TWorldDescription &description);
     struct TCharacterState;
-    static TCharacterState characterState(const TWorldDescription::TCharacter &character);
-    // The character played so far and the other one change places.
-    void exchangeCharacter(TCharacterState &other);
-    // All that is the character's own but its place changes hands.
-    void swapCharacterState(TCharacterState &other);
+    struct TOtherCharacter;
+    // A character as the world file describes it, before it first plays.
+    static TOtherCharacter characterAsDescribed(const TWorldDescription::TCharacter &character);
+    // The character played so far and the other one change places, each
+    // taking along what is its own.
+    void exchangeCharacter(TOtherCharacter &other);
     // The daily rewards (TScriptedWorldRewards.cpp): the wall with a running
     // streak, collected for free at the temple's altar, the reward shrine,
     // and refused elsewhere, where the character has no instant reward access.
@@ -878,6 +900,97 @@ private:
     void confirmRuleViolationReport(TWriter &writer) const;
     void confirmBugReport(TWriter &writer) const;
 
+    // What is a character's own: one value, so that whatever a character
+    // keeps goes with it when another one of the account plays, and a
+    // member added here cannot stay behind for the next one by mistake.
+    // What the account shares stands below it.
+    struct TCharacterState {
+        // 1 knight, 2 paladin, 3 sorcerer, 4 druid.
+        quint8 vocation = 1;
+        TServerMessageWriter::TPlayerValues values;
+        TServerMessageWriter::TPlayerSkills skills;
+        // The spells the character has learnt.
+        std::vector<quint16> knownSpells;
+        std::map<quint8, TWorldObject> inventory;
+        // What the character wears and rides, as the outfit dialog starts from it.
+        TServerMessageWriter::TOutfitChoice outfit;
+        // The mounts bought in the store: look type and name.
+        std::vector<std::pair<quint16, QString>> boughtMounts;
+        // The character's wheel once the client saved one.
+        std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
+        // Unrevealed lesser, regular and greater gems, and the fragments.
+        std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
+        qint64 lesserFragments = 17;
+        qint64 greaterFragments = 3;
+        std::set<QString> vipNames;
+        quint8 nextDailyReward = 1;
+        // When today's reward was collected; 0 while it waits.
+        qint64 dailyRewardCollectedAt = 0;
+        std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
+        // The missions the character started, with the kills towards each,
+        // and those it follows in the quest tracker.
+        std::map<quint16, quint32> missionKills;
+        std::set<quint16> trackedQuestflags;
+        std::map<quint16, quint32> bestiaryKills;
+        // The character's choices to track a race or not.
+        std::map<quint16, bool> trackingChoices;
+        bool preyStarted = false;
+        std::array<TServerMessageWriter::TPreySlot, 3> preySlots;
+        std::array<TServerMessageWriter::THuntingTaskSlot, 3> huntingTasks;
+        quint32 preyWildcards = 0;
+        quint32 huntingTaskTokens = 0;
+        // The offer (an index of the shrine's offers) each imbuement slot of
+        // the body's object holds, with its seconds left.
+        struct TBodyImbuement {
+            std::size_t offer = 0;
+            quint32 secondsLeft = 0;
+        };
+        std::array<std::optional<TBodyImbuement>, 2> bodyImbuements;
+        struct TForge {
+            // The upgradeable objects the forge works on, by (type, tier).
+            std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
+                { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
+            // The limit caps the dust a character may hold.
+            quint16 dust = 150, slivers = 40, cores = 3;
+            quint16 dustLimit = 160;
+            std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
+        };
+        TForge forge;
+        std::vector<TOwnMarketOffer> ownMarketOffers;
+        // State 1 cancelled, 3 accepted, as the history tells it.
+        std::vector<std::pair<TOwnMarketOffer, quint8>> marketHistory;
+        // The character's friends are on its white list from the start.
+        TServerMessageWriter::TLocateOptions locateOptions { { false, true, true, false, true, false },
+            { QStringLiteral("Alma Doe"), QStringLiteral("Zed") }, {} };
+        // The team finder: the own team (listed while its activity is set)
+        // and the character's status towards the others' teams, by team id.
+        TServerMessageWriter::TTeamSettings ownTeam;
+        std::vector<TServerMessageWriter::TTeamMember> ownTeamMembers;
+        std::map<quint32, quint8> teamStatuses;
+        // The minimum bid of the character's confirmed auction.
+        std::optional<quint32> confirmedAuctionBid;
+        quint32 confirmedAuctionEnd = 0;
+        // The party the character leads with the village's other player.
+        struct TParty {
+            // When the party's session began, in seconds since the epoch. The
+            // player's figures count from the fights' record as it stood
+            // then; the companion's are gone after a reset.
+            qint64 formedAt = 0;
+            TCombatRecord startRecord;
+            bool companionHunted = true;
+            quint8 lootType = 0;
+            bool sharesExperience = false;
+        };
+        std::optional<TParty> party;
+    };
+    // A character of the account while another one plays: where it stands
+    // and how the world sees it, beside what is its own.
+    struct TOtherCharacter {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        TCharacterState state;
+    };
+
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
     bool m_EnterWorldAtLogin = false;
@@ -895,60 +1008,34 @@ private:
     std::vector<TWorldDescription::TOtherPlayer> m_OtherPlayers;
     std::vector<TServerMessageWriter::TChannel> m_Channels;
     std::map<std::pair<quint16, quint8>, QString> m_ObjectNames;
-    // What the client was last told the player carries; unset before the
-    // first report of a login.
-    std::optional<std::map<quint16, quint64>> m_CarriedCountsSent;
-    std::map<quint8, TWorldObject> m_Inventory;
+
+    // The character playing, with the player's creature and place among
+    // the world's, and the account's others.
+    quint32 m_PlayerID = PlayerID;
+    TCharacterState m_Character;
+    std::vector<TOtherCharacter> m_OtherCharacters;
+    std::map<QString, QString> m_CharacterRefusals;
+    // What the characters of the account share: the depot with its supply
+    // stash, the bank, premium time, the store's coins and history, the
+    // friend system.
     std::shared_ptr<TContainerContents> m_pDepot;
     quint64 m_BankGold = 0;
     std::map<quint16, quint32> m_Stash;
-    TServerMessageWriter::TPlayerValues m_PlayerValues;
-    TServerMessageWriter::TPlayerSkills m_PlayerSkills;
-    // What the character wears and rides, as the outfit dialog starts from it.
-    TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;
     quint32 m_PlayerPremiumUntil = 0;
-    quint8 m_PlayerVocation = 1;
-    // The spells the character has learnt.
-    std::vector<quint16> m_KnownSpells;
-    // When the spells cast in this session and their groups may be cast
-    // again, in milliseconds since 1970.
-    std::map<quint16, qint64> m_SpellReadyAt;
-    std::map<quint8, qint64> m_SpellGroupReadyAt;
-    // What a character of the world keeps while another one plays.
-    struct TCharacterState {
-        TCreatureDescription creature;
-        TWorldPosition position;
-        quint8 vocation = 1;
-        TServerMessageWriter::TPlayerValues values;
-        TServerMessageWriter::TPlayerSkills skills;
-        std::vector<quint16> knownSpells;
-        std::map<quint8, TWorldObject> inventory;
-        TServerMessageWriter::TOutfitChoice outfit;
-        std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
-        std::set<QString> vipNames;
-        quint8 nextDailyReward = 1;
-        qint64 dailyRewardCollectedAt = 0;
-        std::vector<TServerMessageWriter::TRewardHistoryEntry> rewardHistory;
-        std::map<quint16, quint32> missionKills;
-        std::vector<std::pair<quint16, QString>> boughtMounts;
-    };
-    std::vector<TCharacterState> m_OtherCharacters;
-    std::map<QString, QString> m_CharacterRefusals;
-    // The missions the character started, with the kills towards each, and
-    // the monsters of the world file that count towards each.
-    std::map<quint16, quint32> m_MissionKills;
+
+    // The monsters of the world file that count towards each mission.
     std::map<quint16, quint32> m_MissionTargets;
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
-    // When the party's session began, in seconds since the epoch; unset
-    // without a party. The player's figures count from the fights' record
-    // as it stood then; the companion's are gone after a reset.
-    std::optional<qint64> m_PartyFormedAt;
-    TCombatRecord m_PartyStartRecord;
-    bool m_CompanionHunted = true;
-    quint8 m_PartyLootType = 0;
+    // What the client was last told the player carries; unset before the
+    // first report of a login.
+    std::optional<std::map<quint16, quint64>> m_CarriedCountsSent;
+    // When the spells cast in this session and their groups may be cast
+    // again, in milliseconds since 1970.
+    std::map<quint16, qint64> m_SpellReadyAt;
+    std::map<quint8, qint64> m_SpellGroupReadyAt;
 
     // What the client has been told.
     std::set<quint32> m_KnownToClient;
@@ -970,12 +1057,6 @@ private:
     std::set<quint32> m_Aggressors;
     quint32 m_NextCreatureID = 0x40001000;
     std::vector<TWorldDescription::TMarketOffer> m_MarketOffers;
-    // The team finder: the own team (listed while its activity is set) and
-    // the player's status towards the others' teams, by team id.
-    TServerMessageWriter::TTeamSettings m_OwnTeam;
-    std::vector<TServerMessageWriter::TTeamMember> m_OwnTeamMembers;
-    std::map<quint32, quint8> m_TeamStatuses;
-    std::vector<TOwnMarketOffer> m_OwnMarketOffers;
     // The open trade with Tomas: what each side gives.
     struct TPlayerTrade {
         quint16 offeredType = 0;
@@ -983,27 +1064,11 @@ private:
         quint16 counterType = 0;
     };
     std::optional<TPlayerTrade> m_PlayerTrade;
-    // The minimum bid of the player's confirmed auction.
-    std::optional<quint32> m_ConfirmedAuctionBid;
-    quint32 m_ConfirmedAuctionEnd = 0;
-    // State 1 cancelled, 3 accepted, as the history tells it.
-    std::vector<std::pair<TOwnMarketOffer, quint8>> m_MarketHistory;
     // The races of the world's monsters, each once, in the order they appear.
     std::vector<TWorldDescription::TMonster> m_BestiaryRaces;
     std::optional<TWorldDescription::TCyclopedia> m_Cyclopedia;
-    std::map<quint16, quint32> m_BestiaryKills;
-    // The player's choices to track a race or not.
-    std::map<quint16, bool> m_TrackingChoices;
-    std::set<quint16> m_TrackedQuestflags;
-    quint8 m_NextDailyReward = 1;
-    // When today's reward was collected; 0 while it waits.
-    qint64 m_DailyRewardCollectedAt = 0;
-    std::vector<TServerMessageWriter::TRewardHistoryEntry> m_RewardHistory;
     quint8 m_WorldType = 0;
     bool m_ConfirmsReports = true;
-    // The character's friends are on its white list from the start.
-    TServerMessageWriter::TLocateOptions m_LocateOptions { { false, true, true, false, true, false },
-        { QStringLiteral("Alma Doe"), QStringLiteral("Zed") }, {} };
     quint16 m_NextOfferCounter = 1;
     int m_RespawnDelay = 20000;
 
@@ -1014,7 +1079,6 @@ private:
         quint8 containerID = 0;
     };
     std::optional<TPendingUse> m_UseAtPathsEnd;
-    std::set<QString> m_VipNames;
     QTimer m_PathTimer;
     QTimer m_CombatTimer;
     QTimer m_RoamTimer;
@@ -1031,16 +1095,9 @@ private:
     // them until a main character change.
     std::vector<TServerMessageWriter::TMainCharacterCandidate> m_AccountCharacters;
     QString m_MainCharacter;
-    // The mounts bought in the store: look type and name.
-    std::vector<std::pair<quint16, QString>> m_BoughtMounts;
     QString m_StoreImageBaseUrl;
     QString m_LoginRefusal;
     QString m_TextTag;
-    bool m_PreyStarted = false;
-    std::array<TServerMessageWriter::TPreySlot, 3> m_PreySlots;
-    std::array<TServerMessageWriter::THuntingTaskSlot, 3> m_HuntingTasks;
-    quint32 m_PreyWildcards = 0;
-    quint32 m_HuntingTaskTokens = 0;
     std::vector<QByteArray> m_FriendSystemActions;
     std::vector<TServerMessageWriter::TFriend> m_Friends = villageFriends();
     std::vector<TServerMessageWriter::TFriendInvite> m_FriendInvites = villageFriendInvites();
@@ -1054,31 +1111,8 @@ private:
     };
     std::vector<TServerMessageWriter::TFriendVisibility> m_FriendVisibility { { 3, true, true, true },
         { 2, true, false, false }, { 1, false, false, false }, { 0, false, false, false } };
-    // The offer (an index of the shrine's offers) each imbuement slot of the
-    // body's object holds, with its seconds left.
-    struct TBodyImbuement {
-        std::size_t offer = 0;
-        quint32 secondsLeft = 0;
-    };
-    std::array<std::optional<TBodyImbuement>, 2> m_BodyImbuements;
     bool m_ImbuingDialogOpen = false;
     bool m_ImbuementsTracked = false;
-    struct TForgeState {
-        // The player's upgradeable objects the forge works on, by (type, tier).
-        std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
-            { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
-        // The limit caps the dust a character may hold.
-        quint16 dust = 150, slivers = 40, cores = 3;
-        quint16 dustLimit = 160;
-        std::vector<TServerMessageWriter::TForgeHistoryEntry> history;
-    };
-    TForgeState m_Forge;
-    // The player's wheel once the client saved one.
-    std::optional<TServerMessageWriter::TSkillWheel> m_SavedSkillWheel;
-    // Unrevealed lesser, regular and greater gems, and the fragments.
-    std::array<qint64, 3> m_UnrevealedGems { 2, 1, 0 };
-    qint64 m_LesserFragments = 17;
-    qint64 m_GreaterFragments = 3;
 };
 
 } // namespace dravo::testserver

@@ -1,7 +1,8 @@
 // What the scripted world tells the client's analysers beyond the fights: the
 // objects the player uses up, the blows every fight shows, and the party's
-// shared hunting session.
+// shared hunting session; and the party's shared experience.
 #include "WorldObjectTypes.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
@@ -12,8 +13,12 @@ namespace {
 
 // The market category of food, which is eaten when used.
 constexpr quint8 FoodCategory = 6;
-// The party flags of a party's leader and of its other members.
+// The party flags of a party's leader and of its other members, and of both
+// while they share their experience.
 constexpr quint8 PartyLeaderFlag = 4, PartyMemberFlag = 3;
+constexpr quint8 SharingLeaderFlag = 6, SharingMemberFlag = 5;
+// The party's channel, which the client has not joined: its texts reach the server log.
+constexpr quint16 PartyChannelID = 1;
 // What the party hunt requests of the client ask for.
 constexpr quint8 PartyHuntReset = 0, PartyHuntLootType = 1;
 // What the companion has looted, used up, dealt and healed in the party's session.
@@ -59,48 +64,84 @@ int TScriptedWorld::blowAtPlayer(quint32 monsterID)
 
 void TScriptedWorld::formParty()
 {
-    m_PartyFormedAt = QDateTime::currentSecsSinceEpoch();
-    m_PartyStartRecord = m_CombatRecord;
+    TCharacterState::TParty &party = m_Character.party ? *m_Character.party : m_Character.party.emplace();
+    party.formedAt = QDateTime::currentSecsSinceEpoch();
+    party.startRecord = m_CombatRecord;
+    showPartyShields();
+}
+
+void TScriptedWorld::showPartyShields()
+{
     // Everyone sees the party's shields, on whatever field the world describes them.
-    m_Creatures.at(PlayerID).partyFlag = PartyLeaderFlag;
+    quint8 leader = 0, member = 0;
+    if (m_Character.party) {
+        const bool sharing = m_Character.party->sharesExperience;
+        leader = sharing ? SharingLeaderFlag : PartyLeaderFlag;
+        member = sharing ? SharingMemberFlag : PartyMemberFlag;
+    }
+    m_Creatures.at(playerID()).partyFlag = leader;
     if (!m_OtherPlayers.empty())
-        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = PartyMemberFlag;
+        m_Creatures.at(m_OtherPlayers.front().creature.id).partyFlag = member;
+}
+
+void TScriptedWorld::shareExperience(TClientMessageReader &reader, TWriter &writer)
+{
+    const bool share = reader.u8() != 0;
+    // Only the leader of a party shares, and only what is not shared yet.
+    if (!m_Character.party || m_Character.party->sharesExperience == share)
+        return;
+    m_Character.party->sharesExperience = share;
+    showPartyShields();
+    writer.flat(
+        EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
+    if (!m_OtherPlayers.empty()) {
+        const quint32 companion = m_OtherPlayers.front().creature.id;
+        writer.flat(
+            EFlatMessage::CreatureParty, { companion, quint64 { m_Creatures.at(companion).partyFlag } });
+    }
+    writer.flat(EFlatMessage::ChannelTextMessage,
+        { quint64 { PartyManagementMode }, quint64 { PartyChannelID },
+            share ? QStringLiteral("Shared Experience has been activated.")
+                  : QStringLiteral("Shared Experience has been deactivated.") });
 }
 
 void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return;
     const quint8 action = reader.u8();
     if (action == PartyHuntReset) {
         formParty();
-        m_CompanionHunted = false;
+        m_Character.party->companionHunted = false;
     } else if (action == PartyHuntLootType) {
-        m_PartyLootType = reader.u8() != 0 ? 1 : 0;
+        m_Character.party->lootType = reader.u8() != 0 ? 1 : 0;
     }
     reportPartyHunt(writer);
 }
 
 void TScriptedWorld::writePartyState(TWriter &writer) const
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return;
-    writer.flat(EFlatMessage::CreatureParty, { PlayerID, quint64 { PartyLeaderFlag } });
+    writer.flat(
+        EFlatMessage::CreatureParty, { playerID(), quint64 { m_Creatures.at(playerID()).partyFlag } });
     reportPartyHunt(writer);
 }
 
 void TScriptedWorld::reportPartyHunt(TWriter &writer) const
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return;
-    const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - *m_PartyFormedAt);
-    writer.partyHuntAnalyser(static_cast<quint32>(running), PlayerID, m_PartyLootType, partyMembers());
+    const TCharacterState::TParty &party = *m_Character.party;
+    const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - party.formedAt);
+    writer.partyHuntAnalyser(static_cast<quint32>(running), playerID(), party.lootType, partyMembers());
 }
 
 std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() const
 {
-    if (!m_PartyFormedAt)
+    if (!m_Character.party)
         return {};
+    const TCharacterState::TParty &party = *m_Character.party;
     // What was counted since the session began, at the village's prices.
     const auto valueSinceStart = [this](
                                      const std::map<quint16, int> &now, const std::map<quint16, int> &start) {
@@ -112,15 +153,15 @@ std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() c
         }
         return value;
     };
-    TWriter::TPartyMember player { PlayerID, m_Creatures.at(PlayerID).name };
-    player.gain = valueSinceStart(m_CombatRecord.looted, m_PartyStartRecord.looted);
-    player.waste = valueSinceStart(m_CombatRecord.wasted, m_PartyStartRecord.wasted);
-    player.damage = static_cast<quint64>(m_CombatRecord.damageDealt - m_PartyStartRecord.damageDealt);
+    TWriter::TPartyMember player { playerID(), m_Creatures.at(playerID()).name };
+    player.gain = valueSinceStart(m_CombatRecord.looted, party.startRecord.looted);
+    player.waste = valueSinceStart(m_CombatRecord.wasted, party.startRecord.wasted);
+    player.damage = static_cast<quint64>(m_CombatRecord.damageDealt - party.startRecord.damageDealt);
     std::vector<TWriter::TPartyMember> members { player };
     if (!m_OtherPlayers.empty()) {
         TWriter::TPartyMember companion { m_OtherPlayers.front().creature.id,
             m_OtherPlayers.front().creature.name };
-        if (m_CompanionHunted) {
+        if (party.companionHunted) {
             companion.gain = CompanionGain;
             companion.waste = CompanionWaste;
             companion.damage = CompanionDamage;

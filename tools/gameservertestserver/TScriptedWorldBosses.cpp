@@ -46,14 +46,14 @@ void TScriptedWorld::writeBossSlots(TWriter &writer) const
 
 bool TScriptedWorld::isRaceTracked(quint16 raceID, bool trackedAtStart) const
 {
-    const auto found = m_TrackingChoices.find(raceID);
-    return found == m_TrackingChoices.end() ? trackedAtStart : found->second;
+    const auto found = m_Character.trackingChoices.find(raceID);
+    return found == m_Character.trackingChoices.end() ? trackedAtStart : found->second;
 }
 
 void TScriptedWorld::trackBestiaryRace(TClientMessageReader &reader, TWriter &writer)
 {
     const quint16 raceID = reader.u16();
-    m_TrackingChoices[raceID] = reader.u8() != 0;
+    m_Character.trackingChoices[raceID] = reader.u8() != 0;
     if (raceID == OldWardenRaceID)
         writeBossTrackers(writer);
     else

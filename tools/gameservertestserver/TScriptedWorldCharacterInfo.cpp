@@ -74,11 +74,11 @@ TServerMessageWriter::TCombatStatistics combatStatistics()
 void TScriptedWorld::writeCharacterInfoKind(
     quint8 type, quint16 entriesPerPage, quint16 page, TWriter &writer) const
 {
-    const TCreatureDescription &player = creature(PlayerID);
+    const TCreatureDescription &player = creature(playerID());
     switch (type) {
     case BaseInformation:
         writer.characterInfoBaseInformation(
-            player, playerVocationName(), m_PlayerValues.level, QStringLiteral("Village Friend"));
+            player, playerVocationName(), m_Character.values.level, QStringLiteral("Village Friend"));
         break;
     case RecentDeaths: {
         quint16 pages = 1;

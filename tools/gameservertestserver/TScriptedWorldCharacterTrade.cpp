@@ -27,14 +27,14 @@ void TScriptedWorld::answerCharacterTrade(TClientMessageReader &reader, TWriter 
 {
     const quint8 request = reader.u8();
     if (request == Conditions) {
-        TServerMessageWriter::TCharacterAuctionBase base { &creature(PlayerID), m_PlayerValues.level, Knight,
-            AuctionFrom, AuctionFrom + AuctionSpan, CharacterAuctionMinimumBid, {} };
+        TServerMessageWriter::TCharacterAuctionBase base { &creature(playerID()), m_Character.values.level,
+            Knight, AuctionFrom, AuctionFrom + AuctionSpan, CharacterAuctionMinimumBid, {} };
         base.conditions = { { QStringLiteral("Level 8 or higher"), true },
             { QStringLiteral("No house & no guild"), true } };
-        if (m_ConfirmedAuctionBid)
+        if (m_Character.confirmedAuctionBid)
             base.conditions.emplace_back(QStringLiteral("Auctioned from %1 coins already, ending at %2")
-                                             .arg(*m_ConfirmedAuctionBid)
-                                             .arg(m_ConfirmedAuctionEnd),
+                                             .arg(*m_Character.confirmedAuctionBid)
+                                             .arg(m_Character.confirmedAuctionEnd),
                 false);
         writer.characterTradeBaseData(base);
         return;
@@ -64,8 +64,8 @@ void TScriptedWorld::answerCharacterTrade(TClientMessageReader &reader, TWriter 
     for (quint8 i = 0; i < facts; ++i, ++highlights)
         reader.u16();
     if (request == Confirm) {
-        m_ConfirmedAuctionBid = minimumBid;
-        m_ConfirmedAuctionEnd = end;
+        m_Character.confirmedAuctionBid = minimumBid;
+        m_Character.confirmedAuctionEnd = end;
         return;
     }
     QStringList problems;

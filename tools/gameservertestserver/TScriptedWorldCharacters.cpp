@@ -1,8 +1,9 @@
 // The characters of the player's account that the world lets in: the world
 // file's player and its other characters. A login plays the character its
 // RSA block names, as a world server loads the character the login asks
-// for; the one played before keeps what is its own (what it carries, its
-// strength, its outfit, its quests) until it comes back.
+// for, each a creature of its own; the one played before keeps what is its
+// own (what it carries, its strength, its outfit, its quests and all else of
+// its state) until it comes back.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -28,12 +29,13 @@ QString characterNameOfLogin(const QByteArray &block)
 
 } // namespace
 
-TScriptedWorld::TCharacterState TScriptedWorld::characterState(const TWorldDescription::TCharacter &character)
+TScriptedWorld::TOtherCharacter TScriptedWorld::characterAsDescribed(
+    const TWorldDescription::TCharacter &character)
 {
-    TCharacterState state;
-    state.creature = character.creature;
-    state.creature.id = PlayerID;
-    state.position = character.position;
+    TOtherCharacter other;
+    other.creature = character.creature;
+    other.position = character.position;
+    TCharacterState &state = other.state;
     state.vocation = character.vocation;
     TServerMessageWriter::TPlayerValues &values = state.values;
     values.hitpoints = character.hitpoints;
@@ -57,16 +59,17 @@ TScriptedWorld::TCharacterState TScriptedWorld::characterState(const TWorldDescr
     outfit.outfitID = character.creature.lookType;
     outfit.outfitColours = { character.creature.head, character.creature.body, character.creature.legs,
         character.creature.feet };
-    return state;
+    return other;
 }
 
 void TScriptedWorld::loadCharacters(const TWorldDescription &description)
 {
-    TCharacterState player = characterState(description.player);
+    TOtherCharacter player = characterAsDescribed(description.player);
+    m_PlayerID = player.creature.id;
     addCreature(player.creature, player.position);
-    swapCharacterState(player);
+    m_Character = std::move(player.state);
     for (const TWorldDescription::TCharacter &character : description.characters)
-        m_OtherCharacters.push_back(characterState(character));
+        m_OtherCharacters.push_back(characterAsDescribed(character));
 }
 
 void TScriptedWorld::refuseCharacter(const QString &name, const QString &reason)
@@ -90,40 +93,31 @@ QString TScriptedWorld::takeUpCharacterOfLogin(TGameserverTestServer::EEndpoint 
     const auto refusal = m_CharacterRefusals.find(name);
     if (refusal != m_CharacterRefusals.end())
         return refusal->second;
-    if (name == creature(PlayerID).name)
+    if (name == creature(playerID()).name)
         return {};
     const auto other = std::find_if(m_OtherCharacters.begin(), m_OtherCharacters.end(),
-        [&name](const TCharacterState &character) { return character.creature.name == name; });
+        [&name](const TOtherCharacter &character) { return character.creature.name == name; });
     if (other == m_OtherCharacters.end())
         return QStringLiteral("There is no character %1 on this world.").arg(name);
     exchangeCharacter(*other);
     return {};
 }
 
-void TScriptedWorld::exchangeCharacter(TCharacterState &other)
+void TScriptedWorld::exchangeCharacter(TOtherCharacter &other)
 {
-    const TWorldPosition left = playerPosition();
-    swapCharacterState(other);
-    setCreaturePosition(PlayerID, other.position);
-    other.position = left;
-}
-
-void TScriptedWorld::swapCharacterState(TCharacterState &other)
-{
-    std::swap(m_Creatures.at(PlayerID), other.creature);
-    std::swap(m_PlayerVocation, other.vocation);
-    std::swap(m_PlayerValues, other.values);
-    std::swap(m_PlayerSkills, other.skills);
-    std::swap(m_KnownSpells, other.knownSpells);
-    std::swap(m_Inventory, other.inventory);
-    std::swap(m_Outfit, other.outfit);
-    std::swap(m_SavedSkillWheel, other.savedSkillWheel);
-    std::swap(m_VipNames, other.vipNames);
-    std::swap(m_NextDailyReward, other.nextDailyReward);
-    std::swap(m_DailyRewardCollectedAt, other.dailyRewardCollectedAt);
-    std::swap(m_RewardHistory, other.rewardHistory);
-    std::swap(m_MissionKills, other.missionKills);
-    std::swap(m_BoughtMounts, other.boughtMounts);
+    // Each character is a creature of its own, as the client keeps what it
+    // stores of a character by its creature: the one leaving is gone from
+    // the world until it comes back.
+    const quint32 leaving = playerID();
+    TOtherCharacter left { m_Creatures.at(leaving), playerPosition(), std::move(m_Character) };
+    m_Creatures.erase(leaving);
+    m_CreaturePositions.erase(leaving);
+    m_CreatureArrivals.erase(leaving);
+    m_PlayerID = other.creature.id;
+    addCreature(other.creature, other.position);
+    m_Character = std::move(other.state);
+    other = std::move(left);
+    showPartyShields();
 }
 
 } // namespace dravo::testserver

@@ -70,7 +70,7 @@ void TScriptedWorld::talk(TClientMessageReader &reader, TWriter &writer)
             return;
         emit playerSaid(text);
         // The client shows the player's own words as the world repeats them.
-        writer.talk({ creature(PlayerID).name, m_PlayerValues.level, mode, playerPosition(), 0, text });
+        writer.talk({ creature(playerID()).name, m_Character.values.level, mode, playerPosition(), 0, text });
         if (const quint32 npcID = npcInEarshot())
             answerAsNpc(npcID, text, writer);
         return;
@@ -98,7 +98,7 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
     const QString words = text.trimmed().toLower();
     const auto reply = [&](const QString &answer) {
         QString filled = answer;
-        filled.replace(QStringLiteral("$player"), creature(PlayerID).name);
+        filled.replace(QStringLiteral("$player"), creature(playerID()).name);
         writer.talk({ speaker.creature.name, 0, NpcFromMode, creaturePosition(npcID), 0, filled });
     };
     if (saysAnyOf(words, { "hi", "hello", "greetings" })) {
@@ -129,7 +129,7 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         } else if (answer.action == TWorldDescription::TNpcAnswer::Heal) {
             writer.graphicalEffect(
                 playerPosition(), worldobjects::findEffectType(QStringLiteral("sparkle"))->id);
-            restorePlayer(m_PlayerValues.maxHitpoints, 0, writer);
+            restorePlayer(m_Character.values.maxHitpoints, 0, writer);
         }
         return;
     }
@@ -156,7 +156,7 @@ void TScriptedWorld::talkInChannel(quint16 channelID, const QString &text, TWrit
         [channelID](const TServerMessageWriter::TChannel &channel) { return channel.id == channelID; });
     if (!known)
         return;
-    writer.talk({ creature(PlayerID).name, m_PlayerValues.level, ChannelMode, {}, channelID, text });
+    writer.talk({ creature(playerID()).name, m_Character.values.level, ChannelMode, {}, channelID, text });
     for (const TWorldDescription::TOtherPlayer &other : m_OtherPlayers) {
         if (std::count(other.channels.begin(), other.channels.end(), channelID) == 0 || other.replies.empty())
             continue;
@@ -170,7 +170,7 @@ void TScriptedWorld::joinChannel(quint16 channelID, TWriter &writer)
     for (const TServerMessageWriter::TChannel &channel : m_Channels) {
         if (channel.id != channelID)
             continue;
-        std::vector<QString> participants { creature(PlayerID).name };
+        std::vector<QString> participants { creature(playerID()).name };
         for (const TWorldDescription::TOtherPlayer &other : m_OtherPlayers) {
             if (std::count(other.channels.begin(), other.channels.end(), channelID) != 0)
                 participants.push_back(other.creature.name);

@@ -49,8 +49,8 @@ void TScriptedWorld::setPlayerPremium(bool premium, quint32 premiumUntil)
 void TScriptedWorld::writePlayerDataBasic(TWriter &writer) const
 {
     // Only the village has left the island where prey is not offered yet.
-    writer.playerDataBasic(
-        m_PlayerPremium, m_PlayerPremiumUntil, m_PlayerVocation, m_Cyclopedia.has_value(), m_KnownSpells);
+    writer.playerDataBasic(m_PlayerPremium, m_PlayerPremiumUntil, m_Character.vocation,
+        m_Cyclopedia.has_value(), m_Character.knownSpells);
 }
 
 void TScriptedWorld::grantPremium(quint32 premiumUntil)
@@ -61,13 +61,13 @@ void TScriptedWorld::grantPremium(quint32 premiumUntil)
 
 void TScriptedWorld::setPlayerVocation(quint8 vocation)
 {
-    m_PlayerVocation = vocation;
-    m_SavedSkillWheel.reset();
+    m_Character.vocation = vocation;
+    m_Character.savedSkillWheel.reset();
 }
 
 QString TScriptedWorld::playerVocationName() const
 {
-    return vocationName(m_PlayerVocation);
+    return vocationName(m_Character.vocation);
 }
 
 QString TScriptedWorld::vocationName(quint8 vocation)
@@ -160,7 +160,7 @@ void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
         return;
     }
     // The scripted world lets nobody die: the temple heals.
-    m_PlayerValues.hitpoints = std::max<qint64>(1, qint64 { m_PlayerValues.hitpoints } - damage);
+    m_Character.values.hitpoints = std::max<qint64>(1, qint64 { m_Character.values.hitpoints } - damage);
     writer.graphicalEffect(at, effectID("blood"));
     writer.valueMessage({ DamageReceivedMode, at, damage, Red, 0, 0,
         QStringLiteral("You lose %1 hitpoints due to an attack by a %2.")
@@ -169,9 +169,10 @@ void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
     writer.impactTracking(TWriter::ImpactDamageReceived, static_cast<quint32>(damage), PhysicalDamage,
         creature(monsterID).name);
     m_CombatRecord.damageReceived += damage;
-    const auto percent = static_cast<quint8>(m_PlayerValues.hitpoints * 100 / m_PlayerValues.maxHitpoints);
-    m_Creatures.at(PlayerID).healthPercent = percent;
-    writer.flat(EFlatMessage::CreatureHealth, { PlayerID, quint64 { percent } });
+    const auto percent =
+        static_cast<quint8>(m_Character.values.hitpoints * 100 / m_Character.values.maxHitpoints);
+    m_Creatures.at(playerID()).healthPercent = percent;
+    writer.flat(EFlatMessage::CreatureHealth, { playerID(), quint64 { percent } });
     writePlayerValues(writer);
 }
 
@@ -220,7 +221,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
     countBestiaryKill(spawn, writer);
     countMissionKill(spawn, writer);
     if (spawn.experience > 0) {
-        m_PlayerValues.experience += static_cast<quint64>(spawn.experience);
+        m_Character.values.experience += static_cast<quint64>(spawn.experience);
         writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,
             QStringLiteral("You gained %1 experience points.").arg(spawn.experience) });
         writer.xpChanged(spawn.experience, spawn.experience);

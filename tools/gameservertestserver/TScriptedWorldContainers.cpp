@@ -81,7 +81,7 @@ void TScriptedWorld::writeDepotSearchDetails(TClientMessageReader &reader, TWrit
 void TScriptedWorld::reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer)
 {
     for (const auto &[id, window] : wasOpen) {
-        const bool worn = std::any_of(m_Inventory.begin(), m_Inventory.end(),
+        const bool worn = std::any_of(m_Character.inventory.begin(), m_Character.inventory.end(),
             [&window = window](const auto &slot) { return slot.second.contents == window.contents; });
         if (worn)
             openContainer(id, window, QLatin1String(window.type()->name), false, writer);

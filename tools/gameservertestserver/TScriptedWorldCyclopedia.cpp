@@ -47,7 +47,7 @@ void TScriptedWorld::countBestiaryKill(const TWorldDescription::TMonster &spawn,
     if (spawn.raceID == 0)
         return;
     const quint8 progress = bestiaryProgress(spawn.raceID);
-    ++m_BestiaryKills[spawn.raceID];
+    ++m_Character.bestiaryKills[spawn.raceID];
     if (bestiaryProgress(spawn.raceID) != progress)
         writer.monsterCyclopediaNewDetails(spawn.raceID);
     // The tracker follows every kill of a tracked race.
@@ -57,8 +57,8 @@ void TScriptedWorld::countBestiaryKill(const TWorldDescription::TMonster &spawn,
 
 quint8 TScriptedWorld::bestiaryProgress(quint16 raceID) const
 {
-    const auto found = m_BestiaryKills.find(raceID);
-    const quint32 kills = found == m_BestiaryKills.end() ? 0 : found->second;
+    const auto found = m_Character.bestiaryKills.find(raceID);
+    const quint32 kills = found == m_Character.bestiaryKills.end() ? 0 : found->second;
     if (kills == 0)
         return 0;
     return static_cast<quint8>(1 +
@@ -83,8 +83,8 @@ void TScriptedWorld::writeMonsterTracker(TWriter &writer) const
     for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
         if (!isMonsterTracked(race))
             continue;
-        const auto found = m_BestiaryKills.find(race.raceID);
-        const quint32 kills = found == m_BestiaryKills.end() ? 0 : found->second;
+        const auto found = m_Character.bestiaryKills.find(race.raceID);
+        const quint32 kills = found == m_Character.bestiaryKills.end() ? 0 : found->second;
         tracked.push_back({ race.raceID, kills, KillsForDetails, kills >= KillsForDetails.back() });
     }
     writer.bestiaryTracker(0, tracked);
@@ -145,12 +145,12 @@ void TScriptedWorld::writeBestiaryRace(quint16 raceID, TWriter &writer) const
         [raceID](const TWorldDescription::TMonster &race) { return race.raceID == raceID; });
     if (found == m_BestiaryRaces.end())
         return;
-    const auto kills = m_BestiaryKills.find(raceID);
+    const auto kills = m_Character.bestiaryKills.find(raceID);
     TServerMessageWriter::TBestiaryRace race;
     race.raceID = raceID;
     race.classification = found->classification;
     race.progress = bestiaryProgress(raceID);
-    race.kills = kills == m_BestiaryKills.end() ? 0 : kills->second;
+    race.kills = kills == m_Character.bestiaryKills.end() ? 0 : kills->second;
     race.killsForDetails = KillsForDetails;
     // Trivial for the weakest monsters, easy for the rest.
     constexpr int TrivialHitpoints = 30;
@@ -183,10 +183,10 @@ void TScriptedWorld::writeCharacterInfo(TClientMessageReader &reader, TWriter &w
         return;
     }
     TServerMessageWriter::TCharacterStatistics statistics;
-    statistics.values = m_PlayerValues;
-    statistics.speed = creature(PlayerID).speed;
+    statistics.values = m_Character.values;
+    statistics.speed = creature(playerID()).speed;
     statistics.skills = playerSkills();
-    statistics.freeCapacity = m_PlayerValues.capacity;
+    statistics.freeCapacity = m_Character.values.capacity;
     writer.characterInfoGeneralStatistics(statistics);
 }
 

@@ -104,14 +104,14 @@ void TScriptedWorld::inspectPlayer(TClientMessageReader &reader, TWriter &writer
     const quint32 creatureID = reader.u32();
     const auto known = m_Creatures.find(creatureID);
     const quint32 tomas = creatureNamed(QStringLiteral("Tomas Ashdown"));
-    if (known == m_Creatures.end() || (creatureID != PlayerID && creatureID != tomas)) {
+    if (known == m_Creatures.end() || (creatureID != playerID() && creatureID != tomas)) {
         refuse(QStringLiteral("You cannot inspect this creature."), writer);
         return;
     }
     const QString &name = known->second.name;
     switch (kind) {
     case Inspect:
-        if (creatureID == PlayerID)
+        if (creatureID == playerID())
             writePlayerInspection(writer);
         else
             writeTomasInspection(writer);
@@ -140,7 +140,7 @@ constexpr quint8 LastEquipmentSlot = 10;
 std::vector<TServerMessageWriter::TInspectedObject> TScriptedWorld::inspectedEquipment() const
 {
     std::vector<TWriter::TInspectedObject> equipment;
-    for (const auto &[slot, object] : m_Inventory) {
+    for (const auto &[slot, object] : m_Character.inventory) {
         // The store inbox is no equipment.
         if (slot > LastEquipmentSlot)
             continue;

@@ -59,7 +59,7 @@ QString forgeName(quint16 typeID, quint8 tier)
 void TScriptedWorld::writeForgeBaseData(TWriter &writer) const
 {
     TServerMessageWriter::TForgeBaseData base = forgeBaseData();
-    base.currentDustLimit = m_Forge.dustLimit;
+    base.currentDustLimit = m_Character.forge.dustLimit;
     writer.exaltationBaseData(base);
 }
 
@@ -73,22 +73,22 @@ void TScriptedWorld::openForge(TWriter &writer)
 
 void TScriptedWorld::writeForgeBalances(TWriter &writer) const
 {
-    writer.resourceBalance(ForgeDustBalance, m_Forge.dust);
-    writer.resourceBalance(ForgeSliverBalance, m_Forge.slivers);
-    writer.resourceBalance(ForgeCoreBalance, m_Forge.cores);
+    writer.resourceBalance(ForgeDustBalance, m_Character.forge.dust);
+    writer.resourceBalance(ForgeSliverBalance, m_Character.forge.slivers);
+    writer.resourceBalance(ForgeCoreBalance, m_Character.forge.cores);
 }
 
 bool TScriptedWorld::answerForgeBalanceRequest(quint8 type, TWriter &writer) const
 {
     switch (type) {
     case ForgeDustBalance:
-        writer.resourceBalance(type, m_Forge.dust);
+        writer.resourceBalance(type, m_Character.forge.dust);
         return true;
     case ForgeSliverBalance:
-        writer.resourceBalance(type, m_Forge.slivers);
+        writer.resourceBalance(type, m_Character.forge.slivers);
         return true;
     case ForgeCoreBalance:
-        writer.resourceBalance(type, m_Forge.cores);
+        writer.resourceBalance(type, m_Character.forge.cores);
         return true;
     default:
         return false;
@@ -100,7 +100,7 @@ void TScriptedWorld::writeForgeOffers(TWriter &writer) const
     std::vector<std::vector<TServerMessageWriter::TForgeObject>> fusions;
     std::vector<TServerMessageWriter::TForgeObject> sources;
     std::vector<TServerMessageWriter::TForgeObject> targets;
-    for (const auto &[kind, count] : m_Forge.objects) {
+    for (const auto &[kind, count] : m_Character.forge.objects) {
         const auto &[typeID, tier] = kind;
         if (count >= 2)
             fusions.push_back({ { typeID, tier, count } });
@@ -114,12 +114,12 @@ void TScriptedWorld::writeForgeOffers(TWriter &writer) const
         transfers;
     if (!sources.empty() && !targets.empty())
         transfers.emplace_back(sources, targets);
-    writer.exaltationDialogRefresh(fusions, transfers, m_Forge.dustLimit);
+    writer.exaltationDialogRefresh(fusions, transfers, m_Character.forge.dustLimit);
 }
 
 void TScriptedWorld::recordForgeAction(quint8 kind, const QString &details)
 {
-    m_Forge.history.insert(m_Forge.history.begin(),
+    m_Character.forge.history.insert(m_Character.forge.history.begin(),
         { static_cast<quint32>(QDateTime::currentSecsSinceEpoch()), kind, details, false });
 }
 
@@ -136,25 +136,25 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
         const quint16 secondTypeID = reader.u16();
         const bool successRaised = action == FusionAction && reader.u8() != 0;
         const bool tierLossLowered = action == FusionAction && reader.u8() != 0;
-        quint16 &held = m_Forge.objects[{ typeID, tier }];
+        quint16 &held = m_Character.forge.objects[{ typeID, tier }];
         if (action == FusionAction) {
             const quint16 cores = quint16(successRaised) + quint16(tierLossLowered);
             const quint64 price = fusionPrice(tier);
             if (held < 2 || typeID != secondTypeID || price == 0 ||
-                m_Forge.dust < forgeBaseData().fusionDust || m_Forge.cores < cores ||
+                m_Character.forge.dust < forgeBaseData().fusionDust || m_Character.forge.cores < cores ||
                 !payGold(price, writer)) {
                 refuseForge();
                 return;
             }
-            m_Forge.dust -= forgeBaseData().fusionDust;
-            m_Forge.cores -= cores;
+            m_Character.forge.dust -= forgeBaseData().fusionDust;
+            m_Character.forge.cores -= cores;
             const int chance =
                 forgeBaseData().successChance + (successRaised ? forgeBaseData().successChanceBonus : 0);
             const bool succeeded = m_Random.bounded(100) < chance;
             // A failure costs the second object; a success turns both into one of the next tier.
             held -= succeeded ? 2 : 1;
             if (succeeded)
-                ++m_Forge.objects[{ typeID, static_cast<quint8>(tier + 1) }];
+                ++m_Character.forge.objects[{ typeID, static_cast<quint8>(tier + 1) }];
             // The history tells the outcome as the result did: what became of the objects.
             recordForgeAction(FusionKind,
                 succeeded
@@ -164,21 +164,22 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
             writer.exaltationResult(FusionKind, succeeded, { typeID, tier, 1 },
                 { typeID, static_cast<quint8>(succeeded ? tier + 1 : tier), 1 });
         } else {
-            quint16 &target = m_Forge.objects[{ secondTypeID, 0 }];
+            quint16 &target = m_Character.forge.objects[{ secondTypeID, 0 }];
             // The target takes the tier below the source's, priced by that tier.
             // Its gold is the fusion's price one tier below the source, as the client shows it.
             const quint8 cores = tier > 0 ? transferCores(static_cast<quint8>(tier - 1)) : 0;
             const quint64 price = tier > 0 ? fusionPrice(static_cast<quint8>(tier - 1)) : 0;
-            if (held == 0 || tier == 0 || target == 0 || cores == 0 || price == 0 || m_Forge.cores < cores ||
-                m_Forge.dust < forgeBaseData().transferDust || !payGold(price, writer)) {
+            if (held == 0 || tier == 0 || target == 0 || cores == 0 || price == 0 ||
+                m_Character.forge.cores < cores || m_Character.forge.dust < forgeBaseData().transferDust ||
+                !payGold(price, writer)) {
                 refuseForge();
                 return;
             }
-            m_Forge.cores -= cores;
-            m_Forge.dust -= forgeBaseData().transferDust;
+            m_Character.forge.cores -= cores;
+            m_Character.forge.dust -= forgeBaseData().transferDust;
             --held;
             --target;
-            ++m_Forge.objects[{ secondTypeID, static_cast<quint8>(tier - 1) }];
+            ++m_Character.forge.objects[{ secondTypeID, static_cast<quint8>(tier - 1) }];
             recordForgeAction(TransferKind,
                 QStringLiteral("%1 to %2").arg(forgeName(typeID, tier), forgeName(secondTypeID, tier - 1)));
             writer.exaltationResult(
@@ -188,35 +189,37 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
     }
     case DustToSliversAction: {
         const quint16 dust = quint16(forgeBaseData().dustPerSliver) * forgeBaseData().sliversPerConversion;
-        if (m_Forge.dust < dust) {
+        if (m_Character.forge.dust < dust) {
             refuseForge();
             return;
         }
-        m_Forge.dust -= dust;
-        m_Forge.slivers += forgeBaseData().sliversPerConversion;
+        m_Character.forge.dust -= dust;
+        m_Character.forge.slivers += forgeBaseData().sliversPerConversion;
         recordForgeAction(ConversionKind,
             QStringLiteral("%1 dust to %2 slivers").arg(dust).arg(forgeBaseData().sliversPerConversion));
         break;
     }
     case SliversToCoreAction:
-        if (m_Forge.slivers < forgeBaseData().sliversPerCore) {
+        if (m_Character.forge.slivers < forgeBaseData().sliversPerCore) {
             refuseForge();
             return;
         }
-        m_Forge.slivers -= forgeBaseData().sliversPerCore;
-        ++m_Forge.cores;
+        m_Character.forge.slivers -= forgeBaseData().sliversPerCore;
+        ++m_Character.forge.cores;
         recordForgeAction(
             ConversionKind, QStringLiteral("%1 slivers to a core").arg(forgeBaseData().sliversPerCore));
         break;
     case RaiseDustLimitAction: {
-        const quint16 price = m_Forge.dustLimit - forgeBaseData().dustLimitCostBase;
-        if (m_Forge.dustLimit >= forgeBaseData().maximumDustLimit || m_Forge.dust < price) {
+        const quint16 price = m_Character.forge.dustLimit - forgeBaseData().dustLimitCostBase;
+        if (m_Character.forge.dustLimit >= forgeBaseData().maximumDustLimit ||
+            m_Character.forge.dust < price) {
             refuseForge();
             return;
         }
-        m_Forge.dust -= price;
-        ++m_Forge.dustLimit;
-        recordForgeAction(ConversionKind, QStringLiteral("dust limit raised to %1").arg(m_Forge.dustLimit));
+        m_Character.forge.dust -= price;
+        ++m_Character.forge.dustLimit;
+        recordForgeAction(
+            ConversionKind, QStringLiteral("dust limit raised to %1").arg(m_Character.forge.dustLimit));
         break;
     }
     default:
@@ -231,12 +234,12 @@ void TScriptedWorld::writeForgeHistory(TClientMessageReader &reader, TWriter &wr
 {
     const quint16 page = reader.u16();
     const quint8 perPage = std::max<quint8>(reader.u8(), 1);
-    const auto total = static_cast<quint16>(m_Forge.history.size());
+    const auto total = static_cast<quint16>(m_Character.forge.history.size());
     const quint16 pageCount = std::max<quint16>(1, static_cast<quint16>((total + perPage - 1) / perPage));
     std::vector<TServerMessageWriter::TForgeHistoryEntry> entries;
     for (std::size_t i = std::size_t { page } * perPage;
-         i < m_Forge.history.size() && entries.size() < perPage; ++i)
-        entries.push_back(m_Forge.history[i]);
+         i < m_Character.forge.history.size() && entries.size() < perPage; ++i)
+        entries.push_back(m_Character.forge.history[i]);
     writer.exaltationHistory(page, pageCount, entries);
 }
 

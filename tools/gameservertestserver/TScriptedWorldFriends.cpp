@@ -298,7 +298,7 @@ TServerMessageWriter::TBuddy TScriptedWorld::vipEntry(const QString &name) const
     TServerMessageWriter::TBuddy buddy;
     // The players who stand in the world are online; the others as their accounts are.
     for (const auto &[id, description] : m_Creatures) {
-        if (description.type == PlayerType && id != PlayerID &&
+        if (description.type == PlayerType && id != playerID() &&
             description.name.compare(name, Qt::CaseInsensitive) == 0) {
             buddy.id = id;
             buddy.name = description.name;
@@ -319,7 +319,7 @@ TServerMessageWriter::TBuddy TScriptedWorld::vipEntry(const QString &name) const
 
 void TScriptedWorld::addVip(const QString &name, TWriter &writer)
 {
-    if (name.compare(creature(PlayerID).name, Qt::CaseInsensitive) == 0) {
+    if (name.compare(creature(playerID()).name, Qt::CaseInsensitive) == 0) {
         refuse(QStringLiteral("You cannot add yourself to your VIP list."), writer);
         return;
     }
@@ -328,7 +328,7 @@ void TScriptedWorld::addVip(const QString &name, TWriter &writer)
         refuse(QStringLiteral("A player with this name does not exist."), writer);
         return;
     }
-    if (!m_VipNames.insert(buddy.name).second) {
+    if (!m_Character.vipNames.insert(buddy.name).second) {
         refuse(QStringLiteral("This player is already in your list."), writer);
         return;
     }
@@ -337,7 +337,7 @@ void TScriptedWorld::addVip(const QString &name, TWriter &writer)
 
 void TScriptedWorld::writeVipList(TWriter &writer) const
 {
-    for (const QString &name : m_VipNames) {
+    for (const QString &name : m_Character.vipNames) {
         const TServerMessageWriter::TBuddy buddy = vipEntry(name);
         if (buddy.id != 0)
             writer.buddyData(buddy);

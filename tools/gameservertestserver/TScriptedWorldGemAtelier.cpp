@@ -67,11 +67,11 @@ void TScriptedWorld::writeGemAtelierBalances(TWriter &writer) const
 {
     writer.resourceBalance(BankGoldResource, static_cast<qint64>(m_BankGold));
     writer.resourceBalance(InventoryGoldResource, static_cast<qint64>(carriedGold()));
-    for (std::size_t quality = 0; quality < m_UnrevealedGems.size(); ++quality)
+    for (std::size_t quality = 0; quality < m_Character.unrevealedGems.size(); ++quality)
         writer.resourceBalance(
-            static_cast<quint8>(FirstUnrevealedGemsResource + quality), m_UnrevealedGems[quality]);
-    writer.resourceBalance(LesserFragmentsResource, m_LesserFragments);
-    writer.resourceBalance(GreaterFragmentsResource, m_GreaterFragments);
+            static_cast<quint8>(FirstUnrevealedGemsResource + quality), m_Character.unrevealedGems[quality]);
+    writer.resourceBalance(LesserFragmentsResource, m_Character.lesserFragments);
+    writer.resourceBalance(GreaterFragmentsResource, m_Character.greaterFragments);
 }
 
 void TScriptedWorld::gemAtelierAction(TClientMessageReader &reader, TWriter &writer)
@@ -81,9 +81,9 @@ void TScriptedWorld::gemAtelierAction(TClientMessageReader &reader, TWriter &wri
     const quint8 action = reader.u8();
     if (action == Reveal) {
         const std::size_t quality = reader.u8();
-        if (quality >= m_UnrevealedGems.size() || m_UnrevealedGems[quality] == 0)
+        if (quality >= m_Character.unrevealedGems.size() || m_Character.unrevealedGems[quality] == 0)
             return;
-        --m_UnrevealedGems[quality];
+        --m_Character.unrevealedGems[quality];
         quint16 id = 1;
         for (const TGem &gem : gems)
             id = std::max<quint16>(id, gem.id + 1);
@@ -102,7 +102,7 @@ void TScriptedWorld::gemAtelierAction(TClientMessageReader &reader, TWriter &wri
         const quint8 grade = found != grades.end() ? found->second : 0;
         if (grade >= HighestModGrade)
             return;
-        qint64 &fragments = isBasicMod ? m_LesserFragments : m_GreaterFragments;
+        qint64 &fragments = isBasicMod ? m_Character.lesserFragments : m_Character.greaterFragments;
         const qint64 gold = isBasicMod ? BasicModGoldCosts[grade] : SupremeModGoldCosts[grade];
         if (fragments < FragmentCosts[grade] || m_BankGold < quint64(gold))
             return;
@@ -127,7 +127,7 @@ void TScriptedWorld::gemAtelierAction(TClientMessageReader &reader, TWriter &wri
     case Dismantle:
         if (socketed || gem->locked)
             return;
-        m_LesserFragments += DismantledFragments[gemQuality(*gem)];
+        m_Character.lesserFragments += DismantledFragments[gemQuality(*gem)];
         gems.erase(gem);
         break;
     case SwitchDomain:

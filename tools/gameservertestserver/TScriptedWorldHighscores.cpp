@@ -77,8 +77,8 @@ quint64 TScriptedWorld::experienceForLevel(quint64 level)
 
 void TScriptedWorld::setPlayerLevel(quint16 level)
 {
-    m_PlayerValues.level = level;
-    m_PlayerValues.experience = experienceForLevel(level);
+    m_Character.values.level = level;
+    m_Character.values.experience = experienceForLevel(level);
 }
 
 void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writer) const
@@ -119,12 +119,12 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     // The player with her own level and experience, among the others by her experience.
     std::vector<TRow> everyone = villageCharacters();
     TRow player;
-    player.name = creature(PlayerID).name;
+    player.name = creature(playerID()).name;
     player.ownCharacter = true;
     player.world = Aurelia;
-    player.vocation = m_PlayerVocation;
-    player.level = m_PlayerValues.level;
-    player.score = m_PlayerValues.experience;
+    player.vocation = m_Character.vocation;
+    player.level = m_Character.values.level;
+    player.score = m_Character.values.experience;
     if (reply.selectedCategory == MagicLevelCategory) {
         for (TRow &row : everyone)
             row.score = row.level / 4;

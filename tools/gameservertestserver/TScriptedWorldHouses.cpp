@@ -1,5 +1,6 @@
 // The houses of the village as the houses tab asks for them: which are on
-// auction, and the bank balance a bid is paid from.
+// auction, and the bank balance a bid is paid from; and the marks the map
+// shows at their doors, sent on entering.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace {
 constexpr quint8 HouseBankGoldBalance = 0;
 constexpr quint8 AuctionedHouse = 0;
 constexpr quint8 RentedHouse = 2;
+constexpr quint8 MostHousesOfACharacter = 1;
 
 } // namespace
 
@@ -51,6 +53,23 @@ void TScriptedWorld::putHouseOnAuction(
     pHouse->highestBidder = highestBidder;
     pHouse->highestBid = highestBid;
     pHouse->auctionEnd = auctionEnd;
+}
+
+void TScriptedWorld::writeHouseMarks(TWriter &writer) const
+{
+    if (!m_Cyclopedia)
+        return;
+    std::vector<quint32> rented, auctioned;
+    quint8 ownHouses = 0;
+    for (const TServerMessageWriter::THouseState &house : m_Cyclopedia->houses) {
+        if (house.state == RentedHouse)
+            rented.push_back(house.houseID);
+        else if (house.state == AuctionedHouse)
+            auctioned.push_back(house.houseID);
+        if (house.ownHouse)
+            ++ownHouses;
+    }
+    writer.cyclopediaStaticHouseData(ownHouses, MostHousesOfACharacter, rented, auctioned);
 }
 
 void TScriptedWorld::writeHouseBalance(TWriter &writer) const

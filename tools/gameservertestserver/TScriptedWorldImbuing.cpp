@@ -58,7 +58,7 @@ void TScriptedWorld::writeImbuingDialog(TWriter &writer) const
         return;
     const auto &offers = shrineOffers();
     std::vector<TServerMessageWriter::TImbuementSlot> slotRecords;
-    for (const std::optional<TBodyImbuement> &held : m_BodyImbuements) {
+    for (const std::optional<TCharacterState::TBodyImbuement> &held : m_Character.bodyImbuements) {
         TServerMessageWriter::TImbuementSlot slot;
         if (held) {
             slot.imbuement = offers.at(held->offer);
@@ -98,8 +98,8 @@ void TScriptedWorld::applyImbuement(TClientMessageReader &reader, TWriter &write
             return candidate.id == imbuementID;
         });
     const TWorldObject *pBody = inventoryObject(ImbuedInventorySlot);
-    if (!m_ImbuingDialogOpen || !pBody || slot >= m_BodyImbuements.size() || m_BodyImbuements[slot] ||
-        offer == offers.end()) {
+    if (!m_ImbuingDialogOpen || !pBody || slot >= m_Character.bodyImbuements.size() ||
+        m_Character.bodyImbuements[slot] || offer == offers.end()) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
@@ -117,8 +117,9 @@ void TScriptedWorld::applyImbuement(TClientMessageReader &reader, TWriter &write
         removeCarried(source.typeID, source.count, writer);
     const bool succeeded = protection || m_Random.bounded(100) < offer->successPercent;
     if (succeeded) {
-        m_BodyImbuements[slot] =
-            TBodyImbuement { static_cast<std::size_t>(offer - offers.begin()), offer->durationSeconds };
+        m_Character.bodyImbuements[slot] =
+            TCharacterState::TBodyImbuement { static_cast<std::size_t>(offer - offers.begin()),
+                offer->durationSeconds };
     }
     writeImbuingDialog(writer);
     writer.showMessageDialog(succeeded ? ImbuingSucceededDialog : ImbuingFailedDialog,
@@ -131,7 +132,8 @@ void TScriptedWorld::applyImbuement(TClientMessageReader &reader, TWriter &write
 void TScriptedWorld::clearImbuement(TClientMessageReader &reader, TWriter &writer)
 {
     const quint8 slot = reader.u8();
-    if (!m_ImbuingDialogOpen || slot >= m_BodyImbuements.size() || !m_BodyImbuements[slot]) {
+    if (!m_ImbuingDialogOpen || slot >= m_Character.bodyImbuements.size() ||
+        !m_Character.bodyImbuements[slot]) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
@@ -139,7 +141,7 @@ void TScriptedWorld::clearImbuement(TClientMessageReader &reader, TWriter &write
         refuse(QStringLiteral("You do not have enough money."), writer);
         return;
     }
-    m_BodyImbuements[slot].reset();
+    m_Character.bodyImbuements[slot].reset();
     writeImbuingDialog(writer);
     writer.showMessageDialog(ImbuingSucceededDialog, QStringLiteral("The imbuement is gone."));
     if (m_ImbuementsTracked)
@@ -160,7 +162,7 @@ void TScriptedWorld::writeImbuementDurations(TWriter &writer) const
         TServerMessageWriter::TImbuedItem item;
         item.inventorySlot = ImbuedInventorySlot;
         item.object = pBody->thing();
-        for (const std::optional<TBodyImbuement> &held : m_BodyImbuements) {
+        for (const std::optional<TCharacterState::TBodyImbuement> &held : m_Character.bodyImbuements) {
             if (!held) {
                 item.imbuements.emplace_back();
                 continue;

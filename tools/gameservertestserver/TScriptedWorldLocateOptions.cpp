@@ -17,13 +17,13 @@ QStringList allOf(const std::set<QString> &names)
 
 void TScriptedWorld::writeLocateOptions(TWriter &writer) const
 {
-    writer.updateLocateOptions(
-        m_LocateOptions.flags, { allOf(m_LocateOptions.characters), {}, allOf(m_LocateOptions.guilds), {} });
+    writer.updateLocateOptions(m_Character.locateOptions.flags,
+        { allOf(m_Character.locateOptions.characters), {}, allOf(m_Character.locateOptions.guilds), {} });
 }
 
 void TScriptedWorld::updateLocateOptions(TClientMessageReader &reader, TWriter &writer)
 {
-    for (bool &flag : m_LocateOptions.flags)
+    for (bool &flag : m_Character.locateOptions.flags)
         flag = reader.u8() != 0;
     std::array<QStringList, 4> asked;
     for (QStringList &names : asked) {
@@ -44,9 +44,9 @@ void TScriptedWorld::updateLocateOptions(TClientMessageReader &reader, TWriter &
                 removed.append(name);
         }
     };
-    apply(m_LocateOptions.characters, asked[0], asked[1], changed[0], changed[1]);
-    apply(m_LocateOptions.guilds, asked[2], asked[3], changed[2], changed[3]);
-    writer.updateLocateOptions(m_LocateOptions.flags, changed);
+    apply(m_Character.locateOptions.characters, asked[0], asked[1], changed[0], changed[1]);
+    apply(m_Character.locateOptions.guilds, asked[2], asked[3], changed[2], changed[3]);
+    writer.updateLocateOptions(m_Character.locateOptions.flags, changed);
 }
 
 } // namespace dravo::testserver

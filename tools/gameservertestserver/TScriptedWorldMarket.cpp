@@ -15,15 +15,15 @@ void TScriptedWorld::recordMarketHistory(
 {
     // An entry ends when it is recorded; with its counter that time names it.
     TOwnMarketOffer ended { offer, static_cast<quint32>(QDateTime::currentSecsSinceEpoch()),
-        static_cast<quint16>(m_MarketHistory.size() + 1) };
+        static_cast<quint16>(m_Character.marketHistory.size() + 1) };
     ended.offer.amount = amount;
-    m_MarketHistory.emplace_back(ended, state);
+    m_Character.marketHistory.emplace_back(ended, state);
 }
 
 void TScriptedWorld::writeMarketHistory(TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
-    for (const auto &[ended, state] : m_MarketHistory) {
+    for (const auto &[ended, state] : m_Character.marketHistory) {
         (ended.offer.buying ? buyOffers : sellOffers)
             .push_back({ ended.timestamp, ended.counter, marketKindOf(ended.offer.typeID), ended.offer.amount,
                 ended.offer.piecePrice, state, QString() });

@@ -69,8 +69,8 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
         return found;
     }
     case TObjectPlace::Inventory: {
-        const auto slot = m_Inventory.find(place.slot);
-        if (slot == m_Inventory.end())
+        const auto slot = m_Character.inventory.find(place.slot);
+        if (slot == m_Character.inventory.end())
             return std::nullopt;
         found.pObject = &slot->second;
         return found;
@@ -120,7 +120,7 @@ void TScriptedWorld::lookAtCreature(quint32 creatureID, TWriter &writer)
         return;
     const TCreatureDescription &seen = found->second;
     QString text;
-    if (creatureID == PlayerID)
+    if (creatureID == playerID())
         text = QStringLiteral("You see yourself.");
     else if (const TWorldDescription::TOtherPlayer *pPlayer = otherPlayerNamed(seen.name))
         text = QStringLiteral("You see %1 (Level %2).").arg(seen.name).arg(pPlayer->level);
@@ -169,7 +169,7 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         return;
     }
     if (isPotion(object.typeID)) {
-        usePotion(reference, PlayerID, writer);
+        usePotion(reference, playerID(), writer);
         return;
     }
     if (!object.isContainer()) {
@@ -211,7 +211,7 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
 void TScriptedWorld::useCarried(const TReference &reference, TWriter &writer)
 {
     if (isPotion(reference.typeID)) {
-        usePotion(reference, PlayerID, writer);
+        usePotion(reference, playerID(), writer);
     } else if (!isUsedUpByUse(reference.typeID)) {
         refuse(QStringLiteral("You cannot use this object."), writer);
     } else if (!useUpCarried(reference.typeID, writer)) {
@@ -362,7 +362,7 @@ std::optional<TWorldObject> TScriptedWorld::takeObject(
             writer.setInventory(found.place.slot, object.typeID, object.details());
         } else {
             writer.deleteInventory(found.place.slot);
-            m_Inventory.erase(found.place.slot);
+            m_Character.inventory.erase(found.place.slot);
         }
         break;
     case TObjectPlace::Container: {
@@ -409,10 +409,10 @@ bool TScriptedWorld::putObject(const TObjectPlace &place, TWorldObject object, T
         return true;
     }
     case TObjectPlace::Inventory: {
-        const auto slot = m_Inventory.find(place.slot);
-        if (slot == m_Inventory.end()) {
+        const auto slot = m_Character.inventory.find(place.slot);
+        if (slot == m_Character.inventory.end()) {
             writer.setInventory(place.slot, object.typeID, object.details());
-            m_Inventory[place.slot] = std::move(object);
+            m_Character.inventory[place.slot] = std::move(object);
             return true;
         }
         if (slot->second.isContainer())
@@ -496,7 +496,7 @@ void TScriptedWorld::moveObject(
 quint64 TScriptedWorld::countCarried(quint16 typeID) const
 {
     quint64 count = 0;
-    for (const auto &[slot, object] : m_Inventory) {
+    for (const auto &[slot, object] : m_Character.inventory) {
         if (slot == StoreInboxSlot)
             continue;
         if (object.typeID == typeID)
@@ -517,7 +517,7 @@ std::map<quint16, quint64> TScriptedWorld::carriedCounts() const
                 count(content);
         }
     };
-    for (const auto &[slot, object] : m_Inventory) {
+    for (const auto &[slot, object] : m_Character.inventory) {
         if (slot != StoreInboxSlot)
             count(object);
     }
@@ -610,11 +610,11 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
 {
     if (countCarried(typeID) < count)
         return false;
-    for (auto &[slot, object] : m_Inventory) {
+    for (auto &[slot, object] : m_Character.inventory) {
         if (slot != StoreInboxSlot && object.contents && object.typeID != typeID)
             takeOutOf(object.contents, typeID, count, writer);
     }
-    for (auto slot = m_Inventory.begin(); slot != m_Inventory.end() && count > 0;) {
+    for (auto slot = m_Character.inventory.begin(); slot != m_Character.inventory.end() && count > 0;) {
         TWorldObject &object = slot->second;
         if (object.typeID != typeID || slot->first == StoreInboxSlot) {
             ++slot;
@@ -628,7 +628,7 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
             ++slot;
         } else {
             writer.deleteInventory(slot->first);
-            slot = m_Inventory.erase(slot);
+            slot = m_Character.inventory.erase(slot);
         }
     }
     return true;
@@ -642,8 +642,9 @@ bool TScriptedWorld::addCarried(quint16 typeID, quint64 count, TWriter &writer)
 
 TWorldObject *TScriptedWorld::backpack()
 {
-    const auto backpack = m_Inventory.find(BackpackSlot);
-    return backpack != m_Inventory.end() && backpack->second.isContainer() ? &backpack->second : nullptr;
+    const auto backpack = m_Character.inventory.find(BackpackSlot);
+    return backpack != m_Character.inventory.end() && backpack->second.isContainer() ? &backpack->second
+                                                                                     : nullptr;
 }
 
 bool TScriptedWorld::hasRoomFor(const TWorldObject &container, const TWorldObject &object) const

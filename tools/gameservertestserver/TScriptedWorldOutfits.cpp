@@ -75,9 +75,9 @@ void TScriptedWorld::writeOutfitDialog(TWriter &writer) const
     // The rat, and what the store sold.
     std::vector<TServerMessageWriter::TOfferedOutfit> mounts { { outfitID("rat"), QStringLiteral("Rat"), 0,
         OwnedOutfit, 0 } };
-    for (const auto &[lookType, name] : m_BoughtMounts)
+    for (const auto &[lookType, name] : m_Character.boughtMounts)
         mounts.push_back({ lookType, name, 0, OwnedOutfit, 0 });
-    writer.outfitDialog(m_Outfit,
+    writer.outfitDialog(m_Character.outfit,
         { { outfitID("citizen"), QStringLiteral("Citizen"), 3, OwnedOutfit, 0 },
             { outfitID("wolf"), QStringLiteral("Wolf"), 0, StoreSoldOutfit, WolfOfferID } },
         mounts, {});
@@ -105,24 +105,31 @@ void TScriptedWorld::setOutfit(TClientMessageReader &reader)
 void TScriptedWorld::ride(bool mounted)
 {
     // The rat is the mount the character has; it rides the rat until it chooses another.
-    if (mounted && m_Outfit.mountID == 0)
-        m_Outfit.mountID = outfitID("rat");
-    TServerMessageWriter::TOutfitChoice riding = m_Outfit;
+    if (mounted && m_Character.outfit.mountID == 0)
+        m_Character.outfit.mountID = outfitID("rat");
+    TServerMessageWriter::TOutfitChoice riding = m_Character.outfit;
     riding.mounted = mounted;
     wear(riding);
 }
 
 void TScriptedWorld::wear(const TServerMessageWriter::TOutfitChoice &choice)
 {
-    m_Outfit = choice;
-    // The player wears it at once, as everyone around sees her.
-    TCreatureDescription &player = m_Creatures.at(PlayerID);
+    m_Character.outfit = choice;
+    // The player wears it at once, as everyone around sees her, and keeps
+    // it, her mount included, until she chooses another.
+    TCreatureDescription &player = m_Creatures.at(playerID());
     player.lookType = choice.outfitID;
     player.head = choice.outfitColours[0];
     player.body = choice.outfitColours[1];
     player.legs = choice.outfitColours[2];
     player.feet = choice.outfitColours[3];
-    sendToClient([&](TWriter &writer) { writer.creatureOutfit(PlayerID, choice); });
+    player.addOns = choice.addOns;
+    player.mount = choice.mounted ? choice.mountID : quint16(0);
+    player.mountHead = choice.mountColours[0];
+    player.mountBody = choice.mountColours[1];
+    player.mountLegs = choice.mountColours[2];
+    player.mountFeet = choice.mountColours[3];
+    sendToClient([&](TWriter &writer) { writer.creatureOutfit(playerID(), choice); });
 }
 
 } // namespace dravo::testserver

@@ -12,7 +12,7 @@ void TScriptedWorld::tradeWithTomas(quint16 offeredType, quint16 offeredCount, q
     m_PlayerTrade = TPlayerTrade { offeredType, offeredCount, counterType };
     sendToClient([&](TWriter &writer) {
         writer.playerTradeOffer(
-            true, creature(PlayerID).name, { TWorldObject::ofType(offeredType, offeredCount).thing() });
+            true, creature(playerID()).name, { TWorldObject::ofType(offeredType, offeredCount).thing() });
         writer.playerTradeOffer(
             false, QStringLiteral("Tomas Ashdown"), { TWorldObject::ofType(counterType).thing() });
     });
@@ -27,7 +27,7 @@ void TScriptedWorld::offerToPlayer(TClientMessageReader &reader, TWriter &writer
         return;
     }
     m_PlayerTrade = TPlayerTrade { object.typeID, 1, Ham };
-    writer.playerTradeOffer(true, creature(PlayerID).name, { TWorldObject::ofType(object.typeID).thing() });
+    writer.playerTradeOffer(true, creature(playerID()).name, { TWorldObject::ofType(object.typeID).thing() });
     writer.playerTradeOffer(false, QStringLiteral("Tomas Ashdown"), { TWorldObject::ofType(Ham).thing() });
 }
 

@@ -47,7 +47,7 @@ void TScriptedWorld::usePotion(const TReference &potion, quint32 targetID, TWrit
         refuse(QStringLiteral("You cannot use this object."), writer);
         return;
     }
-    if (targetID != PlayerID) {
+    if (targetID != playerID()) {
         refuse(QStringLiteral("You can only use this potion on yourself."), writer);
         return;
     }
@@ -65,7 +65,7 @@ void TScriptedWorld::usePotion(const TReference &potion, quint32 targetID, TWrit
         }
         useUp(*found, writer);
     }
-    writer.talk({ creature(PlayerID).name, m_PlayerValues.level, PotionMode, playerPosition(), 0,
+    writer.talk({ creature(playerID()).name, m_Character.values.level, PotionMode, playerPosition(), 0,
         QStringLiteral("Aaaah...") });
     writer.graphicalEffect(playerPosition(), wo::findEffectType(QStringLiteral("sparkle"))->id);
     restorePlayer(pPotion->hitpoints, pPotion->mana, writer);

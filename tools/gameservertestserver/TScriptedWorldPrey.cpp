@@ -79,10 +79,10 @@ THuntingTaskSlot runningTask(
 
 void TScriptedWorld::startPrey()
 {
-    m_PreyStarted = true;
-    m_PreyWildcards = 12;
-    m_HuntingTaskTokens = 40;
-    TPreySlot &active = m_PreySlots[0];
+    m_Character.preyStarted = true;
+    m_Character.preyWildcards = 12;
+    m_Character.huntingTaskTokens = 40;
+    TPreySlot &active = m_Character.preySlots[0];
     active.slot = 0;
     active.state = 2;
     active.monsters = { monster("rat") };
@@ -91,24 +91,24 @@ void TScriptedWorld::startPrey()
     active.bonusGrade = 4;
     active.secondsLeft = 5400;
     active.secondsUntilFreeReroll = SecondsUntilFreeReroll;
-    TPreySlot &choice = m_PreySlots[1];
+    TPreySlot &choice = m_Character.preySlots[1];
     choice.slot = 1;
     choice.state = 3;
     choice.monsters = { monster("wolf"), monster("rat"), monster("citizen") };
-    TPreySlot &locked = m_PreySlots[2];
+    TPreySlot &locked = m_Character.preySlots[2];
     locked.slot = 2;
     locked.state = LockedSlot;
 
-    m_HuntingTasks[0] = offeringTask(0, 0);
-    m_HuntingTasks[1] = runningTask(1, FrostdrakeRace, false, 40, 13, 3);
-    m_HuntingTasks[2].slot = 2;
-    m_HuntingTasks[2].state = LockedSlot;
-    m_HuntingTasks[2].unlockOption = UnlockInStore;
+    m_Character.huntingTasks[0] = offeringTask(0, 0);
+    m_Character.huntingTasks[1] = runningTask(1, FrostdrakeRace, false, 40, 13, 3);
+    m_Character.huntingTasks[2].slot = 2;
+    m_Character.huntingTasks[2].state = LockedSlot;
+    m_Character.huntingTasks[2].unlockOption = UnlockInStore;
 }
 
 void TScriptedWorld::writePreySystem(TWriter &writer)
 {
-    if (!m_PreyStarted)
+    if (!m_Character.preyStarted)
         startPrey();
     // Difficulty 1 for the rat, 3 for the frostdrake; each rating gives more tokens.
     std::vector<TServerMessageWriter::THuntingTaskReward> rewards;
@@ -121,30 +121,30 @@ void TScriptedWorld::writePreySystem(TWriter &writer)
     }
     writer.preyHuntingTaskBaseData({ { SewerRatRace, 1 }, { FrostdrakeRace, 3 } }, rewards);
     writer.preyPrices(Prices);
-    writer.resourceBalance(PreyWildcardsBalance, m_PreyWildcards);
-    writer.resourceBalance(HuntingTaskTokensBalance, m_HuntingTaskTokens);
-    for (TPreySlot &slot : m_PreySlots) {
+    writer.resourceBalance(PreyWildcardsBalance, m_Character.preyWildcards);
+    writer.resourceBalance(HuntingTaskTokensBalance, m_Character.huntingTaskTokens);
+    for (TPreySlot &slot : m_Character.preySlots) {
         // Premium time opens a locked slot while it lasts: who has it can
         // only buy the slot for good.
         if (slot.state == LockedSlot)
             slot.unlockOption = m_PlayerPremium ? UnlockInStore : UnlockWithPremiumOrInStore;
         writer.preyData(slot);
     }
-    for (const THuntingTaskSlot &task : m_HuntingTasks)
+    for (const THuntingTaskSlot &task : m_Character.huntingTasks)
         writer.preyHuntingTaskData(task);
 }
 
 bool TScriptedWorld::payPrey(quint32 gold, quint32 wildcards, TWriter &writer)
 {
-    if (m_BankGold < gold || m_PreyWildcards < wildcards)
+    if (m_BankGold < gold || m_Character.preyWildcards < wildcards)
         return false;
     if (gold > 0) {
         m_BankGold -= gold;
         writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     }
     if (wildcards > 0) {
-        m_PreyWildcards -= wildcards;
-        writer.resourceBalance(PreyWildcardsBalance, m_PreyWildcards);
+        m_Character.preyWildcards -= wildcards;
+        writer.resourceBalance(PreyWildcardsBalance, m_Character.preyWildcards);
     }
     return true;
 }
@@ -153,9 +153,9 @@ void TScriptedWorld::answerPreyAction(TClientMessageReader &reader, TWriter &wri
 {
     const quint8 index = reader.u8();
     const quint8 action = reader.u8();
-    if (index >= m_PreySlots.size())
+    if (index >= m_Character.preySlots.size())
         return;
-    TPreySlot &slot = m_PreySlots[index];
+    TPreySlot &slot = m_Character.preySlots[index];
     const bool hasBonus = slot.state == 2 || slot.state == 4 || slot.state == 6;
     switch (action) {
     case 0: { // list reroll, free once a day
@@ -221,9 +221,9 @@ void TScriptedWorld::answerHuntingTaskAction(TClientMessageReader &reader, TWrit
 {
     const quint8 index = reader.u8();
     const quint8 action = reader.u8();
-    if (index >= m_HuntingTasks.size())
+    if (index >= m_Character.huntingTasks.size())
         return;
-    THuntingTaskSlot &task = m_HuntingTasks[index];
+    THuntingTaskSlot &task = m_Character.huntingTasks[index];
     const bool selecting = task.state == 2 || task.state == 3;
     const bool hunting = task.state == 4 || task.state == 5;
     switch (action) {
@@ -265,8 +265,8 @@ void TScriptedWorld::answerHuntingTaskAction(TClientMessageReader &reader, TWrit
     case 5: // claim
         if (task.state != 5)
             return;
-        m_HuntingTaskTokens += 10u * task.rewardRating;
-        writer.resourceBalance(HuntingTaskTokensBalance, m_HuntingTaskTokens);
+        m_Character.huntingTaskTokens += 10u * task.rewardRating;
+        writer.resourceBalance(HuntingTaskTokensBalance, m_Character.huntingTaskTokens);
         task = offeringTask(index, task.secondsUntilFreeReroll);
         break;
     default:
@@ -285,10 +285,10 @@ void TScriptedWorld::answerResourceBalanceRequest(TClientMessageReader &reader, 
         writer.resourceBalance(type, static_cast<qint64>(carriedGold()));
         break;
     case PreyWildcardsBalance:
-        writer.resourceBalance(type, m_PreyWildcards);
+        writer.resourceBalance(type, m_Character.preyWildcards);
         break;
     case HuntingTaskTokensBalance:
-        writer.resourceBalance(type, m_HuntingTaskTokens);
+        writer.resourceBalance(type, m_Character.huntingTaskTokens);
         break;
     case CharmPointsBalance:
         writer.resourceBalance(type, CharmPoints);

@@ -80,8 +80,8 @@ TServerMessageWriter::TQuestMission TScriptedWorld::missionAsItStands(quint16 qu
     if (!pMission)
         return {};
     TMission mission = pMission->mission;
-    const auto given = m_MissionKills.find(questflagID);
-    if (!pMission->isGiven() || given == m_MissionKills.end())
+    const auto given = m_Character.missionKills.find(questflagID);
+    if (!pMission->isGiven() || given == m_Character.missionKills.end())
         return mission;
     const auto targets = m_MissionTargets.find(questflagID);
     const bool done = targets != m_MissionTargets.end() && given->second >= targets->second;
@@ -125,21 +125,22 @@ void TScriptedWorld::trackQuestflags(TClientMessageReader &reader, TWriter &writ
     std::set<quint16> wanted;
     for (quint8 i = 0; i < count; ++i)
         wanted.insert(reader.u16());
-    const std::set<quint16> before = std::exchange(m_TrackedQuestflags, {});
+    const std::set<quint16> before = std::exchange(m_Character.trackedQuestflags, {});
     std::vector<TServerMessageWriter::TTrackedMission> tracked;
     std::vector<TMission> advanced;
     for (const TVillageQuestLine &quest : villageQuestLines()) {
         for (const TVillageMission &mission : quest.missions) {
             const quint16 questflagID = mission.mission.questflagID;
-            if (wanted.count(questflagID) == 0 || m_TrackedQuestflags.size() == TrackingLimit)
+            if (wanted.count(questflagID) == 0 || m_Character.trackedQuestflags.size() == TrackingLimit)
                 continue;
-            m_TrackedQuestflags.insert(questflagID);
+            m_Character.trackedQuestflags.insert(questflagID);
             tracked.push_back({ quest.line.name, missionAsItStands(questflagID) });
             if (before.count(questflagID) == 0 && !mission.trackedProgress.isEmpty())
                 advanced.push_back({ questflagID, mission.mission.name, mission.trackedProgress });
         }
     }
-    writer.trackedQuestflags(static_cast<quint8>(TrackingLimit - m_TrackedQuestflags.size()), tracked);
+    writer.trackedQuestflags(
+        static_cast<quint8>(TrackingLimit - m_Character.trackedQuestflags.size()), tracked);
     for (const TMission &mission : advanced)
         writer.trackedQuestflagUpdate(mission);
 }
@@ -147,19 +148,19 @@ void TScriptedWorld::trackQuestflags(TClientMessageReader &reader, TWriter &writ
 void TScriptedWorld::startMission(quint16 questflagID, TWriter &writer)
 {
     const TVillageMission *pMission = villageMission(questflagID);
-    if (!pMission || !pMission->isGiven() || !m_MissionKills.emplace(questflagID, 0).second)
+    if (!pMission || !pMission->isGiven() || !m_Character.missionKills.emplace(questflagID, 0).second)
         return;
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { StatusMode },
             QStringLiteral("Your quest log has been updated: %1.").arg(pMission->mission.name) });
-    if (m_TrackedQuestflags.count(questflagID) != 0)
+    if (m_Character.trackedQuestflags.count(questflagID) != 0)
         writer.trackedQuestflagUpdate(missionAsItStands(questflagID));
 }
 
 void TScriptedWorld::countMissionKill(const TWorldDescription::TMonster &spawn, TWriter &writer)
 {
-    const auto given = m_MissionKills.find(spawn.mission);
-    if (spawn.mission == 0 || given == m_MissionKills.end())
+    const auto given = m_Character.missionKills.find(spawn.mission);
+    if (spawn.mission == 0 || given == m_Character.missionKills.end())
         return;
     const QString before = missionAsItStands(spawn.mission).description;
     ++given->second;
@@ -168,7 +169,7 @@ void TScriptedWorld::countMissionKill(const TWorldDescription::TMonster &spawn, 
         return;
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { StatusMode }, QStringLiteral("Your quest log has been updated: %1.").arg(after.name) });
-    if (m_TrackedQuestflags.count(spawn.mission) != 0)
+    if (m_Character.trackedQuestflags.count(spawn.mission) != 0)
         writer.trackedQuestflagUpdate(after);
 }
 

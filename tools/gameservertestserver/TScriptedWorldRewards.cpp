@@ -85,20 +85,20 @@ void TScriptedWorld::writeRewardWall(TWriter &writer) const
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     // Collected yesterday, before the world started: today's reward is
     // unlocked until the player collects it.
-    const bool collectedToday = m_DailyRewardCollectedAt != 0;
-    wall.unlockTime =
-        static_cast<quint32>(collectedToday ? m_DailyRewardCollectedAt + SecondsBetweenRewards : now - 60);
-    wall.nextPosition = m_NextDailyReward;
+    const bool collectedToday = m_Character.dailyRewardCollectedAt != 0;
+    wall.unlockTime = static_cast<quint32>(
+        collectedToday ? m_Character.dailyRewardCollectedAt + SecondsBetweenRewards : now - 60);
+    wall.nextPosition = m_Character.nextDailyReward;
     wall.streakState = collectedToday ? StreakCollectedToday : StreakRunning;
     wall.streakEnd = static_cast<quint32>(now + StreakSecondsLeft);
-    wall.streakLength = m_NextDailyReward;
+    wall.streakLength = m_Character.nextDailyReward;
     writer.openRewardWall(wall);
     writer.dailyRewardCollectionState(dailyRewardWaits());
 }
 
 bool TScriptedWorld::dailyRewardWaits() const
 {
-    return m_DailyRewardCollectedAt == 0 && m_NextDailyReward < villageRewards().size();
+    return m_Character.dailyRewardCollectedAt == 0 && m_Character.nextDailyReward < villageRewards().size();
 }
 
 void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &writer)
@@ -110,13 +110,13 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
         const quint16 typeID = reader.u16();
         picked.emplace_back(typeID, reader.u8());
     }
-    if (useInstantRewardAccess || !atRewardShrine() || m_DailyRewardCollectedAt != 0 ||
-        m_NextDailyReward >= villageRewards().size()) {
+    if (useInstantRewardAccess || !atRewardShrine() || m_Character.dailyRewardCollectedAt != 0 ||
+        m_Character.nextDailyReward >= villageRewards().size()) {
         writer.showMessageDialog(
             DailyRewardMessageDialog, QStringLiteral("Collect your daily reward at a reward shrine."));
         return;
     }
-    const auto &[freeReward, premiumReward] = villageRewards()[m_NextDailyReward];
+    const auto &[freeReward, premiumReward] = villageRewards()[m_Character.nextDailyReward];
     const std::optional<std::vector<TRewardGoods>> goods =
         rewardGoods(m_PlayerPremium ? premiumReward : freeReward, picked);
     if (!goods) {
@@ -127,13 +127,13 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
     quint64 weight = 0;
     for (const TRewardGoods &given : *goods)
         weight += quint64 { given.weight } * given.count;
-    if (weight > m_PlayerValues.capacity || !giveRewardGoods(*goods, writer)) {
+    if (weight > m_Character.values.capacity || !giveRewardGoods(*goods, writer)) {
         writer.showMessageDialog(DailyRewardMessageDialog,
             QStringLiteral("You cannot carry your reward. Make room in your backpack and collect it again."));
         return;
     }
     // The world weighs nothing else: only what a reward brings takes capacity.
-    m_PlayerValues.capacity -= static_cast<quint32>(weight);
+    m_Character.values.capacity -= static_cast<quint32>(weight);
     writePlayerValues(writer);
     QStringList named;
     for (const TRewardGoods &given : *goods)
@@ -144,11 +144,11 @@ void TScriptedWorld::collectDailyReward(TClientMessageReader &reader, TWriter &w
             { quint64 { LookMode },
                 QStringLiteral("You received %1. They are in your backpack.").arg(objects) });
     }
-    ++m_NextDailyReward;
-    m_DailyRewardCollectedAt = QDateTime::currentSecsSinceEpoch();
-    m_RewardHistory.push_back({ static_cast<quint32>(m_DailyRewardCollectedAt),
+    ++m_Character.nextDailyReward;
+    m_Character.dailyRewardCollectedAt = QDateTime::currentSecsSinceEpoch();
+    m_Character.rewardHistory.push_back({ static_cast<quint32>(m_Character.dailyRewardCollectedAt),
         goods->empty() ? QStringLiteral("Collected.") : QStringLiteral("Collected: %1").arg(objects),
-        m_NextDailyReward });
+        m_Character.nextDailyReward });
     writeRewardWall(writer);
 }
 

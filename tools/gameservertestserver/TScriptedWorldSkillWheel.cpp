@@ -13,10 +13,10 @@ namespace {
 constexpr quint8 KnightVocation = 1;
 constexpr quint8 PointsMayBeAddedAndRemoved = 1;
 
-TServerMessageWriter::TSkillWheel initialSkillWheel(quint8 vocation)
+TServerMessageWriter::TSkillWheel initialSkillWheel(quint32 creatureID, quint8 vocation)
 {
     TServerMessageWriter::TSkillWheel wheel;
-    wheel.creatureID = TScriptedWorld::PlayerID;
+    wheel.creatureID = creatureID;
     wheel.changeMode = PointsMayBeAddedAndRemoved;
     wheel.vocation = vocation;
     wheel.regularPoints = 1000;
@@ -47,9 +47,9 @@ void TScriptedWorld::showPlayerInspection()
 
 void TScriptedWorld::writePlayerInspection(TWriter &writer) const
 {
-    const TCreatureDescription &player = creature(PlayerID);
+    const TCreatureDescription &player = creature(playerID());
     writer.playerInspection(inspectedEquipment(), player.name, player,
-        { { QStringLiteral("Level"), QString::number(m_PlayerValues.level) },
+        { { QStringLiteral("Level"), QString::number(m_Character.values.level) },
             { QStringLiteral("Vocation"), playerVocationName() } });
 }
 
@@ -57,7 +57,7 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
 {
     const quint32 creatureID = reader.u32();
     emit skillWheelRequested(creatureID);
-    if (creatureID != PlayerID) {
+    if (creatureID != playerID()) {
         writer.noSkillWheel(creatureID);
         return;
     }
@@ -67,9 +67,9 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
 
 TServerMessageWriter::TSkillWheel &TScriptedWorld::playerSkillWheel()
 {
-    if (!m_SavedSkillWheel)
-        m_SavedSkillWheel = initialSkillWheel(m_PlayerVocation);
-    return *m_SavedSkillWheel;
+    if (!m_Character.savedSkillWheel)
+        m_Character.savedSkillWheel = initialSkillWheel(playerID(), m_Character.vocation);
+    return *m_Character.savedSkillWheel;
 }
 
 void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writer)

@@ -73,11 +73,12 @@ bool TScriptedWorld::castSpell(const QString &text, TWriter &writer)
         writer.graphicalEffect(playerPosition(), effectNamed("puff"));
         return true;
     }
-    m_PlayerValues.mana -= pSpell->mana;
+    m_Character.values.mana -= pSpell->mana;
     m_SpellReadyAt[pSpell->id] = now + pSpell->cooldown;
     m_SpellGroupReadyAt[pSpell->group] = now + pSpell->groupCooldown;
     emit playerSaid(text);
-    writer.talk({ creature(PlayerID).name, m_PlayerValues.level, SpellMode, playerPosition(), 0, text });
+    writer.talk(
+        { creature(playerID()).name, m_Character.values.level, SpellMode, playerPosition(), 0, text });
     writer.spellDelay(pSpell->id, pSpell->cooldown);
     writer.spellGroupDelay(pSpell->group, pSpell->groupCooldown);
     if (pSpell->healing != 0) {
@@ -95,15 +96,16 @@ QString TScriptedWorld::castRefusal(const TWorldSpell &spell, qint64 now) const
         const auto found = times.find(key);
         return found == times.end() ? now : found->second;
     };
-    if (spell.vocations.count(m_PlayerVocation) == 0)
+    if (spell.vocations.count(m_Character.vocation) == 0)
         return QStringLiteral("Your vocation cannot use this spell.");
-    if (std::find(m_KnownSpells.begin(), m_KnownSpells.end(), spell.id) == m_KnownSpells.end())
+    if (std::find(m_Character.knownSpells.begin(), m_Character.knownSpells.end(), spell.id) ==
+        m_Character.knownSpells.end())
         return QStringLiteral("You need to learn this spell first.");
     if (readyAt(m_SpellReadyAt, spell.id) > now || readyAt(m_SpellGroupReadyAt, spell.group) > now)
         return QStringLiteral("You are exhausted.");
-    if (m_PlayerValues.level < spell.level)
+    if (m_Character.values.level < spell.level)
         return QStringLiteral("You do not have enough level.");
-    if (m_PlayerValues.mana < spell.mana)
+    if (m_Character.values.mana < spell.mana)
         return QStringLiteral("You do not have enough mana.");
     return {};
 }

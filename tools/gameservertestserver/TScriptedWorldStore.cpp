@@ -268,11 +268,11 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
         break;
     }
     case TStoreGoods::Mount:
-        m_BoughtMounts.emplace_back(offer.appearanceTypeID, offer.name);
+        m_Character.boughtMounts.emplace_back(offer.appearanceTypeID, offer.name);
         arrival = QStringLiteral("Ride it: it is among the mounts of your outfit.");
         break;
     case TStoreGoods::ForgeCore:
-        ++m_Forge.cores;
+        ++m_Character.forge.cores;
         writeForgeBalances(writer);
         arrival = QStringLiteral("The exaltation forge counts it among your cores.");
         break;
@@ -281,7 +281,7 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
         writer.storeError(PurchaseRefused,
             QStringLiteral("%1 takes no transfers in this demonstration: %2 stays on %3, and your coins "
                            "are not spent.")
-                .arg(choice, creature(PlayerID).name, QLatin1String(WorldName)));
+                .arg(choice, creature(playerID()).name, QLatin1String(WorldName)));
         return;
     case TStoreGoods::MainCharacterChange:
         if (!becomesMainCharacter(choice)) {
@@ -342,7 +342,7 @@ bool TScriptedWorld::becomesMainCharacter(const QString &name)
 TWorldObject &TScriptedWorld::storeInbox(TWriter &writer)
 {
     const auto [slot, made] =
-        m_Inventory.try_emplace(StoreInboxSlot, TWorldObject::named(QStringLiteral("store inbox")));
+        m_Character.inventory.try_emplace(StoreInboxSlot, TWorldObject::named(QStringLiteral("store inbox")));
     if (made)
         writer.setInventory(StoreInboxSlot, slot->second.typeID, slot->second.details());
     return slot->second;
@@ -380,7 +380,7 @@ void TScriptedWorld::writeStoreTransactionDetails(quint32 transactionID, TWriter
     if (transactionID != CoinsBoughtTransactionID)
         return;
     writer.storeTransactionDetails({ CoinsBoughtTransactionID, m_StartTime - FirstTransactionAge,
-        QStringLiteral("Coins bought on the market"), creature(PlayerID).name, 250, 120, -30000 });
+        QStringLiteral("Coins bought on the market"), creature(playerID()).name, 250, 120, -30000 });
 }
 
 } // namespace dravo::testserver

@@ -1,8 +1,9 @@
 // The village's team finder: four teams others listed (a hunt for the warden
 // of the old keep, another boss team for high levels, a team for anything,
 // and one the player has applied to), and the player's own team, listed once
-// the player lists it or a test lists it, with two applicants of whom Skeld
-// Grimm is the kind of player a black list is for.
+// the player lists it or a test lists it, with the applicants its settings
+// take: Tomas Vell, a sorcerer, and Skeld Grimm, a druid and the kind of
+// player a black list is for.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -30,9 +31,12 @@ constexpr quint8 QuestActivity = 3;
 constexpr quint8 OtherActivity = 4;
 // The warden of the old keep in the generated static data.
 constexpr quint16 OldWardenRaceID = 1200;
-constexpr quint8 Knights = 1 << 1;
-constexpr quint8 Sorcerers = 1 << 3;
-constexpr quint8 Druids = 1 << 4;
+// The vocations, and the bits of a team's choice of them.
+constexpr quint8 Knight = 1, Sorcerer = 3, Druid = 4;
+constexpr quint8 Knights = 1 << Knight;
+constexpr quint8 Sorcerers = 1 << Sorcerer;
+constexpr quint8 Druids = 1 << Druid;
+constexpr quint8 EveryVocation = 0x1e;
 // The player has applied to Edric's team before this session.
 constexpr quint32 EdricsTeam = 0x10004;
 
@@ -63,21 +67,59 @@ std::vector<TServerMessageWriter::TListedTeam> othersTeams()
         { EdricsTeam, QStringLiteral("Edric Thorne"), edrics, Applied } };
 }
 
+// Who asks to join the player's team once it is listed, when the team
+// takes them: a sorcerer and a druid.
+std::vector<TMember> villageApplicants()
+{
+    return { { 0x10000101, QStringLiteral("Tomas Vell"), 42, Sorcerer, Applied },
+        { 0x10000102, QStringLiteral("Skeld Grimm"), 51, Druid, Applied } };
+}
+
+// A team takes a character of a level between its bounds (0 for none) and of
+// a vocation it asks for; a team that names none asks for every vocation.
+bool isWanted(const TMember &character, const TSettings &team)
+{
+    const bool anyVocation = (team.vocationBits & EveryVocation) == 0;
+    const bool vocation = anyVocation || (team.vocationBits & (1 << character.vocation)) != 0;
+    return vocation && character.level >= team.minLevel &&
+        (team.maxLevel == 0 || character.level <= team.maxLevel);
+}
+
 } // namespace
 
 void TScriptedWorld::listOwnTeam()
 {
-    m_OwnTeam = {};
-    m_OwnTeam.minLevel = 30;
-    m_OwnTeam.maxLevel = 80;
-    m_OwnTeam.vocationBits = Knights | Druids;
-    m_OwnTeam.teamSize = 5;
-    m_OwnTeam.slotCount = 3;
-    m_OwnTeam.activity = BossActivity;
-    m_OwnTeam.firstId = OldWardenRaceID;
-    m_OwnTeamMembers = { { PlayerID, creature(PlayerID).name, m_PlayerValues.level, 1, Accepted },
-        { 0x10000101, QStringLiteral("Tomas Vell"), 42, 3, Applied },
-        { 0x10000102, QStringLiteral("Skeld Grimm"), 51, 4, Applied } };
+    TSettings settings;
+    settings.minLevel = 30;
+    settings.maxLevel = 80;
+    settings.vocationBits = Knights | Sorcerers | Druids;
+    settings.teamSize = 5;
+    settings.slotCount = 3;
+    settings.activity = BossActivity;
+    settings.firstId = OldWardenRaceID;
+    leadTeam(settings);
+}
+
+void TScriptedWorld::leadTeam(const TServerMessageWriter::TTeamSettings &settings)
+{
+    std::vector<TMember> &members = m_Character.ownTeamMembers;
+    if (m_Character.ownTeam.activity == 0)
+        members = { { playerID(), creature(playerID()).name, m_Character.values.level, m_Character.vocation,
+            Accepted } };
+    m_Character.ownTeam = settings;
+    // An application the team no longer takes is void; who the team takes
+    // now applies, unless the leader has answered them before.
+    members.erase(std::remove_if(members.begin(), members.end(),
+                      [&settings](const TMember &member) {
+                          return member.status == Applied && !isWanted(member, settings);
+                      }),
+        members.end());
+    for (const TMember &applicant : villageApplicants()) {
+        const bool known = std::any_of(members.begin(), members.end(),
+            [&applicant](const TMember &member) { return member.characterID == applicant.characterID; });
+        if (!known && isWanted(applicant, settings))
+            members.push_back(applicant);
+    }
 }
 
 void TScriptedWorld::announceTeamFinderNews(bool ownTeam)
@@ -87,7 +129,7 @@ void TScriptedWorld::announceTeamFinderNews(bool ownTeam)
 
 void TScriptedWorld::writeOwnTeam(TWriter &writer) const
 {
-    writer.ownTeam(m_OwnTeam, m_OwnTeamMembers);
+    writer.ownTeam(m_Character.ownTeam, m_Character.ownTeamMembers);
 }
 
 void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
@@ -96,20 +138,19 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
     case RequestOwnTeam:
         break;
     case UnlistOwnTeam:
-        m_OwnTeam = {};
-        m_OwnTeamMembers.clear();
+        m_Character.ownTeam = {};
+        m_Character.ownTeamMembers.clear();
         break;
     case SetMemberStatus: {
         const quint32 characterID = reader.u32();
         const quint8 status = reader.u8();
-        for (TMember &member : m_OwnTeamMembers) {
+        for (TMember &member : m_Character.ownTeamMembers) {
             if (member.characterID == characterID)
                 member.status = status;
         }
         break;
     }
     case ListOwnTeam: {
-        const bool wasListed = m_OwnTeam.activity != 0;
         TSettings settings;
         settings.minLevel = reader.u16();
         settings.maxLevel = reader.u16();
@@ -125,9 +166,7 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
             settings.firstId = reader.u16();
             settings.secondId = reader.u16();
         }
-        if (!wasListed)
-            listOwnTeam();
-        m_OwnTeam = settings;
+        leadTeam(settings);
         break;
     }
     default:
@@ -140,13 +179,13 @@ void TScriptedWorld::joinTeam(TClientMessageReader &reader, TWriter &writer)
 {
     const quint8 action = reader.u8();
     if (action == ApplyToTeam || action == LeaveTeam)
-        m_TeamStatuses[reader.u32()] = action == ApplyToTeam ? Applied : 0;
+        m_Character.teamStatuses[reader.u32()] = action == ApplyToTeam ? Applied : 0;
     else if (action != RequestTeams)
         return;
     std::vector<TServerMessageWriter::TListedTeam> teams = othersTeams();
     for (auto &team : teams) {
-        const auto status = m_TeamStatuses.find(team.teamID);
-        if (status != m_TeamStatuses.end())
+        const auto status = m_Character.teamStatuses.find(team.teamID);
+        if (status != m_Character.teamStatuses.end())
             team.status = status->second;
     }
     writer.listedTeams(teams);

@@ -224,7 +224,7 @@ void TScriptedWorld::writeMarketEnter(TWriter &writer) const
     for (const auto &[typeID, count] : stored)
         depotObjects.emplace_back(
             marketKindOf(typeID), static_cast<quint16>(std::min<quint64>(count, 0xFFFF)));
-    writer.marketEnter(static_cast<quint8>(m_OwnMarketOffers.size()), depotObjects);
+    writer.marketEnter(static_cast<quint8>(m_Character.ownMarketOffers.size()), depotObjects);
 }
 
 void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
@@ -267,11 +267,11 @@ void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
             .push_back({ marketOfferTime(), static_cast<quint16>(i + 1), marketKindOf(typeID), offer.amount,
                 offer.piecePrice, 0, offer.trader });
     }
-    for (const TOwnMarketOffer &own : m_OwnMarketOffers) {
+    for (const TOwnMarketOffer &own : m_Character.ownMarketOffers) {
         if (own.offer.typeID == typeID) {
             (own.offer.buying ? buyOffers : sellOffers)
                 .push_back({ own.timestamp, own.counter, marketKindOf(typeID), own.offer.amount,
-                    own.offer.piecePrice, 0, creature(PlayerID).name });
+                    own.offer.piecePrice, 0, creature(playerID()).name });
         }
     }
     writer.marketBrowse(OneKind, marketKindOf(typeID), buyOffers, sellOffers);
@@ -280,7 +280,7 @@ void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
 void TScriptedWorld::writeOwnMarketOffers(TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
-    for (const TOwnMarketOffer &own : m_OwnMarketOffers) {
+    for (const TOwnMarketOffer &own : m_Character.ownMarketOffers) {
         (own.offer.buying ? buyOffers : sellOffers)
             .push_back({ own.timestamp, own.counter, marketKindOf(own.offer.typeID), own.offer.amount,
                 own.offer.piecePrice, 0, QString() });
@@ -316,7 +316,7 @@ void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &wr
         quint64 count = amount;
         takeOutOf(m_pDepot, typeID, count, writer);
     }
-    m_OwnMarketOffers.push_back({ { buying, typeID, amount, piecePrice, creature(PlayerID).name },
+    m_Character.ownMarketOffers.push_back({ { buying, typeID, amount, piecePrice, creature(playerID()).name },
         static_cast<quint32>(QDateTime::currentSecsSinceEpoch()) + OfferDuration,
         static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
     answer(QStringLiteral("Your offer has been created."));
@@ -378,11 +378,11 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
 {
     const quint32 timestamp = reader.u32();
     const quint16 counter = reader.u16();
-    const auto own =
-        std::find_if(m_OwnMarketOffers.begin(), m_OwnMarketOffers.end(), [&](const TOwnMarketOffer &offer) {
+    const auto own = std::find_if(m_Character.ownMarketOffers.begin(), m_Character.ownMarketOffers.end(),
+        [&](const TOwnMarketOffer &offer) {
             return offer.timestamp == timestamp && offer.counter == counter;
         });
-    if (own == m_OwnMarketOffers.end())
+    if (own == m_Character.ownMarketOffers.end())
         return;
     if (!own->offer.buying &&
         !giveInto(m_pDepot, DepotCapacity, own->offer.typeID, own->offer.amount, writer)) {
@@ -393,7 +393,7 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
     if (own->offer.buying)
         m_BankGold += own->offer.piecePrice * own->offer.amount;
     recordMarketHistory(own->offer, own->offer.amount, CancelledState);
-    m_OwnMarketOffers.erase(own);
+    m_Character.ownMarketOffers.erase(own);
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { MarketAnswerMode }, QStringLiteral("Your offer has been cancelled.") });
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));

@@ -102,6 +102,7 @@ const std::vector<TFlatShape> &flatShapes()
         { M::EditGuildMessage, 174, { F::Text } },
         { M::RemoveGraphicalEffect, 132, { F::Position, F::U16 } },
         { M::TextMessage, 180, { F::U8, F::Text } },
+        { M::ChannelTextMessage, 180, { F::U8, F::U16, F::Text } },
         { M::BugReportsAllowed, 26, { F::U8 } },
         { M::ScreenshotEvent, 117, { F::U8 } },
     };
@@ -160,6 +161,12 @@ mg::TNewCreature mapCreature(const TCreatureDescription &described, const QStrin
     creature.body = described.body;
     creature.legs = described.legs;
     creature.feet = described.feet;
+    creature.addOns = described.addOns;
+    creature.mount = described.mount;
+    creature.mountHead = described.mountHead;
+    creature.mountBody = described.mountBody;
+    creature.mountLegs = described.mountLegs;
+    creature.mountFeet = described.mountFeet;
     creature.speed = described.speed;
     creature.playerKillerMark = described.playerKillerMark;
     creature.partyFlag = described.partyFlag;

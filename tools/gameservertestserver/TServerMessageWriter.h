@@ -44,6 +44,10 @@ struct TCreatureDescription {
     quint8 direction = 2;
     quint16 lookType = 0;
     quint8 head = 0, body = 0, legs = 0, feet = 0;
+    quint8 addOns = 0;
+    // The mount it rides, 0 for none, and its colours.
+    quint16 mount = 0;
+    quint8 mountHead = 0, mountBody = 0, mountLegs = 0, mountFeet = 0;
     quint16 speed = 220;
     bool unpassable = true;
     // 0 none, 1 to 6 the player-killer marks.
@@ -110,6 +114,7 @@ enum class EFlatMessage {
     EditGuildMessage, // text
     RemoveGraphicalEffect, // position, u16 effect type
     TextMessage, // u8 mode, text; for the modes that carry neither channel nor numbers
+    ChannelTextMessage, // u8 mode, u16 channel, text; for the modes of a server channel's texts
     BugReportsAllowed, // u8 permission
     ScreenshotEvent, // u8 event
 };
@@ -696,6 +701,11 @@ public:
         quint64 highestBid = 0;
     };
     void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
+    // What the houses of the world are to the character, which the map marks
+    // by them: the houses the character owns of the most it may own, then
+    // the houses marked as owned and those marked as on auction.
+    void cyclopediaStaticHouseData(quint8 ownedHouses, quint8 mostHouses, const std::vector<quint32> &owned,
+        const std::vector<quint32> &onAuction);
 
     // The server's own dialogs: texts to read or edit, a modal dialog with
     // buttons and choices, blessings and inspection lists

@@ -7,6 +7,7 @@ namespace dravo::testserver {
 namespace {
 
 enum ECyclopediaOpcode : quint8 {
+    CyclopediaStaticHouseData = 198,
     CyclopediaCurrentHouseData = 199,
     MarketStatistics = 205,
     MonsterCyclopedia = 213,
@@ -212,6 +213,27 @@ void TServerMessageWriter::cyclopediaMapPlayerArea(quint16 areaID)
     u8(CyclopediaMapData);
     u8(PlayerArea);
     u16(areaID);
+}
+
+void TServerMessageWriter::cyclopediaStaticHouseData(quint8 ownedHouses, quint8 mostHouses,
+    const std::vector<quint32> &owned, const std::vector<quint32> &onAuction)
+{
+    u8(CyclopediaStaticHouseData);
+    // No time the character's houses wait for; the houses of all kinds, then
+    // the houses and flats, then the guild halls, of which the world has none.
+    u32(0);
+    u8(ownedHouses);
+    u8(ownedHouses);
+    u8(0);
+    u8(mostHouses);
+    u8(mostHouses);
+    u8(mostHouses);
+    u8(static_cast<quint8>(owned.size()));
+    for (const quint32 houseID : owned)
+        u32(houseID);
+    u16(static_cast<quint16>(onAuction.size()));
+    for (const quint32 houseID : onAuction)
+        u32(houseID);
 }
 
 void TServerMessageWriter::cyclopediaCurrentHouseData(const std::vector<THouseState> &houses)

@@ -22,6 +22,8 @@ using TDescription = TWorldDescription;
 
 // The first creature id of each kind of creature; each next one counts up.
 constexpr quint32 FirstPlayerID = 0x10000001;
+// The account's other characters, apart from the world's other players.
+constexpr quint32 FirstCharacterID = 0x10001001;
 constexpr quint32 FirstNpcID = 0x20000001;
 constexpr quint32 FirstMonsterID = 0x40000001;
 constexpr quint8 PlayerType = 0, MonsterType = 1, NpcType = 2;
@@ -61,10 +63,9 @@ public:
                 object(entry, QStringLiteral("objects")));
         }
         readPlayer(world.value(QStringLiteral("player")).toObject(), description);
-        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray()) {
-            quint32 playerID = FirstPlayerID;
-            description.characters.push_back(character(entry.toObject(), QStringLiteral("none"), playerID));
-        }
+        for (const QJsonValue &entry : world.value(QStringLiteral("characters")).toArray())
+            description.characters.push_back(
+                character(entry.toObject(), QStringLiteral("none"), m_NextCharacterID));
         for (const QJsonValue &entry : world.value(QStringLiteral("npcs")).toArray())
             description.npcs.push_back(npc(entry.toObject()));
         const QJsonObject kinds = world.value(QStringLiteral("monsterKinds")).toObject();
@@ -237,9 +238,8 @@ private:
         description.bankGold = static_cast<quint64>(player.value(QStringLiteral("bank")).toDouble());
     }
 
-    // A character of the account as the file describes it. The other
-    // characters share the player's creature id: the world plays each under
-    // it when it logs in.
+    // A character of the account as the file describes it, a creature of
+    // its own.
     TDescription::TCharacter character(
         const QJsonObject &described, const QString &defaultVocation, quint32 &nextID) const
     {
@@ -458,13 +458,44 @@ private:
                 state.paidUntil = static_cast<quint32>(
                     QDateTime::currentSecsSinceEpoch() + qint64(paidForDays) * 24 * 3600);
             cyclopedia.houses.push_back(state);
+            cyclopedia.buildings.push_back(building(house, state.houseID));
         }
         return cyclopedia;
+    }
+
+    // A house's name, size, rent and beds, its entrance and the corners of
+    // its building, which hold the entrance.
+    TDescription::THouse building(const QJsonObject &described, quint32 id) const
+    {
+        TDescription::THouse house;
+        house.id = id;
+        house.name = described.value(QStringLiteral("name")).toString();
+        const QString what = QStringLiteral("house %1's ").arg(id);
+        house.size = static_cast<quint16>(
+            number(described.value(QStringLiteral("size")), 0, 0, 0xFFFF, what + QStringLiteral("size")));
+        house.rent = static_cast<quint32>(number(
+            described.value(QStringLiteral("rent")), 0, 0, MostPiecePrice, what + QStringLiteral("rent")));
+        house.beds = static_cast<quint8>(
+            number(described.value(QStringLiteral("beds")), 0, 0, 0xFF, what + QStringLiteral("beds")));
+        house.entrance =
+            position(described.value(QStringLiteral("entrance")), what + QStringLiteral("entrance"));
+        const QJsonArray corners = described.value(QStringLiteral("building")).toArray();
+        house.firstCorner = position(corners.at(0), what + QStringLiteral("building"));
+        house.lastCorner = position(corners.at(1), what + QStringLiteral("building"));
+        const auto inside = [&house](const TWorldPosition &at) {
+            return house.firstCorner.x <= at.x && at.x <= house.lastCorner.x && house.firstCorner.y <= at.y &&
+                at.y <= house.lastCorner.y && house.firstCorner.z <= at.z && at.z <= house.lastCorner.z;
+        };
+        if (corners.size() != 2 || !inside(house.entrance))
+            fail(QStringLiteral("gives house %1 no building from one corner to the other around its entrance")
+                     .arg(id));
+        return house;
     }
 
     QString m_Path;
     TWorldPosition m_Origin;
     quint32 m_NextPlayerID = FirstPlayerID;
+    quint32 m_NextCharacterID = FirstCharacterID;
     quint32 m_NextNpcID = FirstNpcID;
     quint32 m_NextMonsterID = FirstMonsterID;
 };

@@ -87,9 +87,9 @@ struct TWorldDescription {
 
     // A character of the player's account: the world file's player, or
     // another character the world lets in, which stands where the file puts
-    // it and plays as the player does, under the player's creature id. Each
-    // carries its own things and has its own strength; what the file leaves
-    // out is that of a young knight.
+    // it and plays as the player does, a creature of its own. Each carries
+    // its own things and has its own strength; what the file leaves out is
+    // that of a young knight.
     struct TCharacter {
         // The level of a character the file gives none.
         static constexpr quint16 DefaultLevel = 8;
@@ -132,15 +132,30 @@ struct TWorldDescription {
     std::vector<TOtherPlayer> otherPlayers;
     std::vector<TServerMessageWriter::TChannel> channels;
     std::vector<TMarketOffer> marketOffers;
+    // A house of the world as the client's static data describe it: what the
+    // houses tab lists, the door it is entered by and the fields of its
+    // building, corner to corner, floors included.
+    struct THouse {
+        quint32 id = 0;
+        QString name;
+        // Square metres, gold and beds.
+        quint16 size = 0;
+        quint32 rent = 0;
+        quint8 beds = 0;
+        TWorldPosition entrance;
+        TWorldPosition firstCorner;
+        TWorldPosition lastCorner;
+    };
     // What the cyclopedia's map knows of the player: the areas unlocked, the
     // sub-areas explored and still explorable, and the area the player
-    // starts in; and the houses as they stand.
+    // starts in; and the houses, as they stand and as they are built.
     struct TCyclopedia {
         std::vector<TServerMessageWriter::TUnlockedArea> areas;
         std::vector<quint16> exploredSubAreas;
         std::vector<quint16> explorableSubAreas;
         quint16 playerArea = 0;
         std::vector<TServerMessageWriter::THouseState> houses;
+        std::vector<THouse> buildings;
     };
     std::optional<TCyclopedia> cyclopedia;
 };

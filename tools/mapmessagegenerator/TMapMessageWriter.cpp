@@ -293,11 +293,17 @@ void TMapMessageWriter::creature(const TNewCreature &creature, bool known)
         u8(creature.body);
         u8(creature.legs);
         u8(creature.feet);
-        u8(0); // no add-ons
+        u8(creature.addOns);
     } else {
         u16(0); // no object look either
     }
-    u16(0); // no mount
+    u16(creature.mount);
+    if (creature.mount != 0) {
+        u8(creature.mountHead);
+        u8(creature.mountBody);
+        u8(creature.mountLegs);
+        u8(creature.mountFeet);
+    }
     u8(0); // light intensity
     u8(0); // light colour
     u16(creature.speed);

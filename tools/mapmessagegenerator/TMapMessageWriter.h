@@ -36,6 +36,10 @@ struct TNewCreature {
     // 0: no outfit, and no object look either.
     std::uint16_t lookType = 0;
     std::uint8_t head = 0, body = 0, legs = 0, feet = 0;
+    std::uint8_t addOns = 0;
+    // The mount it rides, 0 for none, and its colours.
+    std::uint16_t mount = 0;
+    std::uint8_t mountHead = 0, mountBody = 0, mountLegs = 0, mountFeet = 0;
     std::uint16_t speed = 220;
     // 0 none, 1 to 6 the player-killer marks.
     std::uint8_t playerKillerMark = 0;

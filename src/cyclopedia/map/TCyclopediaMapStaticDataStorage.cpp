@@ -464,9 +464,11 @@ std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getMa
 {
     std::vector<worldmap::TWorldMapAreaEntry> markers =
         worldmap::findAreasInVolume(m_pIndexes->npcMarkers, volume, 1);
-    for (worldmap::TWorldMapAreaEntry &marker :
-        worldmap::findAreasInVolume(m_pIndexes->minimapMarkers, volume, 1))
-        markers.push_back(std::move(marker));
+    for (const worldmap::TWorldMapAreaIndex *pIndex :
+        { &m_pIndexes->minimapMarkers, &m_pIndexes->houseMarkers }) {
+        for (worldmap::TWorldMapAreaEntry &marker : worldmap::findAreasInVolume(*pIndex, volume, 1))
+            markers.push_back(std::move(marker));
+    }
     return markers;
 }
 

@@ -86,7 +86,8 @@ public:
     // floors from its top floor, in no meaningful order.
     std::vector<worldmap::TWorldMapAreaEntry> getMapPicturesInVolume(
         EMapPictureType type, const worldmap::TWorldMapCuboid &volume, int floorCount) const;
-    // The NPCs, then the minimap markers, that lie in the one-floor volume.
+    // The NPCs, the minimap markers, then the house markers that lie in the
+    // one-floor volume.
     std::vector<worldmap::TWorldMapAreaEntry> getMarkerAreasInRect(
         const worldmap::TWorldMapCuboid &volume) const;
 

@@ -137,6 +137,7 @@ Item {
                     onToggled: map.showPassages = checked
                 }
                 CheckBox {
+                    objectName: "cyclopediaMapShowHouses"
                     text: qsTrId("cyclopedia_map_house_marker")
                     checked: map.showHouses
                     onToggled: map.showHouses = checked
