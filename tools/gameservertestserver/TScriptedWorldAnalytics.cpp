@@ -64,7 +64,8 @@ int TScriptedWorld::blowAtPlayer(quint32 monsterID)
 
 void TScriptedWorld::formParty()
 {
-    TCharacterState::TParty &party = m_Character.party ? *m_Character.party : m_Character.party.emplace();
+    TCharacterState::TParty &party =
+        m_Character.party ? *m_Character.party : m_Character.party.emplace(TCharacterState::TParty {});
     party.formedAt = QDateTime::currentSecsSinceEpoch();
     party.startRecord = m_CombatRecord;
     showPartyShields();
