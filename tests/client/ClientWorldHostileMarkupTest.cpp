@@ -21,6 +21,8 @@ const char *const FormulaCharacterDataForm = R"x(<table><math><mi><![CDATA[x]]>"
 
 class ClientWorldHostileMarkupTest : public clienttest::ClientWorldFixture {
 protected:
+    static inline const QSize WindowSize { 1280, 800 };
+
     ClientWorldHostileMarkupTest()
         : ClientWorldFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
     {
@@ -40,7 +42,9 @@ protected:
         m_webService.setEvents({ event(QStringLiteral("Harvest fair"),
                                      QStringLiteral("Stalls %1 in the square").arg(CellTitleForm), 1),
             event(QStringLiteral("Night market"),
-                QStringLiteral("Lanterns %1 by the river").arg(FormulaCharacterDataForm), 2) });
+                QStringLiteral("Lanterns %1 by the river.").arg(FormulaCharacterDataForm) +
+                    QStringLiteral(" Stalls stay open late.").repeated(100),
+                2) });
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
         config.setValue(QStringLiteral("URLS/clientWebService"), m_webService.url());
     }
@@ -74,17 +78,23 @@ TEST_F(ClientWorldHostileMarkupTest, TheFormsThatEndedTheClientShowTheirWordsInT
         QFile file(baseDirectory() + QStringLiteral("/cache/eventschedule.json"));
         return file.open(QIODevice::ReadOnly) && file.readAll().contains("Night market");
     })) << m_output.toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("resize %1 %2").arg(WindowSize.width()).arg(WindowSize.height())),
+        QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click startScreenCalendarButton 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("calendarGrid visible")) == "true"; }))
         << m_output.toStdString();
-    // Over a day's bar the day's tooltip shows, as wide as a tooltip is.
+    // Over a day's bar the day's tooltip shows, its long description wrapped
+    // within the window.
     ASSERT_EQ(runDriverCommand(QStringLiteral("move eventBarTooltipArea@0 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !itemRect(QStringLiteral("textTooltip@0")).isEmpty(); }))
         << m_output.toStdString();
+    const QRectF tooltipRect = itemRect(QStringLiteral("textTooltip@0"));
+    EXPECT_GE(tooltipRect.left(), 0) << rectText(tooltipRect);
+    EXPECT_LE(tooltipRect.right(), WindowSize.width()) << rectText(tooltipRect);
     const QString tooltip = texts(QStringLiteral("textTooltip@0"));
     for (const char *words : { "Harvest fair", "Stalls", "in the square", "Night market", "by the river" })
         EXPECT_TRUE(tooltip.contains(QLatin1String(words))) << words << ": " << tooltip.toStdString();
-    EXPECT_LE(itemRect(QStringLiteral("textTooltip@0")).width(), 420);
     recordInputWaits("calendar_input_waits");
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("calendarGrid")));

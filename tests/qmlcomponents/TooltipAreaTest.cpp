@@ -146,8 +146,9 @@ TEST_F(TooltipAreaTest, TextTooltipShowsOnlyWithTextAndFillsTheTemplate)
 }
 
 // A calendar day's rich tooltip of a long description drew one line over a
-// hundred thousand pixels wide; a plain one of a long name as well.
-TEST_F(TooltipAreaTest, ALongTextWrapsAtTheTooltipsWidth)
+// hundred thousand pixels wide; a plain one of a long name as well. A text
+// tooltip without a width of its own wraps at the window's.
+TEST_F(TooltipAreaTest, ALongTextWrapsWithinTheWindow)
 {
     load(QStringLiteral("Tooltip { objectName: 'rich'; width: 50; height: 50; useRichText: true }\n"
                         "Tooltip { objectName: 'plain'; width: 50; height: 50 }"));
@@ -161,7 +162,7 @@ TEST_F(TooltipAreaTest, ALongTextWrapsAtTheTooltipsWidth)
         pTip->showTooltip();
         ASSERT_TRUE(pTip->tooltipVisible());
         EXPECT_GT(pTip->tooltipItem()->height(), 100);
-        EXPECT_LE(pTip->tooltipItem()->width(), 450);
+        EXPECT_LE(pTip->tooltipItem()->width(), m_pWindow->width());
         pTip->hideTooltip();
     }
 }

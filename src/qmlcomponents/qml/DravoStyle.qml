@@ -60,8 +60,4 @@ QtObject {
     readonly property int marginNarrow: 2
     readonly property int marginRelated: 4
     readonly property int marginUnrelated: 8
-
-    // A tooltip's text wraps at this width unless its area sets another: a
-    // server's long text is no line across the screen.
-    readonly property int tooltipTextWidth: 400
 }
