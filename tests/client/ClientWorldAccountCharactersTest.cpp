@@ -337,7 +337,8 @@ TEST_F(ClientWorldAccountCharactersTest, ThePreyAndTheTrackedMissionOfACharacter
         EXPECT_EQ(secondPrey().toStdString(), prey);
         chooseTheCellarsMission();
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(waitUntil([&] { return tracked() == QLatin1String(follows); }))
+        const QLatin1String tracking(follows); // a lambda captures no structured binding before C++20
+        EXPECT_TRUE(waitUntil([&] { return tracked() == tracking; }))
             << tracked().toStdString() << ", the tracking messages sent: "
             << messagesWithOpcode(TrackQuestflagsOpcode, ' ').join(QLatin1Char('|')).toStdString();
         closeTheQuestLog();

@@ -302,8 +302,10 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
              std::tuple { "housesPreviewLayerDown", 8, "stone wall" } }) {
         SCOPED_TRACE(floor);
         const QPoint door(floor - 7, floor - 7);
+        // A lambda cannot capture a structured binding before C++20.
+        const QLatin1String layerButton(button);
         ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property %1 enabled").arg(QLatin1String(button))) ==
+            return runDriverCommand(QStringLiteral("property %1 enabled").arg(layerButton)) ==
                 QLatin1String("true");
         }));
         ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(QLatin1String(button))),

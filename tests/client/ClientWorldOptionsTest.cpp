@@ -84,7 +84,8 @@ protected:
     {
         ASSERT_TRUE(waitUntil([this] { return shown(QStringLiteral("messageDialogButton0")); }))
             << readText(logPath()).toStdString();
-        ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"));
+        ASSERT_EQ(click(QStringLiteral("messageDialogButton0")), QStringLiteral("ok"))
+            << m_output.toStdString();
     }
 
     // Moves the master volume on the open Basic page to nothing and confirms.
