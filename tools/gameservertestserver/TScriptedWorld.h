@@ -344,6 +344,8 @@ public:
     void showBlessings();
     void advertisePremium(const std::vector<quint8> &features);
     void showTomasInspection();
+    // Tomas's inspection with the details given after his own.
+    void showTomasInspection(const std::vector<std::pair<QString, QString>> &moreDetails);
     // Tomas trades with the player (TScriptedWorldPlayerTrade.cpp): she offers
     // a pile she carries, he offers an object; her accept completes the
     // trade, a rejection ends it.
@@ -526,7 +528,8 @@ private:
     // (TScriptedWorldDialogs.cpp).
     void inspectPlayer(TClientMessageReader &reader, TWriter &writer);
     void writePlayerInspection(TWriter &writer) const;
-    void writeTomasInspection(TWriter &writer) const;
+    void writeTomasInspection(
+        TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails = {}) const;
     // A name added to the VIP list comes back as the world's entry of that
     // player, or with the reason it cannot be added; the names added are the
     // character's and come back at every later login (TScriptedWorldFriends.cpp).
