@@ -717,6 +717,46 @@ TEST_F(ScriptedVillageTest, TomasTradesHamForApplesOnceMiraAccepts)
     EXPECT_TRUE(backpackHolds(Ham));
 }
 
+// While fed, a character regains hit points and mana as the world's seconds
+// pass, a knight more of the one than of the other; her food runs down and,
+// once it is gone, she regains nothing until she eats again.
+TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
+{
+    constexpr int PlayerDataCurrentOpcode = 160;
+    enterAt(at(21, 25));
+    m_World.changePlayerValues([](auto &values) {
+        values.hitpoints = 100;
+        values.mana = 10;
+        values.foodSeconds = 10;
+    });
+    takeUnasked();
+    const auto valuesOf = [](const std::vector<pp::GameserverMessage> &messages) {
+        return first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current);
+    };
+
+    m_World.letSecondsPass(6);
+    auto values = valuesOf(takeUnasked());
+    EXPECT_EQ(values.hitpoints(), 106u);
+    EXPECT_EQ(values.mana(), 12u);
+    EXPECT_EQ(values.value_16(), 4u) << "the food left";
+    EXPECT_EQ(m_World.playerHitpoints(), 106u);
+
+    // Four seconds more: one beat's worth, then she is hungry.
+    m_World.letSecondsPass(30);
+    values = valuesOf(takeUnasked());
+    EXPECT_EQ(values.hitpoints(), 109u);
+    EXPECT_EQ(values.value_16(), 0u);
+    m_World.letSecondsPass(60);
+    EXPECT_TRUE(takeUnasked().empty()) << "a hungry character regains nothing";
+    EXPECT_EQ(m_World.playerHitpoints(), 109u);
+    EXPECT_EQ(m_World.playerMana(), 13u);
+
+    const auto eaten = use([](auto *p) { p->mutable_inventory()->set_slot(0); }, typeNamed("apple"), 0);
+    EXPECT_EQ(valuesOf(eaten).value_16(), 120u) << "an apple feeds her for two minutes";
+    m_World.letSecondsPass(3);
+    EXPECT_EQ(valuesOf(takeUnasked()).hitpoints(), 112u);
+}
+
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 {
     constexpr int Say = 1, PlayerDataCurrentOpcode = 160;

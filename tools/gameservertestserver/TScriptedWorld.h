@@ -378,6 +378,13 @@ public:
     // New current values of the player (hit points, mana, experience ...),
     // sent as the server sends them after any change.
     void changePlayerValues(const std::function<void(TServerMessageWriter::TPlayerValues &)> &change);
+    // The world's clock of food and regeneration (TScriptedWorldPlayer.cpp):
+    // a second passes every interval while a client plays; 0, the default,
+    // stops it, and a test lets seconds pass itself. Each second the
+    // character's food time runs down; while it lasts she regains hit points
+    // and mana at her vocation's pace. Eating adds to it.
+    void setRegenerationInterval(int milliseconds);
+    void letSecondsPass(int seconds);
     // The cooldowns of a spell the player has cast: of the spell and of its group.
     void startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds);
 
@@ -592,6 +599,8 @@ private:
     // Gives the player hitpoints and mana back, as far as her most go, and
     // tells the client (TScriptedWorldPlayer.cpp).
     void restorePlayer(quint32 hitpoints, quint32 mana, TWriter &writer);
+    // Food eaten adds its time to what the character is fed for.
+    void eat(quint16 typeID, TWriter &writer);
     // The bank's and the carried gold, which the client adds up wherever it
     // shows the player's gold.
     void writeGoldBalances(TWriter &writer) const;
@@ -1079,6 +1088,10 @@ private:
     QTimer m_PathTimer;
     QTimer m_CombatTimer;
     QTimer m_RoamTimer;
+    QTimer m_RegenerationTimer;
+    // The seconds the character has been fed, counted round the beat of her
+    // regeneration.
+    int m_FedSecondsOfBeat = 0;
     // Fights and strolls come out the same on every run.
     QRandomGenerator m_Random { 20240611 };
     // When the world started: its dates lie around it, so that offers end
