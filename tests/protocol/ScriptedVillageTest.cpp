@@ -190,10 +190,17 @@ protected:
         enterAt(at(51, 20));
         const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
         EXPECT_TRUE(m_World.creaturePosition(rat) == at(52, 20));
+        return kill(rat);
+    }
+
+    // The player attacks the monster beside her until it lies dead; what
+    // the fight sent.
+    std::vector<pp::GameserverMessage> kill(quint32 monster)
+    {
         QSignalSpy died(&m_World, &TScriptedWorld::creatureDied);
-        send(make(pp::gameclient_attack, [rat](auto *p) {
-            p->set_creature_id(rat);
-            p->set_value_2(rat);
+        send(make(pp::gameclient_attack, [monster](auto *p) {
+            p->set_creature_id(monster);
+            p->set_value_2(monster);
         }));
         while (died.isEmpty() && died.wait(5000)) { }
         EXPECT_EQ(died.count(), 1);
@@ -1340,6 +1347,34 @@ TEST_F(ScriptedVillageTest, AMonsterWalkingOutOfViewAndBackLeavesAndReentersTheM
     EXPECT_TRUE(positionOf(back.position()) == at(52, 20));
     EXPECT_EQ(back.thing().type_id(), 98u) << "a creature the client knows";
     EXPECT_EQ(back.thing().GetExtension(pp::creature_data).creature_id(), rat);
+}
+
+// A monster chosen as prey for bonus experience gives that much more
+// experience when slain; other monsters give what they always give.
+TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
+{
+    constexpr int PreyDataOpcode = 232, Experience = 26;
+    m_World.placePlayer(at(57, 25));
+    read(m_World.answer(Endpoint, QByteArray(1, '\x0a')));
+    read(m_World.answer(Endpoint, QByteArray(1, '\x0f')));
+    // The second slot offers the wolf first.
+    const auto chosen = send(make(pp::gameclient_prey_action, [](auto *p) {
+        p->set_slot(1);
+        p->set_action(2);
+        p->set_value_3(0);
+    }));
+    const auto &slot = first(chosen, PreyDataOpcode).GetExtension(pp::gameserver_prey_data);
+    ASSERT_EQ(slot.names_and_outfits(0).name(), "wolf");
+    ASSERT_EQ(slot.value_5(), 2) << "bonus experience";
+    ASSERT_EQ(slot.value_6(), 20u);
+
+    const quint32 wolf = m_World.creatureNamed(QStringLiteral("Wolf"));
+    ASSERT_TRUE(m_World.creaturePosition(wolf) == at(58, 25));
+    const quint64 before = m_World.combatRecord().experience;
+    EXPECT_EQ(
+        textsOf(kill(wolf), Experience), std::vector<std::string> { "You gained 18 experience points." })
+        << "15 and a fifth";
+    EXPECT_EQ(m_World.combatRecord().experience - before, 18);
 }
 
 TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)

@@ -861,6 +861,9 @@ private:
     // new balances; false, and nothing taken, when either is short.
     bool payPrey(quint32 gold, quint32 wildcards, TWriter &writer);
     void answerPreyAction(TClientMessageReader &reader, TWriter &writer);
+    // The experience a kill of the monster gives, with the bonus of an
+    // active prey slot that hunts its kind for bonus experience.
+    int experienceOfKill(const TWorldDescription::TMonster &spawn) const;
     void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
