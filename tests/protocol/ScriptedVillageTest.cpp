@@ -399,6 +399,51 @@ TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
     EXPECT_EQ(history.entries(history.entries_size() - 1).description(), "Collected: " + pick.received);
 }
 
+// What the reward wall gives is the player's like anything she carries: she
+// may put it into a free slot, back into her backpack and down beside her.
+TEST_F(ScriptedVillageTest, CollectedRewardObjectsMoveLikeAnyOther)
+{
+    constexpr quint8 AmmunitionSlot = 10;
+    enterAt(at(21, 11));
+    send(collectReward({ { "rope", 1 }, { "torch", 1 } }));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 0);
+    const TWorldPosition beside = at(22, 11);
+    ASSERT_TRUE(m_World.isWalkable(beside));
+    const auto &backpack = m_World.inventoryObject(3)->contents->objects;
+    const auto slotOf = [&backpack](quint16 typeID) {
+        const auto held = std::find_if(backpack.begin(), backpack.end(),
+            [typeID](const auto &object) { return object.typeID == typeID; });
+        return static_cast<quint32>(held - backpack.begin());
+    };
+    for (const char *name : { "rope", "torch" }) {
+        SCOPED_TRACE(name);
+        const quint16 typeID = typeNamed(name);
+        ASSERT_LT(slotOf(typeID), backpack.size());
+        const auto move = [&](const std::function<void(pp::ObjectPosition *)> &from,
+                              const std::function<void(pp::ObjectPosition *)> &to) {
+            const auto messages = send(make(pp::gameclient_move_object, [&](auto *p) {
+                from(p->mutable_source());
+                p->mutable_object()->set_type_id(typeID);
+                to(p->mutable_destination());
+                p->set_count(1);
+            }));
+            EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> {}) << "nothing refused";
+        };
+        const auto inBackpack = [&](pp::ObjectPosition *p) { setContainerSlot(p, 0, slotOf(typeID)); };
+        const auto inAmmunitionSlot = [](pp::ObjectPosition *p) {
+            p->mutable_inventory()->set_slot(AmmunitionSlot);
+        };
+        move(inBackpack, inAmmunitionSlot);
+        ASSERT_NE(m_World.inventoryObject(AmmunitionSlot), nullptr);
+        EXPECT_EQ(m_World.inventoryObject(AmmunitionSlot)->typeID, typeID);
+        move(inAmmunitionSlot, [](pp::ObjectPosition *p) { setContainerSlot(p, 0, 0); });
+        EXPECT_EQ(m_World.inventoryObject(AmmunitionSlot), nullptr);
+        move(inBackpack, [&](pp::ObjectPosition *p) { setMapObject(p, beside, 0); });
+        const auto onTheField = m_World.objectsAt(beside);
+        EXPECT_NE(std::find(onTheField.begin(), onTheField.end(), typeID), onTheField.end());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Picks, ScriptedVillageRewardTest,
     ::testing::Values(TRewardPick { "TwoOfOne", { { "rope", 2 } }, "2x rope" },
         TRewardPick { "OneEach", { { "rope", 1 }, { "torch", 1 } }, "1x rope, 1x torch" },
