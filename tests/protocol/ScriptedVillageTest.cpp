@@ -1422,6 +1422,65 @@ TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
     EXPECT_EQ(m_World.combatRecord().experience - before, 18);
 }
 
+// The cyclopedia's character pages tell what the character really has and
+// did: the objects where she keeps them, counted anew after each change,
+// what she bought in the store, and her achievements, none yet.
+TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurchases)
+{
+    constexpr int CharacterInfoOpcode = 218;
+    constexpr int Achievements = 5, ItemSummary = 6, StoreSummary = 8;
+    enterAt(at(21, 25));
+    const auto page = [this](int type) {
+        const quint32 player = m_World.playerID();
+        const auto messages =
+            send(make(pp::gameclient_open_cyclopedia_character_info, [type, player](auto *p) {
+                p->set_character_id(player);
+                p->set_type(type);
+            }));
+        return first(messages, CharacterInfoOpcode).GetExtension(pp::gameserver_cyclopedia_character_info);
+    };
+    using TCounts = std::map<quint32, quint32>;
+    const auto counts = [](const auto &items) {
+        TCounts byType;
+        for (const pp::CharacterInfoItemDetail &item : items)
+            byType[item.appearance_type_id()] += item.count();
+        return byType;
+    };
+
+    auto items = page(ItemSummary);
+    EXPECT_EQ(items.error(), 0);
+    TCounts inventory = counts(items.item_summary().inventory_items());
+    EXPECT_EQ(inventory[typeNamed("apple")], 3u);
+    EXPECT_EQ(inventory[typeNamed("gold coin")], 80u);
+    EXPECT_EQ(inventory[typeNamed("short sword")], 1u);
+    EXPECT_EQ(inventory.count(typeNamed("cheese")), 0u) << "her cheese lies in the depot";
+    EXPECT_EQ(counts(items.item_summary().depot_items()),
+        (TCounts {
+            { typeNamed("wolf paw"), 4 }, { typeNamed("cheese"), 2 }, { typeNamed("leather helmet"), 1 } }));
+
+    // She eats an apple and buys a cake, which waits in her store inbox.
+    use([](auto *p) { p->mutable_inventory()->set_slot(0); }, typeNamed("apple"), 0);
+    send(make(pp::gameclient_buy_store_offer, [](auto *p) {
+        p->set_offer_id(TScriptedWorld::StoreCakeOfferID);
+        p->set_kind(0);
+    }));
+    items = page(ItemSummary);
+    EXPECT_EQ(counts(items.item_summary().inventory_items())[typeNamed("apple")], 2u);
+    EXPECT_EQ(counts(items.item_summary().store_inbox_items())[typeNamed("fresh cake")], 1u);
+
+    const auto store = page(StoreSummary);
+    EXPECT_EQ(store.error(), 0);
+    ASSERT_EQ(store.store_purchases().house_items_size(), 1);
+    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("fresh cake"));
+    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Fresh Cake");
+    EXPECT_EQ(store.store_purchases().house_items(0).count(), 1u);
+
+    const auto achievements = page(Achievements);
+    EXPECT_EQ(achievements.error(), 0);
+    EXPECT_TRUE(achievements.has_achievements());
+    EXPECT_EQ(achievements.achievements().achievement_list_size(), 0);
+}
+
 TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
 {
     enterAt(at(50, 30));

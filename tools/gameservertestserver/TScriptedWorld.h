@@ -737,6 +737,10 @@ private:
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;
+    // The objects the character has, by type, in the places the cyclopedia's
+    // item summary names: the inventory, the store inbox, the stash, the
+    // depot and the inbox.
+    std::array<TServerMessageWriter::TItemPlace, 5> itemSummary() const;
     // Every kind of the character information but the general statistics.
     void writeCharacterInfoKind(quint8 type, quint16 entriesPerPage, quint16 page, TWriter &writer) const;
     void writeMarketStatistics(TWriter &writer) const;
@@ -925,6 +929,8 @@ private:
         TServerMessageWriter::TOutfitChoice outfit;
         // The mounts bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
+        // The objects bought in the store, by type: the offer's name and how many.
+        std::map<quint16, std::pair<QString, quint32>> boughtObjects;
         // The character's wheel once the client saved one.
         std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.
