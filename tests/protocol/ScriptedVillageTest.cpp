@@ -1481,6 +1481,49 @@ TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurch
     EXPECT_EQ(achievements.achievements().achievement_list_size(), 0);
 }
 
+// The free slots of the player's own team are those still free: accepting
+// an applicant takes one, and sending her away again gives it back.
+TEST_F(ScriptedVillageTest, AnAcceptedApplicantTakesAFreeSlotOfTheOwnTeam)
+{
+    constexpr int TeamLeaderOpcode = 44;
+    enum : int { SetMemberStatus = 2, ListOwnTeam = 3, Accepted = 3, Rejected = 4 };
+    enterAt(at(21, 25));
+    const auto ownTeam = [](const std::vector<pp::GameserverMessage> &messages) {
+        return first(messages, TeamLeaderOpcode).GetExtension(pp::gameserver_team_finder_team_leader);
+    };
+    // A team of three for the warden, with two free slots besides the leader.
+    auto team = ownTeam(send(make(pp::gameclient_team_finder_assemble_team, [](auto *p) {
+        p->set_action(ListOwnTeam);
+        auto *pSettings = p->mutable_settings();
+        pSettings->set_min_level(1);
+        pSettings->set_max_level(100);
+        pSettings->set_vocation_bits(0x1e);
+        pSettings->set_team_size(3);
+        pSettings->set_taken_slots(2);
+        pSettings->set_start_time(1);
+        pSettings->mutable_activity()->set_kind(1);
+        pSettings->mutable_activity()->set_value_4(1200);
+    })));
+    EXPECT_EQ(team.settings().taken_slots(), 2u);
+    quint32 skeld = 0;
+    for (const pp::TeamFinderMember &member : team.members())
+        skeld = member.name() == "Skeld Grimm" ? member.character_id() : skeld;
+    ASSERT_NE(skeld, 0u) << "Skeld applies";
+    const auto answerSkeld = [&](int status) {
+        return ownTeam(send(make(pp::gameclient_team_finder_assemble_team, [&](auto *p) {
+            p->set_action(SetMemberStatus);
+            p->set_value_2(skeld);
+            p->set_value_3(status);
+        })));
+    };
+
+    team = answerSkeld(Accepted);
+    EXPECT_EQ(team.settings().team_size(), 3u);
+    EXPECT_EQ(team.settings().taken_slots(), 1u) << "the leader and Skeld of three";
+    EXPECT_EQ(answerSkeld(Accepted).settings().taken_slots(), 1u) << "accepted once";
+    EXPECT_EQ(answerSkeld(Rejected).settings().taken_slots(), 2u);
+}
+
 TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
 {
     enterAt(at(50, 30));
