@@ -100,6 +100,7 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
 
     pb::Appearance *torch = addObject(appearances, ids::Torch, "torch", s + 19);
     torch->mutable_flags()->set_expirestop(true);
+    torch->mutable_flags()->set_take(true);
     pb::Appearance *burning = addObject(appearances, ids::BurningTorch, "burning torch", s + 20);
     burning->mutable_flags()->set_expire(true);
     burning->mutable_flags()->mutable_changedtoexpire()->set_former_object_typeid(ids::Torch);
@@ -108,6 +109,7 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
 
     pb::Appearance *rope = addObject(appearances, ids::Rope, "rope", s + 21);
     rope->mutable_flags()->set_multiuse(true);
+    rope->mutable_flags()->set_take(true);
     pb::AppearanceFlagNPC *trader = rope->mutable_flags()->add_npcsaledata();
     trader->set_name("Alma");
     trader->set_location("Harbour");

@@ -605,6 +605,7 @@ Item {
                 cellWidth: 40
                 cellHeight: 40
                 model: summary
+                ScrollBar.vertical: DravoScrollBar {}
                 delegate: Rectangle {
                     width: 36
                     height: 36
@@ -635,6 +636,8 @@ Item {
                 visible: listLayout.checked
                 clip: true
                 model: summary
+                // A character carries more kinds of objects than the page has rows.
+                ScrollBar.vertical: DravoScrollBar {}
                 header: RowLayout {
                     PlainLabel { Layout.preferredWidth: 350; text: qsTrId("name"); font.bold: true }
                     PlainLabel { Layout.preferredWidth: 100; text: qsTrId("charinfo_items_amount_caption"); font.bold: true }
