@@ -101,6 +101,15 @@ std::map<int, quint64> balancesOf(const std::vector<pp::GameserverMessage> &mess
     return balances;
 }
 
+// Objects by type and upgrade tier, 0 for one without tiers.
+using TKinds = std::vector<std::pair<quint32, quint32>>;
+
+quint32 tierOf(const pp::AppearanceInstance &object)
+{
+    return object.HasExtension(pp::upgradeable_object) ? object.GetExtension(pp::upgradeable_object).tier()
+                                                       : 0;
+}
+
 TWorldPosition positionOf(const pp::Coordinate &c)
 {
     return { static_cast<int>(c.x()), static_cast<int>(c.y()), static_cast<int>(c.z()) };
@@ -198,6 +207,18 @@ protected:
         while (died.isEmpty() && died.wait(5000)) { }
         EXPECT_EQ(died.count(), 1);
         return takeUnasked();
+    }
+
+    // What the backpack holds as the world keeps it, type and tier.
+    TKinds backpackKinds() const
+    {
+        TKinds kinds;
+        const dravo::testserver::TWorldObject *pBackpack = m_World.inventoryObject(3);
+        if (pBackpack && pBackpack->contents) {
+            for (const dravo::testserver::TWorldObject &object : pBackpack->contents->objects)
+                kinds.emplace_back(object.typeID, object.tier);
+        }
+        return kinds;
     }
 
     TScriptedWorld m_World { TScriptedWorld::villageFile() };
@@ -419,6 +440,12 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
             "is no container" },
         { "NoSuchSlot", R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"12": "apple"}}})",
             "slot \"12\"" },
+        { "TierOfNoUpgradeableObject",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"3": {"type": "apple", "tier": 1}}}})",
+            "gives a tier to an object without tiers" },
+        { "TierTooHigh",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"6": {"type": "steel axe", "tier": 11}}}})",
+            "outside 0 to 10" },
         { "UnknownOutfit",
             R"({"origin": [0, 0], "player": {"name": "Ann", "at": [0, 0, 7], "outfit": "dragon"}})",
             "outfit \"dragon\"" },
@@ -854,8 +881,7 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     EXPECT_EQ(result.value_1(), 0) << "a fusion";
     const bool fused = result.flag_2();
     EXPECT_EQ(result.type_4().tier(), fused ? 1u : 0u);
-    EXPECT_EQ(
-        m_World.forgeObjects().count({ axe, 1 }) ? m_World.forgeObjects().at({ axe, 1 }) : 0, fused ? 1 : 0);
+    EXPECT_EQ(m_World.forgeableCount(axe, 1), fused ? 1 : 0);
     EXPECT_EQ(balancesOf(messages),
         (std::map<int, quint64> {
             { BankBalance, 980 }, { CarriedBalance, 0 }, { Dust, 110 }, { Slivers, 40 }, { 72, 3 } }));
@@ -899,8 +925,8 @@ TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
     m_World.setBankGold(119);
     auto messages = transfer();
     EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> { "The forge cannot do that." });
-    EXPECT_EQ(m_World.forgeObjects().at({ axe, 2 }), 1);
-    EXPECT_EQ(m_World.forgeObjects().count({ sword, 1 }), 0u);
+    EXPECT_EQ(m_World.forgeableCount(axe, 2), 1);
+    EXPECT_EQ(m_World.forgeableCount(sword, 1), 0);
 
     m_World.setBankGold(1000);
     messages = transfer();
@@ -911,6 +937,168 @@ TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
         (std::map<int, quint64> {
             { BankBalance, 880 }, { CarriedBalance, 0 }, { Dust, 120 }, { 71, 40 }, { Cores, 2 } }))
         << "the carried coins first, the bank the rest; dust and a core";
+}
+
+// The forge works on what the character carries, wherever she carries it:
+// the axe of tier 2 on a slot of her inventory and the sword in the backpack
+// are taken from there and the sword of tier 1 lies in the backpack; the
+// fused axe lies where the two lay. Once she carries fewer than two axes of
+// a tier, no fusion is offered and one asked for is refused.
+TEST_F(ScriptedVillageTest, TheForgeTakesWhatSheCarriesAndPutsWhatItMakesThere)
+{
+    constexpr int RefreshOpcode = 135, ResultOpcode = 138, DeleteInventoryOpcode = 121, StatusLine = 21;
+    constexpr quint32 Backpack = 1;
+    constexpr quint8 Ammunition = 10;
+    const quint16 axe = TScriptedWorld::ForgeAxe, sword = TScriptedWorld::ForgeSword;
+    enterAt(at(10, 34));
+    auto messages =
+        use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), Backpack);
+    TKinds shown;
+    for (const pp::AppearanceInstance &object :
+        first(messages, ContainerOpcode).GetExtension(pp::gameserver_container).objects())
+        shown.emplace_back(object.type_id(), tierOf(object));
+    EXPECT_EQ(shown,
+        (TKinds { { typeNamed("gold coin"), 0 }, { typeNamed("apple"), 0 }, { sword, 0 }, { axe, 0 },
+            { axe, 0 }, { axe, 2 } }));
+    EXPECT_EQ(backpackKinds(), shown) << "the world holds what the window shows";
+    send(make(pp::gameclient_move_object, [&](auto *p) {
+        setContainerSlot(p->mutable_source(), Backpack, 5);
+        p->mutable_object()->set_type_id(axe);
+        p->mutable_destination()->mutable_inventory()->set_slot(Ammunition);
+        p->set_count(1);
+    }));
+    ASSERT_NE(m_World.inventoryObject(Ammunition), nullptr);
+    EXPECT_EQ(m_World.inventoryObject(Ammunition)->tier, 2);
+
+    messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto &offers =
+        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
+    ASSERT_EQ(offers.fusion_groups_1_size(), 1);
+    EXPECT_EQ(offers.fusion_groups_1(0).items(0).count(), 2u);
+    ASSERT_EQ(offers.transfer_groups_2_size(), 1);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 2u) << "the axe on her inventory";
+
+    const auto forge = [this](int action, quint16 typeID, quint8 tier, quint16 secondTypeID) {
+        return send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+            p->set_action(action);
+            p->set_value_2(typeID);
+            p->set_value_3(tier);
+            p->set_value_4(secondTypeID);
+        }));
+    };
+    messages = forge(1, axe, 2, sword);
+    EXPECT_EQ(
+        first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result).type_4().tier(), 1u);
+    EXPECT_EQ(
+        first(messages, DeleteInventoryOpcode).GetExtension(pp::gameserver_delete_inventory).inventory_slot(),
+        Ammunition)
+        << "the axe is used up";
+    EXPECT_EQ(m_World.inventoryObject(Ammunition), nullptr);
+    const auto &created =
+        first(messages, CreateInContainerOpcode).GetExtension(pp::gameserver_create_in_container);
+    EXPECT_EQ(created.container_id(), Backpack);
+    EXPECT_EQ(created.thing().type_id(), sword);
+    EXPECT_EQ(tierOf(created.thing()), 1u);
+    // The 80 coins paid for it, the bank the rest.
+    EXPECT_EQ(backpackKinds(), (TKinds { { sword, 1 }, { typeNamed("apple"), 0 }, { axe, 0 }, { axe, 0 } }));
+
+    messages = forge(0, axe, 0, axe);
+    const bool fused = first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result).flag_2();
+    const TKinds afterFusion = fused ? TKinds { { axe, 1 }, { sword, 1 }, { typeNamed("apple"), 0 } }
+                                     : TKinds { { sword, 1 }, { typeNamed("apple"), 0 }, { axe, 0 } };
+    EXPECT_EQ(backpackKinds(), afterFusion);
+    EXPECT_EQ(first(messages, RefreshOpcode)
+                  .GetExtension(pp::gameserver_exaltation_dialog_refresh)
+                  .fusion_groups_1_size(),
+        0)
+        << "no fusion left to offer";
+
+    messages = forge(0, axe, 0, axe);
+    EXPECT_EQ(textsOf(messages, StatusLine), std::vector<std::string> { "The forge cannot do that." });
+    EXPECT_EQ(backpackKinds(), afterFusion) << "nothing taken for a fusion refused";
+}
+
+// What she puts into the depot is no longer hers to forge: the depot search
+// and the market tell each tier of the kind apart, a sale of steel axes
+// takes the one without a tier, never the axe of tier 2, and the forge
+// offers nothing it would take from the depot.
+TEST_F(ScriptedVillageTest, AxesInTheDepotKeepTheirTiersAndAreNotForged)
+{
+    constexpr int MarketAnswer = 42, DepotSearchResultOpcode = 148, DepotSearchDetailOpcode = 153;
+    constexpr int RefreshOpcode = 135, StatusLine = 21;
+    constexpr quint32 Backpack = 1, DepotChest = 2;
+    const quint16 axe = TScriptedWorld::ForgeAxe;
+    enterAt(at(5, 26));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), Backpack);
+    use([](auto *p) { setMapObject(p, at(4, 26), 1); }, typeNamed("locker"), 0);
+    use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), DepotChest);
+    // The axe of tier 2, then one of tier 0, from the backpack into the chest.
+    for (const quint32 slot : { 5, 3 }) {
+        send(make(pp::gameclient_move_object, [&](auto *p) {
+            setContainerSlot(p->mutable_source(), Backpack, slot);
+            p->mutable_object()->set_type_id(axe);
+            setContainerSlot(p->mutable_destination(), DepotChest, 0);
+            p->set_count(1);
+        }));
+    }
+    EXPECT_EQ(m_World.forgeableCount(axe, 0), 1);
+    EXPECT_EQ(m_World.forgeableCount(axe, 2), 0);
+
+    auto messages = send(make(pp::gameclient_open_depot_search));
+    std::map<std::pair<quint32, quint32>, quint32> found;
+    for (const pp::UpgradeableAppearanceTypeAndCount &kind :
+        first(messages, DepotSearchResultOpcode).GetExtension(pp::gameserver_depot_search_result).objects())
+        found[{ kind.object().type_id(), kind.object().tier() }] = kind.count();
+    EXPECT_EQ(found,
+        (std::map<std::pair<quint32, quint32>, quint32> { { { typeNamed("leather helmet"), 0 }, 1 },
+            { { typeNamed("cheese"), 0 }, 2 }, { { typeNamed("wolf paw"), 0 }, 4 }, { { axe, 0 }, 1 },
+            { { axe, 2 }, 1 } }));
+    messages = send(make(pp::gameclient_depot_search_type, [=](auto *p) {
+        p->mutable_type()->set_type_id(axe);
+        p->mutable_type()->set_tier(2);
+    }));
+    const auto &details =
+        first(messages, DepotSearchDetailOpcode).GetExtension(pp::gameserver_depot_search_detail_list);
+    EXPECT_EQ(details.object_type().tier(), 2u);
+    EXPECT_EQ(details.first_total(), 1u);
+    ASSERT_EQ(details.first_objects_size(), 1);
+    EXPECT_EQ(tierOf(details.first_objects(0)), 2u);
+
+    messages = use([](auto *p) { setContainerSlot(p, 0, 1); }, typeNamed("market"), 3);
+    std::map<std::pair<quint32, quint32>, quint32> stored;
+    for (const pp::UpgradeableAppearanceTypeAndCount &item :
+        first(messages, MarketEnterOpcode).GetExtension(pp::gameserver_market_enter).items())
+        stored[{ item.object().type_id(), item.object().tier() }] = item.count();
+    EXPECT_EQ(stored, found);
+    messages = send(make(pp::gameclient_market_create, [=](auto *p) {
+        p->set_offer_kind(1);
+        p->mutable_type()->set_type_id(axe);
+        p->mutable_type()->set_tier(0);
+        p->set_count(1);
+        p->set_price(100);
+    }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "Your offer has been created." });
+    messages = send(make(pp::gameclient_open_depot_search));
+    found.clear();
+    for (const pp::UpgradeableAppearanceTypeAndCount &kind :
+        first(messages, DepotSearchResultOpcode).GetExtension(pp::gameserver_depot_search_result).objects())
+        found[{ kind.object().type_id(), kind.object().tier() }] = kind.count();
+    EXPECT_EQ(found.count({ axe, 0 }), 0u) << "sold as an axe without a tier";
+    EXPECT_EQ(found.count({ axe, 2 }), 1u);
+
+    m_World.placePlayer(at(10, 34));
+    messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto &offers =
+        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
+    EXPECT_EQ(offers.fusion_groups_1_size(), 0) << "one axe of tier 0 carried";
+    EXPECT_EQ(offers.transfer_groups_2_size(), 0) << "the axe of tier 2 lies in the depot";
+    messages = send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+        p->set_action(1);
+        p->set_value_2(axe);
+        p->set_value_3(2);
+        p->set_value_4(TScriptedWorld::ForgeSword);
+    }));
+    EXPECT_EQ(textsOf(messages, StatusLine), std::vector<std::string> { "The forge cannot do that." });
 }
 
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)

@@ -310,14 +310,13 @@ public:
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
-    // The player's objects the village's forge works on: two steel axes of
-    // tier 0, one of tier 2, and a sword of tier 0.
+    // The village's objects with tiers, which its forge works on: the
+    // player's backpack holds a sword of tier 0, two steel axes of tier 0
+    // and one of tier 2.
     static constexpr quint16 ForgeAxe = 3357;
     static constexpr quint16 ForgeSword = 3264;
-    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const
-    {
-        return m_Character.forge.objects;
-    }
+    // How many objects of a type and tier the character carries.
+    quint16 forgeableCount(quint16 typeID, quint8 tier) const;
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // Every text the world sends from now on ends in the tag, as from a
     // server whose every string carries markup; texts the client sends back
@@ -699,8 +698,9 @@ private:
     void acceptPlayerTrade(TWriter &writer);
     void offerToPlayer(TClientMessageReader &reader, TWriter &writer);
     void answerCharacterTrade(TClientMessageReader &reader, TWriter &writer);
-    // A kind of object as market messages name it: with a tier when it has tiers.
-    static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID);
+    // A kind of object as market and depot search messages name it: with a
+    // tier when it has tiers.
+    static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID, quint8 tier = 0);
     // The player's ended offers and accepted trades (TScriptedWorldMarket.cpp).
     void recordMarketHistory(const TWorldDescription::TMarketOffer &offer, quint16 amount, quint8 state);
     void writeMarketHistory(TWriter &writer) const;
@@ -891,6 +891,21 @@ private:
     // the forge opened from the button bar asks; false for any other kind.
     bool answerForgeBalanceRequest(quint8 type, TWriter &writer) const;
     void recordForgeAction(quint8 kind, const QString &details);
+    // Where one of the upgradeable objects lies that the forge works on: an
+    // inventory slot, or a slot of the contents of a carried container.
+    struct TForgePlace {
+        std::shared_ptr<TContainerContents> contents;
+        quint8 inventorySlot = 0;
+        std::size_t slot = 0;
+    };
+    // Visits what the character carries, the store inbox left out, until
+    // visit says stop.
+    void visitForgeable(const std::function<bool(const TForgePlace &, const TWorldObject &)> &visit) const;
+    std::map<std::pair<quint16, quint8>, quint16> forgeableObjects() const;
+    std::optional<TForgePlace> findForgeable(quint16 typeID, quint8 tier) const;
+    // Takes the object away, or puts one where another lay, telling the client.
+    void takeForgeable(const TForgePlace &place, TWriter &writer);
+    void putForgeable(const TForgePlace &place, TWorldObject object, TWriter &writer);
     // The reports (TScriptedWorldReports.cpp): bug reports are allowed, a
     // rule-violation report is confirmed by a text message of its own mode.
     void writeBugReportPermission(TWriter &writer) const;
@@ -944,9 +959,6 @@ private:
         };
         std::array<std::optional<TBodyImbuement>, 2> bodyImbuements;
         struct TForge {
-            // The upgradeable objects the forge works on, by (type, tier).
-            std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
-                { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
             // The limit caps the dust a character may hold.
             quint16 dust = 150, slivers = 40, cores = 3;
             quint16 dustLimit = 160;

@@ -363,13 +363,18 @@ public:
     void playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts);
     // What the supply stash holds, by type, and how many more kinds fit.
     void stash(const std::map<quint16, quint32> &contents, quint16 freeSlots);
+    // A kind of object as the market and the depot search name it: the tier
+    // follows only for a kind that the client counts as upgradeable.
+    struct TMarketKind {
+        quint16 typeID = 0;
+        std::optional<quint8> tier;
+    };
     // The depot search: the kinds found in depot and stash with their counts;
     // the objects of one kind in the depot (the first 255 of depotTotal; the
     // inbox holds none) and how many the stash keeps; the end of the search.
-    // None of the kinds has tiers.
-    void depotSearchResult(const std::map<quint16, quint32> &counts);
-    void depotSearchDetailList(
-        quint16 typeID, const std::vector<TFieldThing> &depotObjects, quint32 depotTotal, quint32 stashed);
+    void depotSearchResult(const std::vector<std::pair<TMarketKind, quint32>> &counts);
+    void depotSearchDetailList(const TMarketKind &kind, const std::vector<TFieldThing> &depotObjects,
+        quint32 depotTotal, quint32 stashed);
     void closeDepotSearch();
 
     // A container the player opened, with the objects of its first page.
@@ -409,12 +414,6 @@ public:
     void playerGoods(const std::vector<std::pair<quint16, quint16>> &goods);
     void closeNpcTrade();
 
-    // A kind of object as the market names it: the tier follows only for a
-    // kind that the client counts as upgradeable.
-    struct TMarketKind {
-        quint16 typeID = 0;
-        std::optional<quint8> tier;
-    };
     // The market as the player enters it: the offers of the player and what
     // the depot holds, by kind.
     void marketEnter(quint8 activeOffers, const std::vector<std::pair<TMarketKind, quint16>> &depotObjects);
