@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,35 @@ TEST_F(ClientWorldDefaultBarTest, TheSpellsOfTheBarAreCastOrRefusedAsTheWorldSay
     EXPECT_EQ(m_world.playerMana(), 10u);
     EXPECT_TRUE(mapShows(QStringLiteral("kalen sim hul")))
         << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+}
+
+// Resting on a button, the pointer calls up what the button holds: the
+// potion's name or the spell's words, drawn apart from the tooltip's ground,
+// in a box as wide as they take.
+TEST_F(ClientWorldDefaultBarTest, TheTooltipOfAButtonReadsWhatItHolds)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::pair<int, const char *> buttons[] = { { 1, "health potion" }, { 2, "mana potion" },
+        { 3, "kalen sim hul" }, { 4, "karum sim lis" } };
+    for (const auto &[number, name] : buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(showsSoon(button(number)));
+        ASSERT_TRUE(ok(QStringLiteral("move %1 16 16").arg(button(number))));
+        TShownTooltip shown;
+        ASSERT_TRUE(waitUntil([&] {
+            shown = shownTooltip();
+            return shown.text.contains(QLatin1String(name));
+        })) << "the tooltip reads \""
+            << shown.text.toStdString() << "\"";
+        EXPECT_GT(shown.inkPixels, 40) << "no text stands out from the tooltip's ground";
+        EXPECT_GE(shown.labelWidth + 1, shown.naturalWidth)
+            << "the label is " << shown.labelWidth << " wide for a text of " << shown.naturalWidth;
+        EXPECT_GE(shown.box.width(), shown.naturalWidth) << rectText(shown.box);
+        // Away again, so that the next button calls up a tooltip of its own.
+        ASSERT_TRUE(ok(QStringLiteral("move mapWindowPane 40 40")));
+        ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("tooltip")) == "none"; }));
+    }
 }
 
 } // namespace

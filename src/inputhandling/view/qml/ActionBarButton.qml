@@ -189,7 +189,9 @@ Item {
             else if (!root.repeating)
                 root.button.onTriggered()
         }
-        ToolTip.visible: containsMouse && root.button !== null && root.shows("allowTooltip") && !carried.Drag.active
+        // Shown once its text is made: the tooltip takes the text it is
+        // opened with and, while it waits out its delay, no later one.
+        ToolTip.visible: ToolTip.text !== "" && containsMouse && root.shows("allowTooltip") && !carried.Drag.active
                          && (!pressed || (root.button.isEquipeAction && root.button.objectIsEquiped))
         // Made only while the pointer rests on the button.
         ToolTip.text: containsMouse && root.button ? root.button.tooltip : ""
