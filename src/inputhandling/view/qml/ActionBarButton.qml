@@ -232,7 +232,7 @@ Item {
                 root.bar.onSwapActions(source.actionBarId, source.actionButtonId, root.button.actionBarID,
                                        root.button.actionButtonID)
             else if (source && source.objectName === "spellIcon")
-                root.bar.onSpellIconDropped(root.button.actionButtonID, source.spellEnumId)
+                root.bar.onSpellIconDropped(root.button.actionButtonID, source.enumId)
             else
                 root.bar.onDropped(root.button.actionButtonID)
             drop.accept()
