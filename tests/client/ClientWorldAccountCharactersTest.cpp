@@ -6,8 +6,9 @@
 // things, with its own hit points, mana, capacity and skills; the character
 // whose world the demonstration keeps closed is told why; back on the list
 // after a logout, the character that was in the world is the one selected.
-// What a character does stays its own: the prey it picks and the mission it
-// follows are not another's who plays after it.
+// What a character does stays its own: the prey it picks, the mission it
+// follows and the action bars it starts with, filled as its vocation's, are
+// not another's who plays after it, and stay so after a restart.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "appearances/outfit/OutfitColorPalette.h"
@@ -374,6 +375,63 @@ TEST_F(ClientWorldAccountCharactersTest, TheListShowsTheOutfitTheCharacterWoreLa
     const auto palette = [](quint8 index) { return dravo::appearances::outfitColorFromIndex(index).name(); };
     EXPECT_EQ(outfitColour("headColor"), palette(NewHeadColour));
     EXPECT_EQ(outfitColour("torsoColor"), palette(described(QStringLiteral("Mira Stonehand")).creature.body));
+}
+
+// Mira the knight and Tobin the druid each find the spells of their own
+// vocation on F4 of the first bar, whoever entered before, within one run of
+// the client and after its restart.
+TEST_F(ClientWorldAccountCharactersTest, EachCharacterHasTheActionBarOfItsOwnVocation)
+{
+    constexpr quint8 TalkOpcode = 150;
+    const auto f4Says = [this](const char *words) {
+        const int before = framesWithOpcode(TalkOpcode);
+        ASSERT_TRUE(ok(QStringLiteral("key F4")));
+        ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(TalkOpcode) > before; })) << worldsView();
+        EXPECT_TRUE(lastFrameWithOpcode(TalkOpcode).endsWith(words))
+            << lastFrameWithOpcode(TalkOpcode).toStdString() << " instead of " << words;
+    };
+    // The client starts with Mira, the first of the list, and asks the
+    // survey of the first login once.
+    const auto startWithMira = [this] {
+        startClientEnteringTheWorld(true);
+        ASSERT_TRUE(waitUntil([this] {
+            return shown(QStringLiteral("surveyNoButton")) ||
+                m_output.contains(QLatin1String("DRIVER character chosen"));
+        })) << m_output.toStdString();
+        if (shown(QStringLiteral("surveyNoButton"))) {
+            ASSERT_EQ(click(QStringLiteral("surveyNoButton")), QStringLiteral("ok"));
+        }
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
+        ASSERT_TRUE(showsSoon(QStringLiteral("mapWindowPane"))) << m_output.toStdString();
+    };
+    const auto playBoth = [&] {
+        f4Says("karum sim lis");
+        logOutToTheList();
+        ASSERT_FALSE(HasFatalFailure());
+        enterAs(QStringLiteral("Tobin Ashwell"));
+        ASSERT_FALSE(HasFatalFailure());
+        f4Says("karum sim gol");
+        logOutToTheList();
+        ASSERT_FALSE(HasFatalFailure());
+        enterAs(QStringLiteral("Mira Stonehand"));
+        ASSERT_FALSE(HasFatalFailure());
+        f4Says("karum sim lis");
+    };
+
+    startWithMira();
+    ASSERT_FALSE(HasFatalFailure());
+    playBoth();
+    ASSERT_FALSE(HasFatalFailure());
+
+    endTheRun([this] {
+        QFile options(optionsPath());
+        return options.open(QIODevice::ReadOnly) && options.readAll().contains("Tobin Ashwell");
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    SCOPED_TRACE("after a restart");
+    startWithMira();
+    ASSERT_FALSE(HasFatalFailure());
+    playBoth();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,74 @@ TEST_F(ClientWorldDefaultBarTest, TheSpellsOfTheBarAreCastOrRefusedAsTheWorldSay
     EXPECT_EQ(m_world.playerMana(), 10u);
     EXPECT_TRUE(mapShows(QStringLiteral("kalen sim hul")))
         << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+}
+
+// Resting on a button, the pointer calls up what the button holds: the
+// potion's name or the spell's words, drawn apart from the tooltip's ground,
+// in a box as wide as they take.
+TEST_F(ClientWorldDefaultBarTest, TheTooltipOfAButtonReadsWhatItHolds)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::pair<int, const char *> buttons[] = { { 1, "health potion" }, { 2, "mana potion" },
+        { 3, "kalen sim hul" }, { 4, "karum sim lis" } };
+    for (const auto &[number, name] : buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(showsSoon(button(number)));
+        ASSERT_TRUE(ok(QStringLiteral("move %1 16 16").arg(button(number))));
+        TShownTooltip shown;
+        ASSERT_TRUE(waitUntil([&] {
+            shown = shownTooltip();
+            return shown.text.contains(QLatin1String(name));
+        })) << "the tooltip reads \""
+            << shown.text.toStdString() << "\"";
+        EXPECT_GT(shown.inkPixels, 40) << "no text stands out from the tooltip's ground";
+        EXPECT_GE(shown.labelWidth + 1, shown.naturalWidth)
+            << "the label is " << shown.labelWidth << " wide for a text of " << shown.naturalWidth;
+        EXPECT_GE(shown.box.width(), shown.naturalWidth) << rectText(shown.box);
+        // Away again, so that the next button calls up a tooltip of its own.
+        ASSERT_TRUE(ok(QStringLiteral("move mapWindowPane 40 40")));
+        ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("tooltip")) == "none"; }));
+    }
+}
+
+// A spell dragged from the spell list onto the empty sixth button is put on
+// it, and its row of the list stays as it was.
+TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    if (!shown(QStringLiteral("spellList"))) {
+        pressBarButton(4);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("spellList count")).toInt() > 0; }));
+    ASSERT_TRUE(showsSoon(button(6)));
+    ASSERT_EQ(property(button(6) + QStringLiteral(" isSpell")), QStringLiteral("false"));
+    // The first row, selected, as the list shows it before the drag.
+    ASSERT_TRUE(ok(QStringLiteral("click spellList 20 15")));
+    const QRectF list = itemRect(QStringLiteral("spellList"));
+    const QRect firstRow = QRectF(list.x(), list.y(), list.width() - 12, 36).toRect();
+    QImage before;
+    ASSERT_TRUE(waitUntil([&] {
+        before = grabWindow().copy(firstRow);
+        return !before.isNull() && before == grabWindow().copy(firstRow);
+    }));
+
+    const QRectF target = itemRect(button(6));
+    // Step by step, as a hand moves: the list lets the spell go once the
+    // pointer has left its place, the button takes it where it is let go.
+    const QString onTheButton = QStringLiteral("spellList %1 %2")
+                                    .arg(target.center().x() - list.x())
+                                    .arg(target.center().y() - list.y());
+    ASSERT_TRUE(ok(QStringLiteral("press spellList 18 18")));
+    ASSERT_TRUE(ok(QStringLiteral("move spellList 30 30")));
+    ASSERT_TRUE(ok(QStringLiteral("move ") + onTheButton));
+    ASSERT_TRUE(ok(QStringLiteral("release ") + onTheButton));
+    EXPECT_TRUE(waitUntil([this] { return property(button(6) + QStringLiteral(" isSpell")) == "true"; }))
+        << "the sixth button holds no spell";
+    EXPECT_TRUE(waitUntil([&] { return grabWindow().copy(firstRow) == before; }))
+        << "the spell's row of the list changed with the drag";
 }
 
 } // namespace

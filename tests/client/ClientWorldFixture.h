@@ -21,13 +21,17 @@
 #include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QRect>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -337,6 +341,54 @@ protected:
             return {};
         return { rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble() };
     }
+    // The tooltip the pointer has called up, as the player reads it: its box
+    // in the window, its text, the width its label needs for the text on one
+    // line and the width it has, and how many of the box's pixels stand out
+    // from its ground, where its text is drawn.
+    struct TShownTooltip {
+        QRect box;
+        QString text;
+        double naturalWidth = 0;
+        double labelWidth = 0;
+        int inkPixels = 0;
+    };
+    TShownTooltip shownTooltip()
+    {
+        TShownTooltip shown;
+        const QStringList rect = runDriverCommand(QStringLiteral("tooltip")).split(QLatin1Char(' '));
+        const QString reading = runDriverCommand(QStringLiteral("tooltiptext"));
+        const int bar = reading.indexOf(QLatin1Char('|'));
+        if (rect.size() != 6 || bar < 0)
+            return shown;
+        shown.box =
+            QRectF(rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble())
+                .toRect();
+        const QStringList widths = reading.left(bar).split(QLatin1Char(' '));
+        shown.naturalWidth = widths.value(0).toDouble();
+        shown.labelWidth = widths.value(1).toDouble();
+        shown.text = reading.mid(bar + 1);
+        // Inside its border, the ground is the colour most pixels show.
+        const QImage grab = grabWindow().copy(shown.box.adjusted(2, 2, -2, -2));
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < grab.height(); ++y) {
+            for (int x = 0; x < grab.width(); ++x)
+                ++counts[grab.pixel(x, y)];
+        }
+        if (counts.empty())
+            return shown;
+        const QColor ground(std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+            return a.second < b.second;
+        })->first);
+        for (const auto &[rgb, count] : counts) {
+            const QColor colour(rgb);
+            if (std::abs(colour.red() - ground.red()) + std::abs(colour.green() - ground.green()) +
+                    std::abs(colour.blue() - ground.blue()) >
+                120)
+                shown.inkPixels += count;
+        }
+        return shown;
+    }
+
     // A place as a failure message gives it: "x,y widthxheight".
     static std::string rectText(const QRectF &rect)
     {

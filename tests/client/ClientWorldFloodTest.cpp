@@ -234,6 +234,7 @@ TEST_F(ClientWorldFloodTest, ALongNameAndMessageShowShortenedInLinesWithinTheirF
     const QString tooltip = QStringLiteral("battleListEntryNameTooltipText@0");
     ASSERT_TRUE(waitUntil([&] { return !itemRect(tooltip).isEmpty(); })) << clientLog();
     expectShownShortenedWithin(tooltip, tooltip, QStringLiteral("dialogPlaceholder"), 'n', 1000);
+    EXPECT_GT(shownTooltip().inkPixels, 40) << "no text stands out from the tooltip's ground";
 
     say(QStringLiteral("still here"));
     EXPECT_TRUE(worldHeard(QStringLiteral("still here"))) << clientLog();

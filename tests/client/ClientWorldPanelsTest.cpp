@@ -74,6 +74,30 @@ protected:
         const double barWidth = bar.width() - ValueColumn;
         return grab.pixelColor(QPoint(qRound(bar.left() + barWidth * share), qRound(bar.center().y())));
     }
+    // Opens the VIP widget from the button bar and has the world report one
+    // VIP of this name, online; the list shows the name as sent.
+    void showTheVipWidgetWith(const QString &name)
+    {
+        enterTheGameScreen();
+        if (property(QStringLiteral("buttonBarButton3 visible")) != QLatin1String("true")) {
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+        }
+        ASSERT_TRUE(
+            waitUntil([this] { return property(QStringLiteral("buttonBarButton3 visible")) == "true"; }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton3 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return property(QStringLiteral("sidebarWidget3 visible")) == "true";
+        })) << m_output.toStdString();
+
+        dravo::testserver::TServerMessageWriter::TBuddy buddy;
+        buddy.id = 0x10000042;
+        buddy.name = name;
+        buddy.status = 1;
+        m_world.reportVip(buddy);
+        ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("texts vipListView")) == name; }))
+            << runDriverCommand(QStringLiteral("texts vipListView")).toStdString() << m_output.toStdString();
+    }
 };
 
 TEST_F(ClientWorldPanelsTest, TheBarsShowThePlayersHitPointsAndMana)
@@ -191,24 +215,26 @@ TEST_F(ClientWorldPanelsTest, AButtonOfTheButtonBarNamesWhatItOpensWhenHovered)
 
 TEST_F(ClientWorldPanelsTest, TheVipWidgetListsAVipTheWorldReports)
 {
-    enterTheGameScreen();
-    if (property(QStringLiteral("buttonBarButton3 visible")) != QLatin1String("true")) {
-        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
-    }
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("buttonBarButton3 visible")) == "true"; }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton3 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("sidebarWidget3 visible")) == "true"; }))
-        << m_output.toStdString();
+    showTheVipWidgetWith(QStringLiteral("Zed <b>&amp;</b>"));
+}
 
-    dravo::testserver::TServerMessageWriter::TBuddy buddy;
-    buddy.id = 0x10000042;
-    buddy.name = QStringLiteral("Zed <b>&amp;</b>");
-    buddy.status = 1;
-    m_world.reportVip(buddy);
-    ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("texts vipListView")) == QLatin1String("Zed <b>&amp;</b>");
-    })) << runDriverCommand(QStringLiteral("texts vipListView")).toStdString()
-        << m_output.toStdString();
+// Resting on a VIP's entry, the pointer calls up the VIP's name and state,
+// drawn apart from the tooltip's ground, in a box as wide as they take.
+TEST_F(ClientWorldPanelsTest, TheTooltipOfAVipReadsItsName)
+{
+    showTheVipWidgetWith(QStringLiteral("Zed Ironfoot"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move vipName 8 6")), QStringLiteral("ok"));
+    TShownTooltip shown;
+    EXPECT_TRUE(waitUntil([&] {
+        shown = shownTooltip();
+        return shown.text.contains(QLatin1String("Zed Ironfoot"));
+    })) << "the tooltip reads \""
+        << shown.text.toStdString() << "\"";
+    EXPECT_GT(shown.inkPixels, 40) << "no text stands out from the tooltip's ground";
+    EXPECT_GE(shown.labelWidth + 1, shown.naturalWidth)
+        << "the label is " << shown.labelWidth << " wide for a text of " << shown.naturalWidth;
+    EXPECT_GE(shown.box.width(), shown.naturalWidth) << rectText(shown.box);
 }
 
 } // namespace

@@ -175,6 +175,16 @@ std::int32_t pathStepCode(creatures::ECreatureMoveDirection direction)
     }
 }
 
+// The built-in hotkey set of a vocation by its number; empty for none.
+QString vocationHotkeySetName(std::int64_t vocation)
+{
+    static const QString HotkeySetNames[] = { QStringLiteral("Knight"), QStringLiteral("Paladin"),
+        QStringLiteral("Sorcerer"), QStringLiteral("Druid") };
+    if (vocation < 1 || vocation > 4)
+        return QString();
+    return HotkeySetNames[vocation - 1];
+}
+
 } // namespace
 
 TPlayerProtocolMessageHandler::TPlayerProtocolMessageHandler(std::shared_ptr<TPlayerData> pPlayerData,
@@ -199,14 +209,23 @@ TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
     const pp::GameserverMessagePlayerDataBasic &message)
 {
-    m_pPlayerData->setVocation(::shared::vocationByte(
-        shared::checkedEnum(message.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid)));
+    const std::uint8_t vocation = ::shared::vocationByte(
+        shared::checkedEnum(message.vocation(), ::shared::EVocation::None, ::shared::EVocation::Druid));
+    const bool vocationIsNew = m_pPlayerData->getVocation() != vocation;
+    m_pPlayerData->setVocation(vocation);
     m_pPlayerData->setPromoted(message.vocation_above_9());
     m_pPlayerData->setRewardWallAndPreyAccessible(message.flag_4());
     m_pPlayerData->setShowManaShield(message.flag_7());
     m_pPlayerData->clearKnownSpells();
     for (const std::uint32_t spellId : message.id_list())
         m_pPlayerData->addKnownSpell(static_cast<std::uint16_t>(spellId));
+    // Each character keeps its action bars in a hotkey set of its own name;
+    // one entering for the first time gets one filled as its vocation's.
+    const auto pPlayer = m_pCreatureStorage->getPlayerCreature();
+    const QString startingSetName = vocationHotkeySetName(vocation);
+    if (vocationIsNew && pPlayer && !startingSetName.isEmpty())
+        emit publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(
+            pPlayer->getName(), false, startingSetName));
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
@@ -406,13 +425,9 @@ void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pp::GameserverM
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(
     const pp::GameserverMessageSwitchPreset &message)
 {
-    static const QString HotkeySetNames[] = { QStringLiteral("Knight"), QStringLiteral("Paladin"),
-        QStringLiteral("Sorcerer"), QStringLiteral("Druid") };
-    const std::int32_t vocation = message.preset();
-    if (vocation < 1 || vocation > 4)
-        return;
-    emit publishGameAction(
-        std::make_shared<input::TGameActionTryToSwitchHotkeySet>(HotkeySetNames[vocation - 1], true));
+    const QString setName = vocationHotkeySetName(message.preset());
+    if (!setName.isEmpty())
+        emit publishGameAction(std::make_shared<input::TGameActionTryToSwitchHotkeySet>(setName, true));
 }
 
 void TPlayerProtocolMessageHandler::handleLoginSuccessMessage(

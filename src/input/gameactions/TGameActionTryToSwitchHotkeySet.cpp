@@ -2,9 +2,11 @@
 
 namespace dravo::input {
 
-TGameActionTryToSwitchHotkeySet::TGameActionTryToSwitchHotkeySet(const QString &hotkeySetName, bool announce)
+TGameActionTryToSwitchHotkeySet::TGameActionTryToSwitchHotkeySet(
+    const QString &hotkeySetName, bool announce, const QString &startingSetName)
     : m_hotkeySetName(hotkeySetName)
     , m_announce(announce)
+    , m_startingSetName(startingSetName)
 {
 }
 

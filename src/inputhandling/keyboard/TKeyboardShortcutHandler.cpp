@@ -1,6 +1,7 @@
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "config/hotkeys/DefaultHotkeySets.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -161,8 +162,19 @@ void TKeyboardShortcutHandler::handleTryToSwitchHotkeySetAction(
     if (!options.isAutoSwitchHotkeyPreset())
         return;
     const QString &setName = pSwitch->getHotkeySetName();
-    if (options.getHotkeySets().count(setName) == 0 || options.getCurrentHotkeySetName() == setName)
+    config::THotkeySets &sets = options.getHotkeySets();
+    if (sets.count(setName) == 0) {
+        const QString startingSetName = pSwitch->getStartingSetName();
+        if (startingSetName.isEmpty())
+            return;
+        // The player's own set of that name is copied as it stands: what he
+        // changed in it holds for the character, too.
+        const auto startingSet = sets.find(startingSetName);
+        sets[setName] =
+            startingSet != sets.end() ? startingSet->second : config::loadDefaultHotkeySet(startingSetName);
+    } else if (options.getCurrentHotkeySetName() == setName) {
         return;
+    }
     options.setCurrentHotkeySet(setName);
     m_pClientOptions->setHotkeyOptions(options);
     const QString text = hotkeySetSwitchedText(setName);

@@ -487,11 +487,9 @@ private:
         return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
 
-    // tooltip: where the shown tooltip lies in the window, "x y width
-    // height", with the window's size after it; "none" without one. A
-    // control's tooltip stands in the window's overlay, a tooltip area's on
-    // the window's content item.
-    static QString tooltip(QQuickWindow *pWindow, const QStringList &)
+    // The tooltip shown in the window, or null. A control's tooltip stands in
+    // the window's overlay, a tooltip area's on the window's content item.
+    static QQuickItem *shownTooltip(QQuickWindow *pWindow)
     {
         const auto isTooltip = [](const QQuickItem *pItem) {
             const QObject *pOwner = pItem->parent();
@@ -504,19 +502,53 @@ private:
             if (pChild->inherits("QQuickOverlay"))
                 candidates += pChild->childItems();
         }
-        for (const QQuickItem *pItem : candidates) {
-            if (!isTooltip(pItem))
-                continue;
-            const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-            return QStringLiteral("%1 %2 %3 %4 %5 %6")
-                .arg(rect.x())
-                .arg(rect.y())
-                .arg(rect.width())
-                .arg(rect.height())
-                .arg(pWindow->width())
-                .arg(pWindow->height());
+        for (QQuickItem *pItem : candidates) {
+            if (isTooltip(pItem))
+                return pItem;
         }
-        return QStringLiteral("none");
+        return nullptr;
+    }
+
+    // tooltip: where the shown tooltip lies in the window, "x y width
+    // height", with the window's size after it; "none" without one.
+    static QString tooltip(QQuickWindow *pWindow, const QStringList &)
+    {
+        const QQuickItem *pItem = shownTooltip(pWindow);
+        if (pItem == nullptr)
+            return QStringLiteral("none");
+        const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        return QStringLiteral("%1 %2 %3 %4 %5 %6")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .arg(pWindow->width())
+            .arg(pWindow->height());
+    }
+
+    // tooltiptext: what the shown control's tooltip reads, its markup read
+    // as its label reads it, after the width its label would take for its
+    // text unwrapped and the width it has: "natural width|text", its lines
+    // run together; "none" without one.
+    static QString tooltiptext(QQuickWindow *pWindow, const QStringList &)
+    {
+        const QQuickItem *pItem = shownTooltip(pWindow);
+        const QObject *pToolTip = pItem != nullptr ? pItem->parent() : nullptr;
+        auto *pLabel =
+            pToolTip != nullptr ? pToolTip->property("contentItem").value<QQuickItem *>() : nullptr;
+        if (pLabel == nullptr)
+            return QStringLiteral("none");
+        QString text = pLabel->property("text").toString();
+        if (pLabel->property("textFormat").toInt() == Qt::RichText) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+        // An answer is one line.
+        return QStringLiteral("%1 %2|%3")
+            .arg(pLabel->implicitWidth())
+            .arg(pLabel->width())
+            .arg(text.simplified());
     }
 
     // menu: the open context menu's rows, "|" between them: "-" for a
@@ -926,8 +958,8 @@ private:
         { QStringLiteral("strictcheck"), strictcheck }, { QStringLiteral("choosefile"), choosefile },
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
         { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
-        { QStringLiteral("quit"), quit }, { QStringLiteral("keys"), keys },
-        { QStringLiteral("roomclosures"), roomclosures } };
+        { QStringLiteral("tooltiptext"), tooltiptext }, { QStringLiteral("quit"), quit },
+        { QStringLiteral("keys"), keys }, { QStringLiteral("roomclosures"), roomclosures } };
 };
 
 class TClientDriver : public QObject {

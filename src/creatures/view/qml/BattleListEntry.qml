@@ -110,6 +110,8 @@ Item {
         // A name cut short shows in full after a moment, as plain text; a
         // long one in lines no wider than a tooltip is.
         DravoToolTip {
+            id: nameTooltip
+
             objectName: "battleListEntryNameTooltip"
             visible: root.hovered && nameText.truncated
             delay: 500
@@ -119,7 +121,8 @@ Item {
                 text: root.creatureName
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: DravoStyle.captionTextColor
+                // The tooltip's own, on its light ground.
+                color: nameTooltip.palette.toolTipText
                 font.pixelSize: DravoStyle.fontSizeNormal
             }
         }

@@ -112,11 +112,7 @@ DravoSidebarWidget {
             DravoToolTip {
                 visible: row.containsMouse
                 delay: 500
-                contentItem: Text {
-                    text: qsTrId("vip_entry_tooltip").arg(model.vipName).arg(qsTrId(root.stateTextId(model.vipState)))
-                    textFormat: Text.PlainText
-                    color: DravoStyle.textColor
-                }
+                text: qsTrId("vip_entry_tooltip").arg(model.vipName).arg(qsTrId(root.stateTextId(model.vipState)))
             }
         }
     }

@@ -52,24 +52,44 @@ ListView {
         }
 
         Image {
-            id: spellIcon
+            id: rowIcon
 
-            objectName: "spellIcon"
-            property int enumId: model.enumId
             x: 2
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: 32
             source: model.iconUrl
+            opacity: model.castPossible ? 1.0 : 0.5
+        }
+        // What the player carries while dragging, in place of the row's own
+        // icon, which stays with its texts: it leaves the list, which clips
+        // it, for the item given, and comes back once dropped.
+        Image {
+            id: spellIcon
+
+            objectName: "spellIcon"
+            readonly property int enumId: model.enumId
+            width: rowIcon.width
+            height: rowIcon.height
+            source: model.iconUrl
+            visible: dragArea.drag.active
             Drag.active: dragArea.drag.active
             Drag.keys: ["application/x-spell"]
+            Drag.source: spellIcon
             Drag.hotSpot.x: width / 2
             Drag.hotSpot.y: height / 2
-            opacity: model.castPossible ? 1.0 : 0.5
+            states: State {
+                when: dragArea.drag.active && root.parentWhileDragging !== null
+
+                ParentChange {
+                    target: spellIcon
+                    parent: root.parentWhileDragging
+                }
+            }
         }
 
         Column {
-            anchors.left: spellIcon.right
+            anchors.left: rowIcon.right
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
 
@@ -92,6 +112,15 @@ ListView {
 
             anchors.fill: parent
             drag.target: root.allowDrag ? spellIcon : null
+            drag.threshold: 4
+            // The list would take a drag downwards for a flick of its own.
+            preventStealing: root.allowDrag
+            onReleased: {
+                if (spellIcon.Drag.active)
+                    spellIcon.Drag.drop()
+                spellIcon.x = 0
+                spellIcon.y = 0
+            }
             onClicked: {
                 root.currentIndex = index
                 root.forceActiveFocus()

@@ -189,7 +189,9 @@ Item {
             else if (!root.repeating)
                 root.button.onTriggered()
         }
-        ToolTip.visible: containsMouse && root.button !== null && root.shows("allowTooltip") && !carried.Drag.active
+        // Shown once its text is made: the tooltip takes the text it is
+        // opened with and, while it waits out its delay, no later one.
+        ToolTip.visible: ToolTip.text !== "" && containsMouse && root.shows("allowTooltip") && !carried.Drag.active
                          && (!pressed || (root.button.isEquipeAction && root.button.objectIsEquiped))
         // Made only while the pointer rests on the button.
         ToolTip.text: containsMouse && root.button ? root.button.tooltip : ""
@@ -230,7 +232,7 @@ Item {
                 root.bar.onSwapActions(source.actionBarId, source.actionButtonId, root.button.actionBarID,
                                        root.button.actionButtonID)
             else if (source && source.objectName === "spellIcon")
-                root.bar.onSpellIconDropped(root.button.actionButtonID, source.spellEnumId)
+                root.bar.onSpellIconDropped(root.button.actionButtonID, source.enumId)
             else
                 root.bar.onDropped(root.button.actionButtonID)
             drop.accept()
