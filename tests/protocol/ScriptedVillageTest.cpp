@@ -199,10 +199,17 @@ protected:
         enterAt(at(51, 20));
         const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
         EXPECT_TRUE(m_World.creaturePosition(rat) == at(52, 20));
+        return kill(rat);
+    }
+
+    // The player attacks the monster beside her until it lies dead; what
+    // the fight sent.
+    std::vector<pp::GameserverMessage> kill(quint32 monster)
+    {
         QSignalSpy died(&m_World, &TScriptedWorld::creatureDied);
-        send(make(pp::gameclient_attack, [rat](auto *p) {
-            p->set_creature_id(rat);
-            p->set_value_2(rat);
+        send(make(pp::gameclient_attack, [monster](auto *p) {
+            p->set_creature_id(monster);
+            p->set_value_2(monster);
         }));
         while (died.isEmpty() && died.wait(5000)) { }
         EXPECT_EQ(died.count(), 1);
@@ -411,6 +418,51 @@ TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
         first(answer, DailyRewardHistoryOpcode).GetExtension(pp::gameserver_daily_reward_history);
     ASSERT_GT(history.entries_size(), 0);
     EXPECT_EQ(history.entries(history.entries_size() - 1).description(), "Collected: " + pick.received);
+}
+
+// What the reward wall gives is the player's like anything she carries: she
+// may put it into a free slot, back into her backpack and down beside her.
+TEST_F(ScriptedVillageTest, CollectedRewardObjectsMoveLikeAnyOther)
+{
+    constexpr quint8 AmmunitionSlot = 10;
+    enterAt(at(21, 11));
+    send(collectReward({ { "rope", 1 }, { "torch", 1 } }));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 0);
+    const TWorldPosition beside = at(22, 11);
+    ASSERT_TRUE(m_World.isWalkable(beside));
+    const auto &backpack = m_World.inventoryObject(3)->contents->objects;
+    const auto slotOf = [&backpack](quint16 typeID) {
+        const auto held = std::find_if(backpack.begin(), backpack.end(),
+            [typeID](const auto &object) { return object.typeID == typeID; });
+        return static_cast<quint32>(held - backpack.begin());
+    };
+    for (const char *name : { "rope", "torch" }) {
+        SCOPED_TRACE(name);
+        const quint16 typeID = typeNamed(name);
+        ASSERT_LT(slotOf(typeID), backpack.size());
+        const auto move = [&](const std::function<void(pp::ObjectPosition *)> &from,
+                              const std::function<void(pp::ObjectPosition *)> &to) {
+            const auto messages = send(make(pp::gameclient_move_object, [&](auto *p) {
+                from(p->mutable_source());
+                p->mutable_object()->set_type_id(typeID);
+                to(p->mutable_destination());
+                p->set_count(1);
+            }));
+            EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> {}) << "nothing refused";
+        };
+        const auto inBackpack = [&](pp::ObjectPosition *p) { setContainerSlot(p, 0, slotOf(typeID)); };
+        const auto inAmmunitionSlot = [](pp::ObjectPosition *p) {
+            p->mutable_inventory()->set_slot(AmmunitionSlot);
+        };
+        move(inBackpack, inAmmunitionSlot);
+        ASSERT_NE(m_World.inventoryObject(AmmunitionSlot), nullptr);
+        EXPECT_EQ(m_World.inventoryObject(AmmunitionSlot)->typeID, typeID);
+        move(inAmmunitionSlot, [](pp::ObjectPosition *p) { setContainerSlot(p, 0, 0); });
+        EXPECT_EQ(m_World.inventoryObject(AmmunitionSlot), nullptr);
+        move(inBackpack, [&](pp::ObjectPosition *p) { setMapObject(p, beside, 0); });
+        const auto onTheField = m_World.objectsAt(beside);
+        EXPECT_NE(std::find(onTheField.begin(), onTheField.end(), typeID), onTheField.end());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, ScriptedVillageRewardTest,
@@ -742,6 +794,46 @@ TEST_F(ScriptedVillageTest, TomasTradesHamForApplesOnceMiraAccepts)
     EXPECT_EQ(textsOf(done, 22), std::vector<std::string> { "Trade completed." });
     EXPECT_FALSE(backpackHolds(Apple));
     EXPECT_TRUE(backpackHolds(Ham));
+}
+
+// While fed, a character regains hit points and mana as the world's seconds
+// pass, a knight more of the one than of the other; her food runs down and,
+// once it is gone, she regains nothing until she eats again.
+TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
+{
+    constexpr int PlayerDataCurrentOpcode = 160;
+    enterAt(at(21, 25));
+    m_World.changePlayerValues([](auto &values) {
+        values.hitpoints = 100;
+        values.mana = 10;
+        values.foodSeconds = 10;
+    });
+    takeUnasked();
+    const auto valuesOf = [](const std::vector<pp::GameserverMessage> &messages) {
+        return first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current);
+    };
+
+    m_World.letSecondsPass(6);
+    auto values = valuesOf(takeUnasked());
+    EXPECT_EQ(values.hitpoints(), 106u);
+    EXPECT_EQ(values.mana(), 12u);
+    EXPECT_EQ(values.value_16(), 4u) << "the food left";
+    EXPECT_EQ(m_World.playerHitpoints(), 106u);
+
+    // Four seconds more: one beat's worth, then she is hungry.
+    m_World.letSecondsPass(30);
+    values = valuesOf(takeUnasked());
+    EXPECT_EQ(values.hitpoints(), 109u);
+    EXPECT_EQ(values.value_16(), 0u);
+    m_World.letSecondsPass(60);
+    EXPECT_TRUE(takeUnasked().empty()) << "a hungry character regains nothing";
+    EXPECT_EQ(m_World.playerHitpoints(), 109u);
+    EXPECT_EQ(m_World.playerMana(), 13u);
+
+    const auto eaten = use([](auto *p) { p->mutable_inventory()->set_slot(0); }, typeNamed("apple"), 0);
+    EXPECT_EQ(valuesOf(eaten).value_16(), 120u) << "an apple feeds her for two minutes";
+    m_World.letSecondsPass(3);
+    EXPECT_EQ(valuesOf(takeUnasked()).hitpoints(), 112u);
 }
 
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
@@ -1488,6 +1580,136 @@ TEST_F(ScriptedVillageTest, AMonsterWalkingOutOfViewAndBackLeavesAndReentersTheM
     EXPECT_TRUE(positionOf(back.position()) == at(52, 20));
     EXPECT_EQ(back.thing().type_id(), 98u) << "a creature the client knows";
     EXPECT_EQ(back.thing().GetExtension(pp::creature_data).creature_id(), rat);
+}
+
+// A monster chosen as prey for bonus experience gives that much more
+// experience when slain; other monsters give what they always give.
+TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
+{
+    constexpr int PreyDataOpcode = 232, Experience = 26;
+    m_World.placePlayer(at(57, 25));
+    read(m_World.answer(Endpoint, QByteArray(1, '\x0a')));
+    read(m_World.answer(Endpoint, QByteArray(1, '\x0f')));
+    // The second slot offers the wolf first.
+    const auto chosen = send(make(pp::gameclient_prey_action, [](auto *p) {
+        p->set_slot(1);
+        p->set_action(2);
+        p->set_value_3(0);
+    }));
+    const auto &slot = first(chosen, PreyDataOpcode).GetExtension(pp::gameserver_prey_data);
+    ASSERT_EQ(slot.names_and_outfits(0).name(), "wolf");
+    ASSERT_EQ(slot.value_5(), 2) << "bonus experience";
+    ASSERT_EQ(slot.value_6(), 20u);
+
+    const quint32 wolf = m_World.creatureNamed(QStringLiteral("Wolf"));
+    ASSERT_TRUE(m_World.creaturePosition(wolf) == at(58, 25));
+    const quint64 before = m_World.combatRecord().experience;
+    EXPECT_EQ(
+        textsOf(kill(wolf), Experience), std::vector<std::string> { "You gained 18 experience points." })
+        << "15 and a fifth";
+    EXPECT_EQ(m_World.combatRecord().experience - before, 18);
+}
+
+// The cyclopedia's character pages tell what the character really has and
+// did: the objects where she keeps them, counted anew after each change,
+// what she bought in the store, and her achievements, none yet.
+TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurchases)
+{
+    constexpr int CharacterInfoOpcode = 218;
+    constexpr int Achievements = 5, ItemSummary = 6, StoreSummary = 8;
+    enterAt(at(21, 25));
+    const auto page = [this](int type) {
+        const quint32 player = m_World.playerID();
+        const auto messages =
+            send(make(pp::gameclient_open_cyclopedia_character_info, [type, player](auto *p) {
+                p->set_character_id(player);
+                p->set_type(type);
+            }));
+        return first(messages, CharacterInfoOpcode).GetExtension(pp::gameserver_cyclopedia_character_info);
+    };
+    using TCounts = std::map<quint32, quint32>;
+    const auto counts = [](const auto &items) {
+        TCounts byType;
+        for (const pp::CharacterInfoItemDetail &item : items)
+            byType[item.appearance_type_id()] += item.count();
+        return byType;
+    };
+
+    auto items = page(ItemSummary);
+    EXPECT_EQ(items.error(), 0);
+    TCounts inventory = counts(items.item_summary().inventory_items());
+    EXPECT_EQ(inventory[typeNamed("apple")], 3u);
+    EXPECT_EQ(inventory[typeNamed("gold coin")], 80u);
+    EXPECT_EQ(inventory[typeNamed("short sword")], 1u);
+    EXPECT_EQ(inventory.count(typeNamed("cheese")), 0u) << "her cheese lies in the depot";
+    EXPECT_EQ(counts(items.item_summary().depot_items()),
+        (TCounts {
+            { typeNamed("wolf paw"), 4 }, { typeNamed("cheese"), 2 }, { typeNamed("leather helmet"), 1 } }));
+
+    // She eats an apple and buys a cake, which waits in her store inbox.
+    use([](auto *p) { p->mutable_inventory()->set_slot(0); }, typeNamed("apple"), 0);
+    send(make(pp::gameclient_buy_store_offer, [](auto *p) {
+        p->set_offer_id(TScriptedWorld::StoreCakeOfferID);
+        p->set_kind(0);
+    }));
+    items = page(ItemSummary);
+    EXPECT_EQ(counts(items.item_summary().inventory_items())[typeNamed("apple")], 2u);
+    EXPECT_EQ(counts(items.item_summary().store_inbox_items())[typeNamed("fresh cake")], 1u);
+
+    const auto store = page(StoreSummary);
+    EXPECT_EQ(store.error(), 0);
+    ASSERT_EQ(store.store_purchases().house_items_size(), 1);
+    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("fresh cake"));
+    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Fresh Cake");
+    EXPECT_EQ(store.store_purchases().house_items(0).count(), 1u);
+
+    const auto achievements = page(Achievements);
+    EXPECT_EQ(achievements.error(), 0);
+    EXPECT_TRUE(achievements.has_achievements());
+    EXPECT_EQ(achievements.achievements().achievement_list_size(), 0);
+}
+
+// The free slots of the player's own team are those still free: accepting
+// an applicant takes one, and sending her away again gives it back.
+TEST_F(ScriptedVillageTest, AnAcceptedApplicantTakesAFreeSlotOfTheOwnTeam)
+{
+    constexpr int TeamLeaderOpcode = 44;
+    enum : int { SetMemberStatus = 2, ListOwnTeam = 3, Accepted = 3, Rejected = 4 };
+    enterAt(at(21, 25));
+    const auto ownTeam = [](const std::vector<pp::GameserverMessage> &messages) {
+        return first(messages, TeamLeaderOpcode).GetExtension(pp::gameserver_team_finder_team_leader);
+    };
+    // A team of three for the warden, with two free slots besides the leader.
+    auto team = ownTeam(send(make(pp::gameclient_team_finder_assemble_team, [](auto *p) {
+        p->set_action(ListOwnTeam);
+        auto *pSettings = p->mutable_settings();
+        pSettings->set_min_level(1);
+        pSettings->set_max_level(100);
+        pSettings->set_vocation_bits(0x1e);
+        pSettings->set_team_size(3);
+        pSettings->set_taken_slots(2);
+        pSettings->set_start_time(1);
+        pSettings->mutable_activity()->set_kind(1);
+        pSettings->mutable_activity()->set_value_4(1200);
+    })));
+    EXPECT_EQ(team.settings().taken_slots(), 2u);
+    quint32 skeld = 0;
+    for (const pp::TeamFinderMember &member : team.members())
+        skeld = member.name() == "Skeld Grimm" ? member.character_id() : skeld;
+    ASSERT_NE(skeld, 0u) << "Skeld applies";
+    const auto answerSkeld = [&](int status) {
+        return ownTeam(send(make(pp::gameclient_team_finder_assemble_team, [&](auto *p) {
+            p->set_action(SetMemberStatus);
+            p->set_value_2(skeld);
+            p->set_value_3(status);
+        })));
+    };
+
+    team = answerSkeld(Accepted);
+    EXPECT_EQ(team.settings().team_size(), 3u);
+    EXPECT_EQ(team.settings().taken_slots(), 1u) << "the leader and Skeld of three";
+    EXPECT_EQ(answerSkeld(Accepted).settings().taken_slots(), 1u) << "accepted once";
+    EXPECT_EQ(answerSkeld(Rejected).settings().taken_slots(), 2u);
 }
 
 TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)

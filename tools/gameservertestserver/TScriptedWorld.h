@@ -379,6 +379,13 @@ public:
     // New current values of the player (hit points, mana, experience ...),
     // sent as the server sends them after any change.
     void changePlayerValues(const std::function<void(TServerMessageWriter::TPlayerValues &)> &change);
+    // The world's clock of food and regeneration (TScriptedWorldPlayer.cpp):
+    // a second passes every interval while a client plays; 0, the default,
+    // stops it, and a test lets seconds pass itself. Each second the
+    // character's food time runs down; while it lasts she regains hit points
+    // and mana at her vocation's pace. Eating adds to it.
+    void setRegenerationInterval(int milliseconds);
+    void letSecondsPass(int seconds);
     // The cooldowns of a spell the player has cast: of the spell and of its group.
     void startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds);
 
@@ -594,6 +601,8 @@ private:
     // Gives the player hitpoints and mana back, as far as her most go, and
     // tells the client (TScriptedWorldPlayer.cpp).
     void restorePlayer(quint32 hitpoints, quint32 mana, TWriter &writer);
+    // Food eaten adds its time to what the character is fed for.
+    void eat(quint16 typeID, TWriter &writer);
     // The bank's and the carried gold, which the client adds up wherever it
     // shows the player's gold.
     void writeGoldBalances(TWriter &writer) const;
@@ -731,6 +740,10 @@ private:
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;
+    // The objects the character has, by type, in the places the cyclopedia's
+    // item summary names: the inventory, the store inbox, the stash, the
+    // depot and the inbox.
+    std::array<TServerMessageWriter::TItemPlace, 5> itemSummary() const;
     // Every kind of the character information but the general statistics.
     void writeCharacterInfoKind(quint8 type, quint16 entriesPerPage, quint16 page, TWriter &writer) const;
     void writeMarketStatistics(TWriter &writer) const;
@@ -855,6 +868,9 @@ private:
     // new balances; false, and nothing taken, when either is short.
     bool payPrey(quint32 gold, quint32 wildcards, TWriter &writer);
     void answerPreyAction(TClientMessageReader &reader, TWriter &writer);
+    // The experience a kill of the monster gives, with the bonus of an
+    // active prey slot that hunts its kind for bonus experience.
+    int experienceOfKill(const TWorldDescription::TMonster &spawn) const;
     void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
@@ -931,6 +947,8 @@ private:
         TServerMessageWriter::TOutfitChoice outfit;
         // The mounts bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
+        // The objects bought in the store, by type: the offer's name and how many.
+        std::map<quint16, std::pair<QString, quint32>> boughtObjects;
         // The character's wheel once the client saved one.
         std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.
@@ -1094,6 +1112,10 @@ private:
     QTimer m_PathTimer;
     QTimer m_CombatTimer;
     QTimer m_RoamTimer;
+    QTimer m_RegenerationTimer;
+    // The seconds the character has been fed, counted round the beat of her
+    // regeneration.
+    int m_FedSecondsOfBeat = 0;
     // Fights and strolls come out the same on every run.
     QRandomGenerator m_Random { 20240611 };
     // When the world started: its dates lie around it, so that offers end

@@ -650,9 +650,26 @@ public:
     void characterInfoCombatStatistics(const TCombatStatistics &statistics);
     void characterInfoRecentDeaths(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &deaths);
     void characterInfoRecentKills(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &kills);
-    // Per place (inventory, store inbox, stash, depot, inbox): type and count.
-    using TItemPlace = std::vector<std::pair<quint16, quint32>>;
+    // Per place (inventory, store inbox, stash, depot, inbox): type, the
+    // tier of a type that has tiers, and count.
+    struct TItemCount {
+        quint16 typeID = 0;
+        std::optional<quint8> tier;
+        quint32 count = 0;
+    };
+    using TItemPlace = std::vector<TItemCount>;
     void characterInfoItemSummary(const std::array<TItemPlace, 5> &places);
+    // The character's achievements: none yet.
+    void characterInfoNoAchievements();
+    // What the character bought in the store, as its summary lists the
+    // objects among it: type, name and count. No boosts, blessings, prey
+    // extensions or hirelings are sold.
+    struct TStoreObjectCount {
+        quint16 typeID = 0;
+        QString name;
+        quint8 count = 0;
+    };
+    void characterInfoStorePurchases(const std::vector<TStoreObjectCount> &objects);
     struct TCollectedOutfit {
         quint16 id = 0;
         QString name;
@@ -670,7 +687,6 @@ public:
         bool unlocked = false;
     };
     void characterInfoTitles(quint8 currentTitle, const std::vector<TTitle> &titles);
-    void characterInfoError(quint8 type, quint8 error);
 
     // The cyclopedia map: the areas the player unlocked with the sub-areas
     // explored and explorable, and the area the player stands in.
