@@ -39,6 +39,7 @@ const TForm Forms[] = {
     { "stray-paragraph-end-in-a-line", "<i>a</p>b</i>" },
     { "links-to-one-address-apart-by-an-empty-paragraph",
         R"x(<a href="https://example.org">a</a><p></p><a href="https://example.org">b</a>)x" },
+    { "table-and-cell-of-no-width-in-percent", "<table width=0%><tr><td width=\"0%\">x</td></tr></table>" },
 };
 
 } // namespace

@@ -349,6 +349,14 @@ TRichTextCost costOf(Write &&write)
     return { writer.length(), writer.tags(), writer.attributes() };
 }
 
+// A width within the page's; one of nothing is none, in pixels or percent
+// alike, as it is written.
+TRichTextLength boundedLength(const TRichTextLength &length)
+{
+    const int value = std::clamp(length.value, 0, length.percent ? 100 : RichTextLimits::MaxWidth);
+    return { value, value > 0 && length.percent };
+}
+
 bool isBlank(const TRichTextBlock &block)
 {
     if (block.kind == TRichTextBlock::EKind::Table)
@@ -642,6 +650,7 @@ void TRichTextBuilder::openTable(const TRichTextTableFormat &format)
         part.table.kind = TRichTextBlock::EKind::Table;
         part.table.table = format;
         part.table.table.border = std::clamp(format.border, 0, RichTextLimits::MaxTableBorder);
+        part.table.table.width = boundedLength(format.width);
         for (std::optional<int> *pSpacing :
             { &part.table.table.cellPadding, &part.table.table.cellSpacing }) {
             if (*pSpacing)
@@ -709,8 +718,7 @@ void TRichTextBuilder::openCell(const TRichTextCellFormat &format)
         };
         kept.columnSpan = span(format.columnSpan);
         kept.rowSpan = span(format.rowSpan);
-        kept.width.value =
-            std::clamp(format.width.value, 0, format.width.percent ? 100 : RichTextLimits::MaxWidth);
+        kept.width = boundedLength(format.width);
         for (std::optional<int> &padding : kept.padding) {
             if (padding)
                 *padding = std::clamp(*padding, 0, RichTextLimits::MaxSpacing);

@@ -649,7 +649,7 @@ private:
             format.border = pixelsOf(attributeOf(element, "border")).value_or(1);
         format.cellPadding = pixelsOf(attributeOf(element, "cellpadding"));
         format.cellSpacing = pixelsOf(attributeOf(element, "cellspacing"));
-        format.width = boundedWidthOf(attributeOf(element, "width"));
+        format.width = widthOf(attributeOf(element, "width"));
         format.background = style.background ? style.background : colorOf(attributeOf(element, "bgcolor"));
         return format;
     }
@@ -661,18 +661,17 @@ private:
         format.header = role.element == EElement::HeaderCell;
         format.columnSpan = pixelsOf(attributeOf(element, "colspan")).value_or(1);
         format.rowSpan = pixelsOf(attributeOf(element, "rowspan")).value_or(1);
-        format.width = boundedWidthOf(attributeOf(element, "width"));
+        format.width = widthOf(attributeOf(element, "width"));
         format.alignment = style.alignment ? style.alignment : alignmentOf(attributeOf(element, "align"));
         format.background = style.background ? style.background : colorOf(attributeOf(element, "bgcolor"));
         std::copy(std::begin(style.padding), std::end(style.padding), std::begin(format.padding));
         return format;
     }
 
-    static TRichTextLength boundedWidthOf(const QString &value)
+    // The builder bounds it.
+    static TRichTextLength widthOf(const QString &value)
     {
-        TRichTextLength width = lengthOf(value).value_or(TRichTextLength());
-        width.value = std::clamp(width.value, 0, width.percent ? 100 : RichTextLimits::MaxWidth);
-        return width;
+        return lengthOf(value).value_or(TRichTextLength());
     }
 
     TRichTextBuilder m_Builder;
