@@ -157,9 +157,9 @@ TEST_F(ContainerProvidersTest, OnlyAMonstersCorpseIsMarkedAsLoot)
 
 TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSearchKnows)
 {
-    m_Session.pStash->setObjectCounts({ { { ids::Rope, 0 }, 0 }, { { ids::Bag, 0 }, 3 } });
-    m_Session.pDetailList->setDetailList(
-        ids::Torch, std::nullopt, {}, 0, {}, 0, { { { ids::Torch, 0 }, 9 } });
+    // Types that are not taken, so that the loot list has no entry of them.
+    m_Session.pStash->setObjectCounts({ { { ids::BurningTorch, 0 }, 0 }, { { ids::Bag, 0 }, 3 } });
+    m_Session.pDetailList->setDetailList(ids::Vial, std::nullopt, {}, 0, {}, 0, { { { ids::Vial, 0 }, 9 } });
     struct Case {
         const char *name;
         std::uint16_t typeID;
@@ -167,10 +167,10 @@ TEST_F(ContainerProvidersTest, AStoredTypeOffersTheRetrieveOfWhatTheStashOrTheSe
         std::int32_t amount;
     };
     const Case cases[] = {
-        { "none left in the stash", ids::Rope, { EGameActionType::ContextMenu }, 0 },
+        { "none left in the stash", ids::BurningTorch, { EGameActionType::ContextMenu }, 0 },
         { "in the stash", ids::Bag,
             { EGameActionType::ContextMenu, EGameActionType::StashOpenRetrieveDialog }, 3 },
-        { "known from the depot search", ids::Torch,
+        { "known from the depot search", ids::Vial,
             { EGameActionType::ContextMenu, EGameActionType::StashOpenRetrieveDialog }, 9 },
         { "a take-able type goes on the loot list", ids::GoldCoin,
             { EGameActionType::ContextMenu, EGameActionType::AddToLootBlackWhitelist }, 0 },
