@@ -1664,6 +1664,14 @@ Store Inbox: %6</translation>
         <source>rewardwall_get_premium</source>
         <translation>Get Premium</translation>
     </message>
+    <message id="rewardwall_history_reward_streak_header">
+        <source>rewardwall_history_reward_streak_header</source>
+        <translation>Streak</translation>
+    </message>
+    <message id="rewardwall_history_event_header">
+        <source>rewardwall_history_event_header</source>
+        <translation>Event</translation>
+    </message>
     <message id="rewardwall_history_changed_by_support_tooltip">
         <source>rewardwall_history_changed_by_support_tooltip</source>
         <translation>Changed by support</translation>
