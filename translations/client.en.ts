@@ -3978,6 +3978,18 @@ The file on disk was left as it was; the minimap is saved again as you explore.<
         <source>prey_information_not_available</source>
         <translation>The prey information is not available yet.</translation>
     </message>
+    <message id="prey_price_in_gold">
+        <source>prey_price_in_gold</source>
+        <translation>%1 (%2 gold)</translation>
+    </message>
+    <message id="prey_price_in_wildcard">
+        <source>prey_price_in_wildcard</source>
+        <translation>%1 (%2 wildcard)</translation>
+    </message>
+    <message id="prey_price_in_wildcards">
+        <source>prey_price_in_wildcards</source>
+        <translation>%1 (%2 wildcards)</translation>
+    </message>
     <message id="prey_list_reroll">
         <source>prey_list_reroll</source>
         <translation>List Reroll</translation>

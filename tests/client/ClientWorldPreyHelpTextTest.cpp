@@ -1,7 +1,7 @@
 // The real client's prey dialog in the scripted village at both window sizes
 // a player is likely to use: a button the player cannot press yet still
 // tells, under the pointer, what it would do, on the prey page and on the
-// hunting-task page alike.
+// hunting-task page alike; every price on a button says its currency.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -71,6 +71,38 @@ TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
             EXPECT_TRUE(helpTextShows(page.helpText, page.buttonHelp))
                 << property(QLatin1String(page.helpText) + QStringLiteral(" text")).toStdString();
         }
+    }
+}
+
+// The first prey slot's Rat and the second hunting task's hunt: each button
+// that costs something names the price with its currency, gold or prey
+// wildcards, not a bare "(5)".
+TEST_F(ClientWorldPreyHelpTextTest, EveryPriceOnAButtonSaysItsCurrency)
+{
+    m_world.setRoamInterval(0);
+    enableButtonBarButtons({ QStringLiteral("preyDialog") });
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
+        << m_output.toStdString();
+    const struct {
+        const char *tab;
+        const char *button;
+        const char *currency;
+    } prices[] { { "preyTabPreyCreatures", "preySlotListReroll_0", " gold)" },
+        { "preyTabPreyCreatures", "preySlotChoosePrey_0", " wildcard" },
+        { "preyTabPreyCreatures", "preySlotBonusReroll_0", " wildcard" },
+        { "preyTabHuntingTasks", "huntingTaskCancel_1", " gold)" },
+        { "preyTabHuntingTasks", "huntingTaskRewardReroll_1", " wildcard" } };
+    for (const auto &price : prices) {
+        SCOPED_TRACE(price.button);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(QLatin1String(price.tab))),
+            QStringLiteral("ok"));
+        const QString caption = QLatin1String(price.button) + QStringLiteral(" text");
+        ASSERT_TRUE(waitUntil([&] { return !property(caption).startsWith(QLatin1String("error")); }));
+        EXPECT_TRUE(property(caption).contains(QLatin1String(price.currency)))
+            << property(caption).toStdString();
     }
 }
 
