@@ -32,6 +32,18 @@ protected:
     {
     }
 
+    // From the button bar, where the player put its button, on the first slot's Rat.
+    void openThePreyDialog()
+    {
+        m_world.setRoamInterval(0);
+        enableButtonBarButtons({ QStringLiteral("preyDialog") });
+        enterTheGameScreen();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
+            << m_output.toStdString();
+    }
+
     bool helpTextShows(const char *helpText, const char *part)
     {
         return waitUntil([&] {
@@ -43,13 +55,8 @@ protected:
 
 TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
 {
-    m_world.setRoamInterval(0);
-    enableButtonBarButtons({ QStringLiteral("preyDialog") });
-    enterTheGameScreen();
+    openThePreyDialog();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
-        << m_output.toStdString();
 
     for (const QSize &size : PlayersWindowSizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
@@ -79,13 +86,8 @@ TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
 // wildcards, not a bare "(5)".
 TEST_F(ClientWorldPreyHelpTextTest, EveryPriceOnAButtonSaysItsCurrency)
 {
-    m_world.setRoamInterval(0);
-    enableButtonBarButtons({ QStringLiteral("preyDialog") });
-    enterTheGameScreen();
+    openThePreyDialog();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
-        << m_output.toStdString();
     const struct {
         const char *tab;
         const char *button;
