@@ -4,12 +4,13 @@
 // lays it out in a text document as wide as the view and draws all of it, as
 // the text item does on the interface's thread. Unfiltered, these took from
 // seconds to minutes, or never ended; the goal for each is at most 100 ms an
-// event. The document reads no resource and counts those it is asked for
+// event, 50 ms for an inspection. The document reads no resource and counts those it is asked for
 // from outside the program's own, files of this machine included, in
 // outside_resources. Beside them, two floods of a hostile world in a chat
 // channel that the console shows: each line is an event, which the console's
 // model takes, measures and hands to its row's text item to lay out; the
-// figure is an iteration's longest event.
+// figure is an iteration's longest event. And the event schedule of a hostile
+// service, 32 MiB of hostile descriptions, as the client takes it.
 #include "BenchmarkStatistics.h"
 #include "HostileRichTextSamples.h"
 #include "QtBenchmarkMain.h"
@@ -18,16 +19,30 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
+#include "network/ManualClock.h"
+#include "news/events/TEventsUploader.h"
 #include "news/storage/TNewsEntry.h"
+#include "news/view/startscreen/TStartScreenController.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/textformatting/RichText.h"
 #include "support/TestText.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPicture>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -55,6 +70,8 @@ struct TView {
     const char *name;
     qreal width;
     QString (*richText)(const QString &markup);
+    // Milliseconds an event may take at most.
+    double goal;
 };
 
 // The object inspection of an object whose details are each the markup.
@@ -69,19 +86,27 @@ QString inspected(const QString &markup)
     return data.property("objectInformation").toString();
 }
 
+// A news entry whose headline and text are each the markup.
+QString inTheNews(const QString &markup)
+{
+    dravo::news::TNewsEntry::TFields fields;
+    fields.headline = markup;
+    fields.text = markup;
+    const dravo::news::TNewsEntry entry(fields);
+    return entry.property("stylesheet").toString() + entry.property("text").toString();
+}
+
 const TView Views[] = {
-    { "inspection", 450, inspected<1> },
+    { "inspection", 450, inspected<1>, 50 },
     // Every world string of an object's details, as many as a rich one has.
-    { "inspection_of_16_details", 450, inspected<16> },
-    { "news", 560,
-        [](const QString &markup) -> QString {
-            dravo::news::TNewsEntry::TFields fields;
-            fields.headline = markup;
-            fields.text = markup;
-            const dravo::news::TNewsEntry entry(fields);
-            return entry.property("stylesheet").toString() + entry.property("text").toString();
-        } },
+    { "inspection_of_16_details", 450, inspected<16>, 50 },
+    { "news", 560, inTheNews, 100 },
 };
+
+// The forms whose filtering cost most of their time, held to the few
+// milliseconds a text is laid out in whatever its markup.
+const TView FewMillisecondsView { "news_within_10_ms", 560, inTheNews, 10 };
+const char *const FewMillisecondsForms[] = { "500 formatting elements rebuilt for 250 paragraphs" };
 
 void shown(benchmark::State &state, const TView &view, const hostilerichtext::TSample &sample)
 {
@@ -103,7 +128,7 @@ void shown(benchmark::State &state, const TView &view, const hostilerichtext::TS
         benchmark::DoNotOptimize(picture.size());
     }
     state.counters["outside_resources"] = asked;
-    dravo::bench::reportAgainstGoal(state, "event_ms", milliseconds, 100);
+    dravo::bench::reportAgainstGoal(state, "event_ms", milliseconds, view.goal);
 }
 
 struct TFlood {
@@ -163,6 +188,93 @@ void flooded(benchmark::State &state, const TFlood &flood)
     dravo::bench::reportAgainstGoal(state, "longest_event_ms", longest, 100);
 }
 
+// A hostile service's event schedule of 32 MiB, each description a hostile
+// form above as far as a description is read, all of the events running
+// today: the reply arrives as the start screen's request is answered and the
+// client takes it, read, its events read, the cache written, the start
+// screen's preview and the calendar's storage given the list. The figure is
+// an iteration's longest turn of the event loop, noted by a timer that runs
+// at every turn; a player's input waits that long at most.
+QByteArray hostileSchedule(const QDateTime &now)
+{
+    constexpr int ReplySize = 32 * 1024 * 1024;
+    std::vector<QString> descriptions;
+    for (const hostilerichtext::TSample &sample : hostilerichtext::samples())
+        descriptions.push_back(sample.markup().left(dravo::shared::RichTextLimits::MaxReadLength));
+    QJsonArray events;
+    // The list's brackets and the object around it.
+    int size = 20;
+    for (int event = 0;; ++event) {
+        const QJsonObject object { { "startdate", now.toSecsSinceEpoch() - 86400 },
+            { "enddate", now.toSecsSinceEpoch() + 86400 }, { "name", QStringLiteral("Event %1").arg(event) },
+            { "description", descriptions.at(static_cast<std::size_t>(event) % descriptions.size()) },
+            { "colorlight", "#40a040" }, { "colordark", "#204020" }, { "displaypriority", event % 7 },
+            { "isseasonal", event % 10 == 0 } };
+        size += QJsonDocument(object).toJson(QJsonDocument::Compact).size() + 1;
+        if (size > ReplySize)
+            break;
+        events.append(object);
+    }
+    return QJsonDocument(QJsonObject { { "eventlist", events } }).toJson(QJsonDocument::Compact);
+}
+
+// The longest time between two turns of the event loop while it runs.
+class TLongestTurn : public QObject {
+public:
+    TLongestTurn()
+    {
+        m_Clock.start();
+        m_Ticker.setInterval(0);
+        connect(&m_Ticker, &QTimer::timeout, this, [this] {
+            const qint64 now = m_Clock.nsecsElapsed();
+            m_Longest = std::max(m_Longest, now - m_Last);
+            m_Last = now;
+        });
+        m_Ticker.start();
+    }
+    double milliseconds() const { return m_Longest / 1e6; }
+
+private:
+    QElapsedTimer m_Clock;
+    QTimer m_Ticker;
+    qint64 m_Last = 0;
+    qint64 m_Longest = 0;
+};
+
+void hostileScheduleTaken(benchmark::State &state)
+{
+    auto pClock = std::make_shared<TManualClock>();
+    pClock->now = QDateTime::currentMSecsSinceEpoch();
+    const QByteArray reply = hostileSchedule(pClock->getCurrentDateTime());
+    QTemporaryDir base;
+    const auto pFiles = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    std::vector<double> longest;
+    std::size_t taken = 0;
+    for (auto _ : state) {
+        dravo::news::TEventsUploader uploader(nullptr, QUrl(), pFiles, pClock);
+        dravo::news::TEventsStorage storage;
+        dravo::news::TStartScreenController startScreen;
+        QEventLoop loop;
+        QObject::connect(&uploader, &dravo::news::TEventsUploader::updated, &storage,
+            &dravo::news::TEventsStorage::onEventsUpdated);
+        QObject::connect(&uploader, &dravo::news::TEventsUploader::updated, &startScreen,
+            &dravo::news::TStartScreenController::onEventScheduleUpdated);
+        QObject::connect(&uploader, &dravo::news::TEventsUploader::updated, &loop, &QEventLoop::quit);
+        const TLongestTurn turns;
+        QTimer::singleShot(0, &uploader, [&uploader, &reply] {
+            static_cast<::shared::TJsonDocumentUploaderBase &>(uploader).onFinished(
+                QNetworkReply::NoError, QString(), reply);
+        });
+        loop.exec();
+        longest.push_back(turns.milliseconds());
+        taken = storage.events().size();
+    }
+    state.counters["reply_mib"] = reply.size() / (1024.0 * 1024.0);
+    state.counters["events_taken"] = static_cast<double>(taken);
+    dravo::bench::reportAgainstGoal(state, "longest_turn_ms", longest, 100);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -177,6 +289,19 @@ int main(int argc, char **argv)
                     ->Unit(benchmark::kMillisecond);
             }
         }
+        for (const hostilerichtext::TSample &sample : hostilerichtext::samples()) {
+            if (std::find_if(std::begin(FewMillisecondsForms), std::end(FewMillisecondsForms),
+                    [&sample](const char *form) { return std::strcmp(form, sample.form) == 0; }) ==
+                std::end(FewMillisecondsForms))
+                continue;
+            benchmark::RegisterBenchmark(
+                (std::string(FewMillisecondsView.name) + "/" + dravo::test::caseName(sample.form)).c_str(),
+                [&sample](benchmark::State &state) { shown(state, FewMillisecondsView, sample); })
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark("event_schedule_of_32_mib_of_hostile_descriptions", hostileScheduleTaken)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
         for (const TFlood &flood : floods()) {
             benchmark::RegisterBenchmark(
                 flood.name, [&flood](benchmark::State &state) { flooded(state, flood); })

@@ -1,6 +1,7 @@
 // The news reply of a large set and the calendar's month entries. A reply of
-// 1,000 news is parsed and merged into a storage that holds the previous
-// version of the same set, as a refresh after a new edit does; the calendar
+// 1,000 news, of which a document gives its last 200, is parsed and merged
+// into a storage that holds the previous version of the same set, as a
+// refresh after a new edit does; the calendar
 // builds the entries of 200 events of up to a fortnight each, as every
 // opening does. The median and the 99th percentile of single events, and the
 // heap blocks asked for per call, show what a reply and an opening cost.

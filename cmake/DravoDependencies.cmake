@@ -42,7 +42,7 @@ set_target_properties(Dravo::LibzipLoadedLater PROPERTIES
     INTERFACE_LINK_LIBRARIES Dravo::DynamicLoader)
 
 # The HTML parser of the rich text that the server and the web services send.
-pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(LIBXML2 REQUIRED IMPORTED_TARGET libxml-2.0)
 
 pkg_check_modules(CRYPTOPP REQUIRED libcrypto++)
 find_library(DRAVO_CRYPTOPP_STATIC_LIBRARY libcrypto++.a HINTS ${CRYPTOPP_LIBRARY_DIRS} REQUIRED)

@@ -2,10 +2,11 @@
 // the directory given on the command line:
 //   fuzz_corpus_generator <directory> [<target>] (server by default)
 // where the target is server, client, worldmap, sessiondump, exportcode,
-// packet, packedstream, assetfile, webreply or a player-file target.
+// packet, packedstream, assetfile, webreply, markup or a player-file target.
 #include "AssetFileCorpus.h"
 #include "ClientMessageCorpus.h"
 #include "ExportCodeCorpus.h"
+#include "MarkupCorpus.h"
 #include "PackedStreamCorpus.h"
 #include "PacketStreamCorpus.h"
 #include "PlayerFileCorpus.h"
@@ -76,6 +77,7 @@ const TTarget Targets[] = {
     { "packedstream", [] { return seedFiles(packedStreamSeeds()); } },
     { "assetfile", [] { return seedFiles(assetFileSeeds()); } },
     { "webreply", [] { return seedFiles(webReplySeeds()); } },
+    { "markup", [] { return seedFiles(markupSeeds()); } },
 };
 
 // The seeds of the target of that name; false for no such target.

@@ -29,6 +29,9 @@
 #               the first byte: the common reply path, login, account
 #               creation, start-screen hints, boosted creature, online
 #               numbers, tutorial hints, news and events
+#     markup    markup of the game server or a web service, read into the
+#               rich text the client shows, written back and read again,
+#               alone and joined in a table as an inspection joins details
 #   the files the client keeps of its player, one target a reader:
 #     options   clientoptions.json, migrated from any older version
 #     configini config.ini
@@ -47,7 +50,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit]..." >&2
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|markup|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit]..." >&2
     exit 2
 }
 
@@ -72,7 +75,7 @@ targets=("${@:-server}")
 schedule=(-entropic=0)
 for target in "${targets[@]}"; do
     case "$target" in
-        server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit) ;;
+        server|client|worldmap|sessiondump|exportcode|packet|packedstream|assetfile|webreply|markup|options|configini|characterpart|minimap|crashannotations|settingsbackup|pastedoutfit) ;;
         *) usage ;;
     esac
 done

@@ -24,7 +24,7 @@ packages=(
     zlib1g-dev liblzma-dev liblz-dev libzip-dev libkf5archive-dev
     libboost-dev
     # The HTML parser that reads the rich text of the server and the web services
-    libgumbo-dev
+    libxml2-dev
     # Logging
     libeasyloggingpp-dev
     # Sound

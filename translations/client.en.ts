@@ -4915,11 +4915,11 @@ Server time: %2</translation>
     </message>
     <message id="exaltation_forge_transfer_what_is_transfer">
         <source>exaltation_forge_transfer_what_is_transfer</source>
-        <translation>A transfer passes the tier of an item, less one, to another item of the same classification; the first item loses its tier.</translation>
+        <translation>A transfer passes the tier of an item, less one, to another item of the same classification; the first item is used up.</translation>
     </message>
     <message id="exaltation_forge_transfer_what_is_convergence_transfer">
         <source>exaltation_forge_transfer_what_is_convergence_transfer</source>
-        <translation>A convergence transfer passes the whole tier of an item to another item of the same classification.</translation>
+        <translation>A convergence transfer passes the whole tier of an item to another item of the same classification; the first item is used up.</translation>
     </message>
     <message id="exaltation_forge_select_fusion_item_caption">
         <source>exaltation_forge_select_fusion_item_caption</source>
@@ -4951,11 +4951,11 @@ Server time: %2</translation>
     </message>
     <message id="exaltation_forge_fusion_improve_success_chance">
         <source>exaltation_forge_fusion_improve_success_chance</source>
-        <translation>Pay a core for a better chance</translation>
+        <translation>Raise with a core</translation>
     </message>
     <message id="exaltation_forge_fusion_improve_loss_chance">
         <source>exaltation_forge_fusion_improve_loss_chance</source>
-        <translation>Tier loss: %1%</translation>
+        <translation>Lower with a core</translation>
     </message>
     <message id="exaltation_forge_fusion_button">
         <source>exaltation_forge_fusion_button</source>
@@ -4980,6 +4980,158 @@ Server time: %2</translation>
     <message id="exaltation_forge_fusion_what_is_convergence_fusion">
         <source>exaltation_forge_fusion_what_is_convergence_fusion</source>
         <translation>A convergence fusion always succeeds and uses an item of the same tier and classification.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tier_loss_chance">
+        <source>exaltation_forge_fusion_tier_loss_chance</source>
+        <translation>Tier loss: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_button_unchosen">
+        <source>exaltation_forge_fusion_button_unchosen</source>
+        <translation>Fuse</translation>
+    </message>
+    <message id="exaltation_forge_transfer_button_unchosen">
+        <source>exaltation_forge_transfer_button_unchosen</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="exaltation_forge_object_tier">
+        <source>exaltation_forge_object_tier</source>
+        <translation>Tier %1</translation>
+    </message>
+    <message id="exaltation_forge_owned_and_needed">
+        <source>exaltation_forge_owned_and_needed</source>
+        <translation>Owned/needed:</translation>
+    </message>
+    <message id="exaltation_forge_fusion">
+        <source>exaltation_forge_fusion</source>
+        <translation>fusion</translation>
+    </message>
+    <message id="exaltation_forge_transfer">
+        <source>exaltation_forge_transfer</source>
+        <translation>transfer</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_area">
+        <source>exaltation_forge_readonly_mode_hover_area</source>
+        <translation>Away from an exaltation forge the %1 can only be looked at.</translation>
+    </message>
+    <message id="exaltation_forge_no_item_selected_hover_text">
+        <source>exaltation_forge_no_item_selected_hover_text</source>
+        <translation>No item is chosen yet.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_item_to_select_hover_text">
+        <source>exaltation_forge_fusion_not_item_to_select_hover_text</source>
+        <translation>You have no item the forge can fuse: a fusion needs two items of one kind and tier.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_select_item_hover_text">
+        <source>exaltation_forge_fusion_select_item_hover_text</source>
+        <translation>Click the item to fuse. The fusion raises it to the next tier if it succeeds.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_hover_text">
+        <source>exaltation_forge_fusion_resource_item_hover_text</source>
+        <translation>The fusion consumes this item.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_t0_destory_hover_text">
+        <source>exaltation_forge_fusion_resource_item_t0_destory_hover_text</source>
+        <translation>At tier 0 it is lost whether the fusion succeeds or fails.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_tier_loss_hover_text">
+        <source>exaltation_forge_fusion_resource_item_tier_loss_hover_text</source>
+        <translation>If the fusion fails, it may lose a tier instead.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_hover_text">
+        <source>exaltation_forge_fusion_dust_cost_hover_text</source>
+        <translation>The fusion costs %1 dust.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_to_expensive_hover_text">
+        <source>exaltation_forge_fusion_dust_cost_to_expensive_hover_text</source>
+        <translation>The fusion costs %1 dust, more than you have.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance_hover_text">
+        <source>exaltation_forge_fusion_improve_success_chance_hover_text</source>
+        <translation>Pay an exalted core to raise the success chance from %1% to %2%.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text">
+        <source>exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text</source>
+        <translation>Keep the exalted core and fuse at %1% instead of %2%.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance_hover_text">
+        <source>exaltation_forge_fusion_improve_loss_chance_hover_text</source>
+        <translation>Pay an exalted core to lower the chance that a failure costs a tier to %1%.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text">
+        <source>exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text</source>
+        <translation>Keep the exalted core; a failure then costs a tier at the usual chance.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_upgrade_categories_for">
+        <source>exaltation_forge_what_are_upgrade_categories_for</source>
+        <translation>An item's classification decides how high its tier can rise and what a fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_why_use_cores">
+        <source>exaltation_forge_fusion_why_use_cores</source>
+        <translation>Exalted cores raise the success chance or lower the chance that a failure costs a tier.</translation>
+    </message>
+    <message id="exaltation_forge_what_are_tiers_for">
+        <source>exaltation_forge_what_are_tiers_for</source>
+        <translation>Each tier makes the item's own bonus stronger.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_success_rate">
+        <source>exaltation_forge_fusion_convergence_success_rate</source>
+        <translation>It always succeeds.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_no_bonus_effects">
+        <source>exaltation_forge_fusion_convergence_no_bonus_effects</source>
+        <translation>It brings no bonus effects and takes no exalted cores.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_convergence_restriction_classification">
+        <source>exaltation_forge_fusion_convergence_restriction_classification</source>
+        <translation>Both items must be of the same classification and tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_no_source_item_to_select_hover_area">
+        <source>exaltation_forge_select_transfer_no_source_item_to_select_hover_area</source>
+        <translation>You have no item whose tier could pass on.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_source_item_hover_area">
+        <source>exaltation_forge_select_transfer_source_item_hover_area</source>
+        <translation>Click the item whose tier passes on; the transfer uses it up.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_source_item_select_hover_area">
+        <source>exaltation_forge_select_transfer_not_source_item_select_hover_area</source>
+        <translation>Choose the item whose tier passes on first.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_target_item_to_select_hover_area">
+        <source>exaltation_forge_select_transfer_not_target_item_to_select_hover_area</source>
+        <translation>You have no item that could receive this tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_target_item_hover_area">
+        <source>exaltation_forge_select_transfer_target_item_hover_area</source>
+        <translation>Click the item that receives the tier.</translation>
+    </message>
+    <message id="exaltation_forge_selected_source_transfer_object_hover_area">
+        <source>exaltation_forge_selected_source_transfer_object_hover_area</source>
+        <translation>The %1 of tier %2 passes its tier on.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_dust_costs_hover_area">
+        <source>exaltation_forge_transfer_dust_costs_hover_area</source>
+        <translation>The transfer costs %1 dust.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_dust_cost_to_expensive_hover_text">
+        <source>exaltation_forge_transfe_dust_cost_to_expensive_hover_text</source>
+        <translation>The transfer costs %1 dust, more than you have.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area">
+        <source>exaltation_forge_transfer_exalted_core_costs_hover_area</source>
+        <translation>The transfer costs an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text">
+        <source>exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text</source>
+        <translation>The transfer costs an exalted core, and you have none.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area_plural">
+        <source>exaltation_forge_transfer_exalted_core_costs_hover_area_plural</source>
+        <translation>The transfer costs %1 exalted cores.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text_plural">
+        <source>exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text_plural</source>
+        <translation>The transfer costs %1 exalted cores, more than you have.</translation>
     </message>
     <message id="action_column_header">
         <source>action_column_header</source>

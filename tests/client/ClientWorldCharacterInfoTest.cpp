@@ -1,10 +1,10 @@
 // The real client program in the scripted village opens the cyclopedia's
 // character information: the character's box shows the village's answer and
 // draws the outfit, the deaths come page by page as the world pages them, the
-// item summary shows the depot only once it is ticked, the mounts filter by
-// their own sources, the titles name the current one, the overview and the
-// combat page list the statistics, and a kind the world has no data of is
-// refused in a message.
+// item summary shows what the character carries and the depot only once it
+// is ticked, the mounts filter by their own sources, the titles name the
+// current one, the overview and the combat page list the statistics, and the
+// achievements and the store summary show, empty, without an error.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -124,14 +124,16 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
                   "0200"),
         requests.end());
 
+    // What she carries, then with the depot's paws and cheese.
     choose(QStringLiteral("charinfoMenu_7"));
     ASSERT_TRUE(waitForShown(QStringLiteral("charinfoItemsList"),
-        { QStringLiteral("cheese"), QStringLiteral("short sword") }, { QStringLiteral("wolf paw") }))
+        { QStringLiteral("apple"), QStringLiteral("short sword"), QStringLiteral("gold coin") },
+        { QStringLiteral("wolf paw"), QStringLiteral("cheese") }))
         << dialog();
     choose(QStringLiteral("charinfoItems_showDepot"));
     EXPECT_TRUE(waitForShown(
-        QStringLiteral("charinfoItemsList"), { QStringLiteral("wolf paw"), QStringLiteral("13") }))
-        << "the depot's paw, and the inventory's and depot's cheese together: " << dialog();
+        QStringLiteral("charinfoItemsList"), { QStringLiteral("wolf paw"), QStringLiteral("cheese") }))
+        << dialog();
 
     // Outfits, then mounts; the mounts' second source entry is the store.
     choose(QStringLiteral("charinfoMenu_8"));
@@ -172,12 +174,21 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
         { QStringLiteral("42"), QStringLiteral("Critical Hit"), QStringLiteral("Life Leech") }))
         << dialog();
 
-    // The world keeps no achievements and says so.
-    choose(QStringLiteral("charinfoMenu_6"));
-    EXPECT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property messageText text"))
-            .contains(QLatin1String("No data is available for this character."));
-    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+    // She has no achievements yet and nothing of the store's summary: both
+    // pages show, and no error.
+    for (const char *pPage : { "charinfoMenu_6", "charinfoMenu_9" }) {
+        SCOPED_TRACE(pPage);
+        choose(QLatin1String(pPage));
+        const QString shown = QLatin1String(pPage) == QLatin1String("charinfoMenu_6")
+            ? QStringLiteral("charinfoAchievements")
+            : QStringLiteral("charinfoStore");
+        EXPECT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 visible").arg(shown)) ==
+                QLatin1String("true");
+        })) << dialog();
+        EXPECT_FALSE(runDriverCommand(QStringLiteral("property messageText text"))
+                         .contains(QLatin1String("No data is available")));
+    }
 }
 
 // The charm points under the character information are the player's, as

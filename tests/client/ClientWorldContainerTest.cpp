@@ -329,7 +329,8 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     openTheBackpack();
     if (HasFatalFailure())
         return;
-    dragSlotOnto(QStringLiteral("inventorySlot5"), QStringLiteral("containerSlot2"));
+    // Onto the first empty slot, after her coins, apples, sword and three axes.
+    dragSlotOnto(QStringLiteral("inventorySlot5"), QStringLiteral("containerSlot6"));
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(waitUntil([this] { return receivedMoves().size() == 1; })) << worldsView();
@@ -353,10 +354,13 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     ASSERT_TRUE(waitUntil([this] { return receivedMoves().size() == 2; })) << worldsView();
     const QByteArray appleMove = "78ffff400002" + typeBytes(typeOf("apple")) + "02ffff0a00000300";
     EXPECT_EQ(receivedMoves()[1].toHex(), appleMove) << "all three apples go onto the ammunition slot";
+    // What lay behind the apples moves up, and the last slot they filled is empty.
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property inventorySlot10 objectAppearanceInstanceTypeId")) ==
             QString::number(typeOf("apple")) &&
             runDriverCommand(QStringLiteral("property containerSlot2 objectAppearanceInstanceTypeId")) ==
+            QString::number(typeOf("sword")) &&
+            runDriverCommand(QStringLiteral("property containerSlot6 objectAppearanceInstanceTypeId")) ==
             QStringLiteral("0");
     })) << m_output.toStdString();
 }

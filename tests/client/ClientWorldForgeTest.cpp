@@ -8,7 +8,9 @@
 // In the demonstration the newcomer, who knows the short sword in her hand,
 // finds the forge's object drawn as what it is, reads the outcome of her
 // fusion though she clicks Skip, even when her click comes as the outcome
-// shows by itself, and the history names the object she fused.
+// shows by itself, and the history names the object she fused; the pages
+// tell her what the fusion makes, how many she has of what it consumes and
+// what each object of a transfer has as its tier.
 #include "ClientDemoFixture.h"
 #include "PictureShapes.h"
 
@@ -78,7 +80,7 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     ASSERT_TRUE(waitUntil([&] {
         return property(QStringLiteral("exaltationResultDialog visible")) == "true";
     })) << receivedOpcodes();
-    const bool fused = m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0;
+    const bool fused = m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0;
     EXPECT_EQ(property(QStringLiteral("exaltationResultDialog successful")), fused ? "true" : "false")
         << "the world's outcome";
     // Once the outcome is shown, the button closes it.
@@ -114,7 +116,7 @@ TEST_F(ClientWorldForgeTest, TheForgeFusesTransfersAndConvertsAndItsHistoryLists
     EXPECT_EQ(lastFrameWithOpcode(ForgeActionOpcode).toHex().toStdString(), "bf01001d0d02c00c");
     ASSERT_TRUE(
         waitUntil([&] { return property(QStringLiteral("exaltationResultDialog visible")) == "true"; }));
-    EXPECT_EQ(m_world.forgeObjects().at({ TScriptedWorld::ForgeSword, 1 }), 1);
+    EXPECT_EQ(m_world.forgeableCount(TScriptedWorld::ForgeSword, 1), 1);
     // From the start the result's button says what it does, and Skip stands
     // beside it to be clicked; Escape skips to the outcome, then closes the
     // result, not the forge behind it.
@@ -204,7 +206,7 @@ protected:
 
     QString outcomeText() const
     {
-        return m_world.forgeObjects().at({ TScriptedWorld::ForgeAxe, 0 }) == 0
+        return m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0
             ? QStringLiteral("The fusion succeeded.")
             : QStringLiteral("The fusion failed.");
     }
@@ -215,6 +217,43 @@ protected:
             return property(QStringLiteral("exaltationResultText opacity")) == QLatin1String("1") &&
                 texts(QStringLiteral("exaltationResultDialog")).contains(outcomeText());
         });
+    }
+
+    // The pointer brought to rest on an item as a hand moves it, in more
+    // than one step, until the page's help explains it.
+    bool helpExplains(const QString &item, const QString &help, const QString &text)
+    {
+        int moves = 0;
+        return waitUntil([&] {
+            ok(QStringLiteral("move %1 %2 16").arg(item).arg(15 + moves++ % 2));
+            return property(help + QStringLiteral(" text")) == text;
+        });
+    }
+
+    // The objects with tiers in the backpack's window, "type/tier" each, first slot first.
+    QStringList shownInTheBackpack()
+    {
+        QStringList kinds;
+        for (int slot = 0; shown(QStringLiteral("containerSlot%1").arg(slot)); ++slot) {
+            const QString name = QStringLiteral("containerSlot%1 ").arg(slot);
+            const QString type = property(name + QStringLiteral("objectAppearanceInstanceTypeId"));
+            if (type == QString::number(TScriptedWorld::ForgeAxe) ||
+                type == QString::number(TScriptedWorld::ForgeSword))
+                kinds << type + QLatin1Char('/') +
+                        property(name + QStringLiteral("objectAppearanceInstanceUpgradeTier"));
+        }
+        return kinds;
+    }
+    // The same as the world holds them.
+    QStringList heldInTheBackpack() const
+    {
+        QStringList kinds;
+        const dravo::testserver::TWorldObject *pBackpack = m_world.inventoryObject(3);
+        for (const dravo::testserver::TWorldObject &object : pBackpack->contents->objects) {
+            if (object.typeID == TScriptedWorld::ForgeAxe || object.typeID == TScriptedWorld::ForgeSword)
+                kinds << QStringLiteral("%1/%2").arg(object.typeID).arg(object.tier);
+        }
+        return kinds;
     }
 
     // A click of the left button at a point of an item, the pointer first moved there, as a mouse clicks.
@@ -261,6 +300,127 @@ TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkipped
             (fused ? QLatin1String("steel axe (tier 0) fused into steel axe (tier 1)")
                    : QLatin1String("steel axe (tier 0) not fused: one of the two lost"));
     })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+}
+
+// A player who carries two steel axes, one of tier 2 and a sword in her
+// backpack fuses and transfers them and reads on the pages what she has and
+// what she gets: before a choice no price the forge cannot know yet and a
+// question mark for the result; the axe chosen, the axe of the next tier it
+// becomes and the two she has of the one it consumes; the source of a
+// transfer counted and, on its button, both objects with their tiers, the
+// sword's one less than the axe's. The pointer on an offered object explains
+// it. Her backpack then holds what the forge made, as the world holds it, and
+// the history says what became of her objects.
+TEST_F(ClientWorldDemoForgeTest, ThePagesTellWhatTheForgeMakesOfWhatSheCarriesAndHerBackpackHoldsIt)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString axe = QString::number(TScriptedWorld::ForgeAxe);
+    const QString sword = QString::number(TScriptedWorld::ForgeSword);
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] {
+        return shownInTheBackpack() == QStringList({ sword + "/0", axe + "/0", axe + "/0", axe + "/2" });
+    })) << shownInTheBackpack().join(' ').toStdString();
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionButton text")), QStringLiteral("Fuse"));
+    EXPECT_FALSE(texts(QStringLiteral("exaltationForgeDialog")).contains(QLatin1String("???")))
+        << texts(QStringLiteral("exaltationForgeDialog")).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeFusionResultUnknown")));
+    EXPECT_TRUE(helpExplains(QStringLiteral("exaltationForgeFusionObjects_0"),
+        QStringLiteral("exaltationForgeFusionHelp"),
+        QStringLiteral("Click the item to fuse. The fusion raises it to the next tier if it succeeds.")))
+        << property(QStringLiteral("exaltationForgeFusionHelp text")).toStdString();
+
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionObjects_0 16 16")));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationForgeFusionButton enabled")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResult typeId")), axe);
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResult upgradeTier")), QStringLiteral("1"));
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeFusionResultObject")));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResultTier text")), QStringLiteral("Tier 1"));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResource typeId")), axe);
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionResourceCount text")), QStringLiteral("2/1"));
+    EXPECT_EQ(
+        property(QStringLiteral("exaltationForgeFusionButton text")), QStringLiteral("Fuse for 100 gold"));
+    // The second axe is lost at tier 0, whatever the outcome.
+    EXPECT_TRUE(helpExplains(QStringLiteral("exaltationForgeFusionResource"),
+        QStringLiteral("exaltationForgeFusionHelp"),
+        QStringLiteral(
+            "The fusion consumes this item. At tier 0 it is lost whether the fusion succeeds or fails.")))
+        << property(QStringLiteral("exaltationForgeFusionHelp text")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeFusionButton 5 5")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog")));
+
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTab_2 5 5")));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral(
+                   "exaltationForgeTransferSources_0 objectAppearanceInstanceUpgradeTier")) == "2";
+    }));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeTransferButton text")), QStringLiteral("Transfer"));
+    EXPECT_FALSE(texts(QStringLiteral("exaltationForgeDialog")).contains(QLatin1String("???")))
+        << texts(QStringLiteral("exaltationForgeDialog")).toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTransferSources_0 16 16")));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeTransferTargets_0 objectAppearanceInstanceTypeId")) ==
+            sword;
+    }));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeTransferSourceCount text")), QStringLiteral("1/1"));
+    EXPECT_TRUE(helpExplains(QStringLiteral("exaltationForgeTransferSource"),
+        QStringLiteral("exaltationForgeTransferHelp"),
+        QStringLiteral("The steel axe of tier 2 passes its tier on.")))
+        << property(QStringLiteral("exaltationForgeTransferHelp text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeTransferButtonSource typeId")), axe);
+    EXPECT_EQ(
+        property(QStringLiteral("exaltationForgeTransferButtonSourceTier text")), QStringLiteral("Tier 2"));
+    EXPECT_TRUE(shown(QStringLiteral("exaltationForgeTransferButtonTargetUnknown")))
+        << "no target chosen yet";
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTransferTargets_0 16 16")));
+    ASSERT_TRUE(waitUntil(
+        [&] { return property(QStringLiteral("exaltationForgeTransferButton enabled")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeTransferButtonTarget typeId")), sword);
+    EXPECT_EQ(
+        property(QStringLiteral("exaltationForgeTransferButtonTarget upgradeTier")), QStringLiteral("1"));
+    EXPECT_EQ(
+        property(QStringLiteral("exaltationForgeTransferButtonTargetTier text")), QStringLiteral("Tier 1"));
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeTransferButton text")),
+        QStringLiteral("Transfer for 200 gold"));
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTransferButton 5 5")));
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
+    EXPECT_EQ(property(QStringLiteral("exaltationResultDialog resultTier")), QStringLiteral("1"));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog")));
+
+    // The axe of tier 2 is gone, the sword has tier 1 and lies first, where
+    // the world put it, and the two axes became one of tier 1, or one of
+    // them is lost.
+    const bool fused = m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0;
+    const QStringList kept = QStringList({ sword + "/1", axe + (fused ? "/1" : "/0") });
+    EXPECT_EQ(heldInTheBackpack().join(' ').toStdString(), kept.join(' ').toStdString());
+    EXPECT_TRUE(waitUntil([&] { return shownInTheBackpack() == kept; }))
+        << shownInTheBackpack().join(' ').toStdString();
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeTab_4 5 5")));
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("exaltationForgeHistoryDetails_0 text")) ==
+            QLatin1String("steel axe (tier 2) to sword (tier 1)");
+    })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeHistoryDetails_1 text")),
+        fused ? QLatin1String("steel axe (tier 0) fused into steel axe (tier 1)")
+              : QLatin1String("steel axe (tier 0) not fused: one of the two lost"));
+    ASSERT_TRUE(ok(QStringLiteral("click exaltationForgeCloseButton 5 5")));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationForgeDialog")));
+    EXPECT_EQ(shownInTheBackpack().join(' ').toStdString(), kept.join(' ').toStdString())
+        << "closing the forge changes nothing she carries";
 }
 
 // Opened from the button bar the forge only shows, but what it shows is

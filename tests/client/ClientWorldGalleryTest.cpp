@@ -44,7 +44,8 @@ namespace {
 // the item "field" taking the x and y as fields east and south of the
 // player; "goto <x> <y>" takes the player to a field of the ground floor;
 // "bar <button>" presses a button of the button bar, from its drop-down
-// when the bar has no room for it; "close <widget>" presses a sidebar
+// when the bar has no room for it; "open <button>" presses it only when it
+// is not checked, so that the widget it toggles is open; "close <widget>" presses a sidebar
 // widget's close button; "world <action>" has the world do one of the
 // things of WorldActions; "unfold" lets the button bar's drop-down down;
 // "sidebars" adds every sidebar the window leaves room for, with the button
@@ -292,11 +293,21 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         { "goto 32010 32034", "menu field 1 0 context_use", "await exaltationForgeDialog visible true",
             "await exaltationForgeFusionObjects_0 objectAppearanceInstanceTypeId 3357" },
         "", {} },
+    // The axe chosen: what the fusion makes and how many she has of what it consumes.
+    { "forge-fusion-chosen",
+        { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true" },
+        "", {} },
     { "forge-result",
-        { "click exaltationForgeFusionObjects_0 16 16", "await exaltationForgeFusionButton enabled true",
-            "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" },
-        "", { "click exaltationResultButton 5 5" } },
+        { "click exaltationForgeFusionButton 5 5", "await exaltationResultButton enabled true" }, "",
+        { "click exaltationResultButton 5 5" } },
     { "forge-transfer", { "click exaltationForgeTab_2 5 5" }, "", {} },
+    // The axe of tier 2 and the sword chosen: both on the button with their tiers.
+    { "forge-transfer-chosen",
+        { "click exaltationForgeTransferSources_0 16 16",
+            "await exaltationForgeTransferTargets_0 visible true",
+            "click exaltationForgeTransferTargets_0 16 16",
+            "await exaltationForgeTransferButton enabled true" },
+        "", {} },
     { "forge-conversion", { "click exaltationForgeTab_3 5 5" }, "", {} },
     { "forge-history", { "click exaltationForgeTab_4 5 5" }, "", { "click exaltationForgeCloseButton 5 5" } },
     { "reward-wall", { "goto 32021 32011", "bar buttonBarButton11", "await rewardWallStreakLength text 1" },
@@ -316,8 +327,9 @@ const std::vector<TGalleryView> AroundTheVillageViews {
 // rows whole, also squeezed to its least height.
 std::vector<TGalleryView> sidebarViews()
 {
-    // The battle list stays open beside the trader's window.
-    QStringList opening { QStringLiteral("sidebars"),
+    // The trader's window closed the battle list rather than the backpack
+    // where the sidebar had no room for all three; it opens again.
+    QStringList opening { QStringLiteral("sidebars"), QStringLiteral("open buttonBarButton1"),
         QStringLiteral("await battleListWidget0 visible true") };
     // The bar's buttons of the widgets and the widgets they open; the
     // party's list is the second battle list.
@@ -430,6 +442,10 @@ protected:
                 return false;
             return waitUntil([&] { return property(shown) == QLatin1String("true"); }) &&
                 runDriverCommand(QStringLiteral("click %1 5 5").arg(words.value(1))) == QLatin1String("ok");
+        }
+        if (kind == QLatin1String("open")) {
+            return property(words.value(1) + QStringLiteral(" checked")) == QLatin1String("true") ||
+                runStep(QStringLiteral("bar ") + words.value(1));
         }
         if (kind == QLatin1String("close")) {
             const QRectF widget = itemRect(words.value(1));

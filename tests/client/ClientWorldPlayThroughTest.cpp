@@ -89,14 +89,20 @@ protected:
     }
 
     // The slot of a container window: both windows name their slots alike,
-    // and a window's is the one of that name that lies inside it.
+    // and a window's is the one of that name that lies inside it where a
+    // press reaches it. A window squeezed to its first row cuts its other
+    // slots away, and they may lie over the window below.
     QString containerSlot(int window, int slot)
     {
         const QRectF inside = itemRect(QStringLiteral("containerWindow@%1").arg(window));
         for (int shown = 0; shown < 2; ++shown) {
             const QString name = QStringLiteral("containerSlot%1@%2").arg(slot).arg(shown);
             const QRectF place = itemRect(name);
-            if (!place.isNull() && inside.contains(place.center()))
+            if (!place.isNull() && inside.contains(place.center()) &&
+                runDriverCommand(QStringLiteral("pick %1 %2 %3")
+                                     .arg(name)
+                                     .arg(place.width() / 2)
+                                     .arg(place.height() / 2)) == QLatin1String("slotMouseArea"))
                 return name;
         }
         return QStringLiteral("containerSlot%1@none").arg(slot);

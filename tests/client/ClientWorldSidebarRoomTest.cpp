@@ -148,6 +148,48 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeGoods count")) == "10"; }));
     }
 
+    // The widgets a player opens from the bar beside the battle list and the
+    // backpack before a trade: the bar's button and the widget it shows.
+    struct TBarWidget {
+        int button;
+        const char *widget;
+    };
+
+    // Near Alma with every button of the bar shown, the backpack and the
+    // widgets open, in that order, as the player opened them, and her trade
+    // asked for. The trade squeezes the others and itself down to their
+    // least heights before anything closes, then closes no widget that would
+    // have stood beside the others, and the backpack, which the player trades
+    // from, only when nothing else is left to close.
+    void tradeBeside(const std::vector<TBarWidget> &widgets)
+    {
+        m_world.placePlayer({ 32030, 32023, 7 });
+        enterAtTheSize();
+        ASSERT_FALSE(HasFatalFailure());
+        openTheBackpack();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const TBarWidget &widget : widgets) {
+            pressBarButton(widget.button);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(showsSoon(QLatin1String(widget.widget))) << widget.widget;
+        }
+        ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
+        ASSERT_FALSE(aSidebarClosedAWidget()) << "before the trade:\n" << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+
+        openAlmasTrade();
+        ASSERT_FALSE(HasFatalFailure());
+        // Fitted into its sidebar, the trade ends inside the window.
+        ASSERT_TRUE(waitUntil([&] {
+            return itemRect(QStringLiteral("npcTradeWidget")).bottom() <= GetParam().height();
+        })) << rectText(itemRect(QStringLiteral("npcTradeWidget")));
+        EXPECT_TRUE(showsWindow(QStringLiteral("Backpack"))) << m_output.toStdString();
+        EXPECT_TRUE(theWorldShowsTheBackpack());
+        EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    }
+
     // In the cellar of the house south-east of the square, at the foot of
     // its stairs, where the rat lives.
     void enterTheCellar()
@@ -298,6 +340,21 @@ TEST_P(ClientWorldSidebarRoomTest, TheCorpseOpensBesideTheSpellListAndItsLootGoe
     EXPECT_TRUE(holdsAll(heldInTheBackpack(), before));
     EXPECT_GT(m_world.carriedGold(), goldBefore);
     EXPECT_FALSE(aSidebarClosedAWidget()) << m_output.toStdString();
+}
+
+// Beside the battle list, the backpack, the quest tracker, the party list
+// and the VIP list, or the battle list, the backpack and the VIP list alone,
+// Alma's trade finds no room for all at 1280x800, even each squeezed to its
+// least height: the sidebar closes what cannot stand beside it, the backpack
+// last of all.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideFiveWidgetsKeepsTheBackpack)
+{
+    tradeBeside({ { 7, "sidebarWidget10" }, { 2, "battleListWidget1" }, { 3, "sidebarWidget3" } });
+}
+
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheVipListKeepsTheBackpack)
+{
+    tradeBeside({ { 3, "sidebarWidget3" } });
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,

@@ -163,11 +163,11 @@ TEST_P(ClientWorldTradeSidebarTest, TheOkButtonsTooltipCoversNoneOfTheTradesFiel
     }
 }
 
-// Three wares bought from Alma fill a second row of the backpack. With the
-// bar's widgets open in every sidebar the window leaves room for, added by
-// the player, the backpack opened from its slot shows both rows: it goes
-// where there is room for them, and no sidebar keeps room above its widgets
-// that it does not give.
+// Three wares bought from Alma fill a third row of the backpack, beside her
+// coins, apples, sword and axes. With the bar's widgets open in every
+// sidebar the window leaves room for, added by the player, the backpack
+// opened from its slot shows all three rows: it goes where there is room for
+// them, and no sidebar keeps room above its widgets that it does not give.
 TEST_P(ClientWorldTradeSidebarTest, ABackpackOpenedBesideManyWidgetsShowsItsContents)
 {
     enterAtTheSize(true);
@@ -195,10 +195,12 @@ TEST_P(ClientWorldTradeSidebarTest, ABackpackOpenedBesideManyWidgetsShowsItsCont
 
     openTheBackpack();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow contentsHeight")) == "84"; }))
-        << "two rows of slots: " << property(QStringLiteral("containerWindow contentsHeight")).toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("containerWindow contentsHeight")) == "121";
+    })) << "three rows of slots: "
+        << property(QStringLiteral("containerWindow contentsHeight")).toStdString();
     const auto windowHeight = [&] { return itemRect(QStringLiteral("containerWindow")).height(); };
-    EXPECT_TRUE(waitUntil([&] { return windowHeight() == 84 + 19; }))
+    EXPECT_TRUE(waitUntil([&] { return windowHeight() == 121 + 19; }))
         << "the backpack is " << windowHeight() << " high at "
         << rectText(itemRect(QStringLiteral("containerWindow")));
     for (const QString &sidebar : sidebarsShown()) {

@@ -188,7 +188,8 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ABrokenMapIsRefusedAsAWhole)
 }
 
 // Each would cover the world with minimap blocks on every floor, a minute of
-// work for a few hundred bytes; the map loaded before stays.
+// work for a few hundred bytes, or draw a picture larger than any image,
+// whose size in pixels overflowed; the map loaded before stays.
 TEST_F(CyclopediaMapStaticDataStorageTest, BoundsWiderOrHigherThanAnyWorldAreRefused)
 {
     m_Storage.loadStaticMapData(serialize(makeMap()));
@@ -202,6 +203,9 @@ TEST_F(CyclopediaMapStaticDataStorageTest, BoundsWiderOrHigherThanAnyWorldAreRef
             "Map bounds of 33536 x 33536 fields exceed the largest map of 4096 x 4096." },
         { "map-bounds-across-the-world",
             "Map bounds of 32300 x 101 fields exceed the largest map of 4096 x 4096." },
+        { "map-picture-at-a-scale-past-any-image",
+            "Map picture 'map-satellite-31744-31744-7.png' of 40 x 30 fields at scale 3e+37 exceeds 8192 "
+            "pixels a side." },
     };
     const std::vector<TOversizedMap> maps = makeOversizedMaps();
     ASSERT_EQ(maps.size(), std::size(expected));

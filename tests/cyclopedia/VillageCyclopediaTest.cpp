@@ -211,7 +211,7 @@ TEST_F(VillageCyclopediaTest, TheCharactersStatisticsAreTheWorldsValues)
     EXPECT_EQ(statistics.getExperienceGainFactors(), (dravo::game::TExperienceGainFactors {}));
 }
 
-TEST_F(VillageCyclopediaTest, TheCharactersKillsEquipmentAndRefusalsAreTheWorlds)
+TEST_F(VillageCyclopediaTest, TheCharactersKillsEquipmentAndAchievementsAreTheWorlds)
 {
     enterAt(OnTheSquare);
     QSignalSpy errors(pCharacterInfo.get(), &dravo::cyclopedia::TCharacterInfoStorage::errorReceived);
@@ -232,11 +232,12 @@ TEST_F(VillageCyclopediaTest, TheCharactersKillsEquipmentAndRefusalsAreTheWorlds
     for (const auto &entry : pCharacterInfo->getInspection())
         EXPECT_NE(entry.pAppearanceInstance, nullptr);
 
+    // The character has no achievements yet, and the world answers so.
     handler.requestCharacterInfoPage(0, ECharacterInfoDataType::Achievements, 23, 1);
     answerNextRequest();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }));
-    EXPECT_EQ(errors.front().at(1).value<dravo::cyclopedia::ECharacterInfoErrorType>(),
-        dravo::cyclopedia::ECharacterInfoErrorType::NoData);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pCharacterInfo->hasData(ECharacterInfoDataType::Achievements); }));
+    EXPECT_EQ(errors.count(), 0);
 }
 
 TEST_F(VillageCyclopediaTest, EnteringTellsTheMapWhatThePlayerExplored)

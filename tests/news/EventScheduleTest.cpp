@@ -4,6 +4,7 @@
 #include "news/events/TEventsUploader.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/textformatting/ShortenedText.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QJsonArray>
@@ -57,6 +58,20 @@ TEST(EventList, DaysAreTakenInBerlinAndBadElementsAreLeftOut)
     EXPECT_EQ(events.at(3).name, "colour");
     EXPECT_FALSE(events.at(3).colorLight.isValid());
     EXPECT_TRUE(parseEventList(QJsonDocument(QJsonObject { { "eventlist", "none" } })).empty());
+}
+
+// A month's schedule needs tens of events: a reply of thousands of long
+// descriptions took the interface seconds to read.
+TEST(EventList, AScheduleGivesItsFirstHundredEventsWithNamesAsLongAsAViewShows)
+{
+    QJsonArray events;
+    events.append(event(QString(5000, 'n'), 0));
+    for (int i = 0; i < dravo::news::MaximumEventsOfASchedule + 20; ++i)
+        events.append(event(QStringLiteral("e%1").arg(i), 0));
+    const EventList list = parse(events);
+    ASSERT_EQ(list.size(), std::size_t(dravo::news::MaximumEventsOfASchedule));
+    EXPECT_EQ(list.front().name.size(), dravo::shared::MaximumShownTextLength + 1);
+    EXPECT_EQ(list.back().name, QStringLiteral("e%1").arg(dravo::news::MaximumEventsOfASchedule - 2));
 }
 
 TEST(EventList, EventsOfADaySortByPriorityThenName)
@@ -122,6 +137,29 @@ TEST_F(EventScheduleTest, AReplyIsCachedUntilTheNextServerSave)
     m_pClock->now += 2 * 60 * 1000;
     refreshAndWait();
     EXPECT_EQ(scheduleRequests(), 2);
+}
+
+// Each refresh of the start screen read the cached schedule's markup anew,
+// and a reply was read in the call that handed it in.
+TEST_F(EventScheduleTest, TheCachedEventsAreReadOnceAndAReplyAfterTheCallThatHandsItIn)
+{
+    refreshAndWait();
+    refreshAndWait();
+    const EventList first = lastList();
+    refreshAndWait();
+    const EventList second = lastList();
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(&first.front().description.blocks(), &second.front().description.blocks()) << "read again";
+    EXPECT_EQ(scheduleRequests(), 1);
+
+    const int before = m_Updated.count();
+    m_Uploader.onFinished(
+        true, QJsonDocument(QJsonObject { { "eventlist", QJsonArray { event("Moot", 0) } } }));
+    EXPECT_EQ(m_Updated.count(), before);
+    ASSERT_TRUE(m_Updated.wait(ReplyWaitMs));
+    ASSERT_EQ(lastList().size(), 1u);
+    EXPECT_EQ(lastList().front().name, QStringLiteral("Moot"));
 }
 
 TEST_F(EventScheduleTest, AFailureKeepsTheListAndAReplyWithoutAListIsAskedForAgain)

@@ -1,9 +1,11 @@
 #include "NewsTestData.h"
 #include "news/cache/NewsDataJson.h"
 #include "news/cache/TNewsDiskIO.h"
+#include "news/storage/TNewsEntry.h"
 #include "news/storage/TNewsStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/textformatting/RichText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -59,6 +61,25 @@ TEST(NewsDataJson, ReadsEntriesAndCountsByTheirNames)
     EXPECT_FALSE(first.isRead());
     EXPECT_EQ(pData->entries.at(1)->category(), ENewsCategory::USEFUL_INFO);
     EXPECT_EQ(pData->entries.at(1)->type(), ENewsType::REGULAR);
+}
+
+// A reply of a thousand entries took the interface five seconds to read.
+TEST(NewsDataJson, ADocumentGivesItsLastEntriesUpToTheirBoundEachAsFarAsItsMarkupIsRead)
+{
+    using dravo::news::MaximumNewsEntriesOfADocument;
+    using dravo::shared::RichTextLimits;
+    QJsonArray news;
+    for (int id = 1; id <= MaximumNewsEntriesOfADocument + 50; ++id)
+        news.append(QJsonObject { { "id", id }, { "message", "M" } });
+    news.append(
+        QJsonObject { { "id", 1000 }, { "headline", QString(RichTextLimits::MaxReadLength + 10, 'h') },
+            { "message", QString(RichTextLimits::MaxReadLength * 2, 'm') } });
+    const auto pData = parseNewsData(QJsonDocument(QJsonObject { { "gamenews", news } }));
+    ASSERT_EQ(pData->entries.size(), std::size_t(MaximumNewsEntriesOfADocument));
+    EXPECT_EQ(pData->entries.front()->id(), 52u);
+    EXPECT_EQ(pData->entries.back()->id(), 1000u);
+    EXPECT_EQ(pData->entries.back()->headline().size(), RichTextLimits::MaxReadLength);
+    EXPECT_EQ(pData->entries.back()->text().size(), RichTextLimits::MaxReadLength);
 }
 
 TEST(NewsDataJson, NumbersOutOfTheirRangeAreBounded)

@@ -260,6 +260,24 @@ INSTANTIATE_TEST_SUITE_P(TimeZones, NewsFreshnessTest, ::testing::Values("Americ
         return name;
     });
 
+// A reply of a thousand entries took the interface five seconds to read: it
+// is read after the call that hands it in returns, into entries of the
+// uploader's thread.
+TEST_F(NewsRequestTest, AReplyIsReadOffTheCallIntoEntriesOfTheUploadersThread)
+{
+    QJsonArray news;
+    for (int id = 1; id <= 3; ++id)
+        news.append(QJsonObject { { "id", id }, { "category", "SUPPORT" }, { "message", "<b>M</b>" } });
+    m_Uploader.onFinished(true, QJsonDocument(QJsonObject { { "maxeditdate", 4 }, { "gamenews", news } }));
+    EXPECT_EQ(m_Received.count(), 0);
+    ASSERT_TRUE(m_Received.wait(ReplyWaitMs));
+    const auto pData = m_Received.at(0).at(0).value<std::shared_ptr<dravo::news::TNewsData>>();
+    ASSERT_EQ(pData->entries.size(), 3u);
+    for (const auto &pEntry : pData->entries)
+        EXPECT_EQ(pEntry->thread(), m_Uploader.thread());
+    EXPECT_EQ(m_pStorage->entries().size(), 3u);
+}
+
 TEST_F(NewsRequestTest, AnOpenedEntryIsReportedToTheService)
 {
     TNewsViewsUploader views(std::make_shared<shared::TJsonDocumentHttpPostSender>(), m_Service.url());

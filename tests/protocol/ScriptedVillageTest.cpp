@@ -101,6 +101,15 @@ std::map<int, quint64> balancesOf(const std::vector<pp::GameserverMessage> &mess
     return balances;
 }
 
+// Objects by type and upgrade tier, 0 for one without tiers.
+using TKinds = std::vector<std::pair<quint32, quint32>>;
+
+quint32 tierOf(const pp::AppearanceInstance &object)
+{
+    return object.HasExtension(pp::upgradeable_object) ? object.GetExtension(pp::upgradeable_object).tier()
+                                                       : 0;
+}
+
 TWorldPosition positionOf(const pp::Coordinate &c)
 {
     return { static_cast<int>(c.x()), static_cast<int>(c.y()), static_cast<int>(c.z()) };
@@ -190,14 +199,33 @@ protected:
         enterAt(at(51, 20));
         const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
         EXPECT_TRUE(m_World.creaturePosition(rat) == at(52, 20));
+        return kill(rat);
+    }
+
+    // The player attacks the monster beside her until it lies dead; what
+    // the fight sent.
+    std::vector<pp::GameserverMessage> kill(quint32 monster)
+    {
         QSignalSpy died(&m_World, &TScriptedWorld::creatureDied);
-        send(make(pp::gameclient_attack, [rat](auto *p) {
-            p->set_creature_id(rat);
-            p->set_value_2(rat);
+        send(make(pp::gameclient_attack, [monster](auto *p) {
+            p->set_creature_id(monster);
+            p->set_value_2(monster);
         }));
         while (died.isEmpty() && died.wait(5000)) { }
         EXPECT_EQ(died.count(), 1);
         return takeUnasked();
+    }
+
+    // What the backpack holds as the world keeps it, type and tier.
+    TKinds backpackKinds() const
+    {
+        TKinds kinds;
+        const dravo::testserver::TWorldObject *pBackpack = m_World.inventoryObject(3);
+        if (pBackpack && pBackpack->contents) {
+            for (const dravo::testserver::TWorldObject &object : pBackpack->contents->objects)
+                kinds.emplace_back(object.typeID, object.tier);
+        }
+        return kinds;
     }
 
     TScriptedWorld m_World { TScriptedWorld::villageFile() };
@@ -392,6 +420,51 @@ TEST_P(ScriptedVillageRewardTest, APickedRewardArrivesInTheBackpack)
     EXPECT_EQ(history.entries(history.entries_size() - 1).description(), "Collected: " + pick.received);
 }
 
+// What the reward wall gives is the player's like anything she carries: she
+// may put it into a free slot, back into her backpack and down beside her.
+TEST_F(ScriptedVillageTest, CollectedRewardObjectsMoveLikeAnyOther)
+{
+    constexpr quint8 AmmunitionSlot = 10;
+    enterAt(at(21, 11));
+    send(collectReward({ { "rope", 1 }, { "torch", 1 } }));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 0);
+    const TWorldPosition beside = at(22, 11);
+    ASSERT_TRUE(m_World.isWalkable(beside));
+    const auto &backpack = m_World.inventoryObject(3)->contents->objects;
+    const auto slotOf = [&backpack](quint16 typeID) {
+        const auto held = std::find_if(backpack.begin(), backpack.end(),
+            [typeID](const auto &object) { return object.typeID == typeID; });
+        return static_cast<quint32>(held - backpack.begin());
+    };
+    for (const char *name : { "rope", "torch" }) {
+        SCOPED_TRACE(name);
+        const quint16 typeID = typeNamed(name);
+        ASSERT_LT(slotOf(typeID), backpack.size());
+        const auto move = [&](const std::function<void(pp::ObjectPosition *)> &from,
+                              const std::function<void(pp::ObjectPosition *)> &to) {
+            const auto messages = send(make(pp::gameclient_move_object, [&](auto *p) {
+                from(p->mutable_source());
+                p->mutable_object()->set_type_id(typeID);
+                to(p->mutable_destination());
+                p->set_count(1);
+            }));
+            EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> {}) << "nothing refused";
+        };
+        const auto inBackpack = [&](pp::ObjectPosition *p) { setContainerSlot(p, 0, slotOf(typeID)); };
+        const auto inAmmunitionSlot = [](pp::ObjectPosition *p) {
+            p->mutable_inventory()->set_slot(AmmunitionSlot);
+        };
+        move(inBackpack, inAmmunitionSlot);
+        ASSERT_NE(m_World.inventoryObject(AmmunitionSlot), nullptr);
+        EXPECT_EQ(m_World.inventoryObject(AmmunitionSlot)->typeID, typeID);
+        move(inAmmunitionSlot, [](pp::ObjectPosition *p) { setContainerSlot(p, 0, 0); });
+        EXPECT_EQ(m_World.inventoryObject(AmmunitionSlot), nullptr);
+        move(inBackpack, [&](pp::ObjectPosition *p) { setMapObject(p, beside, 0); });
+        const auto onTheField = m_World.objectsAt(beside);
+        EXPECT_NE(std::find(onTheField.begin(), onTheField.end(), typeID), onTheField.end());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Picks, ScriptedVillageRewardTest,
     ::testing::Values(TRewardPick { "TwoOfOne", { { "rope", 2 } }, "2x rope" },
         TRewardPick { "OneEach", { { "rope", 1 }, { "torch", 1 } }, "1x rope, 1x torch" },
@@ -419,6 +492,12 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
             "is no container" },
         { "NoSuchSlot", R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"12": "apple"}}})",
             "slot \"12\"" },
+        { "TierOfNoUpgradeableObject",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"3": {"type": "apple", "tier": 1}}}})",
+            "gives a tier to an object without tiers" },
+        { "TierTooHigh",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"6": {"type": "steel axe", "tier": 11}}}})",
+            "outside 0 to 10" },
         { "UnknownOutfit",
             R"({"origin": [0, 0], "player": {"name": "Ann", "at": [0, 0, 7], "outfit": "dragon"}})",
             "outfit \"dragon\"" },
@@ -717,6 +796,46 @@ TEST_F(ScriptedVillageTest, TomasTradesHamForApplesOnceMiraAccepts)
     EXPECT_TRUE(backpackHolds(Ham));
 }
 
+// While fed, a character regains hit points and mana as the world's seconds
+// pass, a knight more of the one than of the other; her food runs down and,
+// once it is gone, she regains nothing until she eats again.
+TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
+{
+    constexpr int PlayerDataCurrentOpcode = 160;
+    enterAt(at(21, 25));
+    m_World.changePlayerValues([](auto &values) {
+        values.hitpoints = 100;
+        values.mana = 10;
+        values.foodSeconds = 10;
+    });
+    takeUnasked();
+    const auto valuesOf = [](const std::vector<pp::GameserverMessage> &messages) {
+        return first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current);
+    };
+
+    m_World.letSecondsPass(6);
+    auto values = valuesOf(takeUnasked());
+    EXPECT_EQ(values.hitpoints(), 106u);
+    EXPECT_EQ(values.mana(), 12u);
+    EXPECT_EQ(values.value_16(), 4u) << "the food left";
+    EXPECT_EQ(m_World.playerHitpoints(), 106u);
+
+    // Four seconds more: one beat's worth, then she is hungry.
+    m_World.letSecondsPass(30);
+    values = valuesOf(takeUnasked());
+    EXPECT_EQ(values.hitpoints(), 109u);
+    EXPECT_EQ(values.value_16(), 0u);
+    m_World.letSecondsPass(60);
+    EXPECT_TRUE(takeUnasked().empty()) << "a hungry character regains nothing";
+    EXPECT_EQ(m_World.playerHitpoints(), 109u);
+    EXPECT_EQ(m_World.playerMana(), 13u);
+
+    const auto eaten = use([](auto *p) { p->mutable_inventory()->set_slot(0); }, typeNamed("apple"), 0);
+    EXPECT_EQ(valuesOf(eaten).value_16(), 120u) << "an apple feeds her for two minutes";
+    m_World.letSecondsPass(3);
+    EXPECT_EQ(valuesOf(takeUnasked()).hitpoints(), 112u);
+}
+
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 {
     constexpr int Say = 1, PlayerDataCurrentOpcode = 160;
@@ -854,8 +973,7 @@ TEST_F(ScriptedVillageTest, TheForgeFusesConvertsAndKeepsItsHistory)
     EXPECT_EQ(result.value_1(), 0) << "a fusion";
     const bool fused = result.flag_2();
     EXPECT_EQ(result.type_4().tier(), fused ? 1u : 0u);
-    EXPECT_EQ(
-        m_World.forgeObjects().count({ axe, 1 }) ? m_World.forgeObjects().at({ axe, 1 }) : 0, fused ? 1 : 0);
+    EXPECT_EQ(m_World.forgeableCount(axe, 1), fused ? 1 : 0);
     EXPECT_EQ(balancesOf(messages),
         (std::map<int, quint64> {
             { BankBalance, 980 }, { CarriedBalance, 0 }, { Dust, 110 }, { Slivers, 40 }, { 72, 3 } }));
@@ -899,8 +1017,8 @@ TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
     m_World.setBankGold(119);
     auto messages = transfer();
     EXPECT_EQ(textsOf(messages, 21), std::vector<std::string> { "The forge cannot do that." });
-    EXPECT_EQ(m_World.forgeObjects().at({ axe, 2 }), 1);
-    EXPECT_EQ(m_World.forgeObjects().count({ sword, 1 }), 0u);
+    EXPECT_EQ(m_World.forgeableCount(axe, 2), 1);
+    EXPECT_EQ(m_World.forgeableCount(sword, 1), 0);
 
     m_World.setBankGold(1000);
     messages = transfer();
@@ -911,6 +1029,168 @@ TEST_F(ScriptedVillageTest, TheForgeTransferTakesItsGold)
         (std::map<int, quint64> {
             { BankBalance, 880 }, { CarriedBalance, 0 }, { Dust, 120 }, { 71, 40 }, { Cores, 2 } }))
         << "the carried coins first, the bank the rest; dust and a core";
+}
+
+// The forge works on what the character carries, wherever she carries it:
+// the axe of tier 2 on a slot of her inventory and the sword in the backpack
+// are taken from there and the sword of tier 1 lies in the backpack; the
+// fused axe lies where the two lay. Once she carries fewer than two axes of
+// a tier, no fusion is offered and one asked for is refused.
+TEST_F(ScriptedVillageTest, TheForgeTakesWhatSheCarriesAndPutsWhatItMakesThere)
+{
+    constexpr int RefreshOpcode = 135, ResultOpcode = 138, DeleteInventoryOpcode = 121, StatusLine = 21;
+    constexpr quint32 Backpack = 1;
+    constexpr quint8 Ammunition = 10;
+    const quint16 axe = TScriptedWorld::ForgeAxe, sword = TScriptedWorld::ForgeSword;
+    enterAt(at(10, 34));
+    auto messages =
+        use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), Backpack);
+    TKinds shown;
+    for (const pp::AppearanceInstance &object :
+        first(messages, ContainerOpcode).GetExtension(pp::gameserver_container).objects())
+        shown.emplace_back(object.type_id(), tierOf(object));
+    EXPECT_EQ(shown,
+        (TKinds { { typeNamed("gold coin"), 0 }, { typeNamed("apple"), 0 }, { sword, 0 }, { axe, 0 },
+            { axe, 0 }, { axe, 2 } }));
+    EXPECT_EQ(backpackKinds(), shown) << "the world holds what the window shows";
+    send(make(pp::gameclient_move_object, [&](auto *p) {
+        setContainerSlot(p->mutable_source(), Backpack, 5);
+        p->mutable_object()->set_type_id(axe);
+        p->mutable_destination()->mutable_inventory()->set_slot(Ammunition);
+        p->set_count(1);
+    }));
+    ASSERT_NE(m_World.inventoryObject(Ammunition), nullptr);
+    EXPECT_EQ(m_World.inventoryObject(Ammunition)->tier, 2);
+
+    messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto &offers =
+        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
+    ASSERT_EQ(offers.fusion_groups_1_size(), 1);
+    EXPECT_EQ(offers.fusion_groups_1(0).items(0).count(), 2u);
+    ASSERT_EQ(offers.transfer_groups_2_size(), 1);
+    EXPECT_EQ(offers.transfer_groups_2(0).items_1(0).object().tier(), 2u) << "the axe on her inventory";
+
+    const auto forge = [this](int action, quint16 typeID, quint8 tier, quint16 secondTypeID) {
+        return send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+            p->set_action(action);
+            p->set_value_2(typeID);
+            p->set_value_3(tier);
+            p->set_value_4(secondTypeID);
+        }));
+    };
+    messages = forge(1, axe, 2, sword);
+    EXPECT_EQ(
+        first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result).type_4().tier(), 1u);
+    EXPECT_EQ(
+        first(messages, DeleteInventoryOpcode).GetExtension(pp::gameserver_delete_inventory).inventory_slot(),
+        Ammunition)
+        << "the axe is used up";
+    EXPECT_EQ(m_World.inventoryObject(Ammunition), nullptr);
+    const auto &created =
+        first(messages, CreateInContainerOpcode).GetExtension(pp::gameserver_create_in_container);
+    EXPECT_EQ(created.container_id(), Backpack);
+    EXPECT_EQ(created.thing().type_id(), sword);
+    EXPECT_EQ(tierOf(created.thing()), 1u);
+    // The 80 coins paid for it, the bank the rest.
+    EXPECT_EQ(backpackKinds(), (TKinds { { sword, 1 }, { typeNamed("apple"), 0 }, { axe, 0 }, { axe, 0 } }));
+
+    messages = forge(0, axe, 0, axe);
+    const bool fused = first(messages, ResultOpcode).GetExtension(pp::gameserver_exaltation_result).flag_2();
+    const TKinds afterFusion = fused ? TKinds { { axe, 1 }, { sword, 1 }, { typeNamed("apple"), 0 } }
+                                     : TKinds { { sword, 1 }, { typeNamed("apple"), 0 }, { axe, 0 } };
+    EXPECT_EQ(backpackKinds(), afterFusion);
+    EXPECT_EQ(first(messages, RefreshOpcode)
+                  .GetExtension(pp::gameserver_exaltation_dialog_refresh)
+                  .fusion_groups_1_size(),
+        0)
+        << "no fusion left to offer";
+
+    messages = forge(0, axe, 0, axe);
+    EXPECT_EQ(textsOf(messages, StatusLine), std::vector<std::string> { "The forge cannot do that." });
+    EXPECT_EQ(backpackKinds(), afterFusion) << "nothing taken for a fusion refused";
+}
+
+// What she puts into the depot is no longer hers to forge: the depot search
+// and the market tell each tier of the kind apart, a sale of steel axes
+// takes the one without a tier, never the axe of tier 2, and the forge
+// offers nothing it would take from the depot.
+TEST_F(ScriptedVillageTest, AxesInTheDepotKeepTheirTiersAndAreNotForged)
+{
+    constexpr int MarketAnswer = 42, DepotSearchResultOpcode = 148, DepotSearchDetailOpcode = 153;
+    constexpr int RefreshOpcode = 135, StatusLine = 21;
+    constexpr quint32 Backpack = 1, DepotChest = 2;
+    const quint16 axe = TScriptedWorld::ForgeAxe;
+    enterAt(at(5, 26));
+    use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), Backpack);
+    use([](auto *p) { setMapObject(p, at(4, 26), 1); }, typeNamed("locker"), 0);
+    use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), DepotChest);
+    // The axe of tier 2, then one of tier 0, from the backpack into the chest.
+    for (const quint32 slot : { 5, 3 }) {
+        send(make(pp::gameclient_move_object, [&](auto *p) {
+            setContainerSlot(p->mutable_source(), Backpack, slot);
+            p->mutable_object()->set_type_id(axe);
+            setContainerSlot(p->mutable_destination(), DepotChest, 0);
+            p->set_count(1);
+        }));
+    }
+    EXPECT_EQ(m_World.forgeableCount(axe, 0), 1);
+    EXPECT_EQ(m_World.forgeableCount(axe, 2), 0);
+
+    auto messages = send(make(pp::gameclient_open_depot_search));
+    std::map<std::pair<quint32, quint32>, quint32> found;
+    for (const pp::UpgradeableAppearanceTypeAndCount &kind :
+        first(messages, DepotSearchResultOpcode).GetExtension(pp::gameserver_depot_search_result).objects())
+        found[{ kind.object().type_id(), kind.object().tier() }] = kind.count();
+    EXPECT_EQ(found,
+        (std::map<std::pair<quint32, quint32>, quint32> { { { typeNamed("leather helmet"), 0 }, 1 },
+            { { typeNamed("cheese"), 0 }, 2 }, { { typeNamed("wolf paw"), 0 }, 4 }, { { axe, 0 }, 1 },
+            { { axe, 2 }, 1 } }));
+    messages = send(make(pp::gameclient_depot_search_type, [=](auto *p) {
+        p->mutable_type()->set_type_id(axe);
+        p->mutable_type()->set_tier(2);
+    }));
+    const auto &details =
+        first(messages, DepotSearchDetailOpcode).GetExtension(pp::gameserver_depot_search_detail_list);
+    EXPECT_EQ(details.object_type().tier(), 2u);
+    EXPECT_EQ(details.first_total(), 1u);
+    ASSERT_EQ(details.first_objects_size(), 1);
+    EXPECT_EQ(tierOf(details.first_objects(0)), 2u);
+
+    messages = use([](auto *p) { setContainerSlot(p, 0, 1); }, typeNamed("market"), 3);
+    std::map<std::pair<quint32, quint32>, quint32> stored;
+    for (const pp::UpgradeableAppearanceTypeAndCount &item :
+        first(messages, MarketEnterOpcode).GetExtension(pp::gameserver_market_enter).items())
+        stored[{ item.object().type_id(), item.object().tier() }] = item.count();
+    EXPECT_EQ(stored, found);
+    messages = send(make(pp::gameclient_market_create, [=](auto *p) {
+        p->set_offer_kind(1);
+        p->mutable_type()->set_type_id(axe);
+        p->mutable_type()->set_tier(0);
+        p->set_count(1);
+        p->set_price(100);
+    }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "Your offer has been created." });
+    messages = send(make(pp::gameclient_open_depot_search));
+    found.clear();
+    for (const pp::UpgradeableAppearanceTypeAndCount &kind :
+        first(messages, DepotSearchResultOpcode).GetExtension(pp::gameserver_depot_search_result).objects())
+        found[{ kind.object().type_id(), kind.object().tier() }] = kind.count();
+    EXPECT_EQ(found.count({ axe, 0 }), 0u) << "sold as an axe without a tier";
+    EXPECT_EQ(found.count({ axe, 2 }), 1u);
+
+    m_World.placePlayer(at(10, 34));
+    messages = use([](auto *p) { setMapObject(p, at(11, 34), 1); }, typeNamed("exaltation forge"), 0);
+    const auto &offers =
+        first(messages, RefreshOpcode).GetExtension(pp::gameserver_exaltation_dialog_refresh);
+    EXPECT_EQ(offers.fusion_groups_1_size(), 0) << "one axe of tier 0 carried";
+    EXPECT_EQ(offers.transfer_groups_2_size(), 0) << "the axe of tier 2 lies in the depot";
+    messages = send(make(pp::gameclient_exaltation_action, [=](auto *p) {
+        p->set_action(1);
+        p->set_value_2(axe);
+        p->set_value_3(2);
+        p->set_value_4(TScriptedWorld::ForgeSword);
+    }));
+    EXPECT_EQ(textsOf(messages, StatusLine), std::vector<std::string> { "The forge cannot do that." });
 }
 
 TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
@@ -1300,6 +1580,136 @@ TEST_F(ScriptedVillageTest, AMonsterWalkingOutOfViewAndBackLeavesAndReentersTheM
     EXPECT_TRUE(positionOf(back.position()) == at(52, 20));
     EXPECT_EQ(back.thing().type_id(), 98u) << "a creature the client knows";
     EXPECT_EQ(back.thing().GetExtension(pp::creature_data).creature_id(), rat);
+}
+
+// A monster chosen as prey for bonus experience gives that much more
+// experience when slain; other monsters give what they always give.
+TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
+{
+    constexpr int PreyDataOpcode = 232, Experience = 26;
+    m_World.placePlayer(at(57, 25));
+    read(m_World.answer(Endpoint, QByteArray(1, '\x0a')));
+    read(m_World.answer(Endpoint, QByteArray(1, '\x0f')));
+    // The second slot offers the wolf first.
+    const auto chosen = send(make(pp::gameclient_prey_action, [](auto *p) {
+        p->set_slot(1);
+        p->set_action(2);
+        p->set_value_3(0);
+    }));
+    const auto &slot = first(chosen, PreyDataOpcode).GetExtension(pp::gameserver_prey_data);
+    ASSERT_EQ(slot.names_and_outfits(0).name(), "wolf");
+    ASSERT_EQ(slot.value_5(), 2) << "bonus experience";
+    ASSERT_EQ(slot.value_6(), 20u);
+
+    const quint32 wolf = m_World.creatureNamed(QStringLiteral("Wolf"));
+    ASSERT_TRUE(m_World.creaturePosition(wolf) == at(58, 25));
+    const quint64 before = m_World.combatRecord().experience;
+    EXPECT_EQ(
+        textsOf(kill(wolf), Experience), std::vector<std::string> { "You gained 18 experience points." })
+        << "15 and a fifth";
+    EXPECT_EQ(m_World.combatRecord().experience - before, 18);
+}
+
+// The cyclopedia's character pages tell what the character really has and
+// did: the objects where she keeps them, counted anew after each change,
+// what she bought in the store, and her achievements, none yet.
+TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurchases)
+{
+    constexpr int CharacterInfoOpcode = 218;
+    constexpr int Achievements = 5, ItemSummary = 6, StoreSummary = 8;
+    enterAt(at(21, 25));
+    const auto page = [this](int type) {
+        const quint32 player = m_World.playerID();
+        const auto messages =
+            send(make(pp::gameclient_open_cyclopedia_character_info, [type, player](auto *p) {
+                p->set_character_id(player);
+                p->set_type(type);
+            }));
+        return first(messages, CharacterInfoOpcode).GetExtension(pp::gameserver_cyclopedia_character_info);
+    };
+    using TCounts = std::map<quint32, quint32>;
+    const auto counts = [](const auto &items) {
+        TCounts byType;
+        for (const pp::CharacterInfoItemDetail &item : items)
+            byType[item.appearance_type_id()] += item.count();
+        return byType;
+    };
+
+    auto items = page(ItemSummary);
+    EXPECT_EQ(items.error(), 0);
+    TCounts inventory = counts(items.item_summary().inventory_items());
+    EXPECT_EQ(inventory[typeNamed("apple")], 3u);
+    EXPECT_EQ(inventory[typeNamed("gold coin")], 80u);
+    EXPECT_EQ(inventory[typeNamed("short sword")], 1u);
+    EXPECT_EQ(inventory.count(typeNamed("cheese")), 0u) << "her cheese lies in the depot";
+    EXPECT_EQ(counts(items.item_summary().depot_items()),
+        (TCounts {
+            { typeNamed("wolf paw"), 4 }, { typeNamed("cheese"), 2 }, { typeNamed("leather helmet"), 1 } }));
+
+    // She eats an apple and buys a cake, which waits in her store inbox.
+    use([](auto *p) { p->mutable_inventory()->set_slot(0); }, typeNamed("apple"), 0);
+    send(make(pp::gameclient_buy_store_offer, [](auto *p) {
+        p->set_offer_id(TScriptedWorld::StoreCakeOfferID);
+        p->set_kind(0);
+    }));
+    items = page(ItemSummary);
+    EXPECT_EQ(counts(items.item_summary().inventory_items())[typeNamed("apple")], 2u);
+    EXPECT_EQ(counts(items.item_summary().store_inbox_items())[typeNamed("fresh cake")], 1u);
+
+    const auto store = page(StoreSummary);
+    EXPECT_EQ(store.error(), 0);
+    ASSERT_EQ(store.store_purchases().house_items_size(), 1);
+    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("fresh cake"));
+    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Fresh Cake");
+    EXPECT_EQ(store.store_purchases().house_items(0).count(), 1u);
+
+    const auto achievements = page(Achievements);
+    EXPECT_EQ(achievements.error(), 0);
+    EXPECT_TRUE(achievements.has_achievements());
+    EXPECT_EQ(achievements.achievements().achievement_list_size(), 0);
+}
+
+// The free slots of the player's own team are those still free: accepting
+// an applicant takes one, and sending her away again gives it back.
+TEST_F(ScriptedVillageTest, AnAcceptedApplicantTakesAFreeSlotOfTheOwnTeam)
+{
+    constexpr int TeamLeaderOpcode = 44;
+    enum : int { SetMemberStatus = 2, ListOwnTeam = 3, Accepted = 3, Rejected = 4 };
+    enterAt(at(21, 25));
+    const auto ownTeam = [](const std::vector<pp::GameserverMessage> &messages) {
+        return first(messages, TeamLeaderOpcode).GetExtension(pp::gameserver_team_finder_team_leader);
+    };
+    // A team of three for the warden, with two free slots besides the leader.
+    auto team = ownTeam(send(make(pp::gameclient_team_finder_assemble_team, [](auto *p) {
+        p->set_action(ListOwnTeam);
+        auto *pSettings = p->mutable_settings();
+        pSettings->set_min_level(1);
+        pSettings->set_max_level(100);
+        pSettings->set_vocation_bits(0x1e);
+        pSettings->set_team_size(3);
+        pSettings->set_taken_slots(2);
+        pSettings->set_start_time(1);
+        pSettings->mutable_activity()->set_kind(1);
+        pSettings->mutable_activity()->set_value_4(1200);
+    })));
+    EXPECT_EQ(team.settings().taken_slots(), 2u);
+    quint32 skeld = 0;
+    for (const pp::TeamFinderMember &member : team.members())
+        skeld = member.name() == "Skeld Grimm" ? member.character_id() : skeld;
+    ASSERT_NE(skeld, 0u) << "Skeld applies";
+    const auto answerSkeld = [&](int status) {
+        return ownTeam(send(make(pp::gameclient_team_finder_assemble_team, [&](auto *p) {
+            p->set_action(SetMemberStatus);
+            p->set_value_2(skeld);
+            p->set_value_3(status);
+        })));
+    };
+
+    team = answerSkeld(Accepted);
+    EXPECT_EQ(team.settings().team_size(), 3u);
+    EXPECT_EQ(team.settings().taken_slots(), 1u) << "the leader and Skeld of three";
+    EXPECT_EQ(answerSkeld(Accepted).settings().taken_slots(), 1u) << "accepted once";
+    EXPECT_EQ(answerSkeld(Rejected).settings().taken_slots(), 2u);
 }
 
 TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)

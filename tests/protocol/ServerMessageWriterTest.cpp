@@ -403,7 +403,8 @@ TEST(ServerMessageWriterTest, ContainersAndTheirObjectsReadBackWhole)
     EXPECT_EQ(changed.thing().GetExtension(pp::cumulative_object).count(), 7u);
 }
 
-// Type 101 is neither pile nor upgradeable: its entries carry no tier.
+// Type 101 is neither pile nor upgradeable: its entries carry no tier; those
+// of the upgradeable type 104 carry theirs.
 TEST(ServerMessageWriterTest, StashAndDepotSearchMessagesReadBackWhole)
 {
     const dravo::testserver::TFieldThing pile { 100, nullptr, false, QByteArray(1, '\x07') };
@@ -423,14 +424,23 @@ TEST(ServerMessageWriterTest, StashAndDepotSearchMessagesReadBackWhole)
     EXPECT_EQ(stash.objects(1).type_id(), 103u);
     EXPECT_EQ(stash.remaining_stash_slots(), 98u);
 
-    writer.depotSearchResult({ { 101, 70000 }, { 103, 9 } });
+    writer.depotSearchResult(
+        { { { 101, std::nullopt }, 70000 }, { { 104, 2 }, 1 }, { { 103, std::nullopt }, 9 } });
     const auto found = readOne(writer.takeBytes()).GetExtension(pp::gameserver_depot_search_result);
-    ASSERT_EQ(found.objects_size(), 2);
+    ASSERT_EQ(found.objects_size(), 3);
     EXPECT_EQ(found.objects(0).object().type_id(), 101u);
     EXPECT_EQ(found.objects(0).count(), 65535u) << "a search counts in 16 bits and stops there";
-    EXPECT_EQ(found.objects(1).count(), 9u);
+    EXPECT_EQ(found.objects(1).object().tier(), 2u);
+    EXPECT_EQ(found.objects(1).count(), 1u);
+    EXPECT_EQ(found.objects(2).count(), 9u);
 
-    writer.depotSearchDetailList(101, { pile, pile }, 14, 5);
+    writer.depotSearchDetailList({ 104, 3 }, {}, 0, 0);
+    EXPECT_EQ(readOne(writer.takeBytes())
+                  .GetExtension(pp::gameserver_depot_search_detail_list)
+                  .object_type()
+                  .tier(),
+        3u);
+    writer.depotSearchDetailList({ 101, std::nullopt }, { pile, pile }, 14, 5);
     const auto details = readOne(writer.takeBytes()).GetExtension(pp::gameserver_depot_search_detail_list);
     EXPECT_EQ(details.object_type().type_id(), 101u);
     EXPECT_EQ(details.first_total(), 14u);
@@ -439,7 +449,7 @@ TEST(ServerMessageWriterTest, StashAndDepotSearchMessagesReadBackWhole)
     EXPECT_EQ(details.second_objects_size(), 0);
     ASSERT_EQ(details.type_counts_size(), 1);
     EXPECT_EQ(details.type_counts(0).count(), 5u);
-    writer.depotSearchDetailList(101, {}, 0, 0);
+    writer.depotSearchDetailList({ 101, std::nullopt }, {}, 0, 0);
     EXPECT_EQ(
         readOne(writer.takeBytes()).GetExtension(pp::gameserver_depot_search_detail_list).type_counts_size(),
         0);

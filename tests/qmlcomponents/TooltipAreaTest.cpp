@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -142,6 +143,28 @@ TEST_F(TooltipAreaTest, TextTooltipShowsOnlyWithTextAndFillsTheTemplate)
     EXPECT_EQ(pTip->tooltipItem()->property("tooltipMaxWidth").toInt(), 120);
     pTip->setText(QStringLiteral("Free capacity"));
     EXPECT_EQ(pTip->tooltipItem()->property("text").toString(), QStringLiteral("Free capacity"));
+}
+
+// A calendar day's rich tooltip of a long description drew one line over a
+// hundred thousand pixels wide; a plain one of a long name as well. A text
+// tooltip without a width of its own wraps at the window's.
+TEST_F(TooltipAreaTest, ALongTextWrapsWithinTheWindow)
+{
+    load(QStringLiteral("Tooltip { objectName: 'rich'; width: 50; height: 50; useRichText: true }\n"
+                        "Tooltip { objectName: 'plain'; width: 50; height: 50 }"));
+    const QString words = QStringLiteral("The fair opens in the square at noon. ").repeated(40);
+    for (const char *name : { "rich", "plain" }) {
+        SCOPED_TRACE(name);
+        auto *pTip = item<TTooltipQuickItem>(name);
+        pTip->setText(name == std::string("rich") ? QStringLiteral("<u>Fair:</u><br>\n<i>") + words +
+                    QStringLiteral("</i>") + QString(3000, 'w')
+                                                  : words);
+        pTip->showTooltip();
+        ASSERT_TRUE(pTip->tooltipVisible());
+        EXPECT_GT(pTip->tooltipItem()->height(), 100);
+        EXPECT_LE(pTip->tooltipItem()->width(), m_pWindow->width());
+        pTip->hideTooltip();
+    }
 }
 
 TEST_F(TooltipAreaTest, HoverOpensAfterTheDelayAndAClickClosesAgain)

@@ -375,6 +375,39 @@ TEST_F(FileSystemHelperTest, UnreadableImagesGiveNoImage)
     EXPECT_FALSE(m_helper.readImageFile(path("missing.png"), "PNG"));
 }
 
+// A GIF of 64 x 64 pixels in one colour, its screen one pixel: decodable,
+// but no PNG.
+QByteArray smallGif()
+{
+    return QByteArray::fromHex("474946383961"
+                               "01000100800000"
+                               "000000ffffff"
+                               "2c00000000400040000000"
+                               "02024401003b");
+}
+
+// Qt decodes what the content is unless told the format: a file named as a
+// tile whose frames decode at another size than its header declares came to
+// a gigabyte.
+TEST_F(FileSystemHelperTest, AFileIsReadAsTheFormatItsNameSays)
+{
+    ASSERT_FALSE(QImage::fromData(smallGif()).isNull()) << "the GIF decodes";
+    put("tile.png", smallGif());
+    EXPECT_FALSE(m_helper.readImageFile(path("tile.png"), "PNG"));
+}
+
+// A file larger than any image the client keeps is not read, whatever it begins with.
+TEST_F(FileSystemHelperTest, AFileLargerThanAnyImageGivesNoImage)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    m_helper.writeImageFile(image, path("large.png"), "PNG");
+    ASSERT_TRUE(m_helper.readImageFile(path("large.png"), "PNG"));
+    QFile file(path("large.png"));
+    ASSERT_TRUE(file.resize(TFileSystemHelper::MaximumImageFileSize + 1));
+    EXPECT_FALSE(m_helper.readImageFile(path("large.png"), "PNG"));
+}
+
 // The limit is read from the header, before the image is allocated: a
 // damaged file may declare any size.
 TEST_F(FileSystemHelperTest, ImageLongerThanTheLimitGivesNoImage)

@@ -38,9 +38,10 @@ const std::vector<TSample> &samples()
             true },
         { "200,000 nested bold elements",
             []() -> QString { return repeated("<b>", 200000) + "heart" + repeated("</b>", 200000); }, false },
-        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, true },
+        // The parser reads nothing more once 256 elements are open at once.
+        { "nested lists", []() -> QString { return repeated("<ul><li>", 200) + "heart"; }, false },
         { "nested quotes and divisions",
-            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, true },
+            []() -> QString { return repeated("<blockquote><div><span>", 200) + "heart"; }, false },
         { "a style sheet importing a device",
             []() -> QString {
                 return "<style>--> @import url(file:///dev/zero); p { color: red }</style><p>heart</p>";
@@ -52,6 +53,12 @@ const std::vector<TSample> &samples()
             false },
         { "a row of 100,000 cells",
             []() -> QString { return "<table><tr>" + repeated("<td>x</td>", 100000) + "</tr></table>heart"; },
+            false },
+        { "a grid of 32 columns and 16 rows",
+            []() -> QString {
+                const QString row = "<tr>" + repeated("<td>x</td>", 32) + "</tr>";
+                return "<table>" + row.repeated(16) + "</table>heart";
+            },
             false },
         { "a grid widened by one cell",
             []() -> QString {
@@ -122,6 +129,17 @@ const std::vector<TSample> &samples()
                     words();
             },
             true },
+        // A formatting element of its own for each of 500, rebuilt inside
+        // each of 250 paragraphs that the next one closes: an HTML5 parser
+        // makes 125,000 elements of it.
+        { "500 formatting elements rebuilt for 250 paragraphs",
+            []() -> QString {
+                QString markup = QStringLiteral("<p>");
+                for (int element = 0; element < 500; ++element)
+                    markup += QStringLiteral("<b title=\"%1\">").arg(element);
+                return markup + repeated("<p>x", 250) + "heart";
+            },
+            false },
         { "an attribute of 130,000 ampersands",
             []() -> QString { return "<a href=\"" + repeated("&", 130000) + "\">x</a>heart"; }, false },
     };

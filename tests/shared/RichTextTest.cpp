@@ -185,14 +185,26 @@ const TKept KeptForms[] = {
         "<p>a</p><p>b</p><div>\u2022 c</div><div>\u2022 d</div><div>1. e</div>" },
     { "cells and rows ended by the next", "<table><tr><td>a<td>b<tr><th>c</table>",
         "<table><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>" },
-    { "crossed end tags as a browser reads them", "<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>" },
+    { "crossed end tags ending both", "<b><i>x</b>y</i>", "<b><i>x</i></b>y" },
+    // Each ended the process through an assertion of the parser the client read markup with before.
+    { "a table's picture holding a cell's title and a choice",
+        "Fair <table><svg><td><title><select></table> today", "Fair  <table></table> today" },
+    { "a table's formula holding character data", R"x(Fair <table><math><mi><![CDATA[x]]>" by the river)x",
+        R"x(Fair &lt;![CDATA[x]]&gt;" by the river<table></table>)x" },
+    // What a line's runs are written as reads back as the same runs.
+    { "a paragraph's stray end between the runs of a line", "<i>a</p>b</i>", "<i>ab</i>" },
+    { "an empty paragraph between two links to one address",
+        R"x(<a href="https://example.org">a</a><p></p><a href="https://example.org">b</a>)x",
+        R"x(<a href="https://example.org">ab</a>)x" },
     { "an end tag that would reach out of a cell left out", "<b><table><tr><td>x</b>y</td></tr></table>z</b>",
         "<table><tr><td><b>xy</b></td></tr></table><b>z</b>" },
     { "a table three deep standing in its cell as text",
         "<table><tr><td><table><tr><td><table><tr><td>a</td><td>b</td></tr></table></td></tr></table>"
         "</td></tr></table>",
         "<table><tr><td><table><tr><td> a b</td></tr></table></td></tr></table>" },
-    { "cells outside a row and rows outside a table left out", "<td>a</td><tr>b</tr>", "ab" },
+    { "cells outside a row and rows outside a table as their text", "<td>a</td><tr>b</tr>", " ab" },
+    { "text of a table outside its cells before the table", "<table>a<tr><td>b</td>c</tr>d</table>",
+        "acd<table><tr><td>b</td></tr></table>" },
     { "spans of cells within bounds",
         R"x(<table><tr><td colspan="100000" rowspan="2">a</td><td colspan="3" rowspan="-1">b</td></tr></table>)x",
         R"x(<table><tr><td rowspan="2">a</td><td colspan="3">b</td></tr></table>)x" },
@@ -232,6 +244,22 @@ TEST_P(RichTextKeptTest, TheMarkupIsWrittenBackWithWhatItMayShow)
 
 INSTANTIATE_TEST_SUITE_P(Forms, RichTextKeptTest, testing::ValuesIn(KeptForms),
     [](const auto &info) { return dravo::test::caseName(info.param.form); });
+
+// Text cut at the limit where not even its first character fits leaves no
+// element of its format behind, which would read back as nothing.
+TEST(RichTextBuilderTest, TextOfWhichNothingFitsLeavesNoFormatBehind)
+{
+    dravo::shared::TRichTextBuilder builder;
+    const QString line(RichTextLimits::MaxLength - 8, QLatin1Char('x'));
+    builder.addText(line);
+    dravo::shared::TRichTextFormat bold;
+    bold.bold = true;
+    builder.addText(QStringLiteral("&"), bold);
+    EXPECT_TRUE(builder.isFull());
+    const dravo::shared::TRichText text = builder.finished();
+    EXPECT_EQ(text.html(), line);
+    EXPECT_EQ(dravo::shared::richTextOfHtml(text.html()), text);
+}
 
 // Markup whose sizes would make the text larger than any page, or its
 // layout's numbers overflow, as the text view obeys them; each around a few

@@ -133,6 +133,9 @@ std::vector<TOversizedMap> makeOversizedMaps()
     pb::map::Map strip = makeMap();
     setCoordinate(*strip.mutable_top_left_tile_coordinate(), 0, 31999, 7);
     maps.push_back({ "map-bounds-across-the-world", strip });
+    pb::map::Map enlarged = makeMap();
+    enlarged.mutable_resource_files(2)->set_scale_factor(3e37);
+    maps.push_back({ "map-picture-at-a-scale-past-any-image", enlarged });
     return maps;
 }
 

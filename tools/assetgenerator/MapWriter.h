@@ -32,8 +32,8 @@ protobuf::map::Map makeMap();
 // village's world file gives, and the village's two pictures.
 protobuf::map::Map makeVillageMap();
 
-// Bounds no real map has, over little data, as fuzzing the asset files found
-// them: the reader refuses them.
+// Bounds and pictures no real map has, over little data, as fuzzing the
+// asset files found them: the reader refuses them.
 struct TOversizedMap {
     const char *name;
     protobuf::map::Map map;

@@ -79,6 +79,10 @@ TScriptedWorld::TScriptedWorld(const QString &worldFile, QObject *parent)
     connect(&m_CombatTimer, &QTimer::timeout, this, &TScriptedWorld::fightRound);
     m_RoamTimer.setInterval(2000);
     connect(&m_RoamTimer, &QTimer::timeout, this, &TScriptedWorld::roam);
+    connect(&m_RegenerationTimer, &QTimer::timeout, this, [this] {
+        if (m_pServer != nullptr && m_pServer->isConnected(m_GameEndpoint))
+            letSecondsPass(1);
+    });
     const bool anyRoams = std::any_of(
         m_Monsters.begin(), m_Monsters.end(), [](const auto &entry) { return entry.second.spawn.roam > 0; });
     if (anyRoams)

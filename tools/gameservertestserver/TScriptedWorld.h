@@ -310,14 +310,13 @@ public:
     // The lowest bid an auction of the player may start at
     // (TScriptedWorldCharacterTrade.cpp).
     static constexpr quint16 CharacterAuctionMinimumBid = 500;
-    // The player's objects the village's forge works on: two steel axes of
-    // tier 0, one of tier 2, and a sword of tier 0.
+    // The village's objects with tiers, which its forge works on: the
+    // player's backpack holds a sword of tier 0, two steel axes of tier 0
+    // and one of tier 2.
     static constexpr quint16 ForgeAxe = 3357;
     static constexpr quint16 ForgeSword = 3264;
-    const std::map<std::pair<quint16, quint8>, quint16> &forgeObjects() const
-    {
-        return m_Character.forge.objects;
-    }
+    // How many objects of a type and tier the character carries.
+    quint16 forgeableCount(quint16 typeID, quint8 tier) const;
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // Every text the world sends from now on ends in the tag, as from a
     // server whose every string carries markup; texts the client sends back
@@ -345,6 +344,8 @@ public:
     void showBlessings();
     void advertisePremium(const std::vector<quint8> &features);
     void showTomasInspection();
+    // Tomas's inspection with the details given after his own.
+    void showTomasInspection(const std::vector<std::pair<QString, QString>> &moreDetails);
     // Tomas trades with the player (TScriptedWorldPlayerTrade.cpp): she offers
     // a pile she carries, he offers an object; her accept completes the
     // trade, a rejection ends it.
@@ -378,6 +379,13 @@ public:
     // New current values of the player (hit points, mana, experience ...),
     // sent as the server sends them after any change.
     void changePlayerValues(const std::function<void(TServerMessageWriter::TPlayerValues &)> &change);
+    // The world's clock of food and regeneration (TScriptedWorldPlayer.cpp):
+    // a second passes every interval while a client plays; 0, the default,
+    // stops it, and a test lets seconds pass itself. Each second the
+    // character's food time runs down; while it lasts she regains hit points
+    // and mana at her vocation's pace. Eating adds to it.
+    void setRegenerationInterval(int milliseconds);
+    void letSecondsPass(int seconds);
     // The cooldowns of a spell the player has cast: of the spell and of its group.
     void startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds);
 
@@ -527,7 +535,8 @@ private:
     // (TScriptedWorldDialogs.cpp).
     void inspectPlayer(TClientMessageReader &reader, TWriter &writer);
     void writePlayerInspection(TWriter &writer) const;
-    void writeTomasInspection(TWriter &writer) const;
+    void writeTomasInspection(
+        TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails = {}) const;
     // A name added to the VIP list comes back as the world's entry of that
     // player, or with the reason it cannot be added; the names added are the
     // character's and come back at every later login (TScriptedWorldFriends.cpp).
@@ -592,6 +601,8 @@ private:
     // Gives the player hitpoints and mana back, as far as her most go, and
     // tells the client (TScriptedWorldPlayer.cpp).
     void restorePlayer(quint32 hitpoints, quint32 mana, TWriter &writer);
+    // Food eaten adds its time to what the character is fed for.
+    void eat(quint16 typeID, TWriter &writer);
     // The bank's and the carried gold, which the client adds up wherever it
     // shows the player's gold.
     void writeGoldBalances(TWriter &writer) const;
@@ -699,8 +710,9 @@ private:
     void acceptPlayerTrade(TWriter &writer);
     void offerToPlayer(TClientMessageReader &reader, TWriter &writer);
     void answerCharacterTrade(TClientMessageReader &reader, TWriter &writer);
-    // A kind of object as market messages name it: with a tier when it has tiers.
-    static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID);
+    // A kind of object as market and depot search messages name it: with a
+    // tier when it has tiers.
+    static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID, quint8 tier = 0);
     // The player's ended offers and accepted trades (TScriptedWorldMarket.cpp).
     void recordMarketHistory(const TWorldDescription::TMarketOffer &offer, quint16 amount, quint8 state);
     void writeMarketHistory(TWriter &writer) const;
@@ -728,6 +740,10 @@ private:
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;
+    // The objects the character has, by type, in the places the cyclopedia's
+    // item summary names: the inventory, the store inbox, the stash, the
+    // depot and the inbox.
+    std::array<TServerMessageWriter::TItemPlace, 5> itemSummary() const;
     // Every kind of the character information but the general statistics.
     void writeCharacterInfoKind(quint8 type, quint16 entriesPerPage, quint16 page, TWriter &writer) const;
     void writeMarketStatistics(TWriter &writer) const;
@@ -852,6 +868,9 @@ private:
     // new balances; false, and nothing taken, when either is short.
     bool payPrey(quint32 gold, quint32 wildcards, TWriter &writer);
     void answerPreyAction(TClientMessageReader &reader, TWriter &writer);
+    // The experience a kill of the monster gives, with the bonus of an
+    // active prey slot that hunts its kind for bonus experience.
+    int experienceOfKill(const TWorldDescription::TMonster &spawn) const;
     void answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer);
     void answerResourceBalanceRequest(TClientMessageReader &reader, TWriter &writer) const;
     void answerFriendSystemAction(TClientMessageReader &reader, TWriter &writer);
@@ -891,6 +910,21 @@ private:
     // the forge opened from the button bar asks; false for any other kind.
     bool answerForgeBalanceRequest(quint8 type, TWriter &writer) const;
     void recordForgeAction(quint8 kind, const QString &details);
+    // Where one of the upgradeable objects lies that the forge works on: an
+    // inventory slot, or a slot of the contents of a carried container.
+    struct TForgePlace {
+        std::shared_ptr<TContainerContents> contents;
+        quint8 inventorySlot = 0;
+        std::size_t slot = 0;
+    };
+    // Visits what the character carries, the store inbox left out, until
+    // visit says stop.
+    void visitForgeable(const std::function<bool(const TForgePlace &, const TWorldObject &)> &visit) const;
+    std::map<std::pair<quint16, quint8>, quint16> forgeableObjects() const;
+    std::optional<TForgePlace> findForgeable(quint16 typeID, quint8 tier) const;
+    // Takes the object away, or puts one where another lay, telling the client.
+    void takeForgeable(const TForgePlace &place, TWriter &writer);
+    void putForgeable(const TForgePlace &place, TWorldObject object, TWriter &writer);
     // The reports (TScriptedWorldReports.cpp): bug reports are allowed, a
     // rule-violation report is confirmed by a text message of its own mode.
     void writeBugReportPermission(TWriter &writer) const;
@@ -913,6 +947,8 @@ private:
         TServerMessageWriter::TOutfitChoice outfit;
         // The mounts bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
+        // The objects bought in the store, by type: the offer's name and how many.
+        std::map<quint16, std::pair<QString, quint32>> boughtObjects;
         // The character's wheel once the client saved one.
         std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.
@@ -944,9 +980,6 @@ private:
         };
         std::array<std::optional<TBodyImbuement>, 2> bodyImbuements;
         struct TForge {
-            // The upgradeable objects the forge works on, by (type, tier).
-            std::map<std::pair<quint16, quint8>, quint16> objects { { { ForgeAxe, 0 }, 2 },
-                { { ForgeAxe, 2 }, 1 }, { { ForgeSword, 0 }, 1 } };
             // The limit caps the dust a character may hold.
             quint16 dust = 150, slivers = 40, cores = 3;
             quint16 dustLimit = 160;
@@ -1079,6 +1112,10 @@ private:
     QTimer m_PathTimer;
     QTimer m_CombatTimer;
     QTimer m_RoamTimer;
+    QTimer m_RegenerationTimer;
+    // The seconds the character has been fed, counted round the beat of her
+    // regeneration.
+    int m_FedSecondsOfBeat = 0;
     // Fights and strolls come out the same on every run.
     QRandomGenerator m_Random { 20240611 };
     // When the world started: its dates lie around it, so that offers end

@@ -51,6 +51,8 @@ void TScriptedWorld::countAsUsedUp(quint16 typeID, TWriter &writer)
 {
     writer.itemWasted(typeID);
     ++m_CombatRecord.wasted[typeID];
+    if (isUsedUpByUse(typeID))
+        eat(typeID, writer);
 }
 
 int TScriptedWorld::blowAtPlayer(quint32 monsterID)

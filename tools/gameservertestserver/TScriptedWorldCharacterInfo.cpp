@@ -1,11 +1,13 @@
 // The character information the village keeps of its player besides the
 // general statistics: a knight's combat values, a long history of deaths,
-// two kills, a few items in the inventory and the depot, an outfit and a
-// mount, its outfit without equipment and three titles. The achievements and
-// the store purchases are refused as having no data.
+// two kills, the objects the character has where she keeps them, an outfit
+// and a mount, its outfit without equipment, what she bought in the store,
+// no achievements yet and three titles.
+#include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace dravo::testserver {
 
@@ -24,13 +26,9 @@ enum ECharacterInfoKind : quint8 {
     Titles = 11,
 };
 
-constexpr quint8 NoData = 1;
 constexpr int RecordedDeaths = 30;
 constexpr quint32 FirstDeathTime = 1767225600;
 constexpr quint32 SecondsPerDay = 86400;
-constexpr quint16 Cheese = 3600;
-constexpr quint16 ShortSword = 3356;
-constexpr quint16 WolfPaw = 3603;
 constexpr quint8 CurrentTitle = 2;
 
 using TEvents = std::vector<TServerMessageWriter::TCharacterEvent>;
@@ -69,7 +67,57 @@ TServerMessageWriter::TCombatStatistics combatStatistics()
     return statistics;
 }
 
+// Objects by type, with what containers among them hold; types with tiers
+// at tier 0, the only one the world's objects have.
+class TItemTally {
+public:
+    void add(const TWorldObject &object)
+    {
+        m_Counts[object.typeID] += object.count;
+        if (object.contents)
+            add(object.contents->objects);
+    }
+    void add(const std::vector<TWorldObject> &objects)
+    {
+        for (const TWorldObject &object : objects)
+            add(object);
+    }
+    void add(quint16 typeID, quint32 count) { m_Counts[typeID] += count; }
+
+    TServerMessageWriter::TItemPlace place() const
+    {
+        TServerMessageWriter::TItemPlace place;
+        for (const auto &[typeID, count] : m_Counts) {
+            const worldobjects::TObjectType *pType = worldobjects::findObjectType(typeID);
+            std::optional<quint8> tier;
+            if (pType != nullptr && pType->has(worldobjects::Upgradeable))
+                tier = 0;
+            place.push_back({ typeID, tier, static_cast<quint32>(std::min<quint64>(count, 0xFFFFFFFF)) });
+        }
+        return place;
+    }
+
+private:
+    std::map<quint16, quint64> m_Counts;
+};
+
 } // namespace
+
+std::array<TServerMessageWriter::TItemPlace, 5> TScriptedWorld::itemSummary() const
+{
+    TItemTally inventory, storeInbox, stash, depot;
+    for (const auto &[slot, object] : m_Character.inventory) {
+        if (slot != StoreInboxSlot)
+            inventory.add(object);
+        else if (object.contents)
+            storeInbox.add(object.contents->objects);
+    }
+    for (const auto &[typeID, count] : m_Stash)
+        stash.add(typeID, count);
+    depot.add(m_pDepot->objects);
+    // The world sends no mail: the inbox is empty.
+    return { inventory.place(), storeInbox.place(), stash.place(), depot.place(), {} };
+}
 
 void TScriptedWorld::writeCharacterInfoKind(
     quint8 type, quint16 entriesPerPage, quint16 page, TWriter &writer) const
@@ -92,9 +140,7 @@ void TScriptedWorld::writeCharacterInfoKind(
                 { FirstDeathTime + SecondsPerDay, QStringLiteral("Killed Tomas Ashdown."), 1 } });
         break;
     case ItemSummary:
-        writer.characterInfoItemSummary(
-            { TServerMessageWriter::TItemPlace { { Cheese, 3 }, { ShortSword, 1 } }, {}, {},
-                TServerMessageWriter::TItemPlace { { Cheese, 10 }, { WolfPaw, 5 } }, {} });
+        writer.characterInfoItemSummary(itemSummary());
         break;
     case OutfitsAndMounts:
         writer.characterInfoOutfits(
@@ -116,9 +162,16 @@ void TScriptedWorld::writeCharacterInfoKind(
         writer.characterInfoCombatStatistics(combatStatistics());
         break;
     case Achievements:
-    case StorePurchases:
-        writer.characterInfoError(type, NoData);
+        writer.characterInfoNoAchievements();
         break;
+    case StorePurchases: {
+        std::vector<TServerMessageWriter::TStoreObjectCount> bought;
+        for (const auto &[typeID, object] : m_Character.boughtObjects)
+            bought.push_back(
+                { typeID, object.first, static_cast<quint8>(std::min<quint32>(object.second, 0xFF)) });
+        writer.characterInfoStorePurchases(bought);
+        break;
+    }
     default:
         // The account information and the skill wheel are not kept.
         break;

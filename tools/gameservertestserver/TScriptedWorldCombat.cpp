@@ -220,12 +220,13 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
     }
     countBestiaryKill(spawn, writer);
     countMissionKill(spawn, writer);
-    if (spawn.experience > 0) {
-        m_Character.values.experience += static_cast<quint64>(spawn.experience);
-        writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,
-            QStringLiteral("You gained %1 experience points.").arg(spawn.experience) });
-        writer.xpChanged(spawn.experience, spawn.experience);
-        m_CombatRecord.experience += spawn.experience;
+    const int experience = experienceOfKill(spawn);
+    if (experience > 0) {
+        m_Character.values.experience += static_cast<quint64>(experience);
+        writer.valueMessage({ ExperienceMode, playerPosition(), experience, White, 0, 0,
+            QStringLiteral("You gained %1 experience points.").arg(experience) });
+        writer.xpChanged(spawn.experience, experience);
+        m_CombatRecord.experience += experience;
         writePlayerValues(writer);
     }
     reportPartyHunt(writer);

@@ -53,29 +53,37 @@ void TScriptedWorld::stashAction(TClientMessageReader &reader, TWriter &writer)
     writeStash(writer);
 }
 
-// The depot chest's own objects, not those inside its containers.
+// The depot chest's own objects, not those inside its containers, each
+// tier of a kind apart; the stash keeps no tiers.
 void TScriptedWorld::writeDepotSearchResult(TWriter &writer) const
 {
-    std::map<quint16, quint32> found(m_Stash.begin(), m_Stash.end());
+    std::map<std::pair<quint16, quint8>, quint32> found;
+    for (const auto &[typeID, count] : m_Stash)
+        found[{ typeID, 0 }] += count;
     for (const TWorldObject &object : m_pDepot->objects)
-        found[object.typeID] += std::max<quint16>(object.count, 1);
-    writer.depotSearchResult(found);
+        found[{ object.typeID, object.tier }] += std::max<quint16>(object.count, 1);
+    std::vector<std::pair<TServerMessageWriter::TMarketKind, quint32>> kinds;
+    for (const auto &[kind, count] : found)
+        kinds.emplace_back(marketKindOf(kind.first, kind.second), count);
+    writer.depotSearchResult(kinds);
 }
 
 void TScriptedWorld::writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const
 {
     const quint16 typeID = reader.u16();
+    // A kind with tiers is asked for at one of them.
+    const quint8 tier = marketKindOf(typeID).tier ? reader.u8() : 0;
     std::vector<TFieldThing> depotObjects;
     quint32 depotTotal = 0;
     for (const TWorldObject &object : m_pDepot->objects) {
-        if (object.typeID == typeID) {
+        if (object.typeID == typeID && object.tier == tier) {
             depotObjects.push_back(object.thing());
             depotTotal += std::max<quint16>(object.count, 1);
         }
     }
-    const auto stashed = m_Stash.find(typeID);
+    const auto stashed = tier == 0 ? m_Stash.find(typeID) : m_Stash.end();
     writer.depotSearchDetailList(
-        typeID, depotObjects, depotTotal, stashed != m_Stash.end() ? stashed->second : 0);
+        marketKindOf(typeID, tier), depotObjects, depotTotal, stashed != m_Stash.end() ? stashed->second : 0);
 }
 
 void TScriptedWorld::reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer)

@@ -67,10 +67,16 @@ void TScriptedWorld::advertisePremium(const std::vector<quint8> &features)
 
 void TScriptedWorld::showTomasInspection()
 {
-    sendToClient([this](TWriter &writer) { writeTomasInspection(writer); });
+    showTomasInspection({});
 }
 
-void TScriptedWorld::writeTomasInspection(TWriter &writer) const
+void TScriptedWorld::showTomasInspection(const std::vector<std::pair<QString, QString>> &moreDetails)
+{
+    sendToClient([this, moreDetails](TWriter &writer) { writeTomasInspection(writer, moreDetails); });
+}
+
+void TScriptedWorld::writeTomasInspection(
+    TWriter &writer, const std::vector<std::pair<QString, QString>> &moreDetails) const
 {
     const TCreatureDescription &tomas = creature(creatureNamed(QStringLiteral("Tomas Ashdown")));
     const TWorldDescription::TOtherPlayer &player = *otherPlayerNamed(tomas.name);
@@ -79,9 +85,11 @@ void TScriptedWorld::writeTomasInspection(TWriter &writer) const
     helmet.name = QStringLiteral("leather helmet");
     helmet.object = dialogObject("leather helmet");
     helmet.details = { { QStringLiteral("Armor"), QStringLiteral("<i>1</i>") } };
-    writer.playerInspection({ helmet }, tomas.name, tomas,
-        { { QStringLiteral("Level"), QStringLiteral("<b>%1</b>").arg(player.level) },
-            { QStringLiteral("Vocation"), vocationName(player.vocation) } });
+    std::vector<std::pair<QString, QString>> details { { QStringLiteral("Level"),
+                                                           QStringLiteral("<b>%1</b>").arg(player.level) },
+        { QStringLiteral("Vocation"), vocationName(player.vocation) } };
+    details.insert(details.end(), moreDetails.begin(), moreDetails.end());
+    writer.playerInspection({ helmet }, tomas.name, tomas, details);
 }
 
 void TScriptedWorld::inspectPlayer(TClientMessageReader &reader, TWriter &writer)

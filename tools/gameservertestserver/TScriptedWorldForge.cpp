@@ -1,12 +1,18 @@
-// The exaltation forge in the scripted world, at the village's depot. Its
-// prices are those of the worlds' upgradeable objects: two steel axes of a
-// tier are fused into one of the next at the forge's chance (the world's dice
-// decide), the tier of an axe passes, less one, to the sword for cores and gold, dust
-// becomes slivers and slivers a core, and every action is kept in a history.
+// The exaltation forge in the scripted world, at the village's depot. It
+// works on the upgradeable objects the character carries, in the inventory
+// and in carried containers, takes them from where they lie and puts what it
+// makes there, at the prices of the worlds' upgradeable objects: two steel
+// axes of a tier are fused into one of the next at the forge's chance (the
+// world's dice decide; a failure costs one of them), the tier of an axe
+// passes, less one, to the sword for cores and gold and the axe is used up,
+// dust becomes slivers and slivers a core, and every action is kept in a
+// history.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 namespace dravo::testserver {
 
@@ -54,7 +60,90 @@ QString forgeName(quint16 typeID, quint8 tier)
     return QStringLiteral("%1 (tier %2)").arg(pType ? QLatin1String(pType->name) : QString()).arg(tier);
 }
 
+bool isForgeable(const TWorldObject &object)
+{
+    const worldobjects::TObjectType *pType = object.type();
+    return pType && pType->has(worldobjects::Upgradeable);
+}
+
 } // namespace
+
+void TScriptedWorld::visitForgeable(
+    const std::function<bool(const TForgePlace &, const TWorldObject &)> &visit) const
+{
+    std::function<bool(const std::shared_ptr<TContainerContents> &)> visitContents =
+        [&](const std::shared_ptr<TContainerContents> &contents) {
+            for (std::size_t slot = 0; slot < contents->objects.size(); ++slot) {
+                const TWorldObject &object = contents->objects[slot];
+                if (isForgeable(object) && visit({ contents, 0, slot }, object))
+                    return true;
+                if (object.contents && visitContents(object.contents))
+                    return true;
+            }
+            return false;
+        };
+    for (const auto &[inventorySlot, object] : m_Character.inventory) {
+        // What waits in the store inbox is not the player's to use until taken out.
+        if (inventorySlot == StoreInboxSlot)
+            continue;
+        if (isForgeable(object) && visit({ nullptr, inventorySlot, 0 }, object))
+            return;
+        if (object.contents && visitContents(object.contents))
+            return;
+    }
+}
+
+std::map<std::pair<quint16, quint8>, quint16> TScriptedWorld::forgeableObjects() const
+{
+    std::map<std::pair<quint16, quint8>, quint16> counts;
+    visitForgeable([&counts](const TForgePlace &, const TWorldObject &object) {
+        quint16 &count = counts[{ object.typeID, object.tier }];
+        count = static_cast<quint16>(std::min<int>(count + object.count, 0xFFFF));
+        return false;
+    });
+    return counts;
+}
+
+quint16 TScriptedWorld::forgeableCount(quint16 typeID, quint8 tier) const
+{
+    const auto counts = forgeableObjects();
+    const auto found = counts.find({ typeID, tier });
+    return found == counts.end() ? 0 : found->second;
+}
+
+std::optional<TScriptedWorld::TForgePlace> TScriptedWorld::findForgeable(quint16 typeID, quint8 tier) const
+{
+    std::optional<TForgePlace> found;
+    visitForgeable([&](const TForgePlace &place, const TWorldObject &object) {
+        if (object.typeID == typeID && object.tier == tier)
+            found = place;
+        return found.has_value();
+    });
+    return found;
+}
+
+void TScriptedWorld::takeForgeable(const TForgePlace &place, TWriter &writer)
+{
+    if (place.contents) {
+        place.contents->objects.erase(
+            place.contents->objects.begin() + static_cast<std::ptrdiff_t>(place.slot));
+        showRemoval(place.contents, place.slot, writer);
+    } else {
+        m_Character.inventory.erase(place.inventorySlot);
+        writer.deleteInventory(place.inventorySlot);
+    }
+}
+
+void TScriptedWorld::putForgeable(const TForgePlace &place, TWorldObject object, TWriter &writer)
+{
+    if (place.contents) {
+        place.contents->objects.insert(place.contents->objects.begin(), std::move(object));
+        showInsertion(place.contents, writer);
+    } else {
+        writer.setInventory(place.inventorySlot, object.typeID, object.details());
+        m_Character.inventory[place.inventorySlot] = std::move(object);
+    }
+}
 
 void TScriptedWorld::writeForgeBaseData(TWriter &writer) const
 {
@@ -100,7 +189,7 @@ void TScriptedWorld::writeForgeOffers(TWriter &writer) const
     std::vector<std::vector<TServerMessageWriter::TForgeObject>> fusions;
     std::vector<TServerMessageWriter::TForgeObject> sources;
     std::vector<TServerMessageWriter::TForgeObject> targets;
-    for (const auto &[kind, count] : m_Character.forge.objects) {
+    for (const auto &[kind, count] : forgeableObjects()) {
         const auto &[typeID, tier] = kind;
         if (count >= 2)
             fusions.push_back({ { typeID, tier, count } });
@@ -136,7 +225,7 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
         const quint16 secondTypeID = reader.u16();
         const bool successRaised = action == FusionAction && reader.u8() != 0;
         const bool tierLossLowered = action == FusionAction && reader.u8() != 0;
-        quint16 &held = m_Character.forge.objects[{ typeID, tier }];
+        const quint16 held = forgeableCount(typeID, tier);
         if (action == FusionAction) {
             const quint16 cores = quint16(successRaised) + quint16(tierLossLowered);
             const quint64 price = fusionPrice(tier);
@@ -151,10 +240,18 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
             const int chance =
                 forgeBaseData().successChance + (successRaised ? forgeBaseData().successChanceBonus : 0);
             const bool succeeded = m_Random.bounded(100) < chance;
-            // A failure costs the second object; a success turns both into one of the next tier.
-            held -= succeeded ? 2 : 1;
-            if (succeeded)
-                ++m_Character.forge.objects[{ typeID, static_cast<quint8>(tier + 1) }];
+            // A failure costs one of the two; a success turns both into one of
+            // the next tier, which lies where the first one lay. Where they
+            // lie is looked up once the price is paid: coins taken from the
+            // backpack move what lies behind them.
+            const TForgePlace first = *findForgeable(typeID, tier);
+            takeForgeable(first, writer);
+            if (succeeded) {
+                takeForgeable(*findForgeable(typeID, tier), writer);
+                TWorldObject fused = TWorldObject::ofType(typeID);
+                fused.tier = static_cast<quint8>(tier + 1);
+                putForgeable(first, std::move(fused), writer);
+            }
             // The history tells the outcome as the result did: what became of the objects.
             recordForgeAction(FusionKind,
                 succeeded
@@ -164,12 +261,11 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
             writer.exaltationResult(FusionKind, succeeded, { typeID, tier, 1 },
                 { typeID, static_cast<quint8>(succeeded ? tier + 1 : tier), 1 });
         } else {
-            quint16 &target = m_Character.forge.objects[{ secondTypeID, 0 }];
             // The target takes the tier below the source's, priced by that tier.
             // Its gold is the fusion's price one tier below the source, as the client shows it.
             const quint8 cores = tier > 0 ? transferCores(static_cast<quint8>(tier - 1)) : 0;
             const quint64 price = tier > 0 ? fusionPrice(static_cast<quint8>(tier - 1)) : 0;
-            if (held == 0 || tier == 0 || target == 0 || cores == 0 || price == 0 ||
+            if (held == 0 || tier == 0 || forgeableCount(secondTypeID, 0) == 0 || cores == 0 || price == 0 ||
                 m_Character.forge.cores < cores || m_Character.forge.dust < forgeBaseData().transferDust ||
                 !payGold(price, writer)) {
                 refuseForge();
@@ -177,9 +273,13 @@ void TScriptedWorld::forgeAction(TClientMessageReader &reader, TWriter &writer)
             }
             m_Character.forge.cores -= cores;
             m_Character.forge.dust -= forgeBaseData().transferDust;
-            --held;
-            --target;
-            ++m_Character.forge.objects[{ secondTypeID, static_cast<quint8>(tier - 1) }];
+            // The source is used up; the target takes its tier where it lies.
+            const TForgePlace target = *findForgeable(secondTypeID, 0);
+            takeForgeable(target, writer);
+            takeForgeable(*findForgeable(typeID, tier), writer);
+            TWorldObject raised = TWorldObject::ofType(secondTypeID);
+            raised.tier = static_cast<quint8>(tier - 1);
+            putForgeable(target, std::move(raised), writer);
             recordForgeAction(TransferKind,
                 QStringLiteral("%1 to %2").arg(forgeName(typeID, tier), forgeName(secondTypeID, tier - 1)));
             writer.exaltationResult(

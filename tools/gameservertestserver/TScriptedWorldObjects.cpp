@@ -31,7 +31,7 @@ quint64 countIn(const TContainerContents &contents, quint16 typeID)
 {
     quint64 count = 0;
     for (const TWorldObject &object : contents.objects) {
-        if (object.typeID == typeID)
+        if (object.isPlain(typeID))
             count += object.count;
         else if (object.contents)
             count += countIn(*object.contents, typeID);
@@ -499,7 +499,7 @@ quint64 TScriptedWorld::countCarried(quint16 typeID) const
     for (const auto &[slot, object] : m_Character.inventory) {
         if (slot == StoreInboxSlot)
             continue;
-        if (object.typeID == typeID)
+        if (object.isPlain(typeID))
             count += object.count;
         else if (object.contents)
             count += countIn(*object.contents, typeID);
@@ -552,7 +552,7 @@ void TScriptedWorld::takeOutOf(
     // The last slots first, and what lies in containers before the container.
     for (std::size_t slot = contents->objects.size(); slot-- > 0 && count > 0;) {
         TWorldObject &object = contents->objects[slot];
-        if (object.typeID != typeID) {
+        if (!object.isPlain(typeID)) {
             if (object.contents)
                 takeOutOf(object.contents, typeID, count, writer);
             continue;
@@ -616,7 +616,7 @@ bool TScriptedWorld::removeCarried(quint16 typeID, quint64 count, TWriter &write
     }
     for (auto slot = m_Character.inventory.begin(); slot != m_Character.inventory.end() && count > 0;) {
         TWorldObject &object = slot->second;
-        if (object.typeID != typeID || slot->first == StoreInboxSlot) {
+        if (!object.isPlain(typeID) || slot->first == StoreInboxSlot) {
             ++slot;
             continue;
         }

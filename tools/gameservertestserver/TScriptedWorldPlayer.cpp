@@ -1,8 +1,51 @@
-// The player's own values as the world changes them: on a test's word, and
-// as a healer, a potion or a spell gives hitpoints and mana back.
+// The player's own values as the world changes them: on a test's word, as a
+// healer, a potion or a spell gives hitpoints and mana back, and as the
+// character regenerates while she is fed.
+#include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace dravo::testserver {
+
+namespace {
+
+// A fed character regains this much every few seconds: knights most hit
+// points, sorcerers and druids most mana, paladins between.
+constexpr int RegenerationBeat = 3;
+struct TRegenerationPace {
+    quint32 hitpoints = 0;
+    quint32 mana = 0;
+};
+TRegenerationPace regenerationPace(quint8 vocation)
+{
+    switch (vocation) {
+    case 2:
+        return { 2, 2 };
+    case 3:
+    case 4:
+        return { 1, 3 };
+    default:
+        return { 3, 1 };
+    }
+}
+
+// What a piece of food feeds the character for, in seconds; a character
+// eats ahead for an hour at most.
+constexpr int MostFoodSeconds = 60 * 60;
+int nutrition(quint16 typeID)
+{
+    const worldobjects::TObjectType *pType = worldobjects::findObjectType(typeID);
+    const char *name = pType != nullptr ? pType->name : "";
+    if (std::strcmp(name, "ham") == 0)
+        return 6 * 60;
+    if (std::strcmp(name, "cheese") == 0)
+        return 3 * 60;
+    return 2 * 60;
+}
+
+} // namespace
 
 void TScriptedWorld::changePlayerValues(
     const std::function<void(TServerMessageWriter::TPlayerValues &)> &change)
@@ -21,6 +64,53 @@ void TScriptedWorld::restorePlayer(quint32 hitpoints, quint32 mana, TWriter &wri
         values.maxHitpoints == 0 ? 100 : quint64 { values.hitpoints } * 100 / values.maxHitpoints);
     m_Creatures.at(playerID()).healthPercent = percent;
     writer.flat(EFlatMessage::CreatureHealth, { playerID(), quint64 { percent } });
+    writePlayerValues(writer);
+}
+
+void TScriptedWorld::setRegenerationInterval(int milliseconds)
+{
+    m_RegenerationTimer.stop();
+    if (milliseconds > 0)
+        m_RegenerationTimer.start(milliseconds);
+}
+
+void TScriptedWorld::letSecondsPass(int seconds)
+{
+    TWriter::TPlayerValues &values = m_Character.values;
+    const quint16 fedBefore = values.foodSeconds;
+    const TRegenerationPace pace = regenerationPace(m_Character.vocation);
+    quint64 hitpoints = 0, mana = 0;
+    for (int second = 0; second < seconds && values.foodSeconds > 0; ++second) {
+        --values.foodSeconds;
+        m_FedSecondsOfBeat = (m_FedSecondsOfBeat + 1) % RegenerationBeat;
+        if (m_FedSecondsOfBeat == 0) {
+            hitpoints += pace.hitpoints;
+            mana += pace.mana;
+        }
+    }
+    // The dead regain nothing; a full character only hears of her food
+    // when its clock shows another minute, or that she is hungry now.
+    const bool alive = values.hitpoints > 0;
+    const bool regains = alive &&
+        ((hitpoints > 0 && values.hitpoints < values.maxHitpoints) ||
+            (mana > 0 && values.mana < values.maxMana));
+    const bool hungryNow = fedBefore > 0 && values.foodSeconds == 0;
+    if (!regains && !hungryNow && fedBefore / 60 == values.foodSeconds / 60)
+        return;
+    sendToClient([&](TWriter &writer) {
+        if (regains) {
+            restorePlayer(static_cast<quint32>(std::min<quint64>(hitpoints, values.maxHitpoints)),
+                static_cast<quint32>(std::min<quint64>(mana, values.maxMana)), writer);
+        } else {
+            writePlayerValues(writer);
+        }
+    });
+}
+
+void TScriptedWorld::eat(quint16 typeID, TWriter &writer)
+{
+    quint16 &fed = m_Character.values.foodSeconds;
+    fed = static_cast<quint16>(std::min(MostFoodSeconds, fed + nutrition(typeID)));
     writePlayerValues(writer);
 }
 

@@ -217,6 +217,19 @@ void TScriptedWorld::answerPreyAction(TClientMessageReader &reader, TWriter &wri
     writer.preyData(slot);
 }
 
+int TScriptedWorld::experienceOfKill(const TWorldDescription::TMonster &spawn) const
+{
+    constexpr quint8 ActiveSlot = 2, BonusExperience = 2;
+    for (const TPreySlot &slot : m_Character.preySlots) {
+        const bool hunts = slot.state == ActiveSlot && slot.bonusType == BonusExperience &&
+            !slot.monsters.empty() &&
+            slot.monsters.front().name.compare(spawn.creature.name, Qt::CaseInsensitive) == 0;
+        if (hunts)
+            return static_cast<int>(qint64 { spawn.experience } * (100 + slot.bonusValue) / 100);
+    }
+    return spawn.experience;
+}
+
 void TScriptedWorld::answerHuntingTaskAction(TClientMessageReader &reader, TWriter &writer)
 {
     const quint8 index = reader.u8();

@@ -263,6 +263,9 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
             writer.storeError(PurchaseRefused, QStringLiteral("Your store inbox is full."));
             return;
         }
+        auto &[name, bought] = m_Character.boughtObjects[typeID];
+        name = offer.name;
+        bought += goods.count;
         arrival =
             QStringLiteral("It waits in your store inbox, which the envelope above your inventory opens.");
         break;

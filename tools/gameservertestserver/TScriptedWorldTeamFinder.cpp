@@ -25,6 +25,8 @@ constexpr quint8 ApplyToTeam = 1;
 constexpr quint8 LeaveTeam = 2;
 constexpr quint8 Applied = 1;
 constexpr quint8 Accepted = 3;
+// A team size or a count of free slots the leader left open.
+constexpr quint16 NotSet = 0xFFFF;
 constexpr quint8 BossActivity = 1;
 constexpr quint8 HuntActivity = 2;
 constexpr quint8 QuestActivity = 3;
@@ -144,9 +146,18 @@ void TScriptedWorld::assembleTeam(TClientMessageReader &reader, TWriter &writer)
     case SetMemberStatus: {
         const quint32 characterID = reader.u32();
         const quint8 status = reader.u8();
+        // The free slots are those still free: a member accepted takes one,
+        // one no longer accepted gives it back.
+        quint16 &freeSlots = m_Character.ownTeam.slotCount;
+        const bool slotsSet = freeSlots != NotSet;
         for (TMember &member : m_Character.ownTeamMembers) {
-            if (member.characterID == characterID)
-                member.status = status;
+            if (member.characterID != characterID || member.status == status)
+                continue;
+            if (status == Accepted && slotsSet && freeSlots > 0)
+                --freeSlots;
+            else if (member.status == Accepted && slotsSet)
+                ++freeSlots;
+            member.status = status;
         }
         break;
     }

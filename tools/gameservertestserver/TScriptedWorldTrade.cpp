@@ -63,12 +63,12 @@ quint16 readMarketKind(TClientMessageReader &reader)
 
 } // namespace
 
-TServerMessageWriter::TMarketKind TScriptedWorld::marketKindOf(quint16 typeID)
+TServerMessageWriter::TMarketKind TScriptedWorld::marketKindOf(quint16 typeID, quint8 tier)
 {
     const wo::TObjectType *pType = wo::findObjectType(typeID);
     TServerMessageWriter::TMarketKind kind { typeID, std::nullopt };
     if (pType && pType->has(wo::Upgradeable))
-        kind.tier = 0;
+        kind.tier = tier;
     return kind;
 }
 
@@ -186,7 +186,7 @@ quint64 TScriptedWorld::depotCount(quint16 typeID) const
     quint64 count = 0;
     std::function<void(const TContainerContents &)> add = [&](const TContainerContents &contents) {
         for (const TWorldObject &object : contents.objects) {
-            if (object.typeID == typeID)
+            if (object.isPlain(typeID))
                 count += object.count;
             else if (object.contents)
                 add(*object.contents);
@@ -206,24 +206,25 @@ void TScriptedWorld::enterMarket(TWriter &writer)
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
 }
 
-// The depot's counts and the number of own offers; a server sends them again
-// after every trade that changes either, with the market still open.
+// The depot's counts, each tier of a kind apart, and the number of own
+// offers; a server sends them again after every trade that changes either,
+// with the market still open.
 void TScriptedWorld::writeMarketEnter(TWriter &writer) const
 {
-    std::map<quint16, quint64> stored;
+    std::map<std::pair<quint16, quint8>, quint64> stored;
     std::function<void(const TContainerContents &)> add = [&](const TContainerContents &contents) {
         for (const TWorldObject &object : contents.objects) {
             if (object.contents)
                 add(*object.contents);
             else
-                stored[object.typeID] += object.count;
+                stored[{ object.typeID, object.tier }] += object.count;
         }
     };
     add(*m_pDepot);
     std::vector<std::pair<TServerMessageWriter::TMarketKind, quint16>> depotObjects;
-    for (const auto &[typeID, count] : stored)
+    for (const auto &[kind, count] : stored)
         depotObjects.emplace_back(
-            marketKindOf(typeID), static_cast<quint16>(std::min<quint64>(count, 0xFFFF)));
+            marketKindOf(kind.first, kind.second), static_cast<quint16>(std::min<quint64>(count, 0xFFFF)));
     writer.marketEnter(static_cast<quint8>(m_Character.ownMarketOffers.size()), depotObjects);
 }
 

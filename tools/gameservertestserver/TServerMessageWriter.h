@@ -363,13 +363,18 @@ public:
     void playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts);
     // What the supply stash holds, by type, and how many more kinds fit.
     void stash(const std::map<quint16, quint32> &contents, quint16 freeSlots);
+    // A kind of object as the market and the depot search name it: the tier
+    // follows only for a kind that the client counts as upgradeable.
+    struct TMarketKind {
+        quint16 typeID = 0;
+        std::optional<quint8> tier;
+    };
     // The depot search: the kinds found in depot and stash with their counts;
     // the objects of one kind in the depot (the first 255 of depotTotal; the
     // inbox holds none) and how many the stash keeps; the end of the search.
-    // None of the kinds has tiers.
-    void depotSearchResult(const std::map<quint16, quint32> &counts);
-    void depotSearchDetailList(
-        quint16 typeID, const std::vector<TFieldThing> &depotObjects, quint32 depotTotal, quint32 stashed);
+    void depotSearchResult(const std::vector<std::pair<TMarketKind, quint32>> &counts);
+    void depotSearchDetailList(const TMarketKind &kind, const std::vector<TFieldThing> &depotObjects,
+        quint32 depotTotal, quint32 stashed);
     void closeDepotSearch();
 
     // A container the player opened, with the objects of its first page.
@@ -409,12 +414,6 @@ public:
     void playerGoods(const std::vector<std::pair<quint16, quint16>> &goods);
     void closeNpcTrade();
 
-    // A kind of object as the market names it: the tier follows only for a
-    // kind that the client counts as upgradeable.
-    struct TMarketKind {
-        quint16 typeID = 0;
-        std::optional<quint8> tier;
-    };
     // The market as the player enters it: the offers of the player and what
     // the depot holds, by kind.
     void marketEnter(quint8 activeOffers, const std::vector<std::pair<TMarketKind, quint16>> &depotObjects);
@@ -651,9 +650,26 @@ public:
     void characterInfoCombatStatistics(const TCombatStatistics &statistics);
     void characterInfoRecentDeaths(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &deaths);
     void characterInfoRecentKills(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &kills);
-    // Per place (inventory, store inbox, stash, depot, inbox): type and count.
-    using TItemPlace = std::vector<std::pair<quint16, quint32>>;
+    // Per place (inventory, store inbox, stash, depot, inbox): type, the
+    // tier of a type that has tiers, and count.
+    struct TItemCount {
+        quint16 typeID = 0;
+        std::optional<quint8> tier;
+        quint32 count = 0;
+    };
+    using TItemPlace = std::vector<TItemCount>;
     void characterInfoItemSummary(const std::array<TItemPlace, 5> &places);
+    // The character's achievements: none yet.
+    void characterInfoNoAchievements();
+    // What the character bought in the store, as its summary lists the
+    // objects among it: type, name and count. No boosts, blessings, prey
+    // extensions or hirelings are sold.
+    struct TStoreObjectCount {
+        quint16 typeID = 0;
+        QString name;
+        quint8 count = 0;
+    };
+    void characterInfoStorePurchases(const std::vector<TStoreObjectCount> &objects);
     struct TCollectedOutfit {
         quint16 id = 0;
         QString name;
@@ -671,7 +687,6 @@ public:
         bool unlocked = false;
     };
     void characterInfoTitles(quint8 currentTitle, const std::vector<TTitle> &titles);
-    void characterInfoError(quint8 type, quint8 error);
 
     // The cyclopedia map: the areas the player unlocked with the sub-areas
     // explored and explorable, and the area the player stands in.

@@ -14,8 +14,10 @@ enum ECharacterInfoKind : quint8 {
     CombatStatistics = 2,
     RecentDeaths = 3,
     RecentKills = 4,
+    Achievements = 5,
     ItemSummary = 6,
     OutfitsAndMounts = 7,
+    StorePurchases = 8,
     Inspection = 9,
     Titles = 11,
 };
@@ -111,11 +113,42 @@ void TServerMessageWriter::characterInfoItemSummary(const std::array<TItemPlace,
     u8(NoError);
     for (const TItemPlace &place : places) {
         u16(static_cast<quint16>(place.size()));
-        // Objects without tiers only: a tier would follow the type.
-        for (const auto &[typeID, count] : place) {
-            u16(typeID);
-            u32(count);
+        for (const TItemCount &item : place) {
+            u16(item.typeID);
+            if (item.tier)
+                u8(*item.tier);
+            u32(item.count);
         }
+    }
+}
+
+void TServerMessageWriter::characterInfoNoAchievements()
+{
+    u8(CyclopediaCharacterInfo);
+    u8(Achievements);
+    u8(NoError);
+    // Points, secret achievements and the list.
+    u16(0);
+    u16(0);
+    u16(0);
+}
+
+void TServerMessageWriter::characterInfoStorePurchases(const std::vector<TStoreObjectCount> &objects)
+{
+    u8(CyclopediaCharacterInfo);
+    u8(StorePurchases);
+    u8(NoError);
+    // No experience boosts, blessings, prey slots, wildcards, collection
+    // tokens, charm expansion, hirelings, their jobs or outfits.
+    u32(0);
+    u32(0);
+    for (int none = 0; none < 8; ++none)
+        u8(0);
+    u16(static_cast<quint16>(objects.size()));
+    for (const TStoreObjectCount &object : objects) {
+        u16(object.typeID);
+        string16(object.name);
+        u8(object.count);
     }
 }
 
@@ -177,13 +210,6 @@ void TServerMessageWriter::characterInfoTitles(quint8 currentTitle, const std::v
         u8(title.permanent ? 1 : 0);
         u8(title.unlocked ? 1 : 0);
     }
-}
-
-void TServerMessageWriter::characterInfoError(quint8 type, quint8 error)
-{
-    u8(CyclopediaCharacterInfo);
-    u8(type);
-    u8(error);
 }
 
 } // namespace dravo::testserver

@@ -26,21 +26,21 @@ void TServerMessageWriter::stash(const std::map<quint16, quint32> &contents, qui
     u16(freeSlots);
 }
 
-void TServerMessageWriter::depotSearchResult(const std::map<quint16, quint32> &counts)
+void TServerMessageWriter::depotSearchResult(const std::vector<std::pair<TMarketKind, quint32>> &counts)
 {
     u8(DepotSearchResultOpcode);
     u16(static_cast<quint16>(counts.size()));
-    for (const auto &[typeID, count] : counts) {
-        u16(typeID);
+    for (const auto &[kind, count] : counts) {
+        marketKind(kind);
         u16(static_cast<quint16>(std::min(count, MostInAListCount)));
     }
 }
 
-void TServerMessageWriter::depotSearchDetailList(
-    quint16 typeID, const std::vector<TFieldThing> &depotObjects, quint32 depotTotal, quint32 stashed)
+void TServerMessageWriter::depotSearchDetailList(const TMarketKind &kind,
+    const std::vector<TFieldThing> &depotObjects, quint32 depotTotal, quint32 stashed)
 {
     u8(DepotSearchDetailListOpcode);
-    u16(typeID);
+    marketKind(kind);
     u32(depotTotal);
     const std::size_t listed = std::min(depotObjects.size(), MostListedObjects);
     u8(static_cast<quint8>(listed));
@@ -50,7 +50,7 @@ void TServerMessageWriter::depotSearchDetailList(
     u8(0);
     u8(stashed != 0 ? 1 : 0);
     if (stashed != 0) {
-        u16(typeID);
+        u16(kind.typeID);
         u32(stashed);
     }
 }

@@ -30,6 +30,8 @@ constexpr quint8 PlayerType = 0, MonsterType = 1, NpcType = 2;
 // Slots of the inventory, head to ammunition, and the store inbox.
 constexpr int FirstSlot = 1, LastSlot = 11;
 constexpr int MostInAPile = 100;
+// The highest upgrade tier the worlds give an object.
+constexpr int MostForgedTier = 10;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr int MostPiecePrice = 1000000000;
 // Hit points, mana and ounces of capacity; a capacity in hundredths fits 32 bits.
@@ -136,6 +138,11 @@ private:
                 static_cast<quint16>(number(described.value(QStringLiteral("count")), 1, 1, MostInAPile,
                     QStringLiteral("count in %1").arg(where))));
         object.text = described.value(QStringLiteral("text")).toString();
+        const QJsonValue tier = described.value(QStringLiteral("tier"));
+        if (!tier.isUndefined() && !object.type()->has(wo::Upgradeable))
+            fail(QStringLiteral("gives a tier to an object without tiers in %1").arg(where));
+        object.tier =
+            static_cast<quint8>(number(tier, 0, 0, MostForgedTier, QStringLiteral("tier in %1").arg(where)));
         const QJsonArray contents = described.value(QStringLiteral("contents")).toArray();
         if (!contents.isEmpty() && !object.isContainer())
             fail(QStringLiteral("puts contents into an object that is no container in %1").arg(where));

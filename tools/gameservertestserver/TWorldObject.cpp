@@ -70,7 +70,7 @@ QByteArray TWorldObject::details() const
     if (pType->has(wo::Container))
         return QByteArray(1, '\0'); // no container flags
     if (pType->has(wo::Upgradeable))
-        return QByteArray(1, '\0'); // tier 0
+        return QByteArray(1, static_cast<char>(tier));
     if (pType->has(wo::Expiring))
         return QByteArray(5, '\0'); // no time left, not running
     return {};

@@ -23,10 +23,12 @@ struct TContainerContents {
 };
 
 // An object of a scripted world: a type of the world object table, a count
-// for a pile, what a sign says and, for a container, its contents.
+// for a pile, the upgrade tier of one the forge works on, what a sign says
+// and, for a container, its contents.
 struct TWorldObject {
     quint16 typeID = 0;
     quint16 count = 1;
+    quint8 tier = 0;
     QString text;
     std::shared_ptr<TContainerContents> contents;
     // The bytes after the type id as a test gave them, instead of those the
@@ -40,6 +42,9 @@ struct TWorldObject {
     // Null for a type outside the table, as tests may place.
     const worldobjects::TObjectType *type() const;
     bool isContainer() const { return contents != nullptr; }
+    // One of the kind as traders and the market count and take it: an object
+    // with a tier is not one of the plain kind.
+    bool isPlain(quint16 plainTypeID) const { return typeID == plainTypeID && tier == 0; }
     bool isPile() const;
     // "a rat", "3 gold coins": how a text names it.
     QString description() const;

@@ -61,6 +61,8 @@ int main(int argc, char **argv)
     world.refuseCharacter(QLatin1String(logintest::demonstration::ClosedWorldCharacter),
         logintest::demonstration::closedWorldRefusal());
     world.formParty();
+    // A second of food and regeneration every second, as a world keeps time.
+    world.setRegenerationInterval(1000);
     const logintest::TLoginServiceTestServer::TAccount account =
         logintest::demonstration::account(static_cast<int>(parser.value(protectedPort).toUInt()));
     world.setAccountCharacters(account.characters, account.worlds);

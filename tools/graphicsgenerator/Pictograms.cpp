@@ -655,6 +655,15 @@ QPainterPath hexagon()
     path.closeSubpath();
     return path;
 }
+QPainterPath questionMark()
+{
+    QPainterPath hook;
+    hook.moveTo(0.3, 0.34);
+    hook.arcTo(QRectF(0.3, 0.1, 0.4, 0.4), 180, -240);
+    hook.lineTo(0.5, 0.56);
+    hook.lineTo(0.5, 0.66);
+    return stroked(hook, 0.12).united(ellipse(QRectF(0.43, 0.76, 0.14, 0.14)));
+}
 QPainterPath emptySocket()
 {
     const QTransform inner = QTransform::fromTranslate(0.5, 0.5).scale(0.78, 0.78).translate(-0.5, -0.5);

@@ -92,6 +92,8 @@ QPainterPath funnel();
 QPainterPath male();
 QPainterPath female();
 QPainterPath hexagon();
+// What is not known yet: a question mark.
+QPainterPath questionMark();
 // A socket's rim with a plus inside: room for something to be put in.
 QPainterPath emptySocket();
 // Three lines across the cell, as a menu button shows them.

@@ -199,6 +199,9 @@ const TBadgePicture DialogIcons[] = {
     { "images/icon-transfer.png", { 16, 16 }, QColor(0x30, 0x80, 0xc0), pictograms::transfer },
     { "images/icon-conversion.png", { 16, 16 }, QColor(0x80, 0x50, 0xa0), pictograms::refresh },
     { "images/icon-history.png", { 16, 16 }, QColor(0x60, 0x60, 0x60), pictograms::clock },
+    // What a fusion or a transfer makes while nothing is chosen.
+    { "images/icon-forge-unknown-object.png", { 32, 32 }, QColor(0x90, 0x90, 0x98),
+        pictograms::questionMark },
     { "images/icon-arrow-rightlarge.png", { 32, 32 }, QColor(0x50, 0x60, 0x70), pictograms::arrowRight },
     { "images/icon-arrow-rightlarge-filled.png", { 32, 32 }, QColor(0xe0, 0xa0, 0x30),
         pictograms::arrowRight },

@@ -117,9 +117,10 @@ std::vector<TObjectType> makeObjectTypes()
         ofTests(item(3043, "crystal coin", P::Coins, Cumulative, 10), { 32, 4, 2, 1, 0 }),
         ofTests(container(2853, "bag", P::Bag, 0, 8)),
         ofTests(thing(2874, "vial", P::Vial, Liquid), { 32, 3, 3, 1, 0 }),
-        ofTests(thing(2920, "torch", P::Torch, Expiring)),
+        // Carried and put away as any object, with the weight the reward wall names.
+        ofTests(item(2920, "torch", P::Torch, Expiring, 500)),
         ofTests(thing(2921, "burning torch", P::BurningTorch, Expiring)),
-        ofTests(thing(3003, "rope", P::Rope, 0)),
+        ofTests(item(3003, "rope", P::Rope, 0, 1800)),
         ofTests(thing(3264, "sword", P::Sword, Upgradeable)),
         ofTests(thing(2000, "fountain", P::Fountain, 0), { 32, 1, 1, 3, 200 }),
 

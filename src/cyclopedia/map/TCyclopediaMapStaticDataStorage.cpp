@@ -9,6 +9,7 @@
 #include "input/gameactions/TGameActionSpriteResolved.h"
 #include "map.pb.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
 #include "sprites/sprite/TSprite.h"
 
@@ -90,6 +91,43 @@ worldmap::TWorldMapCuboid singleField(const worldmap::TWorldMapCoordinate &posit
     return worldmap::TWorldMapCuboid(position, worldmap::TWorldMapExtent(1, 1, 1));
 }
 
+bool isPicture(const pb::map::MapFile &file)
+{
+    return file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
+        file.file_type() == pb::map::MAP_FILE_TYPE_MINIMAP;
+}
+
+// A picture's pixels a side: its fields at its scale.
+float pictureSide(std::uint32_t fields, float scale)
+{
+    return static_cast<float>(fieldCountOf(fields)) * scale;
+}
+
+// Pictures are drawn at most this large, as large as any image the client decodes.
+constexpr float LargestPictureSide = ::shared::TFileSystemHelper::MaximumImageSideLength;
+
+// Each picture's size in pixels, its fields times its scale, must be an
+// image the client could decode: a scale of 3e37 made the product overflow
+// its conversion to whole pixels, a negative size.
+void refuseOversizedPictures(const pb::map::Map &map)
+{
+    for (const pb::map::MapFile &file : map.resource_files()) {
+        const auto scale = static_cast<float>(file.scale_factor());
+        if (!isPicture(file) || !(scale > 0.0F) || !std::isfinite(scale))
+            continue;
+        if (pictureSide(file.fields_width(), scale) > LargestPictureSide ||
+            pictureSide(file.fields_height(), scale) > LargestPictureSide)
+            throw std::runtime_error(
+                QStringLiteral("Map picture '%1' of %2 x %3 fields at scale %4 exceeds %5 pixels a side.")
+                    .arg(fromUtf8(file.file_name()))
+                    .arg(fieldCountOf(file.fields_width()))
+                    .arg(fieldCountOf(file.fields_height()))
+                    .arg(static_cast<double>(scale))
+                    .arg(static_cast<int>(LargestPictureSide))
+                    .toStdString());
+    }
+}
+
 // The client's minimap tiles: blocks of 256 fields drawn at 1/32 of a field.
 constexpr int MinimapTileFields = 256;
 // The world is some 2,600 by 2,100 fields. The bounds are covered with
@@ -132,6 +170,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
                 .arg(bottomRight.y - topLeft.y)
                 .arg(LargestMapSide)
                 .toStdString());
+    refuseOversizedPictures(map);
 
     // A map loaded again replaces the old one instead of adding to it.
     const worldmap::TWorldMapAreaIndex minimapMarkers = std::move(m_pIndexes->minimapMarkers);
@@ -199,8 +238,7 @@ void TCyclopediaMapStaticDataStorage::readResourceFiles(const pb::map::Map &map)
             subArea->second.volume = volume;
             subArea->second.maskFileName = fileName;
             subArea->second.maskSize = QSize(volume.extent().width(), volume.extent().height());
-        } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
-            file.file_type() == pb::map::MAP_FILE_TYPE_MINIMAP) {
+        } else if (isPicture(file)) {
             const auto scale = static_cast<float>(file.scale_factor());
             // A picture without a usable scale could never be chosen.
             if (!(scale > 0.0F) || !std::isfinite(scale))
@@ -209,8 +247,9 @@ void TCyclopediaMapStaticDataStorage::readResourceFiles(const pb::map::Map &map)
                 ? SatelliteTileLayer
                 : MinimapImageTileLayer;
             m_pIndexes->mapTileScaleFactors[layer].insert(scale);
-            const QSize pixelSize(static_cast<int>(static_cast<float>(volume.extent().width()) * scale),
-                static_cast<int>(static_cast<float>(volume.extent().height()) * scale));
+            // Within an image's pixels, whole ones.
+            const QSize pixelSize(static_cast<int>(pictureSide(file.fields_width(), scale)),
+                static_cast<int>(pictureSide(file.fields_height(), scale)));
             worldmap::insertArea(m_pIndexes->mapTiles[layer],
                 { volume, worldmap::TMapTileMapAreaData { fileName, scale, pixelSize } });
             // The map is drawn without the tiles that are missing.

@@ -65,11 +65,16 @@ Rectangle {
     // room needed is freed; the kept widget is left as it is. Only what
     // cannot stay closes: a widget below one whose closing alone made the
     // room stays, as a battle list squeezed to its least height beside a
-    // window that was closed above it. Returns what is still missing, less
-    // than zero when a closed widget freed more.
+    // window that was closed above it. The widgets the player works from,
+    // the container windows, close last of all, after every other: the
+    // backpack closed for a trade beside a VIP list left nothing to sell
+    // from and nowhere for what was bought. Returns what is still missing,
+    // less than zero when a closed widget freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
-        const widgets = widgetsBottomUp().filter(function (widget) { return widget !== kept })
+        const others = widgetsBottomUp().filter(function (widget) { return widget !== kept })
+        const widgets = others.filter(function (widget) { return !widget.closedLast })
+            .concat(others.filter(function (widget) { return widget.closedLast }))
         const closing = []
         for (let i = 0; i < widgets.length && needed > 0; ++i) {
             needed -= widgets[i].currentHeight

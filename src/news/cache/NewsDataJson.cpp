@@ -2,6 +2,8 @@
 
 #include "news/storage/TNewsData.h"
 #include "news/storage/TNewsEntry.h"
+#include "shared/textformatting/RichText.h"
+#include "shared/textformatting/ShortenedText.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -40,14 +42,20 @@ T boundedNumber(const QJsonValue &value)
     return static_cast<T>(number);
 }
 
+// No more of a text is kept than the client reads of its markup.
+QString boundedMarkup(const QString &markup)
+{
+    return markup.left(shared::shortenedLength(markup, shared::RichTextLimits::MaxReadLength));
+}
+
 std::shared_ptr<TNewsEntry> parseEntry(const QJsonObject &object)
 {
     TNewsEntry::TFields fields;
     fields.campaignId = boundedNumber<std::int32_t>(object.value(CampaignIdKey));
     fields.displayFrom =
         QDateTime::fromSecsSinceEpoch(boundedNumber<std::int32_t>(object.value(PublishDateKey)), Qt::UTC);
-    fields.text = object.value(MessageKey).toString();
-    fields.headline = object.value(HeadlineKey).toString();
+    fields.text = boundedMarkup(object.value(MessageKey).toString());
+    fields.headline = boundedMarkup(object.value(HeadlineKey).toString());
     fields.type = newsTypeFromString(object.value(TypeKey).toString());
     fields.category = newsCategoryFromString(object.value(CategoryKey).toString());
     fields.index = boundedNumber<std::uint32_t>(object.value(IndexKey));
@@ -81,9 +89,10 @@ std::shared_ptr<TNewsData> parseNewsData(const QJsonDocument &document)
     }
 
     const QJsonArray news = object.value(GameNewsKey).toArray();
-    pData->entries.reserve(static_cast<std::size_t>(news.size()));
-    for (const QJsonValue &element : news) {
-        const QJsonObject entry = element.toObject();
+    const int first = std::max(0, news.size() - MaximumNewsEntriesOfADocument);
+    pData->entries.reserve(static_cast<std::size_t>(news.size() - first));
+    for (int index = first; index < news.size(); ++index) {
+        const QJsonObject entry = news.at(index).toObject();
         if (entry.contains(IdKey))
             pData->entries.push_back(parseEntry(entry));
     }

@@ -2,11 +2,14 @@
 
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/qtconnection/WorkOnPool.h"
+#include "shared/textformatting/ShortenedText.h"
 #include "shared/webservice/JsonUpdateTimestamp.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QThreadPool>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -68,15 +71,17 @@ EventList parseEventList(const QJsonDocument &document)
         return {};
     const QJsonArray elements = list.toArray();
     EventList events;
-    events.reserve(static_cast<std::size_t>(elements.size()));
+    events.reserve(static_cast<std::size_t>(std::min(elements.size(), MaximumEventsOfASchedule)));
     for (const QJsonValue &element : elements) {
+        if (events.size() == static_cast<std::size_t>(MaximumEventsOfASchedule))
+            break;
         const QJsonObject object = element.toObject();
         if (!isEvent(object))
             continue;
         TEventInformation event;
         event.startDate = berlinDate(object.value(ScheduleStartDateKey));
         event.endDate = berlinDate(object.value(ScheduleEndDateKey));
-        event.name = object.value(ScheduleNameKey).toString();
+        event.name = shared::shortenedText(object.value(ScheduleNameKey).toString());
         event.description = shared::richTextOfHtml(object.value(ScheduleDescriptionKey).toString());
         event.colorLight.setNamedColor(object.value(ScheduleColorLightKey).toString());
         event.colorDark.setNamedColor(object.value(ScheduleColorDarkKey).toString());
@@ -87,6 +92,16 @@ EventList parseEventList(const QJsonDocument &document)
     return events;
 }
 
+// What a refresh found, read on the uploader's thread.
+struct TEventsUploader::TReadSchedule {
+    // The cache was outdated: the service is asked.
+    bool outdated = false;
+    // Nothing new: the events held stay.
+    bool unchanged = false;
+    EventList events;
+    std::optional<qint64> timestamp;
+};
+
 TEventsUploader::TEventsUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender, QUrl url,
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<::shared::IClockService> pClock)
@@ -94,8 +109,13 @@ TEventsUploader::TEventsUploader(std::shared_ptr<::shared::TJsonDocumentHttpPost
     , m_Url(std::move(url))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pClock(std::move(pClock))
+    , m_pReadingPool(std::make_shared<QThreadPool>())
 {
     qRegisterMetaType<EventList>();
+    // A schedule may be as large as a reply may be: 32 MiB of markup took the
+    // interface seconds to read.
+    m_pReadingPool->setMaxThreadCount(1);
+    readRepliesOn(m_pReadingPool);
     connect(this, &TJsonDocumentUploaderBase::finished, this, &TEventsUploader::onFinished);
 }
 
@@ -103,18 +123,32 @@ TEventsUploader::~TEventsUploader() = default;
 
 void TEventsUploader::requestUpdate()
 {
-    QJsonDocument cache;
-    try {
-        cache = m_pFileSystemHelper->readEventScheduleJson();
-    } catch (const std::runtime_error &) {
-        // A cache that cannot be read is as good as an outdated one.
-    }
-    if (::shared::isJsonOutdatedSinceServerSave(cache, m_pClock->getCurrentDateTime())) {
-        sendRequest();
-        return;
-    }
-    m_Events = parseEventList(cache);
-    emit updated(m_Events);
+    const QDateTime now = m_pClock->getCurrentDateTime();
+    ::shared::runOnPoolThen(
+        *m_pReadingPool, this,
+        [pFiles = m_pFileSystemHelper, now, held = m_EventsTimestamp] {
+            TReadSchedule read;
+            QJsonDocument cache;
+            try {
+                cache = pFiles->readEventScheduleJson();
+            } catch (const std::runtime_error &) {
+                // A cache that cannot be read is as good as an outdated one.
+            }
+            read.outdated = ::shared::isJsonOutdatedSinceServerSave(cache, now);
+            if (read.outdated)
+                return read;
+            read.timestamp = ::shared::jsonLastUpdateTimestamp(cache);
+            read.unchanged = read.timestamp == held;
+            if (!read.unchanged)
+                read.events = parseEventList(cache);
+            return read;
+        },
+        [this](const TReadSchedule &read) {
+            if (read.outdated)
+                sendRequest();
+            else
+                takeSchedule(read);
+        });
 }
 
 void TEventsUploader::sendRequest()
@@ -124,17 +158,35 @@ void TEventsUploader::sendRequest()
 
 void TEventsUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
 {
-    if (UploadSuccessful) {
-        m_Events = parseEventList(ReplyFromServerJD);
-        // A reply without a list is no schedule for the day: it is asked for again.
-        if (ReplyFromServerJD.object().value(ScheduleEventListKey).isArray()) {
-            ::shared::setJsonLastUpdateTimestamp(ReplyFromServerJD, m_pClock->getCurrentDateTime());
+    const QDateTime now = m_pClock->getCurrentDateTime();
+    ::shared::runOnPoolThen(
+        *m_pReadingPool, this,
+        [UploadSuccessful, reply = ReplyFromServerJD, pFiles = m_pFileSystemHelper, now]() mutable {
+            TReadSchedule read;
+            read.unchanged = !UploadSuccessful;
+            if (!UploadSuccessful)
+                return read;
+            read.events = parseEventList(reply);
+            // A reply without a list is no schedule for the day: it is asked for again.
+            if (!reply.object().value(ScheduleEventListKey).isArray())
+                return read;
+            ::shared::setJsonLastUpdateTimestamp(reply, now);
             try {
-                m_pFileSystemHelper->writeEventScheduleJson(ReplyFromServerJD);
+                pFiles->writeEventScheduleJson(reply);
+                read.timestamp = ::shared::jsonLastUpdateTimestamp(reply);
             } catch (const std::runtime_error &) {
                 // Unwritten, the cache stays outdated and the next refresh asks again.
             }
-        }
+            return read;
+        },
+        [this](const TReadSchedule &read) { takeSchedule(read); });
+}
+
+void TEventsUploader::takeSchedule(const TReadSchedule &schedule)
+{
+    if (!schedule.unchanged) {
+        m_Events = schedule.events;
+        m_EventsTimestamp = schedule.timestamp;
     }
     emit updated(m_Events);
 }

@@ -6,12 +6,15 @@
 #include "news/storage/TNewsEntry.h"
 #include "news/storage/TNewsStorage.h"
 #include "shared/clock/IClockService.h"
+#include "shared/qtconnection/WorkOnPool.h"
 #include "shared/webservice/JsonUpdateTimestamp.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QFutureWatcher>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QThread>
+#include <QThreadPool>
 
 #include <utility>
 
@@ -28,11 +31,15 @@ TNewsRequestUploader::TNewsRequestUploader(std::shared_ptr<::shared::TJsonDocume
     std::shared_ptr<TNewsDiskIO> pDiskIO, std::shared_ptr<::shared::IClockService> pClock, QUrl url,
     std::shared_ptr<TNewsStorage> pStorage)
     : TJsonDocumentUploaderBase(std::move(pSender))
+    , m_pReadingPool(std::make_shared<QThreadPool>())
     , m_pDiskIO(std::move(pDiskIO))
     , m_pClock(std::move(pClock))
     , m_Url(std::move(url))
     , m_pStorage(std::move(pStorage))
 {
+    // A reply of a thousand news took the interface five seconds to read.
+    m_pReadingPool->setMaxThreadCount(1);
+    readRepliesOn(m_pReadingPool);
     connect(this, &TJsonDocumentUploaderBase::finished, this, &TNewsRequestUploader::onFinished);
 }
 
@@ -85,7 +92,19 @@ void TNewsRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Reply
         emit newsQueryFailed(m_errorMessage);
         return;
     }
-    const std::shared_ptr<TNewsData> pData = parseNewsData(ReplyFromServerJD);
+    ::shared::runOnPoolThen(
+        *m_pReadingPool, this,
+        [reply = ReplyFromServerJD, pThread = thread()] {
+            const std::shared_ptr<TNewsData> pData = parseNewsData(reply);
+            for (const auto &pEntry : pData->entries)
+                pEntry->moveToThread(pThread);
+            return pData;
+        },
+        [this](const std::shared_ptr<TNewsData> &pData) { takeNewsData(pData); });
+}
+
+void TNewsRequestUploader::takeNewsData(const std::shared_ptr<TNewsData> &pData)
+{
     if (m_pClock)
         pData->lastUpdateTimestamp = m_pClock->getCurrentDateTime().toSecsSinceEpoch();
     takeReadFlags(*pData);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <tuple>
 
+class QThreadPool;
+
 namespace shared {
 class IClockService;
 class TJsonDocumentHttpPostSender;
@@ -42,7 +44,8 @@ struct TNewsQueryParameters {
 
 // Fetches news from the client web service. The counts query is answered from
 // the cache while it is younger than the last server save; any other query is
-// sent at most three times until the service's news set changes.
+// sent at most three times until the service's news set changes. Replies are
+// read on a thread of the uploader's own, one after the other.
 class TNewsRequestUploader : public ::shared::TJsonDocumentUploaderBase {
     Q_OBJECT
 
@@ -64,8 +67,10 @@ signals:
 private:
     void post(const TNewsQueryParameters &parameters);
     void answerCountsFromCacheOrPost(const TNewsQueryParameters &parameters);
+    void takeNewsData(const std::shared_ptr<TNewsData> &pData);
     void takeReadFlags(const TNewsData &data) const;
 
+    std::shared_ptr<QThreadPool> m_pReadingPool;
     std::shared_ptr<TNewsDiskIO> m_pDiskIO;
     std::shared_ptr<::shared::IClockService> m_pClock;
     QUrl m_Url;

@@ -10,7 +10,11 @@ Rectangle {
     property bool useRichText: false
 
     readonly property int padding: 4
+    // The window's width: a text without a width of its own wraps there, so
+    // that a server's long text is no line across and beyond the screen.
+    readonly property real clientWidth: parent ? parent.width : 0
 
+    objectName: "textTooltip"
     width: label.width + 2 * padding
     height: label.height + 2 * padding
     color: "#e6202020"
@@ -22,7 +26,8 @@ Rectangle {
 
         x: root.padding
         y: root.padding
-        width: root.tooltipMaxWidth > 0 ? Math.min(implicitWidth, root.tooltipMaxWidth) : implicitWidth
+        width: Math.min(implicitWidth,
+                        root.tooltipMaxWidth > 0 ? root.tooltipMaxWidth : Math.max(0, root.clientWidth - 2 * root.padding))
         text: root.text
         textFormat: root.useRichText ? Text.RichText : Text.PlainText
         wrapMode: Text.Wrap

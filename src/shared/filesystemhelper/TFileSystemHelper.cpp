@@ -300,19 +300,27 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString &file
 
 std::shared_ptr<QImage> TFileSystemHelper::readImageFile(const QString &filePath, const char *format) const
 {
+    if (QFileInfo(filePath).size() > MaximumImageFileSize)
+        return {};
     QByteArray data = readFileIfExists(filePath);
-    if (data.isEmpty())
+    if (data.isEmpty() || data.size() > MaximumImageFileSize)
         return {};
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    // Left to itself, the reader decodes whatever format it finds in the
+    // content, and some declare one size in their header and decode their
+    // frames at another: a tile file that was a GIF of 45 bytes decoded to a
+    // gigabyte.
+    reader.setAutoDetectImageFormat(false);
     // A damaged or foreign file can declare any size in its header; decoding
     // it would allocate that much before failing.
     const QSize declaredSize = reader.size();
-    if (declaredSize.width() > MaximumImageSideLength || declaredSize.height() > MaximumImageSideLength)
+    if (!declaredSize.isValid() || declaredSize.width() > MaximumImageSideLength ||
+        declaredSize.height() > MaximumImageSideLength)
         return {};
     QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || image.size() != declaredSize)
         return {};
     return std::make_shared<QImage>(std::move(image));
 }

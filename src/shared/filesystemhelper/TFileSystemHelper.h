@@ -26,6 +26,8 @@ class TFileSystemHelper {
 public:
     // The client's own images (minimap tiles, screenshots) stay far below this.
     static constexpr int MaximumImageSideLength = 8192;
+    // Far more than a compressed image of that side takes; a larger file is not read.
+    static constexpr qint64 MaximumImageFileSize = 64 * 1024 * 1024;
 
     virtual ~TFileSystemHelper() = default;
 
@@ -73,8 +75,10 @@ public:
     virtual QDir getOrCreateSubdirectory(const QString &parentDirectoryPath, const QString &name) const;
     virtual std::shared_ptr<QSettings> createSettings(const QString &filePath) const;
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString &filePath, bool &parseError) const;
-    // Gives no image for files that cannot be decoded or whose header declares
-    // a side longer than MaximumImageSideLength.
+    // Reads the file as the format given, the one its name says, and gives no
+    // image for files that cannot be decoded as it, that are larger than
+    // MaximumImageFileSize or whose header declares a side longer than
+    // MaximumImageSideLength.
     virtual std::shared_ptr<QImage> readImageFile(const QString &filePath, const char *format) const;
     virtual void writeImageFile(const QImage &image, const QString &filePath, const char *format) const;
 

@@ -26,31 +26,45 @@ struct TRichTextCost {
 namespace {
 
 // The HTML of a rich text, and how many tags and attributes it holds: the
-// builder measures each part with the writer that writes it.
+// builder measures each part with the writer that writes it, counting only.
 class THtmlWriter {
 public:
+    // Counts what it would write, and writes nothing.
+    static THtmlWriter counting()
+    {
+        THtmlWriter writer;
+        writer.m_Counting = true;
+        return writer;
+    }
+
     const QString &html() const { return m_Html; }
+    int length() const { return m_Length; }
     int tags() const { return m_Tags; }
     int attributes() const { return m_Attributes; }
 
     void startTag(QLatin1String name)
     {
         ++m_Tags;
-        m_Html += QLatin1Char('<') + name;
+        append(QLatin1String("<"));
+        append(name);
     }
     void attribute(QLatin1String name, const QString &value)
     {
         ++m_Attributes;
-        m_Html += QLatin1Char(' ') + name + QStringLiteral("=\"");
+        append(QLatin1String(" "));
+        append(name);
+        append(QLatin1String("=\""));
         appendEscaped(value, true);
-        m_Html += QLatin1Char('"');
+        append(QLatin1String("\""));
     }
     void attribute(QLatin1String name, int value) { attribute(name, QString::number(value)); }
-    void endStartTag() { m_Html += QLatin1Char('>'); }
+    void endStartTag() { append(QLatin1String(">")); }
     void endTag(QLatin1String name)
     {
         ++m_Tags;
-        m_Html += QStringLiteral("</") + name + QLatin1Char('>');
+        append(QLatin1String("</"));
+        append(name);
+        append(QLatin1String(">"));
     }
     void text(const QString &text) { appendEscaped(text, false); }
 
@@ -62,25 +76,40 @@ public:
     }
 
 private:
+    void append(QLatin1String part)
+    {
+        m_Length += part.size();
+        if (!m_Counting)
+            m_Html += part;
+    }
+    void append(QChar character)
+    {
+        ++m_Length;
+        if (!m_Counting)
+            m_Html += character;
+    }
+
     void appendEscaped(const QString &text, bool inAttribute)
     {
         for (const QChar c : text) {
             if (c == QLatin1Char('&'))
-                m_Html += QLatin1String("&amp;");
+                append(QLatin1String("&amp;"));
             else if (c == QLatin1Char('<'))
-                m_Html += QLatin1String("&lt;");
+                append(QLatin1String("&lt;"));
             else if (c == QLatin1Char('>'))
-                m_Html += QLatin1String("&gt;");
+                append(QLatin1String("&gt;"));
             else if (inAttribute && c == QLatin1Char('"'))
-                m_Html += QLatin1String("&quot;");
+                append(QLatin1String("&quot;"));
             else
-                m_Html += c;
+                append(c);
         }
     }
 
     QString m_Html;
+    int m_Length = 0;
     int m_Tags = 0;
     int m_Attributes = 0;
+    bool m_Counting = false;
 };
 
 QString colorName(QRgb color)
@@ -315,9 +344,9 @@ void writeBlocks(THtmlWriter &writer, const std::vector<TRichTextBlock> &blocks)
 template<typename Write>
 TRichTextCost costOf(Write &&write)
 {
-    THtmlWriter writer;
+    THtmlWriter writer = THtmlWriter::counting();
     write(writer);
-    return { static_cast<int>(writer.html().size()), writer.tags(), writer.attributes() };
+    return { writer.length(), writer.tags(), writer.attributes() };
 }
 
 bool isBlank(const TRichTextBlock &block)
@@ -332,6 +361,41 @@ bool isBlank(const TRichTextBlock &block)
 }
 
 } // namespace
+
+bool operator==(const TRichTextRun &a, const TRichTextRun &b)
+{
+    return a.kind == b.kind && a.format == b.format && a.text == b.text && a.width == b.width &&
+        a.height == b.height;
+}
+
+bool operator==(const TRichTextTableFormat &a, const TRichTextTableFormat &b)
+{
+    return a.border == b.border && a.cellPadding == b.cellPadding && a.cellSpacing == b.cellSpacing &&
+        a.width == b.width && a.background == b.background;
+}
+
+bool operator==(const TRichTextCellFormat &a, const TRichTextCellFormat &b)
+{
+    return a.header == b.header && a.columnSpan == b.columnSpan && a.rowSpan == b.rowSpan &&
+        a.width == b.width && a.alignment == b.alignment && a.background == b.background &&
+        std::equal(std::begin(a.padding), std::end(a.padding), std::begin(b.padding));
+}
+
+bool operator==(const TRichTextRow &a, const TRichTextRow &b)
+{
+    return a.background == b.background && a.cells == b.cells;
+}
+
+bool operator==(const TRichTextCell &a, const TRichTextCell &b)
+{
+    return a.format == b.format && a.blocks == b.blocks;
+}
+
+bool operator==(const TRichTextBlock &a, const TRichTextBlock &b)
+{
+    return a.kind == b.kind && a.alignment == b.alignment && a.runs == b.runs && a.table == b.table &&
+        a.rows == b.rows;
+}
 
 TRichText::TRichText()
     : m_pBlocks(std::make_shared<const std::vector<TRichTextBlock>>())
@@ -398,8 +462,9 @@ TRichTextBuilder::TOpenPart &TRichTextBuilder::top()
 
 TRichTextBuilder::TOpenPart &TRichTextBuilder::container()
 {
-    return *std::find_if(m_Open.rbegin(), m_Open.rend(),
-        [](const TOpenPart &part) { return part.kind != TOpenPart::EKind::Flat; });
+    return *std::find_if(m_Open.rbegin(), m_Open.rend(), [](const TOpenPart &part) {
+        return part.kind == TOpenPart::EKind::Document || part.kind == TOpenPart::EKind::Cell;
+    });
 }
 
 bool TRichTextBuilder::fits(int length, int tags, int attributes)
@@ -417,8 +482,6 @@ bool TRichTextBuilder::fits(int length, int tags, int attributes)
 TRichTextBlock *TRichTextBuilder::openParagraph()
 {
     TOpenPart *container = &this->container();
-    if (container->kind != TOpenPart::EKind::Document && container->kind != TOpenPart::EKind::Cell)
-        return nullptr;
     std::vector<TRichTextBlock> &blocks = container->cell.blocks;
     if (container->lastBlockOpen)
         return &blocks.back();
@@ -426,6 +489,14 @@ TRichTextBlock *TRichTextBuilder::openParagraph()
     if (!container->paragraphs.empty()) {
         block.kind = container->paragraphs.back().first;
         block.alignment = container->paragraphs.back().second;
+    }
+    // A line is written without tags: one right after another, where a
+    // paragraph between them came to nothing, is read back as the same line.
+    if (block.kind == TRichTextBlock::EKind::Line && !blocks.empty() &&
+        blocks.back().kind == TRichTextBlock::EKind::Line) {
+        container->lastBlockOpen = true;
+        container->lastBlockCost = {};
+        return &blocks.back();
     }
     const TRichTextCost cost = costOf([&block](THtmlWriter &writer) {
         writeBlockStart(writer, block);
@@ -513,6 +584,13 @@ void TRichTextBuilder::addRun(TRichTextRun run)
         }
         run.text.truncate(kept);
     }
+    if (run.text.isEmpty()) {
+        // Nothing of it fits: nor do the tags of its format.
+        m_Length -= change.length;
+        m_Tags -= change.tags;
+        m_Attributes -= change.attributes;
+        return;
+    }
     m_Length += length;
     if (merges)
         pBlock->runs.back().text += run.text;
@@ -558,11 +636,9 @@ void TRichTextBuilder::openTable(const TRichTextTableFormat &format)
     closeParagraph();
     TOpenPart part;
     part.kind = TOpenPart::EKind::Flat;
-    TOpenPart *container = &this->container();
-    const bool inContainer =
-        container->kind == TOpenPart::EKind::Document || container->kind == TOpenPart::EKind::Cell;
-    if (!m_Full && inContainer && top().kind != TOpenPart::EKind::Flat &&
-        m_TableDepth < RichTextLimits::MaxTableDepth) {
+    // A table outside the cells of the one around it stands as its cells' texts.
+    const bool inContainer = top().kind == TOpenPart::EKind::Document || top().kind == TOpenPart::EKind::Cell;
+    if (!m_Full && inContainer && m_TableDepth < RichTextLimits::MaxTableDepth) {
         part.table.kind = TRichTextBlock::EKind::Table;
         part.table.table = format;
         part.table.table.border = std::clamp(format.border, 0, RichTextLimits::MaxTableBorder);
@@ -683,8 +759,9 @@ void TRichTextBuilder::closeTable()
         return;
     --m_TableDepth;
     m_ClosedTableCells += part.grid.cells();
-    TOpenPart *container = &this->container();
-    container->cell.blocks.push_back(std::move(part.table));
+    // Its text outside the cells went before it.
+    closeParagraph();
+    container().cell.blocks.push_back(std::move(part.table));
 }
 
 void TRichTextBuilder::appendBlocks(const std::vector<TRichTextBlock> &blocks)
@@ -709,8 +786,13 @@ void TRichTextBuilder::appendBlocks(const std::vector<TRichTextBlock> &blocks)
         const bool paragraph = block.kind != TRichTextBlock::EKind::Line;
         if (paragraph)
             startParagraph(block.kind, block.alignment);
-        for (const TRichTextRun &run : block.runs)
-            addRun(run);
+        for (const TRichTextRun &run : block.runs) {
+            // Pictures count against the limit of the text they join.
+            if (run.kind == TRichTextRun::EKind::Picture)
+                addPicture(run.text, run.width, run.height, run.format);
+            else
+                addRun(run);
+        }
         if (paragraph)
             endParagraph();
     }

@@ -19,12 +19,13 @@ struct RichTextLimits {
     static constexpr int MaxReadLength = 2 * MaxLength;
     // The tags and attributes of the markup read, and of the markup written,
     // which is thus read again whole. The HTML parser's work grows with the
-    // square of the elements open at once and of the attributes of a kind of
+    // square of the elements open at once and of the attributes of an
     // element; within these it stays a few milliseconds.
     static constexpr int MaxTags = 1024;
     static constexpr int MaxAttributes = 1024;
-    // The cells of all tables' grids, spans counted as the cells they take.
-    static constexpr int MaxTableCells = 512;
+    // The cells of all tables' grids, spans counted as the cells they take:
+    // the text view takes some 40 microseconds a cell.
+    static constexpr int MaxTableCells = 256;
     static constexpr int MaxCellSpan = 16;
     static constexpr int MaxPictures = 32;
     // Pixels.
@@ -125,6 +126,14 @@ struct TRichTextCell {
     std::vector<TRichTextBlock> blocks;
 };
 
+// Every part alike, as a text read back from what it writes must be.
+bool operator==(const TRichTextRun &a, const TRichTextRun &b);
+bool operator==(const TRichTextTableFormat &a, const TRichTextTableFormat &b);
+bool operator==(const TRichTextCellFormat &a, const TRichTextCellFormat &b);
+bool operator==(const TRichTextRow &a, const TRichTextRow &b);
+bool operator==(const TRichTextCell &a, const TRichTextCell &b);
+bool operator==(const TRichTextBlock &a, const TRichTextBlock &b);
+
 // A rich text as the client shows it, within RichTextLimits; the HTML the
 // text views read is written from it alone. Copies share the blocks.
 class TRichText {
@@ -134,6 +143,9 @@ public:
     bool isEmpty() const { return m_pBlocks->empty(); }
     const std::vector<TRichTextBlock> &blocks() const { return *m_pBlocks; }
     QString html() const;
+
+    bool operator==(const TRichText &other) const { return blocks() == other.blocks(); }
+    bool operator!=(const TRichText &other) const { return !(*this == other); }
 
 private:
     friend class TRichTextBuilder;
@@ -145,7 +157,8 @@ private:
 // Makes a rich text piece by piece, and ends it, every open part closed,
 // where it would grow beyond RichTextLimits: what is added then is left out.
 // A table deeper than MaxTableDepth stands in its cell as its cells' texts,
-// apart by blanks. Text of a table outside its cells is left out.
+// apart by blanks. Text of a table outside its cells stands before the table,
+// as a browser shows it.
 class TRichTextBuilder {
 public:
     TRichTextBuilder();
@@ -179,8 +192,8 @@ private:
     struct TGrid;
 
     TOpenPart &top();
-    // The document or cell that text goes into now: the part below the flat
-    // ones; a table or a row while one is open around it.
+    // The document or cell that text goes into now: the nearest one open,
+    // below the tables and rows open in it.
     TOpenPart &container();
     TRichTextBlock *openParagraph();
     void closeParagraph();
@@ -200,8 +213,8 @@ private:
     bool m_Full = false;
 };
 
-// Markup of the game server or of a web service, read by an HTML parser made
-// for untrusted input and taken into a rich text: paragraphs, line breaks,
+// Markup of the game server or of a web service, read by libxml2's HTML
+// parser, which reads any input to its end, and taken into a rich text: paragraphs, line breaks,
 // bold, italic, underlined and coloured text, http and https links, tables
 // and pictures named "qrc:/..." or ":/...". Nothing else of it is kept; no
 // number of it goes beyond its limit; markup beyond MaxReadLength, MaxTags

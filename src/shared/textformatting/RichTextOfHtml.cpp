@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <gumbo.h>
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dravo::shared {
@@ -19,19 +23,22 @@ bool isAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool isHtmlSpace(char c)
+// Where the parser reads a name after "</": it looks for the start tag of every such name among
+// the elements open.
+bool startsEndTagName(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    return isAsciiLetter(c) || c == '_' || c == ':' || c == '.';
 }
 
 // How much of the markup the parser reads: up to the tag or the attribute
-// beyond RichTextLimits. Every '<' before a letter, or before '/' and a
-// letter, may start a tag; and where one does, the states of a tag as the
-// parser reads it, the same from that '<' on whether it is a tag or not, say
-// where an attribute starts. All those states are followed at once, at most
-// one of each kind, so that a quote or a '>' anywhere cannot hide an
-// attribute of a tag that does start there; this counts at least the tags
-// and attributes the parser reads, in one pass.
+// beyond RichTextLimits. Every '<' before a letter, or "</" before a name,
+// may start a tag; and where one does, the states of a tag as HTML reads it,
+// the same from that '<' on whether it is a tag or not, say where an
+// attribute starts. All those states are followed at once, at most one of
+// each kind, so that a quote or a '>' anywhere cannot hide an attribute of a
+// tag that does start there; the parser's own reading of a tag starts an
+// attribute only where one of them does, so this counts at least the tags
+// and attributes it reads, in one pass.
 int readLength(const QByteArray &markup)
 {
     enum EState {
@@ -47,113 +54,112 @@ int readLength(const QByteArray &markup)
         SelfClosing,
         States
     };
-    std::array<bool, States> live {};
+    // What a character is to the states of a tag.
+    enum EClass { Space, Slash, Greater, Equals, DoubleQuote, SingleQuote, Other, Classes };
+    const auto classOf = [](char c) {
+        switch (c) {
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\f':
+        case '\r':
+            return Space;
+        case '/':
+            return Slash;
+        case '>':
+            return Greater;
+        case '=':
+            return Equals;
+        case '"':
+            return DoubleQuote;
+        case '\'':
+            return SingleQuote;
+        default:
+            return Other;
+        }
+    };
+    // The state a state goes to on a character of a class, none at the
+    // tag's end, and whether an attribute starts there.
+    struct TTransition {
+        int next;
+        bool startsAttribute;
+    };
+    constexpr TTransition End { -1, false };
+    constexpr TTransition Attribute { Name, true };
+    // Where any character but those that end or split a tag starts an attribute's name.
+    constexpr TTransition BeforeAName[Classes] = { { BeforeName, false }, { SelfClosing, false }, End,
+        Attribute, Attribute, Attribute, Attribute };
+    constexpr TTransition Transitions[States][Classes] = {
+        // TagName
+        { { BeforeName, false }, { SelfClosing, false }, End, { TagName, false }, { TagName, false },
+            { TagName, false }, { TagName, false } },
+        // BeforeName
+        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+            BeforeAName[6] },
+        // Name
+        { { AfterName, false }, { SelfClosing, false }, End, { BeforeValue, false }, { Name, false },
+            { Name, false }, { Name, false } },
+        // AfterName: another character starts the next name.
+        { { AfterName, false }, { SelfClosing, false }, End, { BeforeValue, false }, Attribute, Attribute,
+            Attribute },
+        // BeforeValue
+        { { BeforeValue, false }, { Unquoted, false }, End, { Unquoted, false }, { DoubleQuoted, false },
+            { SingleQuoted, false }, { Unquoted, false } },
+        // DoubleQuoted
+        { { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false },
+            { AfterQuoted, false }, { DoubleQuoted, false }, { DoubleQuoted, false } },
+        // SingleQuoted
+        { { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false }, { SingleQuoted, false },
+            { SingleQuoted, false }, { AfterQuoted, false }, { SingleQuoted, false } },
+        // Unquoted
+        { { BeforeName, false }, { Unquoted, false }, End, { Unquoted, false }, { Unquoted, false },
+            { Unquoted, false }, { Unquoted, false } },
+        // AfterQuoted
+        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+            BeforeAName[6] },
+        // SelfClosing: a '>' ends the tag, anything else is read as before a name.
+        { BeforeAName[0], BeforeAName[1], BeforeAName[2], BeforeAName[3], BeforeAName[4], BeforeAName[5],
+            BeforeAName[6] },
+    };
+    unsigned live = 0;
     int tags = 0;
     int attributes = 0;
     const int size = markup.size();
     for (int i = 0; i < size; ++i) {
         const char c = markup.at(i);
-        const bool space = isHtmlSpace(c);
-        std::array<bool, States> next {};
+        // Outside every tag only a '<', or the '/' after it, may start one.
+        if (live == 0 && c != '<' && (c != '/' || i == 0 || markup.at(i - 1) != '<'))
+            continue;
+        const EClass characterClass = classOf(c);
+        unsigned next = 0;
         bool startsAttribute = false;
-        // An attribute's name, from the states where any other character starts one.
-        const auto nameOrEnd = [&](EState same) {
-            if (space)
-                next[same] = true;
-            else if (c == '/')
-                next[SelfClosing] = true;
-            else if (c != '>')
-                next[Name] = startsAttribute = true;
-        };
         for (int state = 0; state < States; ++state) {
-            if (!live[static_cast<std::size_t>(state)])
+            if ((live & (1U << state)) == 0)
                 continue;
-            switch (state) {
-            case TagName:
-                if (space)
-                    next[BeforeName] = true;
-                else if (c == '/')
-                    next[SelfClosing] = true;
-                else if (c != '>')
-                    next[TagName] = true;
-                break;
-            case SelfClosing:
-                if (c != '>')
-                    nameOrEnd(BeforeName);
-                break;
-            case BeforeName:
-                nameOrEnd(BeforeName);
-                break;
-            case Name:
-            case AfterName:
-                if (space)
-                    next[AfterName] = true;
-                else if (c == '/')
-                    next[SelfClosing] = true;
-                else if (c == '=')
-                    next[BeforeValue] = true;
-                else if (c != '>') {
-                    next[Name] = true;
-                    // After a name, another character starts the next one.
-                    startsAttribute = startsAttribute || state == AfterName;
-                }
-                break;
-            case BeforeValue:
-                if (space)
-                    next[BeforeValue] = true;
-                else if (c == '"')
-                    next[DoubleQuoted] = true;
-                else if (c == '\'')
-                    next[SingleQuoted] = true;
-                else if (c != '>')
-                    next[Unquoted] = true;
-                break;
-            case DoubleQuoted:
-                next[c == '"' ? AfterQuoted : DoubleQuoted] = true;
-                break;
-            case SingleQuoted:
-                next[c == '\'' ? AfterQuoted : SingleQuoted] = true;
-                break;
-            case Unquoted:
-                if (space)
-                    next[BeforeName] = true;
-                else if (c != '>')
-                    next[Unquoted] = true;
-                break;
-            case AfterQuoted:
-                nameOrEnd(BeforeName);
-                break;
-            }
+            const TTransition &transition = Transitions[state][characterClass];
+            if (transition.next >= 0)
+                next |= 1U << transition.next;
+            startsAttribute = startsAttribute || transition.startsAttribute;
         }
         if (startsAttribute && ++attributes > RichTextLimits::MaxAttributes)
             return i;
         if (c == '<' && i + 1 < size) {
             const char following = markup.at(i + 1);
-            const bool endTag = following == '/' && i + 2 < size && isAsciiLetter(markup.at(i + 2));
+            const bool endTag = following == '/' && i + 2 < size && startsEndTagName(markup.at(i + 2));
             if (isAsciiLetter(following) || endTag) {
                 if (++tags > RichTextLimits::MaxTags)
                     return i;
                 // The tag's name starts at its letter.
                 if (!endTag)
-                    next[TagName] = true;
+                    next |= 1U << TagName;
             }
         } else if (c == '/' && i > 0 && markup.at(i - 1) == '<' && i + 1 < size &&
-            isAsciiLetter(markup.at(i + 1))) {
-            next[TagName] = true;
+            startsEndTagName(markup.at(i + 1))) {
+            next |= 1U << TagName;
         }
         live = next;
     }
     return size;
-}
-
-struct TOutputDeleter {
-    void operator()(GumboOutput *pOutput) const { gumbo_destroy_output(&kGumboDefaultOptions, pOutput); }
-};
-
-QString attributeOf(const GumboElement &element, const char *name)
-{
-    const GumboAttribute *pAttribute = gumbo_get_attribute(&element.attributes, name);
-    return pAttribute != nullptr ? QString::fromUtf8(pAttribute->value).trimmed() : QString();
 }
 
 std::optional<QRgb> colorOf(const QString &value)
@@ -267,6 +273,8 @@ struct TStyle {
 TStyle styleOf(const QString &declarations)
 {
     TStyle style;
+    if (declarations.isEmpty())
+        return style;
     for (const QStringRef &declaration : declarations.splitRef(QLatin1Char(';'))) {
         const int colon = declaration.indexOf(QLatin1Char(':'));
         if (colon < 0)
@@ -307,99 +315,186 @@ TStyle styleOf(const QString &declarations)
     return style;
 }
 
-bool isDroppedWithContent(GumboTag tag)
+const xmlChar *xmlText(const char *text)
 {
-    switch (tag) {
-    case GUMBO_TAG_HEAD:
-    case GUMBO_TAG_TITLE:
-    case GUMBO_TAG_SCRIPT:
-    case GUMBO_TAG_STYLE:
-    case GUMBO_TAG_TEMPLATE:
-    case GUMBO_TAG_TEXTAREA:
-    case GUMBO_TAG_SELECT:
-    case GUMBO_TAG_IFRAME:
-    case GUMBO_TAG_OBJECT:
-    case GUMBO_TAG_APPLET:
-    case GUMBO_TAG_EMBED:
-    case GUMBO_TAG_NOSCRIPT:
-    case GUMBO_TAG_NOEMBED:
-    case GUMBO_TAG_NOFRAMES:
-    case GUMBO_TAG_FRAMESET:
-    case GUMBO_TAG_XMP:
-    case GUMBO_TAG_SVG:
-    case GUMBO_TAG_MATH:
-    case GUMBO_TAG_VIDEO:
-    case GUMBO_TAG_AUDIO:
-    case GUMBO_TAG_CANVAS:
-    case GUMBO_TAG_CAPTION:
-    case GUMBO_TAG_COLGROUP:
-    case GUMBO_TAG_MAP:
-        return true;
-    default:
-        return false;
-    }
+    return reinterpret_cast<const xmlChar *>(text);
 }
 
-// The paragraph an element starts; a line for one that starts none.
-TRichTextBlock::EKind blockOf(GumboTag tag)
+QString textOf(const xmlChar *pText)
 {
-    switch (tag) {
-    case GUMBO_TAG_P:
-    case GUMBO_TAG_H1:
-    case GUMBO_TAG_H2:
-    case GUMBO_TAG_H3:
-    case GUMBO_TAG_H4:
-    case GUMBO_TAG_H5:
-    case GUMBO_TAG_H6:
-    case GUMBO_TAG_BLOCKQUOTE:
-    case GUMBO_TAG_PRE:
-        return TRichTextBlock::EKind::Paragraph;
-    case GUMBO_TAG_DIV:
-    case GUMBO_TAG_CENTER:
-    case GUMBO_TAG_LI:
-    case GUMBO_TAG_UL:
-    case GUMBO_TAG_OL:
-    case GUMBO_TAG_DL:
-    case GUMBO_TAG_DT:
-    case GUMBO_TAG_DD:
-    case GUMBO_TAG_ADDRESS:
-    case GUMBO_TAG_ARTICLE:
-    case GUMBO_TAG_ASIDE:
-    case GUMBO_TAG_SECTION:
-    case GUMBO_TAG_HEADER:
-    case GUMBO_TAG_FOOTER:
-    case GUMBO_TAG_MAIN:
-    case GUMBO_TAG_NAV:
-    case GUMBO_TAG_FIGURE:
-    case GUMBO_TAG_FIGCAPTION:
-    case GUMBO_TAG_DETAILS:
-    case GUMBO_TAG_SUMMARY:
-    case GUMBO_TAG_FIELDSET:
-    case GUMBO_TAG_LEGEND:
-    case GUMBO_TAG_FORM:
-    case GUMBO_TAG_HR:
-        return TRichTextBlock::EKind::Division;
-    default:
-        return TRichTextBlock::EKind::Line;
-    }
+    return QString::fromUtf8(reinterpret_cast<const char *>(pText));
+}
+
+struct TXmlFree {
+    void operator()(xmlChar *pText) const { xmlFree(pText); }
+};
+
+bool hasAttribute(const xmlNode &element, const char *name)
+{
+    return xmlHasProp(&element, xmlText(name)) != nullptr;
+}
+
+QString attributeOf(const xmlNode &element, const char *name)
+{
+    const std::unique_ptr<xmlChar, TXmlFree> pValue(xmlGetNoNsProp(&element, xmlText(name)));
+    return pValue ? textOf(pValue.get()).trimmed() : QString();
+}
+
+// What an element is to the rich text; an element the client does not know
+// counts as its content alone.
+enum class EElement {
+    Other,
+    // Left out with its content.
+    Dropped,
+    LineBreak,
+    Picture,
+    Table,
+    Row,
+    Cell,
+    HeaderCell,
+    Link,
+    Font,
+    Centre,
+    UnorderedList,
+    OrderedList,
+    ListItem,
+};
+
+enum class EMark { None, Bold, Italic, Underline };
+
+struct TElementRole {
+    const char *name;
+    EElement element;
+    // The paragraph it starts; a line for one that starts none.
+    TRichTextBlock::EKind block;
+    EMark mark;
+};
+
+const TElementRole &roleOf(const xmlChar *pName)
+{
+    using EKind = TRichTextBlock::EKind;
+    static const TElementRole other { "", EElement::Other, EKind::Line, EMark::None };
+    static const std::unordered_map<std::string_view, TElementRole> roles = [] {
+        const auto dropped = [](const char *name) {
+            return TElementRole { name, EElement::Dropped, EKind::Line, EMark::None };
+        };
+        const auto division = [](const char *name, EElement element = EElement::Other) {
+            return TElementRole { name, element, EKind::Division, EMark::None };
+        };
+        const auto paragraph = [](const char *name, EMark mark = EMark::None) {
+            return TElementRole { name, EElement::Other, EKind::Paragraph, mark };
+        };
+        const auto marked = [](const char *name, EMark mark) {
+            return TElementRole { name, EElement::Other, EKind::Line, mark };
+        };
+        const auto element = [](const char *name, EElement element) {
+            return TElementRole { name, element, EKind::Line, EMark::None };
+        };
+        std::vector<TElementRole> all {
+            // Their content is no text of the page, or would stand as text it is
+            // not. A picture's or a formula's words are shown, as a browser shows
+            // them: left open, either would take the rest of the text with it.
+            dropped("head"),
+            dropped("title"),
+            dropped("script"),
+            dropped("style"),
+            dropped("template"),
+            dropped("textarea"),
+            dropped("select"),
+            dropped("iframe"),
+            dropped("object"),
+            dropped("applet"),
+            dropped("embed"),
+            dropped("noscript"),
+            dropped("noembed"),
+            dropped("noframes"),
+            dropped("frameset"),
+            dropped("xmp"),
+            dropped("video"),
+            dropped("audio"),
+            dropped("canvas"),
+            dropped("caption"),
+            dropped("colgroup"),
+            dropped("map"),
+            paragraph("p"),
+            paragraph("h1", EMark::Bold),
+            paragraph("h2", EMark::Bold),
+            paragraph("h3", EMark::Bold),
+            paragraph("h4", EMark::Bold),
+            paragraph("h5", EMark::Bold),
+            paragraph("h6", EMark::Bold),
+            paragraph("blockquote"),
+            paragraph("pre"),
+            division("div"),
+            division("center", EElement::Centre),
+            division("li", EElement::ListItem),
+            division("ul", EElement::UnorderedList),
+            division("ol", EElement::OrderedList),
+            division("dl"),
+            division("dt"),
+            division("dd"),
+            division("address"),
+            division("article"),
+            division("aside"),
+            division("section"),
+            division("header"),
+            division("footer"),
+            division("main"),
+            division("nav"),
+            division("figure"),
+            division("figcaption"),
+            division("details"),
+            division("summary"),
+            division("fieldset"),
+            division("legend"),
+            division("form"),
+            division("hr"),
+            marked("b", EMark::Bold),
+            marked("strong", EMark::Bold),
+            marked("i", EMark::Italic),
+            marked("em", EMark::Italic),
+            marked("cite", EMark::Italic),
+            marked("var", EMark::Italic),
+            marked("dfn", EMark::Italic),
+            marked("u", EMark::Underline),
+            marked("ins", EMark::Underline),
+            element("br", EElement::LineBreak),
+            element("img", EElement::Picture),
+            element("table", EElement::Table),
+            element("tr", EElement::Row),
+            element("td", EElement::Cell),
+            element("th", EElement::HeaderCell),
+            element("a", EElement::Link),
+            element("font", EElement::Font),
+        };
+        std::unordered_map<std::string_view, TElementRole> byName;
+        for (const TElementRole &role : all)
+            byName.emplace(role.name, role);
+        return byName;
+    }();
+    // The parser gives element names in lower case.
+    const auto found = roles.find(reinterpret_cast<const char *>(pName));
+    return found != roles.end() ? found->second : other;
 }
 
 // Reads the parser's tree into the builder, one node after the other.
 class TTreeReader {
 public:
-    TRichText read(const GumboNode &root)
+    TRichText read(const xmlDoc &document)
     {
-        enter(root, {});
+        m_Path.push_back({ document.children, {}, EEnd::None });
         while (!m_Path.empty() && !m_Builder.isFull()) {
             TStep &step = m_Path.back();
-            const GumboVector &children = step.pNode->v.element.children;
-            if (step.nextChild < children.length) {
-                const auto *pChild = static_cast<const GumboNode *>(children.data[step.nextChild++]);
-                enter(*pChild, step.format);
-            } else {
-                leave(step);
+            if (step.pNextChild == nullptr) {
+                leave(step.end);
                 m_Path.pop_back();
+                continue;
             }
+            const xmlNode &node = *step.pNextChild;
+            step.pNextChild = node.next;
+            // Entering may add a step, and the path may then move.
+            const TRichTextFormat format = step.format;
+            enter(node, format);
         }
         return m_Builder.finished();
     }
@@ -407,10 +502,10 @@ public:
 private:
     enum class EEnd { None, Paragraph, Table, Row, Cell, List };
 
-    // An element being read, and what its end does.
+    // The children of an element being read (or of the document), and what
+    // the element's end does.
     struct TStep {
-        const GumboNode *pNode = nullptr;
-        unsigned nextChild = 0;
+        const xmlNode *pNextChild = nullptr;
         TRichTextFormat format;
         EEnd end = EEnd::None;
     };
@@ -420,61 +515,55 @@ private:
         int items = 0;
     };
 
-    void enter(const GumboNode &node, const TRichTextFormat &format)
+    void enter(const xmlNode &node, const TRichTextFormat &format)
     {
-        if (node.type == GUMBO_NODE_TEXT || node.type == GUMBO_NODE_WHITESPACE ||
-            node.type == GUMBO_NODE_CDATA) {
-            m_Builder.addText(QString::fromUtf8(node.v.text.text), format);
+        if (node.type == XML_TEXT_NODE || node.type == XML_CDATA_SECTION_NODE) {
+            m_Builder.addText(textOf(node.content), format);
             return;
         }
-        if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_DOCUMENT)
+        if (node.type != XML_ELEMENT_NODE)
             return;
-        if (node.type == GUMBO_NODE_DOCUMENT) {
-            m_Path.push_back({ &node, 0, format, EEnd::None });
+        const TElementRole &role = roleOf(node.name);
+        if (role.element == EElement::Dropped)
             return;
-        }
-        const GumboElement &element = node.v.element;
-        if (element.tag_namespace != GUMBO_NAMESPACE_HTML || isDroppedWithContent(element.tag))
-            return;
-        TStep step { &node, 0, format, EEnd::None };
-        const TStyle style = styleOf(attributeOf(element, "style"));
-        applyFormat(element, style, step.format);
-        switch (element.tag) {
-        case GUMBO_TAG_BR:
+        TStep step { node.children, format, EEnd::None };
+        const TStyle style = styleOf(attributeOf(node, "style"));
+        applyFormat(node, role, style, step.format);
+        switch (role.element) {
+        case EElement::LineBreak:
             m_Builder.addLineBreak(step.format);
             return;
-        case GUMBO_TAG_IMG:
-            addPicture(element, step.format);
+        case EElement::Picture:
+            addPicture(node, step.format);
             return;
-        case GUMBO_TAG_TABLE:
-            m_Builder.openTable(tableFormatOf(element, style));
+        case EElement::Table:
+            m_Builder.openTable(tableFormatOf(node, style));
             step.end = EEnd::Table;
             break;
-        case GUMBO_TAG_TR:
-            m_Builder.openRow(colorOf(attributeOf(element, "bgcolor")));
+        case EElement::Row:
+            m_Builder.openRow(colorOf(attributeOf(node, "bgcolor")));
             step.end = EEnd::Row;
             break;
-        case GUMBO_TAG_TD:
-        case GUMBO_TAG_TH:
-            m_Builder.openCell(cellFormatOf(element, style));
+        case EElement::Cell:
+        case EElement::HeaderCell:
+            m_Builder.openCell(cellFormatOf(node, role, style));
             step.end = EEnd::Cell;
             break;
         default:
             break;
         }
-        const TRichTextBlock::EKind block = blockOf(element.tag);
-        if (block != TRichTextBlock::EKind::Line) {
+        if (role.block != TRichTextBlock::EKind::Line) {
             std::optional<ERichTextAlignment> alignment = style.alignment;
             if (!alignment)
-                alignment = alignmentOf(attributeOf(element, "align"));
-            if (element.tag == GUMBO_TAG_CENTER)
+                alignment = alignmentOf(attributeOf(node, "align"));
+            if (role.element == EElement::Centre)
                 alignment = ERichTextAlignment::Center;
-            m_Builder.startParagraph(block, alignment);
+            m_Builder.startParagraph(role.block, alignment);
             step.end = EEnd::Paragraph;
-            if (element.tag == GUMBO_TAG_UL || element.tag == GUMBO_TAG_OL) {
-                m_Lists.push_back({ element.tag == GUMBO_TAG_OL, 0 });
+            if (role.element == EElement::UnorderedList || role.element == EElement::OrderedList) {
+                m_Lists.push_back({ role.element == EElement::OrderedList, 0 });
                 step.end = EEnd::List;
-            } else if (element.tag == GUMBO_TAG_LI) {
+            } else if (role.element == EElement::ListItem) {
                 // A list's items stand a line each, after a bullet or their number.
                 TList *pList = m_Lists.empty() ? nullptr : &m_Lists.back();
                 const int number = pList != nullptr ? ++pList->items : 1;
@@ -483,12 +572,12 @@ private:
                     step.format);
             }
         }
-        m_Path.push_back(step);
+        m_Path.push_back(std::move(step));
     }
 
-    void leave(const TStep &step)
+    void leave(EEnd end)
     {
-        switch (step.end) {
+        switch (end) {
         case EEnd::List:
             m_Lists.pop_back();
             m_Builder.endParagraph();
@@ -510,42 +599,30 @@ private:
         }
     }
 
-    static void applyFormat(const GumboElement &element, const TStyle &style, TRichTextFormat &format)
+    static void applyFormat(
+        const xmlNode &element, const TElementRole &role, const TStyle &style, TRichTextFormat &format)
     {
-        switch (element.tag) {
-        case GUMBO_TAG_B:
-        case GUMBO_TAG_STRONG:
-        case GUMBO_TAG_H1:
-        case GUMBO_TAG_H2:
-        case GUMBO_TAG_H3:
-        case GUMBO_TAG_H4:
-        case GUMBO_TAG_H5:
-        case GUMBO_TAG_H6:
+        switch (role.mark) {
+        case EMark::Bold:
             format.bold = true;
             break;
-        case GUMBO_TAG_I:
-        case GUMBO_TAG_EM:
-        case GUMBO_TAG_CITE:
-        case GUMBO_TAG_VAR:
-        case GUMBO_TAG_DFN:
+        case EMark::Italic:
             format.italic = true;
             break;
-        case GUMBO_TAG_U:
-        case GUMBO_TAG_INS:
+        case EMark::Underline:
             format.underline = true;
             break;
-        case GUMBO_TAG_A:
+        case EMark::None:
+            break;
+        }
+        if (role.element == EElement::Link) {
             // A link shows in the text view's own colour, unless its text has one.
             format.link = linkOf(attributeOf(element, "href"));
             if (!format.link.isEmpty())
                 format.color.reset();
-            break;
-        case GUMBO_TAG_FONT:
+        } else if (role.element == EElement::Font) {
             if (const std::optional<QRgb> color = colorOf(attributeOf(element, "color")))
                 format.color = color;
-            break;
-        default:
-            break;
         }
         format.bold = style.bold.value_or(format.bold);
         format.italic = style.italic.value_or(format.italic);
@@ -554,7 +631,7 @@ private:
             format.color = style.color;
     }
 
-    void addPicture(const GumboElement &element, const TRichTextFormat &format)
+    void addPicture(const xmlNode &element, const TRichTextFormat &format)
     {
         const QString path = picturePathOf(attributeOf(element, "src"));
         if (path.isEmpty())
@@ -564,11 +641,11 @@ private:
         m_Builder.addPicture(path, width.value_or(0), height.value_or(0), format);
     }
 
-    static TRichTextTableFormat tableFormatOf(const GumboElement &element, const TStyle &style)
+    static TRichTextTableFormat tableFormatOf(const xmlNode &element, const TStyle &style)
     {
         TRichTextTableFormat format;
         // A border attribute without a number is a border of one pixel.
-        if (gumbo_get_attribute(&element.attributes, "border") != nullptr)
+        if (hasAttribute(element, "border"))
             format.border = pixelsOf(attributeOf(element, "border")).value_or(1);
         format.cellPadding = pixelsOf(attributeOf(element, "cellpadding"));
         format.cellSpacing = pixelsOf(attributeOf(element, "cellspacing"));
@@ -577,10 +654,11 @@ private:
         return format;
     }
 
-    static TRichTextCellFormat cellFormatOf(const GumboElement &element, const TStyle &style)
+    static TRichTextCellFormat cellFormatOf(
+        const xmlNode &element, const TElementRole &role, const TStyle &style)
     {
         TRichTextCellFormat format;
-        format.header = element.tag == GUMBO_TAG_TH;
+        format.header = role.element == EElement::HeaderCell;
         format.columnSpan = pixelsOf(attributeOf(element, "colspan")).value_or(1);
         format.rowSpan = pixelsOf(attributeOf(element, "rowspan")).value_or(1);
         format.width = boundedWidthOf(attributeOf(element, "width"));
@@ -602,19 +680,47 @@ private:
     std::vector<TList> m_Lists;
 };
 
+struct TDocumentDeleter {
+    void operator()(xmlDoc *pDocument) const { xmlFreeDoc(pDocument); }
+};
+
+// The parser's tables and global state are set up once, before any thread
+// parses.
+void initialiseParser()
+{
+    static const bool initialised = [] {
+        xmlInitParser();
+        return true;
+    }();
+    Q_UNUSED(initialised)
+}
+
 } // namespace
 
 TRichText richTextOfHtml(const QString &html)
 {
+    initialiseParser();
     const QByteArray markup = html.left(shortenedLength(html, RichTextLimits::MaxReadLength)).toUtf8();
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    options.fragment_context = GUMBO_TAG_BODY;
-    const std::unique_ptr<GumboOutput, TOutputDeleter> pOutput(
-        gumbo_parse_with_options(&options, markup.constData(), static_cast<std::size_t>(readLength(markup))));
-    if (!pOutput || pOutput->root == nullptr)
+    int length = readLength(markup);
+    // Not half a character.
+    while (length > 0 && length < markup.size() &&
+        (static_cast<unsigned char>(markup.at(length)) & 0xC0) == 0x80)
+        --length;
+    // Text before any element would stand in a paragraph the parser implies;
+    // in the body it stands as it is.
+    const QByteArray document = QByteArrayLiteral("<body>") + markup.left(length);
+    // No messages, nothing fetched, no document type, and the encoding is
+    // ours whatever the markup says.
+    constexpr int Options = HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET |
+        HTML_PARSE_NODEFDTD | HTML_PARSE_IGNORE_ENC;
+    const std::unique_ptr<xmlDoc, TDocumentDeleter> pDocument(
+        htmlReadMemory(document.constData(), document.size(), nullptr, "UTF-8", Options));
+    // The parser keeps a copy of its last complaint, quoting the markup, for
+    // the thread until the next one: it is dropped with the parse.
+    xmlResetLastError();
+    if (!pDocument)
         return TRichText();
-    return TTreeReader().read(*pOutput->root);
+    return TTreeReader().read(*pDocument);
 }
 
 } // namespace dravo::shared

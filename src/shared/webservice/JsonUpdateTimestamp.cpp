@@ -42,4 +42,9 @@ bool isJsonOutdatedSinceServerSave(const QJsonDocument &document, const QDateTim
     return stamp < lastServerSave.toSecsSinceEpoch();
 }
 
+qint64 jsonLastUpdateTimestamp(const QJsonDocument &document)
+{
+    return document.object().value(timestampKey).toInt(0);
+}
+
 } // namespace shared

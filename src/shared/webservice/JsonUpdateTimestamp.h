@@ -16,4 +16,7 @@ void setJsonLastUpdateTimestamp(QJsonDocument &document, const QDateTime &time);
 // most recent 10:00 Berlin time at `now`.
 bool isJsonOutdatedSinceServerSave(const QJsonDocument &document, const QDateTime &now);
 
+// The stamp's seconds since the epoch; 0 without one that is a 32-bit whole number.
+qint64 jsonLastUpdateTimestamp(const QJsonDocument &document);
+
 } // namespace shared

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class QThreadPool;
+
 namespace shared {
 
 class TJsonDocumentHttpPostSender;
@@ -41,12 +43,25 @@ signals:
     void authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
 
 protected:
+    // Replies are read as JSON on this pool, in the order they arrive, rather
+    // than on the thread that receives them: for services whose replies may
+    // be large. `finished` follows on the receiving thread.
+    void readRepliesOn(std::shared_ptr<QThreadPool> pPool);
+
     std::shared_ptr<TJsonDocumentHttpPostSender> m_pSender;
     // The text of the last failure; empty after a success.
     QString m_errorMessage;
     // 0 for success and network failures, -100 for a reply that is not JSON,
     // else the service's "errorCode".
     int m_errorCode = 0;
+
+private:
+    struct TReadReply;
+    static TReadReply readReply(
+        QNetworkReply::NetworkError NetworkErrorCode, const QByteArray &ReplyFromServer);
+    void takeReply(const QString &NetworkErrorString, const TReadReply &read);
+
+    std::shared_ptr<QThreadPool> m_pReplyReadingPool;
 };
 
 } // namespace shared

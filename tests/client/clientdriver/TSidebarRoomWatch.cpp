@@ -14,6 +14,12 @@ namespace {
 // A widget whose least height lies this close to the room there was fitted.
 constexpr qreal Tolerance = 1.0;
 
+// A container window, whatever container it shows.
+bool isContainerWindow(const QQuickItem *pWidget)
+{
+    return pWidget->objectName() == QLatin1String("containerWindow");
+}
+
 // The sidebar's controller, which names the widgets it closed for room.
 QObject *controllerOf(const QQuickItem *pSidebar)
 {
@@ -95,7 +101,8 @@ void TSidebarRoomWatch::onWidgetsClosed(QQuickItem *pSidebar, const QStringList 
             continue;
         QQuickItem *pItem = *found;
         closed.push_back({ pItem, title,
-            pItem->isVisible() ? leastWholeRowHeight(pItem) : m_LeastSeen.value(pItem, pItem->height()) });
+            pItem->isVisible() ? leastWholeRowHeight(pItem) : m_LeastSeen.value(pItem, pItem->height()),
+            isContainerWindow(pItem) });
         candidates.erase(found);
     }
     auto pWeighed = std::make_shared<QMetaObject::Connection>();
@@ -118,13 +125,22 @@ void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, const std::vector<TClosed> &
     const qreal room = pSidebar->height() - pUpper->height();
     qreal needed = 0;
     QStringList staying;
+    // The staying widget that is no container window and gives the most room
+    // closed, with its least height.
+    QString largestOther;
+    qreal largestOtherLeast = 0;
     for (QQuickItem *pWidget : widgetsIn(pPane)) {
         if (std::any_of(closed.cbegin(), closed.cend(),
                 [&](const TClosed &widget) { return widget.pItem == pWidget; }))
             continue;
         const qreal least = leastWholeRowHeight(pWidget);
         needed += least;
-        staying << QStringLiteral("%1 %2").arg(pWidget->property("title").toString()).arg(least);
+        const QString title = pWidget->property("title").toString();
+        staying << QStringLiteral("%1 %2").arg(title).arg(least);
+        if (!isContainerWindow(pWidget) && least > largestOtherLeast) {
+            largestOther = title;
+            largestOtherLeast = least;
+        }
     }
     for (const TClosed &widget : closed) {
         if (widget.least <= room - needed + Tolerance)
@@ -136,5 +152,14 @@ void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, const std::vector<TClosed> &
                               .arg(room - needed)
                               .arg(room)
                               .arg(staying.join(QStringLiteral(", ")));
+        else if (widget.container && widget.least <= room - needed + largestOtherLeast + Tolerance)
+            m_Findings << QStringLiteral(
+                "closed with room %1: its least height of %2 fitted into the %3 of the sidebar's %4 "
+                "left beside the least heights of %5 with %6 closed instead")
+                              .arg(widget.title)
+                              .arg(widget.least)
+                              .arg(room - needed + largestOtherLeast)
+                              .arg(room)
+                              .arg(staying.join(QStringLiteral(", ")), largestOther);
     }
 }

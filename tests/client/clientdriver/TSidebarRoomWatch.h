@@ -16,7 +16,9 @@ class QQuickWindow;
 // still shows the first row of each of its scrolling areas whole (see
 // leastWholeRowHeight). The widgets that stay are weighed once the window
 // has drawn the sidebar after the close, laid out as the player sees it; a
-// closed one as it was last seen, before it left.
+// closed one as it was last seen, before it left. A container window, which
+// the player loots into and trades from, is found closed with room too where
+// a widget that is none stays whose room would have held it.
 class TSidebarRoomWatch : public QObject {
 public:
     explicit TSidebarRoomWatch(QObject *pParent);
@@ -38,6 +40,7 @@ private:
         QPointer<QQuickItem> pItem;
         QString title;
         qreal least = 0;
+        bool container = false;
     };
 
     void onWidgetsClosed(QQuickItem *pSidebar, const QStringList &titles);

@@ -129,6 +129,28 @@ TEST_F(InspectionDialogsTest, ManyLongDetailsTogetherStayWithinTheBoundsOfOneTex
     EXPECT_TRUE(shown.endsWith(QStringLiteral("</p></td></tr></table>"))) << "closed where it ends";
 }
 
+// Each read within the bounds of one text, sixteen of them were sixteen
+// times the markup read, and their copy sixteen times a detail's length.
+TEST_F(InspectionDialogsTest, TheDetailsAreReadAndCopiedTogetherNoFurtherThanOneText)
+{
+    using dravo::shared::RichTextLimits;
+    // Markup that shows a word after a script longer than half of what one text reads.
+    const QString script = QStringLiteral("<script>") + QString(RichTextLimits::MaxReadLength * 2 / 3, 'x') +
+        QStringLiteral("</script>");
+    const TInspectObjectQMLData read(inspected(QStringLiteral("book"), 99,
+        { { QStringLiteral("Page"), script + QStringLiteral("first") },
+            { QStringLiteral("Page"), script + QStringLiteral("second") } }));
+    EXPECT_TRUE(read.objectInformation().contains(QStringLiteral("first")));
+    EXPECT_FALSE(read.objectInformation().contains(QStringLiteral("second")))
+        << "read beyond what one text reads";
+
+    const std::vector<std::pair<QString, QString>> details(
+        16, { QStringLiteral("Lore"), QString(100000, QLatin1Char('w')) });
+    const QString copy = TInspectObjectQMLData(inspected("x", 1, details)).clipboardReadyText();
+    EXPECT_EQ(copy.size(), RichTextLimits::MaxReadLength);
+    EXPECT_TRUE(copy.startsWith(QStringLiteral("inspect_inspecting|x|%2|%3\nLore: www")));
+}
+
 TEST_F(InspectionDialogsTest, OnlyTheFirstAnswerToARequestOpensTheObjectDialog)
 {
     emit m_pHandler->inspectObjectDataReceived(

@@ -55,6 +55,8 @@ DravoSidebarWidget {
     // Opened into a full sidebar, the window shows its first contents while
     // the other widgets can shrink: squeezed to one row, it hid them.
     openingHeight: initialHeight
+    // The player loots into it and trades from it.
+    closedLast: true
 
     // The container's own object stands in the header's icon place.
     SingleObjecAppearanceInstanceRenderer {

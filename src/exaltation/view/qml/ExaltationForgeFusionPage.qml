@@ -4,9 +4,10 @@ import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// The fusion: the object to fuse among the offered ones, the second object
-// that the fusion consumes, the cores that buy a better chance or a smaller
-// tier loss, and the fusion's price.
+// The fusion: the object to fuse among the offered ones and what it becomes,
+// the second object that the fusion consumes with how many of it the player
+// has, the cores that buy a better chance or a smaller tier loss, and the
+// fusion's price. What the pointer rests on is explained below.
 Item {
     id: root
 
@@ -19,13 +20,61 @@ Item {
     readonly property real gold: balances ? balances.totalGoldBalance : 0
     readonly property int cores: balances ? balances.exaltedCoreCount : 0
     readonly property bool convergence: controller ? controller.convergenceFusionEnabled : false
-    readonly property bool chosen: controller !== null && controller.fusionObjectTypeId !== 0
-                                   && controller.resourceObjectTypeId !== 0
+    readonly property bool fusionObjectChosen: controller !== null && controller.fusionObjectTypeId !== 0
+    readonly property bool chosen: fusionObjectChosen && controller.resourceObjectTypeId !== 0
+    readonly property int dustPrice: controller ? controller.dustCostForFusion : 0
     readonly property bool affordable: controller !== null && controller.resourceObjectCount >= 1
-                                       && root.dust >= controller.dustCostForFusion
+                                       && root.dust >= root.dustPrice
                                        && controller.fusionGoldCost !== 0 && root.gold >= controller.fusionGoldCost
     readonly property int coresLeft: cores - (chanceCore.checked ? 1 : 0) - (lossCore.checked ? 1 : 0)
-    property string helpText
+    // Appended to what the selection areas explain while the forge only shows.
+    readonly property string readOnlyNote: readOnlyMode
+        ? " " + qsTrId("exaltation_forge_readonly_mode_hover_area").arg(qsTrId("exaltation_forge_fusion")) : ""
+    readonly property string hoverText: {
+        if (!controller)
+            return ""
+        if (fusionObjects.hovered)
+            return qsTrId(fusionObjects.count > 0 ? "exaltation_forge_fusion_select_item_hover_text"
+                                                  : "exaltation_forge_fusion_not_item_to_select_hover_text")
+                   + readOnlyNote
+        if (convergenceBox.hovered)
+            return qsTrId("exaltation_forge_fusion_convergence_fusion_checkbox_info")
+        if (resourceObjects.hovered || resourceObject.hovered) {
+            if (controller.resourceObjectTypeId === 0)
+                return qsTrId("exaltation_forge_no_item_selected_hover_text") + readOnlyNote
+            return qsTrId("exaltation_forge_fusion_resource_item_hover_text") + " "
+                   + qsTrId(controller.fusionObjectUpgradeTier === 0
+                            ? "exaltation_forge_fusion_resource_item_t0_destory_hover_text"
+                            : "exaltation_forge_fusion_resource_item_tier_loss_hover_text")
+                   + readOnlyNote
+        }
+        if (dustCost.hovered)
+            return (root.dust < root.dustPrice
+                    ? qsTrId("exaltation_forge_fusion_dust_cost_to_expensive_hover_text")
+                    : qsTrId("exaltation_forge_fusion_dust_cost_hover_text")).arg(root.dustPrice)
+        if (chanceCore.hovered)
+            return (chanceCore.checked ? qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
+                                       : qsTrId("exaltation_forge_fusion_improve_success_chance_hover_text"))
+                   .arg(controller.sucessChance).arg(controller.sucessChance + controller.sucessChanceBonus)
+        if (lossCore.hovered)
+            return lossCore.checked ? qsTrId("exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text")
+                                    : qsTrId("exaltation_forge_fusion_improve_loss_chance_hover_text")
+                                      .arg(controller.improvedTierLoss)
+        if (fuseButton.hovered)
+            return root.readOnlyMode ? qsTrId("exaltation_forge_readonly_mode_hover_button")
+                 : !root.chosen ? qsTrId("exaltation_forge_fusion_need_to_select_items_hover_text")
+                 : !root.affordable ? qsTrId("exaltation_forge_fusion_not_enough_resources_hover_text")
+                 : qsTrId("exaltation_forge_fusion_perform_fusion_hover_text")
+        return ""
+    }
+    readonly property var explanations: convergence
+        ? [ QT_TRID_NOOP("exaltation_forge_fusion_what_is_convergence_fusion"),
+            QT_TRID_NOOP("exaltation_forge_fusion_convergence_success_rate"),
+            QT_TRID_NOOP("exaltation_forge_fusion_convergence_no_bonus_effects"),
+            QT_TRID_NOOP("exaltation_forge_fusion_convergence_restriction_classification") ]
+        : [ QT_TRID_NOOP("exaltation_forge_fusion_what_is_fusion"),
+            QT_TRID_NOOP("exaltation_forge_what_are_upgrade_categories_for"),
+            QT_TRID_NOOP("exaltation_forge_fusion_why_use_cores"), QT_TRID_NOOP("exaltation_forge_what_are_tiers_for") ]
 
     objectName: "exaltationForgeFusionPage"
 
@@ -40,8 +89,11 @@ Item {
         }
         RowLayout {
             Layout.fillWidth: true
+            spacing: DravoStyle.marginUnrelated
 
             ExaltationForgeObjectGrid {
+                id: fusionObjects
+
                 objectName: "exaltationForgeFusionObjects"
                 model: root.controller ? root.controller.fusionObjectsModel : null
                 selectedTypeID: root.controller ? root.controller.fusionObjectTypeId : 0
@@ -49,11 +101,20 @@ Item {
                 onObjectClicked: root.controller.fusionObjectSelected(typeID, tier)
             }
             CheckBox {
+                id: convergenceBox
+
                 objectName: "exaltationForgeConvergence"
                 text: qsTrId("exaltation_forge_convergence_activation_checkbox_caption")
                 checked: root.convergence
                 onToggled: root.controller.convergenceFusionEnabled = checked
-                onHoveredChanged: root.helpText = hovered ? qsTrId("exaltation_forge_fusion_convergence_fusion_checkbox_info") : ""
+            }
+            // What the fusion makes: the chosen object at the next tier.
+            ExaltationForgeObjectView {
+                objectName: "exaltationForgeFusionResult"
+                large: true
+                smoothTextureFiltering: root.smoothTextureFiltering
+                typeId: root.fusionObjectChosen ? root.controller.fusionObjectTypeId : 0
+                upgradeTier: root.fusionObjectChosen ? root.controller.fusionObjectUpgradeTier + 1 : 0
             }
         }
         Label {
@@ -63,76 +124,131 @@ Item {
             font.bold: true
             color: DravoStyle.textColor
         }
-        ExaltationForgeObjectGrid {
-            objectName: "exaltationForgeResourceObjects"
-            model: root.controller ? root.controller.resourceObjectsModel : null
-            selectedTypeID: root.controller ? root.controller.resourceObjectTypeId : 0
-            onObjectClicked: root.controller.resourceObjectSelected(typeID)
-        }
-        GridLayout {
-            columns: 2
-            columnSpacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
 
-            Label {
-                objectName: "exaltationForgeFusionDust"
-                textFormat: Text.PlainText
-                text: qsTrId("exaltation_forge_fusion_dust_cost").arg(root.controller ? root.controller.dustCostForFusion : 0)
-                color: root.controller && root.dust < root.controller.dustCostForFusion ? DravoStyle.errorTextColor : DravoStyle.textColor
-            }
-            Label {
-                objectName: "exaltationForgeFusionChance"
-                visible: !root.convergence
-                textFormat: Text.PlainText
-                text: qsTrId("exaltation_forge_fusion_success_chance")
-                      .arg(root.controller ? root.controller.sucessChance + (chanceCore.checked ? root.controller.sucessChanceBonus : 0) : 0)
-                color: DravoStyle.textColor
-            }
-            DravoButton {
-                id: chanceCore
+            ColumnLayout {
+                spacing: DravoStyle.marginRelated
 
-                objectName: "exaltationForgeFusionChanceCore"
-                visible: !root.convergence
-                checkable: true
-                text: qsTrId("exaltation_forge_fusion_improve_success_chance")
-                enabled: !root.readOnlyMode && (checked || root.coresLeft >= 1)
-            }
-            DravoButton {
-                id: lossCore
+                RowLayout {
+                    spacing: DravoStyle.marginUnrelated
 
-                objectName: "exaltationForgeFusionLossCore"
-                visible: !root.convergence
-                checkable: true
-                text: qsTrId("exaltation_forge_fusion_improve_loss_chance")
-                      .arg(root.controller ? (checked ? root.controller.improvedTierLoss : root.controller.baseTierLoss) : 0)
-                enabled: !root.readOnlyMode && (checked || root.coresLeft >= 1)
-            }
-        }
-        DravoButton {
-            objectName: "exaltationForgeFusionButton"
-            text: qsTrId("exaltation_forge_fusion_button")
-                  .arg(root.controller && root.controller.fusionGoldCost !== 0 ? Number(root.controller.fusionGoldCost).toLocaleString(Qt.locale("en_US"), "f", 0) : "???")
-            enabled: root.chosen && root.affordable && !root.readOnlyMode
-            onClicked: {
-                if (root.convergence) {
-                    root.controller.requestConvergenceFusion()
-                } else {
-                    root.controller.requestFusion(chanceCore.checked, lossCore.checked)
+                    // Several candidates to choose from, or the one the fusion consumes.
+                    ExaltationForgeObjectGrid {
+                        id: resourceObjects
+
+                        objectName: "exaltationForgeResourceObjects"
+                        visible: count > 1
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: 4 * cellWidth
+                        Layout.preferredHeight: cellHeight
+                        model: root.controller ? root.controller.resourceObjectsModel : null
+                        selectedTypeID: root.controller ? root.controller.resourceObjectTypeId : 0
+                        onObjectClicked: root.controller.resourceObjectSelected(typeID)
+                    }
+                    ExaltationForgeObjectView {
+                        id: resourceObject
+
+                        objectName: "exaltationForgeFusionResource"
+                        visible: !resourceObjects.visible
+                        smoothTextureFiltering: root.smoothTextureFiltering
+                        typeId: root.controller ? root.controller.resourceObjectTypeId : 0
+                        upgradeTier: root.controller ? root.controller.fusionObjectUpgradeTier : 0
+                    }
+                    Label {
+                        textFormat: Text.PlainText
+                        text: qsTrId("exaltation_forge_owned_and_needed")
+                        color: DravoStyle.textColor
+                    }
+                    Label {
+                        objectName: "exaltationForgeFusionResourceCount"
+                        readonly property int owned: root.controller ? root.controller.resourceObjectCount : 0
+                        textFormat: Text.PlainText
+                        text: owned + "/1"
+                        color: owned < 1 ? DravoStyle.errorTextColor : DravoStyle.textColor
+                    }
                 }
-                chanceCore.checked = false
-                lossCore.checked = false
+                RowLayout {
+                    spacing: 12
+
+                    Label {
+                        objectName: "exaltationForgeFusionDust"
+                        textFormat: Text.PlainText
+                        text: qsTrId("exaltation_forge_fusion_dust_cost").arg(root.dustPrice)
+                        color: root.dust < root.dustPrice ? DravoStyle.errorTextColor : DravoStyle.textColor
+                        HoverHandler { id: dustCost }
+                    }
+                    DravoButton {
+                        id: fuseButton
+
+                        objectName: "exaltationForgeFusionButton"
+                        // No price is asked before an object is chosen.
+                        text: !root.fusionObjectChosen ? qsTrId("exaltation_forge_fusion_button_unchosen")
+                              : qsTrId("exaltation_forge_fusion_button")
+                                .arg(root.controller.fusionGoldCost !== 0
+                                     ? Number(root.controller.fusionGoldCost).toLocaleString(Qt.locale("en_US"), "f", 0)
+                                     : "???")
+                        enabled: root.chosen && root.affordable && !root.readOnlyMode
+                        onClicked: {
+                            if (root.convergence) {
+                                root.controller.requestConvergenceFusion()
+                            } else {
+                                root.controller.requestFusion(chanceCore.checked, lossCore.checked)
+                            }
+                            chanceCore.checked = false
+                            lossCore.checked = false
+                        }
+                    }
+                }
             }
-            onHoveredChanged: root.helpText = !hovered ? ""
-                : root.readOnlyMode ? qsTrId("exaltation_forge_readonly_mode_hover_button")
-                : !root.chosen ? qsTrId("exaltation_forge_fusion_need_to_select_items_hover_text")
-                : !root.affordable ? qsTrId("exaltation_forge_fusion_not_enough_resources_hover_text")
-                : qsTrId("exaltation_forge_fusion_perform_fusion_hover_text")
+            Item { Layout.fillWidth: true }
+            GridLayout {
+                Layout.alignment: Qt.AlignTop
+                columns: 2
+                columnSpacing: 12
+                visible: !root.convergence
+
+                Label {
+                    objectName: "exaltationForgeFusionChance"
+                    textFormat: Text.PlainText
+                    text: qsTrId("exaltation_forge_fusion_success_chance")
+                          .arg(root.controller ? root.controller.sucessChance + (chanceCore.checked ? root.controller.sucessChanceBonus : 0) : 0)
+                    color: DravoStyle.textColor
+                }
+                DravoButton {
+                    id: chanceCore
+
+                    objectName: "exaltationForgeFusionChanceCore"
+                    Layout.fillWidth: true
+                    checkable: true
+                    text: qsTrId("exaltation_forge_fusion_improve_success_chance")
+                    enabled: !root.readOnlyMode && (checked || root.coresLeft >= 1)
+                }
+                Label {
+                    objectName: "exaltationForgeFusionLoss"
+                    textFormat: Text.PlainText
+                    text: qsTrId("exaltation_forge_fusion_tier_loss_chance")
+                          .arg(root.controller ? (lossCore.checked ? root.controller.improvedTierLoss : root.controller.baseTierLoss) : 0)
+                    color: DravoStyle.textColor
+                }
+                DravoButton {
+                    id: lossCore
+
+                    objectName: "exaltationForgeFusionLossCore"
+                    Layout.fillWidth: true
+                    checkable: true
+                    text: qsTrId("exaltation_forge_fusion_improve_loss_chance")
+                    enabled: !root.readOnlyMode && (checked || root.coresLeft >= 1)
+                }
+            }
         }
         Label {
             objectName: "exaltationForgeFusionHelp"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            text: root.helpText !== "" ? root.helpText
-                  : qsTrId(root.convergence ? "exaltation_forge_fusion_what_is_convergence_fusion" : "exaltation_forge_fusion_what_is_fusion")
+            text: root.hoverText !== "" ? root.hoverText
+                  : root.explanations.map(function(id) { return qsTrId(id) }).join(" ")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: DravoStyle.secondaryTextColor

@@ -2,28 +2,44 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// The forge's objects to choose from, the chosen one marked.
-GridView {
+// The forge's objects to choose from, the chosen one marked. The pointer
+// over the grid, on an object or between them, asks for its explanation:
+// the area around the grid hears it wherever it rests, as the slots take
+// the pointer for themselves.
+MouseArea {
     id: root
 
+    property alias model: grid.model
+    readonly property alias count: grid.count
+    readonly property int cellWidth: grid.cellWidth
+    readonly property int cellHeight: grid.cellHeight
     property int selectedTypeID: 0
     // -1 marks the chosen kind at every tier.
     property int selectedTier: -1
+    readonly property bool hovered: containsMouse
     signal objectClicked(int typeID, int tier)
 
     Layout.fillWidth: true
-    Layout.preferredHeight: 80
-    clip: true
-    cellWidth: 38
-    cellHeight: 38
-    delegate: ContainerSlot {
-        objectName: root.objectName + "_" + index
-        slotID: index
-        objectAppearanceInstanceTypeId: model.typeID || 0
-        objectAppearanceInstanceUpgradeTier: model.upgradeTier || 0
-        objectAppearanceInstanceCumulativeCount: 1
-        showSelectionBorder: model.typeID === root.selectedTypeID
-                             && (root.selectedTier < 0 || model.upgradeTier === root.selectedTier)
-        onClicked: root.objectClicked(model.typeID, model.upgradeTier)
+    Layout.preferredHeight: 2 * cellHeight
+    hoverEnabled: true
+    acceptedButtons: Qt.NoButton
+
+    GridView {
+        id: grid
+
+        anchors.fill: parent
+        clip: true
+        cellWidth: 38
+        cellHeight: 38
+        delegate: ContainerSlot {
+            objectName: root.objectName + "_" + index
+            slotID: index
+            objectAppearanceInstanceTypeId: model.typeID || 0
+            objectAppearanceInstanceUpgradeTier: model.upgradeTier || 0
+            objectAppearanceInstanceCumulativeCount: 1
+            showSelectionBorder: model.typeID === root.selectedTypeID
+                                 && (root.selectedTier < 0 || model.upgradeTier === root.selectedTier)
+            onClicked: root.objectClicked(model.typeID, model.upgradeTier)
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "appearances/outfit/OutfitColorPalette.h"
 #include "shared/textformatting/RichText.h"
+#include "shared/textformatting/ShortenedText.h"
 
 namespace dravo::game {
 namespace {
@@ -56,18 +57,22 @@ void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjec
 
     // The server marks up its details (a lore in italics, a value in bold):
     // each key and value is read into the rich text the client shows, and
-    // the table is made of them, within the bounds of one text. No more
-    // details are read than one text would be.
+    // the table is made of them, within the bounds of one text. Together
+    // they are read no further than one text would be.
     shared::TRichTextBuilder table;
     shared::TRichTextTableFormat tableFormat;
     tableFormat.width = { 100, true };
     table.openTable(tableFormat);
     bool firstRow = true;
     int unread = shared::RichTextLimits::MaxReadLength;
+    const auto readPart = [&unread](const QString &markup) {
+        const int length = shared::shortenedLength(markup, unread);
+        unread -= length;
+        return shared::richTextOfHtml(markup.left(length));
+    };
     for (const auto &[key, value] : data.details) {
         if (unread <= 0 || table.isFull())
             break;
-        unread -= key.size() + value.size();
         shared::TRichTextCellFormat keyCell;
         keyCell.width = { 150, false };
         keyCell.alignment = shared::ERichTextAlignment::Right;
@@ -77,11 +82,11 @@ void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjec
         valueCell.padding[0] = keyCell.padding[0];
         table.openRow();
         table.openCell(keyCell);
-        table.append(shared::richTextOfHtml(key));
+        table.append(readPart(key));
         table.addText(QStringLiteral(":"));
         table.closeCell();
         table.openCell(valueCell);
-        table.append(shared::richTextOfHtml(value));
+        table.append(readPart(value));
         table.closeCell();
         table.closeRow();
         firstRow = false;
@@ -89,9 +94,17 @@ void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjec
     table.closeTable();
     m_ObjectInformation = table.finished().html();
 
+    // The plain copy is bounded as the table's markup is: sixteen details of
+    // a megabyte each were a copy of sixteen.
+    const int copied = shared::RichTextLimits::MaxReadLength;
     m_ClipboardText = qtTrId("inspect_inspecting").arg(m_Name) + QLatin1Char('\n');
-    for (const auto &[key, value] : data.details)
-        m_ClipboardText += QStringLiteral("%1: %2\n").arg(key, value);
+    for (const auto &[key, value] : data.details) {
+        if (m_ClipboardText.size() >= copied)
+            break;
+        m_ClipboardText +=
+            key.leftRef(copied) + QStringLiteral(": ") + value.leftRef(copied) + QLatin1Char('\n');
+    }
+    m_ClipboardText.truncate(shared::shortenedLength(m_ClipboardText, copied));
 
     m_ImbuementIcons.clear();
     for (const std::uint32_t icon : data.imbuementIcons)
