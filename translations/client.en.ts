@@ -1664,6 +1664,14 @@ Store Inbox: %6</translation>
         <source>rewardwall_get_premium</source>
         <translation>Get Premium</translation>
     </message>
+    <message id="rewardwall_history_reward_streak_header">
+        <source>rewardwall_history_reward_streak_header</source>
+        <translation>Streak</translation>
+    </message>
+    <message id="rewardwall_history_event_header">
+        <source>rewardwall_history_event_header</source>
+        <translation>Event</translation>
+    </message>
     <message id="rewardwall_history_changed_by_support_tooltip">
         <source>rewardwall_history_changed_by_support_tooltip</source>
         <translation>Changed by support</translation>
@@ -3969,6 +3977,18 @@ The file on disk was left as it was; the minimap is saved again as you explore.<
     <message id="prey_information_not_available">
         <source>prey_information_not_available</source>
         <translation>The prey information is not available yet.</translation>
+    </message>
+    <message id="prey_price_in_gold">
+        <source>prey_price_in_gold</source>
+        <translation>%1 (%2 gold)</translation>
+    </message>
+    <message id="prey_price_in_wildcard">
+        <source>prey_price_in_wildcard</source>
+        <translation>%1 (%2 wildcard)</translation>
+    </message>
+    <message id="prey_price_in_wildcards">
+        <source>prey_price_in_wildcards</source>
+        <translation>%1 (%2 wildcards)</translation>
     </message>
     <message id="prey_list_reroll">
         <source>prey_list_reroll</source>

@@ -4,10 +4,14 @@
 // trade took shows in her window at once; a name typed into the VIP list's
 // own dialog is added; the first line after "Message to" reaches Tomas;
 // the temple's altar, used, opens the reward wall and collects the day's
-// reward; the fragment workshop opens on one of the mods it shows.
+// reward, which its history tells; the fragment workshop opens on one of
+// the mods it shows.
 #include "ClientDemoFixture.h"
 
 #include <QLocale>
+#include <QSize>
+
+#include <cmath>
 
 namespace {
 
@@ -159,7 +163,7 @@ TEST_F(ClientWorldErrandsTourTest, TheFirstLineAfterATradeAndMessageToReachesTom
 
 // Beside the east field of the temple's altar, the altar used from its
 // menu opens the reward wall at the shrine, where today's pick of goods is
-// collected without instant reward access.
+// collected without instant reward access, and the wall's history tells it.
 TEST_F(ClientWorldErrandsTourTest, TheTemplesAltarOpensTheRewardWallAndCollectsTheDaysReward)
 {
     startAt(32022, 32010);
@@ -180,6 +184,24 @@ TEST_F(ClientWorldErrandsTourTest, TheTemplesAltarOpensTheRewardWallAndCollectsT
     ASSERT_EQ(click(QStringLiteral("pickItemsOkButton")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("rewardWallStreakLength text")) == "2"; }))
         << property(QStringLiteral("rewardWallStreakLength text")).toStdString() << m_output.toStdString();
+
+    // The history tells the collection, the new streak of 2 under the
+    // caption of its column: no bare "2" between the date and the event.
+    ASSERT_EQ(click(QStringLiteral("rewardWallHistoryButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("rewardWallHistoryTime_0"))) << m_output.toStdString();
+    EXPECT_EQ(texts(QStringLiteral("rewardWallHistoryHeader")), QStringLiteral("Date|Streak|Event"));
+    EXPECT_EQ(property(QStringLiteral("rewardWallHistoryStreak_0 text")), QStringLiteral("2"));
+    for (const QSize &size : { QSize(1600, 1000), QSize(1280, 800) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())));
+        EXPECT_TRUE(waitUntil([this] {
+            const QRectF caption = itemRect(QStringLiteral("rewardWallHistoryHeader_1"));
+            const QRectF streak = itemRect(QStringLiteral("rewardWallHistoryStreak_0"));
+            return !caption.isEmpty() && !streak.isEmpty() && caption.bottom() <= streak.top() + 0.5 &&
+                std::abs(caption.left() - streak.left()) < 0.5;
+        })) << rectText(itemRect(QStringLiteral("rewardWallHistoryHeader_1")))
+            << " over " << rectText(itemRect(QStringLiteral("rewardWallHistoryStreak_0")));
+    }
 }
 
 // The workshop's tab, opened from the wheel, shows a mod's grades beside

@@ -389,6 +389,16 @@ protected:
         return shown;
     }
 
+    // Whether the item stands whole in the content of the shown dialog as
+    // it is laid out, not scrolled: neither cut off at the content's edge nor
+    // out of sight below it until the player scrolls.
+    bool standsInSightUnscrolled(const QString &item)
+    {
+        const QString content = QStringLiteral("dialogContentScroller@0");
+        const QRectF shown = itemRect(item);
+        return property(content + QStringLiteral(" contentY")) == QLatin1String("0") && !shown.isEmpty() &&
+            itemRect(content).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shown);
+    }
     // A place as a failure message gives it: "x,y widthxheight".
     static std::string rectText(const QRectF &rect)
     {

@@ -281,6 +281,9 @@ const std::vector<TGalleryView> AroundTheVillageViews {
         { "goto 32021 32025", "menu field 3 4 Report Bot/Macro",
             "await reportViolationReasons visible true" },
         "", { "click reportViolationCancel 5 5" } },
+    // A name report lists every rule, more than the list shows at once.
+    { "report-name", { "menu field 3 4 Report Name", "await reportViolationReasons visible true" }, "",
+        { "click reportViolationCancel 5 5" } },
     { "imbuement-tracker",
         { "goto 32025 32026", "bar buttonBarButton19", "await sidebarWidget23 visible true" },
         "sidebarWidget23", { "close sidebarWidget23" } },

@@ -723,4 +723,52 @@ TEST_F(ClientDemoOptionsTest, TheHelpDescriptionsWrapWithinThePageAtBothSizes)
     EXPECT_TRUE(wrapped) << "no description is long enough to wrap: the test shows nothing";
 }
 
+// The button bar's page of a first start: the shown and the hidden buttons
+// each fill a list of whole rows, four at the least, none cut at the list's
+// edge, and both lists stand in the page without it scrolled.
+TEST_F(ClientDemoOptionsTest, TheButtonBarsListsShowWholeRowsAtBothSizes)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    unfoldTheButtonBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("buttonBarOptions")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("optionsShowAdvancedOptions"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("optionsShowAdvancedOptions")), QStringLiteral("ok"));
+    // The page is one of the interface's, whose entries show once it is chosen.
+    ASSERT_TRUE(showsSoon(QStringLiteral("optionsCategory6"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("optionsCategory6")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("optionsCategory17"))) << m_output.toStdString();
+    ASSERT_EQ(click(QStringLiteral("optionsCategory17")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("optionsDisabledButton0"))) << m_output.toStdString();
+    for (const QSize &size : { QSize(1600, 1000), QSize(1280, 800) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height())));
+        for (const char *list : { "optionsEnabledButtons", "optionsDisabledButtons" }) {
+            SCOPED_TRACE(list);
+            const QString name = QLatin1String(list);
+            const QString row = name.chopped(1);
+            const int count = property(name + QStringLiteral(" count")).toInt();
+            ASSERT_GE(count, 4);
+            const QString page = QStringLiteral("optionsPageScroller");
+            EXPECT_TRUE(waitUntil([&] {
+                return standsInSightUnscrolled(name) && property(page + QStringLiteral(" contentY")) == "0" &&
+                    itemRect(page).adjusted(-0.5, -0.5, 0.5, 0.5).contains(itemRect(name));
+            })) << rectText(itemRect(name))
+                << " in " << rectText(itemRect(page));
+            const QRectF shown = itemRect(name).adjusted(-0.5, -0.5, 0.5, 0.5);
+            int whole = 0;
+            for (int index = 0; index < count; ++index) {
+                const QRectF rect = itemRect(row + QString::number(index));
+                // A row that only touches the list's edge is not shown.
+                if (rect.isEmpty() || rect.intersected(shown).height() < 1)
+                    continue;
+                EXPECT_TRUE(shown.contains(rect)) << "row " << index << " is cut at the list's edge";
+                whole += shown.contains(rect) ? 1 : 0;
+            }
+            EXPECT_GE(whole, 4) << "the list shows " << whole << " whole rows";
+        }
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // The real client's prey dialog in the scripted village at both window sizes
 // a player is likely to use: a button the player cannot press yet still
 // tells, under the pointer, what it would do, on the prey page and on the
-// hunting-task page alike.
+// hunting-task page alike; every price on a button says its currency.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -32,6 +32,18 @@ protected:
     {
     }
 
+    // From the button bar, where the player put its button, on the first slot's Rat.
+    void openThePreyDialog()
+    {
+        m_world.setRoamInterval(0);
+        enableButtonBarButtons({ QStringLiteral("preyDialog") });
+        enterTheGameScreen();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
+            << m_output.toStdString();
+    }
+
     bool helpTextShows(const char *helpText, const char *part)
     {
         return waitUntil([&] {
@@ -43,13 +55,8 @@ protected:
 
 TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
 {
-    m_world.setRoamInterval(0);
-    enableButtonBarButtons({ QStringLiteral("preyDialog") });
-    enterTheGameScreen();
+    openThePreyDialog();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton9"))) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("preySlotCaption_0 text")) == "Rat"; }))
-        << m_output.toStdString();
 
     for (const QSize &size : PlayersWindowSizes) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
@@ -71,6 +78,33 @@ TEST_F(ClientWorldPreyHelpTextTest, ADisabledButtonStillTellsWhatItDoes)
             EXPECT_TRUE(helpTextShows(page.helpText, page.buttonHelp))
                 << property(QLatin1String(page.helpText) + QStringLiteral(" text")).toStdString();
         }
+    }
+}
+
+// The first prey slot's Rat and the second hunting task's hunt: each button
+// that costs something names the price with its currency, gold or prey
+// wildcards, not a bare "(5)".
+TEST_F(ClientWorldPreyHelpTextTest, EveryPriceOnAButtonSaysItsCurrency)
+{
+    openThePreyDialog();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct {
+        const char *tab;
+        const char *button;
+        const char *currency;
+    } prices[] { { "preyTabPreyCreatures", "preySlotListReroll_0", " gold)" },
+        { "preyTabPreyCreatures", "preySlotChoosePrey_0", " wildcard" },
+        { "preyTabPreyCreatures", "preySlotBonusReroll_0", " wildcard" },
+        { "preyTabHuntingTasks", "huntingTaskCancel_1", " gold)" },
+        { "preyTabHuntingTasks", "huntingTaskRewardReroll_1", " wildcard" } };
+    for (const auto &price : prices) {
+        SCOPED_TRACE(price.button);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(QLatin1String(price.tab))),
+            QStringLiteral("ok"));
+        const QString caption = QLatin1String(price.button) + QStringLiteral(" text");
+        ASSERT_TRUE(waitUntil([&] { return !property(caption).startsWith(QLatin1String("error")); }));
+        EXPECT_TRUE(property(caption).contains(QLatin1String(price.currency)))
+            << property(caption).toStdString();
     }
 }
 

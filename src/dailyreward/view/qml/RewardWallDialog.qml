@@ -371,8 +371,34 @@ DravoDialog {
         DravoDateTimeMetrics {
             id: historyTimeMetrics
         }
+        // What each column of the history holds: the streak's length is no bare number.
+        RowLayout {
+            objectName: "rewardWallHistoryHeader"
+            Layout.fillWidth: true
+            visible: root.showingHistory
+            spacing: DravoStyle.marginRelated
+
+            Repeater {
+                model: [{ caption: "date_column_header", width: historyList.timeColumnWidth },
+                        { caption: "rewardwall_history_reward_streak_header", width: historyList.streakColumnWidth },
+                        { caption: "rewardwall_history_event_header", width: 0 }]
+                Text {
+                    objectName: "rewardWallHistoryHeader_" + index
+                    Layout.preferredWidth: modelData.width
+                    Layout.fillWidth: modelData.width === 0
+                    textFormat: Text.PlainText
+                    text: qsTrId(modelData.caption)
+                    color: DravoStyle.labelTextColor
+                    font.bold: true
+                }
+            }
+        }
         ListView {
             id: historyList
+
+            // Wide enough for any date and time with its zone in this font.
+            readonly property int timeColumnWidth: Math.max(150, Math.ceil(historyTimeMetrics.advanceWidth))
+            readonly property int streakColumnWidth: 50
 
             objectName: "rewardWallHistory"
             Layout.fillWidth: true
@@ -386,14 +412,14 @@ DravoDialog {
 
                 Text {
                     objectName: "rewardWallHistoryTime_" + index
-                    // Wide enough for any date and time with its zone in this font.
-                    Layout.preferredWidth: Math.max(150, Math.ceil(historyTimeMetrics.advanceWidth))
+                    Layout.preferredWidth: historyList.timeColumnWidth
                     textFormat: Text.PlainText
                     text: modelData.timestamp
                     color: modelData.changedBySupport ? DravoStyle.positiveColor : DravoStyle.textColor
                 }
                 Text {
-                    Layout.preferredWidth: 50
+                    objectName: "rewardWallHistoryStreak_" + index
+                    Layout.preferredWidth: historyList.streakColumnWidth
                     textFormat: Text.PlainText
                     text: modelData.newRewardStreakLength
                     color: modelData.changedBySupport ? DravoStyle.positiveColor : DravoStyle.textColor

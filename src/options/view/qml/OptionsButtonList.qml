@@ -28,6 +28,12 @@ ListView {
         return rows
     }
     property int anchorRow: -1
+    // A row is one line of text: a list shows as many names as it can.
+    readonly property int rowHeight: 24
+    // The height of that many whole rows.
+    function rowsHeight(rows) {
+        return rows * rowHeight
+    }
 
     signal activated(int row)
 
@@ -53,6 +59,7 @@ ListView {
     }
 
     clip: true
+    boundsBehavior: Flickable.StopAtBounds
     activeFocusOnTab: true
     model: names
     ScrollBar.vertical: ScrollBar {
@@ -86,6 +93,9 @@ ListView {
     delegate: DravoItemDelegate {
         objectName: root.rowName + index
         width: root.width - (root.ScrollBar.vertical.visible ? root.ScrollBar.vertical.width : 0)
+        height: root.rowHeight
+        topPadding: 0
+        bottomPadding: 0
         text: modelData
         highlighted: root.selectedNames.indexOf(modelData) >= 0
 

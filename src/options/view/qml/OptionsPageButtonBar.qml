@@ -25,11 +25,13 @@ DravoOptionsPage {
             text: qsTrId("optionsmenu_buttonbar_enabled_buttons")
             color: DravoStyle.textColor
         }
-        // Both lists show beside the menu over the map of a 1280x800 window;
-        // each scrolls its own rows.
+        // Both lists show beside the menu over the map of a 1280x800 window,
+        // each in whole rows, and each scrolls its own rows.
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 200
+            Layout.preferredHeight: enabledList.rowsHeight(7)
+            Layout.minimumHeight: Layout.preferredHeight
+            Layout.maximumHeight: Layout.preferredHeight
 
             OptionsButtonList {
                 id: enabledList
@@ -76,7 +78,9 @@ DravoOptionsPage {
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 100
+            Layout.preferredHeight: disabledList.rowsHeight(5)
+            Layout.minimumHeight: Layout.preferredHeight
+            Layout.maximumHeight: Layout.preferredHeight
 
             OptionsButtonList {
                 id: disabledList

@@ -165,7 +165,7 @@ Rectangle {
                 buttonName: "huntingTaskListReroll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
-                text: qsTrId("prey_list_reroll") + " (" + (task.freeListRerollAvailable ? 0 : root.goldRerollPrice) + ")"
+                text: priced(qsTrId("prey_list_reroll"), task.freeListRerollAvailable ? 0 : root.goldRerollPrice, "gold")
                 buttonEnabled: task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionGrid
                          && (task.freeListRerollAvailable || (root.balances && root.balances.canAffordWithTotalGoldBalance(root.goldRerollPrice)))
                 onClicked: root.controller.rerollRaces()
@@ -175,7 +175,7 @@ Rectangle {
                 buttonName: "huntingTaskSelectAll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: root.selecting || task.slotState === PreyEnums.EPreyHuntingTaskState.Exhausted
-                text: qsTrId("preyhuntingtask_select_all") + " (" + root.raceSelectionPrice + ")"
+                text: priced(qsTrId("preyhuntingtask_select_all"), root.raceSelectionPrice, "wildcards")
                 buttonEnabled: task.slotState === PreyEnums.EPreyHuntingTaskState.SelectionGrid && root.wildcards >= root.raceSelectionPrice
                 onClicked: root.controller.selectAllRaces()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_select_all"))
@@ -193,7 +193,7 @@ Rectangle {
                 buttonName: "huntingTaskCancel_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
-                text: qsTrId("preyhuntingtask_cancel") + " (" + root.cancelHuntingTaskPrice + ")"
+                text: priced(qsTrId("preyhuntingtask_cancel"), root.cancelHuntingTaskPrice, "gold")
                 buttonEnabled: task.slotState !== PreyEnums.EPreyHuntingTaskState.Finished && root.balances
                          && root.balances.canAffordWithTotalGoldBalance(root.cancelHuntingTaskPrice)
                 onClicked: root.controller.cancelHuntingTask()
@@ -203,7 +203,7 @@ Rectangle {
                 buttonName: "huntingTaskRewardReroll_" + root.slotIndex
                 Layout.fillWidth: true
                 visible: task.hunting
-                text: qsTrId("preyhuntingtask_reward_reroll") + " (" + root.rerollRewardPrice + ")"
+                text: priced(qsTrId("preyhuntingtask_reward_reroll"), root.rerollRewardPrice, "wildcards")
                 buttonEnabled: root.wildcards >= root.rerollRewardPrice && task.rewardRating < 5
                 onClicked: root.controller.rerollReward()
                 onEntered: root.hoverTextChanged(qsTrId("preyhuntingtask_hover_reward_reroll"))

@@ -224,7 +224,7 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "preySlotListReroll_" + root.slotId
                 Layout.fillWidth: true
-                text: qsTrId("prey_list_reroll") + " (" + (root.info && root.info.hasFreeListReroll ? "0" : root.listRerollPrice.split("\u009c")[0]) + ")"
+                text: priced(qsTrId("prey_list_reroll"), root.info && root.info.hasFreeListReroll ? "0" : root.listRerollPrice.split("\u009c")[0], "gold")
                 buttonEnabled: root.info && (root.info.hasFreeListReroll || !root.listRerollTooExpensive)
                 onClicked: root.info.listRerollClicked()
                 onEntered: root.hover((root.info.isInactive ? qsTrId("prey_hover_list_reroll_reactivate")
@@ -250,7 +250,7 @@ Rectangle {
             PreyHelpButton {
                 buttonName: "preySlotChoosePrey_" + root.slotId
                 Layout.fillWidth: true
-                text: qsTrId("prey_choose_prey") + " (" + root.choosePreyPrice + ")"
+                text: priced(qsTrId("prey_choose_prey"), root.choosePreyPrice, "wildcards")
                 buttonEnabled: !root.choosePreyTooExpensive
                 onClicked: root.info.choosePreyClicked()
                 onEntered: root.hover((root.info.isInactive ? qsTrId("prey_hover_choose_prey_reactivate")
@@ -261,7 +261,7 @@ Rectangle {
                 buttonName: "preySlotBonusReroll_" + root.slotId
                 Layout.fillWidth: true
                 visible: root.info && !root.info.isSelecting
-                text: qsTrId("prey_bonus_reroll") + " (" + root.bonusRerollPrice + ")"
+                text: priced(qsTrId("prey_bonus_reroll"), root.bonusRerollPrice, "wildcards")
                 buttonEnabled: root.info && root.info.isActive && !root.bonusRerollTooExpensive
                 onClicked: root.info.rerollPreyBonusClicked()
                 onEntered: root.hover(qsTrId("prey_hover_bonus_reroll"))

@@ -68,14 +68,26 @@ DravoDialog {
             ListView {
                 id: reasons
 
+                readonly property int rowHeight: 18
+
                 objectName: "reportViolationReasons"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 160
+                // Whole rules, nine at the most, and a scroll bar that stays
+                // while more follow: no rule is cut mid-line at the list's edge.
+                Layout.preferredHeight: Math.min(Math.max(count, 1), 9) * rowHeight
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "reportViolationReasonsScrollBar"
+                    policy: reasons.contentHeight > reasons.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
                 currentIndex: -1
                 model: root.controller ? root.controller.ruleViolationReasons : []
                 delegate: Label {
                     width: ListView.view.width
+                    height: reasons.rowHeight
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
                     text: modelData
                     textFormat: Text.PlainText
                     color: ListView.isCurrentItem ? DravoStyle.captionTextColor : "#a0a0a0"
