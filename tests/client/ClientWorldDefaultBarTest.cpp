@@ -115,9 +115,10 @@ TEST_F(ClientWorldDefaultBarTest, TheTooltipOfAButtonReadsWhatItHolds)
         ASSERT_TRUE(showsSoon(button(number)));
         ASSERT_TRUE(ok(QStringLiteral("move %1 16 16").arg(button(number))));
         TShownTooltip shown;
+        const QLatin1String held(name); // a lambda captures no structured binding before C++20
         ASSERT_TRUE(waitUntil([&] {
             shown = shownTooltip();
-            return shown.text.contains(QLatin1String(name));
+            return shown.text.contains(held);
         })) << "the tooltip reads \""
             << shown.text.toStdString() << "\"";
         EXPECT_GT(shown.inkPixels, 40) << "no text stands out from the tooltip's ground";
