@@ -44,6 +44,11 @@ class TFileSizeLimit {
 public:
     explicit TFileSizeLimit(rlim_t room)
     {
+        // The limit holds for every file the process writes, Qt's cache of
+        // compiled QML among them: an entry cut at the limit is read back by
+        // the next test program, whose QML loader it ends.
+        m_CacheWasOff = qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE");
+        qputenv("QML_DISABLE_DISK_CACHE", "1");
         getrlimit(RLIMIT_FSIZE, &m_Previous);
         m_PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = m_Previous;
@@ -56,11 +61,14 @@ public:
     {
         setrlimit(RLIMIT_FSIZE, &m_Previous);
         std::signal(SIGXFSZ, m_PreviousHandler);
+        if (!m_CacheWasOff)
+            qunsetenv("QML_DISABLE_DISK_CACHE");
     }
 
 private:
     rlimit m_Previous {};
     void (*m_PreviousHandler)(int) = nullptr;
+    bool m_CacheWasOff = false;
 };
 
 // A tmpfs of a megabyte on the folder while it lives. Mounting needs the
