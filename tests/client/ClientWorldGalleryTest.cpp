@@ -374,6 +374,11 @@ const std::vector<TGalleryView> StartViews {
 // The window sizes a player is likely to use.
 const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 
+// The views whose dialog shows all it holds, nothing to scroll, in a window
+// of the size the client opens at: a player who sees a dialog's end cut off
+// does not think of scrolling it.
+const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join" };
+
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
     // The own inspection, as the world shows it.
@@ -545,9 +550,11 @@ protected:
             return {};
         const bool scrolledOnPurpose = std::any_of(view.opening.cbegin(), view.opening.cend(),
             [](const QString &step) { return step.startsWith(QLatin1String("wheel ")); });
+        const bool whole = WholeAtTheOpeningSize.count(view.name) != 0;
         QStringList findings;
         for (const QString &finding : answer.split(QLatin1Char('|'))) {
-            if (!(scrolledOnPurpose && finding.startsWith(QLatin1String("scrolled "))))
+            if (!(scrolledOnPurpose && finding.startsWith(QLatin1String("scrolled "))) &&
+                !(!whole && finding.startsWith(QLatin1String("scrolls "))))
                 findings << finding;
         }
         return findings;

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSize>
 #include <QUrl>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace {
 
 // Half a pixel either way is rounding, not a fault a player sees.
 constexpr qreal Tolerance = 0.5;
+// The size the client's window opens at.
+constexpr QSize WholeWindow(1280, 800);
 constexpr double MinimumContrast = 3.0;
 // An overlap of a pixel's width is where neighbours meet, not one painted
 // over the other.
@@ -651,6 +654,7 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
     QStringList found = findings();
     checkNewcomersItem(m_pDialog, everywhere(), found);
     checkFrame(found);
+    checkWhole(found);
     checkReadings(found);
     checkPictures(m_pDialog, everywhere(), 1.0, found);
     checkSidebarWidgets(m_pDialog, found);
@@ -663,6 +667,21 @@ QStringList TDialogCheck::strictFindings(const TKeptFree &keptFree) const
                          .arg(name, describe(m_pDialog), rectText(m_DialogRect), rectText(area));
     }
     return found;
+}
+
+// In a window as large as the one the client opens at, or larger, a dialog
+// shows all it holds: content that scrolls between caption and footer hides
+// its end from a player who sees no reason to scroll a dialog.
+void TDialogCheck::checkWhole(QStringList &findings) const
+{
+    const QQuickItem *pContent = childNamed(m_pDialog, QStringLiteral("dialogContentScroller"));
+    if (pContent == nullptr || m_pWindowContent->width() < WholeWindow.width() ||
+        m_pWindowContent->height() < WholeWindow.height() || !pContent->property("scrolls").toBool())
+        return;
+    findings << QStringLiteral("scrolls %1: shows %2 of its content's %3 pixels")
+                    .arg(describe(m_pDialog))
+                    .arg(pContent->height())
+                    .arg(pContent->property("contentHeight").toReal());
 }
 
 // The pieces of a dialog's frame: what its caption bar, header and footer

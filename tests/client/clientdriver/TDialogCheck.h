@@ -69,6 +69,7 @@ private:
     void checkInFrame(QQuickItem *pControl, const QRectF &shown, QStringList &findings) const;
     void checkNewcomersItem(QQuickItem *pItem, const QRectF &clip, QStringList &findings) const;
     void checkFrame(QStringList &findings) const;
+    void checkWhole(QStringList &findings) const;
     void checkReadings(QStringList &findings) const;
     void checkPictures(QQuickItem *pItem, const QRectF &clip, qreal opacity, QStringList &findings) const;
     void checkUncovered(QQuickItem *pButton, const QRectF &shown, QStringList &findings) const;

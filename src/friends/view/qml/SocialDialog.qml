@@ -52,6 +52,11 @@ DravoDialog {
     objectName: "socialDialog"
     width: 753
     layoutHeight: frameHeight + content.implicitHeight
+    // A page whose table takes the room there is tells how low it may be:
+    // over a lower map it is laid out between the tabs and the buttons, its
+    // table shorter, and the frame scrolls it only below that.
+    minimumContentHeight: pageLoader.item && pageLoader.item.leastHeight !== undefined
+                          ? Math.min(pageLoader.item.leastHeight, laidOutContentHeight) : laidOutContentHeight
     caption: qsTrId("social_dialog_caption")
     onCancelPressedFunction: function() { root.controller.requestClose() }
     onReturnPressedFunction: function() { }
@@ -93,8 +98,7 @@ DravoDialog {
     Item {
         id: content
 
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.fill: parent
         implicitHeight: 420
 
         Loader {

@@ -89,9 +89,12 @@ DravoDialog {
         pasteKind = Logic.pasteKind(root)
     }
 
-    width: 760
-    // As tall as the left column's panels need, the colour grid included.
+    width: 900
+    // As tall as the left column's panels need, the colour grid included,
+    // and taller for the list where there is room; over a lower map the
+    // list gives up the room, not the panels.
     layoutHeight: Math.max(560, frameHeight + leftColumn.implicitHeight)
+    minimumContentHeight: leftColumn.implicitHeight
     caption: qsTrId(captionId)
     onReturnPressedFunction: function() { Logic.confirm(root) }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
@@ -127,136 +130,148 @@ DravoDialog {
         anchors.fill: parent
         spacing: 12
 
+        // The preview with the colours beside the check boxes of both
+        // panels: stacked, they were higher than a window of the size the
+        // client opens at leaves a dialog over the map.
         ColumnLayout {
             id: leftColumn
 
-            Layout.preferredWidth: 300
             Layout.fillHeight: true
             spacing: 6
 
             Label { text: qsTrId("preview_caption"); color: DravoStyle.textColor; font.bold: true }
             RowLayout {
-                DravoButton {
-                    Layout.preferredWidth: 36
-                    text: "<"
-                    onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 3) % 4
-                }
-                Rectangle {
-                    Layout.preferredWidth: preview.implicitWidth
-                    Layout.preferredHeight: preview.implicitHeight
-                    color: "#10161f"
-                    OutfitPreviewPanel {
-                        id: preview
-                        objectName: "outfitDialogPreview"
-                        anchors.fill: parent
-                        preset: root.preview
-                        showFloor: root.showFloor.value
-                        showSocket: root.showSocket.value
-                        moving: root.showMovement.value
-                        lookDirection: Logic.LookDirections[root.lookDirectionIndex]
-                        smoothFiltering: root.clientSettingSmoothFiltering
+                spacing: 12
+
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 6
+
+                    RowLayout {
+                        DravoButton {
+                            Layout.preferredWidth: 36
+                            text: "<"
+                            onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 3) % 4
+                        }
+                        Rectangle {
+                            Layout.preferredWidth: preview.implicitWidth
+                            Layout.preferredHeight: preview.implicitHeight
+                            color: "#10161f"
+                            OutfitPreviewPanel {
+                                id: preview
+                                objectName: "outfitDialogPreview"
+                                anchors.fill: parent
+                                preset: root.preview
+                                showFloor: root.showFloor.value
+                                showSocket: root.showSocket.value
+                                moving: root.showMovement.value
+                                lookDirection: Logic.LookDirections[root.lookDirectionIndex]
+                                smoothFiltering: root.clientSettingSmoothFiltering
+                            }
+                        }
+                        DravoButton {
+                            Layout.preferredWidth: 36
+                            text: ">"
+                            onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 1) % 4
+                        }
                     }
-                }
-                DravoButton {
-                    Layout.preferredWidth: 36
-                    text: ">"
-                    onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 1) % 4
-                }
-            }
-            Flow {
-                Layout.fillWidth: true
-                spacing: DravoStyle.marginRelated
-                Repeater {
-                    model: root.upperBoxes
-                    DravoCheckBox {
-                        objectName: "outfitBox_" + modelData
-                        text: root.boxCaption(modelData)
-                        checked: root.boxSetting(modelData).value
-                        enabled: root.boxSetting(modelData).enabled
-                        visible: root.boxSetting(modelData).visible
-                        onToggled: root.boxSetting(modelData).value = checked
+                    RowLayout {
+                        visible: root.shownGender !== Logic.GenderUnknown
+                        DravoButton {
+                            objectName: "outfitGenderMale"
+                            text: qsTrId("outfit_gender_male")
+                            onClicked: Logic.setGender(root, Logic.GenderMale)
+                        }
+                        DravoButton {
+                            objectName: "outfitGenderFemale"
+                            text: qsTrId("outfit_gender_female")
+                            onClicked: Logic.setGender(root, Logic.GenderFemale)
+                        }
                     }
-                }
-            }
-            Label { text: qsTrId("configure_caption"); color: DravoStyle.textColor; font.bold: true }
-            Label {
-                visible: root.lowerBoxes.length === 0
-                text: qsTrId("outfit_no_configuration")
-                color: DravoStyle.textColor
-            }
-            Flow {
-                Layout.fillWidth: true
-                spacing: DravoStyle.marginRelated
-                Repeater {
-                    model: root.lowerBoxes
-                    DravoCheckBox {
-                        objectName: "outfitBox_" + modelData
-                        text: root.boxCaption(modelData)
-                        checked: root.boxSetting(modelData).value
-                        enabled: root.boxSetting(modelData).enabled
-                        visible: root.boxSetting(modelData).visible
-                        onToggled: {
-                            root.boxSetting(modelData).value = checked
-                            if (modelData === "addon1")
-                                root.wantedFirstAddOn = checked
-                            else if (modelData === "addon2")
-                                root.wantedSecondAddOn = checked
+                    // The four tabs sit close, inside the column: with the style's
+                    // padding they reached into the list of outfits beside it.
+                    RowLayout {
+                        spacing: DravoStyle.marginNarrow
+                        Repeater {
+                            model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
+                                    qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
+                            DravoTabButton {
+                                objectName: "outfitColorTab" + index
+                                leftPadding: DravoStyle.marginRelated
+                                rightPadding: DravoStyle.marginRelated
+                                text: modelData
+                                checked: root.colorTab === index
+                                onClicked: root.colorTab = index
+                            }
+                        }
+                    }
+                    Grid {
+                        id: colorGrid
+                        objectName: "outfitColorGrid"
+                        columns: 19
+                        spacing: 1
+                        enabled: Logic.colorGridEnabled(root)
+                        opacity: enabled ? 1 : 0.4
+                        Repeater {
+                            model: root.controller ? root.controller.hsvColors : []
+                            Rectangle {
+                                width: 14
+                                height: 14
+                                color: modelData
+                                border.color: "black"
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        var target = Logic.gridColor(root)
+                                        if (root.colorTab === 0) target.headColorIndex = index
+                                        else if (root.colorTab === 1) target.torsoColorIndex = index
+                                        else if (root.colorTab === 2) target.legsColorIndex = index
+                                        else target.detailColorIndex = index
+                                    }
+                                }
+                            }
                         }
                     }
                 }
-            }
-            RowLayout {
-                visible: root.shownGender !== Logic.GenderUnknown
-                DravoButton {
-                    objectName: "outfitGenderMale"
-                    text: qsTrId("outfit_gender_male")
-                    onClicked: Logic.setGender(root, Logic.GenderMale)
-                }
-                DravoButton {
-                    objectName: "outfitGenderFemale"
-                    text: qsTrId("outfit_gender_female")
-                    onClicked: Logic.setGender(root, Logic.GenderFemale)
-                }
-            }
-            // The four tabs sit close, inside the column: with the style's
-            // padding they reached into the list of outfits beside it.
-            RowLayout {
-                spacing: DravoStyle.marginNarrow
-                Repeater {
-                    model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
-                            qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
-                    DravoTabButton {
-                        objectName: "outfitColorTab" + index
-                        leftPadding: DravoStyle.marginRelated
-                        rightPadding: DravoStyle.marginRelated
-                        text: modelData
-                        checked: root.colorTab === index
-                        onClicked: root.colorTab = index
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 6
+
+                    Column {
+                        Repeater {
+                            model: root.upperBoxes
+                            DravoCheckBox {
+                                objectName: "outfitBox_" + modelData
+                                text: root.boxCaption(modelData)
+                                checked: root.boxSetting(modelData).value
+                                enabled: root.boxSetting(modelData).enabled
+                                visible: root.boxSetting(modelData).visible
+                                onToggled: root.boxSetting(modelData).value = checked
+                            }
+                        }
                     }
-                }
-            }
-            Grid {
-                id: colorGrid
-                objectName: "outfitColorGrid"
-                columns: 19
-                spacing: 1
-                enabled: Logic.colorGridEnabled(root)
-                opacity: enabled ? 1 : 0.4
-                Repeater {
-                    model: root.controller ? root.controller.hsvColors : []
-                    Rectangle {
-                        width: 14
-                        height: 14
-                        color: modelData
-                        border.color: "black"
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                var target = Logic.gridColor(root)
-                                if (root.colorTab === 0) target.headColorIndex = index
-                                else if (root.colorTab === 1) target.torsoColorIndex = index
-                                else if (root.colorTab === 2) target.legsColorIndex = index
-                                else target.detailColorIndex = index
+                    Label { text: qsTrId("configure_caption"); color: DravoStyle.textColor; font.bold: true }
+                    Label {
+                        visible: root.lowerBoxes.length === 0
+                        text: qsTrId("outfit_no_configuration")
+                        color: DravoStyle.textColor
+                    }
+                    Column {
+                        Repeater {
+                            model: root.lowerBoxes
+                            DravoCheckBox {
+                                objectName: "outfitBox_" + modelData
+                                text: root.boxCaption(modelData)
+                                checked: root.boxSetting(modelData).value
+                                enabled: root.boxSetting(modelData).enabled
+                                visible: root.boxSetting(modelData).visible
+                                onToggled: {
+                                    root.boxSetting(modelData).value = checked
+                                    if (modelData === "addon1")
+                                        root.wantedFirstAddOn = checked
+                                    else if (modelData === "addon2")
+                                        root.wantedSecondAddOn = checked
+                                }
                             }
                         }
                     }
@@ -312,23 +327,44 @@ DravoDialog {
                     }
                 }
             }
-            Label {
-                color: DravoStyle.textColor
-                textFormat: Text.PlainText
-                text: {
-                    var entry = Logic.currentEntryOf(root, root.optionType)
-                    if (root.optionType === Logic.OptionPresets)
-                        return root.selectedPresetName
-                    if (entry)
-                        return entry.outfitName
-                    return root.optionType === Logic.OptionMounts ? qsTrId("outfit_no_mount") : qsTrId("dummy_unknown")
+            // An entry the player does not own yet, which OK therefore does
+            // not take, says that the store sells it; its button, with the
+            // store's picture, opens the store at the entry's offer.
+            RowLayout {
+                readonly property var entry: Logic.currentEntryOf(root, root.optionType)
+                readonly property bool storeSold: entry !== null && entry !== undefined
+                                                  && entry.outfitType === DravoEnums.OutfitTypeStoreSold
+
+                Label {
+                    color: DravoStyle.textColor
+                    textFormat: Text.PlainText
+                    text: {
+                        var entry = parent.entry
+                        if (root.optionType === Logic.OptionPresets)
+                            return root.selectedPresetName
+                        if (entry)
+                            return entry.outfitName
+                        return root.optionType === Logic.OptionMounts ? qsTrId("outfit_no_mount") : qsTrId("dummy_unknown")
+                    }
                 }
-            }
-            DravoButton {
-                property var entry: Logic.currentEntryOf(root, root.optionType)
-                visible: entry !== null && entry !== undefined && entry.outfitType === DravoEnums.OutfitTypeStoreSold
-                text: entry ? entry.outfitName : ""
-                onClicked: root.controller.onClickedOpenStoreOffer(entry.offerID)
+                Label {
+                    objectName: "outfitStoreSoldNote"
+                    Layout.fillWidth: true
+                    visible: parent.storeSold
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: root.optionType === Logic.OptionMounts ? qsTrId("charinfo_outfitsmounts_tooltip_storemounts")
+                                                                : qsTrId("charinfo_outfitsmounts_tooltip_storeoutfits")
+                    color: DravoStyle.textColor
+                }
+                DravoButton {
+                    objectName: "outfitStoreOfferButton"
+                    visible: parent.storeSold
+                    icon.source: "/images/icon-dravostore.png"
+                    icon.color: "transparent"
+                    text: parent.entry ? parent.entry.outfitName : ""
+                    onClicked: root.controller.onClickedOpenStoreOffer(parent.entry.offerID)
+                }
             }
             GridView {
                 id: outfitList

@@ -27,12 +27,22 @@ Control {
     implicitWidth: 760
     font.pixelSize: DravoStyle.fontSizeLarge
     implicitHeight: 560
+    // The filters, the table's captions, two teams and the lines below:
+    // the table gives up the rest where the dialog has no room for it.
+    readonly property real leastHeight: filters.implicitHeight + columns.implicitHeight + 2 * table.rowHeight + 2
+                                        + 2 * layout.spacing + [confirmation, premiumFrame].reduce(function(sum, line) {
+        return sum + (line.visible ? line.implicitHeight + layout.spacing : 0)
+    }, 0)
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: 6
 
         GroupBox {
+            id: filters
+
             objectName: "teamJoinFilters"
             Layout.fillWidth: true
             title: qsTrId("teamfinder_filter_teams")
@@ -148,6 +158,8 @@ Control {
         }
 
         Row {
+            id: columns
+
             objectName: "teamJoinColumns"
             Layout.fillWidth: true
             spacing: root.columnSpacing
@@ -181,6 +193,8 @@ Control {
             }
             ListView {
                 id: table
+
+                readonly property int rowHeight: 22
 
                 objectName: "teamJoinTable"
                 anchors.fill: parent
@@ -219,7 +233,7 @@ Control {
                     objectName: "teamJoinRow_" + index
                     readonly property var teamId: model.teamId
                     width: table.width
-                    height: 22
+                    height: table.rowHeight
 
                     MouseArea {
                         anchors.fill: parent
@@ -336,6 +350,8 @@ Control {
         }
 
         Label {
+            id: confirmation
+
             objectName: "teamJoinConfirmation"
             Layout.fillWidth: true
             visible: text !== ""
@@ -345,6 +361,8 @@ Control {
             color: DravoStyle.textColor
         }
         RowLayout {
+            id: premiumFrame
+
             objectName: "teamJoinPremiumFrame"
             Layout.fillWidth: true
             visible: !root.hasPremium
