@@ -18,6 +18,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -355,6 +357,62 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideFiveWidgetsKeepsTheBackpack)
 TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheVipListKeepsTheBackpack)
 {
     tradeBeside({ { 3, "sidebarWidget3" } });
+}
+
+// With Alma's trade open beside the battle list and the backpack, the store
+// inbox opened from its envelope in the inventory closes the least widget
+// that alone makes its room: at 1600x1000, beside the VIP list and the
+// quest tracker too, one of them, not the trade the player is using, which
+// the lowest-first order closed and whose room then stood empty below the
+// inbox. At 1280x800 the trade is the only other widget left and has to
+// close. Either way the note
+// names what closed and nothing else.
+TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeClosesTheLeastThatMakesItsRoom)
+{
+    // At 1600x1000 beside the VIP list and the quest tracker too, as the
+    // player had them.
+    const bool large = GetParam().height() > 800;
+    tradeBeside(large ? std::vector<TBarWidget> { { 3, "sidebarWidget3" }, { 7, "sidebarWidget10" } }
+                      : std::vector<TBarWidget> {});
+    ASSERT_FALSE(HasFatalFailure());
+    // The widgets beside the backpack, by name and title; at 1280x800 the
+    // trade has closed the battle list already.
+    std::vector<std::pair<QString, QString>> widgets;
+    for (const auto &[name, title] :
+        { std::pair { "npcTradeWidget", "NPC Trade" }, std::pair { "battleListWidget0", "Battle List" },
+            std::pair { "sidebarWidget3", "VIP" }, std::pair { "sidebarWidget10", "Quest Tracker" } }) {
+        if (shown(QLatin1String(name)))
+            widgets.emplace_back(QLatin1String(name), QLatin1String(title));
+    }
+    ASSERT_FALSE(widgets.empty());
+    ASSERT_EQ(widgets.front().first, QStringLiteral("npcTradeWidget"));
+    const int seen = m_output.size();
+
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsWindow(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return itemRect(windowTitled(QStringLiteral("Store Inbox"))).bottom() <= GetParam().height();
+    })) << rectText(itemRect(windowTitled(QStringLiteral("Store Inbox"))));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    EXPECT_EQ(shown(QStringLiteral("npcTradeWidget")), GetParam().height() > 800)
+        << m_output.mid(seen).toStdString();
+    EXPECT_TRUE(showsWindow(QStringLiteral("Backpack")));
+    EXPECT_TRUE(theWorldShowsTheBackpack());
+
+    QStringList closed;
+    for (const auto &widget : std::as_const(widgets)) {
+        if (!shown(widget.first))
+            closed << widget.second;
+    }
+    ASSERT_FALSE(closed.isEmpty()) << "the inbox found room without closing a widget";
+    const QString said = QStringLiteral("The sidebar had no room left and closed: ");
+    ASSERT_TRUE(waitUntil([&] { return m_output.indexOf(said, seen) >= 0; }))
+        << m_output.mid(seen).toStdString();
+    const QString note =
+        m_output.mid(m_output.indexOf(said, seen) + said.size()).section(QLatin1Char('.'), 0, 0);
+    QStringList named = note.split(QStringLiteral(", "));
+    named.sort();
+    EXPECT_EQ(named.join(QLatin1Char('|')).toStdString(), closed.join(QLatin1Char('|')).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,
