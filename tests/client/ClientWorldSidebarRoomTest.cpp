@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -52,6 +51,44 @@ protected:
     bool aSidebarClosedAWidget() const
     {
         return m_output.contains(QLatin1String("The sidebar had no room left and closed"));
+    }
+
+    // The titles of the widgets a trade may have to close for room that
+    // show, sorted.
+    QStringList shownWidgets()
+    {
+        QStringList titles;
+        for (const auto &[name, title] :
+            { std::pair { "npcTradeWidget", "NPC Trade" }, std::pair { "battleListWidget0", "Battle List" },
+                std::pair { "sidebarWidget3", "VIP" }, std::pair { "sidebarWidget10", "Quest Tracker" } }) {
+            if (shown(QLatin1String(name)))
+                titles << QLatin1String(title);
+        }
+        titles.sort();
+        return titles;
+    }
+    static QStringList without(QStringList titles, const QStringList &left)
+    {
+        for (const QString &title : left)
+            titles.removeAll(title);
+        return titles;
+    }
+    // The titles the sidebars named as closed for room since that much
+    // output, sorted.
+    QStringList namedClosedSince(int seen) const
+    {
+        const QString said = QStringLiteral("The sidebar had no room left and closed: ");
+        QStringList named;
+        for (int at = m_output.indexOf(said, seen); at >= 0; at = m_output.indexOf(said, at + 1)) {
+            named << m_output.mid(at + said.size())
+                         .section(QLatin1Char('\n'), 0, 0)
+                         .section(QLatin1Char('.'), 0, 0)
+                         .split(QStringLiteral(", "));
+        }
+        // The status line and the log say it alike.
+        named.removeDuplicates();
+        named.sort();
+        return named;
     }
 
     // The status line over the map says it, whatever lines it is broken into.
@@ -359,60 +396,49 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheVipListKeepsTheBackpack)
     tradeBeside({ { 3, "sidebarWidget3" } });
 }
 
-// With Alma's trade open beside the battle list and the backpack, the store
-// inbox opened from its envelope in the inventory closes the least widget
-// that alone makes its room: at 1600x1000, beside the VIP list and the
-// quest tracker too, one of them, not the trade the player is using, which
-// the lowest-first order closed and whose room then stood empty below the
-// inbox. At 1280x800 the trade is the only other widget left and has to
-// close. Either way the note
-// names what closed and nothing else.
-TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeClosesTheLeastThatMakesItsRoom)
+// Beside the quest tracker, the VIP list, the battle list and the backpack,
+// as a player had them, Alma's trade squeezes them all to their least
+// heights. At 1600x1000 they all stay; at 1280x800 the backpack and the
+// trade at a row of wares leave 42 pixels, less than any of the three needs,
+// so all three close, in one note that names each of them and nothing else.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListClosesOnlyWhatItNeeds)
 {
-    // At 1600x1000 beside the VIP list and the quest tracker too, as the
-    // player had them.
-    const bool large = GetParam().height() > 800;
-    tradeBeside(large ? std::vector<TBarWidget> { { 3, "sidebarWidget3" }, { 7, "sidebarWidget10" } }
-                      : std::vector<TBarWidget> {});
+    tradeBeside({ { 7, "sidebarWidget10" }, { 3, "sidebarWidget3" } });
     ASSERT_FALSE(HasFatalFailure());
-    // The widgets beside the backpack, by name and title; at 1280x800 the
-    // trade has closed the battle list already.
-    std::vector<std::pair<QString, QString>> widgets;
-    for (const auto &[name, title] :
-        { std::pair { "npcTradeWidget", "NPC Trade" }, std::pair { "battleListWidget0", "Battle List" },
-            std::pair { "sidebarWidget3", "VIP" }, std::pair { "sidebarWidget10", "Quest Tracker" } }) {
-        if (shown(QLatin1String(name)))
-            widgets.emplace_back(QLatin1String(name), QLatin1String(title));
-    }
-    ASSERT_FALSE(widgets.empty());
-    ASSERT_EQ(widgets.front().first, QStringLiteral("npcTradeWidget"));
+    const QStringList closed =
+        without({ QStringLiteral("Battle List"), QStringLiteral("Quest Tracker"), QStringLiteral("VIP") },
+            shownWidgets());
+    EXPECT_EQ(closed.size(), GetParam().height() > 800 ? 0 : 3)
+        << closed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(namedClosedSince(0), closed) << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget")));
+}
+
+// With Alma's trade open beside the battle list and the backpack, the store
+// inbox opened from its envelope in the inventory keeps the trade, which the
+// player buys into the backpack with, at both sizes: at 1600x1000 the trade
+// shrinks for it; at 1280x800, where the three at their least heights lack
+// 24 pixels, the inbox stands at its least height. It closed the trade,
+// whose room then stood empty below the inbox, under a note that there was
+// no room.
+TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeKeepsTheTrade)
+{
+    tradeBeside({});
+    ASSERT_FALSE(HasFatalFailure());
     const int seen = m_output.size();
 
     ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
     ASSERT_TRUE(showsWindow(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+    // Fitted in at its least height at most, a row of slots.
     ASSERT_TRUE(waitUntil([&] {
-        return itemRect(windowTitled(QStringLiteral("Store Inbox"))).bottom() <= GetParam().height();
+        const QRectF inbox = itemRect(windowTitled(QStringLiteral("Store Inbox")));
+        return inbox.height() >= 66 && (GetParam().height() <= 800 || inbox.bottom() <= GetParam().height());
     })) << rectText(itemRect(windowTitled(QStringLiteral("Store Inbox"))));
-    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
-    EXPECT_EQ(shown(QStringLiteral("npcTradeWidget")), GetParam().height() > 800)
-        << m_output.mid(seen).toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget"))) << m_output.mid(seen).toStdString();
     EXPECT_TRUE(showsWindow(QStringLiteral("Backpack")));
     EXPECT_TRUE(theWorldShowsTheBackpack());
-
-    QStringList closed;
-    for (const auto &widget : std::as_const(widgets)) {
-        if (!shown(widget.first))
-            closed << widget.second;
-    }
-    ASSERT_FALSE(closed.isEmpty()) << "the inbox found room without closing a widget";
-    const QString said = QStringLiteral("The sidebar had no room left and closed: ");
-    ASSERT_TRUE(waitUntil([&] { return m_output.indexOf(said, seen) >= 0; }))
-        << m_output.mid(seen).toStdString();
-    const QString note =
-        m_output.mid(m_output.indexOf(said, seen) + said.size()).section(QLatin1Char('.'), 0, 0);
-    QStringList named = note.split(QStringLiteral(", "));
-    named.sort();
-    EXPECT_EQ(named.join(QLatin1Char('|')).toStdString(), closed.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    EXPECT_EQ(namedClosedSince(seen), QStringList()) << m_output.mid(seen).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,
