@@ -441,6 +441,65 @@ TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeKeepsTheTr
     EXPECT_EQ(namedClosedSince(seen), QStringList()) << m_output.mid(seen).toStdString();
 }
 
+// Every widget of the bar and every analyser in every sidebar the window
+// leaves room for, the battle list a second time, and then the window made
+// lower, as the gallery shows them: the sidebars squeeze their widgets and
+// close only those that cannot stand beside the others at the least heights
+// they declare. On a loaded machine a sidebar decided on heights the layouts
+// had not settled yet, and closed the battle list, the party hunt and the
+// supply analysers beside 449 pixels of room.
+TEST_P(ClientWorldSidebarRoomTest, EveryWidgetOpenInAWindowMadeLowerClosesOnlyWhatCannotStay)
+{
+    enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(addEverySidebarTheWindowLeavesRoomFor());
+    QStringList widgets { QStringLiteral("battleListWidget0") };
+    for (const auto &[button, widget] :
+        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } }) {
+        pressBarButton(button);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QLatin1String(widget))) << widget;
+        widgets << QLatin1String(widget);
+    }
+    for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
+             "DamageInputAnalyser", "ProgressAnalyser", "LootTracker", "PartyHuntAnalyser", "BossTracker" }) {
+        const QString button = QStringLiteral("analyticsSelector") + QLatin1String(analyser);
+        ASSERT_EQ(click(button), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }))
+            << analyser;
+    }
+    ASSERT_EQ(click(QStringLiteral("battleListOpenSecondary")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("battleListWidget2")));
+    widgets << QStringLiteral("battleListWidget2");
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+
+    // Every widget that stays ends inside the window made lower.
+    const auto insideBelow = [&](int bottom) {
+        return waitUntil([&] {
+            return std::all_of(widgets.cbegin(), widgets.cend(),
+                [&](const QString &widget) { return !shown(widget) || itemRect(widget).bottom() <= bottom; });
+        });
+    };
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 600").arg(GetParam().width())));
+    EXPECT_TRUE(insideBelow(600));
+    // Made higher again, after the sidebars were drawn squeezed, which is
+    // when the closed widgets are weighed.
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
+    EXPECT_TRUE(insideBelow(GetParam().height()));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    // Made lower and at once higher again, the widgets closed meanwhile are
+    // weighed in the room there was when they closed.
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 400").arg(GetParam().width())));
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
+    EXPECT_TRUE(insideBelow(GetParam().height()));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,
     ::testing::Values(QSize(1280, 800), QSize(1600, 1000)), [](const ::testing::TestParamInfo<QSize> &info) {
         return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());

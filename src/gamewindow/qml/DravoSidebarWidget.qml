@@ -51,14 +51,19 @@ Rectangle {
     // layout of rows, in a scrolling area) end, from its top: a widget's
     // least content height shows them whole, and its scroll bar that there
     // is more. Only the rows it counts are read: one below them may follow
-    // the widget's own height.
+    // the widget's own height. The rows are summed as the column will stack
+    // them, each at its own height, not read where the column has put them
+    // so far: that is known only once it has been laid out, which a loaded
+    // machine does after the sidebar fitted the widget in, by a least height
+    // that was not the widget's.
     function heightOfFirstRows(column, count) {
         let bottom = 0
         for (let i = 0, shown = 0; i < column.children.length && shown < count; ++i) {
             const row = column.children[i]
-            if (!row.visible || row.height <= 0)
+            const rowHeight = row.implicitHeight > 0 ? row.implicitHeight : row.height
+            if (!row.visible || rowHeight <= 0)
                 continue
-            bottom = Math.max(bottom, row.y + row.height)
+            bottom += (shown > 0 ? column.spacing : 0) + rowHeight
             ++shown
         }
         return bottom

@@ -167,8 +167,11 @@ Rectangle {
             standingOut = widget
     }
 
+    // From the heights the panes ask for, as the room left is: the height
+    // the column has given the upper pane so far is known only once the
+    // column has been laid out again.
     function overflow() {
-        return upperPane.height + lowerPane.implicitHeight - root.height
+        return upperPane.implicitHeight + lowerPane.implicitHeight - root.height
     }
 
     // The lower pane's widgets as last seen, to tell a new one, which takes
