@@ -38,9 +38,9 @@ Rectangle {
     // can shrink to make room for it; below it, it gives way to the room
     // there is. Most widgets give way down to their least height.
     property int openingHeight: minHeight
-    // A widget the player works from, a container window or a trade, which its sidebar
-    // closes for room only when it is made lower and every other widget is
-    // closed; never for a widget opened or unfolded beside it.
+    // A widget the player works from, a container window or a trade, which
+    // its sidebar closes for room only when it is made lower and every other
+    // widget is closed; never for a widget opened or unfolded beside it.
     property bool closedLast: false
     default property alias content: contentArea.data
     // A widget with options shows a menu button beside the close button.

@@ -6,8 +6,8 @@ import "qrc:/qmlcomponents"
 // their identifiers, and the room that is left. When the widgets no longer
 // fit, the lowest ones shrink down to their least heights, which show their
 // first rows whole and that the rest scrolls; where even that does not fit,
-// the fewest that make the room close, and the sidebar says which. A widget folded to its
-// header in its place would show nothing of what it holds.
+// the fewest that make the room close, and the sidebar says which. A widget
+// folded to its header in its place would show nothing of what it holds.
 Rectangle {
     id: root
 
@@ -65,12 +65,12 @@ Rectangle {
     // the room still needed, the kept widget aside; among as many, those that
     // free the least. Closing from the bottom up shut a quest tracker, a VIP
     // list and a battle list where fewer made the room. The widgets the
-    // player works from, the container windows and the trade, close only for a sidebar
-    // made lower, once every other is closed, and never for a widget kept in
-    // its place, which stands at its least height instead: the backpack
-    // closed for a trade beside a VIP list left nothing to sell from and
-    // nowhere for what was bought. Returns what is still missing, less than
-    // zero when the closed widgets freed more.
+    // player works from, the container windows and the trade, close only for
+    // a sidebar made lower, once every other is closed, and never for a
+    // widget kept in its place, which stands at its least height instead:
+    // the backpack closed for a trade beside a VIP list left nothing to sell
+    // from and nowhere for what was bought. Returns what is still missing,
+    // less than zero when the closed widgets freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
         if (needed <= 0)
