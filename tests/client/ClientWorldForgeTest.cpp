@@ -302,6 +302,32 @@ TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkipped
     })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
 }
 
+// The outcome of a fusion left to reveal itself says in words the tier of
+// the axe left standing, the one the forge made or the one it failed to
+// fuse, and Escape closes it, as it closes every dialog.
+TEST_F(ClientWorldDemoForgeTest, TheOutcomeNamesTheTierOfWhatItLeftAndEscapeClosesIt)
+{
+    enterBesideTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    fuseTheAxes();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsTheOutcome()) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    const bool fused = outcomeText() == QLatin1String("The fusion succeeded.");
+    const QString tier =
+        fused ? QStringLiteral("exaltationResultObjectTier") : QStringLiteral("exaltationResultInputTier");
+    EXPECT_TRUE(waitUntil([&] {
+        return shown(tier) && property(tier + QStringLiteral(" opacity")) == QLatin1String("1") &&
+            property(tier + QStringLiteral(" text")) ==
+            (fused ? QLatin1String("Tier 1") : QLatin1String("Tier 0"));
+    })) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog"))) << "Escape leaves the outcome open";
+}
+
 // A player who carries two steel axes, one of tier 2 and a sword in her
 // backpack fuses and transfers them and reads on the pages what she has and
 // what she gets: before a choice no price the forge cannot know yet and a
