@@ -204,6 +204,16 @@ protected:
         ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
     }
 
+    // Beside the forge, the forge used and its two axes fused.
+    void fuseTheAxesAtTheForge()
+    {
+        enterBesideTheForge();
+        ASSERT_FALSE(HasFatalFailure());
+        useTheForge();
+        ASSERT_FALSE(HasFatalFailure());
+        fuseTheAxes();
+    }
+
     QString outcomeText() const
     {
         return m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0
@@ -307,11 +317,7 @@ TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkipped
 // fuse, and Escape closes it, as it closes every dialog.
 TEST_F(ClientWorldDemoForgeTest, TheOutcomeNamesTheTierOfWhatItLeftAndEscapeClosesIt)
 {
-    enterBesideTheForge();
-    ASSERT_FALSE(HasFatalFailure());
-    useTheForge();
-    ASSERT_FALSE(HasFatalFailure());
-    fuseTheAxes();
+    fuseTheAxesAtTheForge();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsTheOutcome()) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
     const bool fused = outcomeText() == QLatin1String("The fusion succeeded.");
@@ -490,11 +496,7 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUs
 // the outcome stays until the button below closes it.
 TEST_F(ClientWorldDemoForgeTest, AClickMeantForSkipThatComesAsTheOutcomeShowsLeavesItToBeRead)
 {
-    enterBesideTheForge();
-    ASSERT_FALSE(HasFatalFailure());
-    useTheForge();
-    ASSERT_FALSE(HasFatalFailure());
-    fuseTheAxes();
+    fuseTheAxesAtTheForge();
     ASSERT_FALSE(HasFatalFailure());
     const QRectF dialog = itemRect(QStringLiteral("exaltationResultDialog"));
     const QRectF skip = itemRect(QStringLiteral("exaltationResultSkipButton"));
