@@ -187,7 +187,8 @@ TEST_F(ClientWorldDefaultBarTest, TheTooltipOfAButtonReadsWhatItHolds)
 }
 
 // A spell dragged from the spell list onto the empty sixth button is put on
-// it, and its row of the list stays as it was.
+// it, wherever on its row the spell was grabbed and however wide the steps
+// of the hand, and its row of the list stays as it was.
 TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
 {
     enterTheVillage();
@@ -197,8 +198,10 @@ TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
         ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("spellList count")).toInt() > 0; }));
-    ASSERT_TRUE(showsSoon(button(6)));
-    ASSERT_EQ(property(button(6) + QStringLiteral(" isSpell")), QStringLiteral("false"));
+    for (const int number : { 5, 6, 7 }) {
+        ASSERT_TRUE(showsSoon(button(number)));
+        ASSERT_EQ(property(button(number) + QStringLiteral(" isSpell")), QStringLiteral("false")) << number;
+    }
     // The first row, selected, as the list shows it before the drag.
     ASSERT_TRUE(ok(QStringLiteral("click spellList 20 15")));
     const QRectF list = itemRect(QStringLiteral("spellList"));
@@ -209,20 +212,33 @@ TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
         return !before.isNull() && before == grabWindow().copy(firstRow);
     }));
 
+    // Grabbed by its name, far from its icon, and carried in a few wide
+    // steps, as a mouse reports a hand's move.
     const QRectF target = itemRect(button(6));
-    // Step by step, as a hand moves: the list lets the spell go once the
-    // pointer has left its place, the button takes it where it is let go.
-    const QString onTheButton = QStringLiteral("spellList %1 %2")
-                                    .arg(target.center().x() - list.x())
-                                    .arg(target.center().y() - list.y());
-    ASSERT_TRUE(ok(QStringLiteral("press spellList 18 18")));
-    ASSERT_TRUE(ok(QStringLiteral("move spellList 30 30")));
-    ASSERT_TRUE(ok(QStringLiteral("move ") + onTheButton));
-    ASSERT_TRUE(ok(QStringLiteral("release ") + onTheButton));
+    ASSERT_TRUE(ok(QStringLiteral("drag spellList 70 18 %1 %2")
+                       .arg(target.center().x() - list.x())
+                       .arg(target.center().y() - list.y())));
     EXPECT_TRUE(waitUntil([this] { return property(button(6) + QStringLiteral(" isSpell")) == "true"; }))
         << "the sixth button holds no spell";
+    for (const int neighbour : { 5, 7 })
+        EXPECT_EQ(property(button(neighbour) + QStringLiteral(" isSpell")), QStringLiteral("false"))
+            << neighbour;
     EXPECT_TRUE(waitUntil([&] { return grabWindow().copy(firstRow) == before; }))
         << "the spell's row of the list changed with the drag";
+
+    // A row grabbed straight after a click, its press the second of a double
+    // click, is dragged onto the seventh button and not cast: the client says
+    // nothing until the sixth button is pressed.
+    const int said = framesWithOpcode(TalkOpcode);
+    const QRectF seventh = itemRect(button(7));
+    ASSERT_TRUE(ok(QStringLiteral("clickdrag spellList 70 18 %1 %2")
+                       .arg(seventh.center().x() - list.x())
+                       .arg(seventh.center().y() - list.y())));
+    EXPECT_TRUE(waitUntil([this] { return property(button(7) + QStringLiteral(" isSpell")) == "true"; }))
+        << "the seventh button holds no spell";
+    ASSERT_TRUE(ok(QStringLiteral("key F6")));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(TalkOpcode) > said; })) << worldsView();
+    EXPECT_EQ(framesWithOpcode(TalkOpcode), said + 1) << "the grab cast the spell";
 }
 
 } // namespace
