@@ -212,14 +212,21 @@ TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
         return !before.isNull() && before == grabWindow().copy(firstRow);
     }));
 
-    // Grabbed by its name, far from its icon, and carried in a few wide
-    // steps, as a mouse reports a hand's move.
-    const QRectF target = itemRect(button(6));
-    ASSERT_TRUE(ok(QStringLiteral("drag spellList 70 18 %1 %2")
-                       .arg(target.center().x() - list.x())
-                       .arg(target.center().y() - list.y())));
-    EXPECT_TRUE(waitUntil([this] { return property(button(6) + QStringLiteral(" isSpell")) == "true"; }))
-        << "the sixth button holds no spell";
+    // The first row grabbed by its name, far from its icon, and carried in a
+    // few wide steps onto a button, as a mouse reports a hand's move.
+    const auto dragOnto = [&](const char *command, int number) {
+        const QRectF target = itemRect(button(number));
+        ASSERT_TRUE(ok(QStringLiteral("%1 spellList 70 18 %2 %3")
+                           .arg(QLatin1String(command))
+                           .arg(target.center().x() - list.x())
+                           .arg(target.center().y() - list.y())));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(button(number) + QStringLiteral(" isSpell")) == "true";
+        })) << "button "
+            << number << " holds no spell";
+    };
+    dragOnto("drag", 6);
+    ASSERT_FALSE(HasFatalFailure());
     for (const int neighbour : { 5, 7 })
         EXPECT_EQ(property(button(neighbour) + QStringLiteral(" isSpell")), QStringLiteral("false"))
             << neighbour;
@@ -230,12 +237,8 @@ TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
     // click, is dragged onto the seventh button and not cast: the client says
     // nothing until the sixth button is pressed.
     const int said = framesWithOpcode(TalkOpcode);
-    const QRectF seventh = itemRect(button(7));
-    ASSERT_TRUE(ok(QStringLiteral("clickdrag spellList 70 18 %1 %2")
-                       .arg(seventh.center().x() - list.x())
-                       .arg(seventh.center().y() - list.y())));
-    EXPECT_TRUE(waitUntil([this] { return property(button(7) + QStringLiteral(" isSpell")) == "true"; }))
-        << "the seventh button holds no spell";
+    dragOnto("clickdrag", 7);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(ok(QStringLiteral("key F6")));
     ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(TalkOpcode) > said; })) << worldsView();
     EXPECT_EQ(framesWithOpcode(TalkOpcode), said + 1) << "the grab cast the spell";
