@@ -198,6 +198,13 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBeco
     rightClickTile(9);
     ASSERT_TRUE(waitUntil([this] { return tileFill(9) > 0; }));
     EXPECT_DOUBLE_EQ(tileFill(9), 36.0 / 75.0);
+    // The summary is the whole wheel's: three hit points a point of the
+    // 500 on tiles of hit points, five ounces a point of the 121 on tiles of
+    // capacity, 86 of them before.
+    const QString summary = texts(QStringLiteral("skillWheelSmallSummary"));
+    EXPECT_TRUE(summary.startsWith(QLatin1String("Hit Points|+1,500")) &&
+        summary.contains(QLatin1String("|Capacity|+605|")))
+        << summary.toStdString();
     ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("true")));
     click(QStringLiteral("skillWheelApply"));
     EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("650"))) << property(capacity).toStdString();
