@@ -862,12 +862,12 @@ TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheChar
         for (const auto &[tile, value] : changes)
             points[tile] = value;
         return first(send(make(pp::gameclient_apply_skill_wheel,
-                                            [&](auto *p) {
-                                                for (const quint32 value : points)
-                                                    p->add_values_1(value);
-                                                if (gem)
-                                                    p->set_value_2(1);
-                                            })),
+                         [&](auto *p) {
+                             for (const quint32 value : points)
+                                 p->add_values_1(value);
+                             if (gem)
+                                 p->set_value_2(1);
+                         })),
             PlayerDataCurrentOpcode)
             .GetExtension(pp::gameserver_player_data_current);
     };
