@@ -1656,11 +1656,20 @@ TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurch
     EXPECT_EQ(counts(items.item_summary().inventory_items())[typeNamed("apple")], 2u);
     EXPECT_EQ(counts(items.item_summary().store_inbox_items())[typeNamed("fresh cake")], 1u);
 
+    // The cake and a health potion are used up; only the chair for a house
+    // is among the house items of the store summary.
+    constexpr quint32 HealthPotionOffer = 3002;
+    for (const quint32 offer : { HealthPotionOffer, TScriptedWorld::StoreHouseItemOfferID }) {
+        send(make(pp::gameclient_buy_store_offer, [offer](auto *p) {
+            p->set_offer_id(offer);
+            p->set_kind(0);
+        }));
+    }
     const auto store = page(StoreSummary);
     EXPECT_EQ(store.error(), 0);
     ASSERT_EQ(store.store_purchases().house_items_size(), 1);
-    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("fresh cake"));
-    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Fresh Cake");
+    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("chair"));
+    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Wooden Chair");
     EXPECT_EQ(store.store_purchases().house_items(0).count(), 1u);
 
     const auto achievements = page(Achievements);

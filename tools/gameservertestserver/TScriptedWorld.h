@@ -282,6 +282,8 @@ public:
     static constexpr quint16 StoreMountLookType = 27;
     static constexpr quint32 StoreObjectOfferID = 3102;
     static constexpr quint16 StoreObjectTypeID = 3702;
+    // The store's one house item, a chair; the store summary lists it.
+    static constexpr quint32 StoreHouseItemOfferID = 3103;
     // The account's coins at login, of which some may be given away in
     // packets to the village's other player, named in full as he stands in
     // the world.
@@ -947,8 +949,8 @@ private:
         TServerMessageWriter::TOutfitChoice outfit;
         // The mounts bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
-        // The objects bought in the store, by type: the offer's name and how many.
-        std::map<quint16, std::pair<QString, quint32>> boughtObjects;
+        // The house items bought in the store, by type: the offer's name and how many.
+        std::map<quint16, std::pair<QString, quint32>> boughtHouseItems;
         // The character's wheel once the client saved one.
         std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.

@@ -1,8 +1,8 @@
 // The character information the village keeps of its player besides the
 // general statistics: a knight's combat values, a long history of deaths,
 // two kills, the objects the character has where she keeps them, an outfit
-// and a mount, its outfit without equipment, what she bought in the store,
-// no achievements yet and three titles.
+// and a mount, its outfit without equipment, the house items she bought in
+// the store, no achievements yet and three titles.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -166,7 +166,7 @@ void TScriptedWorld::writeCharacterInfoKind(
         break;
     case StorePurchases: {
         std::vector<TServerMessageWriter::TStoreObjectCount> bought;
-        for (const auto &[typeID, object] : m_Character.boughtObjects)
+        for (const auto &[typeID, object] : m_Character.boughtHouseItems)
             bought.push_back(
                 { typeID, object.first, static_cast<quint8>(std::min<quint32>(object.second, 0xFF)) });
         writer.characterInfoStorePurchases(bought);

@@ -1,6 +1,6 @@
 // The store of the scripted world: potions (with a subcategory of mana
-// potions and a crate too dear for the account), cakes, a wolf to ride and
-// an exalted core, pictured as the mount and the object they are, a recently
+// potions and a crate too dear for the account), cakes, a wolf to ride, an
+// exalted core and a chair for a house, pictured as the mount and the object they are, a recently
 // added cake on the home page, a search over every offer's name, each offer
 // opened on its category's page, a line of description for each offer, a
 // coin history that lists the purchases and gifts made in this world before
@@ -41,6 +41,9 @@ struct TStoreGoods {
     EKind kind = InboxObjects;
     const char *objectType = "";
     quint16 count = 1;
+    // Furniture for a house: the store summary lists it among the house
+    // items, unlike potions and cakes, which are used up.
+    bool houseItem = false;
 };
 
 struct TShelfOffer {
@@ -66,6 +69,11 @@ TStoreGoods inboxObjects(const char *objectType, quint16 count = 1)
     return { TStoreGoods::InboxObjects, objectType, count };
 }
 
+TStoreGoods houseItem(const char *objectType)
+{
+    return { TStoreGoods::InboxObjects, objectType, 1, true };
+}
+
 const std::vector<TStoreShelf> &storeShelves()
 {
     static const std::vector<TStoreShelf> shelves {
@@ -86,7 +94,9 @@ const std::vector<TStoreShelf> &storeShelves()
         { "Extras",
             { { { TScriptedWorld::StoreObjectOfferID, QStringLiteral("Exalted Core"), 15, false,
                     TOffer::ObjectPicture, TScriptedWorld::StoreObjectTypeID },
-                { TStoreGoods::ForgeCore } } } },
+                  { TStoreGoods::ForgeCore } },
+                { { TScriptedWorld::StoreHouseItemOfferID, QStringLiteral("Wooden Chair"), 25 },
+                    houseItem("chair") } } },
         { "Services",
             { { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60,
                     true },
@@ -263,9 +273,11 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
             writer.storeError(PurchaseRefused, QStringLiteral("Your store inbox is full."));
             return;
         }
-        auto &[name, bought] = m_Character.boughtObjects[typeID];
-        name = offer.name;
-        bought += goods.count;
+        if (goods.houseItem) {
+            auto &[name, bought] = m_Character.boughtHouseItems[typeID];
+            name = offer.name;
+            bought += goods.count;
+        }
         arrival =
             QStringLiteral("It waits in your store inbox, which the envelope above your inventory opens.");
         break;

@@ -661,9 +661,9 @@ public:
     void characterInfoItemSummary(const std::array<TItemPlace, 5> &places);
     // The character's achievements: none yet.
     void characterInfoNoAchievements();
-    // What the character bought in the store, as its summary lists the
-    // objects among it: type, name and count. No boosts, blessings, prey
-    // extensions or hirelings are sold.
+    // What the character bought in the store, as its summary lists it: the
+    // house items, each with type, name and count. No boosts, blessings,
+    // prey extensions or hirelings are sold.
     struct TStoreObjectCount {
         quint16 typeID = 0;
         QString name;
