@@ -91,6 +91,10 @@ public:
     void releaseUnaskedMessages();
     // Time between two rounds of a fight.
     void setCombatInterval(int milliseconds);
+    // A logout is refused while the player attacks or monsters fight her,
+    // and for this long after the last blow either side struck; 0, the
+    // default, ends the fight with its last round.
+    void setFightLock(int milliseconds);
     // Time between two strolls of the monsters that roam; 0 keeps them still.
     // 0 open PvP, 1 optional PvP, where the character chooses who may locate it.
     void setWorldType(quint8 worldType) { m_WorldType = worldType; }
@@ -570,6 +574,8 @@ private:
     // monster is refused.
     void attack(quint32 creatureID, TWriter &writer);
     void fightRound();
+    // Whether the player is in a fight, which she may not log out of.
+    bool inFight() const;
     void hitMonster(quint32 monsterID, TWriter &writer);
     void hitPlayer(quint32 monsterID, TWriter &writer);
     void slay(quint32 monsterID, TWriter &writer);
@@ -1061,6 +1067,10 @@ private:
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
+    // When the player or a monster last struck in a fight, in milliseconds
+    // since 1970, and how long that keeps her in the fight.
+    std::optional<qint64> m_LastBlowAt;
+    int m_FightLock = 0;
     // What the client was last told the player carries; unset before the
     // first report of a login.
     std::optional<std::map<quint16, quint64>> m_CarriedCountsSent;
