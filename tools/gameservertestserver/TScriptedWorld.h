@@ -285,6 +285,10 @@ public:
     static constexpr quint32 StoreMountOfferID = 3101;
     static constexpr quint16 StoreMountLookType = 27;
     static constexpr quint32 StoreObjectOfferID = 3102;
+    // The store's noble outfit, which the outfit dialog offers until it is
+    // bought and lists among the character's outfits after.
+    static constexpr quint32 StoreOutfitOfferID = 3104;
+    static constexpr quint16 StoreOutfitLookType = 130;
     static constexpr quint16 StoreObjectTypeID = 3702;
     // The store's one house item, a chair; the store summary lists it.
     static constexpr quint32 StoreHouseItemOfferID = 3103;
@@ -953,8 +957,9 @@ private:
         std::map<quint8, TWorldObject> inventory;
         // What the character wears and rides, as the outfit dialog starts from it.
         TServerMessageWriter::TOutfitChoice outfit;
-        // The mounts bought in the store: look type and name.
+        // The mounts and outfits bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
+        std::vector<std::pair<quint16, QString>> boughtOutfits;
         // The house items bought in the store, by type: the offer's name and how many.
         std::map<quint16, std::pair<QString, quint32>> boughtHouseItems;
         // The character's wheel once the client saved one.

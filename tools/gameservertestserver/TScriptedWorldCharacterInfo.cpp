@@ -142,11 +142,15 @@ void TScriptedWorld::writeCharacterInfoKind(
     case ItemSummary:
         writer.characterInfoItemSummary(itemSummary());
         break;
-    case OutfitsAndMounts:
-        writer.characterInfoOutfits(
-            { { player.lookType, QStringLiteral("Citizen"), 1, 0 }, { 130, QStringLiteral("Noble"), 0, 2 } },
-            player, { { 1, QStringLiteral("Village Pony"), 0, 1 } });
+    case OutfitsAndMounts: {
+        // The citizen's, and those bought in the store.
+        std::vector<TServerMessageWriter::TCollectedOutfit> outfits { {
+            worldobjects::findOutfitType(QStringLiteral("citizen"))->id, QStringLiteral("Citizen"), 1, 0 } };
+        for (const auto &[lookType, name] : m_Character.boughtOutfits)
+            outfits.push_back({ lookType, name, 0, 2 });
+        writer.characterInfoOutfits(outfits, player, { { 1, QStringLiteral("Village Pony"), 0, 1 } });
         break;
+    }
     case Inspection:
         writer.characterInfoInspection(inspectedEquipment(), player);
         break;

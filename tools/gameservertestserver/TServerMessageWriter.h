@@ -304,8 +304,8 @@ public:
     };
     struct TStoreOfferEntry {
         // How an offer is pictured: by the image service's offer-<offer
-        // id>.png, or as the object or the mount it sells.
-        enum EPicture { OfferImage, ObjectPicture, MountPicture };
+        // id>.png, or as the object, the mount or the outfit it sells.
+        enum EPicture { OfferImage, ObjectPicture, MountPicture, OutfitPicture };
 
         quint32 offerID;
         QString name;
@@ -313,7 +313,7 @@ public:
         // A service the server asks the player about before selling it.
         bool needsConfiguration = false;
         EPicture picture = OfferImage;
-        // The object's type id or the mount's look type.
+        // The object's type id or the mount's or outfit's look type.
         quint16 appearanceTypeID = 0;
     };
     struct TStoreHistoryEntry {
