@@ -2,6 +2,7 @@
 // it leaves behind: log lines, the options file, the launcher hand-over.
 #include "ClientInstallation.h"
 #include "TAssetGenerator.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,64 @@ TEST_F(ClientInstallation, DamagedStaticDataIsReportedAndHandsOverToTheLauncher)
     EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
     ASSERT_TRUE(waitForLauncherRecord());
     EXPECT_EQ(readText(launcherRecordPath()).split(QLatin1Char('\n')).value(0), QStringLiteral("--patch"));
+}
+
+// The compiled QML that Qt keeps between starts, in a cache of the test's own.
+class CompiledQmlCacheTest : public ClientInstallation {
+protected:
+    void SetUp() override
+    {
+        ClientInstallation::SetUp();
+        dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+    }
+
+    QString cacheHome() const { return m_root.filePath(QStringLiteral("cache")); }
+    QString compiledQmlFolder() const { return cacheHome() + QStringLiteral("/Veltrak GmbH/Dravo/qmlcache"); }
+
+    // Starts the client, as a player does, to its login form and ends it there.
+    void startToTheLoginForm()
+    {
+        m_output.clear();
+        startClient({}, {},
+            { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+                { QStringLiteral("XDG_CACHE_HOME"), cacheHome() } });
+        EXPECT_TRUE(waitForOutput(QStringLiteral("DRIVER login form shown"))) << m_output.toStdString();
+        m_client.kill();
+        m_client.waitForFinished();
+    }
+};
+
+// A full disk cuts an entry at a block of its file system, or anywhere past
+// the header that Qt checks before it reads the rest.
+TEST_F(CompiledQmlCacheTest, CutEntriesDoNotEndTheNextStart)
+{
+    startToTheLoginForm();
+    const QFileInfoList entries = QDir(compiledQmlFolder()).entryInfoList(QDir::Files);
+    ASSERT_FALSE(entries.isEmpty());
+    constexpr qint64 CutLengths[] = { 256, 1024, 4096 };
+    for (int i = 0; i < entries.size(); ++i) {
+        QFile entry(entries.at(i).filePath());
+        ASSERT_TRUE(entry.resize(std::min(CutLengths[i % 3], entry.size() / 2)));
+    }
+
+    startToTheLoginForm();
+}
+
+// Qt reads an entry back as soon as it has written it: one cut by a full disk
+// would end the start that wrote it, and every later one while the disk stays
+// full. Which entry the disk cuts, and whether reading it crashes, depends on
+// the room left: several rooms are tried.
+TEST_F(CompiledQmlCacheTest, StartsOnAFullDiskReachTheLoginForm)
+{
+    for (const int room : { 12, 20, 24, 32, 48 }) {
+        SCOPED_TRACE(QStringLiteral("%1 KiB left").arg(room).toStdString());
+        const dravo::test::TFullDisk disk(dravo::test::EFullDisk::SmallTmpfs, cacheHome());
+        if (!disk.whyNotAvailable().isEmpty())
+            GTEST_SKIP() << disk.whyNotAvailable().toStdString();
+        const auto full = disk.fill(room * 1024);
+        startToTheLoginForm();
+        startToTheLoginForm();
+    }
 }
 
 } // namespace

@@ -45,8 +45,10 @@ public:
     explicit TFileSizeLimit(rlim_t room)
     {
         // The limit holds for every file the process writes, Qt's cache of
-        // compiled QML among them: an entry cut at the limit is read back by
-        // the next test program, whose QML loader it ends.
+        // compiled QML among them: Qt puts an entry cut at the limit in place
+        // all the same and reads it back, in this test program and the next,
+        // whose QML loader it ends. The client's start guards its own cache
+        // (client/application/QmlDiskCache.h); a test program has no such start.
         m_CacheWasOff = qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE");
         qputenv("QML_DISABLE_DISK_CACHE", "1");
         getrlimit(RLIMIT_FSIZE, &m_Previous);

@@ -5,6 +5,7 @@
 #include "assets/loading/TAssetManager.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
+#include "client/application/QmlDiskCache.h"
 #include "client/application/RendererSelection.h"
 #include "client/application/StartScreenImages.h"
 #include "client/application/StartupCrashAnnotations.h"
@@ -128,6 +129,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
 
     qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
     setUpGraphics();
+    prepareQmlDiskCache();
     // Only now may other threads run: getenv reads the environment without a
     // lock, and setting a variable moves the array it walks and frees the old
     // one. The audio and TLS libraries read variables as they start.
