@@ -141,8 +141,8 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
     // Outfits, then mounts; the mounts' second source entry is the store.
     // The store's noble outfit is not hers before she buys it.
     choose(QStringLiteral("charinfoMenu_8"));
-    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"),
-        { QStringLiteral("Citizen") }, { QStringLiteral("Noble"), QStringLiteral("Village Pony") }))
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Citizen") },
+        { QStringLiteral("Noble"), QStringLiteral("Village Pony") }))
         << dialog();
     choose(QStringLiteral("charinfoOutfitType1"));
     ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Village Pony") },

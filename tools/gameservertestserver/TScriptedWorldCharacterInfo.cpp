@@ -144,8 +144,9 @@ void TScriptedWorld::writeCharacterInfoKind(
         break;
     case OutfitsAndMounts: {
         // The citizen's, and those bought in the store.
-        std::vector<TServerMessageWriter::TCollectedOutfit> outfits { {
-            worldobjects::findOutfitType(QStringLiteral("citizen"))->id, QStringLiteral("Citizen"), 1, 0 } };
+        std::vector<TServerMessageWriter::TCollectedOutfit> outfits {
+            { worldobjects::findOutfitType(QStringLiteral("citizen"))->id, QStringLiteral("Citizen"), 1, 0 }
+        };
         for (const auto &[lookType, name] : m_Character.boughtOutfits)
             outfits.push_back({ lookType, name, 0, 2 });
         writer.characterInfoOutfits(outfits, player, { { 1, QStringLiteral("Village Pony"), 0, 1 } });

@@ -165,8 +165,7 @@ void TScriptedWorld::writeStoreCategories(TWriter &writer) const
         { QStringLiteral("Mana"), QStringLiteral("Potions") },
         { QStringLiteral("Cakes"), QString(), QStringLiteral("category-cakes.png") },
         { QStringLiteral("Mounts"), QString() }, { QStringLiteral("Outfits"), QString() },
-        { QStringLiteral("Extras"), QString() },
-        { QStringLiteral("Services"), QString() } });
+        { QStringLiteral("Extras"), QString() }, { QStringLiteral("Services"), QString() } });
 }
 
 void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const

@@ -20,7 +20,7 @@ constexpr quint8 CoinCurrency = 0, TransferableCoinCurrency = 1;
 constexpr quint8 NoHighlight = 0;
 // The kinds of an offer's picture on the wire.
 constexpr quint8 ImageVisualisation = 0, ObjectVisualisation = 1, OutfitVisualisation = 2,
-                MountVisualisation = 3;
+                 MountVisualisation = 3;
 constexpr quint8 NoTryOn = 0;
 constexpr quint8 RegularTransaction = 0, GiftTransaction = 1;
 constexpr quint8 NoFeaturedOffers = 0;
