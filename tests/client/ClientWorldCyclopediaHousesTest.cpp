@@ -62,16 +62,11 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
 
-    // The tab opens on the player's own houses; the village's town lists them all.
     void openTheHousesTab()
     {
         openTheCyclopediaTab(6);
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(waitUntil([&] {
-            return runDriverCommand(QStringLiteral("property housesTownFilter count")) == QLatin1String("2");
-        })) << runDriverCommand(QStringLiteral("property housesTownFilter count")).toStdString();
-        chooseNextEntry(QStringLiteral("housesTownFilter"));
+        if (!HasFatalFailure())
+            showTheTownsHouses();
     }
 
     // The player rents the mill loft; the houses tab is open with it chosen
