@@ -1,7 +1,8 @@
 // The outfits of the scripted world: the player wears the citizen outfit and
 // may ride the rat and the mounts bought in the store; the noble's outfit is
-// sold in the store and hers once bought. A podium shows the rat, a hireling wears the citizen outfit, and
-// the memorial knows who owns the golden outfit.
+// sold in the store and hers once bought. A podium shows the rat, a hireling
+// wears the citizen outfit, and the memorial knows who owns the golden
+// outfit.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
