@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,44 @@ protected:
     bool aSidebarClosedAWidget() const
     {
         return m_output.contains(QLatin1String("The sidebar had no room left and closed"));
+    }
+
+    // The titles of the widgets a trade may have to close for room that
+    // show, sorted.
+    QStringList shownWidgets()
+    {
+        QStringList titles;
+        for (const auto &[name, title] :
+            { std::pair { "npcTradeWidget", "NPC Trade" }, std::pair { "battleListWidget0", "Battle List" },
+                std::pair { "sidebarWidget3", "VIP" }, std::pair { "sidebarWidget10", "Quest Tracker" } }) {
+            if (shown(QLatin1String(name)))
+                titles << QLatin1String(title);
+        }
+        titles.sort();
+        return titles;
+    }
+    static QStringList without(QStringList titles, const QStringList &left)
+    {
+        for (const QString &title : left)
+            titles.removeAll(title);
+        return titles;
+    }
+    // The titles the sidebars named as closed for room since that much
+    // output, sorted.
+    QStringList namedClosedSince(int seen) const
+    {
+        const QString said = QStringLiteral("The sidebar had no room left and closed: ");
+        QStringList named;
+        for (int at = m_output.indexOf(said, seen); at >= 0; at = m_output.indexOf(said, at + 1)) {
+            named << m_output.mid(at + said.size())
+                         .section(QLatin1Char('\n'), 0, 0)
+                         .section(QLatin1Char('.'), 0, 0)
+                         .split(QStringLiteral(", "));
+        }
+        // The status line and the log say it alike.
+        named.removeDuplicates();
+        named.sort();
+        return named;
     }
 
     // The status line over the map says it, whatever lines it is broken into.
@@ -355,6 +394,110 @@ TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideFiveWidgetsKeepsTheBackpack)
 TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheVipListKeepsTheBackpack)
 {
     tradeBeside({ { 3, "sidebarWidget3" } });
+}
+
+// Beside the quest tracker, the VIP list, the battle list and the backpack,
+// as a player had them, Alma's trade squeezes them all to their least
+// heights. At 1600x1000 they all stay; at 1280x800 the backpack and the
+// trade at a row of wares leave 42 pixels, less than any of the three needs,
+// so all three close, in one note that names each of them and nothing else.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerAndTheVipListClosesOnlyWhatItNeeds)
+{
+    tradeBeside({ { 7, "sidebarWidget10" }, { 3, "sidebarWidget3" } });
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList closed =
+        without({ QStringLiteral("Battle List"), QStringLiteral("Quest Tracker"), QStringLiteral("VIP") },
+            shownWidgets());
+    EXPECT_EQ(closed.size(), GetParam().height() > 800 ? 0 : 3)
+        << closed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(namedClosedSince(0), closed) << m_output.toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget")));
+}
+
+// With Alma's trade open beside the battle list and the backpack, the store
+// inbox opened from its envelope in the inventory keeps the trade, which the
+// player buys into the backpack with, at both sizes: at 1600x1000 the trade
+// shrinks for it; at 1280x800, where the three at their least heights lack
+// 24 pixels, the inbox stands at its least height. It closed the trade,
+// whose room then stood empty below the inbox, under a note that there was
+// no room.
+TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeKeepsTheTrade)
+{
+    tradeBeside({});
+    ASSERT_FALSE(HasFatalFailure());
+    const int seen = m_output.size();
+
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsWindow(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+    // Fitted in at its least height at most, a row of slots.
+    ASSERT_TRUE(waitUntil([&] {
+        const QRectF inbox = itemRect(windowTitled(QStringLiteral("Store Inbox")));
+        return inbox.height() >= 66 && (GetParam().height() <= 800 || inbox.bottom() <= GetParam().height());
+    })) << rectText(itemRect(windowTitled(QStringLiteral("Store Inbox"))));
+    EXPECT_TRUE(shown(QStringLiteral("npcTradeWidget"))) << m_output.mid(seen).toStdString();
+    EXPECT_TRUE(showsWindow(QStringLiteral("Backpack")));
+    EXPECT_TRUE(theWorldShowsTheBackpack());
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    EXPECT_EQ(namedClosedSince(seen), QStringList()) << m_output.mid(seen).toStdString();
+}
+
+// Every widget of the bar and every analyser in every sidebar the window
+// leaves room for, the battle list a second time, and then the window made
+// lower, as the gallery shows them: the sidebars squeeze their widgets and
+// close only those that cannot stand beside the others at the least heights
+// they declare. On a loaded machine a sidebar decided on heights the layouts
+// had not settled yet, and closed the battle list, the party hunt and the
+// supply analysers beside 449 pixels of room.
+TEST_P(ClientWorldSidebarRoomTest, EveryWidgetOpenInAWindowMadeLowerClosesOnlyWhatCannotStay)
+{
+    enterAtTheSize();
+    ASSERT_FALSE(HasFatalFailure());
+    showEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(addEverySidebarTheWindowLeavesRoomFor());
+    QStringList widgets { QStringLiteral("battleListWidget0") };
+    for (const auto &[button, widget] :
+        std::vector<std::pair<int, const char *>> { { 0, "sidebarWidget0" }, { 2, "battleListWidget1" },
+            { 3, "sidebarWidget3" }, { 4, "sidebarWidget6" }, { 7, "sidebarWidget10" },
+            { 8, "sidebarWidget4" }, { 10, "sidebarWidget5" }, { 12, "sidebarWidget21" },
+            { 17, "sidebarWidget12" }, { 18, "sidebarWidget11" }, { 19, "sidebarWidget23" } }) {
+        pressBarButton(button);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QLatin1String(widget))) << widget;
+        widgets << QLatin1String(widget);
+    }
+    for (const char *analyser : { "HuntingSessionAnalyser", "LootAnalyser", "WasteAnalyser", "ImpactAnalyser",
+             "DamageInputAnalyser", "ProgressAnalyser", "LootTracker", "PartyHuntAnalyser", "BossTracker" }) {
+        const QString button = QStringLiteral("analyticsSelector") + QLatin1String(analyser);
+        ASSERT_EQ(click(button), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }))
+            << analyser;
+    }
+    ASSERT_EQ(click(QStringLiteral("battleListOpenSecondary")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsSoon(QStringLiteral("battleListWidget2")));
+    widgets << QStringLiteral("battleListWidget2");
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+
+    // Every widget that stays ends inside the window made lower.
+    const auto insideBelow = [&](int bottom) {
+        return waitUntil([&] {
+            return std::all_of(widgets.cbegin(), widgets.cend(),
+                [&](const QString &widget) { return !shown(widget) || itemRect(widget).bottom() <= bottom; });
+        });
+    };
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 600").arg(GetParam().width())));
+    EXPECT_TRUE(insideBelow(600));
+    // Made higher again, after the sidebars were drawn squeezed, which is
+    // when the closed widgets are weighed.
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
+    EXPECT_TRUE(insideBelow(GetParam().height()));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
+    // Made lower and at once higher again, the widgets closed meanwhile are
+    // weighed in the room there was when they closed.
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 400").arg(GetParam().width())));
+    ASSERT_TRUE(ok(QStringLiteral("resize %1 %2").arg(GetParam().width()).arg(GetParam().height())));
+    EXPECT_TRUE(insideBelow(GetParam().height()));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ClientWorldSidebarRoomTest,

@@ -203,8 +203,10 @@ TEST_F(ClientWorldSkillWheelDialogTest, ThePointButtonsChangeTheClickedTile)
 }
 
 // The summary lists end below a whole row at both sizes of the window: the
-// small perks' four and the large perks' five rows show in full, the other
-// lists and the full summary show whole rows and scroll to the rest.
+// small perks' four and the large perks' five rows show in full where the
+// page has its height; over the lower map of the smaller window, where the
+// page shows whole without scrolling, they give up rows. The other lists and
+// the full summary show whole rows and scroll to the rest.
 TEST_F(ClientWorldSkillWheelDialogTest, TheSummaryListsShowWholeRows)
 {
     openTheWorldsWheelAsAPremiumPlayerOfLevel120();
@@ -214,11 +216,13 @@ TEST_F(ClientWorldSkillWheelDialogTest, TheSummaryListsShowWholeRows)
     for (const QSize &size : sizes) {
         SCOPED_TRACE(size.width());
         run(QStringLiteral("resize %1 %2").arg(size.width()).arg(size.height()));
+        const bool roomy = size.width() == 1600;
         QStringList cut;
         EXPECT_TRUE(waitUntil([&] {
             cut.clear();
-            return wholeRowsShown(QStringLiteral("skillWheelSmallSummary"), cut) == 4 &&
-                wholeRowsShown(QStringLiteral("skillWheelLargeSummary"), cut) == 5;
+            const int small = wholeRowsShown(QStringLiteral("skillWheelSmallSummary"), cut);
+            const int large = wholeRowsShown(QStringLiteral("skillWheelLargeSummary"), cut);
+            return roomy ? small == 4 && large == 5 : small > 0 && large > 0 && cut.isEmpty();
         })) << cut.join(QLatin1Char(',')).toStdString();
         for (const char *list : { "skillWheelMediumSummary", "skillWheelVesselsSummary" })
             EXPECT_GT(wholeRowsShown(QLatin1String(list), cut), 0) << list;

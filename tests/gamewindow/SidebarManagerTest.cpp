@@ -217,6 +217,73 @@ TEST_F(SidebarManagerTest, OnlyTheWidgetsThatCannotStayCloseForANewOne)
     m_pManager->removeWidget(pBottom.get());
 }
 
+// Where even the widgets above a new one squeezed to their least heights
+// leave it no room, the fewest of them that make it close, and of as many
+// those that free the least; never a container window, which the player
+// works from: the new widget stands at its least height beside it instead.
+// Closing from the bottom up shut two small widgets where the one above them
+// made the room alone, and the backpack where a list left too little.
+TEST_F(SidebarManagerTest, TheFewestWidgetsThatMakeTheRoomCloseForANewOne)
+{
+    struct TWidget {
+        const char *title;
+        int height; // at its least height, with its frame
+        bool container = false;
+    };
+    struct TCase {
+        const char *name;
+        std::vector<TWidget> above; // from the top
+        int missing;
+        QStringList closed;
+    };
+    // The sidebar is 600 pixels high; each widget has a 19-pixel frame.
+    for (const TCase &test : { TCase { "one above makes the room the two below make together",
+                                   { { "Tall", 120 }, { "Upper", 50 }, { "Lower", 60 } }, 100, { "Tall" } },
+             TCase { "of two, those that free the least",
+                 { { "Small", 52 }, { "Large", 90 }, { "Lowest", 49 } }, 100, { "Lowest", "Small" } },
+             TCase { "the others rather than a container",
+                 { { "Backpack", 150, true }, { "Upper", 60 }, { "Lower", 60 } }, 100, { "Lower", "Upper" } },
+             TCase { "no container where the others leave too little",
+                 { { "Backpack", 150, true }, { "List", 60 } }, 100, { "List" } } }) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::unique_ptr<TTestSidebarWidget>> above;
+        int taken = 0;
+        for (const TWidget &widget : test.above) {
+            auto pWidget = makeWidget(widget.height - 19, widget.height - 19);
+            TTestSidebarWidget *pShown = pWidget.get();
+            QObject::connect(pShown, &TSidebarWidgetControllerBase::widgetClosed, m_pManager.get(),
+                [this, pShown] { m_pManager->removeWidget(pShown); });
+            pShown->widgetQuickItem()->setProperty("title", QLatin1String(widget.title));
+            pShown->widgetQuickItem()->setProperty("closedLast", widget.container);
+            m_pManager->addWidgetToSidebar(0, pShown);
+            taken += widget.height;
+            above.push_back(std::move(pWidget));
+        }
+        EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - taken);
+        QSignalSpy named(m_pManager.get(), &TSidebarManager::widgetsClosedToMakeRoom);
+        const int added = 600 - taken + test.missing;
+        auto pAdded = makeWidget(added - 19, added - 19);
+        m_pManager->addWidgetToSidebar(0, pAdded.get());
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return named.count() == 1; }));
+        QTest::qWait(20);
+        EXPECT_EQ(named.count(), 1);
+        QStringList closed = named.first().at(0).toStringList();
+        closed.sort();
+        EXPECT_EQ(closed.join(QStringLiteral(", ")).toStdString(),
+            test.closed.join(QStringLiteral(", ")).toStdString());
+        for (const auto &pWidget : above) {
+            const QString title = pWidget->widgetQuickItem()->property("title").toString();
+            EXPECT_EQ(pWidget->parentSidebarId() == NoSidebar, test.closed.contains(title))
+                << title.toStdString();
+        }
+        EXPECT_EQ(pAdded->parentSidebarId(), 0);
+        m_pManager->removeWidget(pAdded.get());
+        for (const auto &pWidget : above)
+            m_pManager->removeWidget(pWidget.get());
+    }
+}
+
 // A widget comes as the widgets manager makes it, at its least height; put
 // into a sidebar with room it takes its initial height, the largest of its
 // initial, its least and the least it opens with, and the frame.

@@ -1025,6 +1025,9 @@ private:
             bool sharesExperience = false;
         };
         std::optional<TParty> party;
+        // The windows the character had open when another one took its
+        // place; those it still wears open again when it comes back.
+        std::map<quint8, TWorldObject> openContainers;
     };
     // A character of the account while another one plays: where it stands
     // and how the world sees it, beside what is its own.

@@ -38,8 +38,9 @@ Rectangle {
     // can shrink to make room for it; below it, it gives way to the room
     // there is. Most widgets give way down to their least height.
     property int openingHeight: minHeight
-    // A widget the player works from, a container window, which its sidebar
-    // closes for room only once every other widget is closed.
+    // A widget the player works from, a container window or a trade, which
+    // its sidebar closes for room only when it is made lower and every other
+    // widget is closed; never for a widget opened or unfolded beside it.
     property bool closedLast: false
     default property alias content: contentArea.data
     // A widget with options shows a menu button beside the close button.
@@ -50,14 +51,19 @@ Rectangle {
     // layout of rows, in a scrolling area) end, from its top: a widget's
     // least content height shows them whole, and its scroll bar that there
     // is more. Only the rows it counts are read: one below them may follow
-    // the widget's own height.
+    // the widget's own height. The rows are summed as the column will stack
+    // them, each at its own height, not read where the column has put them
+    // so far: that is known only once it has been laid out, which a loaded
+    // machine does after the sidebar fitted the widget in, by a least height
+    // that was not the widget's.
     function heightOfFirstRows(column, count) {
         let bottom = 0
         for (let i = 0, shown = 0; i < column.children.length && shown < count; ++i) {
             const row = column.children[i]
-            if (!row.visible || row.height <= 0)
+            const rowHeight = row.implicitHeight > 0 ? row.implicitHeight : row.height
+            if (!row.visible || rowHeight <= 0)
                 continue
-            bottom = Math.max(bottom, row.y + row.height)
+            bottom += (shown > 0 ? column.spacing : 0) + rowHeight
             ++shown
         }
         return bottom

@@ -6,8 +6,8 @@ import "qrc:/qmlcomponents"
 // their identifiers, and the room that is left. When the widgets no longer
 // fit, the lowest ones shrink down to their least heights, which show their
 // first rows whole and that the rest scrolls; where even that does not fit,
-// the lowest ones close, and the sidebar says which. A widget folded to its
-// header in its place would show nothing of what it holds.
+// the fewest that make the room close, and the sidebar says which. A widget
+// folded to its header in its place would show nothing of what it holds.
 Rectangle {
     id: root
 
@@ -61,38 +61,82 @@ Rectangle {
         return needed
     }
 
-    // Shrinks the widgets from the bottom up, then closes them, until the
-    // room needed is freed; the kept widget is left as it is. Only what
-    // cannot stay closes: a widget below one whose closing alone made the
-    // room stays, as a battle list squeezed to its least height beside a
-    // window that was closed above it. The widgets the player works from,
-    // the container windows, close last of all, after every other: the
-    // backpack closed for a trade beside a VIP list left nothing to sell
+    // Shrinks the widgets from the bottom up, then closes the fewest that make
+    // the room still needed, the kept widget aside; among as many, those that
+    // free the least. Closing from the bottom up shut a quest tracker, a VIP
+    // list and a battle list where fewer made the room. The widgets the
+    // player works from, the container windows and the trade, close only for
+    // a sidebar made lower, once every other is closed, and never for a
+    // widget kept in its place, which stands at its least height instead:
+    // the backpack closed for a trade beside a VIP list left nothing to sell
     // from and nowhere for what was bought. Returns what is still missing,
-    // less than zero when a closed widget freed more.
+    // less than zero when the closed widgets freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
+        if (needed <= 0)
+            return needed
         const others = widgetsBottomUp().filter(function (widget) { return widget !== kept })
-        const widgets = others.filter(function (widget) { return !widget.closedLast })
-            .concat(others.filter(function (widget) { return widget.closedLast }))
-        const closing = []
-        for (let i = 0; i < widgets.length && needed > 0; ++i) {
-            needed -= widgets[i].currentHeight
-            closing.push(widgets[i])
+        const rest = others.filter(function (widget) { return !widget.closedLast })
+        let closed = fewestFreeing(rest, needed)
+        if (closed === null) {
+            const worked = kept ? [] : others.filter(function (widget) { return widget.closedLast })
+            closed = rest.concat(fewestFreeing(worked, needed - heightOf(rest)) || [])
         }
-        const closed = closing.filter(function (widget) {
-            if (needed + widget.currentHeight > 0)
-                return true
-            needed += widget.currentHeight
-            return false
-        })
-        for (let j = 0; j < closed.length; ++j) {
-            if (closed[j].widgetController)
-                closed[j].widgetController.onRequestClose()
+        needed -= heightOf(closed)
+        for (let i = 0; i < closed.length; ++i) {
+            if (closed[i].widgetController)
+                closed[i].widgetController.onRequestClose()
         }
         if (closed.length > 0 && controller)
             controller.onWidgetsClosedToMakeRoom(closed.map(function (widget) { return widget.title }))
         return needed
+    }
+
+    function heightOf(widgets) {
+        return widgets.reduce(function (sum, widget) { return sum + widget.currentHeight }, 0)
+    }
+
+    // The fewest of the widgets whose heights make at least the room needed,
+    // and of those the set that frees the least; null where all of them do
+    // not make it. A set that frees the needed room and the height of a
+    // widget more is never the least, as one widget fewer would do, so the
+    // sums looked at stay below that.
+    function fewestFreeing(widgets, needed) {
+        if (needed <= 0)
+            return []
+        if (heightOf(widgets) < needed)
+            return null
+        const heights = widgets.map(function (widget) { return Math.max(0, Math.ceil(widget.currentHeight)) })
+        const limit = needed + Math.max.apply(null, heights)
+        // reached[count][sum]: the last of the first widgets found that make
+        // that sum with that count, -1 while none do. Each count and sum is
+        // kept as first found, so following them back stays on earlier widgets.
+        const reached = []
+        for (let count = 0; count <= widgets.length; ++count)
+            reached.push(new Array(limit).fill(-1))
+        reached[0][0] = widgets.length
+        for (let i = 0; i < widgets.length; ++i) {
+            for (let count = i + 1; count >= 1; --count) {
+                for (let sum = limit - 1 - heights[i]; sum >= 0; --sum) {
+                    if (reached[count - 1][sum] >= 0 && reached[count][sum + heights[i]] < 0)
+                        reached[count][sum + heights[i]] = i
+                }
+            }
+        }
+        for (let count = 1; count <= widgets.length; ++count) {
+            for (let sum = needed; sum < limit; ++sum) {
+                if (reached[count][sum] < 0)
+                    continue
+                const chosen = []
+                for (let left = count, rest = sum; left > 0; --left) {
+                    const widget = reached[left][rest]
+                    chosen.push(widgets[widget])
+                    rest -= heights[widget]
+                }
+                return chosen
+            }
+        }
+        return null
     }
 
     function possibleShrink(widget) {
@@ -119,16 +163,25 @@ Rectangle {
         }
         const missing = freeRoom(beyondSpare - belowOpening, widget) + belowOpening + spare
         widget.currentHeight -= Math.max(0, Math.min(ownShrink, missing))
+        if (missing > ownShrink)
+            standingOut = widget
     }
 
+    // From the heights the panes ask for, as the room left is: the height
+    // the column has given the upper pane so far is known only once the
+    // column has been laid out again.
     function overflow() {
-        return upperPane.height + lowerPane.implicitHeight - root.height
+        return upperPane.implicitHeight + lowerPane.implicitHeight - root.height
     }
 
     // The lower pane's widgets as last seen, to tell a new one, which takes
     // its initial height, and the newest, which the next bounds check fits in.
     property var knownWidgets: []
     property Item addedWidget: null
+    // A widget kept in its place that found too little room even at its
+    // least height: the bounds checks after keep it too, rather than close
+    // it for the room it takes.
+    property Item standingOut: null
 
     function noteAddedWidget() {
         const current = []
@@ -194,12 +247,14 @@ Rectangle {
             if (!root.checkBoundsEnabled)
                 return
             const missing = root.overflow()
-            if (missing <= 0)
+            if (missing <= 0) {
+                root.standingOut = null
                 return
+            }
             if (added && added.visible)
                 root.fitAddedWidget(added, missing)
             else
-                root.freeRoom(missing, null)
+                root.freeRoom(missing, root.standingOut && root.standingOut.visible ? root.standingOut : null)
         }
     }
 

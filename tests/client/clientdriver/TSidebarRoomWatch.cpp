@@ -105,24 +105,30 @@ void TSidebarRoomWatch::onWidgetsClosed(QQuickItem *pSidebar, const QStringList 
             isContainerWindow(pItem) });
         candidates.erase(found);
     }
+    // The room is the one the sidebar had as it closed them, below the height
+    // its panels ask for: the window may be made higher again before it is
+    // drawn, as the gallery does right after it made it lower, and the room
+    // then was not the sidebar's to give.
+    QQuickItem *pUpper = findSceneItem(pSidebar, QStringLiteral("sidebarUpperPane"));
+    if (pUpper == nullptr)
+        return;
+    const qreal room = pSidebar->height() - pUpper->implicitHeight();
     auto pWeighed = std::make_shared<QMetaObject::Connection>();
     *pWeighed = connect(
         m_pWindow, &QQuickWindow::frameSwapped, this,
-        [this, pWeighed, pSidebar = QPointer<QQuickItem>(pSidebar), closed] {
+        [this, pWeighed, pSidebar = QPointer<QQuickItem>(pSidebar), room, closed] {
             if (!disconnect(*pWeighed))
                 return;
-            weigh(pSidebar, closed);
+            weigh(pSidebar, room, closed);
         },
         Qt::QueuedConnection);
 }
 
-void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, const std::vector<TClosed> &closed)
+void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, qreal room, const std::vector<TClosed> &closed)
 {
-    QQuickItem *pUpper = pSidebar ? findSceneItem(pSidebar, QStringLiteral("sidebarUpperPane")) : nullptr;
     QQuickItem *pPane = pSidebar ? findSceneItem(pSidebar, QStringLiteral("sidebarLowerPane")) : nullptr;
-    if (pUpper == nullptr || pPane == nullptr)
+    if (pPane == nullptr)
         return;
-    const qreal room = pSidebar->height() - pUpper->height();
     qreal needed = 0;
     QStringList staying;
     // The staying widget that is no container window and gives the most room

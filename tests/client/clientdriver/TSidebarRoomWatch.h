@@ -14,9 +14,10 @@ class QQuickWindow;
 // status line, and finds those it closed although they would have stood
 // beside the widgets that stay, every one of them at the least height that
 // still shows the first row of each of its scrolling areas whole (see
-// leastWholeRowHeight). The widgets that stay are weighed once the window
-// has drawn the sidebar after the close, laid out as the player sees it; a
-// closed one as it was last seen, before it left. A container window, which
+// leastWholeRowHeight), in the room the sidebar had as it closed them. The
+// widgets that stay are weighed once the window has drawn the sidebar after
+// the close, laid out as the player sees it; a closed one as it was last
+// seen, before it left. A container window, which
 // the player loots into and trades from, is found closed with room too where
 // a widget that is none stays whose room would have held it.
 class TSidebarRoomWatch : public QObject {
@@ -44,7 +45,7 @@ private:
     };
 
     void onWidgetsClosed(QQuickItem *pSidebar, const QStringList &titles);
-    void weigh(QQuickItem *pSidebar, const std::vector<TClosed> &closed);
+    void weigh(QQuickItem *pSidebar, qreal room, const std::vector<TClosed> &closed);
 
     QPointer<QQuickWindow> m_pWindow;
     // Every sidebar heard, by the index of the slot its signal reaches.

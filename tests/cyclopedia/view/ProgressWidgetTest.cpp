@@ -2,6 +2,10 @@
 #include "cyclopedia/view/analytics/TProgressWidgetController.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "shared/textformatting/NumberFormatting.h"
+#include "support/Eventually.h"
+
+#include <cmath>
 
 namespace {
 
@@ -80,6 +84,22 @@ TEST_F(ProgressWidgetTest, TheTooltipGivesEveryFigureInFull)
     EXPECT_TRUE(lines[2].startsWith(QLatin1String("progress_xp_per_hour_target "))) << "the gauge is shown";
     EXPECT_EQ(lines[3], QStringLiteral("100 needed"));
     EXPECT_EQ(lines[4], QStringLiteral("63% to go"));
+}
+
+// The gauge says what its figures are, the experience per hour against the
+// target, with none of them left out: it drew a bare " / 0" beside nothing
+// that said what it was.
+TEST_F(ProgressWidgetTest, TheGaugeNamesItsFigures)
+{
+    gain(3600);
+    ASSERT_TRUE(m_Widget.isGaugeVisible());
+    const auto *pText = m_Widget.widgetQuickItem()->findChild<QQuickItem *>(QStringLiteral("gaugeText"));
+    ASSERT_NE(pText, nullptr);
+    const QString expected = QStringLiteral("progress_xp_per_hour_short %1 / %2")
+                                 .arg(dravo::shared::formatNumberWithThousandSeparators(
+                                     static_cast<qint64>(std::floor(m_Widget.xpGaugeValue()))))
+                                 .arg(m_Widget.xpGaugeTargetValueString());
+    EXPECT_EVENTUALLY_EQ(pText->property("text").toString().toStdString(), expected.toStdString());
 }
 
 TEST_F(ProgressWidgetTest, TheTimeToTheNextLevelIsShownOnlyWhileExperienceComesAndWithinReach)

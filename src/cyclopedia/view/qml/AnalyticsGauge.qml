@@ -2,6 +2,10 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // A bar of a current value against a target; the waste side fills from the right.
+// Its figures read "value / target" after the label, where one is given; a
+// figure not known yet is left out, and the bar shows no text without one:
+// the experience gauge drew a bare " / 0", no value and nothing saying what
+// it was, where no caption stood beside it.
 Item {
     id: gauge
 
@@ -9,8 +13,13 @@ Item {
     property string valueText: ""
     property real target: 0
     property string targetText: ""
+    // What the figures are, for a gauge that has no caption above it.
+    property string label: ""
     property bool mirror: false
     signal rightClicked
+
+    readonly property string figures: [multiStringFirst(valueText), multiStringFirst(targetText)]
+        .filter(function (text) { return text !== "" }).join(" / ")
 
     implicitHeight: 14
 
@@ -33,11 +42,12 @@ Item {
             color: gauge.value >= gauge.target ? "#40a040" : "#a08020"
         }
         Text {
+            objectName: "gaugeText"
             anchors.centerIn: parent
             color: DravoStyle.textColor
             font.pixelSize: DravoStyle.fontSizeSmall
             textFormat: Text.PlainText
-            text: gauge.multiStringFirst(gauge.valueText) + " / " + gauge.multiStringFirst(gauge.targetText)
+            text: gauge.figures === "" || gauge.label === "" ? gauge.figures : gauge.label + " " + gauge.figures
         }
     }
     MouseArea {

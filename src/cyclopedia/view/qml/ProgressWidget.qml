@@ -124,6 +124,8 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 visible: root.widgetController ? root.widgetController.isGaugeVisible : false
                 value: root.widgetController ? Math.floor(root.widgetController.xpGaugeValue) : 0
+                valueText: root.widgetController ? TextHelper.formatNumberWithThousandSeparators(value) : ""
+                label: qsTrId("progress_xp_per_hour_short")
                 target: root.widgetController ? root.widgetController.xpGaugeTargetValue : 0
                 targetText: root.widgetController ? root.widgetController.xpGaugeTargetValueString : ""
                 onRightClicked: root.widgetController.onShowXPGaugeContextMenu()

@@ -41,6 +41,10 @@ DravoSidebarWidget {
     // as that holds. Before its wares came and its layout settled, it asks
     // its sidebar for the controls and a row.
     readonly property int visibleGoodsAtLeast: 1
+    // The player buys into the backpack and sells from it through the trade:
+    // a window opened beside it stands at its least height rather than close
+    // it, as the store inbox did where it lacked a few pixels.
+    closedLast: true
     readonly property int goodRowHeight: 35
     minContentHeight: contentColumn.implicitHeight + 2 * contentColumn.anchors.margins
     initialContentHeight: Math.max(320, minContentHeight
