@@ -44,7 +44,10 @@ protected:
     using TLoginServiceTestServer = logintest::TLoginServiceTestServer;
     using EAssetSet = dravo::assetgenerator::EAssetSet;
 
+    // Client messages that several world tests wait for.
     static constexpr quint8 PingOpcode = 29;
+    static constexpr quint8 QuitGameOpcode = 20;
+    static constexpr quint8 JoinTeamOpcode = 45;
 
     // The tests' meadow and asset set, or a world file with the asset set it
     // needs.

@@ -1678,6 +1678,34 @@ TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
     EXPECT_EQ(m_World.combatRecord().experience - before, 18);
 }
 
+// A character may not log out while she fights or for the lock's time after
+// the last blow: the world says why and keeps her; out of the fight it lets
+// her go.
+TEST_F(ScriptedVillageTest, NoLogoutDuringOrImmediatelyAfterAFight)
+{
+    constexpr int Status = 21;
+    const std::vector<std::string> refusal { "You may not logout during or immediately after a fight!" };
+    QSignalSpy quit(&m_World, &TScriptedWorld::clientQuit);
+    const auto logOut = [this] { return send(make(pp::gameclient_quit_game)); };
+    m_World.setFightLock(60 * 1000);
+    enterAt(at(51, 20));
+    const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
+    send(make(pp::gameclient_attack, [rat](auto *p) {
+        p->set_creature_id(rat);
+        p->set_value_2(rat);
+    }));
+    EXPECT_EQ(textsOf(logOut(), Status), refusal) << "while attacking";
+    EXPECT_EQ(quit.count(), 0);
+
+    kill(rat);
+    EXPECT_EQ(textsOf(logOut(), Status), refusal) << "right after the kill";
+    EXPECT_EQ(quit.count(), 0);
+
+    m_World.setFightLock(0);
+    EXPECT_TRUE(textsOf(logOut(), Status).empty()) << "once the fight is over";
+    EXPECT_EQ(quit.count(), 1);
+}
+
 // The cyclopedia's character pages tell what the character really has and
 // did: the objects where she keeps them, counted anew after each change,
 // what she bought in the store, and her achievements, none yet.
@@ -1724,11 +1752,20 @@ TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurch
     EXPECT_EQ(counts(items.item_summary().inventory_items())[typeNamed("apple")], 2u);
     EXPECT_EQ(counts(items.item_summary().store_inbox_items())[typeNamed("fresh cake")], 1u);
 
+    // The cake and a health potion are used up; only the chair for a house
+    // is among the house items of the store summary.
+    constexpr quint32 HealthPotionOffer = 3002;
+    for (const quint32 offer : { HealthPotionOffer, TScriptedWorld::StoreHouseItemOfferID }) {
+        send(make(pp::gameclient_buy_store_offer, [offer](auto *p) {
+            p->set_offer_id(offer);
+            p->set_kind(0);
+        }));
+    }
     const auto store = page(StoreSummary);
     EXPECT_EQ(store.error(), 0);
     ASSERT_EQ(store.store_purchases().house_items_size(), 1);
-    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("fresh cake"));
-    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Fresh Cake");
+    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("chair"));
+    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Wooden Chair");
     EXPECT_EQ(store.store_purchases().house_items(0).count(), 1u);
 
     const auto achievements = page(Achievements);

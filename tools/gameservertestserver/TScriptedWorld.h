@@ -91,6 +91,10 @@ public:
     void releaseUnaskedMessages();
     // Time between two rounds of a fight.
     void setCombatInterval(int milliseconds);
+    // A logout is refused while the player attacks or monsters fight her,
+    // and for this long after the last blow either side struck; 0, the
+    // default, ends the fight with its last round.
+    void setFightLock(int milliseconds);
     // Time between two strolls of the monsters that roam; 0 keeps them still.
     // 0 open PvP, 1 optional PvP, where the character chooses who may locate it.
     void setWorldType(quint8 worldType) { m_WorldType = worldType; }
@@ -281,7 +285,13 @@ public:
     static constexpr quint32 StoreMountOfferID = 3101;
     static constexpr quint16 StoreMountLookType = 27;
     static constexpr quint32 StoreObjectOfferID = 3102;
+    // The store's noble outfit, which the outfit dialog offers until it is
+    // bought and lists among the character's outfits after.
+    static constexpr quint32 StoreOutfitOfferID = 3104;
+    static constexpr quint16 StoreOutfitLookType = 130;
     static constexpr quint16 StoreObjectTypeID = 3702;
+    // The store's one house item, a chair; the store summary lists it.
+    static constexpr quint32 StoreHouseItemOfferID = 3103;
     // The account's coins at login, of which some may be given away in
     // packets to the village's other player, named in full as he stands in
     // the world.
@@ -573,6 +583,8 @@ private:
     // monster is refused.
     void attack(quint32 creatureID, TWriter &writer);
     void fightRound();
+    // Whether the player is in a fight, which she may not log out of.
+    bool inFight() const;
     void hitMonster(quint32 monsterID, TWriter &writer);
     void hitPlayer(quint32 monsterID, TWriter &writer);
     void slay(quint32 monsterID, TWriter &writer);
@@ -953,10 +965,11 @@ private:
         std::map<quint8, TWorldObject> inventory;
         // What the character wears and rides, as the outfit dialog starts from it.
         TServerMessageWriter::TOutfitChoice outfit;
-        // The mounts bought in the store: look type and name.
+        // The mounts and outfits bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
-        // The objects bought in the store, by type: the offer's name and how many.
-        std::map<quint16, std::pair<QString, quint32>> boughtObjects;
+        std::vector<std::pair<quint16, QString>> boughtOutfits;
+        // The house items bought in the store, by type: the offer's name and how many.
+        std::map<quint16, std::pair<QString, quint32>> boughtHouseItems;
         // The character's wheel as the world keeps it, made on first use,
         // and how much of her values it accounts for.
         struct TSavedSkillWheel {
@@ -1075,6 +1088,10 @@ private:
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
+    // When the player or a monster last struck in a fight, in milliseconds
+    // since 1970, and how long that keeps her in the fight.
+    std::optional<qint64> m_LastBlowAt;
+    int m_FightLock = 0;
     // What the client was last told the player carries; unset before the
     // first report of a login.
     std::optional<std::map<quint16, quint64>> m_CarriedCountsSent;
