@@ -1,7 +1,8 @@
 // The real client's outfit dialog in the scripted village: the player's
 // menu asks the world for the outfits, the dialog shows what the world
-// offers, the chosen outfit and colours reach the world exactly, and a preset
-// the player keeps comes back after a restart.
+// offers, the chosen outfit and colours reach the world exactly, an outfit
+// the store sells leads to its offer, and a preset the player keeps comes
+// back after a restart.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QColor>
@@ -15,6 +16,9 @@ constexpr quint8 OutfitGetOpcode = 210;
 constexpr quint8 OutfitSetOpcode = 211;
 constexpr quint8 PodiumSetOpcode = 159;
 constexpr quint8 HirelingNameSetOpcode = 236;
+constexpr quint8 StoreOffersOpcode = 251;
+// How a store request names what to open: an offer by its id.
+constexpr quint8 StoreOpenByOfferID = 4;
 constexpr quint8 HirelingOutfitKind = 1;
 // The world's citizen outfit and the rat the player may ride.
 constexpr quint16 VillageCitizenOutfit = 128;
@@ -225,6 +229,46 @@ TEST_F(ClientWorldOutfitTest, OnlyTheTileThePreviewShowsWearsTheChosenFrame)
     click(QStringLiteral("outfitTile_1"), OutfitTileWidth / 2, OutfitTileHeight / 2);
     EXPECT_TRUE(waitUntil([&] { return framedTiles() == QLatin1String("-x"); }))
         << framedTiles().toStdString();
+}
+
+// An outfit the store sells says so when chosen, and its button opens the
+// store at that outfit's own offer, on its category's page.
+TEST_F(ClientWorldOutfitTest, TheStoresOutfitSaysItIsSoldThereAndItsButtonOpensItsOffer)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheOutfitDialog();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Her own outfit is hers: nothing points to the store.
+    EXPECT_EQ(property(QStringLiteral("outfitStoreSoldNote visible")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("outfitStoreOfferButton visible")), QStringLiteral("false"));
+
+    click(QStringLiteral("outfitTile_1"), OutfitTileWidth / 2, OutfitTileHeight / 2);
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitStoreSoldNote visible"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("outfitStoreSoldNote text")),
+        QStringLiteral("This outfit is sold in the store."));
+    EXPECT_EQ(property(QStringLiteral("outfitStoreOfferButton visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("outfitStoreOfferButton text")), QStringLiteral("Noble"));
+
+    click(QStringLiteral("outfitStoreOfferButton"));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("error: no object")));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Outfits checked"), QStringLiteral("true")))
+        << m_output.toStdString();
+    EXPECT_TRUE(
+        waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Noble Outfit")));
+    // The store asked for the offer by its id, neither of the two options set.
+    const QList<QByteArray> asked = received(StoreOffersOpcode);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.last(),
+        TOutfitWireBytes()
+            .u8(StoreOffersOpcode)
+            .u8(StoreOpenByOfferID)
+            .u32(TScriptedWorld::StoreOutfitOfferID)
+            .u8(0)
+            .u8(0)
+            .bytes);
+    EXPECT_TRUE(m_choices.empty()) << "an outfit not hers is not worn";
 }
 
 TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcrossARestart)
