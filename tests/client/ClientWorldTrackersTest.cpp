@@ -7,10 +7,12 @@
 // a click on him opens the bosscodex.
 #include "ClientWorldMapWindowFixture.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -142,6 +144,40 @@ TEST_F(
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("bosscodexDialog visible")) == "true"; }))
         << "a click on the warden opens the bosscodex\n"
         << m_output.toStdString();
+}
+
+// Each tracker closes from the button at the right of its header, as every
+// widget of the sidebar does, and its bar button shows it closed. The button
+// shows a light cross on its dark face: a blank square beside the menu's
+// button was not seen as one that closes.
+TEST_F(ClientWorldTrackersTest, EachCreatureTrackerClosesFromItsHeader)
+{
+    enterWithTheTrackerButtons();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto &[button, widget] :
+        { std::pair { QStringLiteral("buttonBarButton18"), BestiaryTrackerWidget },
+            std::pair { QStringLiteral("buttonBarButton17"), BosscodexTrackerWidget } }) {
+        openFromTheBar(button, widget);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }));
+        const QRect header =
+            itemRect(widget).toRect().adjusted(0, 0, 0, 15 - itemRect(widget).toRect().height());
+        const QImage window = grabWindow();
+        ASSERT_FALSE(window.isNull());
+        int lightPixels = 0;
+        for (int x = header.right() - 12; x <= header.right(); ++x) {
+            for (int y = header.top(); y <= header.bottom(); ++y)
+                lightPixels += qGray(window.pixel(x, y)) > 160 ? 1 : 0;
+        }
+        EXPECT_GE(lightPixels, 6) << widget.toStdString() << ": no cross on its close button";
+        const int width = header.width();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 %2 7").arg(widget).arg(width - 6)),
+            QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] { return property(widget + QStringLiteral(" visible")) != "true"; }))
+            << widget.toStdString() << " still shows";
+        EXPECT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "false"; }))
+            << button.toStdString();
+    }
 }
 
 TEST_F(ClientWorldTrackersTest, TheBossTrackerShowsTheWardensCooldownFindsHimByNameAndOpensTheBosscodex)

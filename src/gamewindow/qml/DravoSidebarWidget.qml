@@ -275,6 +275,19 @@ Rectangle {
             height: 13
             color: closeArea.pressed ? "#8a2f2f" : "#5a3030"
 
+            // The cross that tells it from the menu's button beside it.
+            Repeater {
+                model: 2
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 9
+                    height: 2
+                    rotation: 45 + 90 * index
+                    antialiasing: true
+                    color: "#e8d0d0"
+                }
+            }
             MouseArea {
                 id: closeArea
 
