@@ -180,6 +180,35 @@ TEST_F(ClientWorldTrackersTest, EachCreatureTrackerClosesFromItsHeader)
     }
 }
 
+// The bosscodex tracker's sort menu, from its header's menu button: each
+// entry's check box stands on the middle line of its text, inside its own
+// row. At the style's size the boxes stood taller than the rows, each
+// below its text and over the next.
+TEST_F(ClientWorldTrackersTest, TheSortMenusCheckBoxesStandInLineWithTheirTexts)
+{
+    enterWithTheTrackerButtons();
+    ASSERT_FALSE(HasFatalFailure());
+    openFromTheBar(QStringLiteral("buttonBarButton17"), BosscodexTrackerWidget);
+    ASSERT_FALSE(HasFatalFailure());
+    const int width = static_cast<int>(itemRect(BosscodexTrackerWidget).width());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 %2 7").arg(BosscodexTrackerWidget).arg(width - 21)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")) ==
+            QLatin1String("Sort by Name|Sort by Completion|Sort by Remaining Kills|-|Ascending|Descending");
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    qreal previousBottom = 0;
+    for (int entry = 0; entry < 5; ++entry) {
+        const QRectF check = itemRect(QStringLiteral("contextMenuEntryCheck@%1").arg(entry));
+        const QRectF text = itemRect(QStringLiteral("contextMenuEntryText@%1").arg(entry));
+        ASSERT_FALSE(check.isEmpty()) << entry;
+        EXPECT_NEAR(check.center().y(), text.center().y(), 1.0) << entry;
+        EXPECT_LE(check.height(), 20.0) << entry;
+        EXPECT_GE(check.top(), previousBottom) << entry << " overlaps the entry above";
+        previousBottom = check.bottom();
+    }
+}
+
 TEST_F(ClientWorldTrackersTest, TheBossTrackerShowsTheWardensCooldownFindsHimByNameAndOpensTheBosscodex)
 {
     enterWithTheTrackerButtons();
