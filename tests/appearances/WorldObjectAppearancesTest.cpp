@@ -227,10 +227,18 @@ TEST(WorldObjectAppearancesTest, EverySpriteLiesInASheetAndTheWorldsOwnTheirs)
         return std::any_of(types.begin(), types.end(),
             [id](const auto &type) { return type.id == id && type.writer == wo::EWriter::Worlds; });
     };
+    // An outfit that wears another's pictures owns none of them.
+    const auto ownsItsPictures = [](std::uint32_t id) {
+        const auto &types = wo::outfitTypes();
+        return std::none_of(types.begin(), types.end(),
+            [id](const wo::TOutfitType &type) { return type.id == id && type.picturesOf != 0; });
+    };
     for (const pb::Appearance &object : written.object())
         claim(object, ofTheWorlds(wo::objectTypes(), object.id()));
-    for (const pb::Appearance &outfit : written.outfit())
-        claim(outfit, ofTheWorlds(wo::outfitTypes(), outfit.id()));
+    for (const pb::Appearance &outfit : written.outfit()) {
+        if (ownsItsPictures(outfit.id()))
+            claim(outfit, ofTheWorlds(wo::outfitTypes(), outfit.id()));
+    }
     for (const pb::Appearance &effect : written.effect())
         claim(effect, ofTheWorlds(wo::effectTypes(), effect.id()));
     for (const pb::Appearance &missile : written.missile())

@@ -7,17 +7,21 @@
 // whose world the demonstration keeps closed is told why; back on the list
 // after a logout, the character that was in the world is the one selected.
 // What a character does stays its own: the prey it picks, the mission it
-// follows and the action bars it starts with, filled as its vocation's, are
-// not another's who plays after it, and stay so after a restart.
+// follows, the containers it leaves open and the action bars it starts with,
+// filled as its vocation's, are not another's who plays after it, and stay
+// so after a restart.
 #include "ClientDemoFixture.h"
 #include "ClientLoggingRules.h"
 #include "appearances/outfit/OutfitColorPalette.h"
 
+#include <QRectF>
 #include <QRegularExpression>
 
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -344,6 +348,65 @@ TEST_F(ClientWorldAccountCharactersTest, ThePreyAndTheTrackedMissionOfACharacter
             << messagesWithOpcode(TrackQuestflagsOpcode, ' ').join(QLatin1Char('|')).toStdString();
         closeTheQuestLog();
         ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// The containers a character left open are open again when it comes back:
+// the world opens them again as the character enters, and the character's
+// layout puts their windows into the sidebar. Mira leaves the backpack and
+// the store inbox open and finds both after a logout; Tobin, who plays
+// next, finds none of hers; Mira, back after him, finds both again.
+TEST_F(ClientWorldAccountCharactersTest, TheContainersACharacterLeftOpenAreOpenWhenItComesBack)
+{
+    // Opened in this order, they stand in the sidebar from the top down.
+    const QStringList leftOpen { QStringLiteral("Backpack"), QStringLiteral("Store Inbox") };
+    // The titles of the container windows that stand in the sidebar, right
+    // of the map, from the top down.
+    const auto windowsInTheSidebar = [this] {
+        const double mapRight = itemRect(QStringLiteral("mapWindowPane")).right();
+        std::map<double, QString> byTop;
+        for (int window = 0; shown(QStringLiteral("containerWindow@%1").arg(window)); ++window) {
+            const QString name = QStringLiteral("containerWindow@%1").arg(window);
+            const QRectF place = itemRect(name);
+            if (place.left() >= mapRight)
+                byTop.emplace(place.top(), property(name + QStringLiteral(" title")));
+        }
+        QStringList titles;
+        for (const auto &entry : byTop)
+            titles << entry.second;
+        return titles;
+    };
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return windowsInTheSidebar() == leftOpen; }))
+        << windowsInTheSidebar().join(QLatin1String(", ")).toStdString();
+    for (const auto &[name, open] : { std::pair { "Mira Stonehand", leftOpen },
+             std::pair { "Tobin Ashwell", QStringList { QStringLiteral("Backpack") } },
+             std::pair { "Mira Stonehand", leftOpen } }) {
+        SCOPED_TRACE(name);
+        logOutToTheList();
+        ASSERT_FALSE(HasFatalFailure());
+        // Her layout, written as she leaves, holds both windows.
+        ASSERT_TRUE(waitUntil([this] {
+            return characterFileMatching(
+                QRegularExpression(QStringLiteral("\"container\"[\\s\\S]*\"container\"")));
+        }));
+        enterAs(QLatin1String(name));
+        ASSERT_FALSE(HasFatalFailure());
+        // Tobin opens his own backpack: what the world sent as he entered
+        // came before it.
+        if (open.size() == 1) {
+            openTheBackpack();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const QStringList expected = open; // a lambda captures no structured binding before C++20
+        EXPECT_TRUE(waitUntil([&] { return windowsInTheSidebar() == expected; }))
+            << windowsInTheSidebar().join(QLatin1String(", ")).toStdString();
+        EXPECT_EQ(m_world.openContainers().size(), static_cast<std::size_t>(expected.size()))
+            << "the world and the client agree on what is open";
     }
 }
 

@@ -2,7 +2,7 @@
 // character information: the character's box shows the village's answer and
 // draws the outfit, the deaths come page by page as the world pages them, the
 // item summary shows what the character carries and the depot only once it
-// is ticked, the mounts filter by their own sources, the titles name the
+// is ticked, in its counts too, the mounts filter by their own sources, the titles name the
 // current one, the overview and the combat page list the statistics, and the
 // achievements and the store summary show, empty, without an error.
 #include "ClientWorldMapWindowFixture.h"
@@ -130,15 +130,19 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
         { QStringLiteral("apple"), QStringLiteral("short sword"), QStringLiteral("gold coin") },
         { QStringLiteral("wolf paw"), QStringLiteral("cheese") }))
         << dialog();
+    // The worn helmet counts once while the depot's other one is not shown.
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoItemsList"), { QStringLiteral("leather helmet|1|") }))
+        << dialog();
     choose(QStringLiteral("charinfoItems_showDepot"));
-    EXPECT_TRUE(waitForShown(
-        QStringLiteral("charinfoItemsList"), { QStringLiteral("wolf paw"), QStringLiteral("cheese") }))
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoItemsList"),
+        { QStringLiteral("wolf paw"), QStringLiteral("cheese"), QStringLiteral("leather helmet|2|") }))
         << dialog();
 
     // Outfits, then mounts; the mounts' second source entry is the store.
+    // The store's noble outfit is not hers before she buys it.
     choose(QStringLiteral("charinfoMenu_8"));
-    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"),
-        { QStringLiteral("Citizen"), QStringLiteral("Noble") }, { QStringLiteral("Village Pony") }))
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Citizen") },
+        { QStringLiteral("Noble"), QStringLiteral("Village Pony") }))
         << dialog();
     choose(QStringLiteral("charinfoOutfitType1"));
     ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Village Pony") },

@@ -429,8 +429,9 @@ TEST_F(ClientWorldChatTest, ANameAddedInTheBlackListDialogIsFilteredFromThenOn)
 }
 
 // The README's steps: the console's "!" button, Add, Ctrl+A over the new
-// row's "new entry", "Skeld Grimm" typed and Return, which keeps the name
-// and takes the list; opened again, the dialog lists him.
+// row's "new entry", "Skeld Grimm" typed and Return, which keeps the name in
+// its row and leaves the dialog open for the next; Return again takes the
+// list. Opened again, the dialog lists him.
 TEST_F(ClientWorldChatTest, ANameTypedOverTheNewRowAsTheReadmeSaysIsIgnored)
 {
     enterTheGameScreen();
@@ -443,6 +444,14 @@ TEST_F(ClientWorldChatTest, ANameTypedOverTheNewRowAsTheReadmeSaysIsIgnored)
     }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("keys Skeld Grimm")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property blacklistEditor0 visible")) ==
+            QLatin1String("false");
+    })) << "Return in the row ends its editing, the dialog stays: "
+        << runDriverCommand(QStringLiteral("property blacklistEditor0 visible")).toStdString();
+    EXPECT_TRUE(runDriverCommand(QStringLiteral("texts blacklist")).contains(QLatin1String("|Skeld Grimm|")))
+        << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("rect blacklistAddButton")).startsWith(QLatin1String("error"));

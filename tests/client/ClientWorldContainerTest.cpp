@@ -6,9 +6,6 @@
 #include "WorldObjectTypes.h"
 
 #include <QColor>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -85,30 +82,6 @@ protected:
                        QStringLiteral("property containerSlot1 objectAppearanceInstanceTypeId")) ==
                 QString::number(typeOf("apple"));
         });
-    }
-
-    bool aCharacterFileHolds(const QByteArray &text) const
-    {
-        QDirIterator files(
-            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-                return true;
-        }
-        return false;
-    }
-
-    bool aCharacterFileMatches(const QRegularExpression &pattern) const
-    {
-        QDirIterator files(
-            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && pattern.match(QString::fromUtf8(file.readAll())).hasMatch())
-                return true;
-        }
-        return false;
     }
 
     // Beside the first locker, east of it, its window open, which offers the
@@ -437,7 +410,7 @@ TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
     const QRectF before = itemRect(QStringLiteral("containerWindow"));
     ASSERT_FALSE(before.isNull()) << m_output.toStdString();
 
-    endTheRun([this] { return aCharacterFileHolds("\"container\""); });
+    endTheRun([this] { return characterFileContaining(QStringLiteral("\"container\"")); });
     if (HasFatalFailure())
         return;
     enterTheGameScreenInRun(false);
@@ -489,8 +462,8 @@ TEST_F(ClientWorldContainerTest, ABackpackMovedToTheLeftSidebarIsThereAgainAfter
     const QRectF moved = itemRect(QStringLiteral("containerWindow"));
 
     endTheRun([this] {
-        return aCharacterFileHolds("\"container\"") &&
-            aCharacterFileMatches(QRegularExpression(QStringLiteral("\"leftSidebarCount\"\\s*:\\s*1")));
+        return characterFileContaining(QStringLiteral("\"container\"")) &&
+            characterFileMatching(QRegularExpression(QStringLiteral("\"leftSidebarCount\"\\s*:\\s*1")));
     });
     if (HasFatalFailure())
         return;
@@ -534,7 +507,8 @@ TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARest
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose Add to Loot List")), QStringLiteral("ok"));
 
     endTheRun([this, cheese] {
-        return aCharacterFileHolds("whitelistTypes") && aCharacterFileHolds(QByteArray::number(cheese));
+        return characterFileContaining(QStringLiteral("whitelistTypes")) &&
+            characterFileContaining(QString::number(cheese));
     });
     if (HasFatalFailure())
         return;

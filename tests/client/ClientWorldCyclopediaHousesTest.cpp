@@ -1,5 +1,6 @@
 // The real client program in the scripted village opens the cyclopedia's
-// houses tab: it lists the village's houses as the world reports them, sorts
+// houses tab: it opens on the player's own houses, lists the village's
+// houses as the world reports them, sorts
 // them by size, filters the auctions, and a bid on the auctioned loft asks
 // the player first and then sends the house id and the limit. The chosen
 // house is drawn from the static map data floor by floor, as its building
@@ -61,7 +62,12 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
 
-    void openTheHousesTab() { openTheCyclopediaTab(6); }
+    void openTheHousesTab()
+    {
+        openTheCyclopediaTab(6);
+        if (!HasFatalFailure())
+            showTheTownsHouses();
+    }
 
     // The player rents the mill loft; the houses tab is open with it chosen
     // and the given action button of a rented house shown.
@@ -270,6 +276,23 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
     // Bid (1), house 202 and the limit 750, little-endian.
     EXPECT_EQ(houseActionsWithAHouse().front().toHex().toStdString(), "01ca000000ee02000000000000");
+}
+
+// "My Houses", where the tab opens, lists only the houses the player has:
+// the loft she rents, not the cellar house that Tomas rents.
+TEST_F(ClientWorldCyclopediaHousesTest, MyHousesListsOnlyTheHousesThePlayerHas)
+{
+    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Mira Stonehand"), 1790000000);
+    enterTheWorld();
+    openTheCyclopediaTab(6);
+    if (HasFatalFailure())
+        return;
+    const auto listed = [&] { return runDriverCommand(QStringLiteral("texts housesList")); };
+    ASSERT_TRUE(waitUntil([&] { return listed().contains(QLatin1String("Mill Loft")); }))
+        << listed().toStdString() << worldsView();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesTownFilter displayText")),
+        QStringLiteral("My Houses"));
+    EXPECT_FALSE(listed().contains(QLatin1String("Cellar House"))) << listed().toStdString();
 }
 
 TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromItsMapData)

@@ -94,6 +94,8 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheHousesAreListedByNameOnceTheirDataArri
     ASSERT_FALSE(HasFatalFailure());
     openTab(6);
     ASSERT_FALSE(HasFatalFailure());
+    showTheTownsHouses();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(shows(QStringLiteral("housesList"))) << m_output.toStdString();
     EXPECT_TRUE(waitUntil([&] {
         const QString listed = texts(QStringLiteral("housesList"));
@@ -112,6 +114,8 @@ TEST_F(ClientWorldCyclopediaPagesTest, TheHousesPageKeepsWithinTheDialogAtBothSi
     enterTheWorld();
     ASSERT_FALSE(HasFatalFailure());
     openTab(6);
+    ASSERT_FALSE(HasFatalFailure());
+    showTheTownsHouses();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsProperty(QStringLiteral("housesList count"), "2")) << m_output.toStdString();
     const QStringList parts { QStringLiteral("housesTownFilter"), QStringLiteral("housesRefresh"),

@@ -230,7 +230,8 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
     showEveryButtonOfTheBar();
     ASSERT_FALSE(HasFatalFailure());
     // Skeld on the chat's ignore list first: its "!" button, Add, the new
-    // row's "new entry" taken by Ctrl+A and typed over, Return.
+    // row's "new entry" taken by Ctrl+A and typed over, Return to keep the
+    // name and Return to keep the list.
     ASSERT_EQ(click(QStringLiteral("chatIgnoreListButton")), QStringLiteral("ok"));
     ASSERT_TRUE(showsSoon(QStringLiteral("blacklistAddButton"))) << m_output.toStdString();
     ASSERT_EQ(click(QStringLiteral("blacklistAddButton")), QStringLiteral("ok"));
@@ -238,6 +239,8 @@ TEST_F(ClientWorldDemoTest, TheOwnTeamsApplicantOnTheIgnoreListIsTurnedDownAsThe
     ASSERT_TRUE(ok(QStringLiteral("type blacklistEditor0")));
     ASSERT_TRUE(ok(QStringLiteral("key Ctrl+A")));
     ASSERT_TRUE(ok(QStringLiteral("type blacklistEditor0 Skeld Grimm")));
+    ASSERT_TRUE(ok(QStringLiteral("key Return")));
+    ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("blacklistEditor0")); }));
     ASSERT_TRUE(ok(QStringLiteral("key Return")));
     ASSERT_TRUE(waitUntil([this] { return !shown(QStringLiteral("whiteBlacklistOkButton")); }));
 

@@ -44,7 +44,10 @@ protected:
     using TLoginServiceTestServer = logintest::TLoginServiceTestServer;
     using EAssetSet = dravo::assetgenerator::EAssetSet;
 
+    // Client messages that several world tests wait for.
     static constexpr quint8 PingOpcode = 29;
+    static constexpr quint8 QuitGameOpcode = 20;
+    static constexpr quint8 JoinTeamOpcode = 45;
 
     // The tests' meadow and asset set, or a world file with the asset set it
     // needs.
@@ -280,15 +283,20 @@ protected:
         EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char('\n')).toStdString();
     }
 
-    // Whether a character's configuration file holds the text: what a run
-    // keeps for the next one is there once the client has written it.
+    // Whether a character's configuration file holds the text, or a text the
+    // pattern matches: what a run keeps for the next one is there once the
+    // client has written it.
     bool characterFileContaining(const QString &text) const
+    {
+        return characterFileMatching(QRegularExpression(QRegularExpression::escape(text)));
+    }
+    bool characterFileMatching(const QRegularExpression &pattern) const
     {
         QDirIterator files(
             m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+            if (file.open(QIODevice::ReadOnly) && pattern.match(QString::fromUtf8(file.readAll())).hasMatch())
                 return true;
         }
         return false;

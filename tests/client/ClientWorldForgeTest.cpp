@@ -204,6 +204,16 @@ protected:
         ASSERT_TRUE(showsSoon(QStringLiteral("exaltationResultDialog")));
     }
 
+    // Beside the forge, the forge used and its two axes fused.
+    void fuseTheAxesAtTheForge()
+    {
+        enterBesideTheForge();
+        ASSERT_FALSE(HasFatalFailure());
+        useTheForge();
+        ASSERT_FALSE(HasFatalFailure());
+        fuseTheAxes();
+    }
+
     QString outcomeText() const
     {
         return m_world.forgeableCount(TScriptedWorld::ForgeAxe, 0) == 0
@@ -300,6 +310,28 @@ TEST_F(ClientWorldDemoForgeTest, TheForgeShowsWhatItFusesAndTheOutcomeOfASkipped
             (fused ? QLatin1String("steel axe (tier 0) fused into steel axe (tier 1)")
                    : QLatin1String("steel axe (tier 0) not fused: one of the two lost"));
     })) << property(QStringLiteral("exaltationForgeHistoryDetails_0 text")).toStdString();
+}
+
+// The outcome of a fusion left to reveal itself says in words the tier of
+// the axe left standing, the one the forge made or the one it failed to
+// fuse, and Escape closes it, as it closes every dialog.
+TEST_F(ClientWorldDemoForgeTest, TheOutcomeNamesTheTierOfWhatItLeftAndEscapeClosesIt)
+{
+    fuseTheAxesAtTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsTheOutcome()) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    const bool fused = outcomeText() == QLatin1String("The fusion succeeded.");
+    const QString tier =
+        fused ? QStringLiteral("exaltationResultObjectTier") : QStringLiteral("exaltationResultInputTier");
+    EXPECT_TRUE(waitUntil([&] {
+        return shown(tier) && property(tier + QStringLiteral(" opacity")) == QLatin1String("1") &&
+            property(tier + QStringLiteral(" text")) ==
+            (fused ? QLatin1String("Tier 1") : QLatin1String("Tier 0"));
+    })) << texts(QStringLiteral("exaltationResultDialog")).toStdString();
+    ASSERT_TRUE(
+        waitUntil([&] { return property(QStringLiteral("exaltationResultButton enabled")) == "true"; }));
+    ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("exaltationResultDialog"))) << "Escape leaves the outcome open";
 }
 
 // A player who carries two steel axes, one of tier 2 and a sword in her
@@ -464,11 +496,7 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUs
 // the outcome stays until the button below closes it.
 TEST_F(ClientWorldDemoForgeTest, AClickMeantForSkipThatComesAsTheOutcomeShowsLeavesItToBeRead)
 {
-    enterBesideTheForge();
-    ASSERT_FALSE(HasFatalFailure());
-    useTheForge();
-    ASSERT_FALSE(HasFatalFailure());
-    fuseTheAxes();
+    fuseTheAxesAtTheForge();
     ASSERT_FALSE(HasFatalFailure());
     const QRectF dialog = itemRect(QStringLiteral("exaltationResultDialog"));
     const QRectF skip = itemRect(QStringLiteral("exaltationResultSkipButton"));

@@ -178,7 +178,12 @@ const std::vector<TGalleryView> VillageViews {
         { "click cyclopediaBack 5 5" } },
     { "cyclopedia-charms", { "click cyclopediaTab_3 5 5" }, "", {} },
     { "cyclopedia-map", { "click cyclopediaTab_4 5 5", "await cyclopediaMap visible true" }, "", {} },
-    { "cyclopedia-houses", { "click cyclopediaTab_6 5 5", "await housesList visible true" }, "", {} },
+    // The tab opens on the player's own houses, of which she has none: the
+    // village's town lists its two.
+    { "cyclopedia-houses",
+        { "click cyclopediaTab_6 5 5", "await housesTownFilter count 2", "click housesTownFilter 5 5",
+            "key Down", "key Return", "await housesList visible true" },
+        "", {} },
     { "cyclopedia-character", { "click cyclopediaTab_5 5 5" }, "", {} },
     // The character's pages, each from its menu entry, once its data is
     // there; the village keeps no achievements and no store purchases.

@@ -191,6 +191,17 @@ protected:
             runDriverCommand(QStringLiteral("click cyclopediaTab_%1 5 5").arg(tab)), QStringLiteral("ok"));
     }
 
+    // The houses tab opens on the player's own houses: its town box's next
+    // entry, the village's town, lists them all.
+    void showTheTownsHouses()
+    {
+        ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("housesTownFilter count")) == "2"; }))
+            << property(QStringLiteral("housesTownFilter count")).toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesTownFilter 5 5")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
     // What the world received, for failure messages.
     std::string receivedOpcodes() const
     {

@@ -1,7 +1,8 @@
 // The market as a new player finds it: she walks into the depot, opens a
 // locker and uses the market in it. Its categories show whole rows and a
 // scroll bar that leads to the last one; the offers for wolf paws keep their
-// total price apart from the time they end, which lies ahead.
+// total price apart from the time they end, which lies ahead; every control
+// shows without the dialog scrolled.
 #include "ClientWorldNewPlayerFixture.h"
 
 #include <QDateTime>
@@ -131,6 +132,42 @@ TEST_F(ClientWorldMarketPageTest, AnOffersTotalPriceStandsApartFromItsEndWhichLi
                 (column <= total.right() ? price : date).push_back(column);
             return !price.empty() && !date.empty() && date.front() - price.back() >= 8;
         })) << "the total price runs into the date";
+    }
+}
+
+// With an offer of each table chosen and a price typed, each button and field
+// of the offers and the filters stands in sight as the market opens: none
+// lies cut off at the dialog's edge or below it until the player scrolls.
+TEST_F(ClientWorldMarketPageTest, EveryControlShowsWithoutScrollingAtBothSizes)
+{
+    openTheMarket();
+    ASSERT_FALSE(HasFatalFailure());
+    // The paws from their category, Creature Products, which holds nothing
+    // of a classification: the filter boxes are off.
+    ASSERT_TRUE(clickOn(QStringLiteral("marketCategory4"), 20, 8));
+    ASSERT_TRUE(shows(QStringLiteral("marketItem_wolf_paw")));
+    ASSERT_TRUE(clickOn(QStringLiteral("marketItem_wolf_paw"), 60, 18));
+    for (const char *table : { "marketSellOffers", "marketBuyOffers" }) {
+        const QString row = QLatin1String(table) + QStringLiteral("Row0");
+        ASSERT_TRUE(shows(row)) << table;
+        ASSERT_TRUE(clickOn(row, 20, 8));
+        ASSERT_TRUE(showsProperty(QLatin1String(table) + QStringLiteral("AcceptButton enabled"), "true"));
+    }
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type marketCreatePrice 12")), QStringLiteral("ok"));
+    ASSERT_TRUE(showsProperty(QStringLiteral("marketCreateButton enabled"), "true"));
+    const char *const controls[] { "marketSellOffersAcceptButton", "marketSellOffersAcceptAmount",
+        "marketBuyOffersAcceptButton", "marketBuyOffersAcceptAmount", "marketCreateSell", "marketCreateBuy",
+        "marketCreateAmount", "marketCreatePrice", "marketCreateAnonymous", "marketCreateButton",
+        "marketClassification", "marketTier", "marketShowLockerOnly", "marketSearchField",
+        "marketSearchErase" };
+    for (const QSize &size : WindowSizes) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        for (const char *control : controls) {
+            EXPECT_TRUE(waitUntil([&] { return standsInSightUnscrolled(QLatin1String(control)); }))
+                << control << " is out of sight at " << rectText(itemRect(QLatin1String(control))) << " in "
+                << rectText(itemRect(QStringLiteral("dialogContentScroller@0")));
+        }
     }
 }
 

@@ -275,7 +275,7 @@ TEST_F(ClientWorldMarketTest, TheAxesNarrowByClassificationAndTier)
     // The axes stand near the list's end, below its fold.
     for (int drag = 0; drag < 5 && property(QStringLiteral("marketCategories atYEnd")) != "true"; ++drag) {
         ASSERT_EQ(
-            runDriverCommand(QStringLiteral("drag marketCategories 60 140 60 5")), QStringLiteral("ok"));
+            runDriverCommand(QStringLiteral("drag marketCategories 60 100 60 5")), QStringLiteral("ok"));
         ASSERT_TRUE(
             waitUntil([&] { return property(QStringLiteral("marketCategories moving")) == "false"; }));
     }

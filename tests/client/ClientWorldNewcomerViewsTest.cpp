@@ -231,6 +231,30 @@ TEST_F(ClientWorldNewcomerDialogsTest, SurveyYesWithoutABrowserSaysWhereTheSurve
     EXPECT_FALSE(shown(QStringLiteral("messageText")));
 }
 
+// The skill wheel from the bar, where the player put its button: its board
+// and its four corners stand whole in the dialog as it opens, none cut off
+// at the buttons below them, also over the lower map of the smaller window.
+TEST_F(ClientWorldNewcomerDialogsTest, TheSkillWheelShowsItsWholeBoardAtBothSizes)
+{
+    enableButtonBarButtons({ QStringLiteral("skillWheelDialog") });
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pressButtonBarButton(QStringLiteral("buttonBarButton5"))) << m_output.toStdString();
+    ASSERT_TRUE(showsSoon(QStringLiteral("skillWheelTile_35"))) << m_output.toStdString();
+    QStringList parts { QStringLiteral("skillWheelTile_0"), QStringLiteral("skillWheelTile_35") };
+    for (int corner = 0; corner < 4; ++corner)
+        parts << QStringLiteral("skillWheelCorner_%1").arg(corner);
+    for (const QSize size : { QSize(1600, 1000), QSize(1280, 800) }) {
+        SCOPED_TRACE(size.width());
+        ASSERT_TRUE(resizeWindow(size));
+        for (const QString &part : parts) {
+            EXPECT_TRUE(waitUntil([&] { return standsInSightUnscrolled(part); }))
+                << part.toStdString() << " is cut off at " << rectText(itemRect(part)) << " in "
+                << rectText(itemRect(QStringLiteral("dialogContentScroller@0")));
+        }
+    }
+}
+
 class ClientWorldNewcomerViewsTest : public clienttest::ClientWorldNewPlayerFixture {
 protected:
     // Steps from the village's start as a route of arrow keys: "U", "D",

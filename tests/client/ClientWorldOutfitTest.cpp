@@ -152,8 +152,12 @@ TEST_F(ClientWorldOutfitTest, TheOfferedOutfitsAreShownAndTheChosenOneReachesThe
     openTheOutfitDialog();
     ASSERT_FALSE(HasFatalFailure());
 
-    // The world offers two outfits and one mount; the citizen stands in the preview.
+    // The world offers two outfits, hers and the store's noble one, no
+    // creature's look among them, and one mount; the citizen stands in the
+    // preview.
     EXPECT_EQ(property(QStringLiteral("outfitSelection count")), QStringLiteral("2"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("texts outfitSelection")).split(QLatin1Char('|')),
+        (QStringList { QStringLiteral("Citizen"), QStringLiteral("Noble") }));
     int citizenOnly = 0;
     EXPECT_TRUE(waitForDrawnPreviewPixels([&](int drawn) { return (citizenOnly = drawn) > 50; }))
         << citizenOnly;
@@ -185,9 +189,10 @@ TEST_F(ClientWorldOutfitTest, TheOfferedOutfitsAreShownAndTheChosenOneReachesThe
     EXPECT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("error: no object")));
 }
 
-// The store's blue tile of the wolf must not pass for the chosen outfit:
-// only the tile the preview shows wears the chosen frame, three pixels of
-// the selection's white, and the frame follows a click to the wolf.
+// The store's blue tile of the noble outfit must not pass for the chosen
+// outfit: only the tile the preview shows wears the chosen frame, three
+// pixels of the selection's white, and the frame follows a click to the
+// noble outfit.
 TEST_F(ClientWorldOutfitTest, OnlyTheTileThePreviewShowsWearsTheChosenFrame)
 {
     enterTheWorld();
@@ -214,7 +219,7 @@ TEST_F(ClientWorldOutfitTest, OnlyTheTileThePreviewShowsWearsTheChosenFrame)
         return framed;
     };
     EXPECT_EQ(property(QStringLiteral("outfitTile_1 storeSold")), QStringLiteral("true"))
-        << "the wolf is the store's";
+        << "the noble outfit is the store's";
     EXPECT_TRUE(waitUntil([&] { return framedTiles() == QLatin1String("x-"); }))
         << framedTiles().toStdString();
     click(QStringLiteral("outfitTile_1"), OutfitTileWidth / 2, OutfitTileHeight / 2);

@@ -18,8 +18,6 @@ namespace {
 
 using dravo::testserver::TWorldPosition;
 
-constexpr quint8 JoinTeamOpcode = 45;
-
 class ClientWorldPlayersTourTest : public clienttest::ClientDemoFixture {
 protected:
     // Lets the client run on for a while, as a player's hand rests.

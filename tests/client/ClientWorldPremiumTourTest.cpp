@@ -126,6 +126,8 @@ TEST_F(ClientWorldPremiumTourTest, TheRentedHouseIsPaidUntilADayToCome)
     ASSERT_FALSE(HasFatalFailure());
     openTheCyclopediaTab(6);
     ASSERT_FALSE(HasFatalFailure());
+    showTheTownsHouses();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([this] { return texts(QStringLiteral("housesList")).contains("Cellar House"); }))
         << texts(QStringLiteral("housesList")).toStdString();
     ASSERT_EQ(click(QStringLiteral("housesRow0")), QStringLiteral("ok"));

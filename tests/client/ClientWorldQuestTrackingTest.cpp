@@ -1,7 +1,7 @@
 // The quest log and the quest tracker as a new player uses them, with the
 // sidebar as a first start arranges it: the list of quest lines with its
 // buttons inside the dialog's frame at both window sizes, a mission ticked
-// in the log shown in the tracker, and a mission the player reads staying
+// in the log shown in the tracker under its name, and a mission the player reads staying
 // chosen, with its new text, when the world reports its progress.
 #include "ClientWorldNewPlayerFixture.h"
 
@@ -49,6 +49,8 @@ TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
     ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick questLineRow_1 20 8")), QStringLiteral("ok"));
     ASSERT_TRUE(shows(QStringLiteral("questPartRow_0"))) << m_output.toStdString();
     ASSERT_TRUE(clickOn(QStringLiteral("questPartRow_0"), 20, 8));
+    const QString mission = texts(QStringLiteral("questPartRow_0")).remove(QLatin1Char('|'));
+    ASSERT_FALSE(mission.isEmpty());
     QString description;
     ASSERT_TRUE(waitUntil(
         [&] { return !(description = property(QStringLiteral("questPartDescription text"))).isEmpty(); }));
@@ -58,10 +60,18 @@ TEST_F(ClientWorldQuestTrackingTest, AMissionTickedInTheLogShowsInTheTracker)
 
     ASSERT_TRUE(clickOn(QStringLiteral("questLogOpenTracker"))) << m_output.toStdString();
     ASSERT_TRUE(shows(QStringLiteral("questTrackerList"))) << m_output.toStdString();
-    // Shown where the player reads it, inside the tracker's list, at both sizes.
+    // Shown where the player reads it, under the mission's name, inside the
+    // tracker's list, at both sizes.
     for (const QSize &size : WindowSizes) {
         SCOPED_TRACE(size.width());
         ASSERT_TRUE(resizeWindow(size));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("questTrackerTitle_0 text")) == mission &&
+                liesWithin(QStringLiteral("questTrackerTitle_0"), QStringLiteral("questTrackerList"));
+        })) << "the mission's name is "
+            << property(QStringLiteral("questTrackerTitle_0 text")).toStdString() << " at "
+            << runDriverCommand(QStringLiteral("rect questTrackerTitle_0")).toStdString() << ", not "
+            << mission.toStdString();
         EXPECT_TRUE(waitUntil([&] {
             return property(QStringLiteral("questTrackerText_0 text")) == description &&
                 liesWithin(QStringLiteral("questTrackerText_0"), QStringLiteral("questTrackerList"));

@@ -167,6 +167,20 @@ public:
         ASSERT_TRUE(waitUntilGone(QStringLiteral("outfitSelection")));
     }
 
+    // The noble outfit is hers now: its tile no longer shows the store's.
+    void lookAmongTheOutfits()
+    {
+        ASSERT_TRUE(chooseFromMenu(
+            QStringLiteral("mapWindow ") + at(m_playerX, m_playerY), QStringLiteral("Set Outfit")));
+        ASSERT_TRUE(showsSoon(QStringLiteral("outfitTile_1"))) << m_output.toStdString();
+        EXPECT_EQ(texts(QStringLiteral("outfitSelection")).split(QLatin1Char('|')),
+            (QStringList { QStringLiteral("Citizen"), QStringLiteral("Noble") }));
+        EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("outfitTile_1 storeSold")) == "false"; }))
+            << property(QStringLiteral("outfitTile_1 storeSold")).toStdString();
+        ASSERT_TRUE(ok(QStringLiteral("key Escape")));
+        ASSERT_TRUE(waitUntilGone(QStringLiteral("outfitSelection")));
+    }
+
     void lookAtTheForgesCores()
     {
         ASSERT_TRUE(chooseFromMenu(QStringLiteral("mapWindow ") + at(ForgeX, ForgeY), QStringLiteral("Use")));
@@ -241,6 +255,9 @@ TEST_F(ClientWorldStorePurchasesTest, EachPurchaseIsFoundWhereTheStoreSaysItWait
         { "Mounts", "Grey Wolf",
             "You have bought Grey Wolf for 80 coins. Ride it: it is among the mounts of your outfit.",
             &ClientWorldStorePurchasesTest::lookAmongTheMounts },
+        { "Outfits", "Noble Outfit",
+            "You have bought Noble Outfit for 50 coins. Wear it: it is among your outfits.",
+            &ClientWorldStorePurchasesTest::lookAmongTheOutfits },
         { "Extras", "Exalted Core",
             "You have bought Exalted Core for 15 coins. The exaltation forge counts it among your cores.",
             &ClientWorldStorePurchasesTest::lookAtTheForgesCores },
@@ -335,7 +352,7 @@ TEST_F(ClientWorldStorePurchasesTest, EveryOfferCategoryAndTheBannerShowAPicture
         const char *category;
         std::vector<const char *> offers;
     } pages[] = { { "Potions", { "Health Potion", "Potion Crate" } }, { "Cakes", { "Fresh Cake" } },
-        { "Mounts", { "Grey Wolf" } }, { "Extras", { "Exalted Core" } },
+        { "Mounts", { "Grey Wolf" } }, { "Outfits", { "Noble Outfit" } }, { "Extras", { "Exalted Core" } },
         { "Services", { "Character World Transfer", "Main Character Change" } } };
     for (const auto &page : pages) {
         openTheStoreAt(QLatin1String(page.category));

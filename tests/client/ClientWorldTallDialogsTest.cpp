@@ -44,19 +44,20 @@ const std::vector<TTallDialog> TallDialogs {
         "preyDialogClose" },
     { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
         "rewardWallCloseButton" },
-    { "skillWheelDialog", { "bar 5" }, "skillWheelTab_1", "skillWheelClose" },
+    // Its wheel drawn smaller and its lists in fewer rows.
+    { "skillWheelDialog", { "bar 5" }, "skillWheelTab_1", "skillWheelClose", true },
     { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose" },
     // On its first page, the items.
     { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaTab_1",
         "cyclopediaClose", true },
     { "storeDialog", { "click storeButton 5 5", "await storeCategory_Home checked true" }, nullptr,
         "storeCloseButton", true },
-    // At the village's first locker, by its market.
+    // At the village's first locker, by its market, whose lists give up rows.
     { "marketDialog",
         { "goto 32005 32026", "menu field -1 0 context_open_new_window",
             "await containerSlot1 objectAppearanceInstanceTypeId 2592",
             "menu containerSlot1 16 16 context_use" },
-        nullptr, "marketCloseButton" },
+        nullptr, "marketCloseButton", true },
 };
 
 const TTallDialog &tallDialog(const char *name)

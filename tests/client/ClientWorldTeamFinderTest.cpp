@@ -14,7 +14,6 @@
 namespace {
 
 constexpr quint8 AssembleTeamOpcode = 44;
-constexpr quint8 JoinTeamOpcode = 45;
 constexpr int JoinTeamTab = 6;
 constexpr int AssembleTeamTab = 7;
 

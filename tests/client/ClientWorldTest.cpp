@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr quint8 QuitGameOpcode = 20;
 const QString CharacterList = QStringLiteral("DRIVER characters: Mira Stonehand\n");
 
 using ClientWorldTest = clienttest::ClientWorldFixture;

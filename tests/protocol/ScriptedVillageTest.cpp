@@ -836,6 +836,74 @@ TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
     EXPECT_EQ(valuesOf(takeUnasked()).hitpoints(), 112u);
 }
 
+// An applied wheel's hit points, mana and capacity are the character's:
+// the world answers with the wheel and her values anew. Points on tiles of
+// hit points, mana or capacity count, and the greater gem's hit points while
+// it sits in its vessel. What she has of her own stays hers, also where the
+// wheel gave more than she has of her own and she held the least meanwhile.
+TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheCharacters)
+{
+    constexpr int PlayerDataCurrentOpcode = 160;
+    constexpr quint32 Capacity = 47000;
+    enterAt(at(21, 25));
+    m_World.changePlayerValues([](auto &values) {
+        values.maxHitpoints = values.hitpoints = 2000;
+        values.maxMana = values.mana = 1000;
+    });
+    takeUnasked();
+    // The world's first wheel: the top-left domain and tile 15 full, tile 16
+    // at 35 points, the greater gem in the top-left vessel.
+    std::array<quint32, 36> firstWheel {};
+    for (const auto &[tile, points] : { std::pair { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
+             { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 15, 50 }, { 16, 35 } })
+        firstWheel[static_cast<std::size_t>(tile)] = static_cast<quint32>(points);
+    const auto apply = [this](std::array<quint32, 36> points, bool gem,
+                           std::initializer_list<std::pair<std::size_t, quint32>> changes) {
+        for (const auto &[tile, value] : changes)
+            points[tile] = value;
+        return first(send(make(pp::gameclient_apply_skill_wheel,
+                         [&](auto *p) {
+                             for (const quint32 value : points)
+                                 p->add_values_1(value);
+                             if (gem)
+                                 p->set_value_2(1);
+                         })),
+            PlayerDataCurrentOpcode)
+            .GetExtension(pp::gameserver_player_data_current);
+    };
+
+    auto values = apply(firstWheel, true, { { 9, 36 } });
+    EXPECT_EQ(values.capacity(), Capacity + 36 * 5 * 100) << "five ounces a point for a knight";
+    EXPECT_EQ(values.max_hitpoints(), 2000u);
+    EXPECT_EQ(values.max_mana(), 1000u);
+
+    values = apply(firstWheel, false, { { 9, 36 } });
+    EXPECT_EQ(values.max_hitpoints(), 1670u) << "the gem's 330 hit points are gone";
+    EXPECT_EQ(values.hitpoints(), 1670u);
+
+    values = apply(firstWheel, true, { { 0, 0 } });
+    EXPECT_EQ(values.max_hitpoints(), 1400u) << "the corner gave three hit points and one mana a point";
+    EXPECT_EQ(values.max_mana(), 800u);
+    EXPECT_EQ(values.mana(), 800u);
+    EXPECT_EQ(values.capacity(), Capacity);
+    values = apply(firstWheel, true, {});
+    EXPECT_EQ(values.max_hitpoints(), 2000u);
+    EXPECT_EQ(values.max_mana(), 1000u);
+    EXPECT_EQ(values.hitpoints(), 1400u) << "more hit points at most heal nothing";
+
+    // With 200 hit points at most she has fewer of her own than her wheel
+    // gives: without the corner she keeps the least, one, and with it again
+    // her 200.
+    m_World.changePlayerValues([](auto &values) { values.maxHitpoints = values.hitpoints = 200; });
+    takeUnasked();
+    values = apply(firstWheel, true, { { 0, 0 } });
+    EXPECT_EQ(values.max_hitpoints(), 1u);
+    EXPECT_EQ(values.hitpoints(), 1u);
+    values = apply(firstWheel, true, {});
+    EXPECT_EQ(values.max_hitpoints(), 200u);
+    EXPECT_EQ(values.max_mana(), 1000u);
+}
+
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 {
     constexpr int Say = 1, PlayerDataCurrentOpcode = 160;
@@ -1610,6 +1678,34 @@ TEST_F(ScriptedVillageTest, APreyForBonusExperienceGivesMoreExperience)
     EXPECT_EQ(m_World.combatRecord().experience - before, 18);
 }
 
+// A character may not log out while she fights or for the lock's time after
+// the last blow: the world says why and keeps her; out of the fight it lets
+// her go.
+TEST_F(ScriptedVillageTest, NoLogoutDuringOrImmediatelyAfterAFight)
+{
+    constexpr int Status = 21;
+    const std::vector<std::string> refusal { "You may not logout during or immediately after a fight!" };
+    QSignalSpy quit(&m_World, &TScriptedWorld::clientQuit);
+    const auto logOut = [this] { return send(make(pp::gameclient_quit_game)); };
+    m_World.setFightLock(60 * 1000);
+    enterAt(at(51, 20));
+    const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
+    send(make(pp::gameclient_attack, [rat](auto *p) {
+        p->set_creature_id(rat);
+        p->set_value_2(rat);
+    }));
+    EXPECT_EQ(textsOf(logOut(), Status), refusal) << "while attacking";
+    EXPECT_EQ(quit.count(), 0);
+
+    kill(rat);
+    EXPECT_EQ(textsOf(logOut(), Status), refusal) << "right after the kill";
+    EXPECT_EQ(quit.count(), 0);
+
+    m_World.setFightLock(0);
+    EXPECT_TRUE(textsOf(logOut(), Status).empty()) << "once the fight is over";
+    EXPECT_EQ(quit.count(), 1);
+}
+
 // The cyclopedia's character pages tell what the character really has and
 // did: the objects where she keeps them, counted anew after each change,
 // what she bought in the store, and her achievements, none yet.
@@ -1656,11 +1752,20 @@ TEST_F(ScriptedVillageTest, TheCharacterPagesTellTheCharactersOwnObjectsAndPurch
     EXPECT_EQ(counts(items.item_summary().inventory_items())[typeNamed("apple")], 2u);
     EXPECT_EQ(counts(items.item_summary().store_inbox_items())[typeNamed("fresh cake")], 1u);
 
+    // The cake and a health potion are used up; only the chair for a house
+    // is among the house items of the store summary.
+    constexpr quint32 HealthPotionOffer = 3002;
+    for (const quint32 offer : { HealthPotionOffer, TScriptedWorld::StoreHouseItemOfferID }) {
+        send(make(pp::gameclient_buy_store_offer, [offer](auto *p) {
+            p->set_offer_id(offer);
+            p->set_kind(0);
+        }));
+    }
     const auto store = page(StoreSummary);
     EXPECT_EQ(store.error(), 0);
     ASSERT_EQ(store.store_purchases().house_items_size(), 1);
-    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("fresh cake"));
-    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Fresh Cake");
+    EXPECT_EQ(store.store_purchases().house_items(0).appearance_type_id(), typeNamed("chair"));
+    EXPECT_EQ(store.store_purchases().house_items(0).name(), "Wooden Chair");
     EXPECT_EQ(store.store_purchases().house_items(0).count(), 1u);
 
     const auto achievements = page(Achievements);

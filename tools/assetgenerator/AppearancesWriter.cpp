@@ -321,7 +321,7 @@ void addWorldAppearances(
     }
     // Creatures of the worlds: four directions, one still phase and two of walking.
     for (const wo::TOutfitType &type : wo::outfitTypes()) {
-        if (type.writer != wo::EWriter::Worlds)
+        if (type.writer != wo::EWriter::Worlds || type.picturesOf != 0)
             continue;
         pb::Appearance *outfit = appearances.add_outfit();
         outfit->set_id(type.id);
@@ -380,6 +380,20 @@ pb::Appearance &outfitOf(pb::Appearances &appearances, std::uint32_t id)
     throw std::logic_error("the appearances lack an outfit the generator wrote");
 }
 
+// The worlds' outfits that wear another's pictures, riding ones included:
+// they take no room on the sheets.
+void addDressedOutfits(pb::Appearances &appearances)
+{
+    for (const wo::TOutfitType &type : wo::outfitTypes()) {
+        if (type.writer != wo::EWriter::Worlds || type.picturesOf == 0)
+            continue;
+        pb::Appearance dressed = outfitOf(appearances, type.picturesOf);
+        dressed.set_id(type.id);
+        dressed.set_name(type.name);
+        *appearances.add_outfit() = std::move(dressed);
+    }
+}
+
 } // namespace
 
 pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
@@ -401,6 +415,7 @@ pb::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault 
         TWorldSpriteCursor cursor(*world);
         addWorldAppearances(appearances, cursor, traderOffers);
         letRide(outfitOf(appearances, ids::Citizen), cursor);
+        addDressedOutfits(appearances);
     }
     return appearances;
 }

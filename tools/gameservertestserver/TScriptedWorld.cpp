@@ -716,6 +716,7 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_KnownToClient.clear();
         m_ConversationPartner = m_TradePartner = m_AttackTarget = 0;
         m_Aggressors.clear();
+        m_LastBlowAt.reset();
         m_CombatTimer.stop();
         m_CarriedCountsSent.reset();
         m_SpellReadyAt.clear();
@@ -725,6 +726,12 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     case EnterWorldOpcode:
         return enterWorldMessages();
     case QuitGameOpcode:
+        // A character in a fight stays in the world, and the player is told why.
+        if (inFight()) {
+            TWriter writer(m_TextTag);
+            refuse(QStringLiteral("You may not logout during or immediately after a fight!"), writer);
+            return writer.takeBytes();
+        }
         emit clientQuit();
         // A world tells why it ends the session before it closes the connection.
         if (m_pServer) {

@@ -91,6 +91,10 @@ public:
     void releaseUnaskedMessages();
     // Time between two rounds of a fight.
     void setCombatInterval(int milliseconds);
+    // A logout is refused while the player attacks or monsters fight her,
+    // and for this long after the last blow either side struck; 0, the
+    // default, ends the fight with its last round.
+    void setFightLock(int milliseconds);
     // Time between two strolls of the monsters that roam; 0 keeps them still.
     // 0 open PvP, 1 optional PvP, where the character chooses who may locate it.
     void setWorldType(quint8 worldType) { m_WorldType = worldType; }
@@ -281,7 +285,13 @@ public:
     static constexpr quint32 StoreMountOfferID = 3101;
     static constexpr quint16 StoreMountLookType = 27;
     static constexpr quint32 StoreObjectOfferID = 3102;
+    // The store's noble outfit, which the outfit dialog offers until it is
+    // bought and lists among the character's outfits after.
+    static constexpr quint32 StoreOutfitOfferID = 3104;
+    static constexpr quint16 StoreOutfitLookType = 130;
     static constexpr quint16 StoreObjectTypeID = 3702;
+    // The store's one house item, a chair; the store summary lists it.
+    static constexpr quint32 StoreHouseItemOfferID = 3103;
     // The account's coins at login, of which some may be given away in
     // packets to the village's other player, named in full as he stands in
     // the world.
@@ -368,6 +378,11 @@ public:
     void showOutfitMemorial();
     // The player's own inspection, from which the skill wheel is asked for.
     void showPlayerInspection();
+    // What a skill wheel grants the character: maximum hit points and mana,
+    // and capacity in hundredths of an ounce.
+    struct TSkillWheelGrants {
+        qint64 hitpoints = 0, mana = 0, capacity = 0;
+    };
 
     // The world knows this name for a kind of object and gives it when the
     // client asks for the names of objects, instead of the name the world
@@ -568,6 +583,8 @@ private:
     // monster is refused.
     void attack(quint32 creatureID, TWriter &writer);
     void fightRound();
+    // Whether the player is in a fight, which she may not log out of.
+    bool inFight() const;
     void hitMonster(quint32 monsterID, TWriter &writer);
     void hitPlayer(quint32 monsterID, TWriter &writer);
     void slay(quint32 monsterID, TWriter &writer);
@@ -779,6 +796,9 @@ private:
     void applySkillWheel(TClientMessageReader &reader, TWriter &writer);
     // The player's wheel with its gems and grades, as the world keeps it.
     TServerMessageWriter::TSkillWheel &playerSkillWheel();
+    // Gives the character the hit points, mana and capacity her wheel
+    // grants as it stands now, and tells the client of any that changed.
+    void holdSkillWheelStats(TWriter &writer);
     // The gem atelier (TScriptedWorldGemAtelier.cpp): revealing, dismantling,
     // re-attuning and locking gems and raising a mod's grade; each answered
     // with the changed wheel and the balances it touched.
@@ -945,12 +965,18 @@ private:
         std::map<quint8, TWorldObject> inventory;
         // What the character wears and rides, as the outfit dialog starts from it.
         TServerMessageWriter::TOutfitChoice outfit;
-        // The mounts bought in the store: look type and name.
+        // The mounts and outfits bought in the store: look type and name.
         std::vector<std::pair<quint16, QString>> boughtMounts;
-        // The objects bought in the store, by type: the offer's name and how many.
-        std::map<quint16, std::pair<QString, quint32>> boughtObjects;
-        // The character's wheel once the client saved one.
-        std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
+        std::vector<std::pair<quint16, QString>> boughtOutfits;
+        // The house items bought in the store, by type: the offer's name and how many.
+        std::map<quint16, std::pair<QString, quint32>> boughtHouseItems;
+        // The character's wheel as the world keeps it, made on first use,
+        // and how much of her values it accounts for.
+        struct TSavedSkillWheel {
+            TServerMessageWriter::TSkillWheel wheel;
+            TSkillWheelGrants heldGrants;
+        };
+        std::optional<TSavedSkillWheel> savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.
         std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
         qint64 lesserFragments = 17;
@@ -1012,6 +1038,9 @@ private:
             bool sharesExperience = false;
         };
         std::optional<TParty> party;
+        // The windows the character had open when another one took its
+        // place; those it still wears open again when it comes back.
+        std::map<quint8, TWorldObject> openContainers;
     };
     // A character of the account while another one plays: where it stands
     // and how the world sees it, beside what is its own.
@@ -1059,6 +1088,10 @@ private:
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
+    // When the player or a monster last struck in a fight, in milliseconds
+    // since 1970, and how long that keeps her in the fight.
+    std::optional<qint64> m_LastBlowAt;
+    int m_FightLock = 0;
     // What the client was last told the player carries; unset before the
     // first report of a login.
     std::optional<std::map<quint16, quint64>> m_CarriedCountsSent;

@@ -1,8 +1,8 @@
 // The character information the village keeps of its player besides the
 // general statistics: a knight's combat values, a long history of deaths,
 // two kills, the objects the character has where she keeps them, an outfit
-// and a mount, its outfit without equipment, what she bought in the store,
-// no achievements yet and three titles.
+// and a mount, its outfit without equipment, the house items she bought in
+// the store, no achievements yet and three titles.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -142,11 +142,16 @@ void TScriptedWorld::writeCharacterInfoKind(
     case ItemSummary:
         writer.characterInfoItemSummary(itemSummary());
         break;
-    case OutfitsAndMounts:
-        writer.characterInfoOutfits(
-            { { player.lookType, QStringLiteral("Citizen"), 1, 0 }, { 130, QStringLiteral("Noble"), 0, 2 } },
-            player, { { 1, QStringLiteral("Village Pony"), 0, 1 } });
+    case OutfitsAndMounts: {
+        // The citizen's, and those bought in the store.
+        std::vector<TServerMessageWriter::TCollectedOutfit> outfits {
+            { worldobjects::findOutfitType(QStringLiteral("citizen"))->id, QStringLiteral("Citizen"), 1, 0 }
+        };
+        for (const auto &[lookType, name] : m_Character.boughtOutfits)
+            outfits.push_back({ lookType, name, 0, 2 });
+        writer.characterInfoOutfits(outfits, player, { { 1, QStringLiteral("Village Pony"), 0, 1 } });
         break;
+    }
     case Inspection:
         writer.characterInfoInspection(inspectedEquipment(), player);
         break;
@@ -166,7 +171,7 @@ void TScriptedWorld::writeCharacterInfoKind(
         break;
     case StorePurchases: {
         std::vector<TServerMessageWriter::TStoreObjectCount> bought;
-        for (const auto &[typeID, object] : m_Character.boughtObjects)
+        for (const auto &[typeID, object] : m_Character.boughtHouseItems)
             bought.push_back(
                 { typeID, object.first, static_cast<quint8>(std::min<quint32>(object.second, 0xFF)) });
         writer.characterInfoStorePurchases(bought);

@@ -2,8 +2,8 @@
 // file's player and its other characters. A login plays the character its
 // RSA block names, as a world server loads the character the login asks
 // for, each a creature of its own; the one played before keeps what is its
-// own (what it carries, its strength, its outfit, its quests and all else of
-// its state) until it comes back.
+// own (what it carries, the windows it had open, its strength, its outfit,
+// its quests and all else of its state) until it comes back.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -110,6 +110,7 @@ void TScriptedWorld::exchangeCharacter(TOtherCharacter &other)
     // the world until it comes back.
     const quint32 leaving = playerID();
     TOtherCharacter left { m_Creatures.at(leaving), playerPosition(), std::move(m_Character) };
+    left.state.openContainers = std::exchange(m_OpenContainers, std::move(other.state.openContainers));
     m_Creatures.erase(leaving);
     m_CreaturePositions.erase(leaving);
     m_CreatureArrivals.erase(leaving);

@@ -103,6 +103,18 @@ void TScriptedWorld::attack(quint32 creatureID, TWriter &writer)
         m_CombatTimer.start();
 }
 
+void TScriptedWorld::setFightLock(int milliseconds)
+{
+    m_FightLock = std::max(milliseconds, 0);
+}
+
+bool TScriptedWorld::inFight() const
+{
+    if (m_AttackTarget != 0 || !m_Aggressors.empty())
+        return true;
+    return m_LastBlowAt && QDateTime::currentMSecsSinceEpoch() - *m_LastBlowAt < m_FightLock;
+}
+
 void TScriptedWorld::fightRound()
 {
     sendToClient([this](TWriter &writer) {
@@ -127,6 +139,7 @@ void TScriptedWorld::fightRound()
 
 void TScriptedWorld::hitMonster(quint32 monsterID, TWriter &writer)
 {
+    m_LastBlowAt = QDateTime::currentMSecsSinceEpoch();
     TMonster &monster = m_Monsters.at(monsterID);
     const TWorldPosition at = creaturePosition(monsterID);
     const int damage = static_cast<int>(m_Random.bounded(PlayerDamage + 1));
@@ -153,6 +166,7 @@ void TScriptedWorld::hitMonster(quint32 monsterID, TWriter &writer)
 
 void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
 {
+    m_LastBlowAt = QDateTime::currentMSecsSinceEpoch();
     const TWorldPosition at = playerPosition();
     const int damage = blowAtPlayer(monsterID);
     if (damage == 0) {

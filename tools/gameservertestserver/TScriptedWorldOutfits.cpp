@@ -1,7 +1,8 @@
 // The outfits of the scripted world: the player wears the citizen outfit and
-// may ride the rat and the mounts bought in the store; the wolf is sold in
-// the store. A podium shows the rat, a hireling wears the citizen outfit, and
-// the memorial knows who owns the golden outfit.
+// may ride the rat and the mounts bought in the store; the noble's outfit is
+// sold in the store and hers once bought. A podium shows the rat, a hireling
+// wears the citizen outfit, and the memorial knows who owns the golden
+// outfit.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -13,7 +14,6 @@ namespace wo = dravo::worldobjects;
 
 constexpr quint8 OwnedOutfit = 0;
 constexpr quint8 StoreSoldOutfit = 1;
-constexpr quint32 WolfOfferID = 4711;
 // The kind of outfit message that dresses the player.
 constexpr quint8 PlayerOutfitKind = 0;
 
@@ -77,10 +77,14 @@ void TScriptedWorld::writeOutfitDialog(TWriter &writer) const
         OwnedOutfit, 0 } };
     for (const auto &[lookType, name] : m_Character.boughtMounts)
         mounts.push_back({ lookType, name, 0, OwnedOutfit, 0 });
-    writer.outfitDialog(m_Character.outfit,
-        { { outfitID("citizen"), QStringLiteral("Citizen"), 3, OwnedOutfit, 0 },
-            { outfitID("wolf"), QStringLiteral("Wolf"), 0, StoreSoldOutfit, WolfOfferID } },
-        mounts, {});
+    std::vector<TServerMessageWriter::TOfferedOutfit> outfits { { outfitID("citizen"),
+        QStringLiteral("Citizen"), 3, OwnedOutfit, 0 } };
+    for (const auto &[lookType, name] : m_Character.boughtOutfits)
+        outfits.push_back({ lookType, name, 0, OwnedOutfit, 0 });
+    if (m_Character.boughtOutfits.empty())
+        outfits.push_back(
+            { StoreOutfitLookType, QStringLiteral("Noble"), 0, StoreSoldOutfit, StoreOutfitOfferID });
+    writer.outfitDialog(m_Character.outfit, outfits, mounts, {});
 }
 
 void TScriptedWorld::setOutfit(TClientMessageReader &reader)

@@ -1,14 +1,15 @@
 // The store of the scripted world: potions (with a subcategory of mana
-// potions and a crate too dear for the account), cakes, a wolf to ride and
-// an exalted core, pictured as the mount and the object they are, a recently
-// added cake on the home page, a search over every offer's name, each offer
-// opened on its category's page, a line of description for each offer, a
-// coin history that lists the purchases and gifts made in this world before
-// the account's older entries, purchases paid from the account's coins and
-// coins given to the village's other player. What is bought arrives where
-// the client shows it: objects in the store inbox, the wolf among the
-// mounts, the core among the forge's cores; a main character change makes
-// the chosen character the account's main one.
+// potions and a crate too dear for the account), cakes, a wolf to ride, a
+// noble's outfit and an exalted core, pictured as the mount, the outfit and
+// the object they are, and a chair for a house; a recently added cake on the
+// home page, a search over every offer's name, each offer opened on its
+// category's page, a line of description for each offer, a coin history
+// that lists the purchases and gifts made in this world before the
+// account's older entries, purchases paid from the account's coins and coins
+// given to the village's other player. What is bought arrives where the
+// client shows it: objects in the store inbox, the wolf among the mounts,
+// the outfit among the outfits, the core among the forge's cores; a main
+// character change makes the chosen character the account's main one.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -37,10 +38,13 @@ constexpr quint8 OpenByCategory = 2, OpenByOfferID = 4, OpenBySearch = 5;
 // What a purchase brings: objects into the store inbox, a mount, a core for
 // the forge, or a service that does what the player chose.
 struct TStoreGoods {
-    enum EKind { InboxObjects, Mount, ForgeCore, WorldTransfer, MainCharacterChange };
+    enum EKind { InboxObjects, Mount, Outfit, ForgeCore, WorldTransfer, MainCharacterChange };
     EKind kind = InboxObjects;
     const char *objectType = "";
     quint16 count = 1;
+    // Furniture for a house: the store summary lists it among the house
+    // items, unlike potions and cakes, which are used up.
+    bool houseItem = false;
 };
 
 struct TShelfOffer {
@@ -66,6 +70,11 @@ TStoreGoods inboxObjects(const char *objectType, quint16 count = 1)
     return { TStoreGoods::InboxObjects, objectType, count };
 }
 
+TStoreGoods houseItem(const char *objectType)
+{
+    return { TStoreGoods::InboxObjects, objectType, 1, true };
+}
+
 const std::vector<TStoreShelf> &storeShelves()
 {
     static const std::vector<TStoreShelf> shelves {
@@ -83,10 +92,16 @@ const std::vector<TStoreShelf> &storeShelves()
             { { { TScriptedWorld::StoreMountOfferID, QStringLiteral("Grey Wolf"), 80, false,
                     TOffer::MountPicture, TScriptedWorld::StoreMountLookType },
                 { TStoreGoods::Mount } } } },
+        { "Outfits",
+            { { { TScriptedWorld::StoreOutfitOfferID, QStringLiteral("Noble Outfit"), 50, false,
+                    TOffer::OutfitPicture, TScriptedWorld::StoreOutfitLookType },
+                { TStoreGoods::Outfit } } } },
         { "Extras",
             { { { TScriptedWorld::StoreObjectOfferID, QStringLiteral("Exalted Core"), 15, false,
                     TOffer::ObjectPicture, TScriptedWorld::StoreObjectTypeID },
-                { TStoreGoods::ForgeCore } } } },
+                  { TStoreGoods::ForgeCore } },
+                { { TScriptedWorld::StoreHouseItemOfferID, QStringLiteral("Wooden Chair"), 25 },
+                    houseItem("chair") } } },
         { "Services",
             { { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60,
                     true },
@@ -149,8 +164,8 @@ void TScriptedWorld::writeStoreCategories(TWriter &writer) const
     writer.storeCategories({ { QStringLiteral("Potions"), QString(), QStringLiteral("category-potions.png") },
         { QStringLiteral("Mana"), QStringLiteral("Potions") },
         { QStringLiteral("Cakes"), QString(), QStringLiteral("category-cakes.png") },
-        { QStringLiteral("Mounts"), QString() }, { QStringLiteral("Extras"), QString() },
-        { QStringLiteral("Services"), QString() } });
+        { QStringLiteral("Mounts"), QString() }, { QStringLiteral("Outfits"), QString() },
+        { QStringLiteral("Extras"), QString() }, { QStringLiteral("Services"), QString() } });
 }
 
 void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const
@@ -263,9 +278,11 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
             writer.storeError(PurchaseRefused, QStringLiteral("Your store inbox is full."));
             return;
         }
-        auto &[name, bought] = m_Character.boughtObjects[typeID];
-        name = offer.name;
-        bought += goods.count;
+        if (goods.houseItem) {
+            auto &[name, bought] = m_Character.boughtHouseItems[typeID];
+            name = offer.name;
+            bought += goods.count;
+        }
         arrival =
             QStringLiteral("It waits in your store inbox, which the envelope above your inventory opens.");
         break;
@@ -273,6 +290,10 @@ void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer
     case TStoreGoods::Mount:
         m_Character.boughtMounts.emplace_back(offer.appearanceTypeID, offer.name);
         arrival = QStringLiteral("Ride it: it is among the mounts of your outfit.");
+        break;
+    case TStoreGoods::Outfit:
+        m_Character.boughtOutfits.emplace_back(offer.appearanceTypeID, QStringLiteral("Noble"));
+        arrival = QStringLiteral("Wear it: it is among your outfits.");
         break;
     case TStoreGoods::ForgeCore:
         ++m_Character.forge.cores;

@@ -304,8 +304,8 @@ public:
     };
     struct TStoreOfferEntry {
         // How an offer is pictured: by the image service's offer-<offer
-        // id>.png, or as the object or the mount it sells.
-        enum EPicture { OfferImage, ObjectPicture, MountPicture };
+        // id>.png, or as the object, the mount or the outfit it sells.
+        enum EPicture { OfferImage, ObjectPicture, MountPicture, OutfitPicture };
 
         quint32 offerID;
         QString name;
@@ -313,7 +313,7 @@ public:
         // A service the server asks the player about before selling it.
         bool needsConfiguration = false;
         EPicture picture = OfferImage;
-        // The object's type id or the mount's look type.
+        // The object's type id or the mount's or outfit's look type.
         quint16 appearanceTypeID = 0;
     };
     struct TStoreHistoryEntry {
@@ -661,9 +661,9 @@ public:
     void characterInfoItemSummary(const std::array<TItemPlace, 5> &places);
     // The character's achievements: none yet.
     void characterInfoNoAchievements();
-    // What the character bought in the store, as its summary lists the
-    // objects among it: type, name and count. No boosts, blessings, prey
-    // extensions or hirelings are sold.
+    // What the character bought in the store, as its summary lists it: the
+    // house items, each with type, name and count. No boosts, blessings,
+    // prey extensions or hirelings are sold.
     struct TStoreObjectCount {
         quint16 typeID = 0;
         QString name;

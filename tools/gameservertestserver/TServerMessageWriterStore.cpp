@@ -19,7 +19,8 @@ enum EStoreOpcode : quint8 {
 constexpr quint8 CoinCurrency = 0, TransferableCoinCurrency = 1;
 constexpr quint8 NoHighlight = 0;
 // The kinds of an offer's picture on the wire.
-constexpr quint8 ImageVisualisation = 0, ObjectVisualisation = 1, MountVisualisation = 3;
+constexpr quint8 ImageVisualisation = 0, ObjectVisualisation = 1, OutfitVisualisation = 2,
+                 MountVisualisation = 3;
 constexpr quint8 NoTryOn = 0;
 constexpr quint8 RegularTransaction = 0, GiftTransaction = 1;
 constexpr quint8 NoFeaturedOffers = 0;
@@ -81,6 +82,13 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         case TStoreOfferEntry::MountPicture:
             u8(MountVisualisation);
             u16(offer.appearanceTypeID);
+            break;
+        case TStoreOfferEntry::OutfitPicture:
+            // In its own colours: none tinted.
+            u8(OutfitVisualisation);
+            u16(offer.appearanceTypeID);
+            for (int colour = 0; colour < 4; ++colour)
+                u8(0);
             break;
         }
         u8(NoTryOn);

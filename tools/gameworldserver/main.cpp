@@ -63,6 +63,8 @@ int main(int argc, char **argv)
     world.formParty();
     // A second of food and regeneration every second, as a world keeps time.
     world.setRegenerationInterval(1000);
+    // A fight keeps the character from logging out for a minute after its last blow.
+    world.setFightLock(60 * 1000);
     const logintest::TLoginServiceTestServer::TAccount account =
         logintest::demonstration::account(static_cast<int>(parser.value(protectedPort).toUInt()));
     world.setAccountCharacters(account.characters, account.worlds);

@@ -236,6 +236,8 @@ const std::vector<TOutfitType> &outfitTypes()
         { 128, "citizen", P::Citizen, true, EWriter::Tests },
         { 21, "rat", P::Rat, false, EWriter::Worlds },
         { 27, "wolf", P::Wolf, false, EWriter::Worlds },
+        // The store's outfit: the citizen's figure, as the player colours it.
+        { 130, "noble", P::Citizen, true, EWriter::Worlds, 128 },
     };
     return types;
 }

@@ -184,6 +184,9 @@ struct TOutfitType {
     // Drawn with a colour mask for head, body, legs and feet, and with add-ons.
     bool coloured = false;
     EWriter writer = EWriter::Worlds;
+    // Another outfit whose pictures this one wears, by its id; 0 for
+    // pictures of its own.
+    quint16 picturesOf = 0;
 };
 
 struct TEffectType {

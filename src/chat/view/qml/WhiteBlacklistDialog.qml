@@ -122,6 +122,10 @@ DravoDialog {
                             row.entry.name = text
                             row.entry.editmodeEnabled = false
                         }
+                        // Return ends the editing of the row only: the
+                        // text input hands it on, to the dialog's OK.
+                        Keys.onReturnPressed: accepted()
+                        Keys.onEnterPressed: accepted()
                         Keys.onUpPressed: accepted()
                         Keys.onDownPressed: accepted()
                         onActiveFocusChanged: {

@@ -552,9 +552,22 @@ Item {
         id: itemsPage
 
         ColumnLayout {
+            id: itemsColumn
+
             objectName: "charinfoItems"
             readonly property QtObject summary: root.controller ? root.controller.itemSummary : null
             spacing: DravoStyle.marginRelated
+
+            // What a line counts: only the places whose box is ticked, so that
+            // a helmet worn and another in the depot read 1 until the depot is
+            // shown too.
+            function shownAmount(item) {
+                if (!summary)
+                    return 0
+                return (summary.showInventory ? item.inventoryAmount : 0) + (summary.showStash ? item.stashAmount : 0)
+                        + (summary.showDepot ? item.depotAmount : 0) + (summary.showInbox ? item.inboxAmount : 0)
+                        + (summary.showStoreInbox ? item.storeInboxAmount : 0)
+            }
 
             // The places wrap onto a second line rather than reach past the page.
             Flow {
@@ -618,7 +631,7 @@ Item {
                     PlainLabel {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        text: model.totalAmount
+                        text: itemsColumn.shownAmount(model)
                         font.pixelSize: DravoStyle.fontSizeCompact
                     }
                     MouseArea {
@@ -646,7 +659,7 @@ Item {
                     width: ListView.view.width
                     height: 36
                     PlainLabel { Layout.preferredWidth: 350; text: model.name !== "" ? model.name : qsTrId("dummy_unknown") }
-                    PlainLabel { Layout.preferredWidth: 100; text: Number(model.totalAmount).toLocaleString(Qt.locale("en_US"), "f", 0) }
+                    PlainLabel { Layout.preferredWidth: 100; text: Number(itemsColumn.shownAmount(model)).toLocaleString(Qt.locale("en_US"), "f", 0) }
                     MouseArea {
                         Layout.fillWidth: true
                         Layout.fillHeight: true

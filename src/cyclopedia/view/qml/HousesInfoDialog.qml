@@ -655,6 +655,12 @@ Item {
                     Layout.fillWidth: true
                     model: root.controller ? root.controller.townFilterModel : []
                     currentIndex: root.controller ? root.controller.townFilterCurrentIndex : 0
+                    // The list shows the town the box names, the player's own
+                    // houses too when the tab opens on them.
+                    onCurrentTextChanged: {
+                        if (root.controller && !root.controller.disableQmlSelect)
+                            root.controller.setTownFilter(currentText)
+                    }
                     onActivated: root.controller.setTownFilter(textAt(index))
                 }
                 DravoButton {

@@ -96,8 +96,9 @@ DravoDialog {
     objectName: "exaltationResultDialog"
     dragonHeader: true
     width: 420
-    // The objects, the outcome and the button below the caption and the dragon.
-    height: topHeight + 254
+    // The objects with their tiers, the outcome and the button below the
+    // caption and the dragon.
+    height: topHeight + 274
     caption: fusion ? qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_fusion_caption"
                                                                     : "exaltation_result_fusion_caption")
                     : qsTrId(controller && controller.isConvergence ? "exaltation_result_convergence_transfer_caption"
@@ -177,13 +178,28 @@ DravoDialog {
         NumberAnimation { target: resultText; property: "opacity"; to: 1; duration: 50 }
     }
 
+    // Under an object its tier, in words: the small picture of the tier on
+    // the object is easily missed. It shows and goes with its object.
+    component ExaltationResultTier: Label {
+        property Item object
+
+        anchors.top: parent.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: object.visible
+        opacity: object.opacity
+        textFormat: Text.PlainText
+        text: qsTrId("exaltation_forge_object_tier").arg(object.upgradeTier)
+        color: DravoStyle.textColor
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 10
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: input.implicitHeight + 8
+            Layout.preferredHeight: input.implicitHeight + 8 + inputTier.implicitHeight
             visible: !root.bonusStage
             spacing: 12
 
@@ -199,6 +215,11 @@ DravoDialog {
                     typeId: root.controller ? root.controller.inputObjectTypeId : 0
                     upgradeTier: root.controller ? root.controller.inputObjectUpgradeTier : 0
                     smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+                }
+                ExaltationResultTier {
+                    id: inputTier
+                    objectName: "exaltationResultInputTier"
+                    object: input
                 }
             }
             Repeater {
@@ -219,6 +240,10 @@ DravoDialog {
                     anchors.fill: parent
                     typeId: root.controller ? root.controller.resultObjectTypeId : 0
                     smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+                }
+                ExaltationResultTier {
+                    objectName: "exaltationResultObjectTier"
+                    object: result
                 }
             }
         }

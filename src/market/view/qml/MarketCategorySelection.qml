@@ -13,6 +13,8 @@ ColumnLayout {
 
     property QtObject controller
     property bool weaponCategorySelected: false
+    // Whether the dialog has the height it is laid out for.
+    property bool roomy: true
     readonly property bool handFiltersEnabled: weaponCategorySelected || search.text.length > 0
     readonly property QtObject selectedCategory: categoryList.currentIndex >= 0 && controller
                                                  ? controller.categories[categoryList.currentIndex] : null
@@ -62,8 +64,10 @@ ColumnLayout {
         objectName: "marketCategories"
         Layout.fillWidth: true
         // Whole rows, and a scroll bar that stays while more follow: no row
-        // is cut at the list's edge, and the player sees there are more.
-        Layout.preferredHeight: 8 * rowHeight
+        // is cut at the list's edge, and the player sees there are more. A
+        // market lower than it is laid out for (over the map of a 1280 by 800
+        // window) shows fewer, so that the object types keep rows of their own.
+        Layout.preferredHeight: (root.roomy ? 8 : 6) * rowHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
@@ -142,9 +146,12 @@ ColumnLayout {
         }
     }
 
+    // The two filter boxes are as low as the filter buttons above them: the
+    // column fits the market over the map of a 1280 by 800 window.
     ComboBox {
         objectName: "marketClassification"
         Layout.fillWidth: true
+        implicitHeight: 24
         enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false
         model: root.controller ? root.controller.availableClassifications : []
         // The controller's choice, also after the player's own pick.
@@ -164,6 +171,7 @@ ColumnLayout {
     ComboBox {
         objectName: "marketTier"
         Layout.fillWidth: true
+        implicitHeight: 24
         enabled: root.controller ? root.controller.enableTierAndClassificationSelection
                                    && root.controller.enableTierSelection : false
         model: root.controller ? root.controller.availableTiers : []
@@ -225,6 +233,10 @@ ColumnLayout {
         objectName: "marketItemList"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Two rows at the least. Given, the preferred height keeps the
+        // column's own from following the height the list is laid out in.
+        Layout.minimumHeight: 72
+        Layout.preferredHeight: 72
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

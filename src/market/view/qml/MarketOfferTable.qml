@@ -86,6 +86,11 @@ ColumnLayout {
         objectName: root.objectName + "Rows"
         Layout.fillWidth: true
         Layout.fillHeight: true
+        // Two offers at the least, and a scroll bar to the rest. Given, the
+        // preferred height keeps the table's own from following the height
+        // the list is laid out in.
+        Layout.minimumHeight: 2 * 18
+        Layout.preferredHeight: 2 * 18
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

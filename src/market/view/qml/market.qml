@@ -51,6 +51,24 @@ DravoDialog {
                                                                                         : "market")
     width: 1000
     layoutHeight: 640
+    // Over a lower map the lists give up rows rather than push the accept and
+    // create buttons out of sight: the frame scrolls only below the least
+    // height of the views' fixed rows and their lists' least rows. It is set
+    // a turn after a view's height changed, as the frame sets its layout
+    // height: bound to the layouts, it would be asked of them while they
+    // are laid out in the content it sets.
+    function fitLeastContentHeight() {
+        minimumContentHeight = Math.max(categories.implicitHeight, offers.implicitHeight)
+    }
+    Connections {
+        target: categories
+        function onImplicitHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
+    }
+    Connections {
+        target: offers
+        function onImplicitHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
+    }
+    Component.onCompleted: fitLeastContentHeight()
     state: "OFFERS"
     onCancelPressedFunction: function() { root.cancel() }
     onControllerChanged: {
@@ -94,6 +112,7 @@ DravoDialog {
             Layout.fillHeight: true
             visible: root.state === "OFFERS" || root.state === "DETAILS"
             controller: root.controller
+            roomy: root.height >= root.layoutHeight
         }
         MarketOffersView {
             id: offers

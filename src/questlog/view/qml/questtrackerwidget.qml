@@ -14,8 +14,9 @@ DravoSidebarWidget {
 
     title: qsTrId("quest_tracker_caption")
     iconSource: "/images/skin/classic/icon-questtracker-widget.png"
-    // Room for the button and an entry of two lines: a tracked mission shows
-    // even where the sidebar gives the widget no more than its least.
+    // Room for the button and an entry of two lines, its mission's name and
+    // the first line of its text: a tracked mission shows even where the
+    // sidebar gives the widget no more than its least.
     minContentHeight: trackNew.implicitHeight + 2 * 4 + 2 + 2 * entryMetrics.height + 6
     initialContentHeight: 120
 
@@ -54,7 +55,7 @@ DravoSidebarWidget {
                 objectName: "questTrackerRow_" + index
 
                 width: ListView.view.width - questScrollBar.room
-                height: text.implicitHeight + 6
+                height: title.implicitHeight + text.implicitHeight + 6
 
                 Rectangle {
                     visible: row.index > 0
@@ -62,13 +63,29 @@ DravoSidebarWidget {
                     height: 1
                     color: "#3c4654"
                 }
+                // The mission's name over its text, so that the player
+                // knows which mission a text is of.
+                Text {
+                    id: title
+
+                    objectName: "questTrackerTitle_" + row.index
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    y: 3
+                    text: row.entry.questLinePart
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: DravoStyle.fontSizeNormal
+                    font.bold: true
+                    color: row.highlighted ? DravoStyle.highlightColor : DravoStyle.labelTextColor
+                }
                 Text {
                     id: text
 
                     objectName: "questTrackerText_" + row.index
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: title.bottom
                     text: row.entry.description
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

@@ -46,6 +46,11 @@ DravoDialog {
     objectName: "skillWheelDialog"
     width: 1000
     layoutHeight: frameHeight + content.implicitHeight
+    // Over the lower map of a smaller window the wheel's page takes the room
+    // between the tabs and the buttons, its wheel drawn smaller; the frame
+    // scrolls it only below the height in which the wheel's tiles can still
+    // be told apart. The other pages keep their height and scroll.
+    minimumContentHeight: activeTab === SkillWheelDialogController.Wheel ? 300 : laidOutContentHeight
     caption: (!isLocalPlayer && wheelPage ? qsTrId("skill_wheel_dialog_caption_name_prefix").arg(wheelPage.playerName) : "")
         + qsTrId("skill_wheel_dialog_caption")
         + (isLocalPlayer && isPreview ? qsTrId("skill_wheel_dialog_caption_preview_postfix") : "")
@@ -95,6 +100,7 @@ DravoDialog {
 
             objectName: "skillWheelPageLoader"
             Layout.fillWidth: true
+            Layout.fillHeight: true
             Layout.preferredHeight: 522
             source: root.tabFile(root.activeTab)
             onLoaded: {

@@ -32,13 +32,27 @@ Item {
             Layout.alignment: Qt.AlignTop
             spacing: 6
 
-            SkillWheel {
-                id: wheel
+            // The wheel as large as the page leaves room for beside its
+            // points: over a lower page it is drawn smaller, but whole.
+            Item {
+                readonly property real fit: Math.max(0.5, Math.min(1, (root.height - points.implicitHeight
+                                                                       - parent.spacing) / wheel.implicitHeight))
 
-                objectName: "skillWheel"
-                controller: root.controller
+                implicitWidth: wheel.implicitWidth * fit
+                implicitHeight: wheel.implicitHeight * fit
+
+                SkillWheel {
+                    id: wheel
+
+                    objectName: "skillWheel"
+                    controller: root.controller
+                    transformOrigin: Item.TopLeft
+                    scale: parent.fit
+                }
             }
             Label {
+                id: points
+
                 objectName: "skillWheelPoints"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -154,8 +168,15 @@ Item {
             readonly property real listSpace: root.height - fullSummaryToggle.height
                 - (presets.visible ? presets.Layout.minimumHeight + presetButtons.height : 0)
                 - spacing * ((split ? 4 : 1) + (presets.visible ? 2 : 1))
+            // The small and the large perks show all their rows where the
+            // page has room for them and a line of each of the other two;
+            // on a lower page each gives up rows in proportion.
+            readonly property real splitLeast: mediumSummary.heightFor(0) + vesselsSummary.heightFor(0)
+            readonly property real fixedShare: Math.min(1, Math.max(0, listSpace - splitLeast)
+                                                            / (smallSummary.fittedHeight + largeSummary.fittedHeight))
             // The medium perks and the vessels share what the small and the large perks leave.
-            readonly property real splitSpace: listSpace - smallSummary.fittedHeight - largeSummary.fittedHeight
+            readonly property real splitSpace: listSpace - smallSummary.Layout.preferredHeight
+                - largeSummary.Layout.preferredHeight
 
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -178,13 +199,14 @@ Item {
             }
             // Every list shows whole rows and scrolls to the rest: the full
             // list as many as fit, the small and the large perks all of
-            // theirs, the medium perks and the vessels their first ones.
+            // theirs where there is room, the medium perks and the vessels
+            // their first ones.
             SkillWheelSummaryList {
                 id: smallSummary
 
                 visible: summaries.split
                 Layout.fillWidth: true
-                Layout.preferredHeight: fittedHeight
+                Layout.preferredHeight: heightFor(fittedHeight * summaries.fixedShare)
                 listObjectName: "skillWheelSmallSummary"
                 model: root.controller ? root.controller.board.smallPerkSummaryModel : null
             }
@@ -214,7 +236,7 @@ Item {
 
                 visible: summaries.split
                 Layout.fillWidth: true
-                Layout.preferredHeight: fittedHeight
+                Layout.preferredHeight: heightFor(fittedHeight * summaries.fixedShare)
                 listObjectName: "skillWheelLargeSummary"
                 model: root.controller ? root.controller.board.largePerkSummaryModel : null
             }
