@@ -1,8 +1,9 @@
-// The first action bar a new knight starts with, in the demonstration: its
-// first two buttons hold the potions of the village, pictured though she
-// carries none, and its spells are cast or refused as the world
-// decides, the world and the client agreeing on her hitpoints and mana.
+// The first action bar a new character starts with, in the demonstration:
+// its first two buttons hold the potions of the village, pictured though
+// none is carried, and its spells are ones the character may cast, the
+// world and the client agreeing on hitpoints and mana.
 #include "ClientDemoFixture.h"
+#include "gameservertestserver/ScriptedWorldSpells.h"
 
 #include <QImage>
 
@@ -73,32 +74,86 @@ TEST_F(ClientWorldDefaultBarTest, TheFirstTwoButtonsHoldThePotionsOfTheVillage)
     }
 }
 
-// Her spells on the bar cost what the world takes: the fourth asks more mana
-// than she has and is refused with the world's word, the third heals her.
-TEST_F(ClientWorldDefaultBarTest, TheSpellsOfTheBarAreCastOrRefusedAsTheWorldSays)
+// Each character of the account who can enter finds on its first bar spells
+// its vocation may cast at its level and pay for: every button that holds a
+// spell casts it, the world taking its mana and healing for a heal, the
+// client showing what is left. With no mana left, the world says why not.
+TEST_F(ClientWorldDefaultBarTest, EveryCharacterCastsTheSpellsOfItsOwnBar)
 {
+    m_world.setRegenerationInterval(0);
     enterTheVillage();
     ASSERT_FALSE(HasFatalFailure());
-    m_world.changePlayerValues([](TPlayerValues &values) { values.hitpoints = 100; });
-    ASSERT_TRUE(statusBarShows(QStringLiteral("100/200"), QStringLiteral("35/50")))
-        << texts(QStringLiteral("statusBar")).toStdString();
+    const auto spellSaid = [](const QByteArray &frame) {
+        const dravo::testserver::TWorldSpell *pSaid = nullptr;
+        for (const dravo::testserver::TWorldSpell &spell : dravo::testserver::worldSpells()) {
+            if (frame.endsWith(spell.words) && (!pSaid || qstrlen(spell.words) > qstrlen(pSaid->words)))
+                pSaid = &spell;
+        }
+        return pSaid;
+    };
+    const auto castTheBar = [&](const std::set<int> &expected) {
+        quint32 maxMana = 0;
+        m_world.changePlayerValues([&](TPlayerValues &values) {
+            values.hitpoints = 100;
+            maxMana = values.maxMana;
+        });
+        std::set<int> spellButtons;
+        for (int number = 1; number <= 12; ++number) {
+            ASSERT_TRUE(showsSoon(button(number)));
+            if (property(button(number) + QStringLiteral(" isSpell")) == QLatin1String("true"))
+                spellButtons.insert(number);
+        }
+        ASSERT_EQ(spellButtons, expected);
+        for (const int number : spellButtons) {
+            SCOPED_TRACE(number);
+            // As a player waits for the pie of a cooldown to pass.
+            ASSERT_TRUE(waitUntil(
+                [&] { return property(button(number) + QStringLiteral(" cooldownRunning")) == "false"; }));
+            const quint32 mana = m_world.playerMana();
+            const quint32 hitpoints = m_world.playerHitpoints();
+            const int said = framesWithOpcode(TalkOpcode);
+            ASSERT_TRUE(ok(QStringLiteral("key F%1").arg(number)));
+            ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(TalkOpcode) > said; })) << worldsView();
+            const dravo::testserver::TWorldSpell *pSpell = spellSaid(lastFrameWithOpcode(TalkOpcode));
+            ASSERT_NE(pSpell, nullptr) << lastFrameWithOpcode(TalkOpcode).toStdString();
+            SCOPED_TRACE(pSpell->words);
+            // A refusal stands on the status line for a moment only.
+            QString answer;
+            EXPECT_TRUE(waitUntil([&] {
+                const QString shown = texts(QStringLiteral("speechBubbleOvelay"));
+                answer = shown.isEmpty() ? answer : shown;
+                return m_world.playerMana() + pSpell->mana == mana;
+            })) << "the world answers \""
+                << answer.toStdString() << "\" with " << mana << " mana";
+            EXPECT_TRUE(mapShows(QLatin1String(pSpell->words)))
+                << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+            if (pSpell->healing != 0) {
+                EXPECT_EQ(m_world.playerHitpoints(), hitpoints + pSpell->healing);
+            }
+            EXPECT_TRUE(statusBarShows(QStringLiteral("%1/").arg(m_world.playerHitpoints()),
+                QStringLiteral("%1/%2").arg(m_world.playerMana()).arg(maxMana)))
+                << texts(QStringLiteral("statusBar")).toStdString();
+        }
+    };
 
-    // "karum sim lis" asks 43 mana.
-    ASSERT_TRUE(ok(QStringLiteral("key F4")));
-    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(TalkOpcode) == 1; })) << worldsView();
-    EXPECT_TRUE(lastFrameWithOpcode(TalkOpcode).endsWith("karum sim lis"));
-    EXPECT_TRUE(mapShows(QStringLiteral("You do not have enough mana.")))
-        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
-    EXPECT_EQ(m_world.playerMana(), 35u);
-
-    // "kalen sim hul" asks 25 and gives 40 hitpoints back.
-    ASSERT_TRUE(ok(QStringLiteral("key F3")));
-    EXPECT_TRUE(statusBarShows(QStringLiteral("140/200"), QStringLiteral("10/50")))
-        << texts(QStringLiteral("statusBar")).toStdString();
-    EXPECT_EQ(m_world.playerHitpoints(), 140u);
-    EXPECT_EQ(m_world.playerMana(), 10u);
-    EXPECT_TRUE(mapShows(QStringLiteral("kalen sim hul")))
-        << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+    {
+        SCOPED_TRACE("Mira Stonehand, a knight");
+        castTheBar({ 3, 4 });
+        ASSERT_FALSE(HasFatalFailure());
+        m_world.changePlayerValues([](TPlayerValues &values) { values.mana = 0; });
+        ASSERT_TRUE(statusBarShows(QStringLiteral("/200"), QStringLiteral("0/50")));
+        ASSERT_TRUE(
+            waitUntil([&] { return property(button(3) + QStringLiteral(" cooldownRunning")) == "false"; }));
+        ASSERT_TRUE(ok(QStringLiteral("key F3")));
+        EXPECT_TRUE(mapShows(QStringLiteral("You do not have enough mana.")))
+            << texts(QStringLiteral("speechBubbleOvelay")).toStdString();
+    }
+    logOutToTheList();
+    ASSERT_FALSE(HasFatalFailure());
+    enterAs(QStringLiteral("Tobin Ashwell"));
+    ASSERT_FALSE(HasFatalFailure());
+    SCOPED_TRACE("Tobin Ashwell, a druid");
+    castTheBar({ 3, 4, 5 });
 }
 
 // Resting on a button, the pointer calls up what the button holds: the
@@ -132,7 +187,8 @@ TEST_F(ClientWorldDefaultBarTest, TheTooltipOfAButtonReadsWhatItHolds)
 }
 
 // A spell dragged from the spell list onto the empty sixth button is put on
-// it, and its row of the list stays as it was.
+// it, wherever on its row the spell was grabbed and however wide the steps
+// of the hand, and its row of the list stays as it was.
 TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
 {
     enterTheVillage();
@@ -142,8 +198,10 @@ TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
         ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("spellList count")).toInt() > 0; }));
-    ASSERT_TRUE(showsSoon(button(6)));
-    ASSERT_EQ(property(button(6) + QStringLiteral(" isSpell")), QStringLiteral("false"));
+    for (const int number : { 5, 6, 7 }) {
+        ASSERT_TRUE(showsSoon(button(number)));
+        ASSERT_EQ(property(button(number) + QStringLiteral(" isSpell")), QStringLiteral("false")) << number;
+    }
     // The first row, selected, as the list shows it before the drag.
     ASSERT_TRUE(ok(QStringLiteral("click spellList 20 15")));
     const QRectF list = itemRect(QStringLiteral("spellList"));
@@ -154,20 +212,36 @@ TEST_F(ClientWorldDefaultBarTest, ASpellDraggedFromTheSpellListLandsOnTheButton)
         return !before.isNull() && before == grabWindow().copy(firstRow);
     }));
 
-    const QRectF target = itemRect(button(6));
-    // Step by step, as a hand moves: the list lets the spell go once the
-    // pointer has left its place, the button takes it where it is let go.
-    const QString onTheButton = QStringLiteral("spellList %1 %2")
-                                    .arg(target.center().x() - list.x())
-                                    .arg(target.center().y() - list.y());
-    ASSERT_TRUE(ok(QStringLiteral("press spellList 18 18")));
-    ASSERT_TRUE(ok(QStringLiteral("move spellList 30 30")));
-    ASSERT_TRUE(ok(QStringLiteral("move ") + onTheButton));
-    ASSERT_TRUE(ok(QStringLiteral("release ") + onTheButton));
-    EXPECT_TRUE(waitUntil([this] { return property(button(6) + QStringLiteral(" isSpell")) == "true"; }))
-        << "the sixth button holds no spell";
+    // The first row grabbed by its name, far from its icon, and carried in a
+    // few wide steps onto a button, as a mouse reports a hand's move.
+    const auto dragOnto = [&](const char *command, int number) {
+        const QRectF target = itemRect(button(number));
+        ASSERT_TRUE(ok(QStringLiteral("%1 spellList 70 18 %2 %3")
+                           .arg(QLatin1String(command))
+                           .arg(target.center().x() - list.x())
+                           .arg(target.center().y() - list.y())));
+        EXPECT_TRUE(waitUntil([&] {
+            return property(button(number) + QStringLiteral(" isSpell")) == "true";
+        })) << "button "
+            << number << " holds no spell";
+    };
+    dragOnto("drag", 6);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const int neighbour : { 5, 7 })
+        EXPECT_EQ(property(button(neighbour) + QStringLiteral(" isSpell")), QStringLiteral("false"))
+            << neighbour;
     EXPECT_TRUE(waitUntil([&] { return grabWindow().copy(firstRow) == before; }))
         << "the spell's row of the list changed with the drag";
+
+    // A row grabbed straight after a click, its press the second of a double
+    // click, is dragged onto the seventh button and not cast: the client says
+    // nothing until the sixth button is pressed.
+    const int said = framesWithOpcode(TalkOpcode);
+    dragOnto("clickdrag", 7);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ok(QStringLiteral("key F6")));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(TalkOpcode) > said; })) << worldsView();
+    EXPECT_EQ(framesWithOpcode(TalkOpcode), said + 1) << "the grab cast the spell";
 }
 
 } // namespace

@@ -175,6 +175,31 @@ protected:
         return std::includes(held.begin(), held.end(), wanted.begin(), wanted.end());
     }
 
+    // Beside the trade, the empty store inbox stands at the larger size and
+    // closed at the smaller, named as closed for room.
+    void theEmptyStoreInboxGaveWayAtTheSmallerSize()
+    {
+        if (GetParam().height() > 800) {
+            EXPECT_FALSE(windowTitled(QStringLiteral("Store Inbox")).isEmpty());
+            return;
+        }
+        EXPECT_TRUE(waitUntil([&] { return windowTitled(QStringLiteral("Store Inbox")).isEmpty(); }));
+        EXPECT_TRUE(namedClosedSince(0).contains(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+    }
+    // Every widget and window of the sidebar that shows ends inside the window.
+    bool everyWidgetEndsInsideTheWindow()
+    {
+        return waitUntil([&] {
+            QStringList widgets { QStringLiteral("npcTradeWidget"), QStringLiteral("battleListWidget0"),
+                QStringLiteral("sidebarWidget0"), QStringLiteral("sidebarWidget10") };
+            for (int window = 0; shown(QStringLiteral("containerWindow@%1").arg(window)); ++window)
+                widgets << QStringLiteral("containerWindow@%1").arg(window);
+            return std::all_of(widgets.cbegin(), widgets.cend(), [&](const QString &widget) {
+                return !shown(widget) || itemRect(widget).bottom() <= GetParam().height();
+            });
+        });
+    }
+
     // Greets Alma across her counter and asks her for a trade in her tab.
     void openAlmasTrade()
     {
@@ -202,18 +227,40 @@ protected:
     // from, only when nothing else is left to close.
     void tradeBeside(const std::vector<TBarWidget> &widgets)
     {
-        m_world.placePlayer({ 32030, 32023, 7 });
-        enterAtTheSize();
+        enterBesideAlmaWithEveryButtonOfTheBar();
         ASSERT_FALSE(HasFatalFailure());
         openTheBackpack();
         ASSERT_FALSE(HasFatalFailure());
-        showEveryButtonOfTheBar();
+        openFromTheBar(widgets);
         ASSERT_FALSE(HasFatalFailure());
+        tradeKeepingTheBackpack();
+    }
+    void enterBesideAlmaWithEveryButtonOfTheBar()
+    {
+        m_world.placePlayer({ 32030, 32023, 7 });
+        enterAtTheSize();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+    }
+    void openFromTheBar(const std::vector<TBarWidget> &widgets)
+    {
         for (const TBarWidget &widget : widgets) {
             pressBarButton(widget.button);
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(showsSoon(QLatin1String(widget.widget))) << widget.widget;
         }
+    }
+    // The store inbox from its envelope in the inventory: the village's
+    // holds nothing.
+    void openTheEmptyStoreInbox()
+    {
+        ASSERT_EQ(click(QStringLiteral("storeInboxButton")), QStringLiteral("ok"));
+        ASSERT_TRUE(showsWindow(QStringLiteral("Store Inbox"))) << m_output.toStdString();
+        ASSERT_EQ(
+            property(windowTitled(QStringLiteral("Store Inbox")) + QStringLiteral(" holdsNothing")), "true");
+    }
+    void tradeKeepingTheBackpack()
+    {
         ASSERT_TRUE(showsWindow(QStringLiteral("Backpack")));
         ASSERT_FALSE(aSidebarClosedAWidget()) << "before the trade:\n" << m_output.toStdString();
         ASSERT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
@@ -439,6 +486,45 @@ TEST_P(ClientWorldSidebarRoomTest, TheStoreInboxOpenedBesideAlmasTradeKeepsTheTr
     EXPECT_TRUE(theWorldShowsTheBackpack());
     EXPECT_EQ(runDriverCommand(QStringLiteral("roomclosures")).toStdString(), "none");
     EXPECT_EQ(namedClosedSince(seen), QStringList()) << m_output.mid(seen).toStdString();
+}
+
+// Opened as a player had them, the skills, the empty store inbox and the
+// backpack, or the battle list, the quest tracker, the backpack and the
+// empty store inbox: Alma's trade keeps the backpack and ends inside the
+// window. At 1280x800 the backpack, the inbox and the trade lack 24 pixels
+// even at their least heights, with every other widget closed: the inbox,
+// which holds nothing, gives way rather than leave the trade's OK button
+// below the window's edge. The trade had stood cut there.
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheSkillsTheStoreInboxAndTheBackpackKeepsTheBackpack)
+{
+    enterBesideAlmaWithEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    openFromTheBar({ { 0, "sidebarWidget0" } });
+    ASSERT_FALSE(HasFatalFailure());
+    openTheEmptyStoreInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    tradeKeepingTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
+    theEmptyStoreInboxGaveWayAtTheSmallerSize();
+}
+
+TEST_P(ClientWorldSidebarRoomTest, AlmasTradeBesideTheQuestTrackerTheBackpackAndTheStoreInboxKeepsTheBackpack)
+{
+    enterBesideAlmaWithEveryButtonOfTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    openFromTheBar({ { 7, "sidebarWidget10" } });
+    ASSERT_FALSE(HasFatalFailure());
+    openTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheEmptyStoreInbox();
+    ASSERT_FALSE(HasFatalFailure());
+    tradeKeepingTheBackpack();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(everyWidgetEndsInsideTheWindow());
+    theEmptyStoreInboxGaveWayAtTheSmallerSize();
 }
 
 // Every widget of the bar and every analyser in every sidebar the window

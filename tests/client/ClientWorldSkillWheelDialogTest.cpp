@@ -177,6 +177,55 @@ TEST_F(ClientWorldSkillWheelDialogTest, TilesFillAlongTheChainAndApplyingSendsTh
         << property(QStringLiteral("skillWheelVesselGemName text")).toStdString();
 }
 
+// What the wheel grants is the character's once it is applied, as the
+// world tells her values anew. The 36 points left, on the top-right
+// capacity tile, give 180 ounces; then the 35 points of the other capacity
+// tile, moved to the bottom-right root tile of hit points, take 175 ounces
+// back and give 105 hit points. Her mana stays as it was.
+TEST_F(ClientWorldSkillWheelDialogTest, TheAppliedWheelsHitPointsAndCapacityBecomeTheCharacters)
+{
+    openTheWorldsWheelAsAPremiumPlayerOfLevel120();
+    ASSERT_FALSE(HasFatalFailure());
+    // The status bar shows hit points as now/most; she may regain some meanwhile.
+    const auto mostHitpoints = [this] {
+        return property(QStringLiteral("statusBarHitpoints text")).section(QLatin1Char('/'), 1);
+    };
+    const QString capacity = QStringLiteral("capacityValue text");
+    ASSERT_EQ(mostHitpoints(), QStringLiteral("200"));
+    ASSERT_EQ(property(capacity), QStringLiteral("470"));
+    const QString mostMana = property(QStringLiteral("statusBarMana text")).section(QLatin1Char('/'), 1);
+
+    rightClickTile(9);
+    ASSERT_TRUE(waitUntil([this] { return tileFill(9) > 0; }));
+    EXPECT_DOUBLE_EQ(tileFill(9), 36.0 / 75.0);
+    // The summary is the whole wheel's: three hit points a point of the
+    // 500 on tiles of hit points, five ounces a point of the 121 on tiles of
+    // capacity, 86 of them before.
+    const QString summary = texts(QStringLiteral("skillWheelSmallSummary"));
+    EXPECT_TRUE(summary.startsWith(QLatin1String("Hit Points|+1,500")) &&
+        summary.contains(QLatin1String("|Capacity|+605|")))
+        << summary.toStdString();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("true")));
+    click(QStringLiteral("skillWheelApply"));
+    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("650"))) << property(capacity).toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("skillWheelApply enabled"), QStringLiteral("false")));
+    EXPECT_EQ(mostHitpoints(), QStringLiteral("200"));
+
+    click(QStringLiteral("skillWheelTile_16"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelTilePoints text"), QStringLiteral("35 / 75")));
+    click(QStringLiteral("skillWheelClearButton"));
+    ASSERT_TRUE(waitUntil([this] { return tileFill(16) == 0.0; }));
+    click(QStringLiteral("skillWheelTile_21"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("skillWheelTilePoints text"), QStringLiteral("0 / 50")));
+    click(QStringLiteral("skillWheelFillButton"));
+    ASSERT_TRUE(waitUntil([this] { return tileFill(21) > 0; }));
+    click(QStringLiteral("skillWheelApply"));
+    EXPECT_TRUE(waitUntil([&] { return mostHitpoints() == QStringLiteral("305"); }))
+        << mostHitpoints().toStdString();
+    EXPECT_TRUE(waitForProperty(capacity, QStringLiteral("475"))) << property(capacity).toStdString();
+    EXPECT_EQ(property(QStringLiteral("statusBarMana text")).section(QLatin1Char('/'), 1), mostMana);
+}
+
 // The point buttons act on the tile the player last clicked: the wheel's
 // selection, which the buttons read back.
 TEST_F(ClientWorldSkillWheelDialogTest, ThePointButtonsChangeTheClickedTile)

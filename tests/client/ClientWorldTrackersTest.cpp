@@ -7,10 +7,12 @@
 // a click on him opens the bosscodex.
 #include "ClientWorldMapWindowFixture.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -142,6 +144,69 @@ TEST_F(
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("bosscodexDialog visible")) == "true"; }))
         << "a click on the warden opens the bosscodex\n"
         << m_output.toStdString();
+}
+
+// Each tracker closes from the button at the right of its header, as every
+// widget of the sidebar does, and its bar button shows it closed. The button
+// shows a light cross on its dark face: a blank square beside the menu's
+// button was not seen as one that closes.
+TEST_F(ClientWorldTrackersTest, EachCreatureTrackerClosesFromItsHeader)
+{
+    enterWithTheTrackerButtons();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto &[button, widget] :
+        { std::pair { QStringLiteral("buttonBarButton18"), BestiaryTrackerWidget },
+            std::pair { QStringLiteral("buttonBarButton17"), BosscodexTrackerWidget } }) {
+        openFromTheBar(button, widget);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }));
+        const QRect header =
+            itemRect(widget).toRect().adjusted(0, 0, 0, 15 - itemRect(widget).toRect().height());
+        const QImage window = grabWindow();
+        ASSERT_FALSE(window.isNull());
+        int lightPixels = 0;
+        for (int x = header.right() - 12; x <= header.right(); ++x) {
+            for (int y = header.top(); y <= header.bottom(); ++y)
+                lightPixels += qGray(window.pixel(x, y)) > 160 ? 1 : 0;
+        }
+        EXPECT_GE(lightPixels, 6) << widget.toStdString() << ": no cross on its close button";
+        const int width = header.width();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 %2 7").arg(widget).arg(width - 6)),
+            QStringLiteral("ok"));
+        EXPECT_TRUE(waitUntil([&] { return property(widget + QStringLiteral(" visible")) != "true"; }))
+            << widget.toStdString() << " still shows";
+        EXPECT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "false"; }))
+            << button.toStdString();
+    }
+}
+
+// The bosscodex tracker's sort menu, from its header's menu button: each
+// entry's check box stands on the middle line of its text, inside its own
+// row. At the style's size the boxes stood taller than the rows, each
+// below its text and over the next.
+TEST_F(ClientWorldTrackersTest, TheSortMenusCheckBoxesStandInLineWithTheirTexts)
+{
+    enterWithTheTrackerButtons();
+    ASSERT_FALSE(HasFatalFailure());
+    openFromTheBar(QStringLiteral("buttonBarButton17"), BosscodexTrackerWidget);
+    ASSERT_FALSE(HasFatalFailure());
+    const int width = static_cast<int>(itemRect(BosscodexTrackerWidget).width());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 %2 7").arg(BosscodexTrackerWidget).arg(width - 21)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")) ==
+            QLatin1String("Sort by Name|Sort by Completion|Sort by Remaining Kills|-|Ascending|Descending");
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    qreal previousBottom = 0;
+    for (int entry = 0; entry < 5; ++entry) {
+        const QRectF check = itemRect(QStringLiteral("contextMenuEntryCheck@%1").arg(entry));
+        const QRectF text = itemRect(QStringLiteral("contextMenuEntryText@%1").arg(entry));
+        ASSERT_FALSE(check.isEmpty()) << entry;
+        EXPECT_NEAR(check.center().y(), text.center().y(), 1.0) << entry;
+        EXPECT_LE(check.height(), 20.0) << entry;
+        EXPECT_GE(check.top(), previousBottom) << entry << " overlaps the entry above";
+        previousBottom = check.bottom();
+    }
 }
 
 TEST_F(ClientWorldTrackersTest, TheBossTrackerShowsTheWardensCooldownFindsHimByNameAndOpensTheBosscodex)

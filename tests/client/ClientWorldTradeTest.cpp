@@ -100,6 +100,37 @@ TEST_F(ClientWorldTradeTest, TheShopkeepersWindowOffersTheLargestAmountHerMoneyB
         << "buying preselects one piece";
 }
 
+// Buying and selling are the window's two tabs, and the one whose wares the
+// list shows is drawn chosen, as the client draws a chosen tab: lighter than
+// the idle one beside it. It opened showing Buy as the idle tab and Sell as
+// the chosen one while it listed what Alma sells.
+TEST_F(ClientWorldTradeTest, TheTabOfTheListShownIsDrawnChosen)
+{
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    // The face of a tab beside its edge, clear of its caption.
+    const auto face = [](const QImage &window, const QRectF &tab) {
+        return qGray(window.pixel(tab.toRect().left() + 4, tab.toRect().center().y()));
+    };
+    const auto chosenIsDrawnChosen = [&](const char *chosen, const char *idle) {
+        return waitUntil([&] {
+            const QImage window = grabWindow();
+            return !window.isNull() &&
+                face(window, itemRect(QLatin1String(chosen))) > face(window, itemRect(QLatin1String(idle)));
+        });
+    };
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget buying")) == "true"; }));
+    EXPECT_TRUE(chosenIsDrawnChosen("npcTradeBuyButton", "npcTradeSellButton")) << "as it opens";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeSellButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget buying")) == "false"; }));
+    EXPECT_TRUE(chosenIsDrawnChosen("npcTradeSellButton", "npcTradeBuyButton")) << "switched to selling";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeBuyButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget buying")) == "true"; }));
+    EXPECT_TRUE(chosenIsDrawnChosen("npcTradeBuyButton", "npcTradeSellButton")) << "back to buying";
+}
+
 // Every control of the window lies inside it: a row wider than the sidebar
 // would push the OK button past the widget's clipped edge, out of reach.
 // 120 apples cost 360 gold: the 80 carried and 280 of the bank, after the

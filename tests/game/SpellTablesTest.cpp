@@ -218,6 +218,31 @@ TEST(SpellTableTest, EachDefaultActionBarHealsWithASpellOfItsVocation)
     }
 }
 
+// Every spell of a vocation's default action bar is one that vocation may
+// cast from the level of a new character, and the scripted world's book
+// holds it, so that a character of that vocation can learn it there.
+TEST(SpellTableTest, EverySpellOfADefaultActionBarIsForItsVocationFromTheStart)
+{
+    const TSpellInfoStorage storage;
+    const auto &book = dravo::testserver::worldSpells();
+    for (const auto &[set, vocation] : { std::pair { "Knight", 1 }, std::pair { "Paladin", 2 },
+             std::pair { "Sorcerer", 3 }, std::pair { "Druid", 4 } }) {
+        for (const auto &[button, setting] :
+            dravo::config::defaultHotkeySet(QLatin1String(set)).actionBarMappings.at(1)) {
+            if (setting.chatText.isEmpty())
+                continue;
+            SCOPED_TRACE(setting.chatText.toStdString());
+            const std::uint16_t spell = storage.parseSpellText(setting.chatText).first;
+            ASSERT_NE(spell, 0);
+            const TSpellInfo info = storage.spellInfo(spell);
+            EXPECT_EQ(info.allowedVocations.count(static_cast<std::uint8_t>(vocation)), 1u) << set;
+            EXPECT_LE(info.minimumCasterLevel, 8);
+            EXPECT_TRUE(std::any_of(book.begin(), book.end(),
+                [spell](const dravo::testserver::TWorldSpell &known) { return known.id == spell; }));
+        }
+    }
+}
+
 // The scripted world casts its spells as the client's table describes them,
 // so that a button's mana and the mana the world takes agree.
 TEST(SpellTableTest, TheScriptedWorldsSpellsAreTheTablesOwn)

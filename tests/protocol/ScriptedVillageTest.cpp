@@ -836,6 +836,74 @@ TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
     EXPECT_EQ(valuesOf(takeUnasked()).hitpoints(), 112u);
 }
 
+// An applied wheel's hit points, mana and capacity are the character's:
+// the world answers with the wheel and her values anew. Points on tiles of
+// hit points, mana or capacity count, and the greater gem's hit points while
+// it sits in its vessel. What she has of her own stays hers, also where the
+// wheel gave more than she has of her own and she held the least meanwhile.
+TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheCharacters)
+{
+    constexpr int PlayerDataCurrentOpcode = 160;
+    constexpr quint32 Capacity = 47000;
+    enterAt(at(21, 25));
+    m_World.changePlayerValues([](auto &values) {
+        values.maxHitpoints = values.hitpoints = 2000;
+        values.maxMana = values.mana = 1000;
+    });
+    takeUnasked();
+    // The world's first wheel: the top-left domain and tile 15 full, tile 16
+    // at 35 points, the greater gem in the top-left vessel.
+    std::array<quint32, 36> firstWheel {};
+    for (const auto &[tile, points] : { std::pair { 0, 200 }, { 1, 150 }, { 2, 100 }, { 6, 150 }, { 7, 100 },
+             { 8, 75 }, { 12, 100 }, { 13, 75 }, { 14, 50 }, { 15, 50 }, { 16, 35 } })
+        firstWheel[static_cast<std::size_t>(tile)] = static_cast<quint32>(points);
+    const auto apply = [this](std::array<quint32, 36> points, bool gem,
+                           std::initializer_list<std::pair<std::size_t, quint32>> changes) {
+        for (const auto &[tile, value] : changes)
+            points[tile] = value;
+        return first(send(make(pp::gameclient_apply_skill_wheel,
+                         [&](auto *p) {
+                             for (const quint32 value : points)
+                                 p->add_values_1(value);
+                             if (gem)
+                                 p->set_value_2(1);
+                         })),
+            PlayerDataCurrentOpcode)
+            .GetExtension(pp::gameserver_player_data_current);
+    };
+
+    auto values = apply(firstWheel, true, { { 9, 36 } });
+    EXPECT_EQ(values.capacity(), Capacity + 36 * 5 * 100) << "five ounces a point for a knight";
+    EXPECT_EQ(values.max_hitpoints(), 2000u);
+    EXPECT_EQ(values.max_mana(), 1000u);
+
+    values = apply(firstWheel, false, { { 9, 36 } });
+    EXPECT_EQ(values.max_hitpoints(), 1670u) << "the gem's 330 hit points are gone";
+    EXPECT_EQ(values.hitpoints(), 1670u);
+
+    values = apply(firstWheel, true, { { 0, 0 } });
+    EXPECT_EQ(values.max_hitpoints(), 1400u) << "the corner gave three hit points and one mana a point";
+    EXPECT_EQ(values.max_mana(), 800u);
+    EXPECT_EQ(values.mana(), 800u);
+    EXPECT_EQ(values.capacity(), Capacity);
+    values = apply(firstWheel, true, {});
+    EXPECT_EQ(values.max_hitpoints(), 2000u);
+    EXPECT_EQ(values.max_mana(), 1000u);
+    EXPECT_EQ(values.hitpoints(), 1400u) << "more hit points at most heal nothing";
+
+    // With 200 hit points at most she has fewer of her own than her wheel
+    // gives: without the corner she keeps the least, one, and with it again
+    // her 200.
+    m_World.changePlayerValues([](auto &values) { values.maxHitpoints = values.hitpoints = 200; });
+    takeUnasked();
+    values = apply(firstWheel, true, { { 0, 0 } });
+    EXPECT_EQ(values.max_hitpoints(), 1u);
+    EXPECT_EQ(values.hitpoints(), 1u);
+    values = apply(firstWheel, true, {});
+    EXPECT_EQ(values.max_hitpoints(), 200u);
+    EXPECT_EQ(values.max_mana(), 1000u);
+}
+
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 {
     constexpr int Say = 1, PlayerDataCurrentOpcode = 160;

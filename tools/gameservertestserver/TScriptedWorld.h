@@ -378,6 +378,11 @@ public:
     void showOutfitMemorial();
     // The player's own inspection, from which the skill wheel is asked for.
     void showPlayerInspection();
+    // What a skill wheel grants the character: maximum hit points and mana,
+    // and capacity in hundredths of an ounce.
+    struct TSkillWheelGrants {
+        qint64 hitpoints = 0, mana = 0, capacity = 0;
+    };
 
     // The world knows this name for a kind of object and gives it when the
     // client asks for the names of objects, instead of the name the world
@@ -791,6 +796,9 @@ private:
     void applySkillWheel(TClientMessageReader &reader, TWriter &writer);
     // The player's wheel with its gems and grades, as the world keeps it.
     TServerMessageWriter::TSkillWheel &playerSkillWheel();
+    // Gives the character the hit points, mana and capacity her wheel
+    // grants as it stands now, and tells the client of any that changed.
+    void holdSkillWheelStats(TWriter &writer);
     // The gem atelier (TScriptedWorldGemAtelier.cpp): revealing, dismantling,
     // re-attuning and locking gems and raising a mod's grade; each answered
     // with the changed wheel and the balances it touched.
@@ -962,8 +970,13 @@ private:
         std::vector<std::pair<quint16, QString>> boughtOutfits;
         // The house items bought in the store, by type: the offer's name and how many.
         std::map<quint16, std::pair<QString, quint32>> boughtHouseItems;
-        // The character's wheel once the client saved one.
-        std::optional<TServerMessageWriter::TSkillWheel> savedSkillWheel;
+        // The character's wheel as the world keeps it, made on first use,
+        // and how much of her values it accounts for.
+        struct TSavedSkillWheel {
+            TServerMessageWriter::TSkillWheel wheel;
+            TSkillWheelGrants heldGrants;
+        };
+        std::optional<TSavedSkillWheel> savedSkillWheel;
         // Unrevealed lesser, regular and greater gems, and the fragments.
         std::array<qint64, 3> unrevealedGems { 2, 1, 0 };
         qint64 lesserFragments = 17;

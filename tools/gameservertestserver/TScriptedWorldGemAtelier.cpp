@@ -114,6 +114,7 @@ void TScriptedWorld::gemAtelierAction(TClientMessageReader &reader, TWriter &wri
             grades.emplace_back(mod, 1);
         writer.skillWheel(wheel);
         writeGemAtelierBalances(writer);
+        holdSkillWheelStats(writer);
         return;
     }
     const quint16 gemID = reader.u16();

@@ -2,9 +2,13 @@
 // domain is full, with a greater gem in its vessel that boosts the
 // executioner's throw of the top-right domain just over its first stage.
 // A player of another vocation has the same points and no gems. Other
-// characters have no wheel.
+// characters have no wheel. What the wheel grants of hit points, mana and
+// capacity is the character's as soon as the client applies it.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace dravo::testserver {
 
@@ -12,6 +16,99 @@ namespace {
 
 constexpr quint8 KnightVocation = 1;
 constexpr quint8 PointsMayBeAddedAndRemoved = 1;
+
+using TWheelGrants = TScriptedWorld::TSkillWheelGrants;
+
+// Each slot's most points and what a point on it grants: 0 hit points,
+// 1 mana, 2 both, 3 capacity, 4 mitigation (which the character's values
+// do not carry).
+struct TSlotRule {
+    quint16 maxPoints = 0;
+    quint8 grants = 0;
+};
+constexpr std::array<TSlotRule, 36> SlotRules { { { 200, 2 }, { 150, 4 }, { 100, 0 }, { 100, 1 }, { 150, 0 },
+    { 200, 2 }, { 150, 4 }, { 100, 0 }, { 75, 1 }, { 75, 3 }, { 100, 1 }, { 150, 0 }, { 100, 0 }, { 75, 1 },
+    { 50, 3 }, { 50, 4 }, { 75, 3 }, { 100, 1 }, { 100, 4 }, { 75, 0 }, { 50, 1 }, { 50, 0 }, { 75, 4 },
+    { 100, 3 }, { 150, 3 }, { 100, 4 }, { 75, 0 }, { 75, 4 }, { 100, 3 }, { 150, 1 }, { 200, 2 }, { 150, 3 },
+    { 100, 4 }, { 100, 3 }, { 150, 1 }, { 200, 2 } } };
+// The vessel of each domain: its level is the number of these slots that are full.
+constexpr std::array<std::array<std::size_t, 3>, 4> VesselSlots { { { 2, 6, 14 }, { 4, 9, 17 },
+    { 18, 26, 31 }, { 21, 29, 33 } } };
+// What a point grants, knight, paladin, sorcerer, druid; capacity in ounces.
+constexpr std::array<qint64, 4> HitpointsPerPoint { 3, 2, 1, 1 };
+constexpr std::array<qint64, 4> ManaPerPoint { 1, 3, 6, 6 };
+constexpr std::array<qint64, 4> CapacityPerPoint { 5, 4, 2, 2 };
+// Of the mods of the world's gems only this one adds to the values: hit
+// points by vocation and grade 0 to 3.
+constexpr quint8 HitpointsMod = 31;
+constexpr std::array<std::array<qint64, 4>, 4> HitpointsModValues { { { 300, 330, 360, 450 },
+    { 200, 220, 240, 300 }, { 100, 110, 120, 150 }, { 100, 110, 120, 150 } } };
+
+quint8 gradeOf(const std::vector<std::pair<quint8, quint8>> &grades, quint8 mod)
+{
+    const auto found =
+        std::find_if(grades.begin(), grades.end(), [mod](const auto &entry) { return entry.first == mod; });
+    return found == grades.end() ? 0 : std::min<quint8>(found->second, 3);
+}
+
+// The first mod of a socketed gem counts from a vessel of level 1 on, the
+// second from level 2 on and at the lower grade of the two.
+qint64 gemHitpoints(const TServerMessageWriter::TSkillWheel &wheel, std::size_t vocationIndex)
+{
+    qint64 hitpoints = 0;
+    for (const quint16 id : wheel.socketedGems) {
+        const auto gem = std::find_if(
+            wheel.gems.begin(), wheel.gems.end(), [id](const auto &each) { return each.id == id; });
+        if (gem == wheel.gems.end() || gem->domain >= VesselSlots.size())
+            continue;
+        const auto &vessel = VesselSlots[gem->domain];
+        const auto level = std::count_if(vessel.begin(), vessel.end(),
+            [&wheel](std::size_t slot) { return wheel.slotPoints[slot] == SlotRules[slot].maxPoints; });
+        const quint8 grade1 = gradeOf(wheel.basicModGrades, gem->basicMod1);
+        if (level >= 1 && gem->basicMod1 == HitpointsMod)
+            hitpoints += HitpointsModValues[vocationIndex][grade1];
+        if (level >= 2 && gem->basicMod2 == HitpointsMod) {
+            const quint8 grade = std::min(grade1, gradeOf(wheel.basicModGrades, *gem->basicMod2));
+            hitpoints += HitpointsModValues[vocationIndex][grade];
+        }
+    }
+    return hitpoints;
+}
+
+TWheelGrants grantsOfWheel(const TServerMessageWriter::TSkillWheel &wheel)
+{
+    TWheelGrants grants;
+    if (wheel.vocation < 1 || wheel.vocation > 4)
+        return grants;
+    const auto vocationIndex = static_cast<std::size_t>(wheel.vocation - 1);
+    for (std::size_t slot = 0; slot < SlotRules.size(); ++slot) {
+        const qint64 points = wheel.slotPoints[slot];
+        const quint8 kind = SlotRules[slot].grants;
+        if (kind == 0 || kind == 2)
+            grants.hitpoints += points * HitpointsPerPoint[vocationIndex];
+        if (kind == 1 || kind == 2)
+            grants.mana += points * ManaPerPoint[vocationIndex];
+        if (kind == 3)
+            grants.capacity += points * CapacityPerPoint[vocationIndex] * 100;
+    }
+    grants.hitpoints += gemHitpoints(wheel, vocationIndex);
+    return grants;
+}
+
+// Sets a value to what it is without the wheel plus what the wheel grants
+// now, kept from the least and the most it can be, and returns the change.
+// The share held is what lifts the value from its own part to where it
+// stands: a young knight may have fewer hit points of her own than her
+// wheel grants, and giving back points she took off restores her.
+qint64 holdShare(quint32 &value, qint64 &heldShare, qint64 share, qint64 least)
+{
+    const qint64 own = qint64 { value } - heldShare;
+    const qint64 now = std::clamp<qint64>(own + share, least, std::numeric_limits<quint32>::max());
+    heldShare = now - own;
+    const qint64 change = now - value;
+    value = static_cast<quint32>(now);
+    return change;
+}
 
 TServerMessageWriter::TSkillWheel initialSkillWheel(quint32 creatureID, quint8 vocation)
 {
@@ -67,9 +164,32 @@ void TScriptedWorld::answerSkillWheelRequest(TClientMessageReader &reader, TWrit
 
 TServerMessageWriter::TSkillWheel &TScriptedWorld::playerSkillWheel()
 {
-    if (!m_Character.savedSkillWheel)
-        m_Character.savedSkillWheel = initialSkillWheel(playerID(), m_Character.vocation);
-    return *m_Character.savedSkillWheel;
+    // The character's values as the world starts her already hold what her
+    // first wheel grants.
+    if (!m_Character.savedSkillWheel) {
+        TServerMessageWriter::TSkillWheel wheel = initialSkillWheel(playerID(), m_Character.vocation);
+        const TWheelGrants grants = grantsOfWheel(wheel);
+        m_Character.savedSkillWheel = TCharacterState::TSavedSkillWheel { std::move(wheel), grants };
+    }
+    return m_Character.savedSkillWheel->wheel;
+}
+
+void TScriptedWorld::holdSkillWheelStats(TWriter &writer)
+{
+    const TWheelGrants grants = grantsOfWheel(playerSkillWheel());
+    TWheelGrants &held = m_Character.savedSkillWheel->heldGrants;
+    TServerMessageWriter::TPlayerValues &values = m_Character.values;
+    const qint64 hitpoints = holdShare(values.maxHitpoints, held.hitpoints, grants.hitpoints, 1);
+    const qint64 mana = holdShare(values.maxMana, held.mana, grants.mana, 0);
+    const qint64 capacity = holdShare(m_Character.skills.totalCapacity, held.capacity, grants.capacity, 0);
+    if (hitpoints == 0 && mana == 0 && capacity == 0)
+        return;
+    values.capacity = static_cast<quint32>(
+        std::clamp<qint64>(qint64 { values.capacity } + capacity, 0, std::numeric_limits<quint32>::max()));
+    values.mana = std::min(values.mana, values.maxMana);
+    // Keeps the hit points within the new most, with the health bar.
+    restorePlayer(0, 0, writer);
+    writer.playerSkills(m_Character.skills);
 }
 
 void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writer)
@@ -83,6 +203,7 @@ void TScriptedWorld::applySkillWheel(TClientMessageReader &reader, TWriter &writ
             wheel.socketedGems.push_back(reader.u16());
     }
     writer.skillWheel(wheel);
+    holdSkillWheelStats(writer);
 }
 
 } // namespace dravo::testserver

@@ -53,10 +53,14 @@ const std::vector<TWorldSpell> &worldSpells()
         { 80, "karum", { 1 }, 28, 60, Attack, 2000, 2000, 0 },
         { 105, "karum dor", { 1 }, 23, 385, Attack, 2000, 2000, 0 },
         { 169, "karum lis brun", { 1 }, 21, 217, Attack, 2000, 2000, 0 },
-        { 172, "karum sim gol", { 1 }, 42, 256, Attack, 2000, 2000, 0 },
+        { 172, "karum sim gol", { 4 }, 8, 20, Attack, 2000, 2000, 0 },
+        { 173, "kavor sim niv fen", { 4 }, 8, 30, Attack, 2000, 2000, 0 },
         { 174, "kalen sim", { 2, 3, 4 }, 8, 25, Healing, 1000, 1000, 40 },
         { 175, "kalen sim hul", { 1 }, 8, 25, Healing, 1000, 1000, 40 },
-        { 271, "karum sim lis", { 1 }, 0, 43, Attack, 2000, 2000, 0 },
+        { 177, "karum sim zar", { 3 }, 8, 20, Attack, 2000, 2000, 0 },
+        { 178, "kavor sim brun fen", { 3 }, 8, 30, Attack, 2000, 2000, 0 },
+        { 270, "karum sim pir", { 2 }, 0, 20, Attack, 2000, 2000, 0 },
+        { 271, "karum sim lis", { 1 }, 0, 10, Attack, 2000, 2000, 0 },
     };
     return spells;
 }

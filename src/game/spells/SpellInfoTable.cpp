@@ -195,17 +195,16 @@ std::map<std::uint16_t, TSpellInfo> buildSpellInfoTable()
         { 168, "vemor rel lis zar", "", 3, 0, 119, 1400, 2, 14, false, false, NoVocation, 204, 4, 2000, 2000,
             0, 3 },
         { 169, "karum lis brun", "", 1, 0, 120, 2100, 1, 21, false, true, { 1 }, 217, 0, 2000, 2000, 0, 1 },
-        { 172, "karum sim gol", "", 1, 0, 121, 4200, 1, 42, false, true, { 1 }, 256, 0, 2000, 2000, 0, 2 },
-        { 173, "kavor sim niv fen", "", 1, 0, 122, 4900, 1, 49, false, true, { 3 }, 269, 0, 2000, 2000, 0,
-            4 },
-        // The first heals of a new character, on the third button of the default
-        // action bars: the knight's, and that of the other three vocations.
+        // The spells of a new character's default action bars, all of these
+        // but "kavor sim pir": each is for the vocation whose bar holds it,
+        // from a level and for mana a new character has.
+        { 172, "karum sim gol", "", 1, 0, 121, 800, 1, 8, false, true, { 4 }, 20, 0, 2000, 2000, 0, 2 },
+        { 173, "kavor sim niv fen", "", 1, 0, 122, 800, 1, 8, false, true, { 4 }, 30, 0, 2000, 2000, 0, 4 },
         { 174, "kalen sim", "", 2, 0, 123, 800, 1, 8, false, false, { 2, 3, 4 }, 25, 0, 1000, 1000, 0, 7 },
         { 175, "kalen sim hul", "", 2, 0, 125, 800, 1, 8, false, false, { 1 }, 25, 0, 1000, 1000, 0, 7 },
         { 176, "kavor sim pir", "", 1, 0, 126, 7000, 1, 70, false, true, { 4 }, 308, 0, 2000, 2000, 0, {} },
-        { 177, "karum sim zar", "", 1, 0, 128, 7700, 1, 77, false, true, { 1 }, 321, 0, 2000, 2000, 0, 3 },
-        { 178, "kavor sim brun fen", "", 1, 0, 129, 8400, 1, 84, false, true, { 4 }, 334, 0, 2000, 2000, 0,
-            1 },
+        { 177, "karum sim zar", "", 1, 0, 128, 800, 1, 8, false, true, { 3 }, 20, 0, 2000, 2000, 0, 3 },
+        { 178, "kavor sim brun fen", "", 1, 0, 129, 800, 1, 8, false, true, { 3 }, 30, 0, 2000, 2000, 0, 1 },
         { 194, "moveo dor tel yth", "", 3, 0, 131, 1600, 1, 16, true, false, { 2, 3 }, 42, 3, 2000, 2000, 0,
             {} },
         { 195, "moveo dor tel fid", "", 3, 0, 132, 2300, 1, 23, true, false, { 1, 2 }, 55, 0, 2000, 2000, 0,
@@ -243,8 +242,10 @@ std::map<std::uint16_t, TSpellInfo> buildSpellInfoTable()
         { 266, "meska tel wyr", "", 3, 0, 154, 0, 1, 0, true, false, { 2, 3 }, 478, 3, 2000, 2000, 0, {} },
         { 267, "meska tel sorn", "", 3, 0, 155, 0, 1, 0, true, false, { 1, 2 }, 491, 0, 2000, 2000, 0, {} },
         { 268, "moveo krah lum", "", 3, 0, 158, 0, 1, 0, true, false, { 2, 3 }, 504, 1, 2000, 2000, 0, {} },
-        { 270, "karum sim pir", "", 1, 0, 159, 0, 1, 0, false, true, { 1 }, 30, 0, 2000, 2000, 0, {} },
-        { 271, "karum sim lis", "", 1, 0, 160, 0, 1, 0, false, true, { 1 }, 43, 0, 2000, 2000, 0, {} },
+        // The paladin's and the knight's first strikes, on the fourth button
+        // of their default action bars.
+        { 270, "karum sim pir", "", 1, 0, 159, 0, 1, 0, false, true, { 2 }, 20, 0, 2000, 2000, 0, {} },
+        { 271, "karum sim lis", "", 1, 0, 160, 0, 1, 0, false, true, { 1 }, 10, 0, 2000, 2000, 0, {} },
     };
     std::map<std::uint16_t, TSpellInfo> table;
     for (const TSpellRow &row : rows) {

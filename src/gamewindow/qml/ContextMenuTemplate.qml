@@ -42,6 +42,9 @@ Rectangle {
                     color: DravoStyle.frameColor
                 }
 
+                // The check box is as high as a row's text, and each part
+                // stands on the row's middle line: at the style's size it
+                // stood taller than the row, below its text.
                 Row {
                     id: rowContent
                     visible: !entryRow.isSeparator
@@ -49,6 +52,13 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
 
                     CheckBox {
+                        objectName: "contextMenuEntryCheck"
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: 16
+                        implicitHeight: 16
+                        padding: 0
+                        indicator.width: 16
+                        indicator.height: 16
                         visible: entryRow.entry ? entryRow.entry.checkable : false
                         checked: entryRow.entry ? entryRow.entry.checked : false
                         onClicked: {
@@ -57,11 +67,14 @@ Rectangle {
                         }
                     }
                     Text {
+                        objectName: "contextMenuEntryText"
+                        anchors.verticalCenter: parent.verticalCenter
                         text: entryRow.entry ? entryRow.entry.text : ""
                         textFormat: Text.PlainText
                         color: rowArea.containsMouse ? DravoStyle.textColor : "#d0d8e0"
                     }
                     Text {
+                        anchors.verticalCenter: parent.verticalCenter
                         visible: text.length > 0
                         text: entryRow.entry ? entryRow.entry.shortcutString : ""
                         textFormat: Text.PlainText

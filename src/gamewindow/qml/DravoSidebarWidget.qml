@@ -42,6 +42,9 @@ Rectangle {
     // its sidebar closes for room only when it is made lower and every other
     // widget is closed; never for a widget opened or unfolded beside it.
     property bool closedLast: false
+    // Such a widget that shows nothing, a container window with nothing in
+    // it, gives way to one kept in its place that would stand cut else.
+    property bool holdsNothing: false
     default property alias content: contentArea.data
     // A widget with options shows a menu button beside the close button.
     property bool hasContextMenuButton: false
@@ -275,6 +278,19 @@ Rectangle {
             height: 13
             color: closeArea.pressed ? "#8a2f2f" : "#5a3030"
 
+            // The cross that tells it from the menu's button beside it.
+            Repeater {
+                model: 2
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 9
+                    height: 2
+                    rotation: 45 + 90 * index
+                    antialiasing: true
+                    color: "#e8d0d0"
+                }
+            }
             MouseArea {
                 id: closeArea
 

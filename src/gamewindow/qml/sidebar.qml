@@ -69,7 +69,10 @@ Rectangle {
     // a sidebar made lower, once every other is closed, and never for a
     // widget kept in its place, which stands at its least height instead:
     // the backpack closed for a trade beside a VIP list left nothing to sell
-    // from and nowhere for what was bought. Returns what is still missing,
+    // from and nowhere for what was bought. Only a window that holds nothing
+    // gives way to it, where it would stand cut by the sidebar's edge else:
+    // Alma's trade stood with its OK button below the window beside an
+    // empty store inbox. Returns what is still missing,
     // less than zero when the closed widgets freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
@@ -79,7 +82,9 @@ Rectangle {
         const rest = others.filter(function (widget) { return !widget.closedLast })
         let closed = fewestFreeing(rest, needed)
         if (closed === null) {
-            const worked = kept ? [] : others.filter(function (widget) { return widget.closedLast })
+            const worked = others.filter(function (widget) {
+                return widget.closedLast && (!kept || widget.holdsNothing)
+            })
             closed = rest.concat(fewestFreeing(worked, needed - heightOf(rest)) || [])
         }
         needed -= heightOf(closed)

@@ -42,6 +42,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QQmlContext>
@@ -396,6 +397,33 @@ private:
         for (int step = 1; step <= Steps; ++step)
             QTest::mouseMove(pWindow, from + (to - from) * step / Steps);
         QTest::mouseRelease(pWindow, Qt::LeftButton, modifiers, to);
+        return QStringLiteral("ok");
+    }
+
+    // clickdrag <item> <x1> <y1> <x2> <y2>: a click and at once a drag from
+    // the same point, in steps, as a hand that clicks a row and straight
+    // away grabs it: the drag's press is the second of a double click, as
+    // the window system reports it. (QTest keeps its presses apart.)
+    static QString clickdrag(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint from;
+        QPoint to;
+        if (!windowPoint(pWindow, words, 1, from) || !windowPoint(pWindow, words, 3, to))
+            return QStringLiteral("error: no item");
+        const auto send = [pWindow](QEvent::Type type, const QPoint &point, Qt::MouseButtons buttons) {
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(
+                type, point, point, pWindow->mapToGlobal(point), button, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(pWindow, &event);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseButtonDblClick, from, Qt::LeftButton);
+        constexpr int Steps = 8;
+        for (int step = 1; step <= Steps; ++step)
+            send(QEvent::MouseMove, from + (to - from) * step / Steps, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
         return QStringLiteral("ok");
     }
 
@@ -959,7 +987,8 @@ private:
         { QStringLiteral("latency"), latency }, { QStringLiteral("untranslated"), untranslated },
         { QStringLiteral("markup"), markup }, { QStringLiteral("tooltip"), tooltip },
         { QStringLiteral("tooltiptext"), tooltiptext }, { QStringLiteral("quit"), quit },
-        { QStringLiteral("keys"), keys }, { QStringLiteral("roomclosures"), roomclosures } };
+        { QStringLiteral("keys"), keys }, { QStringLiteral("roomclosures"), roomclosures },
+        { QStringLiteral("clickdrag"), clickdrag } };
 };
 
 class TClientDriver : public QObject {

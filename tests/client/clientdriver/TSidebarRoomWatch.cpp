@@ -131,8 +131,9 @@ void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, qreal room, const std::vecto
         return;
     qreal needed = 0;
     QStringList staying;
-    // The staying widget that is no container window and gives the most room
-    // closed, with its least height.
+    // The staying widget that gives the most room closed, with its least
+    // height, of those the sidebar closes before a container window: not a
+    // window the player works from, a container or the trade.
     QString largestOther;
     qreal largestOtherLeast = 0;
     for (QQuickItem *pWidget : widgetsIn(pPane)) {
@@ -143,7 +144,7 @@ void TSidebarRoomWatch::weigh(QQuickItem *pSidebar, qreal room, const std::vecto
         needed += least;
         const QString title = pWidget->property("title").toString();
         staying << QStringLiteral("%1 %2").arg(title).arg(least);
-        if (!isContainerWindow(pWidget) && least > largestOtherLeast) {
+        if (!pWidget->property("closedLast").toBool() && least > largestOtherLeast) {
             largestOther = title;
             largestOtherLeast = least;
         }

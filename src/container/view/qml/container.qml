@@ -57,6 +57,7 @@ DravoSidebarWidget {
     openingHeight: initialHeight
     // The player loots into it and trades from it.
     closedLast: true
+    holdsNothing: controller ? controller.numberOfFilledContainerSlots === 0 && controller.numberOfPages <= 1 : false
 
     // The container's own object stands in the header's icon place.
     SingleObjecAppearanceInstanceRenderer {

@@ -110,23 +110,41 @@ ListView {
         MouseArea {
             id: dragArea
 
+            // A second press soon after a click is a double click, though
+            // the player may be grabbing the row to drag it: the spell is
+            // cast when that press ends where it began.
+            property bool activationPending: false
+
             anchors.fill: parent
             drag.target: root.allowDrag ? spellIcon : null
             drag.threshold: 4
+            // The icon follows the pointer from the press on: smoothed, it
+            // would lag by the whole first step of the move, and a hand
+            // moves a mouse in steps far wider than the threshold.
+            drag.smoothed: false
             // The list would take a drag downwards for a flick of its own.
             preventStealing: root.allowDrag
-            onReleased: {
-                if (spellIcon.Drag.active)
-                    spellIcon.Drag.drop()
-                spellIcon.x = 0
-                spellIcon.y = 0
+            // What is carried has its hot spot under the pointer wherever
+            // the row was grabbed, so that it is dropped where it is let go.
+            onPressed: {
+                spellIcon.x = mouse.x - spellIcon.width / 2
+                spellIcon.y = mouse.y - spellIcon.height / 2
             }
+            onReleased: {
+                const dragged = spellIcon.Drag.active
+                if (dragged)
+                    spellIcon.Drag.drop()
+                else if (activationPending)
+                    root.spellActivated(model.enumId)
+                activationPending = false
+            }
+            onCanceled: activationPending = false
             onClicked: {
                 root.currentIndex = index
                 root.forceActiveFocus()
                 root.spellSelected(model.enumId)
             }
-            onDoubleClicked: root.spellActivated(model.enumId)
+            onDoubleClicked: activationPending = true
         }
     }
 }

@@ -27,6 +27,32 @@ DravoSidebarWidget {
     // The sidebar's small type, in which every caption of the widget fits.
     readonly property int textPixels: 11
 
+    // Buying and selling are the trade's two tabs: the one the list shows is
+    // drawn as every chosen tab of the client is, the other as an idle one.
+    // The choice is the controller's; a click only asks for it.
+    component DirectionTab: DravoButton {
+        id: tab
+
+        property bool chosen: false
+
+        font.pixelSize: root.textPixels
+        padding: 0
+        Layout.fillWidth: true
+        implicitWidth: root.compactButtonWidth
+        implicitHeight: root.compactButtonHeight
+        checked: chosen
+        // The text in its caption's colour, chosen or idle.
+        palette.brightText: caption.look.text
+        palette.buttonText: caption.look.text
+        ToolTip.delay: 500
+        ToolTip.visible: hovered
+        background: DravoTabCaption {
+            id: caption
+
+            captionStyle: tab.chosen ? "TabCaptionCurrent" : "TabCaptionIdle"
+        }
+    }
+
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
     hasContextMenuButton: true
@@ -115,41 +141,19 @@ DravoSidebarWidget {
         // they would leave its caption no room in the sidebar's width.
         RowLayout {
             spacing: DravoStyle.marginNarrow
-            DravoButton {
+            DirectionTab {
                 objectName: "npcTradeBuyButton"
-                font.pixelSize: root.textPixels
-                padding: 0
-                Layout.fillWidth: true
-                implicitWidth: root.compactButtonWidth
-                implicitHeight: root.compactButtonHeight
                 text: qsTrId("buy")
-                checkable: true
-                checked: root.buying
-                ToolTip.delay: 500
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId(checked ? "npc_trade_buy_checked_tooltip" : "npc_trade_buy_tooltip")
-                onClicked: {
-                    checked = Qt.binding(function() { return root.buying })
-                    root.switchDirection(true)
-                }
+                chosen: root.buying
+                ToolTip.text: qsTrId(chosen ? "npc_trade_buy_checked_tooltip" : "npc_trade_buy_tooltip")
+                onClicked: root.switchDirection(true)
             }
-            DravoButton {
+            DirectionTab {
                 objectName: "npcTradeSellButton"
-                font.pixelSize: root.textPixels
-                padding: 0
-                Layout.fillWidth: true
-                implicitWidth: root.compactButtonWidth
-                implicitHeight: root.compactButtonHeight
                 text: qsTrId("npc_trade_sell")
-                checkable: true
-                checked: !root.buying
-                ToolTip.delay: 500
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId(checked ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
-                onClicked: {
-                    checked = Qt.binding(function() { return !root.buying })
-                    root.switchDirection(false)
-                }
+                chosen: !root.buying
+                ToolTip.text: qsTrId(chosen ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
+                onClicked: root.switchDirection(false)
             }
         }
 
