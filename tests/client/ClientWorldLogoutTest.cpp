@@ -1,7 +1,9 @@
 // The real client program logs out in the middle of a fight: the world
-// refuses and the player stays in the world with her session; once the
-// fight is over the same logout leads to the character list.
+// refuses, the status line says why and the player stays in the world with
+// her session; once the fight is over the same logout leads to the
+// character list.
 #include "ClientWorldMapWindowFixture.h"
+#include "httptestserver/TClientWebService.h"
 
 namespace {
 
@@ -9,6 +11,17 @@ using clienttest::AttackOpcode;
 
 class ClientWorldLogoutTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
+    // The news are asked for a second after the world is entered, about when
+    // the logout is refused. Without a service to answer, their failure would
+    // take the status line over, as any later status message does.
+    void SetUp() override
+    {
+        ClientWorldMapWindowFixture::SetUp();
+        ASSERT_TRUE(m_web.start());
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
+    }
+
     // The bar's logout, confirmed with Return.
     void logOut()
     {
@@ -16,6 +29,26 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("messageText visible")) == "true"; }));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
+
+    // The status line over the map says it, whatever lines it is broken
+    // into; a failure names what it said meanwhile, since a text is gone
+    // five seconds after it came.
+    ::testing::AssertionResult theStatusLineSays(const QString &words)
+    {
+        QStringList seen;
+        const bool said = waitUntil([&] {
+            const QString shown = texts(QStringLiteral("speechBubbleOvelay"));
+            if (!shown.isEmpty() && !seen.contains(shown))
+                seen << shown;
+            return QString(shown).replace(QLatin1String(" / "), QLatin1String(" ")).contains(words);
+        });
+        if (said)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "the texts over the map were: " << seen.join(" || ").toStdString();
+    }
+
+    httptest::TClientWebService m_web;
 };
 
 TEST_F(ClientWorldLogoutTest, ALogoutDuringAFightIsRefusedAndThePlayerStaysInTheWorld)
@@ -35,6 +68,7 @@ TEST_F(ClientWorldLogoutTest, ALogoutDuringAFightIsRefusedAndThePlayerStaysInThe
     logOut();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(QuitGameOpcode) == 1; })) << receivedOpcodes();
+    EXPECT_TRUE(theStatusLineSays(QStringLiteral("You may not logout during or immediately after a fight!")));
     EXPECT_EQ(property(QStringLiteral("mapWindowPane visible")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("characterTable visible")), QStringLiteral("error: no object"));
 
