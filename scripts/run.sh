@@ -63,10 +63,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Prints line $2 (default 1) of the file once it is there; gives up after 30 seconds.
+# Prints line $2 of the file that server $3 (a process id) writes, once it is
+# there; gives up when the server ends first or after 30 seconds.
 line_of() {
     for _ in $(seq 300); do
-        [ -s "$1" ] && [ "$(wc -l < "$1")" -ge "${2:-1}" ] && sed -n "${2:-1}p" "$1" && return 0
+        [ -s "$1" ] && [ "$(wc -l < "$1")" -ge "$2" ] && sed -n "$2p" "$1" && return 0
+        if ! kill -0 "$3" 2>/dev/null; then
+            echo "run.sh: a server of the demonstration ended before it started (its message is above);" \
+                "only one demonstration runs on a machine at a time" >&2
+            return 1
+        fi
         sleep 0.1
     done
     echo "run.sh: $1 stayed empty" >&2
@@ -76,11 +82,11 @@ line_of() {
 # The demonstration account's world "Aurelia" is 127.0.0.1:7172.
 build/tools/gameworldserver/gameworldserver --port 7172 > "$work/world.txt" &
 pids+=($!)
-modulus=$(line_of "$work/world.txt")
+modulus=$(line_of "$work/world.txt" 1 $!)
 build/tools/loginservicetestserver/loginservicetestserver --survey > "$work/service.txt" &
 pids+=($!)
-service=$(line_of "$work/service.txt")
-news=$(line_of "$work/service.txt" 2)
+service=$(line_of "$work/service.txt" 1 $!)
+news=$(line_of "$work/service.txt" 2 $!)
 
 mkdir -p build/conf
 [ -f build/conf/config.ini ] || cp conf/config.ini build/conf/config.ini

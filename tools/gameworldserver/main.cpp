@@ -76,7 +76,9 @@ int main(int argc, char **argv)
     }
     if (!server.start(static_cast<quint16>(parser.value(protectedPort).toUInt()),
             static_cast<quint16>(parser.value(unprotectedPort).toUInt()))) {
-        std::fprintf(stderr, "gameworldserver: cannot listen on 127.0.0.1\n");
+        std::fprintf(stderr,
+            "gameworldserver: cannot listen on 127.0.0.1, port %u: another program holds it\n",
+            parser.value(protectedPort).toUInt());
         return 1;
     }
     std::printf("%s\n", server.publicModulus().toHex().constData());
