@@ -118,7 +118,8 @@ TEST_F(ClientWorldHighscoresTest, TheDialogPagesThroughTheWorldsListWithTheProto
     expectRequest(4, QStringLiteral("01 00 ff ff ff ff 00 00 00 00 14"));
     expectPage(QStringLiteral("2 / 3"));
     EXPECT_TRUE(texts(QStringLiteral("highscoresTable")).contains(QStringLiteral("Mira Stonehand")));
-    EXPECT_EQ(property(QStringLiteral("highscoresTable currentIndex")), QStringLiteral("2"));
+    // Tobin Ashwell, of her account and a level above her, stands before her.
+    EXPECT_EQ(property(QStringLiteral("highscoresTable currentIndex")), QStringLiteral("3"));
 
     click(QStringLiteral("highscoresClose"));
     ASSERT_TRUE(

@@ -1,8 +1,9 @@
 // The village's highscores: the characters of its two worlds, Aurelia (open
-// PvP, the player's own) and Brinmoor (hardcore PvP), ranked by experience or
-// magic level, twenty to a page, filtered by world, world types and vocation
-// as a world server filters them, and worked out once, five minutes before
-// the world started, so that their age grows while the player plays.
+// PvP, the player's own, with every character of her account) and Brinmoor
+// (hardcore PvP), ranked by experience or magic level, twenty to a page,
+// filtered by world, world types and vocation as a world server filters
+// them, and worked out once, five minutes before the world started, so that
+// their age grows while the player plays.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -116,21 +117,28 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
     reply.dataAgeSeconds = static_cast<quint32>(
         std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - m_HighscoresWorkedOutAt));
 
-    // The player with her own level and experience, among the others by her experience.
+    // The account's characters with their own level and experience, among
+    // the others by their experience: the one playing and those waiting.
     std::vector<TRow> everyone = villageCharacters();
-    TRow player;
-    player.name = creature(playerID()).name;
-    player.ownCharacter = true;
-    player.world = Aurelia;
-    player.vocation = m_Character.vocation;
-    player.level = m_Character.values.level;
-    player.score = m_Character.values.experience;
     if (reply.selectedCategory == MagicLevelCategory) {
         for (TRow &row : everyone)
             row.score = row.level / 4;
-        player.score = playerSkills().skills.front().value;
     }
-    everyone.push_back(player);
+    const QString playing = creature(playerID()).name;
+    const auto addAccountCharacter = [&](const QString &name, const TCharacterState &state) {
+        TRow row;
+        row.name = name;
+        row.ownCharacter = true;
+        row.world = Aurelia;
+        row.vocation = state.vocation;
+        row.level = state.values.level;
+        row.score = reply.selectedCategory == MagicLevelCategory ? state.skills.skills.front().value
+                                                                 : state.values.experience;
+        everyone.push_back(row);
+    };
+    addAccountCharacter(playing, m_Character);
+    for (const TOtherCharacter &other : m_OtherCharacters)
+        addAccountCharacter(other.creature.name, other.state);
     std::stable_sort(everyone.begin(), everyone.end(), [](const TRow &a, const TRow &b) {
         return a.score > b.score || (a.score == b.score && a.ownCharacter && !b.ownCharacter);
     });
@@ -146,8 +154,9 @@ void TScriptedWorld::writeHighscores(TClientMessageReader &reader, TWriter &writ
         listed.push_back(row);
     }
     const int pages = std::max(1, (static_cast<int>(listed.size()) + RowsPerPage - 1) / RowsPerPage);
-    const auto own =
-        std::find_if(listed.begin(), listed.end(), [](const TRow &row) { return row.ownCharacter; });
+    // The place asked for is that of the character playing.
+    const auto own = std::find_if(
+        listed.begin(), listed.end(), [&playing](const TRow &row) { return row.name == playing; });
     if (kind != PageRequest)
         page = own == listed.end() ? 1 : static_cast<quint16>((own - listed.begin()) / RowsPerPage + 1);
     page = static_cast<quint16>(std::clamp<int>(page, 1, pages));
