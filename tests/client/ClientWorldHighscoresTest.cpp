@@ -186,6 +186,43 @@ TEST_F(ClientDemoHighscoresTest, TheListsAgeGrowsWhileThePlayerPlays)
     EXPECT_TRUE(inSeconds.match(later).hasMatch()) << later.toStdString();
 }
 
+// The list holds each character of the account at the level it plays at,
+// whichever of them plays: Mira, of level 55, heads it as Tobin, of level 9,
+// asks for his place, and his row is shown selected though the dialog has to
+// scroll its table to show it.
+TEST_F(ClientDemoHighscoresTest, ShowMyPlaceSelectsThePlayersRowAmongTheAccountsCharacters)
+{
+    enterTheVillage();
+    ASSERT_FALSE(HasFatalFailure());
+    logOutToTheList();
+    ASSERT_FALSE(HasFatalFailure());
+    enterAs(QStringLiteral("Tobin Ashwell"));
+    ASSERT_FALSE(HasFatalFailure());
+    openTheDialogAtItsFirstPage();
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList first = texts(QStringLiteral("highscoresRow_0")).split(QLatin1Char('|'));
+    ASSERT_GE(first.size(), 5) << first.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(first.at(0).toStdString(), "1");
+    EXPECT_EQ(first.at(1).toStdString(), "Mira Stonehand");
+    EXPECT_EQ(first.at(4).toStdString(), std::to_string(logintest::demonstration::Level));
+
+    ASSERT_EQ(click(QStringLiteral("highscoresShowMe")), QStringLiteral("ok"));
+    // Fifteen of Aurelia's characters and Mira above him.
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("highscoresTable currentIndex")) == QLatin1String("16") &&
+            property(QStringLiteral("highscoresDialog loading")) == QLatin1String("false");
+    })) << property(QStringLiteral("highscoresTable currentIndex")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("highscoresRow_16")).startsWith(QStringLiteral("17|Tobin Ashwell|")))
+        << texts(QStringLiteral("highscoresRow_16")).toStdString();
+    const QRectF content = itemRect(QStringLiteral("dialogContentScroller@0"));
+    QRectF row;
+    EXPECT_TRUE(waitUntil([&] {
+        row = itemRect(QStringLiteral("highscoresRow_16"));
+        return !row.isEmpty() && content.adjusted(-0.5, -0.5, 0.5, 0.5).contains(row);
+    })) << "his row at "
+        << rectText(row) << " out of the table's sight at " << rectText(content);
+}
+
 // A page button drawn as a square of one colour says nothing: each shows an
 // arrow, a glyph in a colour of its own, and no two of them look alike.
 TEST_F(ClientDemoHighscoresTest, EachPageButtonShowsItsArrowAtBothSizes)

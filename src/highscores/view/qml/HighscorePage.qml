@@ -184,8 +184,12 @@ DravoDialog {
                     highlightMoveDuration: 0
                     onModelChanged: Qt.callLater(function() {
                         const selected = root.controller ? root.controller.selectedIndex : -1
-                        if (selected !== -1)
-                            table.currentIndex = selected
+                        if (selected === -1)
+                            return
+                        table.currentIndex = selected
+                        // Over a low map the dialog scrolls its table: the
+                        // selected row, the player's own place, is shown.
+                        root.revealInContent(table.currentItem)
                     })
 
                     delegate: Row {
