@@ -184,6 +184,18 @@ protected:
         enterTheVillage();
     }
 
+    // Beside the forge, the forge opened from the button bar, where it only shows.
+    void openTheForgeFromTheBar()
+    {
+        enterBesideTheForge();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        pressBarButton(20);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
+    }
+
     // The forge used from her menu.
     void useTheForge()
     {
@@ -460,13 +472,8 @@ TEST_F(ClientWorldDemoForgeTest, ThePagesTellWhatTheForgeMakesOfWhatSheCarriesAn
 // what it shows at the forge: the world's dust, slivers, cores and gold.
 TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUsed)
 {
-    enterBesideTheForge();
+    openTheForgeFromTheBar();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryButtonOfTheBar();
-    ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(20);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
     const QStringList balances { QStringLiteral("exaltationForgeBalanceGoldCoin"),
         QStringLiteral("exaltationForgeBalanceDust"), QStringLiteral("exaltationForgeBalanceSlivers"),
         QStringLiteral("exaltationForgeBalanceExaltedCore") };
@@ -498,13 +505,8 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUs
 // the forge, the page lists her axes and says nothing of the kind.
 TEST_F(ClientWorldDemoForgeTest, FromTheBarTheFusionPageSaysWhyItListsNothingAndTheFiguresNameThemselves)
 {
-    enterBesideTheForge();
+    openTheForgeFromTheBar();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryButtonOfTheBar();
-    ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(20);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
     ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationForgeTab_1"), QPointF(5, 5)));
     ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeFusionPage")));
     EXPECT_TRUE(showsSoon(QStringLiteral("exaltationForgeFusionNoObjects")))
