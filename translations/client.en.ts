@@ -5021,6 +5021,10 @@ Server time: %2</translation>
         <source>exaltation_forge_fusion_not_item_to_select_hover_text</source>
         <translation>You have no item the forge can fuse: a fusion needs two items of one kind and tier.</translation>
     </message>
+    <message id="exaltation_forge_fusion_items_listed_at_forge">
+        <source>exaltation_forge_fusion_items_listed_at_forge</source>
+        <translation>The items you can fuse are listed when you use an exaltation forge.</translation>
+    </message>
     <message id="exaltation_forge_fusion_select_item_hover_text">
         <source>exaltation_forge_fusion_select_item_hover_text</source>
         <translation>Click the item to fuse. The fusion raises it to the next tier if it succeeds.</translation>

@@ -10,7 +10,8 @@
 // fusion though she clicks Skip, even when her click comes as the outcome
 // shows by itself, and the history names the object she fused; the pages
 // tell her what the fusion makes, how many she has of what it consumes and
-// what each object of a transfer has as its tier.
+// what each object of a transfer has as its tier. Opened from the bar, the
+// fusion page says why it lists nothing and the balances name themselves.
 #include "ClientDemoFixture.h"
 #include "PictureShapes.h"
 
@@ -181,6 +182,18 @@ protected:
         m_playerY = 32034;
         m_world.placePlayer({ m_playerX, m_playerY, 7 });
         enterTheVillage();
+    }
+
+    // Beside the forge, the forge opened from the button bar, where it only shows.
+    void openTheForgeFromTheBar()
+    {
+        enterBesideTheForge();
+        ASSERT_FALSE(HasFatalFailure());
+        showEveryButtonOfTheBar();
+        ASSERT_FALSE(HasFatalFailure());
+        pressBarButton(20);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
     }
 
     // The forge used from her menu.
@@ -459,13 +472,8 @@ TEST_F(ClientWorldDemoForgeTest, ThePagesTellWhatTheForgeMakesOfWhatSheCarriesAn
 // what it shows at the forge: the world's dust, slivers, cores and gold.
 TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUsed)
 {
-    enterBesideTheForge();
+    openTheForgeFromTheBar();
     ASSERT_FALSE(HasFatalFailure());
-    showEveryButtonOfTheBar();
-    ASSERT_FALSE(HasFatalFailure());
-    pressBarButton(20);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeDialog")));
     const QStringList balances { QStringLiteral("exaltationForgeBalanceGoldCoin"),
         QStringLiteral("exaltationForgeBalanceDust"), QStringLiteral("exaltationForgeBalanceSlivers"),
         QStringLiteral("exaltationForgeBalanceExaltedCore") };
@@ -489,6 +497,52 @@ TEST_F(ClientWorldDemoForgeTest, FromTheBarTheForgeShowsTheBalancesItShowsWhenUs
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(shownBalances().join(QLatin1Char(' ')).toStdString(),
         fromTheBar.join(QLatin1Char(' ')).toStdString());
+}
+
+// A newcomer opens the forge from the button bar: its fusion page, with no
+// item listed, says that the items come when a forge is used, and each
+// figure below names what it counts while the pointer rests on it. Used at
+// the forge, the page lists her axes and says nothing of the kind.
+TEST_F(ClientWorldDemoForgeTest, FromTheBarTheFusionPageSaysWhyItListsNothingAndTheFiguresNameThemselves)
+{
+    openTheForgeFromTheBar();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationForgeTab_1"), QPointF(5, 5)));
+    ASSERT_TRUE(showsSoon(QStringLiteral("exaltationForgeFusionPage")));
+    EXPECT_TRUE(showsSoon(QStringLiteral("exaltationForgeFusionNoObjects")))
+        << texts(QStringLiteral("exaltationForgeFusionPage")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("exaltationForgeFusionNoObjects text")).toStdString(),
+        "The items you can fuse are listed when you use an exaltation forge. "
+        "Away from an exaltation forge the fusion can only be looked at.");
+
+    // Each figure and what its tooltip says of it.
+    const std::pair<const char *, const char *> figures[] = {
+        { "exaltationForgeBalanceGoldCoin", "gold in your inventory" },
+        { "exaltationForgeBalanceDust", "Dust, of the most you can hold" },
+        { "exaltationForgeBalanceSlivers", "Slivers" },
+        { "exaltationForgeBalanceExaltedCore", "Exalted Cores" },
+    };
+    for (const auto &[figure, name] : figures) {
+        SCOPED_TRACE(figure);
+        const QString item = QLatin1String(figure);
+        const QString named = QLatin1String(name);
+        ASSERT_TRUE(ok(QStringLiteral("move %1 6 8").arg(item)));
+        TShownTooltip shown;
+        EXPECT_TRUE(waitUntil([&] {
+            shown = shownTooltip();
+            return shown.text.contains(named);
+        })) << "the tooltip reads \""
+            << shown.text.toStdString() << "\"";
+        ASSERT_TRUE(ok(QStringLiteral("move exaltationForgeCloseButton 5 5")));
+        ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("tooltip")) == "none"; }));
+    }
+
+    ASSERT_TRUE(clickAsAMouse(QStringLiteral("exaltationForgeCloseButton"), QPointF(5, 5)));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("exaltationForgeDialog")));
+    useTheForge();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(shown(QStringLiteral("exaltationForgeFusionNoObjects")))
+        << property(QStringLiteral("exaltationForgeFusionNoObjects text")).toStdString();
 }
 
 // A player who saw Skip clicks it a moment later, when the outcome may

@@ -38,15 +38,17 @@ const std::vector<TTallDialog> TallDialogs {
     { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton" },
     { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose" },
     { "newsDialog", { "bar 13", "await newsEntryList visible true" }, nullptr, "newsCloseButton" },
+    // Its outfit list in fewer rows.
     { "outfitDialog", { "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
-        nullptr, "outfitDialogCancel" },
+        nullptr, "outfitDialogCancel", true },
     { "preyDialog", { "bar 9", "await preySlotCaption_0 text Rat" }, "preyTabPreyCreatures",
         "preyDialogClose" },
     { "rewardWallDialog", { "bar 11", "await rewardWallStreakLength text 1" }, nullptr,
         "rewardWallCloseButton" },
     // Its wheel drawn smaller and its lists in fewer rows.
     { "skillWheelDialog", { "bar 5" }, "skillWheelTab_1", "skillWheelClose", true },
-    { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose" },
+    // Its team list in the room between tabs and buttons.
+    { "socialDialog", { "bar 21" }, "socialTab_1", "socialClose", true },
     // On its first page, the items.
     { "cyclopediaDialog", { "bar 14", "await cyclopediaTab_1 checked true" }, "cyclopediaTab_1",
         "cyclopediaClose", true },

@@ -30,13 +30,17 @@ Item {
     // Appended to what the selection areas explain while the forge only shows.
     readonly property string readOnlyNote: readOnlyMode
         ? " " + qsTrId("exaltation_forge_readonly_mode_hover_area").arg(qsTrId("exaltation_forge_fusion")) : ""
+    // Why the list of objects to fuse is empty: away from a forge the world
+    // names none, at a forge the player carries none it can fuse.
+    readonly property string noObjectsText: (readOnlyMode ? qsTrId("exaltation_forge_fusion_items_listed_at_forge")
+                                                          : qsTrId("exaltation_forge_fusion_not_item_to_select_hover_text"))
+                                            + readOnlyNote
     readonly property string hoverText: {
         if (!controller)
             return ""
         if (fusionObjects.hovered)
-            return qsTrId(fusionObjects.count > 0 ? "exaltation_forge_fusion_select_item_hover_text"
-                                                  : "exaltation_forge_fusion_not_item_to_select_hover_text")
-                   + readOnlyNote
+            return fusionObjects.count > 0 ? qsTrId("exaltation_forge_fusion_select_item_hover_text") + readOnlyNote
+                                           : noObjectsText
         if (convergenceBox.hovered)
             return qsTrId("exaltation_forge_fusion_convergence_fusion_checkbox_info")
         if (resourceObjects.hovered || resourceObject.hovered) {
@@ -99,6 +103,17 @@ Item {
                 selectedTypeID: root.controller ? root.controller.fusionObjectTypeId : 0
                 selectedTier: root.controller ? root.controller.fusionObjectUpgradeTier : -1
                 onObjectClicked: root.controller.fusionObjectSelected(typeID, tier)
+
+                Label {
+                    objectName: "exaltationForgeFusionNoObjects"
+                    anchors.fill: parent
+                    visible: root.controller !== null && fusionObjects.count === 0
+                    text: root.noObjectsText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    verticalAlignment: Text.AlignVCenter
+                    color: DravoStyle.secondaryTextColor
+                }
             }
             CheckBox {
                 id: convergenceBox
