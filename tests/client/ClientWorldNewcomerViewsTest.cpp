@@ -2,11 +2,11 @@
 // uses: dialogs open over the map, clear of the chat and the action bars,
 // also after the window changed its size; the trader's list shows her wares
 // and scrolls; the reward pick closes without script errors; a container on
-// the ground closes once she walks away from it; the imbuing shrine's slots
-// say what they are; the calendar's buttons stay put while she pages; a
-// survey she says yes to without a web browser tells her where it is; her
-// friends are drawn each in their own outfit; two names side by side stand
-// apart.
+// the ground closes once she walks away from it, and so does the trader's
+// trade; the imbuing shrine's slots say what they are; the calendar's
+// buttons stay put while she pages; a survey she says yes to without a web
+// browser tells her where it is; her friends are drawn each in their own
+// outfit; two names side by side stand apart.
 #include "ClientDemoFixture.h"
 #include "ClientWorldNewPlayerFixture.h"
 #include "PictureShapes.h"
@@ -513,6 +513,43 @@ TEST_F(ClientWorldNewcomerViewsTest, AContainerOnTheGroundClosesWhenThePlayerWal
     ASSERT_TRUE(walk(QStringLiteral("Up")));
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("containerWindow visible")) != "true"; }))
         << "the container stays open out of reach";
+}
+
+// Walking away from Alma ends the talk as in any shop: out of her earshot
+// she bids farewell and the world ends her trade, and her window goes instead
+// of offering wares nobody sells any more. Back at her counter she hears no
+// "trade" until greeted again.
+TEST_F(ClientWorldNewcomerViewsTest, WalkingAwayFromTheTraderEndsHerTrade)
+{
+    m_world.setRoamInterval(0);
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+    openAlmasTrade();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto npcTab = [&] { return texts(QStringLiteral("mainChatOutput")); };
+    // The trade window holds the keys; back on the map they walk again.
+    ASSERT_TRUE(clickOn(QStringLiteral("chatInput"), 10, 5));
+    // Three fields south of her she still hears the newcomer.
+    ASSERT_TRUE(walk(QStringLiteral("Down"))) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("npcTradeWidget visible")), QStringLiteral("true"));
+    EXPECT_FALSE(npcTab().contains(QLatin1String("Come back soon")));
+
+    ASSERT_TRUE(walk(QStringLiteral("Down"))) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("npcTradeWidget visible")).startsWith("error");
+    })) << "the window of a trade the world ended stays";
+    EXPECT_TRUE(waitUntil([&] {
+        return npcTab().contains(QLatin1String("Come back soon, Mira Stonehand."));
+    })) << npcTab().toStdString();
+
+    ASSERT_TRUE(walk(QStringLiteral("Up"), 2)) << m_output.toStdString();
+    say(QStringLiteral("trade"));
+    say(QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] { return npcTab().count(QLatin1String("Welcome to my shop")) == 2; }))
+        << npcTab().toStdString();
+    EXPECT_EQ(npcTab().count(QLatin1String("Have a look at my wares.")), 1)
+        << "the world still counted her as Alma's customer";
+    EXPECT_TRUE(property(QStringLiteral("npcTradeWidget visible")).startsWith("error"));
 }
 
 // At the village's imbuing shrine the newcomer reads under each of the

@@ -499,6 +499,7 @@ void TScriptedWorld::movePlayerTo(const TWorldPosition &to, TWriter &writer)
     setCreaturePosition(playerID(), to);
     followPlayer(writer);
     closeContainersOutOfReach(writer);
+    endConversationsOutOfEarshot(writer);
 }
 
 void TScriptedWorld::followPlayer(TWriter &writer)
@@ -579,6 +580,7 @@ void TScriptedWorld::moveCreatureTo(quint32 creatureID, const TWorldPosition &to
     setCreaturePosition(creatureID, to);
     if (!seenBefore && seenAfter)
         placeCreature(creatureID, to, writer);
+    endConversationsOutOfEarshot(writer);
 }
 
 void TScriptedWorld::placeCreature(quint32 creatureID, const TWorldPosition &position, TWriter &writer)
@@ -823,11 +825,10 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         writer.flat(EFlatMessage::PrivateChannel, { reader.string() });
         return;
     case CloseNpcChannelOpcode:
+        // Closing the tab ends every talk with an NPC, without a farewell.
+        if (m_TradePartner != 0)
+            endConversation(m_TradePartner, writer);
         m_ConversationPartner = 0;
-        if (m_TradePartner != 0) {
-            m_TradePartner = 0;
-            writer.closeNpcTrade();
-        }
         return;
     case AttackOpcode:
         attack(reader.u32(), writer);

@@ -574,8 +574,15 @@ private:
     void answerPrivately(const QString &receiver, TWriter &writer);
     void talkInChannel(quint16 channelID, const QString &text, TWriter &writer);
     void joinChannel(quint16 channelID, TWriter &writer);
+    void sayAsNpc(quint32 npcID, const QString &text, TWriter &writer);
+    // Ends the player's talk with the NPC and the trade with it, if any.
+    void endConversation(quint32 npcID, TWriter &writer);
+    // An NPC the player walked away from (or that walked away) bids farewell
+    // and ends the talk and the trade: neither goes on out of earshot.
+    void endConversationsOutOfEarshot(TWriter &writer);
     // The non-player character near enough to hear the player; 0 for none.
     quint32 npcInEarshot() const;
+    bool hearsPlayer(quint32 npcID) const;
     const TWorldDescription::TNpc *npc(quint32 creatureID) const;
 
     // Fighting.

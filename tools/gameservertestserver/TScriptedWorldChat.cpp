@@ -38,21 +38,51 @@ const TWorldDescription::TNpc *TScriptedWorld::npc(quint32 creatureID) const
     return nullptr;
 }
 
-quint32 TScriptedWorld::npcInEarshot() const
+bool TScriptedWorld::hearsPlayer(quint32 npcID) const
 {
     const TWorldPosition player = playerPosition();
-    const auto hears = [&](quint32 id) {
-        const TWorldPosition at = creaturePosition(id);
-        return at.z == player.z && std::abs(at.x - player.x) <= Earshot &&
-            std::abs(at.y - player.y) <= Earshot;
-    };
-    if (m_ConversationPartner != 0 && hears(m_ConversationPartner))
+    const TWorldPosition at = creaturePosition(npcID);
+    return at.z == player.z && std::abs(at.x - player.x) <= Earshot && std::abs(at.y - player.y) <= Earshot;
+}
+
+quint32 TScriptedWorld::npcInEarshot() const
+{
+    if (m_ConversationPartner != 0 && hearsPlayer(m_ConversationPartner))
         return m_ConversationPartner;
     for (const TWorldDescription::TNpc &npc : m_Npcs) {
-        if (hears(npc.creature.id))
+        if (hearsPlayer(npc.creature.id))
             return npc.creature.id;
     }
     return 0;
+}
+
+void TScriptedWorld::sayAsNpc(quint32 npcID, const QString &text, TWriter &writer)
+{
+    QString filled = text;
+    filled.replace(QStringLiteral("$player"), creature(playerID()).name);
+    writer.talk({ npc(npcID)->creature.name, 0, NpcFromMode, creaturePosition(npcID), 0, filled });
+}
+
+void TScriptedWorld::endConversation(quint32 npcID, TWriter &writer)
+{
+    if (m_ConversationPartner == npcID)
+        m_ConversationPartner = 0;
+    if (m_TradePartner == npcID) {
+        m_TradePartner = 0;
+        writer.closeNpcTrade();
+    }
+}
+
+void TScriptedWorld::endConversationsOutOfEarshot(TWriter &writer)
+{
+    if (m_ConversationPartner != 0 && !hearsPlayer(m_ConversationPartner)) {
+        const quint32 partner = m_ConversationPartner;
+        sayAsNpc(partner, npc(partner)->farewell, writer);
+        endConversation(partner, writer);
+    }
+    // The trader of an earlier talk, when the player greeted another since.
+    if (m_TradePartner != 0 && !hearsPlayer(m_TradePartner))
+        endConversation(m_TradePartner, writer);
 }
 
 void TScriptedWorld::talk(TClientMessageReader &reader, TWriter &writer)
@@ -96,11 +126,7 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
 {
     const TWorldDescription::TNpc &speaker = *npc(npcID);
     const QString words = text.trimmed().toLower();
-    const auto reply = [&](const QString &answer) {
-        QString filled = answer;
-        filled.replace(QStringLiteral("$player"), creature(playerID()).name);
-        writer.talk({ speaker.creature.name, 0, NpcFromMode, creaturePosition(npcID), 0, filled });
-    };
+    const auto reply = [&](const QString &answer) { sayAsNpc(npcID, answer, writer); };
     if (saysAnyOf(words, { "hi", "hello", "greetings" })) {
         m_ConversationPartner = npcID;
         reply(speaker.greeting);
@@ -111,11 +137,7 @@ void TScriptedWorld::answerAsNpc(quint32 npcID, const QString &text, TWriter &wr
         return;
     if (saysAnyOf(words, { "bye", "farewell" })) {
         reply(speaker.farewell);
-        m_ConversationPartner = 0;
-        if (m_TradePartner == npcID) {
-            m_TradePartner = 0;
-            writer.closeNpcTrade();
-        }
+        endConversation(npcID, writer);
         return;
     }
     for (const auto &[keyword, answer] : speaker.answers) {
