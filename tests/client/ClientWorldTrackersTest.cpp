@@ -154,9 +154,12 @@ TEST_F(ClientWorldTrackersTest, EachCreatureTrackerClosesFromItsHeader)
 {
     enterWithTheTrackerButtons();
     ASSERT_FALSE(HasFatalFailure());
-    for (const auto &[button, widget] :
+    for (const auto &[barButton, trackerWidget] :
         { std::pair { QStringLiteral("buttonBarButton18"), BestiaryTrackerWidget },
             std::pair { QStringLiteral("buttonBarButton17"), BosscodexTrackerWidget } }) {
+        // Copies: a lambda may not capture a structured binding in C++17.
+        const QString button = barButton;
+        const QString widget = trackerWidget;
         openFromTheBar(button, widget);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }));
