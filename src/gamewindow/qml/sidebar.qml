@@ -72,8 +72,8 @@ Rectangle {
     // from and nowhere for what was bought. Only a window that holds nothing
     // gives way to it, where it would stand cut by the sidebar's edge else:
     // Alma's trade stood with its OK button below the window beside an
-    // empty store inbox. Returns what is still missing,
-    // less than zero when the closed widgets freed more.
+    // empty store inbox. Returns what is still missing, less than zero when
+    // the closed widgets freed more.
     function freeRoom(needed, kept) {
         needed = shrinkOthers(needed, kept)
         if (needed <= 0)
