@@ -133,7 +133,7 @@ protected:
     {
         return waitUntil([&] {
             return m_world.playerHitpoints() == static_cast<quint32>(hitpoints) &&
-                texts(QStringLiteral("statusBar")).contains(QStringLiteral("%1/200").arg(hitpoints));
+                texts(QStringLiteral("statusBar")).contains(QStringLiteral("%1/2030").arg(hitpoints));
         });
     }
 

@@ -844,7 +844,8 @@ TEST_F(ScriptedVillageTest, AFedCharacterRegeneratesAndEatingFeedsHer)
 TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheCharacters)
 {
     constexpr int PlayerDataCurrentOpcode = 160;
-    constexpr quint32 Capacity = 47000;
+    // Her own 470 ounces and the 425 of the wheel she enters with.
+    constexpr quint32 Capacity = 89500;
     enterAt(at(21, 25));
     m_World.changePlayerValues([](auto &values) {
         values.maxHitpoints = values.hitpoints = 2000;
@@ -907,8 +908,10 @@ TEST_F(ScriptedVillageTest, AnAppliedWheelsHitPointsManaAndCapacityBecomeTheChar
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
 {
     constexpr int Say = 1, PlayerDataCurrentOpcode = 160;
+    // Her own 200 hit points at most and the 1,830 her skill wheel grants.
+    constexpr quint32 MostHitpoints = 2030;
     enterAt(at(22, 13));
-    ASSERT_LT(m_World.playerHitpoints(), 200u);
+    ASSERT_LT(m_World.playerHitpoints(), MostHitpoints);
     talk(Say, "hello");
     const auto messages = talk(Say, "heal");
     EXPECT_EQ(first(messages, GraphicalEffectsOpcode)
@@ -918,8 +921,8 @@ TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
         1u);
     EXPECT_EQ(
         first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current).hitpoints(),
-        200u);
-    EXPECT_EQ(m_World.playerHitpoints(), 200u);
+        MostHitpoints);
+    EXPECT_EQ(m_World.playerHitpoints(), MostHitpoints);
 }
 
 TEST_F(ScriptedVillageTest, TheShrineImbuesTheWornArmourForGoldAndAstralSources)
