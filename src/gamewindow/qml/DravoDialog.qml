@@ -171,12 +171,6 @@ Rectangle {
         }
     }
 
-    // Brings an item of the content into sight where the content scrolls,
-    // as a row the dialog selected for the player.
-    function revealInContent(item) {
-        contentScroller.reveal(item)
-    }
-
     Keys.onReturnPressed: if (root.onReturnPressedFunction) root.onReturnPressedFunction()
     Keys.onEnterPressed: if (root.onReturnPressedFunction) root.onReturnPressedFunction()
     Keys.onEscapePressed: if (root.onCancelPressedFunction) root.onCancelPressedFunction()
