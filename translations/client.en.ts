@@ -5093,6 +5093,10 @@ Server time: %2</translation>
         <source>exaltation_forge_select_transfer_no_source_item_to_select_hover_area</source>
         <translation>You have no item whose tier could pass on.</translation>
     </message>
+    <message id="exaltation_forge_transfer_items_listed_at_forge">
+        <source>exaltation_forge_transfer_items_listed_at_forge</source>
+        <translation>The items whose tier can pass on are listed when you use an exaltation forge.</translation>
+    </message>
     <message id="exaltation_forge_select_transfer_source_item_hover_area">
         <source>exaltation_forge_select_transfer_source_item_hover_area</source>
         <translation>Click the item whose tier passes on; the transfer uses it up.</translation>
