@@ -9,7 +9,6 @@
 // fields at hand.
 #include "ClientWorldMapWindowFixture.h"
 #include "gameworldserver/StorePictureService.h"
-#include "httptestserver/TClientWebService.h"
 #include "httptestserver/TStoreImageService.h"
 #include "loginservicetestserver/TDemonstration.h"
 
@@ -42,10 +41,7 @@ protected:
         ASSERT_TRUE(m_storeImages.start());
         dravo::gameworld::serveStorePictures(m_storeImages);
         m_world.setStoreImageBaseUrl(m_storeImages.baseUrl().toString());
-        ASSERT_TRUE(m_web.start());
         logintest::demonstration::serveNewsAndEvents(m_web);
-        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
-        config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
     }
 
     bool shown(const QString &name)
@@ -254,7 +250,6 @@ protected:
         return shown(QStringLiteral("containerWindow@1")) ? corpseWindow : -1;
     }
 
-    httptest::TClientWebService m_web;
     httptest::TStoreImageService m_storeImages;
 };
 

@@ -13,6 +13,7 @@
 #include "appearances.pb.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
+#include "httptestserver/TClientWebService.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
 
 #include <QColor>
@@ -63,6 +64,7 @@ protected:
         ClientInstallation::SetUp();
         dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false, m_assets);
         ASSERT_TRUE(m_service.start());
+        ASSERT_TRUE(m_web.start());
         ASSERT_TRUE(m_server.start());
         // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
         m_server.setChallenge(QByteArray::fromHex("1f0a0b0c0d2a"));
@@ -71,6 +73,7 @@ protected:
 
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
         config.setValue(QStringLiteral("URLS/loginWebService"), m_service.url());
+        config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
         config.setValue(QStringLiteral("NETWORK/gameserverPublicKeyModulus"),
             QString::fromLatin1(m_server.publicModulus().toHex()));
 
@@ -457,6 +460,10 @@ protected:
     }
 
     TLoginServiceTestServer m_service;
+    // The client asks for the news a second after entering the world; a
+    // failure to get them would take the status line over from whatever a
+    // test reads there.
+    httptest::TClientWebService m_web;
     TGameserverTestServer m_server;
     TScriptedWorld m_world;
     EAssetSet m_assets;

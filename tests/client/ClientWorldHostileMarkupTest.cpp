@@ -6,14 +6,11 @@
 // long its input waits meanwhile is recorded, not held to a time (the
 // hostile rich-text benchmark holds the event loop's longest turn).
 #include "ClientWorldFixture.h"
-#include "httptestserver/TClientWebService.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
-
-using httptest::TClientWebService;
 
 // Each ended the process: libgumbo's close_current_cell and handle_in_table.
 const char *const CellTitleForm = "<table><svg><td><title><select></table>";
@@ -31,7 +28,6 @@ protected:
     void SetUp() override
     {
         ClientWorldFixture::SetUp();
-        ASSERT_TRUE(m_webService.start());
         const qint64 noon =
             QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
         const auto event = [noon](const QString &name, const QString &description, int priority) {
@@ -39,14 +35,12 @@ protected:
                 { "description", description }, { "colorlight", "#40a040" }, { "colordark", "#204020" },
                 { "displaypriority", priority }, { "isseasonal", false } };
         };
-        m_webService.setEvents({ event(QStringLiteral("Harvest fair"),
-                                     QStringLiteral("Stalls %1 in the square").arg(CellTitleForm), 1),
+        m_web.setEvents({ event(QStringLiteral("Harvest fair"),
+                              QStringLiteral("Stalls %1 in the square").arg(CellTitleForm), 1),
             event(QStringLiteral("Night market"),
                 QStringLiteral("Lanterns %1 by the river.").arg(FormulaCharacterDataForm) +
                     QStringLiteral(" Stalls stay open late.").repeated(100),
                 2) });
-        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
-        config.setValue(QStringLiteral("URLS/clientWebService"), m_webService.url());
     }
 
     // How long input waited for the client over half a second, as the
@@ -57,8 +51,6 @@ protected:
         ASSERT_FALSE(waits.startsWith(QLatin1String("error"))) << waits.toStdString();
         RecordProperty(name, waits.toStdString());
     }
-
-    TClientWebService m_webService;
 };
 
 TEST_F(ClientWorldHostileMarkupTest, TheFormsThatEndedTheClientShowTheirWordsInTheCalendarAndAnInspection)

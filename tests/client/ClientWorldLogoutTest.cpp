@@ -3,7 +3,6 @@
 // her session; once the fight is over the same logout leads to the
 // character list.
 #include "ClientWorldMapWindowFixture.h"
-#include "httptestserver/TClientWebService.h"
 
 namespace {
 
@@ -11,17 +10,6 @@ using clienttest::AttackOpcode;
 
 class ClientWorldLogoutTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
-    // The news are asked for a second after the world is entered, about when
-    // the logout is refused. Without a service to answer, their failure would
-    // take the status line over, as any later status message does.
-    void SetUp() override
-    {
-        ClientWorldMapWindowFixture::SetUp();
-        ASSERT_TRUE(m_web.start());
-        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
-        config.setValue(QStringLiteral("URLS/clientWebService"), m_web.url());
-    }
-
     // The bar's logout, confirmed with Return.
     void logOut()
     {
@@ -47,8 +35,6 @@ protected:
         return ::testing::AssertionFailure()
             << "the texts over the map were: " << seen.join(" || ").toStdString();
     }
-
-    httptest::TClientWebService m_web;
 };
 
 TEST_F(ClientWorldLogoutTest, ALogoutDuringAFightIsRefusedAndThePlayerStaysInTheWorld)

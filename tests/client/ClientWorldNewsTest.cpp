@@ -19,16 +19,13 @@ protected:
     void SetUp() override
     {
         ClientWorldFixture::SetUp();
-        ASSERT_TRUE(m_News.start());
         QList<TClientWebService::TNewsItem> news;
         for (std::uint32_t i = 0; i < 12; ++i) {
             news.append({ 100 + i, i, QStringLiteral("GAME CONTENTS"), QStringLiteral("REGULAR"),
                 QStringLiteral("Headline %1").arg(100 + i), QStringLiteral("<p>Body %1</p>").arg(100 + i),
                 1700000000 - i * 3600, 0 });
         }
-        m_News.setNews(7, news);
-        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
-        config.setValue(QStringLiteral("URLS/clientWebService"), m_News.url());
+        m_web.setNews(7, news);
     }
 
     void openTheNews()
@@ -50,8 +47,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
                                               : QJsonObject();
     }
-
-    TClientWebService m_News;
 };
 
 TEST_F(ClientWorldNewsTest, TheDialogPagesThroughTheNewsAndTheCacheKeepsThemForTheNextStart)
@@ -78,13 +73,13 @@ TEST_F(ClientWorldNewsTest, TheDialogPagesThroughTheNewsAndTheCacheKeepsThemForT
             cache().value("idOfNewestReadEntry").toInt() == 111;
     });
     ASSERT_FALSE(HasFatalFailure());
-    const int sent = m_News.requestsOfType("news").size();
+    const int sent = m_web.requestsOfType("news").size();
 
     // The next start takes the news from the cache; the failing service changes nothing.
     QList<httptest::TScriptedReply> failures;
     for (int i = 0; i < 20; ++i)
         failures.append(TClientWebService::serviceError(1, QStringLiteral("maintenance")));
-    m_News.failNextRequests(failures);
+    m_web.failNextRequests(failures);
     enterTheGameScreenInRun(false);
     ASSERT_FALSE(HasFatalFailure());
     openTheNews();
@@ -94,14 +89,14 @@ TEST_F(ClientWorldNewsTest, TheDialogPagesThroughTheNewsAndTheCacheKeepsThemForT
     EXPECT_EQ(property(QStringLiteral("newsPageText text")), QStringLiteral("1 / 2"));
     EXPECT_EQ(property(QStringLiteral("newsUnfoldButton100 highlighted")), QStringLiteral("false"));
     // The counts came from the cache, fresh until the next server save.
-    EXPECT_EQ(m_News.requestsOfType("news").size(), sent);
+    EXPECT_EQ(m_web.requestsOfType("news").size(), sent);
 }
 
 TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheService)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const qint64 noon = QDateTime(now.date(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
-    m_News.setEvents(
+    m_web.setEvents(
         { QJsonObject { { "startdate", noon }, { "enddate", noon + 86400 }, { "name", "<b>Fair</b>" },
             { "description", "<i>Stalls</i> in the square" }, { "colorlight", "#40a040" },
             { "colordark", "#204020" }, { "displaypriority", 1 }, { "isseasonal", false } } });
@@ -111,7 +106,7 @@ TEST_F(ClientWorldNewsTest, TheStartScreensCalendarShowsTheMonthsEventsFromTheSe
     ASSERT_TRUE(waitUntil([this] {
         return property(QStringLiteral("startScreenCalendarButton visible")) == "true";
     })) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] { return m_News.requestsOfType("eventschedule").size() >= 1; }));
+    ASSERT_TRUE(waitUntil([this] { return m_web.requestsOfType("eventschedule").size() >= 1; }));
     // The calendar lays out the schedule it holds when it opens: the reply has
     // to be in first, which its cache file shows (written as the schedule is taken).
     ASSERT_TRUE(waitUntil([this] {
@@ -140,7 +135,7 @@ TEST_F(ClientWorldNewsTest, TheServersPointerLightsTheNewsButtonOrOpensTheNewsOf
     // Older than the rest, so only its type opens it.
     news.append({ 200, 0, QStringLiteral("USEFUL INFO"), QStringLiteral("TUTORIAL"),
         QStringLiteral("First steps"), QStringLiteral("<p>Walk with the arrow keys.</p>"), 1600000000, 0 });
-    m_News.setNews(7, news);
+    m_web.setNews(7, news);
     enterTheGameScreenInRun(true);
     ASSERT_FALSE(HasFatalFailure());
 
