@@ -36,7 +36,9 @@ struct TTallDialog {
 
 const std::vector<TTallDialog> TallDialogs {
     { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton" },
-    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose" },
+    // Its table in fewer rows.
+    { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose",
+        true },
     { "newsDialog", { "bar 13", "await newsEntryList visible true" }, nullptr, "newsCloseButton" },
     // Its outfit list in fewer rows.
     { "outfitDialog", { "menu field 0 0 context_select_outfit", "await outfitDialog initialised true" },
