@@ -35,7 +35,8 @@ struct TTallDialog {
 };
 
 const std::vector<TTallDialog> TallDialogs {
-    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton" },
+    // Its explanation shorter.
+    { "exaltationForgeDialog", { "bar 20" }, "exaltationForgeTab_1", "exaltationForgeCloseButton", true },
     // Its table in fewer rows.
     { "highscoresDialog", { "bar 23", "await highscoresDialog loading false" }, nullptr, "highscoresClose",
         true },

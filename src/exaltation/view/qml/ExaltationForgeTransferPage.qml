@@ -76,8 +76,13 @@ Item {
     }
 
     objectName: "exaltationForgeTransferPage"
+    // What it shows laid out without room to spare: the dialog gives it no
+    // less over a lower map, and the text below takes what room is left.
+    readonly property real leastHeight: layout.implicitHeight
 
     ColumnLayout {
+        id: layout
+
         anchors.fill: parent
         spacing: DravoStyle.marginUnrelated
 
