@@ -232,6 +232,23 @@ TEST_F(ClientWorldCyclopediaTest, TheWolfsPageShowsItsValuesItsLootPicturesAndTh
         << runDriverCommand(QStringLiteral("texts monstersRaceDetails")).toStdString();
     EXPECT_FALSE(texts(QStringLiteral("monstersRaceDetails")).contains(QLatin1String("? HP")));
 
+    // Beside the charm to assign, the gold its removal costs (none known
+    // while none is assigned) stands behind a gold coin, as every gold
+    // amount does: a bare "?" there read as a help mark.
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("monstersBonusEffectChoice currentText")) == "Dodge";
+    })) << property(QStringLiteral("monstersBonusEffectChoice currentText")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("monstersUnassignCost text")), QStringLiteral("?"));
+    const QRectF coin = itemRect(QStringLiteral("monstersUnassignCostPicture"));
+    const QRectF cost = itemRect(QStringLiteral("monstersUnassignCost"));
+    EXPECT_EQ(property(QStringLiteral("monstersUnassignCostPicture visible")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("monstersUnassignCostPicture status")), QStringLiteral("1"))
+        << "the coin's picture is not shown";
+    EXPECT_FALSE(coin.isEmpty());
+    EXPECT_LE(coin.right(), cost.left() + 0.5) << "the coin stands before the amount";
+    EXPECT_TRUE(coin.top() < cost.bottom() && cost.top() < coin.bottom())
+        << "the coin stands beside the amount";
+
     // Each loot cell draws its item's own sprite, no name in its place.
     const std::pair<const char *, const char *> lootAndDropCount[] = { { "gold coin", "1+" },
         { "wolf paw", "1+" }, { "ham", "1" } };

@@ -157,6 +157,43 @@ TEST(ImageProvidersTest, EveryPictureNamedByAPatternIsShipped)
     QResource::unregisterResource(graphics);
 }
 
+// Purchase Complete shows the server's text beside a square blue button
+// that its animations play on: every frame, idle or pressed, is that blue
+// button, its face blue all along its edge, not a frame of another colour.
+TEST(ImageProvidersTest, PurchaseCompletesButtonStaysBlueInEveryFrame)
+{
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    QQmlEngine engine;
+    dravo::client::registerImageProviders(&engine);
+    for (const auto &[strip, frames] : { std::pair { "purchasecomplete-idle-animation", 6 },
+             std::pair { "purchasecomplete-pressed-animation", 13 } }) {
+        auto *pProvider =
+            dynamic_cast<dravo::shared::TImagestripImageProvider *>(engine.imageProvider(strip));
+        ASSERT_NE(pProvider, nullptr) << strip;
+        for (int frame = 0; frame < frames; ++frame) {
+            QSize size;
+            const QImage cell = pProvider->requestImage(QString::number(frame), &size, QSize())
+                                    .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_FALSE(cell.isNull()) << strip << " " << frame;
+            // A band along the face's edge, inside the button's rounded border.
+            int blue = 0, band = 0;
+            for (int y = 12; y < cell.height() - 12; ++y) {
+                for (int x = 12; x < cell.width() - 12; ++x) {
+                    if (x >= 20 && x < cell.width() - 20 && y >= 20 && y < cell.height() - 20)
+                        continue;
+                    ++band;
+                    const QColor colour = QColor::fromRgba(cell.pixel(x, y));
+                    blue += colour.alpha() == 255 && colour.hsvHue() >= 200 && colour.hsvHue() <= 240 &&
+                        colour.hsvSaturation() > 100;
+                }
+            }
+            EXPECT_GT(blue, band * 9 / 10) << strip << " frame " << frame;
+        }
+    }
+    QResource::unregisterResource(graphics);
+}
+
 // A strip's cells as the client cuts them: a registered provider by its
 // name, or (for a path) square cells as high as the picture, as the
 // minimap's resource sprites are cut.

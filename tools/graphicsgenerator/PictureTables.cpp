@@ -342,10 +342,6 @@ const std::vector<TStripPicture> StripPictures = {
         ECellStyle::Rim },
     { "images/skillwheel/backdrop_grades_line_anim.png", { 4, 32 }, GradeAnimationFrames, 41,
         ECellStyle::Filled },
-    // The store's animations: the purchase dialog's six idle and thirteen
-    // pressed frames.
-    { "animations/animation-purchasecomplete-idle.png", { 108, 108 }, 6, 53, ECellStyle::Filled },
-    { "animations/animation-purchasecomplete-pressed.png", { 108, 108 }, 13, 23, ECellStyle::Filled },
 };
 
 // The team finder's marks of leaders, applications, invitations and editing.

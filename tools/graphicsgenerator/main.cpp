@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
 namespace pictograms = dravo::graphicsgenerator::pictograms;
@@ -422,6 +424,51 @@ void drawDragonHeaderStrip(QPainter &painter, const QSize &size)
         painter.drawEllipse(QPointF(151, 25), 1.5, 1.5);
         painter.restore();
     }
+}
+
+// The frames of Purchase Complete's button, each 108 pixels square: a blue
+// button with a golden gift on it. Idle, the gift rattles, less and less,
+// until it rests at the loop's end; pressed, the button is darker, the gift sits
+// lower and shrinks as a star grows behind it, frame by frame.
+constexpr int PurchaseCompleteFrameSide = 108;
+std::function<void(QPainter &, const QSize &)> purchaseCompleteStrip(bool pressed)
+{
+    return [pressed](QPainter &painter, const QSize &size) {
+        constexpr double IdleTilts[] = { -8, 8, -5, 5, -2, 0 };
+        const QColor face = pressed ? QColor(0x24, 0x58, 0xa8) : QColor(0x30, 0x74, 0xd0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int frame = 0; frame < size.width() / PurchaseCompleteFrameSide; ++frame) {
+            painter.save();
+            painter.translate(frame * PurchaseCompleteFrameSide, 0);
+            QLinearGradient gradient(0, 4, 0, PurchaseCompleteFrameSide - 4);
+            gradient.setColorAt(0.0, face.lighter(125));
+            gradient.setColorAt(1.0, face.darker(130));
+            painter.setPen(QPen(face.darker(250), 2));
+            painter.setBrush(gradient);
+            painter.drawRoundedRect(QRectF(4, 4, 100, 100), 10, 10);
+            const double centre = PurchaseCompleteFrameSide / 2.0;
+            painter.translate(centre, centre + (pressed ? 3 : 0));
+            if (pressed) {
+                const double grown = 48 + 5.0 * frame;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(0xff, 0xf4, 0xc0, 200));
+                painter.save();
+                painter.translate(-grown / 2, -grown / 2);
+                painter.scale(grown, grown);
+                painter.drawPath(pictograms::star());
+                painter.restore();
+            } else {
+                painter.rotate(IdleTilts[frame % std::size(IdleTilts)]);
+            }
+            const double giftSide = pressed ? 60 - 2.0 * frame : 60;
+            painter.translate(-giftSide / 2, -giftSide / 2);
+            painter.scale(giftSide, giftSide);
+            painter.setPen(QPen(QColor(0x60, 0x40, 0x10), 0.03));
+            painter.setBrush(QColor(0xf0, 0xc8, 0x50));
+            painter.drawPath(pictograms::gift());
+            painter.restore();
+        }
+    };
 }
 
 // The blessings button in one of its colours: a framed face with a cross;
@@ -845,6 +892,14 @@ int main(int argc, char **argv)
     if (!write(
             QStringLiteral("animations/animation-dragonheader.png"), { 192 * 8, 48 }, drawDragonHeaderStrip))
         return 1;
+    for (const auto &[path, frames, pressed] :
+        { std::tuple { "animations/animation-purchasecomplete-idle.png", 6, false },
+            std::tuple { "animations/animation-purchasecomplete-pressed.png", 13, true } }) {
+        if (!write(QString::fromLatin1(path),
+                { PurchaseCompleteFrameSide * frames, PurchaseCompleteFrameSide },
+                purchaseCompleteStrip(pressed)))
+            return 1;
+    }
     if (!write(QStringLiteral("animations/button-store-animation.png"),
             { dravo::graphicsgenerator::GlintStripCell.width() * dravo::graphicsgenerator::GlintStripFrames,
                 dravo::graphicsgenerator::GlintStripCell.height() },

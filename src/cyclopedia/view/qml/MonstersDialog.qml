@@ -373,7 +373,15 @@ Item {
                         onClicked: assigned ? root.controller.requestUnassignBonusEffect()
                                             : root.controller.requestAssignBonusEffect()
                     }
+                    // The gold that removing the charm costs, a gold amount
+                    // as every other: alone, its "?" read as a help mark.
+                    Image {
+                        objectName: "monstersUnassignCostPicture"
+                        visible: root.race !== null
+                        source: "/images/icon-goldcoin.png"
+                    }
                     Label {
+                        objectName: "monstersUnassignCost"
                         color: root.race && root.race.bonusEffectAssigned && !root.race.canAffordCurrentlySelectedEffectUnassignment
                                ? DravoStyle.warningColor : "gold"
                         textFormat: Text.PlainText
