@@ -383,9 +383,9 @@ const std::vector<QSize> GallerySizes { { 1600, 1000 }, { 1280, 800 } };
 // of the size the client opens at: a player who sees a dialog's end cut off
 // does not think of scrolling it.
 const std::set<QString> WholeAtTheOpeningSize { "outfit", "social-team-join", "market", "market-offers",
-    "market-details", "market-own-offers", "market-history", "highscores", "skill-wheel", "skill-wheel-tile",
-    "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion", "forge-fusion-chosen", "forge-transfer",
-    "forge-transfer-chosen", "forge-conversion", "forge-history" };
+    "market-details", "market-own-offers", "market-history", "highscores", "prey", "prey-hunting-tasks",
+    "skill-wheel", "skill-wheel-tile", "skill-wheel-vessel", "skill-wheel-full-summary", "forge-fusion",
+    "forge-fusion-chosen", "forge-transfer", "forge-transfer-chosen", "forge-conversion", "forge-history" };
 
 // What the world does when a view asks for it, as a server would by itself.
 const std::map<QString, std::function<void(dravo::testserver::TScriptedWorld &)>> WorldActions {
