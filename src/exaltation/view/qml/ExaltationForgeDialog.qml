@@ -34,18 +34,8 @@ DravoDialog {
     layoutHeight: 560
     // Over a lower map a page is laid out between the tabs and the balances
     // in the least height it gives, its explanation or its history shorter;
-    // the frame scrolls it only below that. It is set a turn after the
-    // page's least height changed: bound to the page's layout, it would be
-    // asked of it while it is laid out in the content it sets.
-    function fitLeastContentHeight() {
-        minimumContentHeight = pageLoader.item ? Math.min(pageLoader.item.leastHeight, laidOutContentHeight)
-                                               : laidOutContentHeight
-    }
-    onLaidOutContentHeightChanged: Qt.callLater(fitLeastContentHeight)
-    Connections {
-        target: pageLoader.item
-        function onLeastHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
-    }
+    // the frame scrolls it only below that.
+    leastHeightPage: pageLoader.item
     caption: qsTrId("exaltation_forge_dialog_caption")
     onReturnPressedFunction: function() {}
     onCancelPressedFunction: function() { root.controller.requestClose() }
@@ -77,7 +67,6 @@ DravoDialog {
         anchors.fill: parent
         source: root.shownPage && root.controller && root.controller[root.shownPage.page] ? root.shownPage.file : ""
         onLoaded: {
-            Qt.callLater(root.fitLeastContentHeight)
             item.controller = Qt.binding(function() {
                 return root.controller && root.shownPage ? root.controller[root.shownPage.page] : null
             })

@@ -18,19 +18,9 @@ DravoDialog {
     layoutHeight: 680
     // Over the lower map of a smaller window the page's slots stand closer,
     // laid out between the tabs and the balances in the least height the
-    // page gives; the frame scrolls it only below that. It is set a turn
-    // after the page's least height changed: bound to the page's layout, it
-    // would be asked of it while it is laid out in the content it sets.
+    // page gives; the frame scrolls it only below that.
     readonly property bool compact: maximumHeight > 0 && maximumHeight < layoutHeight
-    function fitLeastContentHeight() {
-        minimumContentHeight = content.item ? Math.min(content.item.leastHeight, laidOutContentHeight)
-                                            : laidOutContentHeight
-    }
-    onLaidOutContentHeightChanged: Qt.callLater(fitLeastContentHeight)
-    Connections {
-        target: content.item
-        function onLeastHeightChanged() { Qt.callLater(root.fitLeastContentHeight) }
-    }
+    leastHeightPage: content.item
     onCancelPressedFunction: function() { if (root.controller) root.controller.requestClose() }
     onReturnPressedFunction: function() {}
     onKeyPressedFunction: function(key, modifiers) {
@@ -83,7 +73,6 @@ DravoDialog {
                    : ""
         }
         onLoaded: {
-            Qt.callLater(root.fitLeastContentHeight)
             item.compact = Qt.binding(function() { return root.compact })
             item.controller = Qt.binding(function() { return content.pageController })
             item.isPremium = Qt.binding(function() { return root.controller ? root.controller.isPremium : false })
